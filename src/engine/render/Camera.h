@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Material;
+struct Viewpoint;
+
+enum class CameraClear { SolidColor, Depth, Nothing };
+
+/// A full-screen effect on the camera of the same object. Effects run in component order while they are enabled.
+class ImageEffect : public Component {
+public:
+    /// The material that the camera's picture is drawn through, as its "_MainTex"; nothing to skip this frame.
+    virtual Ref<Material> OnRenderImage() = 0;
+
+    REGISTERED(ImageEffect, Component);
+};
+
+/// Looks along its object's +z and draws the layers in its mask. Enabled cameras draw in rising order of depth.
+/// Screen points are pixels from the lower left corner, viewport points run from 0 to 1, and the z of both is the
+/// distance in front of the camera. None of the conversions needs a display.
+class Camera : public Component {
+public:
+    ~Camera() override;
+
+    /// The first enabled camera on an object tagged "MainCamera".
+    static Handle<Camera> Main();
+    /// The enabled cameras in drawing order.
+    static std::vector<Handle<Camera>> All();
+
+    Rect PixelRect() const;
+    int PixelWidth() const;
+    int PixelHeight() const;
+    float Aspect() const;
+
+    Matrix4 ViewMatrix() const;
+    Matrix4 ProjectionMatrix() const;
+    Frustum CalculateFrustum() const;
+    Viewpoint GetViewpoint() const;
+    bool SeesLayer(int layer) const { return (static_cast<uint32_t>(cullingMask) >> layer) & 1u; }
+
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    Vector3 ScreenToViewportPoint(Vector3 screen) const;
+    Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+    /// Starts on the near plane.
+    Ray ScreenPointToRay(Vector2 screen) const;
+
+    const Ref<Texture>& TargetTexture() const { return m_target; }
+    /// Draws into a texture from Texture::CreateRenderTarget instead of the screen.
+    void SetTargetTexture(Ref<Texture> target) { m_target = std::move(target); }
+    /// Draws now, enabled or not: for a portrait that is taken once. Does nothing with no display.
+    void Render();
+
+    bool orthographic = false;
+    float fieldOfView = 60;      // degrees from bottom to top
+    float orthographicSize = 5;  // half the height
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    float depth = 0;
+    int cullingMask = ~0;
+    CameraClear clearFlags = CameraClear::SolidColor;
+    Color backgroundColor{0, 0, 0, 1};
+    Rect rect{0, 0, 1, 1};      // its share of the screen
+    bool useAtmosphere = true;  // off for models in a screen: no fog, water or night falls on them
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<Texture> m_target;
+
+    REGISTERED(Camera, Component);
+};
+
+}  // namespace engine

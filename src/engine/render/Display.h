@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/render/Texture.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace engine {
+
+struct DisplayOptions {
+    std::string title;
+    int width = 1280;
+    int height = 720;
+    bool fullScreen = false;
+    bool offscreen = false;  // draws into memory, and needs no desktop
+};
+
+struct DrawStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+}  // namespace engine
+
+/// The window, or an offscreen surface, with its OpenGL ES 3 context. While one is open, each frame pumps its events
+/// and draws by itself; the window's focus, minimising and closing go to Application. With none open, nothing is
+/// drawn and everything else works.
+namespace engine::Display {
+
+/// Whether there is a desktop to open a window on.
+bool HasDesktop();
+/// Compiles every shader too. Throws, with a message for the player, when it cannot.
+void Open(const DisplayOptions& options);
+void Close();
+bool IsOpen();
+/// Null when offscreen or closed.
+SDL_Window* Window();
+/// Screen pixels for each of the window's own units, which mouse events use.
+float PixelDensity();
+bool IsSoftwareDriver();
+
+/// Hands every SDL event to `listener` from now on, in the order the listeners were added.
+void AddEventListener(std::function<void(const SDL_Event&)> listener);
+/// Runs `painter` over each finished picture, with the context current: for the developer screens.
+void AddPainter(std::function<void()> painter);
+
+/// While off, frames draw nothing: for running fast up to a screenshot.
+void SetDrawsEveryFrame(bool draws);
+/// Draws all cameras and overlays now and waits for the driver to finish, without showing the result.
+void Draw();
+/// Draws the present state and reads it back.
+Bitmap Capture();
+void SaveScreenshot(const std::filesystem::path& png);
+/// Of the last picture.
+DrawStats Stats();
+
+}  // namespace engine::Display

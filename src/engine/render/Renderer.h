@@ -1,0 +1,78 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class DrawList;
+
+/// Anything that is drawn. While it is enabled, each camera that has its layer and sees its bounds asks it to submit.
+/// A subclass that overrides OnEnable or OnDisable calls the base's.
+///
+/// Each material slot shows a shared material until its own material is asked for: that makes a private copy, which
+/// later calls return again.
+class Renderer : public Component {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    /// The first slot's shared material; the default one when none was given.
+    Ref<Material> SharedMaterial() const;
+    std::vector<Ref<Material>> SharedMaterials() const;
+    /// These drop the private copies of the slots that they set.
+    void SetSharedMaterial(Ref<Material> material);
+    void SetSharedMaterials(std::vector<Ref<Material>> materials);
+
+    Ref<Material> OwnMaterial();
+    std::vector<Ref<Material>> OwnMaterials();
+    /// Shows these in place of the shared ones. One that is not this renderer's copy is copied when next asked for.
+    void SetOwnMaterial(Ref<Material> material);
+    void SetOwnMaterials(std::vector<Ref<Material>> materials);
+    /// The first slot shows its shared material again.
+    void DropOwnMaterial();
+
+    int MaterialCount() const;
+    /// What a slot is drawn with; makes no copy.
+    const Material& ShownMaterial(int slot = 0) const;
+
+    /// A box in the world round all that it draws. It is right with no display and off screen.
+    virtual Bounds WorldBounds() const = 0;
+    /// Whether it is enabled and some enabled camera sees its bounds. It needs no display.
+    bool IsVisible() const;
+
+    /// Adds what it draws for one camera.
+    virtual void Submit(DrawList& list) = 0;
+    /// An overlay belongs to no camera: it is drawn over all of them, in screen pixels, by sorting order.
+    virtual bool IsOverlay() const { return false; }
+    /// Lets a renderer be drawn by one camera only, or skip the test of its bounds.
+    virtual bool IsSeenBy(const class Camera& camera, const struct Frustum& frustum) const;
+
+    /// Every enabled renderer on an active object.
+    static const std::vector<Renderer*>& AllEnabled();
+
+    int sortingOrder = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    /// The shader of a slot that was given no material.
+    virtual std::string_view DefaultShader() const { return "Standard"; }
+
+private:
+    Ref<Material> OwnMaterialAt(int slot);
+    void Unlist();
+
+    std::vector<Ref<Material>> m_materials;
+    std::vector<Ref<Material>> m_ownMaterials;
+    mutable Ref<Material> m_defaultMaterial;
+    uint64_t m_serial;
+    int m_listIndex = -1;
+
+    REGISTERED(Renderer, Component);
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+/// The screen as game logic sees it: the pixels of the window, or 1280 x 720 unless told otherwise when there is none.
+namespace engine::Screen {
+
+int Width();
+int Height();
+Vector2 Size();
+Rect SafeArea();
+float Dpi();
+
+/// Asks for the world to be drawn with fewer pixels and stretched. The window, Width and Height stay as they are.
+void SetResolution(int width, int height);
+/// What SetResolution asked for as a share of the screen, at most 1.
+float RenderScale();
+
+bool IsFullScreen();
+void SetFullScreen(bool fullScreen);
+
+/// Called by the display when its size changes, and by tests.
+void Resize(int width, int height);
+
+}  // namespace engine::Screen

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Enum.h"
+#include "engine/render/ShaderValues.h"
+#include "engine/resources/Asset.h"
+
+namespace engine {
+
+enum class BlendMode { Opaque, Alpha, Premultiplied, Additive, Multiply };
+enum class CullMode { Back, Front, Off };
+
+/// Lower queues are drawn first: up to kLastOpaque from near to far, beyond it from far to near.
+namespace RenderQueue {
+constexpr int kBackground = 1000;
+constexpr int kGeometry = 2000;
+constexpr int kLastOpaque = 2500;
+constexpr int kTransparent = 3000;
+constexpr int kOverlay = 4000;
+}  // namespace RenderQueue
+
+/// How a surface is combined with what is already drawn.
+struct RenderState {
+    BlendMode blend = BlendMode::Opaque;
+    CullMode cull = CullMode::Back;
+    bool depthTest = true;
+    bool depthWrite = true;
+    int queue = RenderQueue::kGeometry;
+};
+
+/// A GLSL program with its default values and render state, listed in content/shaders (docs/content/drawing.md).
+/// Among them: "Standard" (toon), "Terrain", "Plant", "Unlit/Color", "Unlit/TransparentColor", "Particles/Alpha" and
+/// "Particles/Additive". Finding one needs no display.
+class Shader : public Asset {
+public:
+    /// Nothing when there is no shader of that name.
+    static Ref<Shader> Find(std::string_view name);
+    static std::vector<Ref<Shader>> All();
+    static PropertyId PropertyToID(std::string_view name) { return name; }
+    /// What every shader reads where its material has no value of that name.
+    static ShaderValues& Globals();
+
+    std::string source;                // a file in content/shaders
+    std::vector<std::string> defines;  // always defined
+    std::vector<PropertyId> variants;  // keywords and textures that are #defined when set, each doubling the programs
+    RenderState state;
+    ShaderValues defaults;
+
+    REGISTERED(Shader, Asset);
+};
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/resources/Asset.h"
+
+namespace engine {
+
+class GpuTexture;
+
+enum class PixelFormat {
+    Rgba,  // four bytes a pixel, not premultiplied
+    Gray,  // one byte a pixel, which shaders read as red
+};
+enum class TextureWrap { Clamp, Repeat };
+enum class TextureFilter { Point, Bilinear, Mipmapped };
+
+/// A picture in main memory, bottom row first.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    PixelFormat format = PixelFormat::Rgba;
+    std::vector<uint8_t> bytes;
+
+    Bitmap() = default;
+    /// Every byte is zero.
+    Bitmap(int width, int height, PixelFormat format = PixelFormat::Rgba);
+
+    /// Reads PNG, JPEG or SVG. Throws when the bytes are none of them, or the picture is absurdly large.
+    static Bitmap Decode(std::span<const uint8_t> file);
+    void SavePng(const std::filesystem::path& path) const;
+
+    int BytesPerPixel() const { return format == PixelFormat::Rgba ? 4 : 1; }
+    Color Pixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    /// Copies a picture of the same format so that its lower left corner lies at (x, y). What overhangs is left out.
+    void Paste(const Bitmap& source, int x, int y);
+};
+
+/// A picture that materials sample. Resources loads one from an .svg or .png file; an SVG is drawn at the width and
+/// height that it declares. It goes to the graphics driver when it is first drawn, so it needs no display.
+class Texture : public Asset {
+public:
+    Texture();
+    explicit Texture(Bitmap pixels);
+    ~Texture() override;
+
+    /// A texture that a camera can draw into: see Camera::SetTargetTexture.
+    static Ref<Texture> CreateRenderTarget(int width, int height);
+    static Ref<Texture> White();
+
+    int Width() const { return m_size.x; }
+    int Height() const { return m_size.y; }
+    bool IsRenderTarget() const { return m_isRenderTarget; }
+
+    /// Empty for a render target: see ReadBack.
+    const Bitmap& Pixels() const { return m_pixels; }
+    void SetPixels(Bitmap pixels);
+    /// Replaces a part, such as one glyph of an atlas.
+    void Paste(const Bitmap& source, int x, int y);
+    /// What was drawn into a render target; transparent when there is no display.
+    Bitmap ReadBack() const;
+
+    GpuTexture& Gpu() const;
+
+    TextureWrap wrap = TextureWrap::Clamp;
+    TextureFilter filter = TextureFilter::Bilinear;
+
+private:
+    Vector2Int m_size{0, 0};
+    bool m_isRenderTarget = false;
+    Bitmap m_pixels;
+    mutable bool m_changed = true;
+    mutable std::unique_ptr<GpuTexture> m_gpu;
+
+    REGISTERED(Texture, Asset);
+};
+
+}  // namespace engine
