@@ -1,0 +1,13 @@
+# Everything taken from the system, as the one target gulpy-third-party. The packages are in tools/packages.txt.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(GTest CONFIG REQUIRED)
+find_package(benchmark CONFIG REQUIRED)
+find_library(DATE_TZ_LIBRARY date-tz REQUIRED)
+pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
+    sdl2 SDL2_image glesv2 egl bullet openal freetype2 yaml-cpp liblzf zlib libcurl openssl cpp-httplib sqlite3 fmt)
+
+add_library(gulpy-third-party INTERFACE)
+target_link_libraries(gulpy-third-party INTERFACE PkgConfig::SYSTEM ${DATE_TZ_LIBRARY} Threads::Threads)
+target_compile_definitions(gulpy-third-party INTERFACE USE_OS_TZDB=1 ONLY_C_LOCALE=1)
