@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/core/Fields.h"
+
+namespace engine {
+
+/// A file's bytes: `resources/<path>` with the extension .txt, .json, .csv, .xml or .bytes. A folder of that name gives
+/// its .txt files, joined in order of name.
+class TextAsset : public Asset {
+public:
+    std::string text;
+
+    REGISTERED(TextAsset, Asset);
+};
+
+/// Loads by path, without extension. The same path gives the same shared thing each time, and a missing one gives
+/// nothing. Faulty content throws `ContentError`.
+namespace Resources {
+
+/// Makes the asset at a path, or gives nothing when no such file exists.
+using Loader = Ref<Asset> (*)(const std::string& path);
+
+/// Without a loader of its own, an asset class is read from `resources/<path>.yaml`, whose `type` names it.
+bool AddLoader(const TypeInfo& (*type)(), Loader loader);
+
+/// An asset, a template's root object, or a component of that root.
+Object* Find(std::string_view path, const detail::Wanted& wanted);
+
+template <class T>
+using Loaded = std::conditional_t<std::is_base_of_v<Asset, T>, Ref<T>, Handle<T>>;
+
+/// `T` is an asset class, `GameObject` for a template, or a component class on a template's root. A template is an
+/// object outside every scene: no hook runs on it, and changes to it show in the copies made afterwards.
+template <class T>
+Loaded<T> Load(std::string_view path) {
+    return Cast<T>(Find(path, detail::Want<T>()));
+}
+
+/// Completes at the start of the next frame.
+Task<> NextLoadPoint();
+
+template <class T>
+Task<Loaded<T>> LoadAsync(std::string path) {
+    co_await NextLoadPoint();
+    co_return Load<T>(path);
+}
+
+/// The resource paths below a folder of resources/, sorted.
+std::vector<std::string> List(std::string_view folder);
+
+template <class T>
+std::vector<Loaded<T>> LoadAll(std::string_view folder) {
+    std::vector<Loaded<T>> all;
+    for (const std::string& path : List(folder)) {
+        if (auto loaded = Load<T>(path)) all.push_back(std::move(loaded));
+    }
+    return all;
+}
+
+}  // namespace Resources
+
+/// Gives templates a lower-case key of its own, such as `model:`. `apply` runs while the object is built, before its
+/// components and children are read: it may add both, and the template can then override what it added.
+bool AddObjectKey(const char* key, void (*apply)(GameObject& object, const Data& value));
+
+/// Builds an object from template data under `parent`. An object key's `apply` uses it to place other templates.
+Handle<GameObject> BuildChild(GameObject& parent, const std::string& name, const Data& data);
+
+}  // namespace engine
+
+/// At namespace scope: `ASSET_LOADER(Texture, LoadTexture);`
+#define ASSET_LOADER(Type, loader)                              \
+    [[maybe_unused]] static const bool ENGINE_UNIQUE(kLoader) = \
+        ::engine::Resources::AddLoader(&Type::StaticType, loader)
+
+/// At namespace scope: `OBJECT_KEY("model", ApplyModel);`
+#define OBJECT_KEY(key, apply) \
+    [[maybe_unused]] static const bool ENGINE_UNIQUE(kKey) = ::engine::AddObjectKey(key, apply)

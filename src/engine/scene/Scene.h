@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/core/Callback.h"
+
+namespace engine {
+
+class GameObject;
+
+/// A loaded scene, which owns its root objects. Handles to it expire when it is unloaded.
+class Scene : public Object {
+public:
+    explicit Scene(std::string name);
+    ~Scene() override;
+
+    const std::string& Name() const { return m_name; }
+    std::vector<Handle<GameObject>> RootObjects() const;
+
+private:
+    friend class Lifecycle;
+
+    std::string m_name;
+    std::vector<Ref<GameObject>> m_roots;
+};
+
+enum class LoadMode { Single, Additive };
+
+/// Loads the files of content/scenes/ by name. All of a scene's objects exist before its first creation hook, hooks run
+/// in file order, and what they create belongs to that scene.
+namespace Scenes {
+
+bool Exists(std::string_view name);
+
+/// Loads before it returns. Throws `ContentError` for a missing or faulty scene, leaving the loaded ones as they were.
+Handle<Scene> Load(std::string_view name, LoadMode mode = LoadMode::Single);
+
+/// Loads at the start of a later frame, in the order of the calls. For a missing scene it logs an error and returns no
+/// task; for a faulty one it logs the error and completes with an empty handle.
+Task<Handle<Scene>> LoadAsync(std::string_view name, LoadMode mode = LoadMode::Single);
+
+void Unload(const Handle<Scene>& scene);
+/// Returns no task when no such scene is loaded.
+Task<> UnloadAsync(std::string_view name);
+
+/// While `isBusy` answers true, asynchronous loads are held back, each for one second at most.
+void HoldLoadsWhile(bool (*isBusy)());
+
+Handle<Scene> Find(std::string_view name);
+/// In the order of loading, without the one that holds what was kept across scenes.
+std::vector<Handle<Scene>> Loaded();
+
+/// Where new root objects go.
+Handle<Scene> Active();
+void SetActive(const Handle<Scene>& scene);
+
+/// Makes `object` a root of `scene`.
+void MoveTo(const Handle<GameObject>& object, const Handle<Scene>& scene);
+
+/// After the scene's creation and enable hooks.
+Event<Handle<Scene>, LoadMode>& SceneLoaded();
+Event<const std::string&>& SceneUnloaded();
+
+}  // namespace Scenes
+}  // namespace engine
