@@ -1,0 +1,165 @@
+#include "engine/platform/Files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kFileMode = S_IRUSR | S_IWUSR;
+constexpr mode_t kFolderMode = S_IRWXU;
+constexpr std::size_t kReadChunk = 1 << 16;
+
+std::mutex injectionMutex;
+std::function<bool(Step, const Path&)> injectedFailures;
+
+/// Sets errno as the failed step would.
+bool IsInjectedFailure(Step step, const Path& path) {
+    std::unique_lock lock(injectionMutex);
+    const auto fails = injectedFailures;
+    lock.unlock();
+    if (!fails || !fails(step, path)) return false;
+    errno = step == Step::Write ? ENOSPC : EIO;
+    return true;
+}
+
+[[noreturn]] void Fail(std::string_view action, const Path& path, int error = errno) {
+    throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(error)));
+}
+
+/// An open file that closes itself.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : m_number(number) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (IsOpen()) close(m_number);
+    }
+
+    bool IsOpen() const { return m_number >= 0; }
+    int Number() const { return m_number; }
+
+private:
+    int m_number;
+};
+
+void WriteAll(const Descriptor& file, BytesView data, const Path& path) {
+    const bool failsHalfway = IsInjectedFailure(Step::Write, path);
+    if (failsHalfway) data = data.substr(0, data.size() / 2);
+    while (!data.empty()) {
+        const ssize_t written = write(file.Number(), data.data(), data.size());
+        if (written < 0 && errno != EINTR) Fail("write", path);
+        if (written > 0) data.remove_prefix(written);
+    }
+    if (failsHalfway) Fail("write", path, ENOSPC);
+}
+
+/// Renames, then flushes the folder so that the new name survives a power cut.
+void Rename(const Path& from, const Path& to) {
+    if (IsInjectedFailure(Step::Rename, to) || rename(from.c_str(), to.c_str()) != 0) Fail("replace", to);
+    const Descriptor folder(open(fs::absolute(to).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.IsOpen()) fsync(folder.Number());
+}
+
+}  // namespace
+
+bool Exists(const Path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+Bytes Read(const Path& path, std::size_t maxSize) {
+    const Descriptor file(IsInjectedFailure(Step::Read, path) ? -1 : open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen()) Fail("read", path);
+    Bytes data;
+    char chunk[kReadChunk];
+    while (const ssize_t count = read(file.Number(), chunk, sizeof chunk)) {
+        if (count < 0 && errno != EINTR) Fail("read", path);
+        if (count > 0) data.append(chunk, count);
+        if (data.size() > maxSize) Fail("read", path, EFBIG);
+    }
+    return data;
+}
+
+void Write(const Path& path, BytesView data) {
+    MakeFolder(path.parent_path());
+    std::string draft = path.string() + ".part-XXXXXX";
+    const Descriptor file(IsInjectedFailure(Step::Create, path) ? -1 : mkostemp(draft.data(), O_CLOEXEC));
+    if (!file.IsOpen()) Fail("create", path);
+    try {
+        WriteAll(file, data, path);
+        if (IsInjectedFailure(Step::Flush, path) || fsync(file.Number()) != 0) Fail("flush", path);
+        Rename(draft, path);
+    } catch (...) {
+        unlink(draft.c_str());
+        throw;
+    }
+}
+
+void Append(const Path& path, BytesView data) {
+    MakeFolder(path.parent_path());
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC;
+    const Descriptor file(IsInjectedFailure(Step::Create, path) ? -1 : open(path.c_str(), kFlags, kFileMode));
+    if (!file.IsOpen()) Fail("open", path);
+    WriteAll(file, data, path);
+}
+
+void Copy(const Path& from, const Path& to) { Write(to, Read(from)); }
+
+void Move(const Path& from, const Path& to) {
+    MakeFolder(to.parent_path());
+    Rename(from, to);
+}
+
+void Delete(const Path& path) {
+    const bool failed = IsInjectedFailure(Step::Delete, path) || unlink(path.c_str()) != 0;
+    if (failed && errno != ENOENT) Fail("delete", path);
+}
+
+void MakeFolder(const Path& folder) {
+    std::error_code ignored;
+    if (folder.empty() || fs::is_directory(folder, ignored)) return;
+    MakeFolder(folder.parent_path());
+    if (mkdir(folder.c_str(), kFolderMode) == 0) return;
+    const int error = errno;
+    if (!fs::is_directory(folder, ignored)) Fail("make the folder", folder, error);
+}
+
+std::vector<Path> List(const Path& folder) {
+    std::error_code error;
+    std::vector<Path> files;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (Exists(entry->path())) files.push_back(entry->path());
+    }
+    if (error && error != std::errc::no_such_file_or_directory) Fail("list", folder, error.value());
+    std::ranges::sort(files);
+    return files;
+}
+
+std::uint64_t FreeSpace(const Path& path) {
+    std::error_code error;
+    Path existing = fs::absolute(path);
+    while (existing.has_relative_path() && !fs::exists(existing, error)) existing = existing.parent_path();
+    const fs::space_info space = fs::space(existing, error);
+    if (error) Fail("measure the space at", path, error.value());
+    return space.available;
+}
+
+bool IsPlainName(std::string_view name) {
+    const auto isForbidden = [](unsigned char letter) { return letter == '/' || letter == '\\' || letter < ' '; };
+    return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, isForbidden);
+}
+
+void InjectFailures(std::function<bool(Step, const Path&)> fails) {
+    const std::lock_guard lock(injectionMutex);
+    injectedFailures = std::move(fails);
+}
+
+}  // namespace engine::Files

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/platform/Bytes.h"
+
+namespace engine {
+
+/// Says what could not be done to which file, and why.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace engine
+
+/// The player's files. Whatever is written is for its owner only, and missing folders are made on the way. Every
+/// failure is a FileError. Safe on any thread.
+namespace engine::Files {
+
+using Path = std::filesystem::path;
+
+constexpr std::size_t kMaxSize = 256 << 20;
+
+/// Whether there is a regular file.
+bool Exists(const Path& path);
+Bytes Read(const Path& path, std::size_t maxSize = kMaxSize);
+
+/// Writes beside the file, flushes and renames: after a failure or a crash the file is all new or all as it was.
+void Write(const Path& path, BytesView data);
+/// Makes the file when there is none.
+void Append(const Path& path, BytesView data);
+/// These two replace `to` as Write does.
+void Copy(const Path& from, const Path& to);
+void Move(const Path& from, const Path& to);
+/// A missing file is no failure.
+void Delete(const Path& path);
+
+void MakeFolder(const Path& folder);
+/// The regular files directly in `folder`, sorted; none when it is missing.
+std::vector<Path> List(const Path& folder);
+/// Bytes free on the disk that holds, or would hold, `path`.
+std::uint64_t FreeSpace(const Path& path);
+
+/// Whether `name` stays inside a folder that it is appended to: not empty, "." or "..", no separator, no control code.
+bool IsPlainName(std::string_view name);
+
+enum class Step { Read, Create, Write, Flush, Rename, Delete };
+
+/// For tests: `fails` is asked before each step, with the path that the caller gave, and true makes that step fail as
+/// on a bad disk. A failed Write step leaves half of its data behind. An empty function ends the failures.
+void InjectFailures(std::function<bool(Step step, const Path& path)> fails);
+
+}  // namespace engine::Files

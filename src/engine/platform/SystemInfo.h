@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+enum class RuntimePlatform { Android, Ios, TvOs, Desktop };
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+/// What the device says about itself. The stand-in device fills it in, so that a run does not depend on the machine
+/// that it is played on. A figure of 0 means unknown.
+struct SystemInfo {
+    static SystemInfo& Current();
+
+    RuntimePlatform platform = RuntimePlatform::Android;
+    std::string operatingSystem;
+    std::string deviceModel;
+    std::string deviceName;
+    std::string deviceUniqueIdentifier;  // stays the same for a data folder
+    std::string systemLanguage = "ChineseSimplified";
+    NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+
+    std::string processorType;
+    int processorCount = 0;
+    int systemMemorySize = 0;  // megabytes
+
+    std::string graphicsDeviceName;
+    int graphicsMemorySize = 0;   // megabytes
+    int graphicsShaderLevel = 0;  // ten times the shader model
+};
+
+}  // namespace engine
