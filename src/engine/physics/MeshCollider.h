@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class Mesh;
+
+namespace dynamics {
+class TriangleMesh;
+}
+
+/// One-sided triangles, for terrain and other scenery: rays and bodies pass through from behind, and two meshes never
+/// meet. Moving one is cheap; scaling one rebuilds it. Without a mesh it takes that of its object's MeshRenderer.
+class MeshCollider final : public Collider {
+public:
+    const Ref<Mesh>& SharedMesh() const { return m_mesh; }
+    /// Set it again after editing the mesh.
+    void SetSharedMesh(Ref<Mesh> mesh);
+
+private:
+    dynamics::Shape WorldShape(const Transform& transform) const override;
+
+    Ref<Mesh> m_mesh;
+
+    mutable std::shared_ptr<const dynamics::TriangleMesh> m_baked;
+    mutable Vector3 m_bakedScale{};
+
+    REGISTERED(MeshCollider, Collider);
+};
+
+}  // namespace engine
