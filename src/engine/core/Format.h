@@ -68,6 +68,9 @@ private:
 
     template <class T>
     static std::string WriteEnum(T value, std::string_view format, const Culture& culture) {
+        if constexpr (requires { DescribeEnum(value); }) {
+            if (format.empty()) return DescribeEnum(value).NameOf(static_cast<int>(value));
+        }
         return FormatArgument(+static_cast<std::underlying_type_t<T>>(value)).ToText(format, culture);
     }
 
