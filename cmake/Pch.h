@@ -1,5 +1,11 @@
 // Precompiled for every source file. Standard and third-party headers only: see SharedPch.cmake.
+
+// The library's own std::stable_sort calls a function that it has deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <any>
 #include <array>
 #include <atomic>
