@@ -14,8 +14,9 @@ using TimePattern::WritePadded;
 
 constexpr int kCenturyPivot = 50;  // a two-digit year from here up lies in the 1900s
 constexpr int kMaxOffsetHours = 14;
-constexpr std::string_view kLooseDatePatterns[] = {"yyyy-M-d",        "yyyy/M/d",   "yyyy.M.d",   "yyyy年M月d日", "M/d/yyyy",
-                                                   "ddd, d MMM yyyy", "d MMM yyyy", "d MMMM yyyy", "MMMM d, yyyy"};
+constexpr std::string_view kLooseDatePatterns[] = {"yyyy-M-d",     "yyyy/M/d",    "yyyy.M.d",
+                                                   "yyyy年M月d日", "M/d/yyyy",    "ddd, d MMM yyyy",
+                                                   "d MMM yyyy",   "d MMMM yyyy", "MMMM d, yyyy"};
 
 std::string WriteOffset(DateTime moment, int count) {
     TimeSpan offset = moment.Kind() == DateTimeKind::Utc ? TimeSpan() : TimeZone::UtcOffset(moment);

@@ -34,8 +34,10 @@ struct Decimal {
     template <class Real>
     static Decimal FromReal(Real value, std::optional<int> count) {
         char buffer[128];
-        char* end = count ? std::to_chars(buffer, std::end(buffer), std::abs(value), std::chars_format::scientific, *count - 1).ptr
-                          : std::to_chars(buffer, std::end(buffer), std::abs(value), std::chars_format::scientific).ptr;
+        char* end =
+            count ? std::to_chars(buffer, std::end(buffer), std::abs(value), std::chars_format::scientific, *count - 1)
+                        .ptr
+                  : std::to_chars(buffer, std::end(buffer), std::abs(value), std::chars_format::scientific).ptr;
         char* exponent = std::find(buffer, end, 'e');
         std::string digits(buffer, exponent);
         std::erase(digits, '.');

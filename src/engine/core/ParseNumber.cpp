@@ -151,21 +151,37 @@ Number Parse(std::string_view text, NumberStyle style, const Culture& culture) {
 
 }  // namespace
 
-int ParseInt(std::string_view text, NumberStyle style, const Culture& culture) { return Parse<int>(text, style, culture); }
+int ParseInt(std::string_view text, NumberStyle style, const Culture& culture) {
+    return Parse<int>(text, style, culture);
+}
 
-std::optional<int> TryParseInt(std::string_view text, NumberStyle style, const Culture& culture) { return TryParse<int>(text, style, culture); }
+std::optional<int> TryParseInt(std::string_view text, NumberStyle style, const Culture& culture) {
+    return TryParse<int>(text, style, culture);
+}
 
-int64_t ParseInt64(std::string_view text, NumberStyle style, const Culture& culture) { return Parse<int64_t>(text, style, culture); }
+int64_t ParseInt64(std::string_view text, NumberStyle style, const Culture& culture) {
+    return Parse<int64_t>(text, style, culture);
+}
 
-std::optional<int64_t> TryParseInt64(std::string_view text, NumberStyle style, const Culture& culture) { return TryParse<int64_t>(text, style, culture); }
+std::optional<int64_t> TryParseInt64(std::string_view text, NumberStyle style, const Culture& culture) {
+    return TryParse<int64_t>(text, style, culture);
+}
 
-float ParseFloat(std::string_view text, NumberStyle style, const Culture& culture) { return Parse<float>(text, style, culture); }
+float ParseFloat(std::string_view text, NumberStyle style, const Culture& culture) {
+    return Parse<float>(text, style, culture);
+}
 
-std::optional<float> TryParseFloat(std::string_view text, NumberStyle style, const Culture& culture) { return TryParse<float>(text, style, culture); }
+std::optional<float> TryParseFloat(std::string_view text, NumberStyle style, const Culture& culture) {
+    return TryParse<float>(text, style, culture);
+}
 
-double ParseDouble(std::string_view text, NumberStyle style, const Culture& culture) { return Parse<double>(text, style, culture); }
+double ParseDouble(std::string_view text, NumberStyle style, const Culture& culture) {
+    return Parse<double>(text, style, culture);
+}
 
-std::optional<double> TryParseDouble(std::string_view text, NumberStyle style, const Culture& culture) { return TryParse<double>(text, style, culture); }
+std::optional<double> TryParseDouble(std::string_view text, NumberStyle style, const Culture& culture) {
+    return TryParse<double>(text, style, culture);
+}
 
 bool ParseBool(std::string_view text) {
     if (std::optional<bool> value = TryParseBool(text)) return *value;
