@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+class CanvasBatcher;
+class CanvasContents;
+class Graphic;
+
+/// Draws the graphics below it, in sibling order. The outermost canvas of a tree also sizes and places its rectangle:
+///
+/// - `Overlay`: over everything, with screen pixels as world units.
+/// - `Camera`: filling its camera's view at `planeDistance`, and drawn by that camera alone. Models nearer than that
+/// hide
+///   it, and particles go over or under it by sorting order. With no camera it is an overlay.
+/// - `World`: wherever its transform puts it.
+///
+/// The first two are scaled so that the reference size always fits: a wider or taller screen gives more units, never
+/// fewer. A canvas inside another hides its subtree while it is disabled, and with `overrideSorting` is drawn by its
+/// own sorting order, outside any mask above it.
+class Canvas : public Renderer {
+public:
+    CLASS_ENUM(Mode, Overlay, Camera, World);
+
+    Canvas();
+    ~Canvas() override;
+
+    /// The outermost canvas at or above an object, active or not.
+    static Handle<Canvas> RootOf(const SceneThing& thing);
+    /// The graphics that take hits at a screen point, over all canvases, topmost first.
+    static std::vector<Handle<Graphic>> RaycastAll(Vector2 screenPoint);
+    /// Fits every canvas to the screen and does all outstanding layout. Each frame does this before it draws.
+    static void ForceUpdate();
+    /// Notes that something on some canvas looks different. Until then, the last picture's geometry is used again.
+    static void MarkChanged();
+
+    /// The hits on this canvas alone, topmost first.
+    std::vector<Handle<Graphic>> Raycast(Vector2 screenPoint);
+
+    Handle<RectTransform> GetRectTransform() const { return RectTransform::Of(*this); }
+    Mode GetMode() const { return m_mode; }
+    void SetMode(Mode mode);
+    /// The camera of the outermost canvas; empty for an overlay.
+    Handle<Camera> WorldCamera() const;
+    void SetWorldCamera(const Handle<Camera>& camera);
+    void SetPlaneDistance(float distance);
+    Vector2 ReferenceSize() const { return m_referenceSize; }
+    /// Screen pixels for each canvas unit.
+    float ScaleFactor() const;
+    bool OverridesSorting() const { return m_overrideSorting; }
+    void SetOverrideSorting(bool overrides);
+
+    Bounds WorldBounds() const override;
+    void Submit(DrawList& list) override;
+    bool IsOverlay() const override;
+    bool IsSeenBy(const Camera& camera, const Frustum& frustum) const override;
+
+    bool receivesHits = true;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    const Canvas& Outermost() const;
+    bool DrawsItself() const;
+    Vector2 ScreenSize() const;
+    void FitToScreen();
+    const CanvasContents& Contents();
+
+    Mode m_mode = Mode::Overlay;
+    Handle<Camera> m_camera;
+    float m_planeDistance = 100;
+    Vector2 m_referenceSize{1920, 1080};
+    bool m_overrideSorting = false;
+
+    std::unique_ptr<CanvasContents> m_contents;
+    std::unique_ptr<CanvasBatcher> m_batcher;
+    uint64_t m_contentsRevision = 0;
+    uint64_t m_batchesRevision = 0;
+
+    REGISTERED(Canvas, Renderer);
+};
+
+}  // namespace engine
