@@ -17,6 +17,7 @@ struct DisplayOptions {
     int height = 720;
     bool fullScreen = false;
     bool offscreen = false;  // draws into memory, and needs no desktop
+    bool alwaysAntialias = false;  // even on a software driver, where it costs half as much again
 };
 
 struct DrawStats {

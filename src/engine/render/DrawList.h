@@ -42,6 +42,7 @@ struct DrawCall {
     const Mesh* mesh = nullptr;
     int subMesh = 0;
     std::span<const PosedVertex> posed;  // replaces the mesh's positions and normals
+    bool mirrored = false;               // the posed vertices were turned inside out by a negative scale
 
     std::span<const FlatVertex> vertices;
     std::span<const uint32_t> indices;  // when empty, every four vertices are a quad (0 1 2, 0 2 3)

@@ -18,7 +18,4 @@ struct Frustum {
     std::array<Vector4, 6> planes{};  // left, right, bottom, top, near, far: the inward normal, then the distance
 };
 
-/// The smallest upright box round a box that has been moved, turned and scaled.
-Bounds TransformBounds(const Matrix4& matrix, const Bounds& box);
-
 }  // namespace engine

@@ -28,7 +28,7 @@ struct MeshData {
     std::vector<Color> colors;    // white when empty
     std::vector<Vector2> uvs;     // (0, 0) is a texture's lower left corner
     std::vector<float> glows;     // 0 is lit, 1 shines by itself
-    std::vector<float> sways;     // 0 to 1: how far the current bends this vertex of a plant
+    std::vector<float> sways;     // how far the current moves this vertex of a plant, in world units
     std::vector<Vector3> paints;  // 0 to 1: the share of "_ColorR", "_ColorG" and "_ColorB", on materials that set them
     std::vector<BoneWeight> boneWeights;
     std::vector<Matrix4> bindPoses;  // for each bone: from the mesh's space into the bone's, at rest

@@ -52,7 +52,7 @@ public:
     ~Texture() override;
 
     /// A texture that a camera can draw into: see Camera::SetTargetTexture.
-    static Ref<Texture> CreateRenderTarget(int width, int height);
+    static Ref<Texture> CreateRenderTarget(int width, int height, bool antialiased = true);
     static Ref<Texture> White();
 
     int Width() const { return m_size.x; }
@@ -75,8 +75,8 @@ public:
 private:
     Vector2Int m_size{0, 0};
     bool m_isRenderTarget = false;
+    bool m_antialiased = false;
     Bitmap m_pixels;
-    mutable bool m_changed = true;
     mutable std::unique_ptr<GpuTexture> m_gpu;
 
     REGISTERED(Texture, Asset);

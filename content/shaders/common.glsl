@@ -1,0 +1,73 @@
+// Put before every shader. Colours stay in sRGB throughout, as they were painted.
+precision highp float;
+
+uniform float u_time;  // seconds, whatever the time scale
+
+#ifdef VERTEX
+#define VARYING out
+
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec3 a_uv;  // z: how far a plant's vertex sways
+layout(location = 3) in vec4 a_color;
+layout(location = 4) in vec4 a_extra;  // of a mesh: its three paints, and its glow
+
+uniform mat4 u_toWorld;
+uniform mat3 u_normalToWorld;
+uniform mat4 u_worldToClip;
+uniform vec3 u_eye;
+uniform vec3 u_forward;
+uniform vec2 u_targetSize;
+uniform float u_opaque;  // 1 while blending is off
+
+uniform vec3 u_towardsSun;
+uniform vec3 u_daylight;
+uniform vec3 u_fogColor;
+uniform vec3 u_horizonColor;
+uniform vec2 u_fogRamp;  // the fog at distance d is d * x + y
+uniform float u_waterHeight;
+
+vec3 WorldPosition() { return (u_toWorld * vec4(a_position, 1.0)).xyz; }
+vec4 ToClip(vec3 world) { return u_worldToClip * vec4(world, 1.0); }
+float Luminance(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
+
+// What is seen of endless water in the direction of a point: lighter towards the surface, a deeper blue below.
+// The backdrop and the fog both use it, so that far things melt into the backdrop.
+vec3 WaterColor(vec3 world) {
+    float rise = clamp(normalize(world - u_eye).y * 3.4, -1.0, 1.0);
+    vec3 below = u_fogColor * vec3(0.30, 0.58, 0.82);
+    vec3 level = u_fogColor * vec3(0.62, 0.85, 0.97);
+    vec3 above = u_fogColor * 1.04 + u_fogColor.g * vec3(0.16, 0.08, 0.03);
+    return level + rise * 0.5 * ((above - below) + rise * (above + below - 2.0 * level));
+}
+
+// 1 for a point in the air, 0 for one in the water. From deep down, all is seen through water.
+float InAir(vec3 world) {
+    return clamp(world.y - u_waterHeight + 0.5, 0.0, 1.0) * clamp((u_eye.y - u_waterHeight + 30.0) / 15.0, 0.0, 1.0);
+}
+
+float FogShare(vec3 world) { return clamp(dot(world - u_eye, u_forward) * u_fogRamp.x + u_fogRamp.y, 0.0, 1.0); }
+
+// The fog's colour and its share of a point. Air is much clearer than water.
+vec4 Fog(vec3 world) {
+    float share = FogShare(world);
+    return mix(vec4(WaterColor(world), share), vec4(u_horizonColor * u_daylight, share * 0.4), InAir(world));
+}
+
+// The light that reaches a point: water takes the red out of it first.
+vec3 LightAt(vec3 world) {
+    float depth = clamp((u_waterHeight - world.y) / 170.0, 0.0, 1.0);
+    return u_daylight * mix(vec3(1.0), vec3(0.52, 0.70, 0.92), depth * (2.0 - depth));
+}
+
+vec3 Sway(vec3 world) {
+    float phase = u_time * 1.3 + world.x * 0.35 + world.z * 0.2 - world.y * 0.55;
+    return vec3(a_uv.z * (0.75 * sin(phase) + 0.25 * sin(phase * 0.43 + 1.0)), 0.0, 0.0);
+}
+
+#else
+#define VARYING in
+
+out vec4 o_color;
+
+#endif

@@ -1,0 +1,103 @@
+// Creatures and props: two soft bands of light, a glint and a rim. The vertex shader works out the finished colour of
+// each band, effects and fog included, so that a pixel only has to choose between them.
+VARYING vec4 v_lit;    // a: opacity
+VARYING vec4 v_shade;  // a: how far into the light
+VARYING vec4 v_rim;    // a: how far into the rim or the glint
+#if defined(HAS_MainTex) || defined(BLEND_TEXTURES)
+#define TEXTURED
+VARYING vec2 v_uv;
+VARYING vec3 v_fog;
+#endif
+#ifdef CUT_OUT
+VARYING float v_beyondPlane;
+#endif
+
+#ifdef VERTEX
+uniform vec4 _Color, _ColorR, _ColorG, _ColorB, _Tint, _FresnelColor, _MainTex_ST;
+uniform vec3 _PlanePosition, _PlaneNormal, _MouthPoint, _EmissionColor;
+uniform float _Alpha, _Recolor, _TintIntensity, _EmissionIntensity, _FresnelIntensity, _RimIntensity, _Gloss;
+uniform float _CloakingIntensity, _MorphProgress, TINT_ON, FRESNEL_ON, CLOAKING_ON;
+
+const vec3 kShadow = vec3(0.60, 0.68, 0.86);
+const vec3 kRimLight = vec3(0.62, 0.90, 1.0);
+
+vec3 Albedo() {
+    vec3 albedo = a_color.rgb;
+    albedo = mix(albedo, _ColorR.rgb, a_extra.r * _ColorR.a);
+    albedo = mix(albedo, _ColorG.rgb, a_extra.g * _ColorG.a);
+    albedo = mix(albedo, _ColorB.rgb, a_extra.b * _ColorB.a);
+    albedo = mix(albedo, vec3(0.55 + 0.55 * Luminance(albedo)), _Recolor) * _Color.rgb;
+    return mix(albedo, _Tint.rgb * (0.6 + 0.5 * Luminance(albedo)), TINT_ON * clamp(_TintIntensity, 0.0, 1.0));
+}
+
+// What is being swallowed is drawn into the mouth, its nearest part first.
+vec3 Swallowed(vec3 world) {
+    float pull = clamp(_MorphProgress * (2.0 + 4.0 / (0.5 + distance(world, _MouthPoint))), 0.0, 1.0);
+    return mix(world, _MouthPoint, pull);
+}
+
+void main() {
+    vec3 world = WorldPosition();
+    world = Swallowed(world + Sway(world));
+    gl_Position = ToClip(world);
+
+    vec3 toEye = normalize(u_eye - world);
+    vec3 normal = u_normalToWorld * a_normal;
+    normal *= inversesqrt(dot(normal, normal) + 1e-20);
+#ifdef TWO_SIDED
+    normal *= dot(normal, toEye) < 0.0 ? -1.0 : 1.0;
+#endif
+    float sun = dot(normal, u_towardsSun);
+    float edge = 1.0 - abs(dot(normal, toEye));
+    float glint = dot(normal, normalize(u_towardsSun + toEye));
+
+    vec3 albedo = Albedo();
+    vec3 light = LightAt(world);
+    float glow = a_extra.a;
+    vec3 emitted = (albedo * (0.25 + glow) + _EmissionColor) * _EmissionIntensity +
+                   _FresnelColor.rgb * (FRESNEL_ON * _FresnelIntensity * (0.15 + edge));
+    vec3 lit = albedo * mix(light * (0.95 + 0.13 * sun), vec3(1.1), glow) + emitted;
+    vec3 shade = albedo * mix(light * (kShadow + 0.14 * abs(normal.y) - 0.10 * edge), vec3(1.0), glow) + emitted;
+
+    vec4 fog = Fog(world);
+    fog.a *= 1.0 - 0.5 * glow;
+#ifdef BACKGROUND
+    fog.a = 0.45 + 0.55 * fog.a;
+#endif
+    float clear = 1.0 - fog.a;
+    vec3 haze = fog.rgb * fog.a;
+#ifdef TEXTURED
+    v_uv = a_uv.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+    v_fog = haze;
+    haze = vec3(0.0);
+#endif
+    float cloak = CLOAKING_ON * clamp(_CloakingIntensity, 0.0, 1.0);
+    float opacity = a_color.a * _Color.a * min(_Alpha, 1.0) * mix(1.0, 0.12 + 0.6 * edge * edge, cloak);
+    float rim = (edge + 0.22 * normal.y - 0.66) * 7.0;
+    float shine = (glint - 1.0 + 0.035 * _Gloss) * 45.0;
+    v_lit = vec4(lit * clear + haze, max(opacity, u_opaque));
+    v_shade = vec4(shade * clear + haze, sun * 4.5 - 0.1);
+    v_rim = vec4(kRimLight * light * (_RimIntensity * clear * clear), max(rim, shine));
+#ifdef CUT_OUT
+    v_beyondPlane = dot(world - _PlanePosition, _PlaneNormal);
+#endif
+}
+#else
+uniform sampler2D _MainTex, _BlendedTex;
+uniform float _BlendValue;
+
+void main() {
+#ifdef CUT_OUT
+    if (v_beyondPlane > 0.0) discard;
+#endif
+    vec4 color = vec4(mix(v_shade.rgb, v_lit.rgb, clamp(v_shade.a, 0.0, 1.0)), v_lit.a);
+#ifdef TEXTURED
+    vec4 paint = texture(_MainTex, v_uv);
+#ifdef BLEND_TEXTURES
+    paint = mix(paint, texture(_BlendedTex, v_uv), _BlendValue);
+#endif
+    color = color * paint + vec4(v_fog, 0.0);
+#endif
+    o_color = vec4(color.rgb + v_rim.rgb * clamp(v_rim.a, 0.0, 1.0), color.a);
+}
+#endif

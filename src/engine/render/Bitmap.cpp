@@ -1,0 +1,78 @@
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLargestSide = 8192;
+
+using SurfacePointer = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+
+size_t OffsetOf(const Bitmap& bitmap, int x, int y) {
+    if (x < 0 || y < 0 || x >= bitmap.width || y >= bitmap.height) {
+        throw std::out_of_range(fmt::format("({}, {}) is outside a picture of {} x {}", x, y, bitmap.width, bitmap.height));
+    }
+    return (static_cast<size_t>(y) * bitmap.width + x) * bitmap.BytesPerPixel();
+}
+
+uint8_t* TopDownRow(SDL_Surface& surface, int y) {
+    return static_cast<uint8_t*>(surface.pixels) + static_cast<size_t>(surface.h - 1 - y) * surface.pitch;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, PixelFormat format) : width(width), height(height), format(format) {
+    if (width < 0 || height < 0 || width > kLargestSide || height > kLargestSide) {
+        throw std::invalid_argument(fmt::format("A picture cannot be {} x {}", width, height));
+    }
+    bytes.resize(static_cast<size_t>(width) * height * BytesPerPixel());
+}
+
+Bitmap Bitmap::Decode(std::span<const uint8_t> file) {
+    const SurfacePointer decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
+    const SurfacePointer rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!rgba) throw std::runtime_error(fmt::format("Not a picture ({})", SDL_GetError()));
+    Bitmap bitmap(rgba->w, rgba->h);
+    for (int y = 0; y < bitmap.height; ++y) {
+        std::memcpy(&bitmap.bytes[OffsetOf(bitmap, 0, y)], TopDownRow(*rgba, y), bitmap.width * sizeof(uint32_t));
+    }
+    return bitmap;
+}
+
+void Bitmap::SavePng(const std::filesystem::path& path) const {
+    const SurfacePointer surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; surface && y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(TopDownRow(*surface, y));
+        for (int x = 0; x < width; ++x) row[x] = Pixel(x, y).Packed();
+    }
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        throw std::runtime_error(fmt::format("Cannot write {} ({})", path.string(), SDL_GetError()));
+    }
+}
+
+Color Bitmap::Pixel(int x, int y) const {
+    const uint8_t* pixel = &bytes[OffsetOf(*this, x, y)];
+    return format == PixelFormat::Rgba ? Color::FromBytes(pixel[0], pixel[1], pixel[2], pixel[3])
+                                       : Color::FromBytes(pixel[0], pixel[0], pixel[0]);
+}
+
+void Bitmap::SetPixel(int x, int y, Color color) {
+    const uint32_t packed = color.Packed();
+    std::memcpy(&bytes[OffsetOf(*this, x, y)], &packed, BytesPerPixel());
+}
+
+void Bitmap::Paste(const Bitmap& source, int x, int y) {
+    if (source.format != format) throw std::invalid_argument("Pictures of different formats cannot be combined");
+    const int left = std::max(x, 0);
+    const int columns = std::min(x + source.width, width) - left;
+    if (columns <= 0) return;
+    for (int row = std::max(y, 0); row < std::min(y + source.height, height); ++row) {
+        std::memcpy(&bytes[OffsetOf(*this, left, row)], &source.bytes[OffsetOf(source, left - x, row - y)],
+                    static_cast<size_t>(columns) * BytesPerPixel());
+    }
+}
+
+}  // namespace engine

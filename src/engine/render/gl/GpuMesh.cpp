@@ -1,0 +1,112 @@
+#include "engine/render/gl/GpuMesh.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+namespace {
+
+// The locations in common.glsl.
+enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kExtra };
+
+struct PackedVertex {
+    Vector3 position;
+    Vector3 normal;
+    Vector3 uvAndSway;
+    uint32_t color;
+    uint32_t paintsAndGlow;
+};
+
+template <class T>
+T ValueOr(const std::vector<T>& values, size_t index, T fallback) {
+    return values.empty() ? fallback : values[index];
+}
+
+PackedVertex Pack(const MeshData& geometry, size_t index) {
+    const Vector3 paints = ValueOr(geometry.paints, index, kZero3);
+    return {geometry.positions[index], ValueOr(geometry.normals, index, kBack),
+            Vector3(ValueOr(geometry.uvs, index, kZero2), ValueOr(geometry.sways, index, 0.0f)),
+            ValueOr(geometry.colors, index, Color::kWhite).Packed(),
+            Color(paints.x, paints.y, paints.z, ValueOr(geometry.glows, index, 0.0f)).Packed()};
+}
+
+const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void PointAt(Attribute attribute, int size, GLenum type, int stride, const void* first) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, size, type, type == GL_UNSIGNED_BYTE, stride, first);
+}
+
+std::span<const uint32_t> QuadIndices(size_t quads) {
+    constexpr std::array<uint32_t, 6> kCorners{0, 1, 2, 0, 2, 3};
+    static std::vector<uint32_t> indices;
+    for (size_t quad = indices.size() / kCorners.size(); quad < quads; ++quad) {
+        for (uint32_t corner : kCorners) indices.push_back(static_cast<uint32_t>(quad) * 4 + corner);
+    }
+    return std::span(indices).first(quads * kCorners.size());
+}
+
+// Geometry that changes each frame is read from main memory: a software driver then copies nothing.
+int DrawFlat(const DrawCall& call) {
+    const std::span<const uint32_t> indices =
+        call.indices.empty() ? QuadIndices(call.vertices.size() / 4) : call.indices;
+    if (call.vertices.empty() || indices.empty()) return 0;
+    const FlatVertex& first = call.vertices.front();
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    PointAt(kPosition, 3, GL_FLOAT, sizeof(first), &first.position);
+    PointAt(kUv, 2, GL_FLOAT, sizeof(first), &first.uv);
+    PointAt(kColor, 4, GL_FLOAT, sizeof(first), &first.color);
+    PointAt(kExtra, 4, GL_FLOAT, sizeof(first), &first.extra);
+    glDisableVertexAttribArray(kNormal);
+    glVertexAttrib3f(kNormal, 0, 0, -1);
+    glDrawRangeElements(GL_TRIANGLES, 0, call.vertices.size() - 1, indices.size(), GL_UNSIGNED_INT, indices.data());
+    return static_cast<int>(indices.size() / 3);
+}
+
+int DrawMesh(const DrawCall& call) {
+    const MeshData& geometry = call.mesh->Geometry();
+    if (geometry.indices.empty()) return 0;
+    call.mesh->Gpu().Bind();
+    if (!call.posed.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        PointAt(kPosition, 3, GL_FLOAT, sizeof(PosedVertex), &call.posed.front().position);
+        PointAt(kNormal, 3, GL_FLOAT, sizeof(PosedVertex), &call.posed.front().normal);
+    }
+    const auto subMesh = static_cast<size_t>(call.subMesh);
+    const auto& starts = geometry.subMeshStarts;
+    const size_t begin = subMesh == 0 ? 0 : starts[subMesh - 1];
+    const size_t end = subMesh < starts.size() ? starts[subMesh] : geometry.indices.size();
+    glDrawRangeElements(GL_TRIANGLES, 0, geometry.positions.size() - 1, end - begin, GL_UNSIGNED_INT,
+                        BufferOffset(begin * sizeof(uint32_t)));
+    return static_cast<int>((end - begin) / 3);
+}
+
+}  // namespace
+
+GpuMesh::GpuMesh(const MeshData& geometry) {
+    std::vector<PackedVertex> vertices;
+    vertices.reserve(geometry.positions.size());
+    for (size_t index = 0; index < geometry.positions.size(); ++index) vertices.push_back(Pack(geometry, index));
+    Bind();
+    glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(geometry.indices).size_bytes(), geometry.indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+void GpuMesh::Bind() const {
+    constexpr int kStride = sizeof(PackedVertex);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertices.Id());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.Id());
+    PointAt(kPosition, 3, GL_FLOAT, kStride, BufferOffset(offsetof(PackedVertex, position)));
+    PointAt(kNormal, 3, GL_FLOAT, kStride, BufferOffset(offsetof(PackedVertex, normal)));
+    PointAt(kUv, 3, GL_FLOAT, kStride, BufferOffset(offsetof(PackedVertex, uvAndSway)));
+    PointAt(kColor, 4, GL_UNSIGNED_BYTE, kStride, BufferOffset(offsetof(PackedVertex, color)));
+    PointAt(kExtra, 4, GL_UNSIGNED_BYTE, kStride, BufferOffset(offsetof(PackedVertex, paintsAndGlow)));
+}
+
+int DrawTriangles(const DrawCall& call) { return call.mesh ? DrawMesh(call) : DrawFlat(call); }
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/render/gl/GpuTexture.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+constexpr int kSamples = 4;  // what every OpenGL ES 3 driver offers
+
+GLenum LayoutOf(const Bitmap& pixels) { return pixels.format == PixelFormat::Rgba ? GL_RGBA : GL_RED; }
+
+GlName AttachBuffer(GLenum attachment, GLenum format, Vector2Int size, int samples) {
+    GlName buffer(GlName::Kind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+    return buffer;
+}
+
+GlName BindNewFramebuffer() {
+    GlName framebuffer(GlName::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+    return framebuffer;
+}
+
+}  // namespace
+
+GpuTexture::GpuTexture(const Bitmap& pixels) : m_size(pixels.width, pixels.height) {
+    glBindTexture(GL_TEXTURE_2D, m_texture.Id());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, pixels.format == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, m_size.x, m_size.y, 0,
+                 LayoutOf(pixels), GL_UNSIGNED_BYTE, pixels.bytes.data());
+}
+
+// A target may be first sampled in the middle of a pass, so this leaves the bound framebuffer as it was.
+GpuTexture::GpuTexture(Vector2Int size, bool antialiased) : GpuTexture(Bitmap(size.x, size.y)) {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    m_framebuffer = BindNewFramebuffer();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture.Id(), 0);
+    if (antialiased) {
+        m_sampledFramebuffer = BindNewFramebuffer();
+        m_sampledColor = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, kSamples);
+    }
+    m_depth = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, antialiased ? kSamples : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+void GpuTexture::Bind(TextureWrap wrap, TextureFilter filter) {
+    glBindTexture(GL_TEXTURE_2D, m_texture.Id());
+    const bool mipmapped = filter == TextureFilter::Mipmapped;
+    if (mipmapped && !std::exchange(m_mipmapsFresh, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (m_sampling == std::pair(wrap, filter)) return;
+    m_sampling = {wrap, filter};
+    const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint magnify = filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : magnify);
+}
+
+void GpuTexture::UpdateRows(const Bitmap& pixels, int firstRow, int rowCount) {
+    const size_t offset = static_cast<size_t>(firstRow) * pixels.width * pixels.BytesPerPixel();
+    glBindTexture(GL_TEXTURE_2D, m_texture.Id());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, pixels.width, rowCount, LayoutOf(pixels), GL_UNSIGNED_BYTE,
+                    pixels.bytes.data() + offset);
+    m_mipmapsFresh = false;
+}
+
+void GpuTexture::BindAsTarget() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, (m_sampledFramebuffer.IsAlive() ? m_sampledFramebuffer : m_framebuffer).Id());
+}
+
+void GpuTexture::Resolve() {
+    m_mipmapsFresh = false;
+    if (!m_sampledFramebuffer.IsAlive()) return;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sampledFramebuffer.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_framebuffer.Id());
+    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Bitmap GpuTexture::Read() const {
+    Bitmap pixels(m_size.x, m_size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer.Id());
+    glReadPixels(0, 0, m_size.x, m_size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+    return pixels;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GlName.h"
+
+namespace engine {
+
+/// The driver's copy of a texture, or the colour and depth buffers of a render target.
+class GpuTexture {
+public:
+    explicit GpuTexture(const Bitmap& pixels);
+    GpuTexture(Vector2Int size, bool antialiased);
+
+    bool IsAlive() const { return m_texture.IsAlive(); }
+    /// Binds it to the active texture unit.
+    void Bind(TextureWrap wrap, TextureFilter filter);
+    void UpdateRows(const Bitmap& pixels, int firstRow, int rowCount);
+
+    /// Directs drawing into this render target.
+    void BindAsTarget() const;
+    /// Makes what was drawn available to Bind and Read. It changes the bound framebuffer.
+    void Resolve();
+    Bitmap Read() const;
+
+private:
+    Vector2Int m_size;
+    GlName m_texture{GlName::Kind::Texture};
+    std::optional<std::pair<TextureWrap, TextureFilter>> m_sampling;
+    bool m_mipmapsFresh = false;
+
+    GlName m_framebuffer;
+    GlName m_depth;
+    GlName m_sampledFramebuffer;
+    GlName m_sampledColor;
+};
+
+}  // namespace engine

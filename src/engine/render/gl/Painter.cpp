@@ -1,0 +1,109 @@
+#include "engine/render/gl/Painter.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/gl/GpuMesh.h"
+#include "engine/render/gl/GpuProgram.h"
+#include "engine/render/gl/GpuTexture.h"
+
+namespace engine {
+namespace {
+
+const PropertyId kOpaque = "u_opaque";
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+// Opacity adds up as cover, so that a portrait drawn on nothing can be laid over a screen.
+void SetBlending(BlendMode mode) {
+    Switch(GL_BLEND, mode != BlendMode::Opaque);
+    switch (mode) {
+        case BlendMode::Opaque: break;
+        case BlendMode::Alpha:
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+        case BlendMode::Additive: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
+        case BlendMode::Multiply: glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE); break;
+    }
+}
+
+/// x, y, width and height, with each edge on its nearest pixel.
+glm::ivec4 WholePixels(const Rect& area) {
+    const Vector2Int min(RoundToInt(area.XMin()), RoundToInt(area.YMin()));
+    const Vector2Int max(RoundToInt(area.XMax()), RoundToInt(area.YMax()));
+    return {min, glm::max(max - min, 0)};
+}
+
+}  // namespace
+
+Painter::Painter() = default;
+Painter::~Painter() = default;
+
+void Painter::Begin(const Surface& surface, const Matrix4& worldToClip, ShaderValues& shared) {
+    m_surface = surface;
+    m_worldToClip = worldToClip;
+    m_shared = &shared;
+    if (surface.texture) {
+        surface.texture->Gpu().BindAsTarget();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    const glm::ivec4 area = WholePixels(surface.pixels);
+    glViewport(area.x, area.y, area.z, area.w);
+    glBindVertexArray(0);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+void Painter::Clear(std::optional<Color> color) {
+    Scissor(m_surface.pixels);
+    glDepthMask(GL_TRUE);
+    if (color) glClearColor(color->r, color->g, color->b, color->a);
+    glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void Painter::Draw(const DrawCall& call, const RenderState& state) {
+    Apply(state);
+    Scissor(call.scissor);
+    const bool mirrored = call.mirrored != (glm::determinant(glm::mat3(call.toWorld)) < 0);
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    ProgramFor(call.material->GetShader(), GpuProgram::VariantFor(call)).Use(call, *m_shared, m_worldToClip);
+    stats.triangles += DrawTriangles(call);
+    ++stats.drawCalls;
+}
+
+void Painter::WarmUp(const Ref<Shader>& shader) {
+    const Ref<Material> material = New<Material>(shader);
+    const DrawCall call{.material = material.Get(), .mesh = Mesh::Quad().Get()};
+    Apply(shader->state);
+    for (unsigned variant = 0; variant < 1u << shader->variants.size(); ++variant) {
+        ProgramFor(shader, variant).Use(call, *m_shared, m_worldToClip);
+        DrawTriangles(call);
+    }
+}
+
+GpuProgram& Painter::ProgramFor(const Ref<Shader>& shader, unsigned variant) {
+    auto& program = m_programs[{shader.Get(), variant}];
+    if (!program) program = std::make_unique<GpuProgram>(*shader, variant);
+    return *program;
+}
+
+void Painter::Apply(const RenderState& state) {
+    SetBlending(state.blend);
+    m_shared->SetFloat(kOpaque, state.blend == BlendMode::Opaque ? 1 : 0);
+    Switch(GL_CULL_FACE, state.cull != CullMode::Off);
+    glCullFace(state.cull == CullMode::Front ? GL_FRONT : GL_BACK);
+    Switch(GL_DEPTH_TEST, state.depthTest);
+    glDepthMask(state.depthWrite);
+}
+
+void Painter::Scissor(const std::optional<Rect>& pixels) const {
+    Switch(GL_SCISSOR_TEST, pixels.has_value());
+    if (!pixels) return;
+    const glm::ivec4 area = WholePixels(*pixels);
+    glScissor(area.x, area.y, area.z, area.w);
+}
+
+}  // namespace engine

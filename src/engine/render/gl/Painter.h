@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Shader.h"
+
+namespace engine {
+
+class GpuProgram;
+
+/// Where a pass is drawn: a rectangle of a render target, or of the window when there is no texture.
+struct Surface {
+    const Texture* texture = nullptr;
+    Rect pixels;
+};
+
+/// Carries out draw calls. It is the only owner of OpenGL's drawing state, and keeps the compiled shaders.
+class Painter {
+public:
+    Painter();
+    ~Painter();
+
+    /// Starts a pass. `shared` holds the u_... uniforms and must last until the pass ends.
+    void Begin(const Surface& surface, const Matrix4& worldToClip, ShaderValues& shared);
+    /// Clears the pass's depth, and its colour too when one is given.
+    void Clear(std::optional<Color> color);
+    void Draw(const DrawCall& call, const RenderState& state);
+
+    /// Draws once with every variant of a shader, since drivers finish compiling only then.
+    void WarmUp(const Ref<Shader>& shader);
+
+    DrawStats stats;
+
+private:
+    GpuProgram& ProgramFor(const Ref<Shader>& shader, unsigned variant);
+    void Apply(const RenderState& state);
+    void Scissor(const std::optional<Rect>& pixels) const;
+
+    std::map<std::pair<const Shader*, unsigned>, std::unique_ptr<GpuProgram>> m_programs;
+    Surface m_surface;
+    Matrix4 m_worldToClip;
+    ShaderValues* m_shared = nullptr;
+};
+
+}  // namespace engine

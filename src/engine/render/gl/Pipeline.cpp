@@ -1,0 +1,180 @@
+#include "engine/render/gl/Pipeline.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GpuTexture.h"
+#include "engine/render/sea/Ripples.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+namespace {
+
+constexpr float kNoWater = -1e6f;
+constexpr float kOverlayDepth = 10000;
+constexpr int kWarmUpSize = 4;
+
+Pipeline* current = nullptr;
+
+Surface WholeOf(const Texture* texture) {
+    return {texture, Rect(kZero2, texture ? Vector2(texture->Width(), texture->Height()) : Screen::Size())};
+}
+
+void SetAtmosphere(ShaderValues& shared, const RenderSettings& settings) {
+    const float span = std::max(settings.fogEndDistance - settings.fogStartDistance, 0.001f);
+    shared.SetVector("u_fogRamp", settings.fog ? Vector3(1, -settings.fogStartDistance, 0) / span : kZero3);
+    shared.SetColor("u_fogColor", settings.fogColor);
+    shared.SetColor("u_horizonColor", settings.horizonColor);
+    shared.SetColor("u_daylight", settings.daylight);
+    shared.SetVector("u_towardsSun", Normalized(settings.towardsSun));
+    shared.SetFloat("u_waterHeight", settings.waterHeight);
+}
+
+std::vector<Ref<Material>> EffectMaterials(Camera& camera) {
+    std::vector<Ref<Material>> materials;
+    for (const Handle<ImageEffect>& effect : camera.GetComponents<ImageEffect>()) {
+        if (!effect->Enabled()) continue;
+        if (Ref<Material> material = effect->OnRenderImage()) materials.push_back(std::move(material));
+    }
+    return materials;
+}
+
+/// Whether a camera paints over every pixel of the screen.
+bool CoversScreen(const Handle<Camera>& camera) {
+    return !camera->TargetTexture() && camera->clearFlags == CameraClear::SolidColor && camera->rect == Rect(0, 0, 1, 1);
+}
+
+}  // namespace
+
+Pipeline* Pipeline::Current() { return current; }
+
+Pipeline::Pipeline(bool antialiased) : m_antialiased(antialiased) { current = this; }
+
+Pipeline::~Pipeline() { current = nullptr; }
+
+void Pipeline::WarmUp(const Texture* screen) {
+    BeginPass({screen, Rect(0, 0, kWarmUpSize, kWarmUpSize)}, {}, true);
+    for (const Ref<Shader>& shader : Shader::All()) m_painter.WarmUp(shader);
+}
+
+void Pipeline::DrawFrame(const Texture* screen) {
+    m_painter.stats = {};
+    std::vector<Handle<Camera>> cameras = Camera::All();
+    // Textures come first, so that the screen shows this frame's.
+    std::ranges::stable_partition(cameras, [](const Handle<Camera>& camera) { return !!camera->TargetTexture(); });
+    if (std::ranges::none_of(cameras, CoversScreen)) {
+        BeginPass(WholeOf(screen), {}, false);
+        m_painter.Clear(Color::kBlack);
+    }
+    for (const Handle<Camera>& camera : cameras) {
+        if (camera) DrawCamera(*camera, screen);
+    }
+    DrawOverlays(WholeOf(screen));
+    if (screen) screen->Gpu().Resolve();
+}
+
+void Pipeline::DrawCamera(Camera& camera, const Texture* screen) {
+    const Texture* ownTarget = camera.TargetTexture().Get();
+    const Surface destination{ownTarget ? ownTarget : screen, camera.PixelRect()};
+    std::vector<Ref<Material>> passes = EffectMaterials(camera);
+    const bool scalable = !ownTarget && camera.useAtmosphere && camera.clearFlags == CameraClear::SolidColor;
+    const float scale = scalable ? Screen::RenderScale() : 1;
+    if (scale < 1 && passes.empty()) passes.push_back(Material::Default("Screen/Copy"));
+
+    const Vector2Int size = glm::max(Vector2Int(destination.pixels.Size() * scale), 1);
+    const auto stage = [&](size_t pass) { return pass < passes.size() ? WholeOf(&Scratch(pass, size)) : destination; };
+    DrawWorld(camera, stage(0));
+    for (size_t pass = 0; pass < passes.size(); ++pass) {
+        const Texture& picture = Scratch(pass, size);
+        picture.Gpu().Resolve();
+        DrawThrough(*passes[pass], picture, stage(pass + 1));
+    }
+    if (ownTarget) ownTarget->Gpu().Resolve();
+}
+
+void Pipeline::CopyToWindow(const Texture& picture) {
+    DrawThrough(*Material::Default("Screen/Copy"), picture, WholeOf(nullptr));
+}
+
+void Pipeline::DrawWorld(const Camera& camera, const Surface& surface) {
+    DrawList list(camera.GetViewpoint());
+    const Viewpoint& view = list.View();
+    const Frustum frustum(view.projection * view.view);
+    m_sorted.clear();
+    for (Renderer* renderer : Renderer::AllEnabled()) {
+        if (renderer->IsOverlay() || !renderer->IsSeenBy(camera, frustum)) continue;
+        Collect(*renderer, list, Dot(renderer->WorldBounds().center - view.position, view.forward));
+    }
+    BeginPass(surface, view, camera.useAtmosphere);
+    if (camera.clearFlags == CameraClear::SolidColor) m_painter.Clear(camera.backgroundColor);
+    if (camera.clearFlags == CameraClear::Depth) m_painter.Clear(std::nullopt);
+    DrawCollected(list);
+}
+
+void Pipeline::DrawOverlays(const Surface& surface) {
+    const Rect& pixels = surface.pixels;
+    DrawList list({.projection = glm::orthoLH_NO(0.0f, pixels.width, 0.0f, pixels.height, -kOverlayDepth, kOverlayDepth),
+                   .position = Vector3(pixels.Center(), -kOverlayDepth),
+                   .pixelRect = pixels,
+                   .orthographic = true});
+    m_sorted.clear();
+    for (Renderer* renderer : Renderer::AllEnabled()) {
+        if (renderer->IsOverlay()) Collect(*renderer, list, 0);
+    }
+    for (SortedCall& call : m_sorted) call.state.depthTest = false;
+    BeginPass(surface, list.View(), false);
+    DrawCollected(list);
+}
+
+void Pipeline::DrawThrough(const Material& material, const Texture& picture, const Surface& surface) {
+    static const std::array<FlatVertex, 4> kCorners{
+        {{{-1, -1, 0}, {0, 0}}, {{-1, 1, 0}, {0, 1}}, {{1, 1, 0}, {1, 1}}, {{1, -1, 0}, {1, 0}}}};
+    BeginPass(surface, {}, false);
+    m_painter.Draw({.material = &material, .texture = &picture, .vertices = kCorners}, material.state);
+}
+
+void Pipeline::BeginPass(const Surface& surface, const Viewpoint& view, bool useAtmosphere) {
+    const float time = Time::UnscaledTime();
+    const Ripples::Moment ripples = Ripples::At(time);
+    m_shared.SetFloat("u_time", time);
+    m_shared.SetTexture("u_ripples", ripples.texture);
+    m_shared.SetFloat("u_rippleBlend", ripples.blend);
+    m_shared.SetVector("u_eye", view.position);
+    m_shared.SetVector("u_forward", view.forward);
+    m_shared.SetVector("u_targetSize", ToVector3(surface.pixels.Size()));
+    SetAtmosphere(m_shared, useAtmosphere ? RenderSettings::Current() : RenderSettings{.waterHeight = kNoWater});
+    m_painter.Begin(surface, view.projection * view.view, m_shared);
+}
+
+void Pipeline::Collect(Renderer& renderer, DrawList& list, float distance) {
+    const size_t first = list.Calls().size();
+    renderer.Submit(list);
+    if (std::isnan(distance)) distance = 0;
+    for (size_t index = first; index < list.Calls().size(); ++index) {
+        const RenderState state = list.Calls()[index].material->EffectiveState();
+        const bool transparent = state.queue > RenderQueue::kLastOpaque;
+        m_sorted.push_back(
+            {transparent, transparent ? renderer.sortingOrder : 0, transparent ? -distance : distance, index, state});
+    }
+}
+
+void Pipeline::DrawCollected(const DrawList& list) {
+    std::ranges::sort(m_sorted, {}, [](const SortedCall& call) {
+        return std::tuple(call.transparent, call.sortingOrder, call.state.queue, call.distance, call.index);
+    });
+    for (const SortedCall& call : m_sorted) m_painter.Draw(list.Calls()[call.index], call.state);
+}
+
+const Texture& Pipeline::Scratch(size_t index, Vector2Int size) {
+    Ref<Texture>& texture = m_scratch[index % m_scratch.size()];
+    if (!texture || Vector2Int(texture->Width(), texture->Height()) != size) {
+        texture = Texture::CreateRenderTarget(size.x, size.y, m_antialiased);
+    }
+    return *texture;
+}
+
+}  // namespace engine

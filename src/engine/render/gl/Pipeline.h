@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/gl/Painter.h"
+
+namespace engine {
+
+class Camera;
+class Material;
+
+/// Turns cameras and renderers into pictures: it culls, sorts, runs full-screen effects and draws the overlays.
+class Pipeline {
+public:
+    /// The open display's pipeline, or null.
+    static Pipeline* Current();
+
+    explicit Pipeline(bool antialiased);
+    ~Pipeline();
+
+    /// Compiles every shader for drawing into `screen`.
+    void WarmUp(const Texture* screen);
+    /// Draws every enabled camera and then the overlays into `screen`, which is null for the window.
+    void DrawFrame(const Texture* screen);
+    /// Draws into the camera's own target if it has one, else into `screen`.
+    void DrawCamera(Camera& camera, const Texture* screen);
+    void CopyToWindow(const Texture& picture);
+
+    DrawStats Stats() const { return m_painter.stats; }
+
+private:
+    struct SortedCall {
+        bool transparent;
+        int sortingOrder;
+        float distance;  // negated where far things come first
+        size_t index;
+        RenderState state;
+    };
+
+    void DrawWorld(const Camera& camera, const Surface& surface);
+    void DrawOverlays(const Surface& surface);
+    void DrawThrough(const Material& material, const Texture& picture, const Surface& surface);
+    void BeginPass(const Surface& surface, const Viewpoint& view, bool useAtmosphere);
+    void Collect(class Renderer& renderer, DrawList& list, float distance);
+    void DrawCollected(const DrawList& list);
+    const Texture& Scratch(size_t index, Vector2Int size);
+
+    bool m_antialiased;
+    Painter m_painter;
+    ShaderValues m_shared;
+    std::vector<SortedCall> m_sorted;
+    std::array<Ref<Texture>, 2> m_scratch;
+};
+
+}  // namespace engine
