@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/core/Errors.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ using SurfacePointer = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* sur
 
 size_t OffsetOf(const Bitmap& bitmap, int x, int y) {
     if (x < 0 || y < 0 || x >= bitmap.width || y >= bitmap.height) {
-        throw std::out_of_range(fmt::format("({}, {}) is outside a picture of {} x {}", x, y, bitmap.width, bitmap.height));
+        throw RangeError(fmt::format("({}, {}) is outside a picture of {} x {}", x, y, bitmap.width, bitmap.height));
     }
     return (static_cast<size_t>(y) * bitmap.width + x) * bitmap.BytesPerPixel();
 }
@@ -26,7 +27,7 @@ uint8_t* TopDownRow(SDL_Surface& surface, int y) {
 
 Bitmap::Bitmap(int width, int height, PixelFormat format) : width(width), height(height), format(format) {
     if (width < 0 || height < 0 || width > kLargestSide || height > kLargestSide) {
-        throw std::invalid_argument(fmt::format("A picture cannot be {} x {}", width, height));
+        throw ArgumentError(fmt::format("A picture cannot be {} x {}", width, height));
     }
     bytes.resize(static_cast<size_t>(width) * height * BytesPerPixel());
 }
@@ -34,7 +35,7 @@ Bitmap::Bitmap(int width, int height, PixelFormat format) : width(width), height
 Bitmap Bitmap::Decode(std::span<const uint8_t> file) {
     const SurfacePointer decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
     const SurfacePointer rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    if (!rgba) throw std::runtime_error(fmt::format("Not a picture ({})", SDL_GetError()));
+    if (!rgba) throw FormatError(fmt::format("Not a picture ({})", SDL_GetError()));
     Bitmap bitmap(rgba->w, rgba->h);
     for (int y = 0; y < bitmap.height; ++y) {
         std::memcpy(&bitmap.bytes[OffsetOf(bitmap, 0, y)], TopDownRow(*rgba, y), bitmap.width * sizeof(uint32_t));
@@ -49,7 +50,7 @@ void Bitmap::SavePng(const std::filesystem::path& path) const {
         for (int x = 0; x < width; ++x) row[x] = Pixel(x, y).Packed();
     }
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        throw std::runtime_error(fmt::format("Cannot write {} ({})", path.string(), SDL_GetError()));
+        throw IoError(fmt::format("Cannot write {} ({})", path.string(), SDL_GetError()));
     }
 }
 
@@ -65,7 +66,7 @@ void Bitmap::SetPixel(int x, int y, Color color) {
 }
 
 void Bitmap::Paste(const Bitmap& source, int x, int y) {
-    if (source.format != format) throw std::invalid_argument("Pictures of different formats cannot be combined");
+    if (source.format != format) throw ArgumentError("Pictures of different formats cannot be combined");
     const int left = std::max(x, 0);
     const int columns = std::min(x + source.width, width) - left;
     if (columns <= 0) return;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Geometry.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Texture.h"
@@ -13,7 +14,7 @@ namespace engine {
 class Material;
 struct Viewpoint;
 
-enum class CameraClear { SolidColor, Depth, Nothing };
+ENUM(CameraClear, SolidColor, Depth, Nothing);
 
 /// A full-screen effect on the camera of the same object. Effects run in component order while they are enabled.
 class ImageEffect : public Component {
@@ -29,8 +30,6 @@ public:
 /// distance in front of the camera. None of the conversions needs a display.
 class Camera : public Component {
 public:
-    ~Camera() override;
-
     /// The first enabled camera on an object tagged "MainCamera".
     static Handle<Camera> Main();
     /// The enabled cameras in drawing order.

@@ -11,12 +11,14 @@ struct SDL_Window;
 
 namespace engine {
 
+class Camera;
+
 struct DisplayOptions {
     std::string title;
     int width = 1280;
     int height = 720;
     bool fullScreen = false;
-    bool offscreen = false;  // draws into memory, and needs no desktop
+    bool offscreen = false;        // draws into memory, and needs no desktop
     bool alwaysAntialias = false;  // even on a software driver, where it costs half as much again
 };
 
@@ -44,7 +46,7 @@ SDL_Window* Window();
 float PixelDensity();
 bool IsSoftwareDriver();
 
-/// Hands every SDL event to `listener` from now on, in the order the listeners were added.
+/// Hands every SDL event to `listener` from now on. The input module gets them anyway.
 void AddEventListener(std::function<void(const SDL_Event&)> listener);
 /// Runs `painter` over each finished picture, with the context current: for the developer screens.
 void AddPainter(std::function<void()> painter);
@@ -53,6 +55,8 @@ void AddPainter(std::function<void()> painter);
 void SetDrawsEveryFrame(bool draws);
 /// Draws all cameras and overlays now and waits for the driver to finish, without showing the result.
 void Draw();
+/// Draws one camera now.
+void DrawCamera(Camera& camera);
 /// Draws the present state and reads it back.
 Bitmap Capture();
 void SaveScreenshot(const std::filesystem::path& png);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -24,6 +25,9 @@ struct FlatVertex {
     Color color{1, 1, 1, 1};
     Vector4 extra{0};
 };
+
+/// The corners of a unit square in the order that makes a quad facing -z.
+inline constexpr std::array<Vector2, 4> kQuadCorners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
 
 /// A vertex of a skinned mesh in its present pose.
 struct PosedVertex {

@@ -2,11 +2,12 @@
 
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Data.h"
 
 namespace engine {
 
 /// A shader with its values: the look of a surface. It starts with the shader's defaults and render state.
-/// In content: `{shader: Standard, _Color: "#ffc312", keywords: [FRESNEL_ON]}`, in place or as a resource of its own.
+/// In content: `{shader: Standard, values: {_Color: "#ffc312", FRESNEL_ON: 1}}`, in place or as a resource.
 class Material : public Asset, public ShaderValues {
 public:
     /// Uses "Standard".
@@ -37,11 +38,19 @@ public:
     /// The state to draw with: an opaque material whose "_Alpha" is below 1 or that is cloaked is blended.
     RenderState EffectiveState() const;
 
+    void OnFieldsRead() override;
+
     RenderState state;
 
 private:
     friend class Renderer;
 
+    /// What content says, until it has been applied.
+    struct Authored {
+        Data name, shader, values, state;
+    };
+
+    Authored m_authored;
     Ref<Shader> m_shader;
     uint64_t m_copiedFor = 0;  // the renderer whose private copy this is
 

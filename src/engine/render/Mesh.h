@@ -8,7 +8,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Math.h"
-#include "engine/resources/Asset.h"
+#include "engine/core/Type.h"
 
 namespace engine {
 

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+struct DrawCall;
+
 /// Draws a mesh where its object stands, each sub-mesh with the material of the same slot.
 class MeshRenderer : public Renderer {
 public:
@@ -17,7 +19,7 @@ public:
     void Submit(DrawList& list) override;
 
 protected:
-    void SubmitSubMeshes(DrawList& list, struct DrawCall call) const;
+    void SubmitSubMeshes(DrawList& list, DrawCall call) const;
 
 private:
     Ref<Mesh> m_mesh;

@@ -8,7 +8,9 @@
 
 namespace engine {
 
+class Camera;
 class DrawList;
+struct Frustum;
 
 /// Anything that is drawn. While it is enabled, each camera that has its layer and sees its bounds asks it to submit.
 /// A subclass that overrides OnEnable or OnDisable calls the base's.
@@ -17,9 +19,6 @@ class DrawList;
 /// later calls return again.
 class Renderer : public Component {
 public:
-    Renderer();
-    ~Renderer() override;
-
     /// The first slot's shared material; the default one when none was given.
     Ref<Material> SharedMaterial() const;
     std::vector<Ref<Material>> SharedMaterials() const;
@@ -49,7 +48,7 @@ public:
     /// An overlay belongs to no camera: it is drawn over all of them, in screen pixels, by sorting order.
     virtual bool IsOverlay() const { return false; }
     /// Lets a renderer be drawn by one camera only, or skip the test of its bounds.
-    virtual bool IsSeenBy(const class Camera& camera, const struct Frustum& frustum) const;
+    virtual bool IsSeenBy(const Camera& camera, const Frustum& frustum) const;
 
     /// Every enabled renderer on an active object.
     static const std::vector<Renderer*>& AllEnabled();
@@ -63,13 +62,13 @@ protected:
     virtual std::string_view DefaultShader() const { return "Standard"; }
 
 private:
-    Ref<Material> OwnMaterialAt(int slot);
-    void Unlist();
+    const Ref<Material>& SharedAt(size_t slot) const;
+    const Ref<Material>& ShownAt(size_t slot) const;
+    Ref<Material> OwnAt(size_t slot);
 
     std::vector<Ref<Material>> m_materials;
     std::vector<Ref<Material>> m_ownMaterials;
     mutable Ref<Material> m_defaultMaterial;
-    uint64_t m_serial;
     int m_listIndex = -1;
 
     REGISTERED(Renderer, Component);

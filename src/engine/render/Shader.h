@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
+#include "engine/core/Type.h"
 #include "engine/render/ShaderValues.h"
-#include "engine/resources/Asset.h"
 
 namespace engine {
 
-enum class BlendMode { Opaque, Alpha, Premultiplied, Additive, Multiply };
-enum class CullMode { Back, Front, Off };
+ENUM(BlendMode, Opaque, Alpha, Premultiplied, Additive, Multiply);
+ENUM(CullMode, Back, Front, Off);
 
 /// Lower queues are drawn first: up to kLastOpaque from near to far, beyond it from far to near.
 namespace RenderQueue {
@@ -28,6 +28,9 @@ struct RenderState {
     bool depthTest = true;
     bool depthWrite = true;
     int queue = RenderQueue::kGeometry;
+
+    /// Takes over those of blend, cull, depthTest, depthWrite and queue that a map has.
+    void SetFrom(const Data& settings);
 };
 
 /// A GLSL program with its default values and render state, listed in content/shaders (docs/content/drawing.md).

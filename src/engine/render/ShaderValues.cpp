@@ -1,5 +1,6 @@
 #include "engine/render/ShaderValues.h"
 
+#include "engine/core/Fields.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -85,6 +86,21 @@ const Texture* ShaderValues::FindTexture(PropertyId id) const {
 void ShaderValues::FillFrom(const ShaderValues& defaults) {
     AddMissing(m_numbers, defaults.m_numbers);
     AddMissing(m_textures, defaults.m_textures);
+}
+
+void ShaderValues::SetFrom(const Data& values) {
+    for (const auto& [name, value] : values.Members()) {
+        if (value.IsList()) {
+            const bool hasFour = value.Items().size() == 4;
+            SetVector(name, hasFour ? Read<Vector4>(value) : Vector4(Read<Vector3>(value), 0));
+        } else if (value.Text().starts_with('#')) {
+            SetColor(name, Read<Color>(value));
+        } else if (value.Text().find_first_not_of("+-.0123456789e") == std::string::npos) {
+            SetFloat(name, value.Float());
+        } else {
+            SetTexture(name, Read<Ref<Texture>>(value));
+        }
+    }
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Data;
 class Texture;
 
 /// The name of a shader value or keyword as a small number. Text converts to it; keep one where it is used every frame.
@@ -60,6 +61,8 @@ public:
     const Texture* FindTexture(PropertyId id) const;
     /// Takes over those of `defaults` that are not set here.
     void FillFrom(const ShaderValues& defaults);
+    /// Sets the members of a map: numbers, "#colours", lists of numbers and the paths of textures.
+    void SetFrom(const Data& values);
 
 private:
     std::vector<std::pair<PropertyId, Vector4>> m_numbers;

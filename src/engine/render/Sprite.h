@@ -6,7 +6,8 @@
 namespace engine {
 
 /// A rectangle of a texture, as images show it. Resources loads one from an .svg or .png file. An SVG's root element
-/// may carry data-border="left bottom right top" (or one number) and data-scale="2" (pixels for each unit).
+/// may carry data-border="left bottom right top" (or one number) and data-scale="2" (pixels for each unit:
+/// the declared width is then twice the sprite's size).
 class Sprite : public Asset {
 public:
     Sprite() = default;

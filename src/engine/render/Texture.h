@@ -8,7 +8,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
-#include "engine/resources/Asset.h"
+#include "engine/core/Type.h"
 
 namespace engine {
 
@@ -44,7 +44,8 @@ struct Bitmap {
 };
 
 /// A picture that materials sample. Resources loads one from an .svg or .png file; an SVG is drawn at the width and
-/// height that it declares. It goes to the graphics driver when it is first drawn, so it needs no display.
+/// height that it declares, and tiles when its root element has data-wrap="repeat". It goes to the graphics driver when
+/// it is first drawn, so it needs no display.
 class Texture : public Asset {
 public:
     Texture();

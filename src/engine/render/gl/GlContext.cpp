@@ -5,6 +5,7 @@
 #include <EGL/eglext.h>
 #include <SDL.h>
 
+#include "engine/core/Errors.h"
 #include "engine/render/Display.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ constexpr int kDepthBits = 24;
 constexpr Vector2Int kSmallestWindow{480, 270};
 
 [[noreturn]] void FailWithoutOpenGl(std::string_view reason) {
-    throw std::runtime_error(fmt::format(
+    throw Error(fmt::format(
         "OpenGL ES 3 is not available ({}). Install a graphics driver; Mesa's (libgl1-mesa-dri) needs no graphics card.",
         reason));
 }
@@ -25,7 +26,7 @@ public:
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            throw std::runtime_error(fmt::format("No window can be opened ({}).", SDL_GetError()));
+            throw Error(fmt::format("No window can be opened ({}).", SDL_GetError()));
         }
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "engine/core/Errors.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/gl/GpuTexture.h"
@@ -36,9 +37,9 @@ std::string Locate(const std::string& log, const std::string& file) {
 }
 
 void AttachStage(GLuint program, GLenum stage, const std::string& defines, const std::string& file) {
-    const std::string source =
-        fmt::format("#version 300 es\n{}{}#line 1\n{}\n#line {}\n{}", stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "",
-                    defines, Content::ReadText(kCommonFile), kSourceLineBase + 1, Content::ReadText(file));
+    const std::string source = fmt::format(
+        "#version 300 es\n{}{}#line 1\n{}\n#line {}\n{}", stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "", defines,
+        Content::ReadFile(kCommonFile), kSourceLineBase + 1, Content::ReadFile(file));
     const GLuint compiled = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(compiled, 1, &text, nullptr);
@@ -49,7 +50,7 @@ void AttachStage(GLuint program, GLenum stage, const std::string& defines, const
     glGetShaderInfoLog(compiled, sizeof(log), nullptr, log);
     glAttachShader(program, compiled);
     glDeleteShader(compiled);
-    if (!succeeded) throw std::runtime_error(fmt::format("{}: {}", Locate(log, file), log));
+    if (!succeeded) throw ContentError(fmt::format("{}: {}", Locate(log, file), log));
 }
 
 Vector4 NumbersFor(PropertyId id, const DrawCall& call) {
@@ -83,7 +84,7 @@ GpuProgram::GpuProgram(const Shader& shader, unsigned variant) {
     if (!succeeded) {
         char log[kLogLength] = "";
         glGetProgramInfoLog(m_program.Id(), sizeof(log), nullptr, log);
-        throw std::runtime_error(fmt::format("{}: {}", file, log));
+        throw ContentError(fmt::format("{}: {}", file, log));
     }
     FindUniforms();
 }

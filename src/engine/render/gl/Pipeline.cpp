@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/core/Errors.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr float kNoWater = -1e6f;
 constexpr float kOverlayDepth = 10000;
 constexpr int kWarmUpSize = 4;
-
-Pipeline* current = nullptr;
 
 Surface WholeOf(const Texture* texture) {
     return {texture, Rect(kZero2, texture ? Vector2(texture->Width(), texture->Height()) : Screen::Size())};
@@ -43,18 +42,27 @@ std::vector<Ref<Material>> EffectMaterials(Camera& camera) {
     return materials;
 }
 
+/// A renderer that throws is switched off, or it would fill the log sixty times a second.
+template <class Visit>
+void ForEachRenderer(Visit visit) {
+    for (size_t index = 0; index < Renderer::AllEnabled().size(); ++index) {
+        Renderer& renderer = *Renderer::AllEnabled()[index];
+        try {
+            visit(renderer);
+        } catch (...) {
+            LogCurrentException("drawing");
+            renderer.SetEnabled(false);
+        }
+    }
+}
+
 /// Whether a camera paints over every pixel of the screen.
 bool CoversScreen(const Handle<Camera>& camera) {
-    return !camera->TargetTexture() && camera->clearFlags == CameraClear::SolidColor && camera->rect == Rect(0, 0, 1, 1);
+    return !camera->TargetTexture() && camera->clearFlags == CameraClear::SolidColor &&
+           camera->rect == Rect(0, 0, 1, 1);
 }
 
 }  // namespace
-
-Pipeline* Pipeline::Current() { return current; }
-
-Pipeline::Pipeline(bool antialiased) : m_antialiased(antialiased) { current = this; }
-
-Pipeline::~Pipeline() { current = nullptr; }
 
 void Pipeline::WarmUp(const Texture* screen) {
     BeginPass({screen, Rect(0, 0, kWarmUpSize, kWarmUpSize)}, {}, true);
@@ -74,7 +82,6 @@ void Pipeline::DrawFrame(const Texture* screen) {
         if (camera) DrawCamera(*camera, screen);
     }
     DrawOverlays(WholeOf(screen));
-    if (screen) screen->Gpu().Resolve();
 }
 
 void Pipeline::DrawCamera(Camera& camera, const Texture* screen) {
@@ -105,10 +112,10 @@ void Pipeline::DrawWorld(const Camera& camera, const Surface& surface) {
     const Viewpoint& view = list.View();
     const Frustum frustum(view.projection * view.view);
     m_sorted.clear();
-    for (Renderer* renderer : Renderer::AllEnabled()) {
-        if (renderer->IsOverlay() || !renderer->IsSeenBy(camera, frustum)) continue;
-        Collect(*renderer, list, Dot(renderer->WorldBounds().center - view.position, view.forward));
-    }
+    ForEachRenderer([&](Renderer& renderer) {
+        if (renderer.IsOverlay() || !renderer.IsSeenBy(camera, frustum)) return;
+        Collect(renderer, list, Dot(renderer.WorldBounds().center - view.position, view.forward));
+    });
     BeginPass(surface, view, camera.useAtmosphere);
     if (camera.clearFlags == CameraClear::SolidColor) m_painter.Clear(camera.backgroundColor);
     if (camera.clearFlags == CameraClear::Depth) m_painter.Clear(std::nullopt);
@@ -117,14 +124,15 @@ void Pipeline::DrawWorld(const Camera& camera, const Surface& surface) {
 
 void Pipeline::DrawOverlays(const Surface& surface) {
     const Rect& pixels = surface.pixels;
-    DrawList list({.projection = glm::orthoLH_NO(0.0f, pixels.width, 0.0f, pixels.height, -kOverlayDepth, kOverlayDepth),
-                   .position = Vector3(pixels.Center(), -kOverlayDepth),
-                   .pixelRect = pixels,
-                   .orthographic = true});
+    DrawList list(
+        {.projection = glm::orthoLH_NO(0.0f, pixels.width, 0.0f, pixels.height, -kOverlayDepth, kOverlayDepth),
+         .position = Vector3(pixels.Center(), -kOverlayDepth),
+         .pixelRect = pixels,
+         .orthographic = true});
     m_sorted.clear();
-    for (Renderer* renderer : Renderer::AllEnabled()) {
-        if (renderer->IsOverlay()) Collect(*renderer, list, 0);
-    }
+    ForEachRenderer([&](Renderer& renderer) {
+        if (renderer.IsOverlay()) Collect(renderer, list, 0);
+    });
     for (SortedCall& call : m_sorted) call.state.depthTest = false;
     BeginPass(surface, list.View(), false);
     DrawCollected(list);
@@ -138,7 +146,7 @@ void Pipeline::DrawThrough(const Material& material, const Texture& picture, con
 }
 
 void Pipeline::BeginPass(const Surface& surface, const Viewpoint& view, bool useAtmosphere) {
-    const float time = Time::UnscaledTime();
+    const float time = Time::UnscaledNow();
     const Ripples::Moment ripples = Ripples::At(time);
     m_shared.SetFloat("u_time", time);
     m_shared.SetTexture("u_ripples", ripples.texture);

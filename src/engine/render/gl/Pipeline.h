@@ -9,19 +9,17 @@ namespace engine {
 
 class Camera;
 class Material;
+class Renderer;
 
 /// Turns cameras and renderers into pictures: it culls, sorts, runs full-screen effects and draws the overlays.
 class Pipeline {
 public:
-    /// The open display's pipeline, or null.
-    static Pipeline* Current();
-
-    explicit Pipeline(bool antialiased);
-    ~Pipeline();
+    explicit Pipeline(bool antialiased) : m_antialiased(antialiased) {}
 
     /// Compiles every shader for drawing into `screen`.
     void WarmUp(const Texture* screen);
-    /// Draws every enabled camera and then the overlays into `screen`, which is null for the window.
+    /// Draws every enabled camera and then the overlays into `screen`, which is null for the window, and
+    /// leaves it bound.
     void DrawFrame(const Texture* screen);
     /// Draws into the camera's own target if it has one, else into `screen`.
     void DrawCamera(Camera& camera, const Texture* screen);
@@ -42,7 +40,7 @@ private:
     void DrawOverlays(const Surface& surface);
     void DrawThrough(const Material& material, const Texture& picture, const Surface& surface);
     void BeginPass(const Surface& surface, const Viewpoint& view, bool useAtmosphere);
-    void Collect(class Renderer& renderer, DrawList& list, float distance);
+    void Collect(Renderer& renderer, DrawList& list, float distance);
     void DrawCollected(const DrawList& list);
     const Texture& Scratch(size_t index, Vector2Int size);
 

@@ -1,0 +1,129 @@
+#include "engine/render/Camera.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/core/Register.h"
+#include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+namespace {
+
+std::vector<Handle<Camera>>& EnabledCameras() {
+    static std::vector<Handle<Camera>> cameras;
+    return cameras;
+}
+
+/// The width and height that a camera sees at a distance.
+Vector2 ViewSizeAt(const Camera& camera, float distance) {
+    const float halfHeight =
+        camera.orthographic ? camera.orthographicSize : distance * std::tan(camera.fieldOfView / 2 * kDegToRad);
+    return Vector2(camera.Aspect(), 1) * (2 * halfHeight);
+}
+
+}  // namespace
+
+REGISTER(ImageEffect) {}
+
+REGISTER(Camera) {
+    FIELD(orthographic);
+    FIELD(fieldOfView);
+    FIELD(orthographicSize);
+    FIELD(nearClipPlane);
+    FIELD(farClipPlane);
+    FIELD(depth);
+    FIELD(cullingMask);
+    FIELD(clearFlags);
+    FIELD(backgroundColor);
+    FIELD(rect);
+    FIELD(useAtmosphere);
+}
+
+void Camera::OnEnable() { EnabledCameras().emplace_back(this); }
+
+void Camera::OnDisable() {
+    std::erase_if(EnabledCameras(), [this](const Handle<Camera>& camera) { return !camera || camera == this; });
+}
+
+Handle<Camera> Camera::Main() {
+    for (const Handle<Camera>& camera : EnabledCameras()) {
+        if (camera->CompareTag("MainCamera")) return camera;
+    }
+    return nullptr;
+}
+
+std::vector<Handle<Camera>> Camera::All() {
+    std::vector<Handle<Camera>> cameras = EnabledCameras();
+    std::ranges::stable_sort(cameras, {}, [](const Handle<Camera>& camera) { return camera->depth; });
+    return cameras;
+}
+
+Rect Camera::PixelRect() const {
+    const Vector2 size = m_target ? Vector2(m_target->Width(), m_target->Height()) : Screen::Size();
+    return {rect.Min() * size, rect.Size() * size};
+}
+
+int Camera::PixelWidth() const { return RoundToInt(PixelRect().width); }
+int Camera::PixelHeight() const { return RoundToInt(PixelRect().height); }
+
+float Camera::Aspect() const {
+    const Rect pixels = PixelRect();
+    return pixels.width > 0 && pixels.height > 0 ? pixels.width / pixels.height : 1;
+}
+
+Matrix4 Camera::ViewMatrix() const {
+    const Handle<Transform> transform = GetTransform();
+    const Quaternion back = Inverse(transform->Rotation());
+    return TRS(back * -transform->Position(), back, kOne3);
+}
+
+Matrix4 Camera::ProjectionMatrix() const {
+    const Vector2 half = ViewSizeAt(*this, nearClipPlane) / 2.0f;
+    return orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane)
+                        : glm::perspectiveLH_NO(fieldOfView * kDegToRad, Aspect(), nearClipPlane, farClipPlane);
+}
+
+Frustum Camera::CalculateFrustum() const { return Frustum(ProjectionMatrix() * ViewMatrix()); }
+
+Viewpoint Camera::GetViewpoint() const {
+    const Handle<Transform> transform = GetTransform();
+    return {ViewMatrix(),    ProjectionMatrix(),   transform->Position(), transform->Right(),
+            transform->Up(), transform->Forward(), PixelRect(),           orthographic};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    const Handle<Transform> transform = GetTransform();
+    const Vector3 local = Inverse(transform->Rotation()) * (world - transform->Position());
+    const Vector2 size = ViewSizeAt(*this, local.z);
+    return size.y == 0 ? kZero3 : Vector3(ToVector2(local) / size + 0.5f, local.z);
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    const Handle<Transform> transform = GetTransform();
+    const Vector3 local((ToVector2(viewport) - 0.5f) * ViewSizeAt(*this, viewport.z), viewport.z);
+    return transform->Position() + transform->Rotation() * local;
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
+    const Rect pixels = PixelRect();
+    return {(ToVector2(screen) - pixels.Min()) / pixels.Size(), screen.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
+    const Rect pixels = PixelRect();
+    return {pixels.Min() + ToVector2(viewport) * pixels.Size(), viewport.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+
+Ray Camera::ScreenPointToRay(Vector2 screen) const {
+    const Vector3 start = ScreenToWorldPoint({screen, nearClipPlane});
+    return {start, ScreenToWorldPoint({screen, farClipPlane}) - start};
+}
+
+void Camera::Render() { Display::DrawCamera(*this); }
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+#include "engine/render/Display.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Frame.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/GlName.h"
+#include "engine/render/gl/GpuTexture.h"
+#include "engine/render/gl/Pipeline.h"
+
+namespace engine::Display {
+namespace {
+
+constexpr int kBeforeInput = -100;
+
+/// Everything that exists only while the display is open.
+struct OpenDisplay {
+    std::unique_ptr<GlContext> context;
+    bool softwareDriver = false;
+    bool antialiased = false;
+    std::unique_ptr<Pipeline> pipeline;
+    Ref<Texture> frame;
+    float pixelDensity = 1;
+    bool minimised = false;
+};
+
+OpenDisplay* display = nullptr;  // never torn down at exit, when the driver may already have gone
+bool drawsEveryFrame = true;
+
+std::vector<std::function<void(const SDL_Event&)>>& Listeners() {
+    static std::vector<std::function<void(const SDL_Event&)>> listeners;
+    return listeners;
+}
+
+std::vector<std::function<void()>>& Painters() {
+    static std::vector<std::function<void()>> painters;
+    return painters;
+}
+
+bool DriverIsSoftware() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
+/// The render target that holds a whole picture of the screen.
+const Texture& Frame() {
+    Ref<Texture>& frame = display->frame;
+    if (!frame || frame->Width() != Screen::Width() || frame->Height() != Screen::Height()) {
+        frame = Texture::CreateRenderTarget(Screen::Width(), Screen::Height(), display->antialiased);
+    }
+    return *frame;
+}
+
+/// Null where the window is drawn into directly, which spares a software driver a copy of each picture.
+const Texture* UsualTarget() { return Window() && !display->antialiased ? nullptr : &Frame(); }
+
+void DrawInto(const Texture* target) {
+    display->pipeline->DrawFrame(target);
+    for (const auto& painter : Painters()) painter();
+    if (target) target->Gpu().Resolve();
+}
+
+void FollowWindowSize() {
+    Vector2Int units;
+    Vector2Int pixels;
+    SDL_GetWindowSize(Window(), &units.x, &units.y);
+    SDL_GL_GetDrawableSize(Window(), &pixels.x, &pixels.y);
+    if (units.x <= 0 || pixels.x <= 0) return;
+    display->pixelDensity = static_cast<float>(pixels.x) / units.x;
+    Screen::Resize(pixels.x, pixels.y);
+    Input::SetViewport(units, pixels);
+}
+
+void SetMinimised(bool minimised) {
+    if (std::exchange(display->minimised, minimised) != minimised) Application::SetPaused(minimised);
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: FollowWindowSize(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SetFocused(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Application::SetFocused(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED: SetMinimised(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: SetMinimised(false); break;
+        default: break;
+    }
+}
+
+bool TogglesFullScreen(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+    const SDL_Keysym& key = event.key.keysym;
+    return key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT));
+}
+
+void PumpEvents() {
+    for (SDL_Event event; Window() && SDL_PollEvent(&event);) {
+        if (TogglesFullScreen(event)) {
+            Screen::SetFullScreen(!Screen::IsFullScreen());
+            continue;
+        }
+        if (event.type == SDL_QUIT) Application::Quit();
+        if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
+        Input::HandleEvent(event);
+        for (const auto& listener : Listeners()) listener(event);
+    }
+}
+
+void ShowFrame() {
+    if (!display || !drawsEveryFrame || display->minimised) return;
+    const Texture* target = UsualTarget();
+    DrawInto(target);
+    if (!Window()) return glFlush();
+    if (target) display->pipeline->CopyToWindow(*target);
+    SDL_GL_SwapWindow(Window());
+}
+
+}  // namespace
+
+FRAME_SYSTEM(Phase::Input, PumpEvents, kBeforeInput);
+FRAME_SYSTEM(Phase::Draw, ShowFrame);
+FRAME_SYSTEM(Phase::Shutdown, Close);
+
+bool HasDesktop() {
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY"}, [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value && *value;
+    });
+}
+
+void Open(const DisplayOptions& options) {
+    Close();
+    display = new OpenDisplay{options.offscreen ? GlContext::OpenOffscreen() : GlContext::OpenWindow(options)};
+    try {
+        display->softwareDriver = DriverIsSoftware();
+        display->antialiased = options.alwaysAntialias || !display->softwareDriver;
+        display->pipeline = std::make_unique<Pipeline>(display->antialiased);
+        Screen::Resize(options.width, options.height);
+        Input::SetViewport(Screen::Size(), Screen::Size());
+        if (Window()) {
+            FollowWindowSize();
+            Input::OpenDevices();
+        }
+        display->pipeline->WarmUp(UsualTarget());
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+void Close() {
+    delete std::exchange(display, nullptr);
+    GlName::AbandonAll();
+}
+
+bool IsOpen() { return display != nullptr; }
+SDL_Window* Window() { return display ? display->context->Window() : nullptr; }
+float PixelDensity() { return display ? display->pixelDensity : 1; }
+bool IsSoftwareDriver() { return display && display->softwareDriver; }
+
+void AddEventListener(std::function<void(const SDL_Event&)> listener) { Listeners().push_back(std::move(listener)); }
+void AddPainter(std::function<void()> painter) { Painters().push_back(std::move(painter)); }
+void SetDrawsEveryFrame(bool draws) { drawsEveryFrame = draws; }
+
+void Draw() {
+    if (!display) return;
+    DrawInto(UsualTarget());
+    glFinish();
+}
+
+void DrawCamera(Camera& camera) {
+    if (display) display->pipeline->DrawCamera(camera, UsualTarget());
+}
+
+Bitmap Capture() {
+    if (!display) throw StateError("A picture needs an open display");
+    DrawInto(&Frame());
+    Bitmap picture = Frame().ReadBack();
+    // A window shows no transparency, whatever the cameras cleared to.
+    for (size_t alpha = 3; alpha < picture.bytes.size(); alpha += 4) picture.bytes[alpha] = UINT8_MAX;
+    return picture;
+}
+
+void SaveScreenshot(const std::filesystem::path& png) { Capture().SavePng(png); }
+
+DrawStats Stats() { return display ? display->pipeline->Stats() : DrawStats(); }
+
+}  // namespace engine::Display

@@ -1,0 +1,110 @@
+#include "engine/render/Mesh.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/Register.h"
+#include "engine/render/gl/GpuMesh.h"
+
+namespace engine {
+namespace {
+
+/// Grows round points; its size is negative until it has one.
+struct BoxBuilder {
+    Vector3 min{kFloatMax};
+    Vector3 max{-kFloatMax};
+
+    void Add(Vector3 point) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    Bounds Result() const { return min.x <= max.x ? Bounds::FromMinMax(min, max) : Bounds(kZero3, -kOne3); }
+};
+
+}  // namespace
+
+REGISTER(Mesh) {}
+
+void MeshData::RecalculateNormals() {
+    normals.assign(positions.size(), kZero3);
+    for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+        const std::span corners(&indices[first], 3);
+        const Vector3 origin = positions.at(corners[0]);
+        const Vector3 areaNormal = Cross(positions.at(corners[1]) - origin, positions.at(corners[2]) - origin);
+        for (uint32_t corner : corners) normals[corner] += areaNormal;
+    }
+    // Not Normalized(): the sums of small triangles are shorter than its threshold.
+    for (Vector3& normal : normals) normal = SqrMagnitude(normal) > 0 ? normal / Magnitude(normal) : kUp;
+}
+
+Mesh::Mesh() = default;
+Mesh::Mesh(MeshData geometry) : m_geometry(std::move(geometry)) {}
+Mesh::~Mesh() = default;
+
+MeshData& Mesh::Edit() {
+    m_measured = false;
+    m_gpu.reset();
+    return m_geometry;
+}
+
+const Bounds& Mesh::LocalBounds() const {
+    Measure();
+    return m_bounds;
+}
+
+const std::vector<Bounds>& Mesh::BoneBounds() const {
+    Measure();
+    return m_boneBounds;
+}
+
+void Mesh::Validate() const {
+    const auto require = [this](bool holds, std::string_view problem) {
+        if (!holds) throw StateError(fmt::format("The mesh '{}' has {}", Name(), problem));
+    };
+    const MeshData& mesh = m_geometry;
+    const size_t count = mesh.positions.size();
+    for (size_t size : {mesh.normals.size(), mesh.colors.size(), mesh.uvs.size(), mesh.glows.size(), mesh.sways.size(),
+                        mesh.paints.size(), mesh.boneWeights.size()}) {
+        require(size == 0 || size == count, "vertex lists of different lengths");
+    }
+    require(mesh.indices.size() % 3 == 0, "an unfinished triangle");
+    require(mesh.indices.empty() || std::ranges::max(mesh.indices) < count, "an index beyond its vertices");
+    require(std::ranges::is_sorted(mesh.subMeshStarts), "sub-meshes out of order");
+    require(mesh.subMeshStarts.empty() || mesh.subMeshStarts.back() <= mesh.indices.size(),
+            "a sub-mesh beyond its end");
+    for (const BoneWeight& weight : mesh.boneWeights) {
+        require(std::ranges::max(weight.bones) < mesh.bindPoses.size(), "a weight for a bone without a bind pose");
+    }
+}
+
+void Mesh::Measure() const {
+    if (m_measured) return;
+    Validate();
+    BoxBuilder whole;
+    std::vector<BoxBuilder> bones(m_geometry.bindPoses.size());
+    for (size_t index = 0; index < m_geometry.positions.size(); ++index) {
+        const Vector3 position = m_geometry.positions[index];
+        whole.Add(position);
+        if (m_geometry.boneWeights.empty()) continue;
+        const uint16_t bone = m_geometry.boneWeights[index].bones[0];
+        bones[bone].Add(MultiplyPoint(m_geometry.bindPoses[bone], position));
+    }
+    m_bounds = m_geometry.positions.empty() ? Bounds() : whole.Result();
+    m_boneBounds.clear();
+    for (const BoxBuilder& box : bones) m_boneBounds.push_back(box.Result());
+    m_measured = true;
+}
+
+Ref<Mesh> Mesh::Quad() {
+    static const Ref<Mesh> quad =
+        New<Mesh>(MeshData{.positions = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}},
+                           .uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
+                           .indices = {0, 1, 2, 0, 2, 3}});
+    return quad;
+}
+
+GpuMesh& Mesh::Gpu() const {
+    Measure();
+    if (!m_gpu || !m_gpu->IsAlive()) m_gpu = std::make_unique<GpuMesh>(m_geometry);
+    return *m_gpu;
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+// Loads textures and sprites from the .svg and .png files of content/resources.
+
+#include <sstream>
+
+#include "engine/core/Errors.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Content.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+namespace {
+
+struct PictureFile {
+    std::string path;
+    std::string bytes;
+
+    static std::optional<PictureFile> Find(const std::string& resource) {
+        for (const char* extension : {".svg", ".png"}) {
+            const std::string path = "resources/" + resource + extension;
+            if (Content::Exists(path)) return PictureFile{path, Content::ReadFile(path)};
+        }
+        return std::nullopt;
+    }
+
+    [[noreturn]] void Fail(std::string_view problem) const {
+        throw ContentError(fmt::format("{}:1: {}", path, problem));
+    }
+
+    /// The value of an attribute of an SVG's root element, or an empty text.
+    std::string Attribute(std::string_view name) const {
+        const size_t root = path.ends_with(".svg") ? bytes.find("<svg") : std::string::npos;
+        const std::string opening = fmt::format("{}=\"", name);
+        const size_t found = bytes.find(opening, root);
+        if (found >= bytes.find('>', root)) return "";
+        const size_t start = found + opening.size();
+        return bytes.substr(start, bytes.find('"', start) - start);
+    }
+
+    std::vector<float> Numbers(std::string_view attribute) const {
+        std::istringstream text(Attribute(attribute));
+        std::vector<float> numbers;
+        for (float number = 0; text >> number;) numbers.push_back(number);
+        if (!text.eof()) Fail(fmt::format("{} must hold numbers", attribute));
+        return numbers;
+    }
+};
+
+Ref<Asset> LoadTexture(const std::string& resource) {
+    const std::optional<PictureFile> file = PictureFile::Find(resource);
+    if (!file) return nullptr;
+    try {
+        const std::span bytes(reinterpret_cast<const uint8_t*>(file->bytes.data()), file->bytes.size());
+        const Ref<Texture> texture = New<Texture>(Bitmap::Decode(bytes));
+        if (file->Attribute("data-wrap") == "repeat") texture->wrap = TextureWrap::Repeat;
+        return texture;
+    } catch (const Error& error) {
+        file->Fail(error.what());
+    }
+}
+
+Ref<Asset> LoadSprite(const std::string& resource) {
+    const std::optional<PictureFile> file = PictureFile::Find(resource);
+    if (!file) return nullptr;
+    const Ref<Sprite> sprite = New<Sprite>(Resources::Load<Texture>(resource));
+
+    const std::vector<float> border = file->Numbers("data-border");
+    if (border.size() == 1) {
+        sprite->border = Vector4(border[0]);
+    } else if (border.size() == 4) {
+        sprite->border = {border[0], border[1], border[2], border[3]};
+    } else if (!border.empty()) {
+        file->Fail("data-border takes one number or four");
+    }
+
+    for (float scale : file->Numbers("data-scale")) {
+        if (scale <= 0) file->Fail("data-scale must be above zero");
+        sprite->pixelsPerUnit = scale;
+    }
+    return sprite;
+}
+
+}  // namespace
+
+ASSET_LOADER(Texture, LoadTexture);
+ASSET_LOADER(Sprite, LoadSprite);
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Register.h"
+#include "engine/render/gl/GpuTexture.h"
+
+namespace engine {
+
+REGISTER(Texture) {}
+
+Texture::Texture() = default;
+Texture::Texture(Bitmap pixels) { SetPixels(std::move(pixels)); }
+Texture::~Texture() = default;
+
+Ref<Texture> Texture::CreateRenderTarget(int width, int height, bool antialiased) {
+    Ref<Texture> target = New<Texture>();
+    target->m_size = glm::max(Vector2Int(width, height), 1);
+    target->m_isRenderTarget = true;
+    target->m_antialiased = antialiased;
+    return target;
+}
+
+Ref<Texture> Texture::White() {
+    static const Ref<Texture> white = [] {
+        Bitmap pixel(1, 1);
+        pixel.SetPixel(0, 0, Color::kWhite);
+        return New<Texture>(std::move(pixel));
+    }();
+    return white;
+}
+
+void Texture::SetPixels(Bitmap pixels) {
+    m_pixels = std::move(pixels);
+    m_size = {m_pixels.width, m_pixels.height};
+    m_isRenderTarget = false;
+    m_gpu.reset();
+}
+
+void Texture::Paste(const Bitmap& source, int x, int y) {
+    m_pixels.Paste(source, x, y);
+    const int firstRow = std::max(y, 0);
+    const int rowCount = std::min(y + source.height, m_pixels.height) - firstRow;
+    if (m_gpu && m_gpu->IsAlive() && rowCount > 0) m_gpu->UpdateRows(m_pixels, firstRow, rowCount);
+}
+
+Bitmap Texture::ReadBack() const {
+    if (!m_isRenderTarget) return m_pixels;
+    return m_gpu && m_gpu->IsAlive() ? m_gpu->Read() : Bitmap(m_size.x, m_size.y);
+}
+
+GpuTexture& Texture::Gpu() const {
+    if (!m_gpu || !m_gpu->IsAlive()) {
+        m_gpu = m_isRenderTarget ? std::make_unique<GpuTexture>(m_size, m_antialiased)
+                                 : std::make_unique<GpuTexture>(m_pixels);
+    }
+    return *m_gpu;
+}
+
+}  // namespace engine
