@@ -33,6 +33,7 @@ namespace detail {
 class CallbackIdentity {
 public:
     bool OwnerIsGone() const { return m_owner.Id() != 0 && !m_kept && !m_owner; }
+    const Handle<Object>& Owner() const { return m_owner; }
     bool IsOwnedBy(const Object* owner) const { return m_owner.Id() == owner->InstanceId(); }
     bool IsSame(const CallbackIdentity& other) const { return m_owner == other.m_owner && m_method == other.m_method; }
 

@@ -29,7 +29,8 @@ float Bounce(float time) {
     struct Hop {
         float end, middle, height;
     };
-    constexpr std::array kHops{Hop{1, 0, 1}, Hop{2, 1.5f, 0.25f}, Hop{2.5f, 2.25f, 0.0625f}, Hop{kSpan, 2.625f, 0.015625f}};
+    constexpr std::array kHops{Hop{1, 0, 1}, Hop{2, 1.5f, 0.25f}, Hop{2.5f, 2.25f, 0.0625f},
+                               Hop{kSpan, 2.625f, 0.015625f}};
     const float along = (1 - time) * kSpan;
     for (const Hop& hop : kHops) {
         if (along < hop.end) return hop.height - Quad(along - hop.middle);

@@ -15,7 +15,8 @@ public:
         return tween;
     }
 
-    static void Step(float scaledSeconds, float unscaledSeconds);
+    static void StepFrame();
+    static void DropAll();
     static std::vector<Ref<Tween>> All();
 
 private:

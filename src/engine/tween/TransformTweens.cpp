@@ -8,7 +8,8 @@ namespace engine::Tweens {
 namespace {
 
 template <class Getter, class Setter>
-Ref<ValueTween> Turn(Handle<Transform> target, Getter get, Setter set, Vector3 angles, float duration, RotateMode mode) {
+Ref<ValueTween> Turn(Handle<Transform> target, Getter get, Setter set, Vector3 angles, float duration,
+                     RotateMode mode) {
     const auto origin = std::make_shared<Quaternion>();
     const auto read = [=] {
         *origin = std::invoke(get, *target);
@@ -86,7 +87,9 @@ Ref<ValueTween> Scale(Handle<Transform> target, Vector3 to, float duration, Twee
     return MakeForAxes(target, &Transform::LocalScale, &Transform::SetLocalScale, to, duration, axes);
 }
 
-Ref<ValueTween> Scale(Handle<Transform> target, float to, float duration) { return Scale(target, Vector3(to), duration); }
+Ref<ValueTween> Scale(Handle<Transform> target, float to, float duration) {
+    return Scale(target, Vector3(to), duration);
+}
 
 Ref<ValueTween> Rotate(Handle<Transform> target, Vector3 angles, float duration, RotateMode mode) {
     return Turn(target, &Transform::Rotation, &Transform::SetRotation, angles, duration, mode);

@@ -156,8 +156,6 @@ void Tween::Die() {
     Notify(std::exchange(m_onKill, {}));
 }
 
-void Tween::Notify(Action<> callback) {
-    if (callback) Guarded([&] { callback(); });
-}
+void Tween::Notify(const Action<>& callback) { Guarded("a tween callback", callback); }
 
 }  // namespace engine

@@ -114,7 +114,7 @@ protected:
     bool IsLinear() const { return m_ease == Ease::Linear; }
     bool IsFree() const { return m_active && !m_placed; }
     void Die();
-    static void Notify(Action<> callback);
+    static void Notify(const Action<>& callback);
 
     double m_duration;
 

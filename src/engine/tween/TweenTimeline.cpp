@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Errors.h"
 #include "engine/tween/Tween.h"
@@ -84,7 +85,12 @@ void Tween::Travel(double position, bool withCallbacks) {
     const Move move{*this, ++m_moves, withCallbacks};
     const bool wasComplete = m_complete;
     m_waited = m_delay;
-    if (!Guarded([&] { MoveTo(position, move); })) Kill();
+    try {
+        MoveTo(position, move);
+    } catch (...) {
+        LogCurrentException("a tween");
+        Kill();
+    }
     if (move.IsOver()) return;
 
     if (m_backwards && position <= 0) {

@@ -10,7 +10,7 @@ namespace {
 template <class Type, class Argument, class Convert>
 Ref<ValueTween> Between(Type from, Type to, float duration, Action<Argument> onStep, Convert convert) {
     Ref<ValueTween> tween = Make([from] { return from; }, [=](Type value) { onStep(convert(value)); }, to, duration);
-    if (const Handle<Object> owner = onStep.Owner()) tween->SetTarget(owner);
+    if (onStep.Owner()) tween->SetTarget(onStep.Owner());
     return tween;
 }
 

@@ -51,7 +51,8 @@ Ref<ValueTween> Move(Handle<Transform> target, Vector3 to, float duration, Tween
 Ref<ValueTween> LocalMove(Handle<Transform> target, Vector3 to, float duration, TweenAxes axes = TweenAxes::All);
 Ref<ValueTween> Scale(Handle<Transform> target, Vector3 to, float duration, TweenAxes axes = TweenAxes::All);
 Ref<ValueTween> Scale(Handle<Transform> target, float to, float duration);
-Ref<ValueTween> Rotate(Handle<Transform> target, Vector3 angles, float duration, RotateMode mode = RotateMode::Shortest);
+Ref<ValueTween> Rotate(Handle<Transform> target, Vector3 angles, float duration,
+                       RotateMode mode = RotateMode::Shortest);
 Ref<ValueTween> LocalRotate(Handle<Transform> target, Vector3 angles, float duration,
                             RotateMode mode = RotateMode::Shortest);
 
