@@ -7,7 +7,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 

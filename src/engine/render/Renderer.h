@@ -4,7 +4,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Material.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 

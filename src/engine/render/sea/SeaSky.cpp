@@ -1,0 +1,67 @@
+#include "engine/render/sea/SeaSky.h"
+
+#include "engine/core/Register.h"
+#include "engine/core/Time.h"
+#include "engine/render/sea/Scatter.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPanoramaDistance = 1500;  // sets how slowly it passes
+
+/// Sizes are tangents of angles, as the panorama's are.
+struct CloudLayer {
+    float distance, width, spacing, lowest, highest, opacity;
+};
+constexpr CloudLayer kCloudLayers[] = {{900, 0.11f, 0.27f, 0.05f, 0.13f, 0.75f}, {450, 0.2f, 0.45f, 0.11f, 0.22f, 1}};
+constexpr float kWindSpeed = 2.5f;
+constexpr float kCloudAspect = 2;
+
+}  // namespace
+
+REGISTER(SeaSky) {
+    FIELD(m_panoramaSize);
+    FIELD(m_clouds);
+}
+
+void SeaSky::Submit(DrawList& list) {
+    const Viewpoint& view = list.View();
+    const float z = FrontOf(view);
+    const Rect visible = VisibleAt(view, z);
+    // From below, the true horizon is hidden behind the water; standing on the water line keeps the islands in sight.
+    const float horizon = std::max(WaterHeight(), view.position.y);
+    if (horizon - kWaveReach > visible.YMax()) return;
+
+    const Rect pane = Rect::FromMinMax({visible.x, horizon - kWaveReach}, visible.Max());
+    const Vector2 size = m_panoramaSize * (z - view.position.z);
+    const Vector2 passed(view.position.x / kPanoramaDistance / m_panoramaSize.x + 0.5f, 0);
+    const Rect uv((pane.Min() - Vector2(view.position.x, horizon)) / size + passed, pane.Size() / size);
+    m_panorama.Clear();
+    m_panorama.AddQuad(pane, z, {}, uv);
+    m_panorama.AddTo(list, ShownMaterial());
+
+    AddClouds(view, Rect::FromMinMax({visible.x, horizon}, visible.Max()), z);
+    m_cloudQuads.AddTo(list, *Material::Default("Sea/Clouds"), m_clouds.Get());
+}
+
+void SeaSky::AddClouds(const Viewpoint& view, const Rect& pane, float z) {
+    const float scale = z - view.position.z;
+    m_cloudQuads.Clear();
+    for (int number = 0; const CloudLayer& layer : kCloudLayers) {
+        ++number;
+        const float passed = (view.position.x + Time::UnscaledNow() * kWindSpeed) / layer.distance;
+        const auto slotAt = [&](float x) {
+            return FloorToInt(((x - view.position.x) / scale + passed) / layer.spacing);
+        };
+        for (int slot = slotAt(pane.XMin()) - 1; slot <= slotAt(pane.XMax()); ++slot) {
+            const Vector2 corner((slot + 0.5f * Scatter(slot, number, 0)) * layer.spacing - passed,
+                                 Lerp(layer.lowest, layer.highest, Scatter(slot, number, 1)));
+            const float width = layer.width * Lerp(0.75f, 1.25f, Scatter(slot, number, 2)) * scale;
+            const Vector2 picture((slot + number) & 1, Scatter(slot, number, 3) < 0.5f);
+            m_cloudQuads.AddQuad({Vector2(view.position.x, pane.y) + corner * scale, {width, width / kCloudAspect}}, z,
+                                 {.color = Color::kWhite.WithAlpha(layer.opacity)}, {picture / 2.0f, kOne2 / 2.0f});
+        }
+    }
+}
+
+}  // namespace engine

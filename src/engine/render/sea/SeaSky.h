@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/sea/SeaRenderer.h"
+
+namespace engine {
+
+/// The sky: a panorama that stands on the water line, and clouds that drift before it. The panorama is the material's
+/// "_MainTex", blended into "_NextTex" by "_BlendValue".
+class SeaSky : public SeaRenderer {
+public:
+    void Submit(DrawList& list) override;
+
+private:
+    std::string_view DefaultShader() const override { return "Sea/Sky"; }
+    void AddClouds(const Viewpoint& view, const Rect& pane, float z);
+
+    Vector2 m_panoramaSize{1.4f, 0.42f};  // as tangents of the angles that it spans
+    Ref<Texture> m_clouds;                // four clouds, two by two
+    FlatBatch m_panorama;
+    FlatBatch m_cloudQuads;
+
+    REGISTERED(SeaSky, SeaRenderer);
+};
+
+}  // namespace engine

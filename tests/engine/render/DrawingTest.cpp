@@ -1,0 +1,204 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Register.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
+#include "engine/resources/Content.h"
+#include "engine/resources/Resources.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSize = 32;
+
+MATCHER_P(Looks, expected, "") {
+    *result_listener << "it is #" << arg.ToHex() << ", not #" << expected.ToHex();
+    return Distance(Vector3(arg.ToVector4()), Vector3(expected.ToVector4())) < 0.02f;
+}
+
+/// Draws the picture in green only.
+class GreenEffect : public ImageEffect {
+    Ref<Material> OnRenderImage() override { return Material::Default("Test/Green"); }
+
+    REGISTERED(GreenEffect, ImageEffect);
+};
+REGISTER(GreenEffect) {}
+
+/// A camera at the origin before a black background, on a small offscreen display.
+class Drawing : public testing::Test {
+protected:
+    void TearDown() override { Display::Close(); }
+
+    void Open() {
+        Display::Open({.width = kSize, .height = kSize, .offscreen = true});
+        m_camera = GameObject::Create("Camera")->AddComponent<Camera>();
+        m_camera->GetGameObject()->SetTag("MainCamera");
+    }
+
+    /// A quad that fills the view.
+    static Handle<MeshRenderer> AddWall(const char* shader, Color color, float z) {
+        const Handle<MeshRenderer> wall = GameObject::Create("Wall")->AddComponent<MeshRenderer>();
+        wall->SetSharedMesh(Mesh::Quad());
+        wall->SetSharedMaterial(Material::Default(shader));
+        wall->OwnMaterial()->SetMainColor(color);
+        wall->GetTransform()->SetPosition({0, 0, z});
+        wall->GetTransform()->SetLocalScale(Vector3(100));
+        return wall;
+    }
+
+    static Color Seen(int x = kSize / 2, int y = kSize / 2) { return Display::Capture().Pixel(x, y); }
+
+    Handle<Camera> m_camera;
+};
+
+}  // namespace
+
+TEST_F(Drawing, BlendsFromFarToNearUnlessQueueOrSortingOrderSaysOtherwise) {
+    Open();
+    const auto red = AddWall("Unlit/TransparentColor", {1, 0, 0, 0.5f}, 5);
+    const auto green = AddWall("Unlit/TransparentColor", {0, 1, 0, 0.5f}, 10);
+    AddWall("Unlit/Color", Color::kBlue, 15);
+    AddWall("Unlit/TransparentColor", Color::kWhite, 20);
+    EXPECT_THAT(Seen(), Looks(Color(0.5f, 0.25f, 0.25f)));
+    green->OwnMaterial()->state.queue += 1;
+    EXPECT_THAT(Seen(), Looks(Color(0.25f, 0.5f, 0.25f)));
+    red->sortingOrder = 1;
+    EXPECT_THAT(Seen(), Looks(Color(0.5f, 0.25f, 0.25f)));
+}
+
+TEST_F(Drawing, HidesBacksButNotMirroredFrontsAndSkipsWhatIsOutOfSight) {
+    Open();
+    const Handle<Transform> wall = AddWall("Unlit/Color", Color::kRed, 5)->GetTransform();
+    wall->SetLocalScale({-100, 100, 100});
+    EXPECT_THAT(Seen(), Looks(Color::kRed));
+    wall->SetEulerAngles({0, 180, 0});
+    EXPECT_THAT(Seen(), Looks(Color::kBlack));
+    wall->SetPosition({500, 0, 5});
+    Display::Draw();
+    EXPECT_EQ(Display::Stats().drawCalls, 0);
+}
+
+TEST_F(Drawing, CamerasDrawTheirLayersInOrderOfDepth) {
+    Open();
+    AddWall("Unlit/Color", Color::kRed, 5);
+    AddWall("Unlit/Color", Color::kGreen, 10)->GetGameObject()->SetLayer(5);
+    const Handle<Camera> second = GameObject::Create("Second")->AddComponent<Camera>();
+    second->cullingMask = 1 << 5;
+    second->clearFlags = CameraClear::Depth;
+    second->rect = {0, 0.5f, 1, 0.5f};
+    second->depth = 1;
+    EXPECT_THAT(Seen(5, kSize - 2), Looks(Color::kGreen));
+    EXPECT_THAT(Seen(5, 2), Looks(Color::kRed));
+    second->depth = -1;
+    EXPECT_THAT(Seen(5, kSize - 2), Looks(Color::kRed));
+}
+
+TEST_F(Drawing, FogGrowsLinearlyAndSparesCamerasWithoutAtmosphere) {
+    Open();
+    RenderSettings::Current() = {
+        .fog = true, .fogColor = Color::kBlack, .fogStartDistance = 10, .fogEndDistance = 50, .waterHeight = 500};
+    AddWall("Unlit/Color", Color::kWhite, 20);
+    EXPECT_THAT(Seen(), Looks(Color(0.75f, 0.75f, 0.75f)));
+    m_camera->useAtmosphere = false;
+    EXPECT_THAT(Seen(), Looks(Color::kWhite));
+}
+
+TEST_F(Drawing, TheToonShaderTintsFadesAndCuts) {
+    Open();
+    const Ref<Material> material = AddWall("Standard", Color::kRed, 40)->OwnMaterial();
+    material->SetFloat("_RimIntensity", 0);
+    const Color plain = Seen();
+    EXPECT_GT(plain.r, 0.6f);
+
+    material->SetFloat("_Alpha", 0.5f);
+    EXPECT_THAT(Seen(), Looks(plain * 0.5f));
+    material->SetFloat("_Alpha", 1);
+
+    material->SetColor("_Tint", Color::kGreen);
+    material->SetFloat("_TintIntensity", 1);
+    EXPECT_THAT(Seen(), Looks(plain));
+    material->EnableKeyword("TINT_ON");
+    EXPECT_LT(Seen().r, 0.02f);
+
+    material->SetVector("_PlaneNormal", kRight);
+    material->EnableKeyword("CUT_OUT");
+    EXPECT_GT(Seen(4).g, 0.4f);
+    EXPECT_THAT(Seen(kSize - 4), Looks(Color::kBlack));
+}
+
+TEST_F(Drawing, ChangedMeshesAndTexturesShowInTheNextPicture) {
+    Open();
+    const auto wall = AddWall("Unlit/Color", Color::kWhite, 5);
+    const Ref<Texture> texture = New<Texture>(Bitmap(1, 1));
+    wall->OwnMaterial()->SetMainTexture(texture);
+    EXPECT_THAT(Seen(), Looks(Color::kBlack));
+    texture->Paste(Texture::White()->Pixels(), 0, 0);
+    EXPECT_THAT(Seen(), Looks(Color::kWhite));
+    wall->OwnMesh()->Edit().colors.assign(4, Color::kBlue);
+    EXPECT_THAT(Seen(), Looks(Color::kBlue));
+    EXPECT_TRUE(Mesh::Quad()->Geometry().colors.empty());
+}
+
+TEST_F(Drawing, APortraitKeepsItsBackgroundClear) {
+    Open();
+    AddWall("Unlit/Color", Color::kRed, 5)->GetTransform()->SetLocalScale(Vector3(2));
+    m_camera->SetEnabled(false);
+    m_camera->backgroundColor = Color::kClear;
+    m_camera->SetTargetTexture(Texture::CreateRenderTarget(16, 16));
+    m_camera->Render();
+    const Bitmap portrait = m_camera->TargetTexture()->ReadBack();
+    EXPECT_EQ(portrait.Pixel(8, 8), Color::kRed);
+    EXPECT_EQ(portrait.Pixel(1, 1), Color::kClear);
+}
+
+TEST_F(Drawing, EffectsAndALowerResolutionLeaveTheScreenAsLargeAsItWas) {
+    Content::Provide("shaders/test.yaml", "Test/Green: {source: green.glsl, cull: 'Off', depthTest: false}");
+    Content::Provide("shaders/green.glsl", R"(#ifdef VERTEX
+        void main() { gl_Position = vec4(a_position, 1.0); }
+        #else
+        uniform sampler2D _MainTex;
+        void main() { o_color = texture(_MainTex, vec2(0.5)) * vec4(0.0, 1.0, 0.0, 1.0); }
+        #endif)");
+    Open();
+    AddWall("Unlit/Color", Color::kWhite, 5);
+    Screen::SetResolution(kSize / 2, kSize / 2);
+    EXPECT_EQ(Screen::Width(), kSize);
+    EXPECT_THAT(Seen(kSize - 1, kSize - 1), Looks(Color::kWhite));
+    m_camera->GetGameObject()->AddComponent<GreenEffect>();
+    EXPECT_THAT(Seen(kSize - 1, kSize - 1), Looks(Color::kGreen));
+}
+
+TEST_F(Drawing, AFaultyShaderIsReportedWithItsLineBeforePlayStarts) {
+    Content::Provide("shaders/test.yaml", "Test/Faulty: {source: faulty.glsl}");
+    Content::Provide("shaders/faulty.glsl", "void main() {\n\n    nonsense();\n}\n");
+    EXPECT_THAT([this] { Open(); }, testing::ThrowsMessage<ContentError>(testing::StartsWith("shaders/faulty.glsl:3")));
+    EXPECT_FALSE(Display::IsOpen());
+}
+
+TEST_F(Drawing, TheSeaLeavesNoGapAtAnyHeightAndDarkensWithDepth) {
+    Open();
+    Instantiate(Resources::Load<GameObject>("Sea/Sea"));
+    m_camera->backgroundColor = Color::kRed;
+    float lastGreen = kInfinity;
+    for (float height : {80.0f, 6.0f, 0.2f, 0.0f, -0.2f, -6.0f, -50.0f, -100.0f, -300.0f}) {
+        SCOPED_TRACE(height);
+        m_camera->GetTransform()->SetPosition({-4000, height, -30});
+        RunFrame();
+        const Bitmap picture = Display::Capture();
+        float green = 0;
+        for (int pixel = 0; pixel < kSize * kSize; ++pixel) {
+            const Color color = picture.Pixel(pixel % kSize, pixel / kSize);
+            ASSERT_LT(color.r - color.b, 0.4f);
+            green += color.g;
+        }
+        if (height < -1) EXPECT_LT(green, lastGreen);
+        lastGreen = green;
+    }
+}

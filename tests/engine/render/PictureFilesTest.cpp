@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Errors.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Content.h"
+#include "engine/resources/Resources.h"
+
+using namespace engine;
+
+TEST(PictureFiles, AnSvgGivesASpriteWithItsBorderAndItsTopRowLast) {
+    Content::Provide("resources/Test/Flag.svg", R"(<svg width="8" height="4" data-border="1 0 2 0.5" data-scale="2">
+        <rect width="8" height="2" fill="#ff0000"/></svg>)");
+    const Ref<Sprite> sprite = Resources::Load<Sprite>("Test/Flag");
+    EXPECT_EQ(sprite->Size(), Vector2(4, 2));
+    EXPECT_EQ(sprite->border, Vector4(1, 0, 2, 0.5f));
+    EXPECT_EQ(sprite->texture, Resources::Load<Texture>("Test/Flag"));
+    EXPECT_EQ(sprite->texture->Pixels().Pixel(3, 3), Color::kRed);
+    EXPECT_EQ(sprite->texture->Pixels().Pixel(3, 0).a, 0);
+}
+
+TEST(PictureFiles, AMissingPictureIsNothingAndAFaultyOneAnError) {
+    EXPECT_FALSE(Resources::Load<Sprite>("Test/Absent"));
+    int number = 0;
+    for (const char* faulty :
+         {"no picture", R"(<svg width="4" height="4" data-border="1 2"></svg>)",
+          R"(<svg width="4" height="4" data-scale="big"></svg>)", R"(<svg width="9000" height="1"></svg>)"}) {
+        const std::string path = fmt::format("Test/Faulty{}", ++number);
+        Content::Provide("resources/" + path + ".svg", faulty);
+        EXPECT_THROW(Resources::Load<Sprite>(path), ContentError) << faulty;
+    }
+}
