@@ -1,0 +1,14 @@
+#include "engine/physics/ConstantForce.h"
+
+#include "engine/core/Register.h"
+#include "engine/physics/RigidBody.h"
+
+namespace engine {
+
+REGISTER(ConstantForce) { FIELD(m_force); }
+
+void ConstantForce::FixedUpdate() {
+    if (const Handle<RigidBody> body = GetComponent<RigidBody>()) body->AddForce(m_force);
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/physics/MeshCollider.h"
+
+#include "engine/core/Register.h"
+#include "engine/physics/dynamics/Shape.h"
+#include "engine/physics/dynamics/TriangleMesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+REGISTER(MeshCollider) { OPTIONAL_FIELD(m_mesh); }
+
+void MeshCollider::SetSharedMesh(Ref<Mesh> mesh) {
+    m_mesh = std::move(mesh);
+    m_baked.reset();
+    ShapeChanged();
+}
+
+dynamics::Shape MeshCollider::WorldShape(const Transform& transform) const {
+    const Vector3 scale = transform.LossyScale();
+    if (!m_baked || !Approximately(scale, m_bakedScale)) {
+        const Handle<MeshRenderer> renderer = GetComponent<MeshRenderer>();
+        const Ref<Mesh> mesh = m_mesh || !renderer ? m_mesh : renderer->SharedMesh();
+        static const MeshData kNothing;
+        const MeshData& geometry = mesh ? mesh->Geometry() : kNothing;
+        m_baked = std::make_shared<dynamics::TriangleMesh>(geometry.positions, geometry.indices, scale);
+        m_bakedScale = scale;
+    }
+    return {{transform.Position(), transform.Rotation(), kZero3, 0}, m_baked};
+}
+
+}  // namespace engine
