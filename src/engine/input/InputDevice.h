@@ -6,7 +6,7 @@ namespace engine {
 
 enum class DeviceKind { Keyboard, Mouse, Touchscreen, Gamepad, Accelerometer, Other };
 
-/// A gamepad that is pulled out reports `Disconnected`, then `Removed`.
+/// A gamepad that is pulled out reports `Removed`, then `Disconnected`.
 enum class DeviceChange { Added, Removed, Disconnected, Reconnected };
 
 /// Something that input comes from.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Register.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 

@@ -60,7 +60,11 @@ std::span<const Found> FindIn(const Convex& region, int mask, QueryTriggers trig
 RaycastHit ToHit(const Found& found) {
     const Proxy& proxy = *found.proxy;
     const Handle<RigidBody> body = proxy.body ? &proxy.body->Owner() : nullptr;
-    return {found.impact.point, found.impact.normal, found.impact.distance, proxy.collider, body,
+    return {found.impact.point,
+            found.impact.normal,
+            found.impact.distance,
+            proxy.collider,
+            body,
             body ? body->GetTransform() : proxy.collider->GetTransform()};
 }
 

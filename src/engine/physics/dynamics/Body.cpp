@@ -32,7 +32,10 @@ Quaternion Turned(Quaternion rotation, Vector3 turn) {
 }  // namespace
 
 Body::Body(RigidBody& owner)
-    : m_owner(owner), m_object(*owner.GetGameObject()), m_transform(*owner.GetTransform()), m_depth(DepthOf(m_transform)) {
+    : m_owner(owner),
+      m_object(*owner.GetGameObject()),
+      m_transform(*owner.GetTransform()),
+      m_depth(DepthOf(m_transform)) {
     FollowTransform();
     World::Get().AddBody(*this);
     for (const Handle<Collider>& collider : owner.GetComponentsInChildren<Collider>()) {

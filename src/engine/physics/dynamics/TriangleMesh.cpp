@@ -42,7 +42,8 @@ public:
 
 struct TriangleMesh::Tree {
     explicit Tree(const std::vector<Triangle>& triangles) {
-        for (const Triangle& face : triangles) storage.addTriangle(ToBullet(face.a), ToBullet(face.b), ToBullet(face.c));
+        for (const Triangle& face : triangles)
+            storage.addTriangle(ToBullet(face.a), ToBullet(face.b), ToBullet(face.c));
         shape = std::make_unique<btBvhTriangleMeshShape>(&storage, /*useQuantizedAabbCompression=*/true);
     }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine::dynamics {
 namespace {
