@@ -1,1 +1,85 @@
-int main() { return 0; }
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <sstream>
+
+#include "engine/core/Application.h"
+#include "engine/platform/BuildInfo.h"
+#include "engine/render/Display.h"
+#include "main/Startup.h"
+
+namespace {
+
+constexpr int kSmallestSide = 64;
+constexpr int kLargestSide = 8192;
+
+void ReadSize(const std::string& text, startup::Options& options) {
+    std::istringstream stream(text);
+    char separator = 0;
+    stream >> options.width >> separator >> options.height;
+    const auto [smaller, larger] = std::minmax(options.width, options.height);
+    if (!stream || !stream.eof() || separator != 'x' || smaller < kSmallestSide || larger > kLargestSide) {
+        throw CLI::ValidationError("--size",
+                                   fmt::format("expected WxH, each from {} to {}", kSmallestSide, kLargestSide));
+    }
+}
+
+void DescribeOptions(CLI::App& app, startup::Options& options) {
+    const auto readSize = [&options](const std::string& text) { ReadSize(text, options); };
+    const auto readDevice = [&options](const std::string& name) {
+        options.device = name == "phone" ? standins::DeviceKind::Phone : standins::DeviceKind::Pc;
+    };
+    app.add_option("--data-dir", options.dataDir, "Keep saves, settings and caches in this folder")->type_name("DIR");
+    app.add_option_function<std::string>("--size", readSize, "The window's size (1280x720)")->type_name("WxH");
+    app.add_flag("--fullscreen", options.fullScreen, "Fill the screen");
+    app.add_option_function<std::string>("--device", readDevice, "Play as on a PC (the default) or a touch phone")
+        ->check(CLI::IsMember({"pc", "phone"}));
+    app.add_option("--seed", options.seed, "Seed the game's chance, to repeat a run")->type_name("N");
+    app.add_flag("--headless", options.headless, "No window and no sound; run as fast as possible on a virtual clock");
+    app.add_option("--frames", options.frames, "Quit after this many frames")
+        ->option_text("N")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
+    app.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG; works with no display")
+        ->type_name("FILE");
+    app.add_flag("--development", options.development, "Run as a development build, with the developer's tools");
+    app.set_version_flag("--version", fmt::format("Gulpy {}", engine::BuildInfo::Version()));
+}
+
+/// The first signal lets the game save and quit. The same signal again ends it at once.
+void QuitOnSignals() {
+    struct sigaction action{};
+    action.sa_handler = [](int) { engine::Application::Quit(); };
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+int Play(startup::Options options) {
+    if (!options.headless && !engine::Display::HasDesktop()) {
+        if (options.screenshot.empty()) {
+            throw std::runtime_error(
+                "There is no display to open a window on. Start from a desktop, or pass --headless.");
+        }
+        options.headless = true;
+    }
+    QuitOnSignals();
+    startup::Begin(options);
+    startup::LoadFirstScene();
+    return startup::RunToEnd(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    startup::Options options;
+    CLI::App app("Gulpy: steer a shark through the open ocean, and eat to stay alive.", "gulpy");
+    DescribeOptions(app, options);
+    CLI11_PARSE(app, argc, argv);
+    try {
+        return Play(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "gulpy: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -20,7 +20,4 @@ int LoopbackInFlight();
 /// any more, and it times out on the game's clock.
 void MarkStalled(int clientPort);
 
-/// Drops every request unanswered.
-void Shutdown();
-
 }  // namespace engine::Http

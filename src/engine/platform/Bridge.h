@@ -2,19 +2,18 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Errors.h"
 #include "engine/core/Value.h"
 
 namespace engine {
 
 /// A missing class, method or field, a null object, or a failure on the far side of the bridge.
-class JavaError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+struct JavaError : Error {
+    using Error::Error;
 };
 
 class JavaValue;

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <stdexcept>
-
+#include "engine/core/Errors.h"
 #include "engine/platform/Bytes.h"
 
 namespace engine {
 
-class CryptoError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+struct CryptoError : Error {
+    using Error::Error;
 };
 
 }  // namespace engine

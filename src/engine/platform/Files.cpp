@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <mutex>
 
+#include "engine/core/Errors.h"
+
 namespace engine::Files {
 namespace {
 
@@ -31,7 +33,7 @@ bool IsInjectedFailure(Step step, const Path& path) {
 }
 
 [[noreturn]] void Fail(std::string_view action, const Path& path, int error = errno) {
-    throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(error)));
+    throw IoError(fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(error)));
 }
 
 /// An open file that closes itself.

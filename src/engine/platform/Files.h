@@ -3,23 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <stdexcept>
 #include <vector>
 
 #include "engine/platform/Bytes.h"
 
-namespace engine {
-
-/// Says what could not be done to which file, and why.
-class FileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-}  // namespace engine
-
 /// The player's files. Whatever is written is for its owner only, and missing folders are made on the way. Every
-/// failure is a FileError. Safe on any thread.
+/// failure is an IoError. Safe on any thread.
 namespace engine::Files {
 
 using Path = std::filesystem::path;

@@ -1,0 +1,138 @@
+#include "engine/platform/Preferences.h"
+
+#include <fmt/core.h>
+
+#include <map>
+#include <optional>
+#include <variant>
+
+#include "engine/core/Application.h"
+#include "engine/core/Format.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Paths.h"
+
+namespace engine::Preferences {
+namespace {
+
+using Entry = std::variant<int, float, std::string>;
+
+struct Store {
+    std::map<std::string, Entry, std::less<>> entries;
+    bool changed = false;
+    bool fileIsUnread = false;  // it may hold something that the player wants back
+};
+
+std::optional<Store> loadedStore;
+
+std::filesystem::path FilePath() { return Paths::Data() / "preferences.json"; }
+
+/// Each entry names its type: `"Volume": {"float": 0.5}`.
+Value ToJson(const Entry& entry) {
+    if (const int* number = std::get_if<int>(&entry)) return ValueMap{{"int", *number}};
+    if (const float* number = std::get_if<float>(&entry)) return ValueMap{{"float", *number}};
+    return ValueMap{{"text", std::get<std::string>(entry)}};
+}
+
+Entry FromJson(const std::string& key, const Value& json) {
+    if (json["int"].IsInteger()) return json["int"].ToInt();
+    if (!json["float"].IsNull()) return json["float"].ToFloat();
+    if (json["text"].IsString()) return json["text"].AsString();
+    throw FormatError(fmt::format("\"{}\" holds no int, float or text", key));
+}
+
+/// Never replaces a file that was set aside earlier.
+void SetFileAside(Store& store) {
+    std::filesystem::path target;
+    for (int number = 1; target.empty() || Files::Exists(target); ++number) {
+        target = fmt::format("{}.damaged-{}", FilePath().string(), number);
+    }
+    if (Files::Exists(FilePath())) Files::Move(FilePath(), target);
+    store.fileIsUnread = false;
+}
+
+void ReadFile(Store& store) {
+    if (!Files::Exists(FilePath())) return;
+    try {
+        const Value document = Json::Parse(Files::Read(FilePath(), Json::kMaxBytes));
+        for (const auto& [key, json] : document.AsMap()) store.entries[key] = FromJson(key, json);
+    } catch (const Error& error) {
+        store = {.fileIsUnread = true};
+        Log::Error(fmt::format("{} cannot be used and is set aside: {}", FilePath().string(), error.what()));
+        Guarded("setting the preferences aside", [&] { SetFileAside(store); });
+    }
+}
+
+Store& GetStore() {
+    if (!loadedStore) ReadFile(loadedStore.emplace());
+    return *loadedStore;
+}
+
+template <class T>
+T Get(std::string_view key, T fallback) {
+    const auto& entries = GetStore().entries;
+    const auto found = entries.find(key);
+    return found != entries.end() && std::holds_alternative<T>(found->second) ? std::get<T>(found->second) : fallback;
+}
+
+void Set(std::string_view key, Entry entry) {
+    Store& store = GetStore();
+    const auto [place, isNew] = store.entries.try_emplace(std::string(key));
+    store.changed |= isNew || place->second != entry;
+    place->second = std::move(entry);
+}
+
+void SaveOnPause() {
+    static bool wasPaused = false;
+    if (Application::IsPaused() && !wasPaused) Save();
+    wasPaused = Application::IsPaused();
+}
+
+void SaveOnQuit() { Save(); }
+
+FRAME_SYSTEM(Phase::FrameEnd, SaveOnPause);
+FRAME_SYSTEM(Phase::Shutdown, SaveOnQuit);
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
+
+float GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
+
+std::string GetString(std::string_view key, std::string_view fallback) { return Get(key, std::string(fallback)); }
+
+void SetInt(std::string_view key, int value) { Set(key, value); }
+
+void SetFloat(std::string_view key, float value) { Set(key, value); }
+
+void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+bool HasKey(std::string_view key) { return GetStore().entries.contains(key); }
+
+void DeleteKey(std::string_view key) { GetStore().changed |= GetStore().entries.erase(std::string(key)) > 0; }
+
+void DeleteAll() {
+    GetStore().entries.clear();
+    GetStore().changed = true;
+}
+
+bool Save() {
+    if (!loadedStore || !loadedStore->changed) return true;
+    const Value document = Value::NewMap();
+    for (const auto& [key, entry] : loadedStore->entries) document.Set(key, ToJson(entry));
+    try {
+        if (loadedStore->fileIsUnread) SetFileAside(*loadedStore);
+        Files::Write(FilePath(), Json::Write(document, Json::Layout::Indented));
+    } catch (const IoError& error) {
+        Log::Error(fmt::format("The preferences were not saved. {}", error.what()));
+        return false;
+    }
+    loadedStore->changed = false;
+    return true;
+}
+
+void Reload() { loadedStore.reset(); }
+
+}  // namespace engine::Preferences

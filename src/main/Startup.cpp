@@ -1,0 +1,93 @@
+#include "main/Startup.h"
+
+#include <random>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Application.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Browser.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Setting.h"
+#include "engine/render/Display.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "foundation/build/BuildPlatform.h"
+#include "shop/storesdk/VantorDispatcher.h"
+
+namespace startup {
+namespace {
+
+constexpr const char* kTitle = "Gulpy";
+constexpr std::string_view kFirstScene = "Splash";
+
+std::uint64_t FreshSeed() {
+    std::random_device source;
+    return std::uniform_int_distribution<std::uint64_t>()(source);
+}
+
+void OpenWindow(const Options& options) {
+    Display::Open(
+        {.title = kTitle, .width = options.width, .height = options.height, .fullScreen = options.fullScreen});
+    AudioDevice::Open();
+    Browser::SetUsesDesktop(true);
+}
+
+void GoHeadless(const Options& options) {
+    Clock::UseVirtual();
+    Screen::Resize(options.width, options.height);
+    if (options.screenshot.empty()) return;
+    Display::Open({.title = kTitle, .width = options.width, .height = options.height, .offscreen = true});
+    Display::SetDrawsEveryFrame(false);
+}
+
+void StartStandIns(const Options& options, std::uint64_t seed) { standins::InstallDevice(options.device, seed); }
+
+bool TryScreenshot(const std::filesystem::path& file) {
+    try {
+        Display::SaveScreenshot(file);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+void Begin(const Options& options) {
+    if (options.development) {
+        Tarvo::BuildPlatform::selected.stage = Tarvo::BuildPlatform::Stage::Development;
+        Log::SetPrintLevel(LogLevel::Info);
+    }
+    if (!options.dataDir.empty()) Paths::SetRoot(options.dataDir);
+    Setting::LoadFile();
+
+    const std::uint64_t seed = options.seed ? *options.seed : FreshSeed();
+    Random::Seed(seed);
+    if (options.headless) {
+        GoHeadless(options);
+    } else {
+        OpenWindow(options);
+    }
+    StartStandIns(options, seed);
+    Morvane::VantorDispatcher::Initialize();
+    Morvane::StoreSdk::VantorDispatcher::Initialize();
+}
+
+void LoadFirstScene() {
+    if (Scenes::Exists(kFirstScene)) Scenes::Load(kFirstScene);
+}
+
+int RunToEnd(const Options& options) {
+    for (std::int64_t frame = 0; !Application::IsQuitRequested() && frame != options.frames; ++frame) {
+        RunFrame();
+        WaitForNextFrame();
+    }
+    const bool screenshotFailed = !options.screenshot.empty() && !TryScreenshot(options.screenshot);
+    Shutdown();
+    return screenshotFailed ? EXIT_FAILURE : Application::ExitCode();
+}
+
+}  // namespace startup

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "standins/device/Device.h"
+
+/// Brings the game up, for the program, the tool and the scenarios alike.
+namespace startup {
+
+struct Options {
+    std::filesystem::path dataDir;  // empty leaves the folders where they are
+    int width = 1280;
+    int height = 720;
+    bool fullScreen = false;
+    standins::DeviceKind device = standins::DeviceKind::Pc;
+    std::optional<std::uint64_t> seed;  // else a fresh one
+    bool headless = false;              // no window and no sound, on the virtual clock
+    bool development = false;
+    std::optional<int> frames;         // quit after so many
+    std::filesystem::path screenshot;  // of the last frame; a headless game then draws offscreen
+};
+
+/// Sets up the folders, settings, clock, display and stand-ins. Once for each process; a failure throws with a message
+/// for the player.
+void Begin(const Options& options);
+
+/// Loads "Splash", which starts the game, if the content has it.
+void LoadFirstScene();
+
+/// Runs frames until the game quits or `options.frames` have passed, takes the screenshot and shuts the engine down.
+/// Returns the exit status.
+int RunToEnd(const Options& options);
+
+}  // namespace startup

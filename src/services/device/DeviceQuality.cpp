@@ -1,0 +1,5 @@
+#include "services/device/DeviceQuality.h"
+
+#include "engine/core/Text.h"
+
+std::string Tarvo::ToStringRetrocompatible(DeviceQuality quality) { return Text::ToLower(EnumName(quality)); }
