@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -29,7 +30,8 @@ public:
     static Data MakeList(std::vector<Data> items, const Data& origin = {});
     static Data MakeMap(std::vector<Member> members, const Data& origin = {});
 
-    /// `overrides` laid over `base`: maps are merged key by key, in the base's order; anything else is replaced.
+    /// `overrides` laid over `base`: maps are merged key by key, in the base's order; anything else is replaced, as
+    /// is a record by one whose `type` is another class.
     static Data Merge(const Data& base, const Data& overrides);
 
     /// False for an absent member and for null.
@@ -64,6 +66,8 @@ public:
     /// "file:line", or an empty text for data that was not read from a file.
     std::string Where() const;
     [[noreturn]] void Fail(std::string_view problem) const;
+    /// Runs `step`; what it throws becomes a `ContentError` that points here, unless it is one already.
+    void Blame(const std::function<void()>& step) const;
     /// Fails with "unknown <kind> '<name>'" and the nearest of `known`.
     [[noreturn]] void FailUnknown(std::string_view kind, std::string_view name,
                                   const std::vector<std::string_view>& known) const;
@@ -71,6 +75,8 @@ public:
 private:
     struct Node;
     friend class DataParser;
+
+    explicit Data(std::shared_ptr<const Node> node) : m_node(std::move(node)) {}
 
     std::shared_ptr<const Node> m_node;
 };

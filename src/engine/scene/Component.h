@@ -92,6 +92,8 @@ private:
     enum class Stage : uint8_t { Alive, Doomed, Dying, Destroyed };
 
     GameObject& Owner() const;
+    template <class Visit>
+    void VisitComponents(Where where, Inactive inactive, const Visit& visit) const;
     Object* First(Where where, Inactive inactive, Filter filter) const;
     std::vector<Object*> All(Where where, Inactive inactive, Filter filter) const;
     bool Deliver(Where where, std::string_view message, const Argument& argument) const;

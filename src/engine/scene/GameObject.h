@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
@@ -64,6 +66,7 @@ public:
     void SendTrigger(Hook hook, const Handle<Collider>& other);
 
 private:
+    friend class Component;
     friend class Lifecycle;
     friend class SceneThing;
     friend class Transform;
@@ -71,7 +74,7 @@ private:
     GameObject() { m_owner = this; }
 
     template <class Call>
-    void Notify(Call call);
+    void Notify(Hook hook, const char* name, const Call& call);
 
     std::string m_name;
     std::string m_tag = "Untagged";

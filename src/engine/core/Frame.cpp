@@ -1,0 +1,138 @@
+#include "engine/core/Frame.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "engine/async/RoutineRun.h"
+#include "engine/core/Application.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/Time.h"
+#include "engine/scene/DelayedCalls.h"
+#include "engine/scene/HookPasses.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneLoading.h"
+
+namespace engine {
+namespace {
+
+constexpr int kDefaultFrameRate = 60;
+
+struct System {
+    int order;
+    const char* name;
+    void (*run)();
+};
+
+std::vector<System>& SystemsOf(Phase phase) {
+    static auto* systems = new std::array<std::vector<System>, static_cast<size_t>(Phase::Shutdown) + 1>;
+    return (*systems)[static_cast<size_t>(phase)];
+}
+
+void RunPhase(Phase phase) {
+    for (const System& system : SystemsOf(phase)) Guarded(system.name, system.run);
+}
+
+void RunPhysicsSteps() {
+    while (FrameClock::BeginPhysicsStep()) {
+        HookPasses::Run(Hook::FixedUpdate);
+        RunPhase(Phase::Physics);
+        detail::RoutineRun::ResumeAll(Wait::Kind::PhysicsStep);
+        FrameClock::EndPhysicsStep();
+    }
+}
+
+int g_targetFrameRate = kDefaultFrameRate;
+std::atomic<bool> g_quitRequested = false;
+std::atomic<int> g_exitCode = 0;
+bool g_quitting = false;
+bool g_paused = false;
+bool g_focused = true;
+
+}  // namespace
+
+bool AddFrameSystem(Phase phase, const char* name, void (*run)(), int order) {
+    std::vector<System>& systems = SystemsOf(phase);
+    systems.push_back({order, name, run});
+    std::ranges::stable_sort(systems, {}, [](const System& s) { return std::pair(s.order, std::string_view(s.name)); });
+    return true;
+}
+
+void RunFrame() {
+    FrameClock::BeginFrame();
+    RunPhase(Phase::Input);
+    RunPhase(Phase::Network);
+    CompleteAsyncLoads();
+    HookPasses::RunStartHooks();
+    RunPhysicsSteps();
+    RunPhase(Phase::UiEvents);
+
+    HookPasses::Run(Hook::Update);
+    DelayedCalls::RunDue();
+    detail::RoutineRun::ResumeAll(Wait::Kind::Frame);
+    Dispatcher::Run();
+    RunPhase(Phase::Tweens);
+    RunPhase(Phase::Animation);
+    HookPasses::Run(Hook::LateUpdate);
+    Lifecycle::DestroyDoomed();
+
+    for (Phase phase : {Phase::Layout, Phase::Particles, Phase::Audio, Phase::Draw}) RunPhase(phase);
+    HookPasses::Run(Hook::OnEndOfFrame);
+    detail::RoutineRun::ResumeAll(Wait::Kind::EndOfFrame);
+    Lifecycle::DestroyDoomed();
+    RunPhase(Phase::FrameEnd);
+    Lifecycle::FreeDestroyed();
+}
+
+void WaitForNextFrame() {
+    using namespace std::chrono;
+    static steady_clock::time_point due = steady_clock::now();
+    if (Clock::IsVirtual()) return;
+    // A late frame is not made up for by a burst of quick ones.
+    due = std::max(due + nanoseconds(seconds(1)) / g_targetFrameRate, steady_clock::now());
+    std::this_thread::sleep_until(due);
+}
+
+void Shutdown() {
+    if (std::exchange(g_quitting, true)) return;
+    Lifecycle::SendQuit();
+    Application::Quitting()();
+    UnloadEveryScene();
+    detail::RoutineRun::StopAll();
+    detail::TaskPromiseBase::DropAll();
+    Lifecycle::FreeDestroyed();
+    RunPhase(Phase::Shutdown);
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    g_targetFrameRate = framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate;
+}
+
+void Application::Quit(int exitCode) {
+    g_exitCode = exitCode;
+    g_quitRequested = true;
+}
+
+Event<>& Application::Quitting() {
+    static auto* event = new Event<>;
+    return *event;
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(g_paused, paused) != paused) Lifecycle::SendPause(paused);
+}
+
+void Application::SetFocused(bool focused) {
+    if (std::exchange(g_focused, focused) != focused) Lifecycle::SendFocus(focused);
+}
+
+int Application::TargetFrameRate() { return g_targetFrameRate; }
+bool Application::IsQuitRequested() { return g_quitRequested; }
+int Application::ExitCode() { return g_exitCode; }
+bool Application::IsQuitting() { return g_quitting; }
+bool Application::IsPaused() { return g_paused; }
+bool Application::IsFocused() { return g_focused; }
+
+}  // namespace engine

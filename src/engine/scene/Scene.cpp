@@ -1,0 +1,190 @@
+#include "engine/scene/Scene.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <deque>
+
+#include "engine/core/FrameClock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Content.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TemplateBuilder.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneLoading.h"
+
+namespace engine {
+namespace {
+
+constexpr double kLongestHold = 1.0;  // seconds
+
+struct QueuedLoad {
+    std::string name;
+    LoadMode mode;
+    CompletionSource<Handle<Scene>> done;
+    Stopwatch waited = Stopwatch::StartNew();
+};
+
+struct SceneList {
+    std::vector<Ref<Scene>> loaded;
+    Ref<Scene> kept = New<Scene>("Kept");
+    Handle<Scene> active;
+    Handle<Scene> waking;
+    std::deque<QueuedLoad> queue;
+    CompletionSource<> loadPoint;
+    bool (*isBusy)() = nullptr;
+    Event<Handle<Scene>, LoadMode> onLoaded;
+    Event<const std::string&> onUnloaded;
+};
+
+SceneList& List() {
+    static auto* list = new SceneList;
+    return *list;
+}
+
+/// While it exists, new root objects go to one scene.
+class CreationScope {
+public:
+    explicit CreationScope(Handle<Scene> scene) : m_outer(std::exchange(List().waking, std::move(scene))) {}
+    ~CreationScope() { List().waking = m_outer; }
+
+private:
+    Handle<Scene> m_outer;
+};
+
+/// What destruction hooks spawn goes with the scene.
+void DestroyObjectsOf(const Ref<Scene>& scene) {
+    constexpr int kMostRounds = 16;
+    const CreationScope scope(scene);
+    for (int round = 0; round < kMostRounds && !Lifecycle::RootsOf(*scene).empty(); ++round) {
+        for (const Ref<GameObject>& root : std::vector(Lifecycle::RootsOf(*scene))) {
+            if (!root->IsDestroyed() && root->GetScene() == scene.Get()) Lifecycle::DestroyNow(*root);
+        }
+    }
+}
+
+Task<> UnloadAtLoadPoint(Handle<Scene> scene) {
+    co_await Resources::NextLoadPoint();
+    Scenes::Unload(scene);
+}
+
+}  // namespace
+
+Scene::Scene(std::string name) : m_name(std::move(name)) {}
+
+Scene::~Scene() {
+    while (!m_roots.empty()) Lifecycle::Link(*m_roots.back(), nullptr, nullptr);
+}
+
+std::vector<Handle<GameObject>> Scene::RootObjects() const { return {m_roots.begin(), m_roots.end()}; }
+
+Scene* SceneForNewObjects() { return List().waking ? List().waking.Get() : Scenes::Active().Get(); }
+
+void WalkScenes(Inactive inactive, const std::function<bool(GameObject&)>& visit) {
+    const auto walk = [&](const Ref<Scene>& scene) {
+        return std::ranges::all_of(Lifecycle::RootsOf(*scene), [&](const Ref<GameObject>& root) {
+            return (inactive == Inactive::Skip && !root->ActiveSelf()) || Lifecycle::Walk(*root, inactive, visit);
+        });
+    };
+    if (std::ranges::all_of(List().loaded, walk)) walk(List().kept);
+}
+
+Task<> Resources::NextLoadPoint() { return List().loadPoint.GetTask(); }
+
+void CompleteAsyncLoads() {
+    const bool hadQueuedLoad = !List().queue.empty();
+    std::exchange(List().loadPoint, {}).SetResult();
+    if (!hadQueuedLoad) return;
+    if (List().isBusy && List().isBusy() && List().queue.front().waited.ElapsedSeconds() < kLongestHold) return;
+
+    const QueuedLoad load = std::move(List().queue.front());
+    List().queue.pop_front();
+    Handle<Scene> scene;
+    Guarded("a scene load", [&] { scene = Scenes::Load(load.name, load.mode); });
+    load.done.SetResult(scene);
+}
+
+void UnloadEveryScene() {
+    for (const Handle<Scene>& scene : Scenes::Loaded()) Scenes::Unload(scene);
+    DestroyObjectsOf(List().kept);
+}
+
+void KeepAcrossScenes(const Handle<SceneThing>& thing) {
+    Lifecycle::Link(*thing->GetTransform()->Root()->GetGameObject(), nullptr, List().kept.Get());
+}
+
+bool Scenes::Exists(std::string_view name) { return Content::Exists("scenes/" + std::string(name) + ".yaml"); }
+
+Handle<Scene> Scenes::Load(std::string_view name, LoadMode mode) {
+    const Ref<Scene> scene = New<Scene>(std::string(name));
+    const Ref<GameObject> holder = BuildScene(name);
+    if (mode == LoadMode::Single) {
+        for (const Handle<Scene>& old : Loaded()) Unload(old);
+        List().active = scene;
+        FrameClock::NoteSceneLoad();
+    }
+    List().loaded.push_back(scene);
+
+    const std::vector<Ref<GameObject>> roots = holder->GetTransform()->ChildObjects();
+    for (const Ref<GameObject>& root : roots) Lifecycle::Link(*root, nullptr, scene.Get());
+    {
+        const CreationScope scope(scene);
+        Lifecycle::RefreshActive(roots);
+    }
+    List().onLoaded(scene, mode);
+    return scene;
+}
+
+Task<Handle<Scene>> Scenes::LoadAsync(std::string_view name, LoadMode mode) {
+    if (!Exists(name)) {
+        Log::Error("There is no scene '" + std::string(name) + "'");
+        return {};
+    }
+    List().queue.push_back({std::string(name), mode, {}});
+    return List().queue.back().done.GetTask();
+}
+
+void Scenes::Unload(const Handle<Scene>& handle) {
+    const Ref<Scene> scene = handle.Lock();
+    if (std::ranges::count(List().loaded, scene) == 0) return;
+    DestroyObjectsOf(scene);
+    std::erase(List().loaded, scene);
+    if (List().active == handle) List().active = nullptr;
+    if (List().waking == handle) List().waking = nullptr;
+    List().onUnloaded(scene->Name());
+}
+
+Task<> Scenes::UnloadAsync(std::string_view name) {
+    const Handle<Scene> scene = Find(name);
+    return scene ? UnloadAtLoadPoint(scene) : Task<>();
+}
+
+void Scenes::HoldLoadsWhile(bool (*isBusy)()) { List().isBusy = isBusy; }
+
+Handle<Scene> Scenes::Find(std::string_view name) {
+    for (const Ref<Scene>& scene : List().loaded) {
+        if (strcasecmp(scene->Name().c_str(), std::string(name).c_str()) == 0) return scene;
+    }
+    return nullptr;
+}
+
+std::vector<Handle<Scene>> Scenes::Loaded() { return {List().loaded.begin(), List().loaded.end()}; }
+
+Handle<Scene> Scenes::Active() {
+    if (List().loaded.empty()) List().loaded.push_back(New<Scene>(""));
+    if (!List().active) List().active = List().loaded.front();
+    return List().active;
+}
+
+void Scenes::SetActive(const Handle<Scene>& scene) { List().active = &*scene; }
+
+void Scenes::MoveTo(const Handle<GameObject>& object, const Handle<Scene>& scene) {
+    object->GetTransform()->SetParent(nullptr);
+    Lifecycle::Link(*object, nullptr, &*scene);
+}
+
+Event<Handle<Scene>, LoadMode>& Scenes::SceneLoaded() { return List().onLoaded; }
+Event<const std::string&>& Scenes::SceneUnloaded() { return List().onUnloaded; }
+
+}  // namespace engine
