@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/physics/Layers.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Extending.h"
 #include "engine/resources/References.h"
@@ -29,6 +30,11 @@ const TypeInfo& TransformClassOf(const Data& data) {
         if (IsComponentKey(entry.key) && ClassOf(entry).IsA(Transform::StaticType())) return ClassOf(entry);
     }
     return Transform::StaticType();
+}
+
+int ReadLayer(const Data& value) {
+    const int named = Layers::NameToLayer(value.Text());
+    return named >= 0 ? named : value.Int();
 }
 
 Handle<Transform> FindByChildKey(const Transform& from, std::string_view path) {
@@ -78,7 +84,7 @@ void TemplateBuilder::ApplyProperty(GameObject& object, const Data::Member& prop
     } else if (key == "active") {
         Lifecycle::SetActiveSelf(object, value.Bool());
     } else if (key == "layer") {
-        value.Blame([&] { object.SetLayer(value.Int()); });
+        value.Blame([&] { object.SetLayer(ReadLayer(value)); });
     } else if (key == "tag") {
         object.SetTag(value.Text());
     } else if (key == "position") {

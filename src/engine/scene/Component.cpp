@@ -18,6 +18,7 @@ GameObject& SceneThing::Owner() const {
     return *m_owner;
 }
 
+Handle<GameObject> SceneThing::GetGameObject() const { return &Owner(); }
 Handle<Transform> SceneThing::GetTransform() const { return Owner().m_transform; }
 const std::string& SceneThing::Name() const { return Owner().m_name; }
 bool SceneThing::CompareTag(std::string_view tag) const { return Owner().m_tag == tag; }

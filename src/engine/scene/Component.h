@@ -26,7 +26,7 @@ enum class Inactive { Skip, Include };
 class SceneThing : public Object {
 public:
     /// Both throw `NullError` once the frame in which this was destroyed has ended.
-    Handle<GameObject> GetGameObject() const { return &Owner(); }
+    Handle<GameObject> GetGameObject() const;
     Handle<Transform> GetTransform() const;
 
     const std::string& Name() const;

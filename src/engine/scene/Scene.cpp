@@ -90,7 +90,7 @@ void WalkScenes(Inactive inactive, const std::function<bool(GameObject&)>& visit
     if (std::ranges::all_of(List().loaded, walk)) walk(List().kept);
 }
 
-Task<> Resources::NextLoadPoint() { return List().loadPoint.GetTask(); }
+Task<> Resources::NextLoadPoint() { return engine::List().loadPoint.GetTask(); }
 
 void CompleteAsyncLoads() {
     const bool hadQueuedLoad = !List().queue.empty();
