@@ -66,7 +66,8 @@ private:
 ErrorWatch* g_watch = nullptr;
 
 bool RunSelf(const std::string& arguments, std::string& output) {
-    const std::string command = "'" + std::filesystem::read_symlink("/proc/self/exe").string() + "' " + arguments + " 2>&1";
+    const std::string command =
+        "'" + std::filesystem::read_symlink("/proc/self/exe").string() + "' " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     for (int letter; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
     return pclose(pipe) == 0;

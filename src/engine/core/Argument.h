@@ -10,8 +10,9 @@
 
 namespace engine {
 
-/// The one argument of a named message. The handler gets it as its own parameter type: numbers, booleans and enumerations
-/// convert to each other and from text, objects go up and down their class tree, and anything else must match exactly.
+/// The one argument of a named message. The handler gets it as its own parameter type: numbers, booleans and
+/// enumerations convert to each other and from text, objects go up and down their class tree, and anything else must
+/// match exactly.
 class Argument {
 public:
     Argument() = default;

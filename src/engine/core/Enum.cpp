@@ -39,7 +39,8 @@ int Evaluate(std::string_view expression, const EnumInfo& earlier) {
             value |= Evaluate(term.substr(0, shift), earlier) << Evaluate(term.substr(shift + 2), earlier);
             continue;
         }
-        const auto number = term.starts_with("0x") ? WholeNumber(term.substr(2), 16) : earlier.TryParse(term, Casing::Exact);
+        const auto number =
+            term.starts_with("0x") ? WholeNumber(term.substr(2), 16) : earlier.TryParse(term, Casing::Exact);
         if (!number) Fatal(std::string(earlier.Name()) + " has a value that cannot be read: " + std::string(term));
         value |= *number;
     }

@@ -198,7 +198,8 @@ void Data::Blame(const std::function<void()>& step) const {
 
 void Data::FailUnknown(std::string_view kind, std::string_view name, const std::vector<std::string_view>& known) const {
     std::string problem = "unknown " + std::string(kind) + " '" + std::string(name) + "'";
-    const auto nearest = std::ranges::min_element(known, {}, [&](std::string_view other) { return EditDistance(name, other); });
+    const auto nearest =
+        std::ranges::min_element(known, {}, [&](std::string_view other) { return EditDistance(name, other); });
     if (nearest != known.end()) problem += "; the nearest is '" + std::string(*nearest) + "'";
     Fail(problem);
 }

@@ -35,17 +35,20 @@ public:
         Add(m_anchors[anchor], YAML::NullAnchor);
     }
 
-    void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor, const std::string& text) override {
+    void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
+                  const std::string& text) override {
         auto node = NewNode(Kind::Scalar, mark);
         node->text = text;
         node->style = tag == "!" ? Data::Style::Text : Data::Style::Plain;
         Add({Data(node), 1}, anchor);
     }
 
-    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, YAML::EmitterStyle::value) override {
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                         YAML::EmitterStyle::value) override {
         Open(Kind::List, mark, anchor);
     }
-    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, YAML::EmitterStyle::value) override {
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                    YAML::EmitterStyle::value) override {
         Open(Kind::Map, mark, anchor);
     }
     void OnSequenceEnd() override { Close(); }

@@ -155,7 +155,9 @@ Data Content::Extend(std::string_view folder, const Data& data) { return Flatten
 
 Data Content::LoadExtended(std::string_view folder, std::string_view name) {
     const Data file = Load(std::string(folder) + "/" + std::string(name) + ".yaml");
-    return file ? FlattenFile(folder, Shape::Record, Data::MakeScalar(std::string(name), Data::Style::Plain, file), {}, 0) : file;
+    return file ? FlattenFile(folder, Shape::Record, Data::MakeScalar(std::string(name), Data::Style::Plain, file), {},
+                              0)
+                : file;
 }
 
 }  // namespace engine

@@ -34,7 +34,8 @@ Handle<Transform> FindNearest(Handle<Transform> from, std::string_view path) {
 
 [[noreturn]] void FailNoObject(const Data& data, std::string_view path, const GameObject& from) {
     std::vector<std::string_view> names;
-    for (const Ref<GameObject>& object : Lifecycle::Snapshot(*from.GetTransform()->Root()->GetGameObject(), Inactive::Include)) {
+    for (const Ref<GameObject>& object :
+         Lifecycle::Snapshot(*from.GetTransform()->Root()->GetGameObject(), Inactive::Include)) {
         names.push_back(object->Name());
     }
     data.FailUnknown("object", path, names);
@@ -45,7 +46,8 @@ Handle<Transform> FindNearest(Handle<Transform> from, std::string_view path) {
 std::pair<std::string_view, int> SplitOrdinal(std::string_view key) {
     const size_t mark = key.rfind('#');
     int ordinal = 1;
-    if (mark == key.npos || std::from_chars(key.begin() + mark + 1, key.end(), ordinal).ec != std::errc()) return {key, 1};
+    if (mark == key.npos || std::from_chars(key.begin() + mark + 1, key.end(), ordinal).ec != std::errc())
+        return {key, 1};
     return {key.substr(0, mark), ordinal};
 }
 

@@ -94,8 +94,8 @@ void TemplateBuilder::ApplyProperty(GameObject& object, const Data::Member& prop
     } else if (key == "scale") {
         object.GetTransform()->SetLocalScale(Read<Vector3>(value));
     } else if (key != "children" && key != "extends") {
-        std::vector<std::string_view> known{"name",     "active", "layer",    "tag",     "position", "rotation",
-                                            "scale",    "children", "extends", "with",   "params"};
+        std::vector<std::string_view> known{"name",  "active",   "layer",   "tag",  "position", "rotation",
+                                            "scale", "children", "extends", "with", "params"};
         for (const auto& [added, handler] : ObjectKeys()) known.push_back(added);
         value.FailUnknown("key", key, known);
     }
@@ -108,7 +108,8 @@ void TemplateBuilder::ApplyComponent(GameObject& object, const Data::Member& ent
     m_unread.emplace_back(component, entry.value);
 }
 
-void TemplateBuilder::ApplyChild(GameObject& object, const Data::Member& entry, const std::vector<Ref<GameObject>>& generated) {
+void TemplateBuilder::ApplyChild(GameObject& object, const Data::Member& entry,
+                                 const std::vector<Ref<GameObject>>& generated) {
     Transform& transform = *object.GetTransform();
     if (entry.key.find('/') != std::string::npos) {
         const Handle<Transform> existing = FindByChildKey(transform, entry.key);
@@ -123,7 +124,8 @@ void TemplateBuilder::ApplyChild(GameObject& object, const Data::Member& entry, 
 
 Handle<GameObject> BuildChild(GameObject& parent, const std::string& name, const Data& data) {
     TemplateBuilder builder;
-    const Ref<GameObject> child = builder.MakeObjects(name, ExtendObject("resources", data), parent.GetTransform().Get());
+    const Ref<GameObject> child =
+        builder.MakeObjects(name, ExtendObject("resources", data), parent.GetTransform().Get());
     builder.ReadFields();
     Lifecycle::RefreshActive(*child);
     return child;

@@ -29,7 +29,8 @@ Ref<GameObject> Lifecycle::Copy(const GameObject& source, CloneMap& map) {
             map.Add(component.Get(), copy);
             components.emplace_back(component.Get(), copy);
         }
-        for (const Ref<GameObject>& child : from.m_transform->m_children) Link(*self(self, *child), to->m_transform, nullptr);
+        for (const Ref<GameObject>& child : from.m_transform->m_children)
+            Link(*self(self, *child), to->m_transform, nullptr);
         return to;
     };
     Ref<GameObject> root = copyTree(copyTree, source);

@@ -33,7 +33,8 @@ GameObject::~GameObject() {
     --g_liveObjects;
 }
 
-Handle<GameObject> GameObject::Create(std::string name, const Handle<Transform>& parent, const TypeInfo& transformType) {
+Handle<GameObject> GameObject::Create(std::string name, const Handle<Transform>& parent,
+                                      const TypeInfo& transformType) {
     const Ref<GameObject> object = Lifecycle::NewObject(std::move(name), transformType);
     Lifecycle::Link(*object, parent.Get(), SceneForNewObjects());
     Lifecycle::RefreshActive(*object);
@@ -48,7 +49,8 @@ Handle<GameObject> GameObject::Find(std::string_view path) {
     Handle<GameObject> found;
     WalkScenes(Inactive::Skip, [&](GameObject& object) {
         if (object.m_name != path.substr(0, slash) || (fromRoot && !object.m_scene)) return true;
-        const Handle<Transform> end = slash == path.npos ? object.m_transform : object.m_transform->Find(path.substr(slash + 1));
+        const Handle<Transform> end =
+            slash == path.npos ? object.m_transform : object.m_transform->Find(path.substr(slash + 1));
         if (end && end->Owner().m_activeInHierarchy) found = end->GetGameObject();
         return !found;
     });

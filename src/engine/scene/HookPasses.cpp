@@ -68,7 +68,7 @@ void HookPasses::RunList(Hook pass, const char* name) {
     PassList& list = TheLists().passes[index];
     if (std::exchange(list.hasGaps, false)) {
         std::erase(list.members, nullptr);
-        for (int slot = 0; Component* component : list.members) component->m_passSlots[index] = slot++;
+        for (int slot = 0; Component * component : list.members) component->m_passSlots[index] = slot++;
     }
     for (size_t i = 0, count = list.members.size(); i < count; ++i) {
         if (Component* component = list.members[i]) RunHook(*component, name, [component] { (component->*Method)(); });

@@ -217,7 +217,8 @@ void Lifecycle::DestroyObject(GameObject& root) {
             if (!above) continue;
             object->m_stage = std::max(object->m_stage, Stage::Dying);
             auto& components = object->m_components;
-            for (auto next = components.begin(); (next = std::ranges::find_if(components, isUnfinished)) != components.end();) {
+            for (auto next = components.begin();
+                 (next = std::ranges::find_if(components, isUnfinished)) != components.end();) {
                 EndComponent(**next);
                 ranHooks = true;
             }

@@ -119,7 +119,9 @@ Matrix4 Transform::WorldToLocal() const { return Inverse(LocalToWorld()); }
 Vector3 Transform::TransformPoint(const Vector3& point) const { return MultiplyPoint(LocalToWorld(), point); }
 Vector3 Transform::TransformDirection(const Vector3& direction) const { return Rotation() * direction; }
 Vector3 Transform::TransformVector(const Vector3& vector) const { return MultiplyVector(LocalToWorld(), vector); }
-Vector3 Transform::InverseTransformPoint(const Vector3& point) const { return InverseTransformVector(point - Position()); }
+Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
+    return InverseTransformVector(point - Position());
+}
 Vector3 Transform::InverseTransformDirection(const Vector3& direction) const { return Inverse(Rotation()) * direction; }
 
 Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
