@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
+#include "standins/device/Device.h"
 #include "support/Testing.h"
 
 namespace testing {
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
     engine::Clock::UseVirtual();
     engine::Log::SetPrinting(false);
     engine::Paths::SetRoot(TestFolder());
+    standins::InstallDevice();
     g_watch = new ErrorWatch;
     UnitTest::GetInstance()->listeners().Append(g_watch);
     const int result = RUN_ALL_TESTS();

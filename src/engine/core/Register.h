@@ -43,6 +43,9 @@ public:                                                                         
 #define MESSAGE(method) MESSAGE_AS(&Self::method, #method)
 #define MESSAGE_AS(pointer, name) type.messages.push_back({name, &::engine::detail::CallHandler<Self, pointer>})
 
+/// In templates, an object with such a component gets this kind of transform unasked, and so do its children.
+#define NEEDS_TRANSFORM(Kind) type.neededTransform = &Kind::StaticType
+
 #define ENGINE_FIELD(member, name, optional) \
     type.fields.push_back({name, offsetof(Self, member), &::engine::kFieldOps<decltype(Self::member)>, optional})
 

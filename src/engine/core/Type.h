@@ -59,6 +59,7 @@ public:
     std::vector<FieldInfo> fields;         // without the base's
     std::vector<MessageInfo> messages;     // without the base's
     uint32_t hooks = 0;
+    const TypeInfo& (*neededTransform)() = nullptr;
 
     Object* (*create)() = nullptr;  // null for abstract classes and structs
     void* (*fromObject)(Object*) = nullptr;

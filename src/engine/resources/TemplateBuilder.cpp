@@ -25,11 +25,18 @@ const TypeInfo& ClassOf(const Data::Member& entry) {
     return FindClass(Data::MakeScalar(name, Data::Style::Plain, entry.value));
 }
 
-const TypeInfo& TransformClassOf(const Data& data) {
+/// The one that the object names, else the one that a component of it needs, else its parent's.
+const TypeInfo& TransformClassOf(const Data& data, const Transform* parent) {
+    const TypeInfo* chosen = parent ? &parent->GetType() : &Transform::StaticType();
     for (const Data::Member& entry : data.Members()) {
-        if (IsComponentKey(entry.key) && ClassOf(entry).IsA(Transform::StaticType())) return ClassOf(entry);
+        if (!IsComponentKey(entry.key)) continue;
+        const TypeInfo& type = ClassOf(entry);
+        if (type.IsA(Transform::StaticType())) return type;
+        for (const TypeInfo* level : type.lineage) {
+            if (level->neededTransform) chosen = &level->neededTransform();
+        }
     }
-    return Transform::StaticType();
+    return *chosen;
 }
 
 int ReadLayer(const Data& value) {
@@ -50,7 +57,7 @@ Handle<Transform> FindByChildKey(const Transform& from, std::string_view path) {
 bool AddObjectKey(const char* key, KeyHandler apply) { return ObjectKeys().emplace(key, apply).second; }
 
 Ref<GameObject> TemplateBuilder::MakeObjects(std::string name, const Data& data, Transform* parent) {
-    const Ref<GameObject> object = Lifecycle::NewObject(std::move(name), TransformClassOf(data));
+    const Ref<GameObject> object = Lifecycle::NewObject(std::move(name), TransformClassOf(data, parent));
     if (parent) Lifecycle::Link(*object, parent, nullptr);
     Apply(*object, data);
     return object;
