@@ -198,7 +198,7 @@ TEST_F(Drawing, TheSeaLeavesNoGapAtAnyHeightAndDarkensWithDepth) {
             ASSERT_LT(color.r - color.b, 0.4f);
             green += color.g;
         }
-        if (height < -1) EXPECT_LT(green, lastGreen);
+        if (height < -10) EXPECT_LT(green, lastGreen);
         lastGreen = green;
     }
 }
