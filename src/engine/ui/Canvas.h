@@ -63,6 +63,14 @@ public:
     bool receivesHits = true;
 
 private:
+    struct Pose {
+        Vector3 position{0, 0, 0};
+        Quaternion rotation = kIdentity;
+        float scale = 0;
+
+        bool operator==(const Pose&) const = default;
+    };
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -77,6 +85,10 @@ private:
     float m_planeDistance = 100;
     Vector2 m_referenceSize{1920, 1080};
     bool m_overrideSorting = false;
+
+    Pose m_fittedPose;
+    Vector2 m_fittedScreen{0, 0};
+    uint32_t m_fittedPoseVersion = 0;
 
     std::unique_ptr<CanvasContents> m_contents;
     std::unique_ptr<CanvasBatcher> m_batcher;

@@ -56,6 +56,15 @@ protected:
         SetLayoutDirty();
     }
 
+    /// Stores a value that the canvas reads when it gathers and draws its graphics.
+    template <class T>
+    void SetDrawnField(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        SetCanvasDirty();
+    }
+    void SetCanvasDirty() const;
+
     REGISTERED(UIComponent, Component);
 };
 

@@ -7,7 +7,7 @@ namespace engine::Layout {
 
 /// Lays out a rectangle and everything below it, so that positions and sizes can be read at once.
 void RebuildNow(const Handle<RectTransform>& root);
-/// Asks for the layout that an object takes part in to be redone.
+/// Asks for the layout that an object takes part in to be redone, and for its canvas to be gathered again.
 void MarkDirty(const SceneThing& thing);
 /// Does all that was asked for.
 void Flush();

@@ -11,8 +11,14 @@ class LineLayout : public LayoutGroup {
 public:
     float Spacing() const { return m_spacing; }
     void SetSpacing(float spacing) { SetLayoutField(m_spacing, spacing); }
-    void SetControlsSize(Axis axis, bool controls) { SetLayoutField(m_controls[axis], controls); }
-    void SetExpands(Axis axis, bool expands) { SetLayoutField(m_expands[axis], expands); }
+    bool ControlsSize(Axis axis) const { return axis == kHorizontal ? m_controlWidth : m_controlHeight; }
+    void SetControlsSize(Axis axis, bool controls) {
+        SetLayoutField(axis == kHorizontal ? m_controlWidth : m_controlHeight, controls);
+    }
+    bool Expands(Axis axis) const { return axis == kHorizontal ? m_expandWidth : m_expandHeight; }
+    void SetExpands(Axis axis, bool expands) {
+        SetLayoutField(axis == kHorizontal ? m_expandWidth : m_expandHeight, expands);
+    }
     void SetReversed(bool reversed) { SetLayoutField(m_reversed, reversed); }
 
     LayoutSizes Measure(Axis axis) const override;
@@ -35,8 +41,10 @@ private:
 
     Axis m_direction;
     float m_spacing = 0;
-    bool m_controls[2] = {false, false};
-    bool m_expands[2] = {false, false};
+    bool m_controlWidth = false;
+    bool m_controlHeight = false;
+    bool m_expandWidth = false;
+    bool m_expandHeight = false;
     bool m_reversed = false;
 
     REGISTERED(LineLayout, LayoutGroup);

@@ -1,0 +1,81 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/Register.h"
+#include "engine/render/Material.h"
+#include "engine/ui/draw/GraphicMesh.h"
+#include "engine/ui/draw/UIAtlas.h"
+
+namespace engine {
+
+namespace {
+
+/// Rounds to a few steps for each doubling, so that a graphic that grows or shrinks is seldom rebuilt.
+float RoundDensity(float pixelsPerUnit) {
+    constexpr float kStepsPerDoubling = 4;
+    constexpr float kLeast = 1.0f / 8;
+    constexpr float kMost = 8;
+    return std::exp2(std::round(std::log2(Clamp(pixelsPerUnit, kLeast, kMost)) * kStepsPerDoubling) /
+                     kStepsPerDoubling);
+}
+
+}  // namespace
+
+REGISTER(Graphic) {
+    FIELD_AS(m_color, "color");
+    OPTIONAL_FIELD_AS(m_material, "material");
+    FIELD_AS(m_raycastTarget, "raycastTarget");
+    FIELD_AS(m_hitInsets, "hitInsets");
+}
+
+REGISTER(HitArea) {}
+
+Graphic::Graphic() = default;
+Graphic::~Graphic() = default;
+
+void Graphic::SetColor(Color color) {
+    if (color.WithAlpha(1) != m_color.WithAlpha(1)) m_meshIsStale = true;
+    SetDrawnField(m_color, color);
+}
+
+void Graphic::SetTint(Color tint) { SetDrawnField(m_tint, tint); }
+void Graphic::SetMaterial(Ref<Material> material) { SetDrawnField(m_material, material); }
+
+bool Graphic::Covers(Vector2 screenPoint, const Handle<Camera>& camera) const {
+    const Handle<RectTransform> transform = GetRectTransform();
+    const Vector3 scale = transform->LossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
+    const std::optional<Vector2> local = transform->ScreenToLocal(screenPoint, camera);
+    return local && m_hitInsets.Shrink(transform->LocalRect()).Contains(*local);
+}
+
+const GraphicMesh& Graphic::CurrentMesh(float pixelsPerUnit) {
+    if (!m_mesh) m_mesh = std::make_unique<GraphicMesh>();
+    GraphicMesh& mesh = *m_mesh;
+    const Rect rect = GetRectTransform()->LocalRect();
+    const float density = RoundDensity(pixelsPerUnit);
+    const int generation = UIAtlas::Shared().Generation();
+    if (m_meshIsStale || mesh.rect != rect || mesh.pixelsPerUnit != density || mesh.atlasGeneration != generation) {
+        m_meshIsStale = false;
+        mesh.rect = rect;
+        mesh.pixelsPerUnit = density;
+        mesh.atlasGeneration = generation;
+        mesh.vertices.clear();
+        mesh.runs.clear();
+        BuildMesh(mesh);
+    }
+    return mesh;
+}
+
+void Graphic::OnFieldsRead() {
+    UIComponent::OnFieldsRead();
+    SetMeshDirty();
+}
+
+void Graphic::SetMeshDirty() {
+    m_meshIsStale = true;
+    SetCanvasDirty();
+}
+
+void Graphic::OnTransformChanged() { SetCanvasDirty(); }
+
+}  // namespace engine

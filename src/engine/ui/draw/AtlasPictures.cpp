@@ -1,0 +1,67 @@
+#include "engine/ui/draw/AtlasPictures.h"
+
+#include <algorithm>
+
+namespace engine::AtlasPictures {
+
+namespace {
+
+constexpr int kChannels = 4;
+constexpr int kAlpha = 3;
+
+/// A place beyond the edge gives the nearest pixel.
+template <class Picture>
+auto* PixelAt(Picture& picture, int x, int y) {
+    const int index = std::clamp(y, 0, picture.height - 1) * picture.width + std::clamp(x, 0, picture.width - 1);
+    return &picture.bytes[static_cast<size_t>(index) * kChannels];
+}
+
+}  // namespace
+
+Bitmap Crop(const Bitmap& source, Vector2Int corner, Vector2Int size) {
+    Bitmap part(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            std::copy_n(PixelAt(source, corner.x + x, corner.y + y), kChannels, PixelAt(part, x, y));
+        }
+    }
+    return part;
+}
+
+Bitmap Halve(const Bitmap& source) {
+    Bitmap half((source.width + 1) / 2, (source.height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            int sums[kChannels] = {};
+            for (int corner = 0; corner < 4; ++corner) {
+                const uint8_t* pixel = PixelAt(source, 2 * x + corner % 2, 2 * y + corner / 2);
+                for (int channel = 0; channel < kAlpha; ++channel) sums[channel] += pixel[channel] * pixel[kAlpha];
+                sums[kAlpha] += pixel[kAlpha];
+            }
+            if (sums[kAlpha] == 0) continue;
+            uint8_t* mean = PixelAt(half, x, y);
+            for (int channel = 0; channel < kAlpha; ++channel) mean[channel] = sums[channel] / sums[kAlpha];
+            mean[kAlpha] = sums[kAlpha] / 4;
+        }
+    }
+    return half;
+}
+
+Bitmap Extrude(const Bitmap& source) { return Crop(source, {-1, -1}, {source.width + 2, source.height + 2}); }
+
+void BleedColors(Bitmap& picture) {
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            uint8_t* pixel = PixelAt(picture, x, y);
+            if (pixel[kAlpha] != 0) continue;
+            for (int place = 0; place < 9; ++place) {
+                const uint8_t* neighbour = PixelAt(picture, x + place % 3 - 1, y + place / 3 - 1);
+                if (neighbour[kAlpha] == 0) continue;
+                std::copy_n(neighbour, kAlpha, pixel);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace engine::AtlasPictures

@@ -1,0 +1,102 @@
+#include "engine/ui/draw/CanvasBatcher.h"
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ShineEffect.h"
+#include "engine/ui/draw/GraphicMesh.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kFaintest = 0.5f / 255;
+
+Vector4 Edges(const Rect& rect) { return {rect.Min(), rect.Max()}; }
+
+void SetShapeValues(ShaderValues& values, const CanvasContents::Clip& clip) {
+    const Sprite& shape = *clip.shape;
+    const Vector4 uv = Edges(shape.UvRect());
+    const Vector2 uvPerUnit = shape.UvRect().Size() / shape.Size();
+    const Vector4 border = clip.shapeIsSliced ? shape.border * Vector4(uvPerUnit, -uvPerUnit) : Vector4(0);
+    values.SetTexture("_MaskTex", shape.texture);
+    values.SetVector("_MaskOuter", Edges(clip.shapeRect));
+    values.SetVector("_MaskInner", Edges(clip.shapeCenter));
+    values.SetVector("_MaskOuterUv", uv);
+    values.SetVector("_MaskInnerUv", uv + border);
+}
+
+ShaderValues ClipValues(const CanvasContents::Clip& clip, float pixelsPerUnit) {
+    ShaderValues values;
+    values.EnableKeyword("CLIP_ON");
+    values.SetVector("_ClipRect", Edges(clip.rect));
+    const Vector2 sharpness = 1.0f / glm::max(clip.softness, Vector2(1 / pixelsPerUnit));
+    values.SetVector("_ClipSharpness", Vector4(sharpness, sharpness));
+    if (clip.shape) SetShapeValues(values, clip);
+    return values;
+}
+
+}  // namespace
+
+void CanvasBatcher::Build(const CanvasContents& contents, float pixelsPerUnit) {
+    if (!m_plainMaterial) m_plainMaterial = Material::Default("UI/Default");
+    m_vertices.clear();
+    m_batches.clear();
+    m_clipValues.clear();
+    for (const CanvasContents::Clip& clip : contents.Clips()) m_clipValues.push_back(ClipValues(clip, pixelsPerUnit));
+    for (const CanvasContents::Item& item : contents.Items()) {
+        if (item.graphic) AddItem(contents, item, pixelsPerUnit);
+    }
+}
+
+void CanvasBatcher::AddItem(const CanvasContents& contents, const CanvasContents::Item& item, float pixelsPerUnit) {
+    Graphic& graphic = *item.graphic;
+    const Color tint = graphic.Tint() * Color(1, 1, 1, graphic.Alpha() * item.alpha);
+    if (tint.a < kFaintest) return;
+
+    const Handle<RectTransform> transform = graphic.GetRectTransform();
+    const Matrix4 toCanvas = contents.WorldToCanvas() * transform->LocalToWorld();
+    const float scale = std::max(Magnitude(Vector3(toCanvas[0])), Magnitude(Vector3(toCanvas[1])));
+    if (!(scale > 0)) return;
+    if (item.clip != CanvasContents::kUnclipped) {
+        // A label may write beyond its rectangle.
+        constexpr float kOverhang = 200;
+        const Rect reach = Insets{-kOverhang, -kOverhang, -kOverhang, -kOverhang}.Shrink(transform->LocalRect());
+        if (!CanvasContents::BoxAround(reach, toCanvas).Overlaps(contents.Clips()[item.clip].rect)) return;
+    }
+
+    const GraphicMesh& mesh = graphic.CurrentMesh(pixelsPerUnit * scale);
+    const ShineEffect* shine = item.shine.Get();
+    for (FlatVertex vertex : mesh.vertices) {
+        if (shine) {
+            vertex.extra.z = shine->DistanceFromBand(mesh.rect, ToVector2(vertex.position));
+            vertex.extra.w = shine->Brightness();
+        }
+        vertex.position = toCanvas[3] + toCanvas[0] * vertex.position.x + toCanvas[1] * vertex.position.y;
+        vertex.color = vertex.color * tint;
+        m_vertices.push_back(vertex);
+    }
+    const Ref<Material>& material = graphic.GetMaterial() ? graphic.GetMaterial() : m_plainMaterial;
+    for (const GraphicMesh::Run& run : mesh.runs) ExtendBatches(run.texture, material, item.clip, run.vertexCount);
+}
+
+void CanvasBatcher::ExtendBatches(const Ref<Texture>& texture, const Ref<Material>& material, int clip, size_t count) {
+    Batch* last = m_batches.empty() ? nullptr : &m_batches.back();
+    if (last && last->texture == texture && last->material == material && last->clip == clip) {
+        last->count += count;
+    } else {
+        m_batches.push_back({texture, material, clip, last ? last->first + last->count : 0, count});
+    }
+}
+
+void CanvasBatcher::Submit(DrawList& list, const Matrix4& canvasToWorld) const {
+    for (const Batch& batch : m_batches) {
+        DrawCall call;
+        call.material = batch.material.Get();
+        call.texture = batch.texture.Get();
+        call.overrides = batch.clip == CanvasContents::kUnclipped ? nullptr : &m_clipValues[batch.clip];
+        call.toWorld = canvasToWorld;
+        call.vertices = std::span(m_vertices).subspan(batch.first, batch.count);
+        list.Add(call);
+    }
+}
+
+}  // namespace engine

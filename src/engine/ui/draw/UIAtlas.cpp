@@ -1,0 +1,97 @@
+#include "engine/ui/draw/UIAtlas.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/draw/AtlasPictures.h"
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/FontFace.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kPageSize = 2048;
+constexpr int kLargestSide = 600;
+constexpr int kMostHalvings = 4;
+constexpr int kShelfStep = 8;
+
+}  // namespace
+
+UIAtlas& UIAtlas::Shared() {
+    static UIAtlas& atlas = *new UIAtlas;  // never destroyed: its textures must not outlive the driver's shutdown
+    return atlas;
+}
+
+AtlasRegion UIAtlas::SpriteRegion(const Sprite& sprite, float shrink) {
+    if (!sprite.texture) return White();
+    const Bitmap& pixels = sprite.texture->Pixels();
+    const Vector2Int corner(sprite.rect.Min());
+    const Vector2Int size(sprite.rect.Size());
+    int halvings = 0;
+    for (; shrink >= 2 && halvings < kMostHalvings; shrink /= 2) ++halvings;
+
+    const bool packable = !pixels.bytes.empty() && pixels.format == PixelFormat::Rgba && size.x > 0 && size.y > 0;
+    if (!packable || (std::max(size.x, size.y) >> halvings) > kLargestSide) return {sprite.texture, sprite.UvRect()};
+
+    AtlasRegion& region = m_sprites[{sprite.texture->InstanceId(), corner.x, corner.y, size.x, size.y, halvings}];
+    if (!region.texture) {
+        Bitmap picture = AtlasPictures::Crop(pixels, corner, size);
+        for (int step = 0; step < halvings; ++step) picture = AtlasPictures::Halve(picture);
+        AtlasPictures::BleedColors(picture);
+        region = Add(picture);
+    }
+    return region;
+}
+
+const UIAtlas::GlyphImage& UIAtlas::GlyphRegion(const Glyph& glyph) {
+    const auto [entry, isNew] = m_glyphs.try_emplace({glyph.face, glyph.index});
+    if (isNew) {
+        const FontFace::DistanceField field = glyph.face->Render(glyph.index);
+        if (!field.picture.bytes.empty()) entry->second = {Add(field.picture), field.box};
+    }
+    return entry->second;
+}
+
+const AtlasRegion& UIAtlas::White() {
+    if (!m_white.texture) {
+        Bitmap pixel(1, 1);
+        pixel.SetPixel(0, 0, Color::kWhite);
+        m_white = Add(pixel);
+    }
+    return m_white;
+}
+
+void UIAtlas::Compact() {
+    if (std::exchange(m_justCompacted, false)) m_pagesNeeded = std::max<size_t>(1, m_pages.size());
+    if (m_pages.size() <= m_pagesNeeded) return;
+    const int generation = m_generation + 1;
+    *this = UIAtlas();
+    m_generation = generation;
+    m_justCompacted = true;
+}
+
+AtlasRegion UIAtlas::Add(const Bitmap& picture) {
+    const Bitmap padded = AtlasPictures::Extrude(picture);
+    const Vector2Int corner = Allocate({padded.width, padded.height});
+    m_pages.back()->Paste(padded, corner.x, corner.y);
+    constexpr float kPixel = 1.0f / kPageSize;
+    return {m_pages.back(), Rect(Vector2(corner + 1) * kPixel, Vector2(picture.width, picture.height) * kPixel)};
+}
+
+/// Finds room on the last page, after starting a new one if need be.
+Vector2Int UIAtlas::Allocate(Vector2Int size) {
+    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (Shelf& shelf : m_shelves) {
+        const bool suits = shelf.height >= height && shelf.height <= height * 3 / 2;
+        if (suits && shelf.used + size.x <= kPageSize) return {std::exchange(shelf.used, shelf.used + size.x), shelf.y};
+    }
+    int top = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().height;
+    if (m_pages.empty() || top + height > kPageSize) {
+        m_pages.push_back(New<Texture>(Bitmap(kPageSize, kPageSize)));
+        m_shelves.clear();
+        top = 0;
+    }
+    m_shelves.push_back({top, height, size.x});
+    return {0, top};
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Sprite;
+struct Glyph;
+
+/// A part of a texture.
+struct AtlasRegion {
+    Ref<Texture> texture;
+    Rect uv;
+};
+
+/// Packs the sprites and glyphs that are on screen into one texture, so that a whole screen is a few draw calls. A
+/// sprite is stored at about the size it is shown, which stands in for mipmaps. Once the first page has overflowed,
+/// everything is dropped and packed again as it is asked for.
+class UIAtlas {
+public:
+    struct GlyphImage {
+        AtlasRegion region;
+        Rect box;  // in ems from the pen; empty for a glyph that draws nothing
+    };
+
+    static UIAtlas& Shared();
+
+    /// `shrink` is how many of the sprite's pixels fall on one of the screen. A very large one keeps its own texture.
+    AtlasRegion SpriteRegion(const Sprite& sprite, float shrink);
+    const GlyphImage& GlyphRegion(const Glyph& glyph);
+    const AtlasRegion& White();
+
+    /// Changes whenever the regions given out so far cease to be valid.
+    int Generation() const { return m_generation; }
+    /// Call once a frame, before anything is drawn.
+    void Compact();
+
+private:
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        int used = 0;
+    };
+    using SpriteKey = std::tuple<uint64_t, int, int, int, int, int>;  // texture, rectangle, halvings
+
+    AtlasRegion Add(const Bitmap& picture);
+    Vector2Int Allocate(Vector2Int size);
+
+    std::vector<Ref<Texture>> m_pages;
+    std::vector<Shelf> m_shelves;  // of the last page
+    std::map<SpriteKey, AtlasRegion> m_sprites;
+    std::map<std::pair<const void*, uint32_t>, GlyphImage> m_glyphs;
+    AtlasRegion m_white;
+    int m_generation = 0;
+    size_t m_pagesNeeded = 1;
+    bool m_justCompacted = false;
+};
+
+}  // namespace engine

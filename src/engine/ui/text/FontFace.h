@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Geometry.h"
+#include "engine/render/Texture.h"
+
+struct FT_FaceRec_;
+
+namespace engine {
+
+/// One font file, open for as long as the process lives. Lengths are in ems.
+class FontFace {
+public:
+    static constexpr int kEmPixels = 48;
+    static constexpr int kSpreadPixels = 10;
+    /// How far from a glyph's edge its distance field reaches, each way.
+    static constexpr float kSpread = static_cast<float>(kSpreadPixels) / kEmPixels;
+
+    /// White, with an alpha of one half on the glyph's edge that rises inwards.
+    struct DistanceField {
+        Bitmap picture;
+        Rect box;  // from the pen
+    };
+
+    /// `file` lies below the system's TrueType folder. Throws `IoError` when it cannot be read.
+    static const FontFace& Open(const std::string& file);
+
+    /// 0 when the face lacks the character.
+    uint32_t IndexOf(char32_t character) const;
+    float Advance(uint32_t index) const;
+    DistanceField Render(uint32_t index) const;
+
+private:
+    FT_FaceRec_* m_face = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/ui/text/LineBreaks.h"
+
+#include <string_view>
+
+namespace engine {
+
+namespace {
+
+constexpr std::u32string_view kBlanks = U" \t\r\n\u200b\u3000";
+constexpr std::u32string_view kNeverFirst = U"，。、！？；：）》」』】”’…％～·,.!?;:)]}%";
+constexpr std::u32string_view kNeverLast = U"（《「『【“‘￥¥([{";
+constexpr char32_t kFirstIdeographic = 0x2e80;
+
+bool IsAmong(std::u32string_view set, char32_t character) { return set.find(character) != set.npos; }
+
+}  // namespace
+
+bool IsBlankCharacter(char32_t character) { return IsAmong(kBlanks, character); }
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    if (IsBlankCharacter(after) || IsAmong(kNeverFirst, after) || IsAmong(kNeverLast, before)) return false;
+    return IsBlankCharacter(before) || before >= kFirstIdeographic || after >= kFirstIdeographic;
+}
+
+}  // namespace engine

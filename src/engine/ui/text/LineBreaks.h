@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+/// A space, tab or line end: it draws nothing and may hang beyond the end of a line.
+bool IsBlankCharacter(char32_t character);
+/// Whether a line may end between these two.
+bool MayBreakBetween(char32_t before, char32_t after);
+
+}  // namespace engine
