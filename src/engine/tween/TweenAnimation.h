@@ -7,7 +7,7 @@
 namespace engine {
 
 /// One tween set up in a template: `TweenAnimation: {kind: Scale, to: 1.1, loops: -1, loopType: Yoyo}`. The tween is
-/// made in the creation hook and lives as long as this component. An object may carry several.
+/// made in the creation hook and kept at its end, for as long as this component lives. An object may carry several.
 class TweenAnimation : public Component {
 public:
     CLASS_ENUM(Kind, Move, LocalMove, AnchoredMove, Rotate, LocalRotate, Scale, Tint, Fade, ShakePosition,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/BoundEvent.h"
@@ -68,17 +69,19 @@ protected:
 
 private:
     void Set(const std::string& text, bool notify);
+    void TakeTyping();
     void Type(const std::string& text);
     bool Accepts(char32_t character) const;
     void PressKey(const TypedInput& press);
     void PressShortcut(Key key);
-    void PressEnter();
-    void Commit();
+    void PressVertical(MoveDirection direction, bool selecting);
+    void Submit();
 
     std::string ShownText() const;
     void ShowText();
     void ShowCaret();
-    void ScrollLabelTo(float caretX);
+    void KeepInView(float caretX);
+    void ShiftLabel(float shift);
     int CharacterAt(Vector2 screenPoint) const;
 
     std::string m_text;

@@ -77,13 +77,16 @@ private:
     bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
     void MoveContent(Vector2 position);
     void PlaceOnAxis(int axis, float normalized);
+    void GlideTo(Vector2 position);
+    void Glide(float seconds);
     void Coast(float seconds);
+    void MeasureDragSpeed(float seconds);
     void FollowSelection();
     void ReportMovement();
     void ShowThumb();
 
     Handle<RectTransform> m_viewport;
-    Handle<RectTransform> m_thumb;  // shows, inside its parent, which part is in view
+    Handle<RectTransform> m_thumb;  // shows which part is in view; its parent hides while all is
     Handle<GameObject> m_followed;
     std::optional<int> m_dragPointer;
     std::optional<Vector2> m_glideTarget;

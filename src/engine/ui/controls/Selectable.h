@@ -106,12 +106,14 @@ protected:
     void FlashPressed();
 
 private:
-    static std::vector<Selectable*>& AllEnabled();
+    static std::vector<Handle<Selectable>>& AllEnabled();
     Handle<Selectable> FindNearest(Vector2 direction) const;
     void Refresh();
     void Show(SelectionState state, bool instant);
     void ShowTint(Color tint, bool instant);
     void ClearLook();
+    template <class T>
+    void SetLook(T& field, const T& value);
 
     bool m_interactable = true;
     SelectableTransition m_transition = SelectableTransition::ColorTint;

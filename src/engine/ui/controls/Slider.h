@@ -42,7 +42,7 @@ private:
     void Set(float value, bool notify);
     void ShowValue();
     float ShareAt(Vector2 screenPoint) const;
-    int Axis() const;
+    int MainAxis() const;
     bool IsReversed() const;
 
     float m_value = 0;
