@@ -18,7 +18,8 @@ Ref<ValueTween> MakeForProperty(Handle<Target> target, Getter get, Setter set, T
 }  // namespace
 
 Ref<ValueTween> AnchoredMove(Handle<RectTransform> target, Vector2 to, float duration, TweenAxes axes) {
-    return MakeForAxes(target, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, duration, axes);
+    return MakeForAxes(target, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, duration,
+                       axes);
 }
 
 Ref<ValueTween> SizeDelta(Handle<RectTransform> target, Vector2 to, float duration, TweenAxes axes) {

@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "engine/core/Random.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/MakeTween.h"
 
 namespace engine::Tweens {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/BoundEvent.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {

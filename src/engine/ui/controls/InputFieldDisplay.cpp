@@ -29,7 +29,8 @@ Handle<RectTransform> FindOrMakeCaret(const Handle<Transform>& parent) {
 std::string InputField::ShownText() const {
     if (contentType == ContentType::Password) return std::string(Text::Length(m_text), '*');
     if (!m_editor) return m_text;
-    return Text::Left(m_text, m_editor->Caret()) + Input::CompositionString() + Text::Substring(m_text, m_editor->Caret());
+    return Text::Left(m_text, m_editor->Caret()) + Input::CompositionString() +
+           Text::Substring(m_text, m_editor->Caret());
 }
 
 void InputField::ShowText() {
@@ -58,7 +59,8 @@ void InputField::ShowCaret() {
         const Rect last = layout.CaretBox(m_editor->SelectionEnd());
         const Rect whole = m_label->GetRectTransform()->LocalRect();
         const bool oneLine = first.y == last.y;
-        box = Rect::FromMinMax({oneLine ? first.x : whole.XMin(), last.y}, {oneLine ? last.x : whole.XMax(), first.YMax()});
+        box = Rect::FromMinMax({oneLine ? first.x : whole.XMin(), last.y},
+                               {oneLine ? last.x : whole.XMax(), first.YMax()});
     }
     const bool blinkedOn = Repeat(Time::UnscaledNow() - m_blinkStart, kBlinkPeriod) < kBlinkPeriod / 2;
     m_caret->GetGameObject()->SetActive(showsSelection || blinkedOn);

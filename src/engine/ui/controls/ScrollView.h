@@ -3,7 +3,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Geometry.h"
 #include "engine/scene/BoundEvent.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/events/EventHandlers.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr float kRestSpeed = 1;       // units per second
+constexpr float kRestSpeed = 1;  // units per second
 constexpr float kRestDistance = 0.1f;
 constexpr float kVelocityBlendRate = 15;  // per second
 constexpr float kGlideRate = 18;          // per second

@@ -89,7 +89,9 @@ void Selectable::SetInteractable(bool interactable) {
     Refresh();
 }
 
-Handle<Graphic> Selectable::TargetGraphic() const { return m_targetGraphic ? m_targetGraphic : GetComponent<Graphic>(); }
+Handle<Graphic> Selectable::TargetGraphic() const {
+    return m_targetGraphic ? m_targetGraphic : GetComponent<Graphic>();
+}
 
 Handle<Image> Selectable::GetImage() const { return TargetGraphic().As<Image>(); }
 

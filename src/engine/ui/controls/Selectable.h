@@ -4,7 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Enum.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/events/EventHandlers.h"
 
 namespace engine {

@@ -35,7 +35,9 @@ int Slider::MainAxis() const {
     return m_direction == Direction::LeftToRight || m_direction == Direction::RightToLeft ? kHorizontal : kVertical;
 }
 
-bool Slider::IsReversed() const { return m_direction == Direction::RightToLeft || m_direction == Direction::TopToBottom; }
+bool Slider::IsReversed() const {
+    return m_direction == Direction::RightToLeft || m_direction == Direction::TopToBottom;
+}
 
 void Slider::OnEnable() {
     Selectable::OnEnable();

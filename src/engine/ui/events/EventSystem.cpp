@@ -55,7 +55,8 @@ struct EventSystem::Devices {
 
 void EventSystem::Devices::ProcessMouse(EventSystem& system) {
     const Vector2 position = Input::MousePosition();
-    mouseInUse = mouseInUse || position != mouse.front().State().position || Input::GetMouseButtonDown(MouseButton::Left);
+    mouseInUse =
+        mouseInUse || position != mouse.front().State().position || Input::GetMouseButtonDown(MouseButton::Left);
     const Handle<GameObject> hovered = mouseInUse ? ObjectAt(position) : nullptr;
     for (Pointer& pointer : mouse) {
         const MouseButton button = pointer.State().button;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/events/EventHandlers.h"
 
 namespace engine {

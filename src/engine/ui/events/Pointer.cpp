@@ -69,7 +69,8 @@ void Pointer::Press(EventSystem* system) {
     m_event.delta = kZero2;
     m_event.pressPosition = m_event.position;
     m_event.pressed = m_event.hovered;
-    if (system && Dispatch::Nearest<SelectionHandler>(m_event.pressed) != system->Selected()) system->SetSelected(nullptr);
+    if (system && Dispatch::Nearest<SelectionHandler>(m_event.pressed) != system->Selected())
+        system->SetSelected(nullptr);
 
     m_pressTarget = m_clickTarget = PressTargetOf(m_event.pressed);
     for (auto object = m_event.pressed; object; object = object ? Dispatch::ParentOf(object) : nullptr) {
@@ -110,7 +111,8 @@ void Pointer::Release(bool mayClick) {
     const Handle<GameObject> clicked = std::exchange(m_clickTarget, nullptr);
     const bool isClick = mayClick && PressTargetOf(m_event.hovered) == clicked;
     SendUp();
-    if (isClick) Dispatch::Send<ClickHandler>(clicked, [this](ClickHandler& handler) { handler.OnPointerClick(m_event); });
+    if (isClick)
+        Dispatch::Send<ClickHandler>(clicked, [this](ClickHandler& handler) { handler.OnPointerClick(m_event); });
     Dispatch::Send<DragHandler>(std::exchange(m_dragTarget, nullptr),
                                 [this](DragHandler& handler) { handler.OnEndDrag(m_event); });
     m_event.dragging = false;
