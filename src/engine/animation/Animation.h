@@ -1,12 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/animation/AnimationClip.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
+class DueEvents;
 class PoseBlender;
 
 /// Which other clips stop when one is played.
@@ -46,13 +45,15 @@ private:
     void Begin();
     void Halt();
     void FadeTo(float weight, float seconds);
-    void Advance(float deltaTime);
+    void Advance(float deltaTime, DueEvents& events);
+    void Retire();
 
     Ref<AnimationClip> m_clip;
     float m_weight = 0;
     float m_targetWeight = 0;
     float m_fadeSpeed = 0;  // weight a second; 0 when not fading
     std::optional<float> m_ranOutAt;
+    int m_boundAs = 0;
 };
 
 /// Plays named clips on the bones below its object. It advances on scaled time between the update and late-update
@@ -60,9 +61,6 @@ private:
 class Animation : public Component {
 public:
     static constexpr float kDefaultFade = 0.3f;
-
-    Animation();
-    ~Animation() override;
 
     /// Replaces a clip of the same name.
     void AddClip(Ref<AnimationClip> clip);
@@ -105,14 +103,13 @@ private:
     void MakeStates();
     void AddState(const Ref<AnimationClip>& clip);
     AnimationState* FindState(std::string_view name) const;
-    void Pose(float heldWeight);
 
     std::vector<Ref<AnimationClip>> m_clips;
     std::vector<Ref<AnimationClip>> m_addedClips;  // apart, so that a template's clips join its model's
     std::string m_defaultClip;
 
     std::vector<Ref<AnimationState>> m_states;
-    std::unique_ptr<PoseBlender> m_blender;
+    Ref<PoseBlender> m_blender;
     float m_heldWeight = 0;  // of the pose that a cross-fade started from when no clip was playing
     float m_heldFadeSpeed = 0;
     bool m_listed = false;

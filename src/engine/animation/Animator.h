@@ -1,12 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
+class DueEvents;
 class PoseBlender;
 
 /// A state or a parameter, given by its name or by `Animator::StringToHash` of it.
@@ -32,9 +31,6 @@ struct AnimatorStateInfo {
 /// the component only freezes it. A parameter or state that the controller lacks is ignored.
 class Animator : public Component {
 public:
-    Animator();
-    ~Animator() override;
-
     static int StringToHash(std::string_view name) { return AnimatorId(name).hash; }
 
     const Ref<AnimatorController>& Controller() const { return m_controller; }
@@ -59,6 +55,9 @@ public:
     AnimatorStateInfo CurrentState() const;
     bool IsInTransition() const { return m_next.has_value(); }
 
+    /// Throws `ContentError` when a state's clip is missing, or has tracks of which none finds its target.
+    void CheckClips() const;
+
     /// The frame does this for every enabled animator.
     void Advance(float deltaTime);
 
@@ -72,24 +71,31 @@ private:
         float time = 0;
     };
 
+    struct BoundState {
+        Ref<AnimationClip> clip;
+        int boundAs = 0;
+        std::vector<Ref<AnimatorStateBehaviour>> behaviours;
+    };
+
     void OnEnable() override;
     void OnDisable() override;
 
     bool Prepare();
     Ref<AnimationClip> ClipOf(const AnimatorController::State& state) const;
     float LengthOf(int state) const;
+    void Advance(Playhead& playhead, float seconds, DueEvents& events) const;
     const AnimatorController::Transition* DueTransition() const;
     bool IsDue(const AnimatorController::Transition& transition) const;
     void Take(const AnimatorController::Transition& transition);
-    void Arrive(Playhead playhead);
+    void Enter(Playhead playhead);
+    void Leave();
     void Notify(int state, void (AnimatorStateBehaviour::*hook)(Animator&));
     void Pose();
 
     Ref<AnimatorController> m_controller;
 
-    std::unique_ptr<PoseBlender> m_blender;
-    std::vector<Ref<AnimationClip>> m_clips;  // by state
-    std::vector<std::vector<Ref<AnimatorStateBehaviour>>> m_behaviours;
+    Ref<PoseBlender> m_blender;
+    std::vector<BoundState> m_states;
     std::vector<float> m_values;  // by parameter
     Playhead m_current;
     std::optional<Playhead> m_next;

@@ -70,6 +70,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    bool CanPlay() const;
     Hearing Hear(const AudioClip* clip) const;
     void Advance(Playback& playback, bool loops, float deltaTime, std::vector<AudibleSound>& sounds) const;
 

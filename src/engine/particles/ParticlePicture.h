@@ -2,19 +2,25 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Geometry.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 
+class Material;
 class Texture;
 
 /// The built-in shapes of particles and ribbons. They are white, for the particle's colour to tint.
 ENUM(ParticlePicture, Dot, Disc, Bubble, Star, Spark, Ring, Smoke, Droplet, Flame, Shard, Feather, Confetti, Heart,
      Bolt, Bone, Square);
 
-/// One texture with every picture, drawn by code when it is first asked for.
-const Ref<Texture>& ParticleAtlas();
-/// Where a picture lies in the atlas, in texture coordinates.
-Rect AtlasCell(ParticlePicture picture);
+/// A part of a texture, in texture coordinates.
+struct PictureSource {
+    const Texture* texture;
+    Rect cell;
+};
+
+/// The material's own texture if it has one, and else the picture's cell of an atlas that is drawn on first use.
+PictureSource PictureFor(const Material& material, ParticlePicture picture);
+
+inline std::string_view ParticleShader(bool additive) { return additive ? "Particles/Additive" : "Particles/Alpha"; }
 
 }  // namespace engine

@@ -129,8 +129,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    template <class Step>
-    void ForTree(ParticleChildren children, Step step);
+    template <class Action>
+    void ForTree(ParticleChildren children, Action action);
     void PlayAlone();
     void Step(float deltaTime);
     void MoveParticles(float deltaTime);
