@@ -61,11 +61,13 @@ bool Studio::IsScreen() const { return static_cast<bool>(m_subject->GetComponent
 void Studio::BuildSet() {
     m_set = GameObject::Create("Set");
     m_set->SetActive(false);
-    // The subject is built under a rectangle in case it is a screen, whose margins are read against its parent.
-    const Handle<GameObject> holder = GameObject::Create<RectTransform>("Holder", m_set->GetTransform());
-    m_subject = BuildSubject(m_shot.name, *holder);
+    m_subject = BuildSubject(m_shot.name, *m_set);
     m_subject->SetActive(true);
-    if (IsScreen() && !m_subject->GetComponent<Canvas>()) holder->AddComponent<Canvas>();
+    if (IsScreen() && !m_subject->GetComponent<Canvas>()) {
+        const Handle<GameObject> canvas = GameObject::Create<RectTransform>("Canvas", m_set->GetTransform());
+        canvas->AddComponent<Canvas>();
+        m_subject->GetTransform()->SetParent(canvas->GetTransform(), false);
+    }
     if (!IsScreen() && !m_options.scripts) RemoveScripts(*m_subject);
     if (m_options.sea && !m_subject->GetComponentInChildren<Sea>(Inactive::Include)) {
         const auto sea = Instantiate(Resources::Load<GameObject>("Sea/Sea"), m_set->GetTransform());
