@@ -45,6 +45,7 @@ void UpdateCanvases() {
 FRAME_SYSTEM(Phase::Layout, UpdateCanvases);
 
 REGISTER(Canvas) {
+    NEEDS_TRANSFORM(RectTransform);
     FIELD_AS(m_mode, "mode");
     OPTIONAL_FIELD_AS(m_camera, "camera");
     FIELD_AS(m_planeDistance, "planeDistance");

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-REGISTER(UIComponent) {}
+REGISTER(UIComponent) { NEEDS_TRANSFORM(RectTransform); }
 
 Handle<RectTransform> UIComponent::GetRectTransform() const {
     Handle<RectTransform> rect = RectTransform::Of(*this);

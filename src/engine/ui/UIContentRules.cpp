@@ -47,19 +47,8 @@ void CheckGlyphs(ContentCheck& check) {
     }
 }
 
-void CheckRectTransforms(ContentCheck& check) {
-    for (const ContentCheck::Tree& tree : check.Trees()) {
-        for (const Handle<UIComponent>& component :
-             tree.root->GetComponentsInChildren<UIComponent>(Inactive::Include)) {
-            if (!RectTransform::Of(*component))
-                check.Problem(tree.file + ": '" + component->Name() + "' needs a RectTransform");
-        }
-    }
-}
-
 }  // namespace
 
 CONTENT_RULE(CheckGlyphs);
-CONTENT_RULE(CheckRectTransforms);
 
 }  // namespace engine
