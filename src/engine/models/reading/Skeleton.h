@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/models/geometry/Surface.h"
+#include "engine/models/reading/Recipe.h"
+
+namespace engine::models {
+
+/// A bone, or a point to attach things to. Both become child objects.
+struct Joint {
+    std::string name;
+    int parent = -1;      // a bone's number, or -1 for the model itself
+    Vector3 position{0};  // in the model's space; bones rest unturned
+    Quaternion rotation = kIdentity;
+};
+
+/// The bones of a model, parents first. A name that ends in L has its twin, on the -z side, under the same name with R.
+class Skeleton {
+public:
+    explicit Skeleton(const Recipe& bones);
+
+    const std::vector<Joint>& Bones() const { return m_bones; }
+    /// The number of the bone that `name` names.
+    int Find(const Recipe& name) const { return Find(name.Text(), name); }
+    int Find(std::string_view name, const Recipe& where) const;
+    /// The bone's twin on the other side, or the bone itself.
+    int Twin(int bone) const;
+    /// The joint that mirrors one whose name ends in L.
+    Joint Mirrored(Joint joint, const Recipe& where) const;
+
+    /// Binds the unbound vertices to one bone, or to a chain of them that bends smoothly at each joint.
+    void Bind(Surface& surface, const Recipe& names) const;
+    void Scale(float factor);
+
+private:
+    std::optional<int> IndexOf(std::string_view name) const;
+
+    std::vector<Joint> m_bones;
+};
+
+}  // namespace engine::models
