@@ -137,7 +137,7 @@ Ref<AnimationClip> ReadClip(const std::string& name, const Recipe& recipe, const
     static const std::vector<std::pair<std::string_view, WrapMode>> kWrapModes{
         {"loop", WrapMode::Loop}, {"once", WrapMode::Once}, {"pingPong", WrapMode::PingPong}, {"hold", WrapMode::ClampForever}};
     auto clip = New<AnimationClip>();
-    clip->name = name;
+    clip->SetName(name);
     clip->length = recipe["length"].Positive(1);
     clip->wrapMode = recipe["wrap"].Choose("wrap mode", kWrapModes);
 

@@ -14,16 +14,16 @@ namespace {
 
 constexpr int kMaxExtends = 16, kMaxDepth = 64;
 
-Data MergeChain(const Data& source, int depth) {
-    if (depth > kMaxExtends) source.Fail("this model extends itself");
+Data MergeChain(const Data& source, std::string_view folder, int depth) {
+    if (depth > kMaxExtends) source.Fail("this file extends itself");
     if (source.IsScalar()) {
-        const Data file = Content::Load("models/" + source.Text() + ".yaml");
-        if (!file) source.Fail(fmt::format("there is no model '{}'", source.Text()));
-        if (!file.IsMap()) file.Fail("a model is a map");
-        return MergeChain(file, depth);
+        const Data file = Content::Load(fmt::format("{}/{}.yaml", folder, source.Text()));
+        if (!file) source.Fail(fmt::format("there is no file {}/{}.yaml", folder, source.Text()));
+        if (!file.IsMap()) file.Fail("expected a map");
+        return MergeChain(file, folder, depth);
     }
     Data merged = source.Without({"extends", "with"});
-    if (source["extends"]) merged = Data::Merge(MergeChain(source["extends"], depth + 1), merged);
+    if (source["extends"]) merged = Data::Merge(MergeChain(source["extends"], folder, depth + 1), merged);
 
     std::vector<std::string_view> names;
     const Data declared = merged["params"];
@@ -41,8 +41,8 @@ bool IsParameter(const Data& data) {
 
 }  // namespace
 
-Recipe Recipe::Open(const Data& source) {
-    const Data merged = MergeChain(source, 0);
+Recipe Recipe::Open(const Data& source, std::string_view folder) {
+    const Data merged = MergeChain(source, folder, 0);
     const Data body = merged.Without({"params"});
     const Recipe unseeded(body, std::make_shared<Scope>(Scope{merged["params"], nullptr, std::make_shared<Dice>(0)}));
     const auto seed = static_cast<uint32_t>(unseeded["seed"].Count(0, 0, kIntMax / 2));

@@ -14,8 +14,8 @@ namespace engine::models {
 /// and a number may be a formula. Reading a value of the wrong kind fails with its file and line.
 class Recipe {
 public:
-    /// `source` is a path below content/models/, or a map. Its `extends` chain is merged in and `with` is applied.
-    static Recipe Open(const Data& source);
+    /// `source` is a path below `folder`, or a map. Its `extends` chain is merged in and `with` is applied.
+    static Recipe Open(const Data& source, std::string_view folder = "models");
 
     explicit operator bool() const { return static_cast<bool>(m_data); }
     bool IsList() const { return m_data.IsList(); }

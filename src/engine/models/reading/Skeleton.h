@@ -4,18 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/models/Joint.h"
 #include "engine/models/geometry/Surface.h"
 #include "engine/models/reading/Recipe.h"
 
 namespace engine::models {
-
-/// A bone, or a point to attach things to. Both become child objects.
-struct Joint {
-    std::string name;
-    int parent = -1;      // a bone's number, or -1 for the model itself
-    Vector3 position{0};  // in the model's space; bones rest unturned
-    Quaternion rotation = kIdentity;
-};
 
 /// The bones of a model, parents first. A name that ends in L has its twin, on the -z side, under the same name with R.
 class Skeleton {

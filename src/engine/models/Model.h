@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/models/Joint.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class Data;
+class GameObject;
+
+/// A mesh, skeleton and clips generated from a file in content/models (docs/content/models.md). Templates use one
+/// through the key `model`; fields of type `Ref<Mesh>` name one as "models/<path>".
+class Model : public Asset {
+public:
+    /// The one shared model at a path below content/models, without extension. Throws `ContentError`.
+    static Ref<Model> Load(std::string_view path);
+    /// A path, or a model written in place, which usually `extends` another.
+    static Ref<Model> From(const Data& source);
+
+    /// Gives `object` the bones and points as descendants, a renderer and, if there are clips, a clip player.
+    void AddTo(GameObject& object) const;
+
+    Ref<Mesh> mesh;
+    std::vector<Ref<Material>> materials;  // one for each sub-mesh
+    std::vector<Joint> bones;
+    std::vector<Joint> points;
+    std::vector<Ref<AnimationClip>> clips;
+
+    REGISTERED(Model, Asset);
+};
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/models/terrain/DepthField.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/models/geometry/Noise.h"
+
+namespace engine::models {
+namespace {
+
+/// How far from its outline a shape can still change the field.
+float Influence(const GroundShape& shape, float cell) {
+    return DepthField::kReachInCells * cell + std::abs(shape.grow) + 1.5f * std::abs(shape.rough.x);
+}
+
+Rect BoundsOf(const GroundShape& shape, float cell) {
+    Vector2 low(kInfinity), high(-kInfinity);
+    for (const Vector2& point : shape.outline) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return Rect::FromMinMax(low - Influence(shape, cell), high + Influence(shape, cell));
+}
+
+/// The signed distance from one outline, in cells, over the part of the grid that it influences.
+struct Patch {
+    Vector2Int size;
+    float limit;
+    std::vector<float> values = std::vector<float>(static_cast<size_t>(size.x) * size.y, limit * limit);
+
+    float& At(int x, int y) { return values[static_cast<size_t>(y) * size.x + x]; }
+
+    /// Leaves squared distances.
+    void StampEdge(const Vector2& from, const Vector2& to) {
+        const Vector2 along = to - from;
+        const float lengthSquared = std::max(glm::dot(along, along), 1e-12f);
+        const Vector2Int low = glm::max(Vector2Int(glm::min(from, to) - limit), 0);
+        const Vector2Int high = glm::min(Vector2Int(glm::max(from, to) + limit) + 1, size - 1);
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) {
+                const Vector2 offset = Vector2(x, y) - from;
+                const Vector2 away = offset - along * Clamp01(glm::dot(offset, along) / lengthSquared);
+                At(x, y) = std::min(At(x, y), glm::dot(away, away));
+            }
+        }
+    }
+
+    void Measure(const Outline& outline) {
+        std::vector<std::vector<float>> crossings(size.y);
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const Vector2 &from = outline[i], &to = outline[(i + 1) % outline.size()];
+            const float pieces = std::ceil(glm::distance(from, to) / (2 * limit));  // keeps a slanted edge's box small
+            for (int piece = 0; piece < pieces; ++piece) {
+                StampEdge(glm::mix(from, to, piece / pieces), glm::mix(from, to, (piece + 1) / pieces));
+            }
+            const int firstRow = std::max(static_cast<int>(std::ceil(std::min(from.y, to.y))), 0);
+            for (int y = firstRow; y < size.y && y < std::max(from.y, to.y); ++y) {
+                crossings[y].push_back(from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y));
+            }
+        }
+        for (int y = 0; y < size.y; ++y) {
+            std::ranges::sort(crossings[y]);
+            size_t passed = 0;
+            for (int x = 0; x < size.x; ++x) {
+                while (passed < crossings[y].size() && crossings[y][passed] <= x) ++passed;
+                At(x, y) = std::sqrt(At(x, y)) * (passed % 2 == 1 ? 1 : -1);
+            }
+        }
+    }
+};
+
+}  // namespace
+
+Rect DepthField::Extent(const std::vector<GroundShape>& shapes, float cell) {
+    Vector2 low(kInfinity), high(-kInfinity);
+    for (const GroundShape& shape : shapes) {
+        if (shape.carves) continue;
+        const Rect bounds = BoundsOf(shape, cell);
+        low = glm::min(low, bounds.Min());
+        high = glm::max(high, bounds.Max());
+    }
+    return low.x > high.x ? Rect(0, 0, cell, cell) : Rect::FromMinMax(glm::floor(low / cell) * cell, high);
+}
+
+DepthField::DepthField(const std::vector<GroundShape>& shapes, float cell, uint32_t seed) : m_cell(cell) {
+    const Rect extent = Extent(shapes, cell);
+    m_origin = extent.Min();
+    m_nodes = Vector2Int(glm::ceil(extent.Size() / cell)) + 1;
+    m_depths.assign(static_cast<size_t>(m_nodes.x) * m_nodes.y, -Reach());
+    for (const GroundShape& shape : shapes) Add(shape, seed);
+}
+
+void DepthField::Add(const GroundShape& shape, uint32_t seed) {
+    const Rect bounds = BoundsOf(shape, m_cell);
+    const Vector2Int low = glm::max(Vector2Int((bounds.Min() - m_origin) / m_cell), 0);
+    const Vector2Int high = glm::min(Vector2Int((bounds.Max() - m_origin) / m_cell) + 1, m_nodes - 1);
+    if (low.x > high.x || low.y > high.y) return;
+
+    Outline inCells;
+    for (const Vector2& point : shape.outline) inCells.push_back((point - NodePosition(low)) / m_cell);
+    Patch patch{high - low + 1, Influence(shape, m_cell) / m_cell};
+    patch.Measure(inCells);
+
+    for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) {
+            float depth = patch.At(x - low.x, y - low.y) * m_cell + shape.grow;
+            if (std::abs(depth) < Reach() + 1.4f * std::abs(shape.rough.x)) {
+                const Vector2 place = NodePosition({x, y}) / shape.rough.y;
+                depth += shape.rough.x * (Noise(place, seed) + 0.35f * Noise(place * 2.7f, seed + 1));
+            }
+            depth = std::clamp(depth, -Reach(), Reach());
+            float& stored = m_depths[static_cast<size_t>(y) * m_nodes.x + x];
+            stored = shape.carves ? std::min(stored, -depth) : std::max(stored, depth);
+        }
+    }
+}
+
+float DepthField::Depth(const Vector2& point) const {
+    const Vector2 place = (point - m_origin) / m_cell;
+    if (!(place.x >= 0 && place.y >= 0 && place.x < Cells().x && place.y < Cells().y)) return -Reach();
+    const Vector2Int node(place);
+    const Vector2 share = place - Vector2(node);
+    auto row = [&](int y) { return glm::mix(AtNode({node.x, y}), AtNode({node.x + 1, y}), share.x); };
+    return glm::mix(row(node.y), row(node.y + 1), share.y);
+}
+
+Vector2 DepthField::Outward(const Vector2& point) const {
+    const Vector2 across(m_cell, 0), up(0, m_cell);
+    const Vector2 slope(Depth(point - across) - Depth(point + across), Depth(point - up) - Depth(point + up));
+    return slope == kZero2 ? kDown2 : glm::normalize(slope);
+}
+
+void DepthField::TraceCell(const Vector2Int& cell, std::vector<CellCorner>& polygon, std::vector<Edge>& edges) const {
+    constexpr std::array<Vector2Int, 4> kCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    polygon.clear();
+    for (size_t i = 0; i < kCorners.size(); ++i) {
+        Vector2Int here = cell + kCorners[i], next = cell + kCorners[(i + 1) % kCorners.size()];
+        const bool solid = AtNode(here) > 0;
+        if (solid) polygon.push_back({NodePosition(here), AtNode(here)});
+        if (solid == (AtNode(next) > 0)) continue;
+        if (!solid) std::swap(here, next);  // measured from the solid end, both cells find the very same point
+        polygon.push_back({glm::mix(NodePosition(here), NodePosition(next), AtNode(here) / (AtNode(here) - AtNode(next)))});
+    }
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const CellCorner &from = polygon[i], &to = polygon[(i + 1) % polygon.size()];
+        if (from.depth == 0 && to.depth == 0 && from.point != to.point) edges.push_back({from.point, to.point});
+    }
+}
+
+}  // namespace engine::models

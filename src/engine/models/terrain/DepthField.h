@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/models/geometry/Outline.h"
+
+namespace engine::models {
+
+/// One outline of a terrain: rock, or a hollow in the rock that came before it.
+struct GroundShape {
+    Outline outline;
+    bool carves = false;
+    float grow = 0;
+    Vector2 rough{0, 1};  // the height and the size of its bumps
+};
+
+/// How deep inside the rock each point of a plane lies (negative outside), on a grid. Outlines may overlap freely. The
+/// drawn ground, its collider and the tests of what is solid all follow this field's zero, so they agree.
+class DepthField {
+public:
+    /// Depths are exact to this many cells from the surface, and level beyond.
+    static constexpr float kReachInCells = 6;
+
+    /// A piece of the surface inside one cell, with the rock on its left.
+    struct Edge {
+        Vector2 from, to;
+    };
+
+    DepthField() = default;
+    DepthField(const std::vector<GroundShape>& shapes, float cell, uint32_t seed);
+
+    /// The area that a field of these shapes spans.
+    static Rect Extent(const std::vector<GroundShape>& shapes, float cell);
+
+    Vector2Int Cells() const { return m_nodes - 1; }
+    float CellSize() const { return m_cell; }
+    float Reach() const { return kReachInCells * m_cell; }
+    Vector2 NodePosition(const Vector2Int& node) const { return m_origin + Vector2(node) * m_cell; }
+    float AtNode(const Vector2Int& node) const { return m_depths[static_cast<size_t>(node.y) * m_nodes.x + node.x]; }
+
+    float Depth(const Vector2& point) const;
+    /// The unit direction in which the rock ends soonest.
+    Vector2 Outward(const Vector2& point) const;
+
+    /// A corner of the solid part of a cell.
+    struct CellCorner {
+        Vector2 point;
+        float depth = 0;  // 0 on the surface
+    };
+    /// The solid part of a cell as an anticlockwise convex polygon, and the surface edges among its sides.
+    void TraceCell(const Vector2Int& cell, std::vector<CellCorner>& polygon, std::vector<Edge>& edges) const;
+
+private:
+    void Add(const GroundShape& shape, uint32_t seed);
+
+    Vector2 m_origin{0};
+    Vector2Int m_nodes{0};
+    float m_cell = 1;
+    std::vector<float> m_depths;
+};
+
+}  // namespace engine::models

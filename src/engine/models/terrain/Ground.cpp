@@ -1,0 +1,191 @@
+#include "engine/models/terrain/Ground.h"
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <thread>
+
+#include "engine/models/geometry/Noise.h"
+#include "engine/models/geometry/ToMesh.h"
+
+namespace engine::models {
+namespace {
+
+constexpr int kChunkCells = 24;
+constexpr unsigned kMaxThreads = 8;
+constexpr float kColliderHalfDepth = 6;
+
+// Sizes in cells, so that a coarse layer far away looks like the near one, only larger.
+constexpr float kBulge = 1.1f, kBulgeWidth = 2.5f;  // the rounding of the face
+constexpr float kLumpHeight = 0.55f, kLumpSize = 2.6f;
+constexpr float kDuneHeight = 0.7f, kDuneSize = 5;
+constexpr float kBackDrop = 2;
+constexpr float kBedThickness = 1.7f;  // of the rock's light and dark beds
+
+constexpr float kSteepestSand = 0.55f;  // the least upward share of a surface that holds sand
+constexpr float kCoreShade = 0.5f, kShadeUnderSand = 0.72f;
+constexpr std::array kWallRows{0.22f, 0.5f, 0.8f, 1.0f};  // shares of the way to the back
+
+Vector4 Sample(const Strata& strata, float y) {
+    const auto below = std::ranges::find_if(strata, [y](const auto& stratum) { return stratum.first < y; });
+    if (below == strata.begin()) return below->second;
+    if (below == strata.end()) return strata.back().second;
+    return glm::mix(below[-1].second, below->second, (below[-1].first - y) / (below[-1].first - below->first));
+}
+
+Vector4 Shaded(const Vector4& color, float shade) { return {Vector3(color) * shade, 1}; }
+
+}  // namespace
+
+struct Ground::Chunk {
+    MeshData mesh;
+    std::vector<DepthField::Edge> surface;
+    Surface core;  // of a chunk that lies wholly deep in the rock
+};
+
+/// Positive within the sand.
+float Ground::SandLeft(const Vector2& point, const Vector2& outward, float depth) const {
+    const float cell = m_field.CellSize();
+    const float drips = 1 + 0.45f * Noise(point / (1.3f * cell), m_style.seed + 2);
+    return m_style.sandDepth * drips * (outward.y - kSteepestSand) / (1 - kSteepestSand) - depth;
+}
+
+Vector4 Ground::RockColor(const Vector3& position, float depthShare) const {
+    return Shaded(Sample(m_style.rock, position.y), glm::mix(1.0f, kCoreShade, glm::smoothstep(0.1f, 1.0f, depthShare)));
+}
+
+// On the ground's vertices, `height` holds the sand that is left and `length` the phase of the rock's beds.
+Vertex Ground::FaceVertex(const DepthField::CellCorner& corner) const {
+    const float cell = m_field.CellSize(), share = corner.depth / m_field.Reach();
+    const Vector2 outward = m_field.Outward(corner.point);
+    const float rim = 1 - Clamp01(corner.depth / (kBulgeWidth * cell));
+    const float lumpiness = kLumpHeight * cell * Clamp01(4 * share) * Clamp01(3 * (1 - share));
+    auto lump = [&](float x, float y) { return lumpiness * Noise((corner.point / cell + Vector2(x, y)) / kLumpSize, m_style.seed + 3); };
+    const Vector2 lumpSlope = Vector2(lump(-0.5f, 0) - lump(0.5f, 0), lump(0, -0.5f) - lump(0, 0.5f)) / cell;
+
+    const Vector3 position(corner.point, m_style.z - m_style.front - kBulge * cell * (1 - rim * rim) - lump(0, 0));
+    return {.position = position,
+            .normal = glm::normalize(Vector3(outward * (1.8f * rim * rim) + lumpSlope * 2.0f, -1)),
+            .color = RockColor(position, share),
+            .length = std::sin(kPi * (corner.point.y / cell / kBedThickness + 1.6f * Noise(corner.point / (7 * cell), m_style.seed + 4))) - 1.2f * share * share - 0.05f,
+            .height = SandLeft(corner.point, outward, corner.depth)};
+}
+
+Vector3 Ground::SurfaceAt(const Vector2& point, float z) const {
+    const float cell = m_field.CellSize(), share = Clamp01(z / m_style.back);
+    const float dunes = kDuneHeight * Noise(Vector3(point, 1.5f * z) / (kDuneSize * cell), m_style.seed + 5);
+    const float lift = dunes * Clamp01(2 * share) - kBackDrop * Clamp01((share - kWallRows[2]) / (1 - kWallRows[2]));
+    return {point + m_field.Outward(point) * lift * cell, m_style.z + z};
+}
+
+Vertex Ground::WallVertex(const Vector2& point, float z) const {
+    const Vector2 outward = m_field.Outward(point);
+    const Vector3 position = SurfaceAt(point, z);
+    const float tilt = 0.3f * Noise(Vector3(point, z) / (kLumpSize * m_field.CellSize()), m_style.seed + 6);
+    return {.position = position,
+            .normal = glm::normalize(Vector3(outward, tilt - 0.1f)),
+            .color = RockColor(position, 0),
+            .length = -1,
+            .height = SandLeft(point, outward, 0)};
+}
+
+Ground::Chunk Ground::BuildChunk(const Vector2Int& first) const {
+    const Vector2Int last = glm::min(first + kChunkCells, m_field.Cells());
+    float least = kInfinity, most = -kInfinity;
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) {
+            least = std::min(least, m_field.AtNode({x, y}));
+            most = std::max(most, m_field.AtNode({x, y}));
+        }
+    }
+    Chunk chunk;
+    if (most <= 0) return chunk;
+
+    // Deep rock is flat, so one quad does for many cells. It overlaps its neighbours from behind, to leave no cracks.
+    auto addFlat = [&](Surface& surface, const Vector2Int& from, const Vector2Int& to) {
+        const float overlap = m_field.CellSize() / 50;
+        const Vector2 low = m_field.NodePosition(from) - overlap, high = m_field.NodePosition(to) + overlap;
+        auto corner = [&](float x, float y) {
+            const Vector3 position(x, y, m_style.z - m_style.front - kBulge * m_field.CellSize() + overlap);
+            return Vertex{.position = position, .normal = kBack, .color = RockColor(position, 1)};
+        };
+        AddQuad(surface, corner(low.x, low.y), corner(low.x, high.y), corner(high.x, high.y), corner(high.x, low.y));
+    };
+    if (least >= m_field.Reach()) {
+        addFlat(chunk.core, first, last);
+        return chunk;
+    }
+
+    Surface rock, flats;
+    std::vector<DepthField::CellCorner> polygon;
+    std::vector<Vertex> corners;
+    for (int y = first.y; y < last.y; ++y) {
+        int runStart = first.x;
+        for (int x = first.x; x < last.x; ++x) {
+            m_field.TraceCell({x, y}, polygon, chunk.surface);
+            auto isDeep = [&](const DepthField::CellCorner& corner) { return corner.depth >= m_field.Reach(); };
+            if (!polygon.empty() && std::ranges::all_of(polygon, isDeep)) continue;
+            if (runStart < x) addFlat(flats, {runStart, y}, {x, y + 1});
+            runStart = x + 1;
+            corners.clear();
+            for (const DepthField::CellCorner& corner : polygon) corners.push_back(FaceVertex(corner));
+            for (size_t i = 2; i < corners.size(); ++i) rock.push_back({corners[0], corners[i], corners[i - 1]});
+        }
+        if (runStart < last.x) addFlat(flats, {runStart, y}, {last.x, y + 1});
+    }
+    for (const auto& [from, to] : chunk.surface) {
+        std::array near{FaceVertex({from}), FaceVertex({to})};
+        for (size_t row = 0; row <= kWallRows.size(); ++row) {
+            const float z = row == 0 ? 0 : kWallRows[row - 1] * m_style.back;
+            const std::array far{WallVertex(from, z), WallVertex(to, z)};
+            AddQuad(rock, near[0], near[1], far[1], far[0]);
+            near = far;
+        }
+    }
+
+    Surface sand = CutAway(rock, [](const Vertex& vertex) { return vertex.height; });
+    ForEachVertex(sand, [&](Vertex& vertex) { vertex.color = Sample(m_style.sand, vertex.position.y); });
+    ForEachVertex(rock, [&](Vertex& vertex) {
+        if (m_style.sandDepth > 0) vertex.color = Shaded(vertex.color, glm::mix(kShadeUnderSand, 1.0f, Clamp01(-vertex.height / m_style.sandDepth)));
+    });
+    Surface paleBeds = CutAway(rock, [](const Vertex& vertex) { return vertex.length; });
+    ForEachVertex(paleBeds, [](Vertex& vertex) { vertex.color = Shaded(vertex.color, 1.1f); });
+    for (const Surface* more : {&sand, &paleBeds, &flats}) Append(rock, *more);
+    chunk.mesh = ToMeshData(rock);
+    return chunk;
+}
+
+Ground::Meshes Ground::Build() const {
+    const Vector2Int count = (m_field.Cells() + kChunkCells - 1) / kChunkCells;
+    std::vector<Chunk> chunks(static_cast<size_t>(count.x) * count.y);
+    std::atomic<int> next = 0;
+    std::vector<std::future<void>> workers;
+    for (unsigned i = 0; i < std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads); ++i) {
+        workers.push_back(std::async(std::launch::async, [&] {
+            for (int index = next++; index < std::ssize(chunks); index = next++) {
+                chunks[index] = BuildChunk(Vector2Int(index % count.x, index / count.x) * kChunkCells);
+            }
+        }));
+    }
+    for (std::future<void>& worker : workers) worker.get();
+
+    Meshes meshes;
+    Surface core;
+    for (Chunk& chunk : chunks) {
+        if (!chunk.mesh.indices.empty()) meshes.chunks.push_back(std::move(chunk.mesh));
+        meshes.surface.insert(meshes.surface.end(), chunk.surface.begin(), chunk.surface.end());
+        Append(core, chunk.core);
+    }
+    if (!core.empty()) meshes.chunks.push_back(ToMeshData(core));
+    return meshes;
+}
+
+MeshData Ground::BuildCollider(const std::vector<DepthField::Edge>& surface) const {
+    Surface band;
+    auto at = [&](const Vector2& point, float side) { return Vertex{.position = {point, m_style.z + side * kColliderHalfDepth}}; };
+    for (const auto& [from, to] : surface) AddQuad(band, at(from, -1), at(to, -1), at(to, 1), at(from, 1));
+    MeshData welded = ToMeshData(band);
+    return {.positions = std::move(welded.positions), .indices = std::move(welded.indices)};
+}
+
+}  // namespace engine::models

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/models/geometry/Surface.h"
+#include "engine/models/terrain/DepthField.h"
+#include "engine/render/Mesh.h"
+
+namespace engine::models {
+
+/// Colours by height: (y, colour), from the top down.
+using Strata = std::vector<std::pair<float, Vector4>>;
+
+struct GroundStyle {
+    Strata rock, sand;
+    float sandDepth = 0.9f;  // on level ground
+    float z = 0;             // of the plane that the outlines lie in
+    float front = 1.5f;      // how far the ground reaches towards the camera before it rounds off
+    float back = 9;          // and how far away from it
+    uint32_t seed = 0;
+};
+
+/// One layer of a terrain: the outlines of a field, extruded in depth, with a rounded rock face towards the camera and
+/// sand on what faces up.
+class Ground {
+public:
+    Ground() = default;
+    Ground(DepthField field, GroundStyle style) : m_field(std::move(field)), m_style(std::move(style)) {}
+
+    struct Meshes {
+        std::vector<MeshData> chunks;  // small enough to be culled
+        std::vector<DepthField::Edge> surface;
+    };
+    /// Works on all cores.
+    Meshes Build() const;
+
+    /// The surface as a band across the play plane, facing the water.
+    MeshData BuildCollider(const std::vector<DepthField::Edge>& surface) const;
+
+    /// Where the surface that passes through `point` lies at `z` behind the layer's plane.
+    Vector3 SurfaceAt(const Vector2& point, float z) const;
+
+    const DepthField& Depths() const { return m_field; }
+    const GroundStyle& Style() const { return m_style; }
+
+private:
+    struct Chunk;
+
+    Chunk BuildChunk(const Vector2Int& first) const;
+    Vertex FaceVertex(const DepthField::CellCorner& corner) const;
+    Vertex WallVertex(const Vector2& point, float z) const;
+    float SandLeft(const Vector2& point, const Vector2& outward, float depth) const;
+    Vector4 RockColor(const Vector3& position, float depthShare) const;
+
+    DepthField m_field;
+    GroundStyle m_style;
+};
+
+}  // namespace engine::models

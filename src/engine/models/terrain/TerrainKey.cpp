@@ -1,0 +1,164 @@
+#include <fmt/format.h>
+
+#include "engine/models/Model.h"
+#include "engine/models/Terrain.h"
+#include "engine/models/reading/ReadShape.h"
+#include "engine/models/terrain/TerrainMap.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine::models {
+namespace {
+
+constexpr float kMaxCells = 2e7f;
+constexpr int kCornerSteps = 6;
+
+/// A layer's own value, or else the terrain's.
+Recipe Inherited(const Recipe& layer, const Recipe& terrain, std::string_view key) {
+    Recipe own = layer[key];
+    return own ? own : terrain[key];
+}
+
+Strata ReadStrata(const Recipe& colors) {
+    if (!colors.IsList()) return {{0.0f, colors.Tint(Vector4(1))}};
+    Strata strata;
+    for (const Recipe& row : colors.Items()) {
+        const std::vector<Recipe> pair = row.Items();
+        if (pair.size() != 2) row.Fail("expected [y, colour]");
+        const float y = pair[0].Number();
+        if (!strata.empty() && y >= strata.back().first) row.Fail("colours are listed from the top down");
+        strata.emplace_back(y, pair[1].Tint({}));
+    }
+    if (strata.empty()) colors.Fail("expected a colour");
+    return strata;
+}
+
+std::vector<GroundShape> ReadGroundShapes(const Recipe& layer, const Recipe& terrain) {
+    const Vector2 offset = layer["offset"].Pair();
+    const float grow = layer["grow"].Number(), radius = Inherited(layer, terrain, "round").Number(6);
+    const Vector2 rough = Inherited(layer, terrain, "rough").Pair({0, 1});
+    const bool isOwn = static_cast<bool>(layer["shapes"]);
+
+    std::vector<GroundShape> shapes;
+    for (const auto& [name, entry] : Inherited(layer, terrain, "shapes").Entries()) {
+        const bool carves = entry["carve"].Flag();
+        const Vector2 ownRough = entry["rough"].Pair(rough);
+        GroundShape shape{RoundCorners(ReadCorners(entry.Required("outline"), 1, 3), kCornerSteps, entry["round"].Number(radius)),
+                          carves, carves ? -grow : grow, isOwn ? ownRough : rough};
+        if (shape.rough.y <= 0) entry.Fail("rough is [height, size], with a size above zero");
+        for (Vector2& point : shape.outline) point += offset;
+        const bool showsBehind = entry["behind"].Flag(!carves);
+        if (isOwn || showsBehind) shapes.push_back(std::move(shape));
+        entry.RejectUnknownKeys();
+    }
+    return shapes;
+}
+
+Ground ReadGround(const Recipe& layer, const Recipe& terrain) {
+    const GroundStyle usual;
+    const std::vector<GroundShape> shapes = ReadGroundShapes(layer, terrain);
+    const float cell = Inherited(layer, terrain, "cell").Positive(1);
+    const Vector2 cells = DepthField::Extent(shapes, cell).Size() / cell;
+    if (cells.x * cells.y > kMaxCells) layer.Fail("this terrain is too large for its cell size");
+    const uint32_t seed = layer.RandomSeed();
+    return {DepthField(shapes, cell, seed),
+            {.rock = ReadStrata(Inherited(layer, terrain, "rock")),
+             .sand = ReadStrata(Inherited(layer, terrain, "sand")),
+             .sandDepth = Inherited(layer, terrain, "sandDepth").Number(usual.sandDepth),
+             .z = layer["z"].Number(),
+             .front = Inherited(layer, terrain, "front").Positive(usual.front),
+             .back = Inherited(layer, terrain, "back").Positive(usual.back),
+             .seed = seed}};
+}
+
+Regions ReadRegions(const Recipe& entries) {
+    Regions regions;
+    for (const auto& [name, entry] : entries.Entries()) {
+        if (const std::vector<Recipe> items = entry.Items(); !items.empty() && items.front().IsList()) {
+            regions[name] = RoundCorners(ReadCorners(entry, 0, 3), 1);
+        } else {
+            const std::vector<float> box = entry.Numbers(4, 4);
+            regions[name] = {{box[0], box[1]}, {box[2], box[1]}, {box[2], box[3]}, {box[0], box[3]}};
+        }
+    }
+    return regions;
+}
+
+/// The models of an entry, each in as many `variants` as asked, which differ in their seed.
+std::vector<Ref<Model>> ReadVariants(const Recipe& entry) {
+    std::vector<Ref<Model>> variants;
+    const int count = entry["variants"].Count(1, 1, 16);
+    for (const Recipe& source : entry["model"].Items()) {
+        variants.push_back(Model::From(source.Settled()));
+        for (int seed = 1; seed < count; ++seed) {
+            variants.push_back(Model::From(Data::MakeMap({{"extends", source.Settled()}, {"seed", WriteData(seed)}}, source.Raw())));
+        }
+    }
+    return variants;
+}
+
+void AddScatter(GameObject& parent, const std::string& name, const Recipe& entry, const std::vector<ScatteredPlace>& places) {
+    const std::vector<Ref<Model>> variants = ReadVariants(entry);
+    const Data object = entry["template"].Raw();
+    if (variants.empty() == !object) entry.Fail("scatter needs either a model or a template");
+    entry.RejectUnknownKeys();
+
+    const Handle<GameObject> group = GameObject::Create(name, parent.transform());
+    for (size_t i = 0; i < places.size(); ++i) {
+        const std::string childName = fmt::format("{}{}", name, i);
+        Handle<GameObject> child;
+        if (object) {
+            child = BuildChild(*group, childName, object.IsScalar() ? Data::MakeMap({{"extends", object}}, object) : object);
+        } else {
+            child = GameObject::Create(childName, group->transform());
+            variants[i % variants.size()]->AddTo(*child);
+        }
+        const Handle<Transform> transform = child->transform();
+        transform->SetLocalPosition(places[i].position);
+        transform->SetLocalRotation(places[i].rotation * transform->LocalRotation());
+        transform->SetLocalScale(transform->LocalScale() * places[i].scale);
+    }
+}
+
+/// Adds a layer's chunks and what is scattered on it, and returns its surface.
+std::vector<DepthField::Edge> AddLayer(GameObject& object, const Ground& ground, const Recipe& scatter, const Regions& regions) {
+    Ground::Meshes meshes = ground.Build();
+    const Handle<Transform> chunks = GameObject::Create("Chunks", object.transform())->transform();
+    for (MeshData& chunk : meshes.chunks) {
+        const auto renderer = GameObject::Create("Chunk", chunks)->AddComponent<MeshRenderer>();
+        renderer->SetSharedMesh(New<Mesh>(std::move(chunk)));
+        renderer->SetSharedMaterial(Material::Default("Terrain"));
+    }
+    for (const auto& [name, listed] : scatter.Entries()) {
+        const Recipe entry = listed.Reseeded(name);
+        AddScatter(object, name, entry, Scatter(entry, ground, meshes.surface, regions));
+    }
+    return std::move(meshes.surface);
+}
+
+void ApplyTerrainKey(GameObject& object, const Data& value) {
+    const Recipe terrain = Recipe::Open(value, "terrain");
+    auto map = New<TerrainMap>();
+    map->regions = ReadRegions(terrain["regions"]);
+
+    const Ground ground = ReadGround(terrain, terrain);
+    const auto surface = AddLayer(object, ground, terrain["scatter"], map->regions);
+    if (!surface.empty()) object.AddComponent<MeshCollider>()->SetSharedMesh(New<Mesh>(ground.BuildCollider(surface)));
+    map->depths = ground.Depths();
+    object.AddComponent<Terrain>()->SetMap(map);
+
+    for (const auto& [name, listed] : terrain["layers"].Entries()) {
+        const Recipe layer = listed.Reseeded(name);
+        AddLayer(*GameObject::Create(name, object.transform()), ReadGround(layer, terrain), layer["scatter"], map->regions);
+        layer.RejectUnknownKeys();
+    }
+    terrain.RejectUnknownKeys();
+}
+
+}  // namespace
+
+OBJECT_KEY("terrain", ApplyTerrainKey);
+
+}  // namespace engine::models
