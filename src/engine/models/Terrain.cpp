@@ -2,7 +2,7 @@
 
 #include "engine/core/Register.h"
 #include "engine/models/terrain/TerrainMap.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 
@@ -15,11 +15,11 @@ Terrain::~Terrain() = default;
 
 void Terrain::SetMap(Ref<TerrainMap> map) { m_map = std::move(map); }
 
-float Terrain::Depth(const Vector3& point) const { return m_map->depths.Depth(Vector2(transform()->InverseTransformPoint(point))); }
+float Terrain::Depth(const Vector3& point) const { return m_map->depths.Depth(Vector2(GetTransform()->InverseTransformPoint(point))); }
 
 bool Terrain::IsInRegion(std::string_view region, const Vector3& point) const {
     const auto found = m_map->regions.find(region);
-    return found != m_map->regions.end() && models::Contains(found->second, Vector2(transform()->InverseTransformPoint(point)));
+    return found != m_map->regions.end() && models::Contains(found->second, Vector2(GetTransform()->InverseTransformPoint(point)));
 }
 
 }  // namespace engine

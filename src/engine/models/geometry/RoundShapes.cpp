@@ -58,13 +58,13 @@ void Grow(Surface& surface, const Branching& tree, const Vector3& from, const Ve
 
 }  // namespace
 
-Surface Loft(std::span<const Station> stations, int rings, int sides, float squareness) {
+Surface Loft(std::span<const Station> stations, int rings, int sides, float squareness, bool decked) {
     Grid grid;
     auto addRing = [&](const Station& at, float length) {
         std::vector<Vertex>& ring = grid.emplace_back();
         for (int side = 0; side < sides; ++side) {
             const Vector2 unit = Squircle(-2 * kPi * side / sides, squareness);
-            const float y = (at.top + at.bottom + unit.x * (at.top - at.bottom)) / 2;
+            const float y = at.top - (at.top - at.bottom) * (decked ? std::max(-unit.x, 0.0f) : (1 - unit.x) / 2);
             ring.push_back({.position = {at.x, y, unit.y * at.halfWidth}, .length = length, .height = unit.x});
         }
     };

@@ -11,7 +11,8 @@ struct Station {
 };
 
 /// A smooth body through stations in falling x, closed at both ends. Squareness 0 gives elliptical sections.
-Surface Loft(std::span<const Station> stations, int rings, int sides, float squareness);
+/// A `decked` body is a hull: widest at its top, and flat there.
+Surface Loft(std::span<const Station> stations, int rings, int sides, float squareness, bool decked = false);
 
 /// An ellipsoid of these full sizes; with squareness near 1, a pebble-like block.
 Surface Ball(const Vector3& size, int sides, float squareness);

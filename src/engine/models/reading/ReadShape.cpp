@@ -65,7 +65,7 @@ struct ShapeReader {
             stations.push_back({numbers[0], numbers[1], numbers[2], numbers[3]});
         }
         if (stations.size() < 2) part["profile"].Fail("a profile needs two rows or more");
-        return Loft(stations, Divisions("rings", 14, 2), Sides(12), part["square"].Number());
+        return Loft(stations, Divisions("rings", 14, 2), Sides(12), part["square"].Number(), part["deck"].Flag());
     }
 
     Surface ReadBall() const { return Ball(Size(), Sides(10), part["square"].Number()); }

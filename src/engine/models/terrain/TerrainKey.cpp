@@ -105,17 +105,17 @@ void AddScatter(GameObject& parent, const std::string& name, const Recipe& entry
     if (variants.empty() == !object) entry.Fail("scatter needs either a model or a template");
     entry.RejectUnknownKeys();
 
-    const Handle<GameObject> group = GameObject::Create(name, parent.transform());
+    const Handle<GameObject> group = GameObject::Create(name, parent.GetTransform());
     for (size_t i = 0; i < places.size(); ++i) {
         const std::string childName = fmt::format("{}{}", name, i);
         Handle<GameObject> child;
         if (object) {
             child = BuildChild(*group, childName, object.IsScalar() ? Data::MakeMap({{"extends", object}}, object) : object);
         } else {
-            child = GameObject::Create(childName, group->transform());
+            child = GameObject::Create(childName, group->GetTransform());
             variants[i % variants.size()]->AddTo(*child);
         }
-        const Handle<Transform> transform = child->transform();
+        const Handle<Transform> transform = child->GetTransform();
         transform->SetLocalPosition(places[i].position);
         transform->SetLocalRotation(places[i].rotation * transform->LocalRotation());
         transform->SetLocalScale(transform->LocalScale() * places[i].scale);
@@ -125,7 +125,7 @@ void AddScatter(GameObject& parent, const std::string& name, const Recipe& entry
 /// Adds a layer's chunks and what is scattered on it, and returns its surface.
 std::vector<DepthField::Edge> AddLayer(GameObject& object, const Ground& ground, const Recipe& scatter, const Regions& regions) {
     Ground::Meshes meshes = ground.Build();
-    const Handle<Transform> chunks = GameObject::Create("Chunks", object.transform())->transform();
+    const Handle<Transform> chunks = GameObject::Create("Chunks", object.GetTransform())->GetTransform();
     for (MeshData& chunk : meshes.chunks) {
         const auto renderer = GameObject::Create("Chunk", chunks)->AddComponent<MeshRenderer>();
         renderer->SetSharedMesh(New<Mesh>(std::move(chunk)));
@@ -151,7 +151,7 @@ void ApplyTerrainKey(GameObject& object, const Data& value) {
 
     for (const auto& [name, listed] : terrain["layers"].Entries()) {
         const Recipe layer = listed.Reseeded(name);
-        AddLayer(*GameObject::Create(name, object.transform()), ReadGround(layer, terrain), layer["scatter"], map->regions);
+        AddLayer(*GameObject::Create(name, object.GetTransform()), ReadGround(layer, terrain), layer["scatter"], map->regions);
         layer.RejectUnknownKeys();
     }
     terrain.RejectUnknownKeys();
