@@ -104,7 +104,8 @@ void Model::AddTo(GameObject& object) const {
     std::vector<Handle<Transform>> made;
     auto create = [&](const Joint& joint) {
         const bool isTop = joint.parent < 0;
-        Handle<Transform> transform = GameObject::Create(joint.name, isTop ? object.GetTransform() : made[joint.parent])->GetTransform();
+        Handle<Transform> transform =
+            GameObject::Create(joint.name, isTop ? object.GetTransform() : made[joint.parent])->GetTransform();
         transform->SetLocalPosition(joint.position - (isTop ? kZero3 : bones[joint.parent].position));
         transform->SetLocalRotation(joint.rotation);
         return transform;

@@ -15,11 +15,14 @@ Terrain::~Terrain() = default;
 
 void Terrain::SetMap(Ref<TerrainMap> map) { m_map = std::move(map); }
 
-float Terrain::Depth(const Vector3& point) const { return m_map->depths.Depth(Vector2(GetTransform()->InverseTransformPoint(point))); }
+float Terrain::Depth(const Vector3& point) const {
+    return m_map->depths.Depth(Vector2(GetTransform()->InverseTransformPoint(point)));
+}
 
 bool Terrain::IsInRegion(std::string_view region, const Vector3& point) const {
     const auto found = m_map->regions.find(region);
-    return found != m_map->regions.end() && models::Contains(found->second, Vector2(GetTransform()->InverseTransformPoint(point)));
+    return found != m_map->regions.end() &&
+           models::Contains(found->second, Vector2(GetTransform()->InverseTransformPoint(point)));
 }
 
 }  // namespace engine

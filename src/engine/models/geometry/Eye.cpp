@@ -36,7 +36,8 @@ Surface Lid(const Eye& eye) {
         return vertex.position.y * std::cos(tilt) + vertex.position.x * std::sin(tilt) - (1 - 2 * eye.lidCover);
     };
     lid = CutAway(lid, aboveEdge);
-    PaintWithin(lid, eye.pupil, std::array<Field, 1>{[&](const Vertex& vertex) { return kLashWidth - aboveEdge(vertex); }});
+    PaintWithin(lid, eye.pupil,
+                std::array<Field, 1>{[&](const Vertex& vertex) { return kLashWidth - aboveEdge(vertex); }});
     return lid;
 }
 
@@ -48,7 +49,8 @@ Surface BuildEye(const Eye& eye) {
     Surface surface = Patch(eye, {0, 0}, 0, 0.6f, 0, eye.sides, eye.white);
     Append(surface, Patch(eye, {0, 0}, 0.6f, 1, 0, eye.sides, eye.white));
     if (detailed) Append(surface, Patch(eye, {0, 0}, 1, 1.12f, 0, eye.sides, eye.pupil));
-    if (eye.irisSize > eye.pupilSize) Append(surface, Patch(eye, eye.look, eye.pupilSize, eye.irisSize, 2, eye.sides, eye.iris));
+    if (eye.irisSize > eye.pupilSize)
+        Append(surface, Patch(eye, eye.look, eye.pupilSize, eye.irisSize, 2, eye.sides, eye.iris));
     Append(surface, Patch(eye, eye.look, 0, eye.pupilSize, 2, eye.sides, eye.pupil));
 
     const float size = std::max(eye.irisSize, eye.pupilSize);

@@ -61,7 +61,8 @@ Surface Inflate(const Outline& outline, float height) {
             rim.push_back(Facing(outline[a], 0));
             if (!isInner(a, b)) continue;
             ridge = rim.size();
-            rim.push_back(Facing((outline[a] + outline[b]) / 2.0f, height * glm::distance(outline[a], outline[b]) / widest));
+            rim.push_back(
+                Facing((outline[a] + outline[b]) / 2.0f, height * glm::distance(outline[a], outline[b]) / widest));
         }
         if (rim.size() == 6) {
             for (size_t i : {0, 2, 4}) surface.push_back({rim[(i + 5) % 6], rim[i], rim[i + 1]});
@@ -100,7 +101,8 @@ Surface Slab(Outline outline, float thickness, float bevel) {
         const Vector2 along = glm::normalize(outline[j] - outline[i]), flat(along.y, -along.x);
         auto side = [&](size_t at, float z) {
             const Vector2 smooth = OutwardAt(outline, at);
-            return Vertex{.position = {outline[at], z}, .normal = {glm::dot(smooth, flat) > kSmoothCosine ? smooth : flat, 0}};
+            return Vertex{.position = {outline[at], z},
+                          .normal = {glm::dot(smooth, flat) > kSmoothCosine ? smooth : flat, 0}};
         };
         AddQuad(surface, side(i, 0), side(j, 0), side(j, half - bevel), side(i, half - bevel));
         AddQuad(surface, side(i, half - bevel), side(j, half - bevel), Facing(face[j], half), Facing(face[i], half));

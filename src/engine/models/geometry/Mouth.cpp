@@ -25,7 +25,9 @@ void Hinge(Vertex& vertex, const Mouth& mouth, std::optional<int> bone) {
 
 /// The points of the cut ahead of the corner, from the right corner round the front to the left one.
 std::vector<Vertex> FindLip(const Surface& upper, const Surface& lower, const Mouth& mouth) {
-    auto bearing = [&](const Vertex& vertex) { return std::atan2(vertex.position.z, vertex.position.x - mouth.corner.x); };
+    auto bearing = [&](const Vertex& vertex) {
+        return std::atan2(vertex.position.z, vertex.position.x - mouth.corner.x);
+    };
     auto ahead = [&](const Surface& surface) {
         std::vector<Vertex> vertices;
         for (const Triangle& triangle : surface) {
@@ -57,7 +59,8 @@ Vertex Inset(Vertex vertex, const Mouth& mouth, float share, const Ink& ink) {
 /// Joins two rows that run along the lip. Both sides are drawn, since an open mouth is seen from either.
 void AddBand(Surface& lining, const std::vector<Vertex>& first, const std::vector<Vertex>& second) {
     for (size_t i = 0; i + 1 < first.size(); ++i) {
-        for (const Triangle& half : {Triangle{first[i], first[i + 1], second[i + 1]}, {first[i], second[i + 1], second[i]}}) {
+        for (const Triangle& half :
+             {Triangle{first[i], first[i + 1], second[i + 1]}, {first[i], second[i + 1], second[i]}}) {
             lining.push_back(half);
             lining.push_back({half[0], half[2], half[1]});
         }
@@ -74,7 +77,8 @@ void AddTeeth(Surface& lining, const std::vector<Vertex>& lip, const Mouth& mout
         constexpr float kBareCorner = 0.05f;
         const float distance = glm::mix(kBareCorner, 1 - kBareCorner, share) * distances.back();
         const size_t next = std::ranges::lower_bound(distances, distance) - distances.begin();
-        return Blend(lip[next - 1], lip[next], (distance - distances[next - 1]) / (distances[next] - distances[next - 1]));
+        return Blend(lip[next - 1], lip[next],
+                     (distance - distances[next - 1]) / (distances[next] - distances[next - 1]));
     };
     const bool upper = bite < 0;
     const int count = 2 * mouth.teeth - (upper ? 0 : 1);
@@ -105,7 +109,8 @@ void AddTeeth(Surface& lining, const std::vector<Vertex>& lip, const Mouth& mout
 }
 
 /// Lines one jaw with gums and a palate or tongue, and returns the row where the throat begins.
-std::vector<Vertex> LineJaw(Surface& lining, std::vector<Vertex> lip, const Mouth& mouth, std::optional<int> bone, float bite) {
+std::vector<Vertex> LineJaw(Surface& lining, std::vector<Vertex> lip, const Mouth& mouth, std::optional<int> bone,
+                            float bite) {
     std::vector<Vertex> edge, gums, inner;
     for (Vertex& vertex : lip) {
         const bool atCorner = &vertex == &lip.front() || &vertex == &lip.back();
@@ -131,7 +136,8 @@ void FollowJaws(Surface& patches, const Mouth& mouth) {
     std::erase_if(patches, [&](const Triangle& triangle) {
         return triangle[0].position.x > mouth.corner.x && std::ranges::count_if(triangle, isAbove) % 3 != 0;
     });
-    ForEachVertex(patches, [&](Vertex& vertex) { Hinge(vertex, mouth, isAbove(vertex) ? mouth.snoutBone : mouth.jawBone); });
+    ForEachVertex(patches,
+                  [&](Vertex& vertex) { Hinge(vertex, mouth, isAbove(vertex) ? mouth.snoutBone : mouth.jawBone); });
 }
 
 Surface CutMouth(Surface& body, const Mouth& mouth) {

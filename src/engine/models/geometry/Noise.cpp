@@ -6,7 +6,8 @@ namespace engine::models {
 namespace {
 
 float HashToUnit(int x, int y, uint32_t seed) {
-    uint32_t hash = static_cast<uint32_t>(x) * 0x8da6b343u ^ static_cast<uint32_t>(y) * 0xd8163841u ^ seed * 0xcb1ab31fu;
+    uint32_t hash =
+        static_cast<uint32_t>(x) * 0x8da6b343u ^ static_cast<uint32_t>(y) * 0xd8163841u ^ seed * 0xcb1ab31fu;
     hash = (hash ^ (hash >> 16)) * 0x7feb352du + 0x9e3779b9u;
     hash = (hash ^ (hash >> 15)) * 0x846ca68bu;
     return static_cast<float>((hash ^ (hash >> 16)) >> 8) / (1 << 24);

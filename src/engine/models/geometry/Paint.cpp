@@ -63,7 +63,8 @@ Surface Drape(const Surface& patch, const Surface& host, const Vector3& directio
     std::vector<std::pair<Vector3, std::optional<Vertex>>> cast;  // triangles share most of their corners
     auto land = [&](const Vector3& point) {
         const auto known = std::ranges::find(cast, point, &decltype(cast)::value_type::first);
-        return known != cast.end() ? known->second : cast.emplace_back(point, CastOutward(host, point, direction)).second;
+        return known != cast.end() ? known->second
+                                   : cast.emplace_back(point, CastOutward(host, point, direction)).second;
     };
     Surface draped;
     for (Triangle triangle : patch) {

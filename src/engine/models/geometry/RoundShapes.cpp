@@ -17,13 +17,16 @@ Vector2 Squircle(float angle, float squareness) {
 
 /// Stations are interpolated against this angle instead of x, which rounds both ends and gives them more rings.
 float AngleAlong(std::span<const Station> stations, float x) {
-    return std::acos(std::clamp(1 - 2 * (stations.front().x - x) / (stations.front().x - stations.back().x), -1.f, 1.f));
+    return std::acos(
+        std::clamp(1 - 2 * (stations.front().x - x) / (stations.front().x - stations.back().x), -1.f, 1.f));
 }
 
 /// A cubic through one measure of the stations that never overshoots them.
 float Interpolate(std::span<const Station> stations, float Station::* measure, float angle) {
     auto angleOf = [&](size_t i) { return AngleAlong(stations, stations[i].x); };
-    auto slope = [&](size_t i) { return (stations[i + 1].*measure - stations[i].*measure) / (angleOf(i + 1) - angleOf(i)); };
+    auto slope = [&](size_t i) {
+        return (stations[i + 1].*measure - stations[i].*measure) / (angleOf(i + 1) - angleOf(i));
+    };
     auto tangent = [&](size_t i) {
         if (i == 0) return slope(0);
         if (i + 1 == stations.size()) return slope(i - 1);

@@ -11,7 +11,8 @@ MeshData ToMeshData(const Surface& surface, bool skinned) {
         for (const Vertex& vertex : welded.vertices) list.push_back(std::invoke(read, vertex));
     };
     auto gatherIfUsed = [&]<class T>(std::vector<T>& list, T Vertex::* value) {
-        if (std::ranges::any_of(welded.vertices, [&](const Vertex& at) { return at.*value != T(0); })) gather(list, value);
+        if (std::ranges::any_of(welded.vertices, [&](const Vertex& at) { return at.*value != T(0); }))
+            gather(list, value);
     };
     MeshData mesh;
     gather(mesh.positions, &Vertex::position);
@@ -23,7 +24,8 @@ MeshData ToMeshData(const Surface& surface, bool skinned) {
     if (skinned) {
         gather(mesh.boneWeights, [](const Vertex& at) {
             const auto& bones = at.skin.bones;
-            return at.skin.IsBound() ? BoneWeight{{bones[0], bones[1], bones[2], bones[3]}, at.skin.weights} : BoneWeight{};
+            return at.skin.IsBound() ? BoneWeight{{bones[0], bones[1], bones[2], bones[3]}, at.skin.weights}
+                                     : BoneWeight{};
         });
     }
     mesh.indices = std::move(welded.indices);

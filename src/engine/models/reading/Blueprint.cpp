@@ -45,7 +45,8 @@ public:
         const Recipe parent = point["parent"];
         const int hostBone = anchor && anchor->skin.IsBound() ? anchor->skin.bones[0] : -1;
         return {name, parent ? m_skeleton.Find(parent) : hostBone,
-                (anchor ? anchor->position : point["at"].Triple()) + point["offset"].Triple(), Euler(point["rotate"].Triple())};
+                (anchor ? anchor->position : point["at"].Triple()) + point["offset"].Triple(),
+                Euler(point["rotate"].Triple())};
     }
 
 private:
@@ -83,14 +84,16 @@ private:
             facing = FaceToward(Toward(part, Matrix4(1)));
         } else if (anchor) {
             position = Vector3(toGroup * Vector4(anchor->position - anchor->normal * part["sink"].Number(), 1));
-            if (part["align"].Flag(shape == "eye")) facing = FaceToward(glm::normalize(glm::mat3(toGroup) * anchor->normal));
+            if (part["align"].Flag(shape == "eye"))
+                facing = FaceToward(glm::normalize(glm::mat3(toGroup) * anchor->normal));
         }
         return glm::translate(toModel, position + part["offset"].Triple()) * facing * turned;
     }
 
     Surface ReadOtherModel(const Recipe& part) const {
         if (m_nesting >= kMaxNesting) part.Fail("this model contains itself");
-        const Data source = Data::MakeMap({{"extends", part["model"].Raw()}, {"with", part["with"].Settled()}}, part.Raw());
+        const Data source =
+            Data::MakeMap({{"extends", part["model"].Raw()}, {"with", part["with"].Settled()}}, part.Raw());
         Surface surface = Blueprint::Read(Recipe::Open(source), m_nesting + 1).surface;
         ForEachVertex(surface, [](Vertex& vertex) { vertex.skin = {}; });
         return surface;
@@ -112,13 +115,15 @@ private:
         }
         if (part["shape"].Text() == "mark") {
             constexpr float kUsualLift = 0.003f;
-            surface = Drape(surface, Host(part.Required("on")), Toward(part, group.toModel), part["lift"].Number(kUsualLift));
+            surface =
+                Drape(surface, Host(part.Required("on")), Toward(part, group.toModel), part["lift"].Number(kUsualLift));
         }
         for (Surface* piece : {&surface, &trimmings}) {
             m_skeleton.Bind(*piece, part["bone"]);
             if (anchor) BindLoose(*piece, anchor->skin);
         }
-        if (const Recipe mouth = part["mouth"]; mouth.IsWanted()) Append(trimmings, OpenMouth(surface, trimmings, mouth));
+        if (const Recipe mouth = part["mouth"]; mouth.IsWanted())
+            Append(trimmings, OpenMouth(surface, trimmings, mouth));
         m_built[name] = surface;
 
         Append(surface, trimmings);
@@ -165,7 +170,8 @@ void AddSway(Surface& surface, float amount) {
     float top = 0;
     ForEachVertex(surface, [&](Vertex& vertex) { top = std::max(top, vertex.position.y); });
     if (top == 0) return;
-    ForEachVertex(surface, [&](Vertex& vertex) { vertex.sway = amount * std::pow(Clamp01(vertex.position.y / top), 1.5f); });
+    ForEachVertex(surface,
+                  [&](Vertex& vertex) { vertex.sway = amount * std::pow(Clamp01(vertex.position.y / top), 1.5f); });
 }
 
 }  // namespace
@@ -178,7 +184,8 @@ Blueprint Blueprint::Read(const Recipe& model, int nesting) {
 
     for (const auto& [name, point] : model["points"].Entries()) {
         blueprint.points.push_back(builder.ReadPoint(name, point));
-        if (point["mirror"].Flag()) blueprint.points.push_back(blueprint.skeleton.Mirrored(blueprint.points.back(), point));
+        if (point["mirror"].Flag())
+            blueprint.points.push_back(blueprint.skeleton.Mirrored(blueprint.points.back(), point));
         point.RejectUnknownKeys();
     }
 

@@ -35,7 +35,8 @@ float Ease(const std::vector<Vector2>& keys, float time) {
 /// Gathers the moves and poses of one clip, and sums them for each bone at each sample.
 class ClipSampler {
 public:
-    ClipSampler(const Blueprint& blueprint, int samples, bool loops) : m_blueprint(blueprint), m_samples(samples), m_loops(loops) {}
+    ClipSampler(const Blueprint& blueprint, int samples, bool loops)
+        : m_blueprint(blueprint), m_samples(samples), m_loops(loops) {}
 
     void AddMove(const Recipe& move) {
         const Offset offset = ReadOffset(move);
@@ -48,7 +49,8 @@ public:
             Add(bone, offset, [&](float time) { return amount * signal(Wrapped(time - delay)); });
             if (mirrors) {
                 const float twinDelay = delay + (alternates ? 0.5f / move["cycles"].Positive(1) : 0);
-                Add(m_blueprint.skeleton.Twin(bone), offset.Mirrored(), [&](float time) { return amount * signal(Wrapped(time - twinDelay)); });
+                Add(m_blueprint.skeleton.Twin(bone), offset.Mirrored(),
+                    [&](float time) { return amount * signal(Wrapped(time - twinDelay)); });
             }
             amount *= gain;
             delay += lag;
@@ -80,21 +82,27 @@ public:
     void WriteTracks(AnimationClip& clip) const {
         for (const auto& [bone, offsets] : m_offsets) {
             auto write = [&](Vector3 Offset::* channel, AnimatedProperty property, auto toValue) {
-                if (std::ranges::all_of(offsets, [&](const Offset& offset) { return offset.*channel == kZero3; })) return;
+                if (std::ranges::all_of(offsets, [&](const Offset& offset) { return offset.*channel == kZero3; }))
+                    return;
                 AnimationTrack& track = clip.AddTrack(m_blueprint.skeleton.Bones()[bone].name, property, true);
-                for (int i = 0; i <= m_samples; ++i) track.AddKey(clip.length * i / m_samples, toValue(offsets[i].*channel));
+                for (int i = 0; i <= m_samples; ++i)
+                    track.AddKey(clip.length * i / m_samples, toValue(offsets[i].*channel));
             };
             write(&Offset::turn, AnimatedProperty::Rotation, [](const Vector3& turn) { return Euler(turn); });
-            write(&Offset::move, AnimatedProperty::Position, [&](const Vector3& move) { return move * m_blueprint.scale; });
+            write(&Offset::move, AnimatedProperty::Position,
+                  [&](const Vector3& move) { return move * m_blueprint.scale; });
             write(&Offset::grow, AnimatedProperty::Scale, [](const Vector3& grow) { return kOne3 + grow; });
         }
     }
 
 private:
-    static Offset ReadOffset(const Recipe& move) { return {move["turn"].Triple(), move["move"].Triple(), move["grow"].Triple()}; }
+    static Offset ReadOffset(const Recipe& move) {
+        return {move["turn"].Triple(), move["move"].Triple(), move["grow"].Triple()};
+    }
 
     static void AddKey(std::vector<Vector2>& keys, const Vector2& key, const Recipe& where) {
-        if (key.x < 0 || key.x > 1 || (!keys.empty() && key.x <= keys.back().x)) where.Fail("times must rise from 0 to 1");
+        if (key.x < 0 || key.x > 1 || (!keys.empty() && key.x <= keys.back().x))
+            where.Fail("times must rise from 0 to 1");
         keys.push_back(key);
     }
 
@@ -105,7 +113,8 @@ private:
             const std::vector<float> numbers = key.Numbers(2, 2);
             AddKey(keys, {numbers[0], numbers[1]}, key);
         }
-        return [keys, cycles = move["cycles"].Number(), bias = move["bias"].Number(), spins = move["spin"].Flag()](float time) {
+        return [keys, cycles = move["cycles"].Number(), bias = move["bias"].Number(),
+                spins = move["spin"].Flag()](float time) {
             const float carrier = spins ? time : cycles == 0 ? 1 : bias + std::sin(2 * kPi * cycles * time);
             return carrier * (keys.empty() ? 1 : Ease(keys, time));
         };
@@ -129,19 +138,23 @@ Recipe WithLikeness(const Recipe& clips, const Recipe& clip, size_t depth = 0) {
     const Recipe like = clip["like"];
     if (!like) return clip;
     const std::string name = like.Text();
-    if (!clips.Raw()[name] || depth > clips.Raw().Members().size()) like.Fail("a clip must be like another clip of the model");
+    if (!clips.Raw()[name] || depth > clips.Raw().Members().size())
+        like.Fail("a clip must be like another clip of the model");
     return clip.Over(WithLikeness(clips, clips.Member(name), depth + 1));
 }
 
 Ref<AnimationClip> ReadClip(const std::string& name, const Recipe& recipe, const Blueprint& blueprint) {
-    static const std::vector<std::pair<std::string_view, WrapMode>> kWrapModes{
-        {"loop", WrapMode::Loop}, {"once", WrapMode::Once}, {"pingPong", WrapMode::PingPong}, {"hold", WrapMode::ClampForever}};
+    static const std::vector<std::pair<std::string_view, WrapMode>> kWrapModes{{"loop", WrapMode::Loop},
+                                                                               {"once", WrapMode::Once},
+                                                                               {"pingPong", WrapMode::PingPong},
+                                                                               {"hold", WrapMode::ClampForever}};
     auto clip = New<AnimationClip>();
     clip->SetName(name);
     clip->length = recipe["length"].Positive(1);
     clip->wrapMode = recipe["wrap"].Choose("wrap mode", kWrapModes);
 
-    ClipSampler sampler(blueprint, recipe["samples"].Count(kUsualSamples, 1, kMaxSamples), clip->wrapMode == WrapMode::Loop);
+    ClipSampler sampler(blueprint, recipe["samples"].Count(kUsualSamples, 1, kMaxSamples),
+                        clip->wrapMode == WrapMode::Loop);
     for (const auto& [moveName, move] : recipe["moves"].Entries()) sampler.AddMove(move);
     sampler.AddPoses(recipe["poses"]);
     sampler.WriteTracks(*clip);
@@ -162,7 +175,8 @@ Ref<AnimationClip> ReadClip(const std::string& name, const Recipe& recipe, const
 
 std::vector<Ref<AnimationClip>> ReadClips(const Recipe& clips, const Blueprint& blueprint) {
     std::vector<Ref<AnimationClip>> result;
-    for (const auto& [name, clip] : clips.Entries()) result.push_back(ReadClip(name, WithLikeness(clips, clip), blueprint));
+    for (const auto& [name, clip] : clips.Entries())
+        result.push_back(ReadClip(name, WithLikeness(clips, clip), blueprint));
     return result;
 }
 

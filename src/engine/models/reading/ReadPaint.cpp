@@ -15,7 +15,8 @@ Field ReadMeasure(const Recipe& coat) {
         {"y", [](const Vertex& vertex) { return vertex.position.y; }},
         {"z", [](const Vertex& vertex) { return vertex.position.z; }},
         {"radius", [](const Vertex& vertex) { return std::hypot(vertex.position.x, vertex.position.z); }},
-        {"angle", [](const Vertex& vertex) { return std::atan2(std::abs(vertex.position.y), vertex.position.x) * kRadToDeg; }},
+        {"angle",
+         [](const Vertex& vertex) { return std::atan2(std::abs(vertex.position.y), vertex.position.x) * kRadToDeg; }},
         {"facing", [](const Vertex& vertex) { return vertex.normal.y; }},
         {"none", [](const Vertex&) { return 0.0f; }}};
     const Measure measure = coat["along"].Choose("measure", kMeasures);
@@ -32,8 +33,10 @@ Field ReadMeasure(const Recipe& coat) {
 /// The edges that keep a coat to some heights, or to every other wedge round the y axis.
 std::vector<Field> ReadLimits(const Recipe& coat) {
     std::vector<Field> edges;
-    if (const Recipe above = coat["above"]) edges.push_back([limit = above.Number()](const Vertex& at) { return at.height - limit; });
-    if (const Recipe below = coat["below"]) edges.push_back([limit = below.Number()](const Vertex& at) { return limit - at.height; });
+    if (const Recipe above = coat["above"])
+        edges.push_back([limit = above.Number()](const Vertex& at) { return at.height - limit; });
+    if (const Recipe below = coat["below"])
+        edges.push_back([limit = below.Number()](const Vertex& at) { return limit - at.height; });
     if (const int wedges = coat["wedges"].Count(0, 0, 64)) {
         edges.push_back([wedges](const Vertex& at) {
             constexpr float kOnEdge = 1e-3f;
@@ -69,14 +72,17 @@ void ApplyCoat(Surface& surface, Surface& spots, const Recipe& coat) {
     for (int stripe = 0; stripe < stripes; ++stripe) {
         const float shift = stripe * every;
         std::vector<Field> edges = limits;
-        if (std::isfinite(from)) edges.push_back([&](const Vertex& at) { return measure(at) - from - shift - pinch * (1 - at.height); });
-        if (std::isfinite(to)) edges.push_back([&](const Vertex& at) { return to + shift - measure(at) - pinch * (1 - at.height); });
+        if (std::isfinite(from))
+            edges.push_back([&](const Vertex& at) { return measure(at) - from - shift - pinch * (1 - at.height); });
+        if (std::isfinite(to))
+            edges.push_back([&](const Vertex& at) { return to + shift - measure(at) - pinch * (1 - at.height); });
         if (coat["spots"]) {
             Surface more = Spots(surface, spotCount, radii, Least(edges), coat.RandomSeed());
             Paint(more, ink);
             Append(spots, more);
         } else if (soft > 0) {
-            PaintSoftly(surface, ink, [&, inside = Least(edges)](const Vertex& at) { return 0.5f + inside(at) / soft; });
+            PaintSoftly(surface, ink,
+                        [&, inside = Least(edges)](const Vertex& at) { return 0.5f + inside(at) / soft; });
         } else {
             PaintWithin(surface, ink, edges);
         }

@@ -42,8 +42,10 @@ struct ShapeReader {
 
     Outline ClosedOutline(float roundness) const {
         const Recipe points = part.Required("outline");
-        const Outline outline = RoundCorners(ReadCorners(points, part["round"].Number(roundness), 3), Divisions("steps", 3, 1));
-        if (CrossesItself(outline) || SignedArea(outline) == 0) points.Fail("this outline crosses itself or has no area");
+        const Outline outline =
+            RoundCorners(ReadCorners(points, part["round"].Number(roundness), 3), Divisions("steps", 3, 1));
+        if (CrossesItself(outline) || SignedArea(outline) == 0)
+            points.Fail("this outline crosses itself or has no area");
         return outline;
     }
 
@@ -60,8 +62,10 @@ struct ShapeReader {
         std::vector<Station> stations;
         for (const Recipe& row : part.Required("profile").Items()) {
             const std::vector<float> numbers = row.Numbers(4, 4);
-            if (!stations.empty() && numbers[0] >= stations.back().x) row.Fail("a profile runs from nose to tail, in falling x");
-            if (numbers[1] < numbers[2] || numbers[3] < 0) row.Fail("a row is [x, top, bottom, half width], with the top above the bottom");
+            if (!stations.empty() && numbers[0] >= stations.back().x)
+                row.Fail("a profile runs from nose to tail, in falling x");
+            if (numbers[1] < numbers[2] || numbers[3] < 0)
+                row.Fail("a row is [x, top, bottom, half width], with the top above the bottom");
             stations.push_back({numbers[0], numbers[1], numbers[2], numbers[3]});
         }
         if (stations.size() < 2) part["profile"].Fail("a profile needs two rows or more");

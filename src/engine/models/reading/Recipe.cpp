@@ -36,7 +36,8 @@ Data MergeChain(const Data& source, std::string_view folder, int depth) {
 }
 
 bool IsParameter(const Data& data) {
-    return data.IsScalar() && data.Text().starts_with('$') && std::all_of(data.Text().begin() + 1, data.Text().end(), IsNameLetter);
+    return data.IsScalar() && data.Text().starts_with('$') &&
+           std::all_of(data.Text().begin() + 1, data.Text().end(), IsNameLetter);
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ Recipe Recipe::Open(const Data& source, std::string_view folder) {
     const Data body = merged.Without({"params"});
     const Recipe unseeded(body, std::make_shared<Scope>(Scope{merged["params"], nullptr, std::make_shared<Dice>(0)}));
     const auto seed = static_cast<uint32_t>(unseeded["seed"].Count(0, 0, kIntMax / 2));
-    return {body.Without({"seed"}), std::make_shared<Scope>(Scope{merged["params"], nullptr, std::make_shared<Dice>(seed)})};
+    return {body.Without({"seed"}),
+            std::make_shared<Scope>(Scope{merged["params"], nullptr, std::make_shared<Dice>(seed)})};
 }
 
 Recipe::Recipe(Data data, std::shared_ptr<const Scope> scope, int depth)
@@ -111,7 +113,8 @@ std::string Recipe::Text(std::string_view fallback) const { return m_data ? m_da
 
 float Recipe::Number(float fallback) const {
     if (!m_data) return fallback;
-    return EvaluateFormula(m_data, *m_scope->dice, [this](std::string_view name) { return Nested(Parameter(name)).Number(); });
+    return EvaluateFormula(m_data, *m_scope->dice,
+                           [this](std::string_view name) { return Nested(Parameter(name)).Number(); });
 }
 
 float Recipe::Positive(float fallback) const {
@@ -130,7 +133,8 @@ std::vector<float> Recipe::Numbers(size_t least, size_t most) const {
     std::vector<float> numbers;
     for (const Recipe& item : Items()) numbers.push_back(item.Number());
     if (numbers.size() < least || numbers.size() > most) {
-        Fail(least == most ? fmt::format("expected {} numbers", least) : fmt::format("expected {} to {} numbers", least, most));
+        Fail(least == most ? fmt::format("expected {} numbers", least)
+                           : fmt::format("expected {} to {} numbers", least, most));
     }
     return numbers;
 }
@@ -152,7 +156,9 @@ Vector4 Recipe::Tint(const Vector4& fallback) const {
     if (!m_data) return fallback;
     const std::string& text = m_data.Text();
     if (const size_t times = text.find('*'); times != std::string::npos) {
-        auto piece = [this](std::string part) { return Nested(Data::MakeScalar(std::move(part), Data::Style::Plain, m_data)); };
+        auto piece = [this](std::string part) {
+            return Nested(Data::MakeScalar(std::move(part), Data::Style::Plain, m_data));
+        };
         const Vector4 base = piece(text.substr(0, std::min(times, text.find(' ')))).Tint(fallback);
         const float factor = std::clamp(piece(text.substr(times + 1)).Number(), 0.0f, 2.0f);
         return {factor <= 1 ? Vector3(base) * factor : glm::mix(Vector3(base), kOne3, factor - 1), base.a};
@@ -180,7 +186,8 @@ Data Recipe::Settled() const {
     }
     const std::string text = Text();
     if (text.find('$') == std::string::npos && text.find("rand") == std::string::npos) return m_data;
-    const std::string first = Nested(Data::MakeScalar(text.substr(0, text.find_first_of(" *")), Data::Style::Plain, m_data)).Text();
+    const std::string first =
+        Nested(Data::MakeScalar(text.substr(0, text.find_first_of(" *")), Data::Style::Plain, m_data)).Text();
     if (!first.starts_with('#')) return Data::MakeScalar(fmt::format("{}", Number()), Data::Style::Plain, m_data);
     const Vector4 tint = Tint({});
     return Data::MakeScalar("#" + Color(tint.r, tint.g, tint.b, tint.a).ToHex(true), Data::Style::Text, m_data);

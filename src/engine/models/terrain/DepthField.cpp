@@ -26,7 +26,7 @@ Rect BoundsOf(const GroundShape& shape, float cell) {
 struct Patch {
     Vector2Int size;
     float limit;
-    std::vector<float> values = std::vector<float>(static_cast<size_t>(size.x) * size.y, limit * limit);
+    std::vector<float> values = std::vector<float>(static_cast<size_t>(size.x) * size.y, limit* limit);
 
     float& At(int x, int y) { return values[static_cast<size_t>(y) * size.x + x]; }
 
@@ -139,7 +139,8 @@ void DepthField::TraceCell(const Vector2Int& cell, std::vector<CellCorner>& poly
         if (solid) polygon.push_back({NodePosition(here), AtNode(here)});
         if (solid == (AtNode(next) > 0)) continue;
         if (!solid) std::swap(here, next);  // measured from the solid end, both cells find the very same point
-        polygon.push_back({glm::mix(NodePosition(here), NodePosition(next), AtNode(here) / (AtNode(here) - AtNode(next)))});
+        polygon.push_back(
+            {glm::mix(NodePosition(here), NodePosition(next), AtNode(here) / (AtNode(here) - AtNode(next)))});
     }
     for (size_t i = 0; i < polygon.size(); ++i) {
         const CellCorner &from = polygon[i], &to = polygon[(i + 1) % polygon.size()];

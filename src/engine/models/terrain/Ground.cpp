@@ -51,7 +51,8 @@ float Ground::SandLeft(const Vector2& point, const Vector2& outward, float depth
 }
 
 Vector4 Ground::RockColor(const Vector3& position, float depthShare) const {
-    return Shaded(Sample(m_style.rock, position.y), glm::mix(1.0f, kCoreShade, glm::smoothstep(0.1f, 1.0f, depthShare)));
+    return Shaded(Sample(m_style.rock, position.y),
+                  glm::mix(1.0f, kCoreShade, glm::smoothstep(0.1f, 1.0f, depthShare)));
 }
 
 // On the ground's vertices, `height` holds the sand that is left and `length` the phase of the rock's beds.
@@ -60,14 +61,18 @@ Vertex Ground::FaceVertex(const DepthField::CellCorner& corner) const {
     const Vector2 outward = m_field.Outward(corner.point);
     const float rim = 1 - Clamp01(corner.depth / (kBulgeWidth * cell));
     const float lumpiness = kLumpHeight * cell * Clamp01(4 * share) * Clamp01(3 * (1 - share));
-    auto lump = [&](float x, float y) { return lumpiness * Noise((corner.point / cell + Vector2(x, y)) / kLumpSize, m_style.seed + 3); };
+    auto lump = [&](float x, float y) {
+        return lumpiness * Noise((corner.point / cell + Vector2(x, y)) / kLumpSize, m_style.seed + 3);
+    };
     const Vector2 lumpSlope = Vector2(lump(-0.5f, 0) - lump(0.5f, 0), lump(0, -0.5f) - lump(0, 0.5f)) / cell;
 
     const Vector3 position(corner.point, m_style.z - m_style.front - kBulge * cell * (1 - rim * rim) - lump(0, 0));
     return {.position = position,
             .normal = glm::normalize(Vector3(outward * (1.8f * rim * rim) + lumpSlope * 2.0f, -1)),
             .color = RockColor(position, share),
-            .length = std::sin(kPi * (corner.point.y / cell / kBedThickness + 1.6f * Noise(corner.point / (7 * cell), m_style.seed + 4))) - 1.2f * share * share - 0.05f,
+            .length = std::sin(kPi * (corner.point.y / cell / kBedThickness +
+                                      1.6f * Noise(corner.point / (7 * cell), m_style.seed + 4))) -
+                      1.2f * share * share - 0.05f,
             .height = SandLeft(corner.point, outward, corner.depth)};
 }
 
@@ -146,7 +151,9 @@ Ground::Chunk Ground::BuildChunk(const Vector2Int& first) const {
     Surface sand = CutAway(rock, [](const Vertex& vertex) { return vertex.height; });
     ForEachVertex(sand, [&](Vertex& vertex) { vertex.color = Sample(m_style.sand, vertex.position.y); });
     ForEachVertex(rock, [&](Vertex& vertex) {
-        if (m_style.sandDepth > 0) vertex.color = Shaded(vertex.color, glm::mix(kShadeUnderSand, 1.0f, Clamp01(-vertex.height / m_style.sandDepth)));
+        if (m_style.sandDepth > 0)
+            vertex.color =
+                Shaded(vertex.color, glm::mix(kShadeUnderSand, 1.0f, Clamp01(-vertex.height / m_style.sandDepth)));
     });
     Surface paleBeds = CutAway(rock, [](const Vertex& vertex) { return vertex.length; });
     ForEachVertex(paleBeds, [](Vertex& vertex) { vertex.color = Shaded(vertex.color, 1.1f); });
@@ -182,7 +189,9 @@ Ground::Meshes Ground::Build() const {
 
 MeshData Ground::BuildCollider(const std::vector<DepthField::Edge>& surface) const {
     Surface band;
-    auto at = [&](const Vector2& point, float side) { return Vertex{.position = {point, m_style.z + side * kColliderHalfDepth}}; };
+    auto at = [&](const Vector2& point, float side) {
+        return Vertex{.position = {point, m_style.z + side * kColliderHalfDepth}};
+    };
     for (const auto& [from, to] : surface) AddQuad(band, at(from, -1), at(to, -1), at(to, 1), at(from, 1));
     MeshData welded = ToMeshData(band);
     return {.positions = std::move(welded.positions), .indices = std::move(welded.indices)};

@@ -8,9 +8,11 @@ namespace {
 constexpr int kMaxPlaces = 20000, kTriesPerPlace = 30;
 
 /// The upward shares of the surfaces that each word stands for; nothing for open water.
-const std::vector<std::pair<std::string_view, std::optional<Vector2>>> kFootings{
-    {"floor", Vector2(0.7f, 1)}, {"wall", Vector2(-0.6f, 0.7f)}, {"ceiling", Vector2(-1, -0.6f)},
-    {"any", Vector2(-1, 1)},     {"water", std::nullopt}};
+const std::vector<std::pair<std::string_view, std::optional<Vector2>>> kFootings{{"floor", Vector2(0.7f, 1)},
+                                                                                 {"wall", Vector2(-0.6f, 0.7f)},
+                                                                                 {"ceiling", Vector2(-1, -0.6f)},
+                                                                                 {"any", Vector2(-1, 1)},
+                                                                                 {"water", std::nullopt}};
 
 /// The named regions of an entry. Without any, it holds everything.
 class Area {
@@ -33,14 +35,17 @@ public:
 
     bool IsEverything() const { return m_outlines.empty(); }
     bool Holds(const Vector2& point) const {
-        return IsEverything() || std::ranges::any_of(m_outlines, [&](const Outline* outline) { return Contains(*outline, point); });
+        return IsEverything() ||
+               std::ranges::any_of(m_outlines, [&](const Outline* outline) { return Contains(*outline, point); });
     }
     float Size() const {
         float size = 0;
         for (const Outline* outline : m_outlines) size += std::abs(SignedArea(*outline));
         return size;
     }
-    Vector2 PointNear(Dice& dice) const { return Vector2{dice.Between({m_low.x, m_high.x}), dice.Between({m_low.y, m_high.y})}; }
+    Vector2 PointNear(Dice& dice) const {
+        return Vector2{dice.Between({m_low.x, m_high.x}), dice.Between({m_low.y, m_high.y})};
+    }
 
 private:
     std::vector<const Outline*> m_outlines;
@@ -62,7 +67,8 @@ struct Foothold {
 Foothold FindFoothold(const std::vector<DepthField::Edge>& surface, const Area& area, const Vector2& upward) {
     Foothold foothold;
     for (const DepthField::Edge& edge : surface) {
-        const float length = glm::distance(edge.from, edge.to), up = Clamp((edge.from.x - edge.to.x) / length, -1.0f, 1.0f);
+        const float length = glm::distance(edge.from, edge.to),
+                    up = Clamp((edge.from.x - edge.to.x) / length, -1.0f, 1.0f);
         if (up < upward.x || up > upward.y || !area.Holds(edge.from) || !area.Holds(edge.to)) continue;
         foothold.edges.push_back(edge);
         foothold.ends.push_back(foothold.Length() + length);
@@ -72,8 +78,8 @@ Foothold FindFoothold(const std::vector<DepthField::Edge>& surface, const Area& 
 
 }  // namespace
 
-std::vector<ScatteredPlace> Scatter(const Recipe& entry, const Ground& ground, const std::vector<DepthField::Edge>& surface,
-                                    const Regions& regions) {
+std::vector<ScatteredPlace> Scatter(const Recipe& entry, const Ground& ground,
+                                    const std::vector<DepthField::Edge>& surface, const Regions& regions) {
     const Area area(entry["region"], regions);
     const std::optional<Vector2> upward = entry["on"].Choose("footing", kFootings);
     if (!upward && area.IsEverything()) entry.Fail("scattering in open water needs a region");
@@ -82,7 +88,8 @@ std::vector<ScatteredPlace> Scatter(const Recipe& entry, const Ground& ground, c
     const bool isScenery = static_cast<bool>(entry["model"]);
     const float every = entry["every"].Positive(10);
     const float fitting = upward ? foothold.Length() / every : area.Size() / (every * every);
-    const int count = entry["count"].Count(static_cast<int>(std::min<float>(fitting + 0.5f, kMaxPlaces)), 0, kMaxPlaces);
+    const int count =
+        entry["count"].Count(static_cast<int>(std::min<float>(fitting + 0.5f, kMaxPlaces)), 0, kMaxPlaces);
     const float spacing = entry["spacing"].Number(isScenery ? 0 : every / 2), clump = entry["clump"].Number();
     const float clearance = std::min(entry["clearance"].Number(2), ground.Depths().Reach());
     const float lean = entry["lean"].Number(isScenery ? 0.4f : 0), lift = entry["lift"].Number(isScenery ? -0.1f : 0);
@@ -98,7 +105,9 @@ std::vector<ScatteredPlace> Scatter(const Recipe& entry, const Ground& ground, c
         const Vector2 point = upward ? foothold.Pick(dice) : area.PointNear(dice);
         if (!upward && (!area.Holds(point) || ground.Depths().Depth(point) > -clearance)) continue;
         if (clump > 0 && Noise(point / clump, seed) < 0.15f) continue;
-        auto crowds = [&](const ScatteredPlace& other) { return glm::distance(Vector2(other.position), point) < spacing; };
+        auto crowds = [&](const ScatteredPlace& other) {
+            return glm::distance(Vector2(other.position), point) < spacing;
+        };
         if (spacing > 0 && std::ranges::any_of(places, crowds)) continue;
 
         const float z = dice.Between(depths);

@@ -17,7 +17,7 @@ struct ScatteredPlace {
 };
 
 /// The places that one entry of a terrain's `scatter` asks for: always the same ones for the same seed.
-std::vector<ScatteredPlace> Scatter(const Recipe& entry, const Ground& ground, const std::vector<DepthField::Edge>& surface,
-                                    const Regions& regions);
+std::vector<ScatteredPlace> Scatter(const Recipe& entry, const Ground& ground,
+                                    const std::vector<DepthField::Edge>& surface, const Regions& regions);
 
 }  // namespace engine::models

@@ -45,8 +45,9 @@ std::vector<GroundShape> ReadGroundShapes(const Recipe& layer, const Recipe& ter
     for (const auto& [name, entry] : Inherited(layer, terrain, "shapes").Entries()) {
         const bool carves = entry["carve"].Flag();
         const Vector2 ownRough = entry["rough"].Pair(rough);
-        GroundShape shape{RoundCorners(ReadCorners(entry.Required("outline"), 1, 3), kCornerSteps, entry["round"].Number(radius)),
-                          carves, carves ? -grow : grow, isOwn ? ownRough : rough};
+        GroundShape shape{
+            RoundCorners(ReadCorners(entry.Required("outline"), 1, 3), kCornerSteps, entry["round"].Number(radius)),
+            carves, carves ? -grow : grow, isOwn ? ownRough : rough};
         if (shape.rough.y <= 0) entry.Fail("rough is [height, size], with a size above zero");
         for (Vector2& point : shape.outline) point += offset;
         const bool showsBehind = entry["behind"].Flag(!carves);
@@ -93,13 +94,15 @@ std::vector<Ref<Model>> ReadVariants(const Recipe& entry) {
     for (const Recipe& source : entry["model"].Items()) {
         variants.push_back(Model::From(source.Settled()));
         for (int seed = 1; seed < count; ++seed) {
-            variants.push_back(Model::From(Data::MakeMap({{"extends", source.Settled()}, {"seed", WriteData(seed)}}, source.Raw())));
+            variants.push_back(
+                Model::From(Data::MakeMap({{"extends", source.Settled()}, {"seed", WriteData(seed)}}, source.Raw())));
         }
     }
     return variants;
 }
 
-void AddScatter(GameObject& parent, const std::string& name, const Recipe& entry, const std::vector<ScatteredPlace>& places) {
+void AddScatter(GameObject& parent, const std::string& name, const Recipe& entry,
+                const std::vector<ScatteredPlace>& places) {
     const std::vector<Ref<Model>> variants = ReadVariants(entry);
     const Data object = entry["template"].Raw();
     if (variants.empty() == !object) entry.Fail("scatter needs either a model or a template");
@@ -110,7 +113,8 @@ void AddScatter(GameObject& parent, const std::string& name, const Recipe& entry
         const std::string childName = fmt::format("{}{}", name, i);
         Handle<GameObject> child;
         if (object) {
-            child = BuildChild(*group, childName, object.IsScalar() ? Data::MakeMap({{"extends", object}}, object) : object);
+            child = BuildChild(*group, childName,
+                               object.IsScalar() ? Data::MakeMap({{"extends", object}}, object) : object);
         } else {
             child = GameObject::Create(childName, group->GetTransform());
             variants[i % variants.size()]->AddTo(*child);
@@ -123,7 +127,8 @@ void AddScatter(GameObject& parent, const std::string& name, const Recipe& entry
 }
 
 /// Adds a layer's chunks and what is scattered on it, and returns its surface.
-std::vector<DepthField::Edge> AddLayer(GameObject& object, const Ground& ground, const Recipe& scatter, const Regions& regions) {
+std::vector<DepthField::Edge> AddLayer(GameObject& object, const Ground& ground, const Recipe& scatter,
+                                       const Regions& regions) {
     Ground::Meshes meshes = ground.Build();
     const Handle<Transform> chunks = GameObject::Create("Chunks", object.GetTransform())->GetTransform();
     for (MeshData& chunk : meshes.chunks) {
@@ -151,7 +156,8 @@ void ApplyTerrainKey(GameObject& object, const Data& value) {
 
     for (const auto& [name, listed] : terrain["layers"].Entries()) {
         const Recipe layer = listed.Reseeded(name);
-        AddLayer(*GameObject::Create(name, object.GetTransform()), ReadGround(layer, terrain), layer["scatter"], map->regions);
+        AddLayer(*GameObject::Create(name, object.GetTransform()), ReadGround(layer, terrain), layer["scatter"],
+                 map->regions);
         layer.RejectUnknownKeys();
     }
     terrain.RejectUnknownKeys();
