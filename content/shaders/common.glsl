@@ -35,9 +35,9 @@ float Luminance(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
 // The backdrop and the fog both use it, so that far things melt into the backdrop.
 vec3 WaterColor(vec3 world) {
     float rise = clamp(normalize(world - u_eye).y * 3.4, -1.0, 1.0);
-    vec3 below = u_fogColor * vec3(0.30, 0.58, 0.82);
-    vec3 level = u_fogColor * vec3(0.62, 0.85, 0.97);
-    vec3 above = u_fogColor * 1.04 + u_fogColor.g * vec3(0.16, 0.08, 0.03);
+    vec3 below = u_fogColor * vec3(0.36, 0.68, 0.88);
+    vec3 level = u_fogColor * vec3(0.78, 0.93, 0.99);
+    vec3 above = u_fogColor * 1.04 + u_fogColor.g * vec3(0.20, 0.11, 0.04);
     return level + rise * 0.5 * ((above - below) + rise * (above + below - 2.0 * level));
 }
 

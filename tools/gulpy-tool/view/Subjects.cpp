@@ -5,6 +5,7 @@
 #include "engine/core/Errors.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/TemplateBuilder.h"
 
 using namespace engine;
 
@@ -33,7 +34,6 @@ Data DescriptionOf(const std::string& name) {
     }
     if (IsIn("resources", name)) return Data::MakeMap({{"extends", Data::MakeScalar(name)}});
     if (IsIn("models", name)) return Data::MakeMap({{"model", Data::MakeScalar(name)}});
-    if (IsIn("scenes", name)) return Content::LoadExtended("scenes", name);
     throw ArgumentError(fmt::format("'{}' is no template, model or scene", name));
 }
 
@@ -59,6 +59,7 @@ std::vector<std::string> ExpandFolders(const std::vector<std::string>& names) {
 }
 
 Handle<GameObject> BuildSubject(const std::string& name, GameObject& holder) {
+    if (IsIn("scenes", name)) return Instantiate(Handle<GameObject>(BuildScene(name)), holder.GetTransform());
     return BuildChild(holder, std::filesystem::path(name).stem(), DescriptionOf(name));
 }
 

@@ -11,7 +11,7 @@ namespace tool {
 std::vector<std::string> ExpandFolders(const std::vector<std::string>& names);
 
 /// Builds what a name stands for under `holder`, which is inactive so that no hook runs yet. The name is tried as a
-/// YAML file on disk, a template, a model and a scene. Throws when it is none of them.
+/// scene, a YAML file on disk, a template and a model. Throws when it is none of them.
 engine::Handle<engine::GameObject> BuildSubject(const std::string& name, engine::GameObject& holder);
 
 /// Removes the game's own components, which mostly need a running game round them.

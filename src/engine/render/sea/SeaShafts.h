@@ -14,7 +14,7 @@ private:
     void AddShaft(int slot, int layer);
 
     std::vector<float> m_depths{22, 6};  // the z of each row of shafts
-    float m_spacing = 12;
+    float m_spacing = 10;
     float m_length = 38;
     float m_width = 2.4f;
     FlatBatch m_shafts;

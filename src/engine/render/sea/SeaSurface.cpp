@@ -33,7 +33,11 @@ void SeaSurface::Submit(DrawList& list) {
     m_waterline.Clear();
     AddSheet(list.View());
     AddWaterline(list.View());
-    m_sheet.AddTo(list, ShownMaterial());
+    const bool fromBelow = list.View().position.y < WaterHeight();
+    list.Add({.material = fromBelow ? Material::Default("Sea/Underside").Get() : &ShownMaterial(),
+              .overrides = &ShownMaterial(),
+              .vertices = m_sheet.vertices,
+              .indices = m_sheet.indices});
     m_waterline.AddTo(list, *Material::Default("Sea/Waterline"));
 }
 
