@@ -124,7 +124,7 @@ void main() { o_color = v_color; }
 
 #elif defined(SHAFT)
 // u runs across the shaft and v down it; the vertex colour's red is the phase of its shimmer.
-VARYING vec3 v_color;
+VARYING vec4 v_color;
 VARYING vec2 v_uv;
 #ifdef VERTEX
 uniform vec4 _Color;
@@ -133,7 +133,7 @@ void main() {
     vec3 world = WorldPosition();
     gl_Position = ToClip(world);
     float shimmer = 0.6 + 0.4 * sin(u_time * (0.5 + 0.5 * a_color.r) + a_color.r * 40.0);
-    v_color = _Color.rgb * u_daylight * u_daylight * (_Color.a * a_color.a * shimmer * (1.0 - FogShare(world)));
+    v_color = vec4(_Color.rgb * u_daylight, _Color.a * u_daylight.r * a_color.a * shimmer * (1.0 - FogShare(world)));
     v_uv = a_uv.xy;
 }
 #else
@@ -141,7 +141,7 @@ void main() {
     float across = fract(v_uv.x);
     across = 4.0 * across * (1.0 - across);
     float down = 1.0 - v_uv.y;
-    o_color = vec4(v_color, across * across * down * down * min(v_uv.y * 14.0, 1.0));
+    o_color = vec4(v_color.rgb, v_color.a * across * across * down * down * min(v_uv.y * 10.0, 1.0));
 }
 #endif
 
