@@ -64,10 +64,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 
 DateTime DateTime::FromTicks(int64_t ticks, DateTimeKind kind) {
     if (ticks < 0 || ticks > kMaxTicks) ThrowOutOfRange();
-    DateTime moment;
-    moment.m_ticks = ticks;
-    moment.m_kind = kind;
-    return moment;
+    return {ticks, kind};
 }
 
 DateTime DateTime::FromUnixSeconds(int64_t seconds) { return AfterUnixEpoch(seconds, TimeSpan::kTicksPerSecond); }

@@ -35,7 +35,7 @@ public:
     static DateTime Today() { return Now().Date(); }
     static constexpr DateTime MinValue() { return {}; }
     static DateTime MaxValue() { return FromTicks(kMaxTicks); }
-    static DateTime UnixEpoch() { return FromTicks(kUnixEpochTicks, DateTimeKind::Utc); }
+    static constexpr DateTime UnixEpoch() { return {kUnixEpochTicks, DateTimeKind::Utc}; }
     static int DaysInMonth(int year, int month);
 
     /// Reads the usual forms: "2024-05-01", "2024/5/1 8:30", "05/01/2024 08:30:00 PM", ISO 8601, "Wed, 01 May 2024
@@ -98,6 +98,8 @@ public:
     constexpr auto operator<=>(const DateTime& other) const { return m_ticks <=> other.m_ticks; }
 
 private:
+    constexpr DateTime(int64_t ticks, DateTimeKind kind) : m_ticks(ticks), m_kind(kind) {}
+
     int64_t m_ticks = 0;
     DateTimeKind m_kind = DateTimeKind::Unspecified;
 };

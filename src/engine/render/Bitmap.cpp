@@ -23,6 +23,15 @@ uint8_t* TopDownRow(SDL_Surface& surface, int y) {
     return static_cast<uint8_t*>(surface.pixels) + static_cast<size_t>(surface.h - 1 - y) * surface.pitch;
 }
 
+SurfacePointer ToSurface(const Bitmap& bitmap) {
+    SurfacePointer surface(SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; surface && y < bitmap.height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(TopDownRow(*surface, y));
+        for (int x = 0; x < bitmap.width; ++x) row[x] = bitmap.Pixel(x, y).Packed();
+    }
+    return surface;
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, PixelFormat format) : width(width), height(height), format(format) {
@@ -44,14 +53,24 @@ Bitmap Bitmap::Decode(std::span<const uint8_t> file) {
 }
 
 void Bitmap::SavePng(const std::filesystem::path& path) const {
-    const SurfacePointer surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    for (int y = 0; surface && y < height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(TopDownRow(*surface, y));
-        for (int x = 0; x < width; ++x) row[x] = Pixel(x, y).Packed();
-    }
+    const SurfacePointer surface = ToSurface(*this);
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         throw IoError(fmt::format("Cannot write {} ({})", path.string(), SDL_GetError()));
     }
+}
+
+std::string Bitmap::EncodeJpeg() const {
+    constexpr int kQuality = 75;
+    constexpr size_t kHeaderRoom = 4096;
+    const SurfacePointer surface = ToSurface(*this);
+    std::string file(static_cast<size_t>(width) * height * sizeof(uint32_t) + kHeaderRoom, '\0');
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+        SDL_RWFromMem(file.data(), static_cast<int>(file.size())), &SDL_RWclose);
+    if (!surface || !stream || IMG_SaveJPG_RW(surface.get(), stream.get(), SDL_FALSE, kQuality) != 0) {
+        throw IoError(fmt::format("Cannot encode a picture ({})", SDL_GetError()));
+    }
+    file.resize(SDL_RWtell(stream.get()));
+    return file;
 }
 
 Color Bitmap::Pixel(int x, int y) const {

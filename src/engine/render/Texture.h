@@ -35,6 +35,8 @@ struct Bitmap {
     /// Reads PNG, JPEG or SVG. Throws when the bytes are none of them, or the picture is absurdly large.
     static Bitmap Decode(std::span<const uint8_t> file);
     void SavePng(const std::filesystem::path& path) const;
+    /// The bytes of a JPEG file.
+    std::string EncodeJpeg() const;
 
     int BytesPerPixel() const { return format == PixelFormat::Rgba ? 4 : 1; }
     Color Pixel(int x, int y) const;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Geometry.h"
+
+/// Drawing for developer screens, asked for anew every frame. Rectangles are in pixels from the upper left corner.
+namespace engine::ImmediateGui {
+
+void Box(const Rect& rect, std::string_view label = {});
+
+}  // namespace engine::ImmediateGui

@@ -1,0 +1,7 @@
+#include "foundation/json/JsonGeneratorScriptableObject.h"
+
+namespace Tarvo {
+
+REGISTER(BaseJsonGeneratorScriptableObject) {}
+
+}  // namespace Tarvo
