@@ -1,0 +1,77 @@
+#include "engine/net/Http.h"
+
+#include <future>
+
+#include "engine/core/Time.h"
+#include "support/LoopbackServer.h"
+#include "support/Testing.h"
+
+namespace engine {
+
+using httplib::Request;
+using httplib::Response;
+
+static Task<> AppendBody(std::string url, std::string* text) { *text += (co_await Http::Send({.url = url})).body; }
+
+TEST(Http, LoopbackAnswersComeInOneFrameAndInTheOrderOfSending) {
+    LoopbackServer server;
+    server.Get("/slow", [](const Request&, Response& reply) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        reply.set_content("slow ", "text/plain");
+    });
+    server.Get("/moved", [](const Request&, Response& reply) { reply.set_redirect("/fast"); });
+    server.Get("/fast", [](const Request&, Response& reply) { reply.set_content("fast", "text/plain"); });
+    server.Start();
+    setenv("http_proxy", "http://127.0.0.1:1", 1);
+    unsetenv("no_proxy");
+    unsetenv("NO_PROXY");
+
+    std::string answers;
+    AppendBody(server.Url("/slow"), &answers);
+    AppendBody(server.Url("/moved"), &answers);
+    RunFrames();
+    EXPECT_EQ(answers, "");
+    EXPECT_EQ(Http::LoopbackInFlight(), 2);
+    RunFrames();
+    EXPECT_EQ(answers, "slow fast");
+    EXPECT_EQ(Http::LoopbackInFlight(), 0);
+}
+
+TEST(Http, AStalledRequestTimesOutOnTheGamesClock) {
+    std::promise<void> release;
+    LoopbackServer server;
+    server.Get("/", [released = release.get_future().share()](const Request& request, Response&) {
+        Http::MarkStalled(request.remote_port);
+        released.wait();
+    });
+    server.Start();
+
+    const Task<WebResponse> answer = Http::Send({.url = server.Url("/")});
+    RunSeconds(59);
+    EXPECT_FALSE(answer.IsFinished());
+    EXPECT_EQ(Http::LoopbackInFlight(), 0);
+    RunSeconds(2);
+    release.set_value();
+    EXPECT_TRUE(answer.Result().IsNetworkError());
+}
+
+TEST(Http, AnUnusableRequestIsANetworkErrorInALaterFrame) {
+    LoopbackServer server;
+    server.Start();
+    for (const WebRequest& request : {
+             WebRequest{.url = ""},
+             WebRequest{.url = "file:///etc/passwd"},
+             WebRequest{.url = "http://127.0.0.1:1/"},
+             WebRequest{.url = server.Url("/"), .headers = {{"Name", "a\r\nInjected: b"}}},
+         }) {
+        SCOPED_TRACE(request.url);
+        const Task<WebResponse> answer = Http::Send(request);
+        EXPECT_FALSE(answer.IsFinished());
+        ASSERT_TRUE(RunUntil([&] { return answer.IsFinished(); }));
+        EXPECT_EQ(answer.Result().status, 0);
+        EXPECT_NE(answer.Result().error, "");
+        EXPECT_EQ(answer.Result().body, "");
+    }
+}
+
+}  // namespace engine
