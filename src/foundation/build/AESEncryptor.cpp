@@ -1,7 +1,5 @@
 #include "foundation/build/AESEncryptor.h"
 
-#include <fmt/core.h>
-
 #include "engine/platform/Crypto.h"
 #include "foundation/logging/Debug.h"
 
@@ -12,11 +10,11 @@ using engine::Bytes;
 using engine::BytesView;
 
 template <class Operation>
-std::optional<Bytes> Attempt(std::string_view name, Operation operation) {
+std::optional<Bytes> Attempt(std::string_view complaint, Operation operation) {
     try {
         return operation();
     } catch (const engine::CryptoError& error) {
-        Debug::LogError(fmt::format("AESEncryptor :: {} failed with exception: {}", name, error.what()));
+        Debug::LogError(engine::Concat(complaint, error));
         Debug::LogError(error);
         return std::nullopt;
     }
@@ -25,11 +23,13 @@ std::optional<Bytes> Attempt(std::string_view name, Operation operation) {
 }  // namespace
 
 std::optional<Bytes> Encrypt(BytesView key, BytesView iv, BytesView data) {
-    return Attempt("Encryption", [&] { return engine::Crypto::AesEncrypt(key, iv, data); });
+    return Attempt("AESEncryptor :: Encryption failed with exception: ",
+                   [&] { return engine::Crypto::AesEncrypt(key, iv, data); });
 }
 
 std::optional<Bytes> Decrypt(BytesView key, BytesView iv, BytesView data) {
-    return Attempt("Decryption", [&] { return engine::Crypto::AesDecrypt(key, iv, data); });
+    return Attempt("AESEncryptor :: Decryption failed with exception: ",
+                   [&] { return engine::Crypto::AesDecrypt(key, iv, data); });
 }
 
 }  // namespace Tarvo::AESEncryptor

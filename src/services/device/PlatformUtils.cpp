@@ -95,7 +95,7 @@ void PlatformUtils::RecogniseAmazonDevice() {
 
 bool PlatformUtils::FlagsMatchCurrentPlatform(const PlatformFlags& flags) const {
     if (flags.EnableOnAllPlatforms()) return true;
-    const auto entry = std::ranges::find(flags.EnabledPlatforms(), m_currentPlatform, &PlatformFlag::m_enabledPlatform);
+    const auto entry = std::ranges::find(flags.EnabledPlatforms(), m_currentPlatform, &PlatformFlag::EnabledPlatform);
     if (entry == flags.EnabledPlatforms().end()) return false;
     return entry->m_consoleFlag == ConsoleFlag::Both ||
            entry->m_consoleFlag == (IsConsole ? ConsoleFlag::ConsoleOnly : ConsoleFlag::NonConsoleOnly);

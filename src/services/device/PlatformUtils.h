@@ -17,6 +17,8 @@ public:
     CLASS_ENUM(DeviceType, low, medium, high, ultra);
 
     struct PlatformFlag {
+        StoreFlag EnabledPlatform() const { return m_enabledPlatform; }
+
         StoreFlag m_enabledPlatform = StoreFlag::iOS;
         ConsoleFlag m_consoleFlag = ConsoleFlag::Both;
 

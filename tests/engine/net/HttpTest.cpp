@@ -3,6 +3,8 @@
 #include <future>
 
 #include "engine/core/Time.h"
+#include "engine/resources/Content.h"
+#include "engine/scene/Scene.h"
 #include "support/LoopbackServer.h"
 #include "support/Testing.h"
 
@@ -35,6 +37,25 @@ TEST(Http, LoopbackAnswersComeInOneFrameAndInTheOrderOfSending) {
     RunFrames();
     EXPECT_EQ(answers, "slow fast");
     EXPECT_EQ(Http::LoopbackInFlight(), 0);
+}
+
+TEST(Http, ASceneLoadWaitsForLoopbackAnswersButOnlyForASecond) {
+    Content::Provide("scenes/Reef.yaml", "{}");
+    LoopbackServer server;
+    server.Start();
+
+    const Task<WebResponse> answer = Http::Send({.url = server.Url("/")});
+    const Task<> load = Scenes::LoadAsync("Reef");
+    ASSERT_TRUE(RunUntil([&] { return load.IsFinished(); }));
+    EXPECT_TRUE(answer.IsFinished());
+
+    const double start = Clock::MonotonicSeconds();
+    const Task<> heldLoad = Scenes::LoadAsync("Reef");
+    ASSERT_TRUE(RunUntil([&] {
+        Http::Send({.url = server.Url("/")});  // there is always one in flight
+        return heldLoad.IsFinished();
+    }));
+    EXPECT_NEAR(Clock::MonotonicSeconds() - start, 1, 0.1);
 }
 
 TEST(Http, AStalledRequestTimesOutOnTheGamesClock) {

@@ -24,7 +24,8 @@ TEST(Bridge, ConstructsObjectsAndLetsThemCallAProxyInALaterFrame) {
 }
 
 TEST(Bridge, EveryFailureIsAJavaError) {
-    const JavaObject till = Bridge::DefineClass("Till").Define("pay", [](const JavaArguments& paid) { return paid.at(0); });
+    const JavaObject till =
+        Bridge::DefineClass("Till").Define("pay", [](const JavaArguments& paid) { return paid.at(0); });
     EXPECT_THROW(Bridge::FindClass("Missing"), JavaError);
     EXPECT_THROW(till.Call("missing"), JavaError);
     EXPECT_THROW(till.Get("missing"), JavaError);

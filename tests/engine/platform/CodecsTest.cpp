@@ -15,7 +15,8 @@ TEST(Crypto, AgreesWithPublishedVectors) {
     EXPECT_EQ(ToHex(Crypto::HmacSha1("Jefe", "what do ya want for nothing?")),
               "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79");  // RFC 2202
     EXPECT_EQ(ToHex(Crypto::HmacSha1({}, {})), "fbdb1d1b18aa6c08324b7d64b71fb76370690e1d");
-    EXPECT_EQ(ToHex(Crypto::Pbkdf2("password", "salt", 2, 20)), "ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957");  // RFC 6070
+    EXPECT_EQ(ToHex(Crypto::Pbkdf2("password", "salt", 2, 20)),
+              "ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957");  // RFC 6070
 }
 
 TEST(Encoding, Base64FollowsItsRfcAndRefusesTheRest) {

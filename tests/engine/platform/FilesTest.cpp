@@ -46,7 +46,8 @@ TEST(Files, RefuseWhatTheyCannotRead) {
 
 TEST(Files, APlainNameCannotLeaveItsFolder) {
     EXPECT_TRUE(Files::IsPlainName("玩家.sav"));
-    for (const char* name : {"", ".", "..", "../x", "/etc", "a\\b", "a\nb"}) EXPECT_FALSE(Files::IsPlainName(name)) << name;
+    for (const char* name : {"", ".", "..", "../x", "/etc", "a\\b", "a\nb"})
+        EXPECT_FALSE(Files::IsPlainName(name)) << name;
 }
 
 }  // namespace engine

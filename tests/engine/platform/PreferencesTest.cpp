@@ -41,7 +41,8 @@ TEST(Preferences, ADamagedFileIsSetAsideAndNeverOverwritten) {
     ExpectError("preferences.json cannot be used");
     const std::string file = Paths::Data() / "preferences.json";
     int number = 0;
-    for (const char* damaged : {"{\"a\": {\"int\"", "[]", R"({"a": {"int": 1}, "b": 2})", R"({"a": {"int": 9999999999}})"}) {
+    for (const char* damaged :
+         {"{\"a\": {\"int\"", "[]", R"({"a": {"int": 1}, "b": 2})", R"({"a": {"int": 9999999999}})"}) {
         SCOPED_TRACE(damaged);
         Files::Write(file, damaged);
         Preferences::Reload();

@@ -47,7 +47,8 @@ TEST(Setting, MistakesAreReportedWithTheirLineAndLeaveTheDefault) {
 }
 
 TEST(Browser, OpensWebAddressesOnly) {
-    for (const char* url : {"file:///etc/passwd", "--help", "market://details", "http://a\nb", "", "HTTPS://a.example/?b=c"}) {
+    for (const char* url :
+         {"file:///etc/passwd", "--help", "market://details", "http://a\nb", "", "HTTPS://a.example/?b=c"}) {
         Browser::Open(url);
     }
     EXPECT_THAT(Browser::Opened(), testing::ElementsAre("HTTPS://a.example/?b=c"));

@@ -15,8 +15,9 @@ const Bytes kLongKey = FromHex("603deb1015ca71be2b73aef0857d77811f352c073b6108d7
 const Bytes kPlain = FromHex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51");
 
 TEST(AESEncryptor, AgreesWithThePublishedVectors) {
-    for (const auto& [key, blocks] : {std::pair{kKey, "7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2"},
-                                      {kLongKey, "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"}}) {
+    for (const auto& [key, blocks] :
+         {std::pair{kKey, "7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2"},
+          {kLongKey, "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"}}) {
         const Bytes cipher = Encrypt(key, kIv, kPlain).value();
         EXPECT_EQ(cipher.substr(0, 32), FromHex(blocks));
         EXPECT_EQ(cipher.size(), 48u);  // a whole block of padding

@@ -61,9 +61,15 @@ TEST_F(ErrorReports, ALoggedErrorReachesTheServiceWithItsContext) {
     ZQ::Shop.Error("no 鲨 left");
     const Value report = Receive();
 
-    EXPECT_THAT(report.AsMap().Keys(), testing::ElementsAre("e", "t", "c", "m", "s", "o", "d", "u", "v", "p", "l", "i", "dt"));
-    for (auto [key, text] : {std::pair{"e", "PRODUCTION"}, {"t", "Error"}, {"c", "Shop"}, {"m", "[E] [Shop] no ? left|"},
-                             {"v", "9.13.10"}, {"p", "AndroidPC"}, {"dt", "MB"}}) {
+    EXPECT_THAT(report.AsMap().Keys(),
+                testing::ElementsAre("e", "t", "c", "m", "s", "o", "d", "u", "v", "p", "l", "i", "dt"));
+    for (auto [key, text] : {std::pair{"e", "PRODUCTION"},
+                             {"t", "Error"},
+                             {"c", "Shop"},
+                             {"m", "[E] [Shop] no ? left|"},
+                             {"v", "9.13.10"},
+                             {"p", "AndroidPC"},
+                             {"dt", "MB"}}) {
         EXPECT_EQ(report[key].AsString(), text);
     }
     EXPECT_GE(report["s"].AsInt64(), 0);

@@ -45,9 +45,9 @@ TEST(Logging, EachEntryPointWritesItsOwnForm) {
     Angler<std::pair<int, char>>::Reel(0);
     Sink();
 
-    EXPECT_THAT(log.Take(), ElementsAre("[E] [Flow] a", "[W] [Shop] b", "[D] [Ads] 12", "[D] [Ads] null", "[E] [External] c",
-                                        "[E] [External] [Buoy] d", "Assert! e", "[W] f", "[E]snapped {Angler.Reel}",
-                                        "[F]sunk {?.Sink}"));
+    EXPECT_THAT(log.Take(), ElementsAre("[E] [Flow] a", "[W] [Shop] b", "[D] [Ads] 12", "[D] [Ads] null",
+                                        "[E] [External] c", "[E] [External] [Buoy] d", "Assert! e", "[W] f",
+                                        "[E]snapped {Angler.Reel}", "[F]sunk {?.Sink}"));
 }
 
 TEST(Logging, OnlyADevelopmentBuildRecordsLinesAndChecksFormats) {

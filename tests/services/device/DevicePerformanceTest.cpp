@@ -52,8 +52,13 @@ INSTANTIATE_TEST_SUITE_P(DevicePerformance, KnownModel,
                                          ModelCase{"AMAZON", "AFTM", Medium}, ModelCase{"ASUS", "NEXUS 5", Low}));
 
 TEST(DevicePerformance, AnUnknownModelIsJudgedByItsHardware) {
-    for (auto [processors, megabytes, quality] : {std::tuple{1, 4096, Low}, {2, 3000, Medium}, {4, 999, Medium},
-                                                  {8, 1000, High}, {0, 0, Low}, {0, 1200, High}, {2, 499, Low}}) {
+    for (auto [processors, megabytes, quality] : {std::tuple{1, 4096, Low},
+                                                  {2, 3000, Medium},
+                                                  {4, 999, Medium},
+                                                  {8, 1000, High},
+                                                  {0, 0, Low},
+                                                  {0, 1200, High},
+                                                  {2, 499, Low}}) {
         SetHardware(processors, megabytes);
         EXPECT_EQ(LegacyPerformanceScoreCalculator::Calculate(), quality) << processors << ' ' << megabytes;
     }
@@ -64,8 +69,10 @@ TEST(DevicePerformance, ATierSetsTheKeywordsTheLevelAndTheResolution) {
     EXPECT_FALSE(Manager().IsPerformanceCritical());
     Configure(R"("ScreenScaling": {"Low": 0.05, "Medium": 0.5, "Ultra": 1.5})");
     SystemInfo::Current().graphicsShaderLevel = 25;
-    for (auto [quality, highEnd, level, scale] : {std::tuple{Low, false, "SD", 0.1f}, {Medium, false, "Fastest", 0.5f},
-                                                  {High, true, "Fastest", 1.0f}, {Ultra, false, "Ultra", 1.0f}}) {
+    for (auto [quality, highEnd, level, scale] : {std::tuple{Low, false, "SD", 0.1f},
+                                                  {Medium, false, "Fastest", 0.5f},
+                                                  {High, true, "Fastest", 1.0f},
+                                                  {Ultra, false, "Ultra", 1.0f}}) {
         SCOPED_TRACE(ToStringRetrocompatible(quality));
         Manager().SetDeviceQuality(quality);
         EXPECT_EQ(Shader::Globals().IsKeywordEnabled("HIGH_END"), highEnd);

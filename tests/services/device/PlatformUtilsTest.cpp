@@ -95,7 +95,8 @@ TEST(PlatformUtils, TheAdvertisingIdIsAnsweredOnceWhateverFails) {
 }
 
 TEST(DeviceInfo, ReadsEachTextOnceAndKeepsItsCase) {
-    const JavaObject build = Bridge::FindClass("android.os.Build").Set("MANUFACTURER", "samsung").Set("PRODUCT", nullptr);
+    const JavaObject build =
+        Bridge::FindClass("android.os.Build").Set("MANUFACTURER", "samsung").Set("PRODUCT", nullptr);
     SystemInfo::Current().deviceModel = "HONOR 10";
     for (int pass = 0; pass < 2; ++pass) {
         EXPECT_EQ(Tarvo::AndroidDeviceInfo::GetManufacturer(), "samsung");

@@ -44,7 +44,8 @@ TEST(TarvoNative, UnpluggingTheTelevisionPausesTheRun) {
 TEST(TarvoNative, AMessageBoxIsAnsweredOnce) {
     std::vector<bool> answers;
     for (const char* button : {"OK", "Cancel"}) {
-        TarvoNativeReceiver::Instance()->ShowMessageBoxWithCallback("", "", {kNoOwner, [&](bool ok) { answers.push_back(ok); }});
+        TarvoNativeReceiver::Instance()->ShowMessageBoxWithCallback(
+            "", "", {kNoOwner, [&](bool ok) { answers.push_back(ok); }});
         for (int id = 0; id <= 1000; ++id) Answer("MessageBoxClick", Concat(id, ":", button));
     }
     EXPECT_THAT(answers, ElementsAre(true, false));

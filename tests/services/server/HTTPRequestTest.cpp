@@ -19,7 +19,8 @@ T Await(const Task<T>& task) {
 void Echo(const Request& request, Response& reply) {
     reply.status = 500;
     reply.set_header("Zone", request.get_header_value("Game"));
-    reply.set_content(request.method + " " + request.get_header_value("Content-Type") + " " + request.body, "text/plain");
+    reply.set_content(request.method + " " + request.get_header_value("Content-Type") + " " + request.body,
+                      "text/plain");
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ TEST(LogHelper, WarningsFollowTheSwitchAsTheLastInfoSawIt) {
 
 TEST(AppTrackingTransparency, AnyInstanceAnswersEverySubscriberAtOnce) {
     auto heard = AppTrackingTransparencyStatus::Empty;
-    AppTrackingTransparency().RequestFinished() += {kNoOwner, [&](AppTrackingTransparencyStatus status) { heard = status; }};
+    AppTrackingTransparency().RequestFinished() +=
+        {kNoOwner, [&](AppTrackingTransparencyStatus status) { heard = status; }};
     AppTrackingTransparency().RequestAuthorization();
     EXPECT_EQ(heard, AppTrackingTransparencyStatus::Authorized);
 }
