@@ -41,9 +41,13 @@ vec3 WaterColor(vec3 world) {
     return level + rise * 0.5 * ((above - below) + rise * (above + below - 2.0 * level));
 }
 
-// 1 for a point in the air, 0 for one in the water. From deep down, all is seen through water.
+// The z of the pane at which the sea is cut open; SeaRenderer::FrontOf says the same.
+float SeaFront() { return max(-3.0, u_eye.z + 2.0); }
+
+// 1 for a point that is seen through air alone, 0 for one that is in the water or behind it.
 float InAir(vec3 world) {
-    return clamp(world.y - u_waterHeight + 0.5, 0.0, 1.0) * clamp((u_eye.y - u_waterHeight + 30.0) / 15.0, 0.0, 1.0);
+    float atFront = mix(u_eye.y, world.y, (SeaFront() - u_eye.z) / max(world.z - u_eye.z, 0.01));
+    return clamp(min(world.y, atFront) - u_waterHeight + 0.5, 0.0, 1.0);
 }
 
 float FogShare(vec3 world) { return clamp(dot(world - u_eye, u_forward) * u_fogRamp.x + u_fogRamp.y, 0.0, 1.0); }
@@ -54,10 +58,13 @@ vec4 Fog(vec3 world) {
     return mix(vec4(WaterColor(world), share), vec4(u_horizonColor * u_daylight, share * 0.4), InAir(world));
 }
 
-// The light that reaches a point: water takes the red out of it first.
+// The light that comes back from a point. Water takes the red out of it first, on the way down and on the way to the
+// eye; without that, fog would turn warm colours grey.
 vec3 LightAt(vec3 world) {
     float depth = clamp((u_waterHeight - world.y) / 170.0, 0.0, 1.0);
-    return u_daylight * mix(vec3(1.0), vec3(0.52, 0.70, 0.92), depth * (2.0 - depth));
+    float behind = min(FogShare(world) * 2.4, 1.0) * (1.0 - InAir(world));
+    return u_daylight * mix(vec3(1.0), vec3(0.52, 0.70, 0.92), depth * (2.0 - depth)) *
+           mix(vec3(1.0), vec3(0.32, 0.80, 1.12), behind * behind * (3.0 - 2.0 * behind));
 }
 
 vec3 Sway(vec3 world) {

@@ -8,9 +8,9 @@ uniform vec4 _Color;
 uniform float _Caustics;
 
 const vec3 kShadow = vec3(0.42, 0.52, 0.76);
-const vec3 kSunlight = vec3(1.04, 1.02, 0.96);
+const vec3 kSunlight = vec3(0.99, 0.98, 0.97);
 const float kCausticsDepth = 70.0;
-const float kTileSize = 13.0;
+const float kTileSize = 10.0;
 
 void main() {
     vec3 rest = WorldPosition();
@@ -27,13 +27,12 @@ void main() {
     fog.a *= 1.0 - 0.5 * glow;
     float clear = 1.0 - fog.a;
     float depth = u_waterHeight - world.y;
-    vec3 wet = mix(vec3(1.0), vec3(0.86, 0.95, 0.97), clamp(depth, 0.0, 1.0));
-    v_color = mix(albedo * mix(mix(kShadow, kSunlight, sun) * light * wet, vec3(1.1), glow), fog.rgb, fog.a);
+    v_color = mix(albedo * mix(mix(kShadow, kSunlight, sun) * light, vec3(1.1), glow), fog.rgb, fog.a);
 
     float reach = clamp(depth, 0.0, 1.0) * clamp(1.0 - depth / kCausticsDepth, 0.0, 1.0);
-    float facing = clamp(normal.y * 0.85 + 0.2, 0.0, 1.0);
-    v_caustic.rgb = (albedo * 0.4 + vec3(0.35, 0.6, 0.6)) * light * (_Caustics * reach * facing * clear * clear);
-    v_caustic.a = 0.2 * clear * (1.15 - facing);
+    float facing = clamp(normal.y * 0.9 + 0.12, 0.0, 1.0);
+    v_caustic.rgb = vec3(0.55, 0.8, 1.0) * light * (_Caustics * reach * facing * clear * clear);
+    v_caustic.a = 0.42 * clear * (1.15 - facing);
     v_uv = vec2(rest.x + 0.3 * rest.z, rest.y + 0.6 * rest.z) / kTileSize;
 }
 #else
@@ -42,7 +41,7 @@ uniform float u_rippleBlend;
 
 void main() {
     vec3 ripples = texture(u_ripples, v_uv).rgb;
-    float line = clamp(1.0 - 3.2 * mix(ripples.r, ripples.g, u_rippleBlend), 0.0, 1.0);
+    float line = clamp(1.0 - 3.6 * mix(ripples.r, ripples.g, u_rippleBlend), 0.0, 1.0);
     o_color = vec4(v_color * (1.0 + v_caustic.a * (ripples.b - 0.5)) + v_caustic.rgb * (line * line), 1.0);
 }
 #endif

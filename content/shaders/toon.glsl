@@ -18,7 +18,7 @@ uniform vec3 _PlanePosition, _PlaneNormal, _MouthPoint, _EmissionColor;
 uniform float _Alpha, _Recolor, _TintIntensity, _EmissionIntensity, _FresnelIntensity, _RimIntensity, _Gloss;
 uniform float _CloakingIntensity, _MorphProgress, TINT_ON, FRESNEL_ON, CLOAKING_ON;
 
-const vec3 kShadow = vec3(0.60, 0.68, 0.86);
+const vec3 kShadow = vec3(0.64, 0.70, 0.84);
 const vec3 kRimLight = vec3(0.62, 0.90, 1.0);
 
 vec3 Albedo() {
@@ -57,7 +57,9 @@ void main() {
     vec3 emitted = (albedo * (0.25 + glow) + _EmissionColor) * _EmissionIntensity +
                    _FresnelColor.rgb * (FRESNEL_ON * _FresnelIntensity * (0.15 + edge));
     vec3 lit = albedo * mix(light * (0.95 + 0.13 * sun), vec3(1.1), glow) + emitted;
-    vec3 shade = albedo * mix(light * (kShadow + 0.14 * abs(normal.y) - 0.10 * edge), vec3(1.0), glow) + emitted;
+    // A shadow deepens the colour's own hue; plain blue would turn warm colours to mud.
+    vec3 shadow = kShadow + 0.4 * (albedo - Luminance(albedo)) + 0.12 * abs(normal.y) - 0.10 * edge;
+    vec3 shade = albedo * mix(light * shadow, vec3(1.0), glow) + emitted;
 
     vec4 fog = Fog(world);
     fog.a *= 1.0 - 0.5 * glow;

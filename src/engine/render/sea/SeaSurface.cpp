@@ -9,8 +9,8 @@ namespace {
 /// How far behind the front each row of the sheet lies.
 constexpr std::array<float, 20> kRows{0,  1.5f, 3,  5,   7.5f, 10.5f, 14,  18,  23,   30,
                                       40, 55,   75, 110, 160,  260,   450, 900, 2500, 20000};
-/// From deeper than this, the fog hides what stands in the air (InAir in common.glsl).
-constexpr float kAirHiddenDepth = 30;
+/// From deeper than this, the fog alone hides what stands in the air far away.
+constexpr float kAirHiddenDepth = 12;
 
 struct Stripe {
     float offset;  // from the wave
