@@ -15,10 +15,12 @@ VARYING float v_beyondPlane;
 #ifdef VERTEX
 uniform vec4 _Color, _ColorR, _ColorG, _ColorB, _Tint, _FresnelColor, _MainTex_ST;
 uniform vec3 _PlanePosition, _PlaneNormal, _MouthPoint, _EmissionColor;
-uniform float _Alpha, _Recolor, _TintIntensity, _EmissionIntensity, _FresnelIntensity, _RimIntensity, _Gloss;
+uniform float _Alpha, _Recolor, _TintIntensity, _EmissionIntensity, _FresnelIntensity, _RimIntensity, _Gloss, _Outline;
 uniform float _CloakingIntensity, _MorphProgress, TINT_ON, FRESNEL_ON, CLOAKING_ON;
 
 const vec3 kShadow = vec3(0.64, 0.70, 0.84);
+const vec3 kInk = vec3(0.02, 0.06, 0.16);
+const float kInkSetBack = 0.004;
 const vec3 kRimLight = vec3(0.62, 0.90, 1.0);
 
 vec3 Albedo() {
@@ -67,6 +69,13 @@ void main() {
     fog.a = 0.45 + 0.55 * fog.a;
 #endif
     float clear = 1.0 - fog.a;
+#ifdef OUTLINE
+    // The body's back faces, pushed outwards on the screen and a little away from it.
+    vec2 outwards = (u_worldToClip * vec4(normal - toEye * dot(normal, toEye), 0.0)).xy * u_targetSize;
+    gl_Position = ToClip(world - toEye * (kInkSetBack * gl_Position.w));
+    gl_Position.xy += normalize(outwards + 1e-6) / u_targetSize * (2.0 * _Outline * u_targetSize.y * gl_Position.w);
+    lit = shade = mix(kInk + shade * 0.22, shade, glow * 0.5);
+#endif
     vec3 haze = fog.rgb * fog.a;
 #ifdef TEXTURED
     v_uv = a_uv.xy * _MainTex_ST.xy + _MainTex_ST.zw;
@@ -80,6 +89,9 @@ void main() {
     v_lit = vec4(lit * clear + haze, max(opacity, u_opaque));
     v_shade = vec4(shade * clear + haze, sun * 4.5 - 0.1);
     v_rim = vec4(kRimLight * light * (_RimIntensity * clear * clear), max(rim, shine));
+#ifdef OUTLINE
+    v_rim = vec4(0.0);
+#endif
 #ifdef CUT_OUT
     v_beyondPlane = dot(world - _PlanePosition, _PlaneNormal);
 #endif

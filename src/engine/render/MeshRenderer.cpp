@@ -5,6 +5,29 @@
 #include "engine/scene/GameObject.h"
 
 namespace engine {
+namespace {
+
+/// A shoal of small fish would be mostly ink, and cost twice the vertices.
+constexpr float kSmallestOutlined = 0.1f;
+const PropertyId kOutline = "_Outline";
+
+bool WantsOutline(const Material& material) {
+    return material.GetFloat(kOutline) > 0 && material.EffectiveState().blend == BlendMode::Opaque;
+}
+
+/// The longer side of a box as a share of the picture's height.
+float ShareOfPicture(const Viewpoint& view, const Bounds& box) {
+    const float distance = view.orthographic ? 1 : Distance(view.position, box.center);
+    return std::max(box.extents.x, box.extents.y) * view.projection[1][1] / distance;
+}
+
+void AddOutline(DrawList& list, DrawCall call) {
+    static const Ref<Material> ink = Material::Default("Standard/Outline");
+    call.overrides = std::exchange(call.material, ink.Get());
+    list.Add(call);
+}
+
+}  // namespace
 
 REGISTER(MeshRenderer) { OPTIONAL_FIELD_AS(m_mesh, "mesh"); }
 
@@ -28,6 +51,9 @@ void MeshRenderer::SubmitSubMeshes(DrawList& list, DrawCall call) const {
         call.subMesh = std::min(slot, m_mesh->SubMeshCount() - 1);
         call.material = &ShownMaterial(std::min(slot, MaterialCount() - 1));
         list.Add(call);
+        if (WantsOutline(*call.material) && ShareOfPicture(list.View(), WorldBounds()) > kSmallestOutlined) {
+            AddOutline(list, call);
+        }
     }
 }
 
