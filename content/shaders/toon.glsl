@@ -73,7 +73,7 @@ void main() {
     // The body's back faces, pushed outwards on the screen and a little away from it.
     vec2 outwards = (u_worldToClip * vec4(normal - toEye * dot(normal, toEye), 0.0)).xy * u_targetSize;
     gl_Position = ToClip(world - toEye * (kInkSetBack * gl_Position.w));
-    gl_Position.xy += normalize(outwards + 1e-6) / u_targetSize * (2.0 * _Outline * u_targetSize.y * gl_Position.w);
+    gl_Position.xy += normalize(outwards + 1e-6) / u_targetSize * (2.0 * max(_Outline * u_targetSize.y, 1.3) * gl_Position.w);
     lit = shade = mix(kInk + shade * 0.22, shade, glow * 0.5);
 #endif
     vec3 haze = fog.rgb * fog.a;

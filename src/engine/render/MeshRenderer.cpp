@@ -11,8 +11,11 @@ namespace {
 constexpr float kSmallestOutlined = 0.1f;
 const PropertyId kOutline = "_Outline";
 
-bool WantsOutline(const Material& material) {
-    return material.GetFloat(kOutline) > 0 && material.EffectiveState().blend == BlendMode::Opaque;
+/// Only what has bones is outlined, which sets the actors off from the scenery.
+bool WantsOutline(const DrawCall& call) {
+    const Material& material = *call.material;
+    return !call.posed.empty() && material.GetFloat(kOutline) > 0 &&
+           material.EffectiveState().blend == BlendMode::Opaque;
 }
 
 /// The longer side of a box as a share of the picture's height.
@@ -51,7 +54,7 @@ void MeshRenderer::SubmitSubMeshes(DrawList& list, DrawCall call) const {
         call.subMesh = std::min(slot, m_mesh->SubMeshCount() - 1);
         call.material = &ShownMaterial(std::min(slot, MaterialCount() - 1));
         list.Add(call);
-        if (WantsOutline(*call.material) && ShareOfPicture(list.View(), WorldBounds()) > kSmallestOutlined) {
+        if (WantsOutline(call) && ShareOfPicture(list.View(), WorldBounds()) > kSmallestOutlined) {
             AddOutline(list, call);
         }
     }

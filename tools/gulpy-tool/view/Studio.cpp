@@ -6,6 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Frame.h"
 #include "engine/render/Display.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/sea/Sea.h"
 #include "engine/render/sea/SeaRenderer.h"
@@ -54,6 +55,14 @@ Bitmap Studio::TakePicture() {
     RunFrame();
     if (m_shot.clipPhase) PoseClip();
     return Display::Capture();
+}
+
+size_t Studio::TriangleCount() const {
+    size_t count = 0;
+    for (const Handle<MeshRenderer>& renderer : m_set->GetComponentsInChildren<MeshRenderer>()) {
+        if (renderer->SharedMesh()) count += renderer->SharedMesh()->Geometry().indices.size() / 3;
+    }
+    return count;
 }
 
 bool Studio::IsScreen() const { return static_cast<bool>(m_subject->GetComponent<RectTransform>()); }

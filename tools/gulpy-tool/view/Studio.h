@@ -36,6 +36,8 @@ public:
     ~Studio();
 
     engine::Bitmap TakePicture();
+    /// In the subject's meshes, seen or not.
+    size_t TriangleCount() const;
 
 private:
     void BuildSet();

@@ -105,10 +105,10 @@ TOOL_COMMAND("view", "NAME... --out FILE.png: draw models, templates, screens or
     int status = EXIT_SUCCESS;
     for (int index = 0; index < count; ++index) {
         try {
-            const Bitmap picture = tool::Studio(request.view, shots[index]).TakePicture();
-            sheet.Paste(picture, index % columns * tile.x, (rows - 1 - index / columns) * tile.y);
-            fmt::print("{}: {} triangles, {} draw calls\n", shots[index].name, Display::Stats().triangles,
-                       Display::Stats().drawCalls);
+            tool::Studio studio(request.view, shots[index]);
+            sheet.Paste(studio.TakePicture(), index % columns * tile.x, (rows - 1 - index / columns) * tile.y);
+            fmt::print("{}: {} triangles; {} drawn in {} calls\n", shots[index].name, studio.TriangleCount(),
+                       Display::Stats().triangles, Display::Stats().drawCalls);
         } catch (const std::exception& error) {
             fmt::print(stderr, "{}: {}\n", shots[index].name, error.what());
             status = EXIT_FAILURE;
