@@ -72,7 +72,8 @@ std::vector<Handle<RigidBody>> AddSwimmers() {
 
 void AddTriggers() {
     for (int i = 0; i < kTriggers; ++i) {
-        const auto trigger = AddThing(i % 2 == 0 ? "Default" : "HitAllEdibles", 50 + i * 9, 2 + i % 5 * 4)->AddComponent<SphereCollider>();
+        const auto trigger = AddThing(i % 2 == 0 ? "Default" : "HitAllEdibles", 50 + i * 9, 2 + i % 5 * 4)
+                                 ->AddComponent<SphereCollider>();
         trigger->SetRadius(3);
         trigger->SetIsTrigger(true);
     }

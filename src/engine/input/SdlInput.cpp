@@ -52,7 +52,7 @@ void HandleMouseButton(const SDL_MouseButtonEvent& event) {
 }
 
 void HandleFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
-    const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(event.touchId);
+    const SDL_TouchDeviceType type = HasVideo() ? SDL_GetTouchDeviceType(event.touchId) : SDL_TOUCH_DEVICE_DIRECT;
     const bool isTouchpad = type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
     if (event.touchId == SDL_MOUSE_TOUCHID || isTouchpad) return;
     InputState::Get().Enqueue(TouchEvent{event.fingerId, phase, ToScreen({event.x, event.y})});

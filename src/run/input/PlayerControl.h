@@ -71,9 +71,12 @@ public:
         explicit TouchActions(const InputActionSet& set) : ActionMapView(set, "Touch") {}
 
         const Ref<InputAction> PrimaryContact = Bind("PrimaryContact", &ITouchActions::OnPrimaryContact);
-        const Ref<InputAction> PrimaryFingerPosition = Bind("PrimaryFingerPosition", &ITouchActions::OnPrimaryFingerPosition);
-        const Ref<InputAction> SecondaryFingerPosition = Bind("SecondaryFingerPosition", &ITouchActions::OnSecondaryFingerPosition);
-        const Ref<InputAction> SecondaryTouchContact = Bind("SecondaryTouchContact", &ITouchActions::OnSecondaryTouchContact);
+        const Ref<InputAction> PrimaryFingerPosition =
+            Bind("PrimaryFingerPosition", &ITouchActions::OnPrimaryFingerPosition);
+        const Ref<InputAction> SecondaryFingerPosition =
+            Bind("SecondaryFingerPosition", &ITouchActions::OnSecondaryFingerPosition);
+        const Ref<InputAction> SecondaryTouchContact =
+            Bind("SecondaryTouchContact", &ITouchActions::OnSecondaryTouchContact);
     };
 
     PlayerActions Player{*m_set};
@@ -89,7 +92,9 @@ public:
     std::optional<std::string> bindingMask() const { return m_set->Filter().scheme; }
     void SetBindingMask(std::optional<std::string> scheme) { m_set->SetFilter({std::move(scheme), devices()}); }
     std::optional<std::vector<DeviceKind>> devices() const { return m_set->Filter().devices; }
-    void SetDevices(std::optional<std::vector<DeviceKind>> kinds) { m_set->SetFilter({bindingMask(), std::move(kinds)}); }
+    void SetDevices(std::optional<std::vector<DeviceKind>> kinds) {
+        m_set->SetFilter({bindingMask(), std::move(kinds)});
+    }
 
     const std::vector<InputControlScheme>& controlSchemes() const { return m_set->ControlSchemes(); }
     std::vector<InputBinding> bindings() const { return m_set->Bindings(); }

@@ -6,8 +6,9 @@ TEST(Contact, EveryShapeComesToRestAndIsReportedOnEveryStep) {
     Ground({1000, -300, 0});
     Box({-500, -1, 0}, {800, 2, 40});
     std::vector<Handle<ContactLog>> logs;
-    for (const Vector3 floor : {Vector3(1000, -300, 0), Vector3(-300, 0, 0)}) {
-        const std::vector<Handle<Collider>> things{Sphere(floor + Vector3(-10, 2, 0)), Box(floor + Vector3(0, 2, 0), {3, 1, 2}),
+    for (const Vector3& floor : {Vector3(1000, -300, 0), Vector3(-300, 0, 0)}) {
+        const std::vector<Handle<Collider>> things{Sphere(floor + Vector3(-10, 2, 0)),
+                                                   Box(floor + Vector3(0, 2, 0), {3, 1, 2}),
                                                    Capsule(floor + Vector3(10, 2, 0), 0.5f, 4)};
         for (const Handle<Collider>& thing : things) {
             AddBody(thing)->SetUseGravity(true);

@@ -71,7 +71,9 @@ Handle<RigidBody> AddBody(const Handle<SceneThing>& thing, Vector3 velocity) {
     return body;
 }
 
-Handle<ContactLog> AddLog(const Handle<SceneThing>& thing) { return thing->GetGameObject()->AddComponent<ContactLog>(); }
+Handle<ContactLog> AddLog(const Handle<SceneThing>& thing) {
+    return thing->GetGameObject()->AddComponent<ContactLog>();
+}
 
 void Steps(int count) {
     for (int step = 0; step < count; ++step) {

@@ -19,8 +19,11 @@ TEST(PhysicsQuery, RaysHitEachShapeWhereItsScaledSurfaceIs) {
         float y;
         Vector3 normal;
     };
-    for (const auto& [x, collider, y, normal] : {Case{0, sphere, 2, kUp}, {1.2f, sphere, 1.6f, {0.6f, 0.8f, 0}},
-                                                 {10.5f, box, 3, kUp}, {20, capsule, 4, kUp}, {290, ground, -5, kUp}}) {
+    for (const auto& [x, collider, y, normal] : {Case{0, sphere, 2, kUp},
+                                                 {1.2f, sphere, 1.6f, {0.6f, 0.8f, 0}},
+                                                 {10.5f, box, 3, kUp},
+                                                 {20, capsule, 4, kUp},
+                                                 {290, ground, -5, kUp}}) {
         SCOPED_TRACE(x);
         const auto hit = Physics::Raycast({x, 30, 0}, {0, -2, 0});
         ASSERT_TRUE(hit);
@@ -42,7 +45,8 @@ TEST(PhysicsQuery, ARaySkipsWhatItStartsInAndListsTheRestNearestFirst) {
     fish->GetGameObject()->SetLayer(kFishLayer);
     const auto all = [](int mask, QueryTriggers triggers) {
         Colliders found;
-        for (const RaycastHit& hit : Physics::RaycastAll(kZero3, kRight, 20, mask, triggers)) found.push_back(hit.collider);
+        for (const RaycastHit& hit : Physics::RaycastAll(kZero3, kRight, 20, mask, triggers))
+            found.push_back(hit.collider);
         return found;
     };
     EXPECT_EQ(all(Layers::kAll, QueryTriggers::UseGlobal), (Colliders{trigger, fish, far}));

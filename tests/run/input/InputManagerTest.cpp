@@ -57,14 +57,15 @@ TEST(InputManager, EachButtonAnswersItsQueryForOneFrame) {
         Key key;
         GamepadButton button;
     };
-    for (const auto& [query, key, button] : {Case{&InputManager::IsUltraSkill, Key::Space, GamepadButton::RightShoulder},
-                                             {&InputManager::IsMapButtonPressed, Key::M, GamepadButton::North},
-                                             {&InputManager::IsMissionsButtonPressed, Key::J, GamepadButton::West},
-                                             {&InputManager::IsCancelDown, Key::Escape, GamepadButton::East},
-                                             {&InputManager::IsCancelDown, Key::Back, GamepadButton::East},
-                                             {&InputManager::IsButtonL1Pressed, Key::None, GamepadButton::LeftShoulder},
-                                             {&InputManager::IsGamePadButtonStartPressed, Key::None, GamepadButton::Start},
-                                             {&InputManager::IsGamePadButtonMenuPressed, Key::None, GamepadButton::Select}}) {
+    for (const auto& [query, key, button] :
+         {Case{&InputManager::IsUltraSkill, Key::Space, GamepadButton::RightShoulder},
+          {&InputManager::IsMapButtonPressed, Key::M, GamepadButton::North},
+          {&InputManager::IsMissionsButtonPressed, Key::J, GamepadButton::West},
+          {&InputManager::IsCancelDown, Key::Escape, GamepadButton::East},
+          {&InputManager::IsCancelDown, Key::Back, GamepadButton::East},
+          {&InputManager::IsButtonL1Pressed, Key::None, GamepadButton::LeftShoulder},
+          {&InputManager::IsGamePadButtonStartPressed, Key::None, GamepadButton::Start},
+          {&InputManager::IsGamePadButtonMenuPressed, Key::None, GamepadButton::Select}}) {
         SCOPED_TRACE(static_cast<int>(button));
         const auto framesAnswered = [&] {
             int count = 0;
@@ -91,12 +92,13 @@ TEST(InputManager, ChoosesItsControlMethodFromTheDevicesAtTheStart) {
         bool connected, remote;
     };
     using enum ControlMethod;
-    for (const auto& [pc, television, pad, method, connected, remote] : {Case{false, false, "", touch, false, false},
-                                                                         {true, false, "", keyboard, false, false},
-                                                                         {true, false, "Pad", joystick, true, false},
-                                                                         {false, false, "uinput-fpc", touch, false, false},
-                                                                         {false, true, "TV Remote", joystick, true, true},
-                                                                         {false, true, "Pad", joystick, true, false}}) {
+    for (const auto& [pc, television, pad, method, connected, remote] :
+         {Case{false, false, "", touch, false, false},
+          {true, false, "", keyboard, false, false},
+          {true, false, "Pad", joystick, true, false},
+          {false, false, "uinput-fpc", touch, false, false},
+          {false, true, "TV Remote", joystick, true, true},
+          {false, true, "Pad", joystick, true, false}}) {
         SCOPED_TRACE(pad);
         PlatformUtils::Instance().IsAndroidPC = pc;
         PlatformUtils::Instance().IsConsole = television;
