@@ -68,11 +68,11 @@ Ink PaintSmoke(Vector2 point) {
         {0, 0.35f, 0.55f}, {-0.45f, 0.05f, 0.5f}, {0.48f, 0.1f, 0.47f}, {-0.2f, -0.4f, 0.5f}, {0.3f, -0.38f, 0.48f}};
     float distance = Magnitude(point) - 0.6f;
     for (const Vector3& puff : kPuffs) distance = std::min(distance, Disc(point, Vector2(puff), puff.z));
-    return {Clamp01(0.9f + 0.14f * point.y), SmoothStep(0, 1, -distance / 0.25f)};
+    return {Clamp01(0.98f + 0.07f * point.y), SmoothStep(0, 1, -distance / 0.18f)};
 }
 
 Ink PaintDroplet(Vector2 point) {
-    return {Lerp(1.0f, 0.86f, Disc(point, {-0.15f, 0.5f}, 0.15f) * 4), Inside(Teardrop(point, 0.42f, 0.55f, -1))};
+    return {Lerp(1.0f, 0.95f, Disc(point, {-0.15f, 0.5f}, 0.15f) * 4), Inside(Teardrop(point, 0.42f, 0.55f, -1))};
 }
 
 Ink PaintFlame(Vector2 point) {

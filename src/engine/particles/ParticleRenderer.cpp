@@ -2,6 +2,7 @@
 
 #include "engine/core/Register.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -29,6 +30,11 @@ HalfAxes Stretched(const Viewpoint& view, const Vector3& motion, float size) {
 }  // namespace
 
 REGISTER(ParticleRenderer) {}
+
+// Effects are made while a scene loads, which is a better time to paint the atlas than their first frame on screen.
+void ParticleRenderer::Awake() {
+    if (Display::IsOpen()) PictureFor(*Material::Default(ParticleShader(false)), ParticlePicture::Dot);
+}
 
 const ParticleSystem* ParticleRenderer::System() const {
     if (!m_system) m_system = GetComponent<ParticleSystem>();

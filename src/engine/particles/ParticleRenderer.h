@@ -16,6 +16,7 @@ public:
     bool IsSeenBy(const Camera& camera, const Frustum& frustum) const override;
 
 private:
+    void Awake() override;
     std::string_view DefaultShader() const override;
     const ParticleSystem* System() const;
 

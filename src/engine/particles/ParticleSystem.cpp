@@ -109,7 +109,6 @@ void ParticleSystem::PlayAlone() {
     if (goesOn) return;
     m_time = 0;
     m_delayLeft = startDelay;
-    m_owedParticles = 0;
     m_burstIsDue = true;
     m_playedAt = GetTransform()->LocalToWorld();
     m_lastPosition.reset();

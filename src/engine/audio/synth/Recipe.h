@@ -65,7 +65,7 @@ struct Recipe {
     bool loop = false;
     bool everywhere = false;  // heard alike wherever its source is
     float level = 1;          // loudness, relative to that of an ordinary effect
-    float muffle = 9000;      // hertz above which the whole is softened
+    float muffle = 6500;      // hertz above which the whole is softened
     float echoDelay = 0;
     float echoFeedback = 0;
     float reverb = 0;
