@@ -57,7 +57,8 @@ BENCH("animation") {
 }
 
 BENCH("particles") {
-    const Handle<ParticleSystem> bubbles = Instantiate(Resources::Load<ParticleSystem>("Effects/Base/Bubbles"), {0, -100, 0}, kIdentity);
+    const Handle<ParticleSystem> bubbles =
+        Instantiate(Resources::Load<ParticleSystem>("Effects/Base/Bubbles"), {0, -100, 0}, kIdentity);
     bubbles->maxParticles = 1000;
     bubbles->emissionRate = 1000;
     bubbles->prewarm = true;

@@ -80,8 +80,10 @@ TEST(Animation, WrapModesDecideWhatHappensPastTheEnd) {
         bool playing;
         const char* events;
     };
-    for (const Case& each : {Case{WrapMode::Once, 4, 1, false, "012"}, {WrapMode::Loop, 3, 1.75f, true, "01201"},
-                             {WrapMode::PingPong, 1, 1.75f, true, "0121"}, {WrapMode::ClampForever, 4, 1.75f, true, "012"}}) {
+    for (const Case& each : {Case{WrapMode::Once, 4, 1, false, "012"},
+                             {WrapMode::Loop, 3, 1.75f, true, "01201"},
+                             {WrapMode::PingPong, 1, 1.75f, true, "0121"},
+                             {WrapMode::ClampForever, 4, 1.75f, true, "012"}}) {
         SCOPED_TRACE(EnumName(each.mode));
         const Puppet puppet;
         puppet.player->State("slide")->wrapMode = each.mode;

@@ -33,7 +33,8 @@ void RunInRealTime(int frames) {
 /// Makes OpenAL write 16-bit stereo to a file in place of a sound card.
 void OpenDeviceWritingTo(const std::filesystem::path& file) {
     const std::filesystem::path settings = TestFolder() / "openal.conf";
-    std::ofstream(settings) << "drivers=wave\nchannels=stereo\nsample-type=int16\n[wave]\nfile=" << file.string() << "\n";
+    std::ofstream(settings) << "drivers=wave\nchannels=stereo\nsample-type=int16\n[wave]\nfile=" << file.string()
+                            << "\n";
     setenv("ALSOFT_CONF", settings.c_str(), 1);
     unsetenv("ALSOFT_DRIVERS");
     AudioDevice::Open();

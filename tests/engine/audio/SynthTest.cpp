@@ -38,7 +38,8 @@ TEST(Synth, AMemberChangesThePitchAndLengthOfItsFamily) {
 }
 
 TEST(Synth, ATuneHoldsRestsAndFollowsItsChords) {
-    const Recipe recipe = ReadSound("{loop: true, tempo: 60, chords: C Dm, layers: [{wave: sine, octave: 4, notes: A4 - . 3}]}");
+    const Recipe recipe =
+        ReadSound("{loop: true, tempo: 60, chords: C Dm, layers: [{wave: sine, octave: 4, notes: A4 - . 3}]}");
     EXPECT_FLOAT_EQ(recipe.length, 8);
     const Samples samples = Render(recipe);
     EXPECT_NEAR(PitchOf(samples, 0.1f, 0.9f), 440, 2);
@@ -73,7 +74,8 @@ TEST(Synth, AFaultyRecipeIsAnErrorAtItsLine) {
             ReadSound(yaml);
             ADD_FAILURE() << yaml;
         } catch (const ContentError& error) {
-            EXPECT_THAT(error.what(), testing::AllOf(testing::ContainsRegex("^test.yaml:[23]"), testing::HasSubstr(problem)));
+            EXPECT_THAT(error.what(),
+                        testing::AllOf(testing::ContainsRegex("^test.yaml:[23]"), testing::HasSubstr(problem)));
         }
     }
 }

@@ -121,7 +121,8 @@ TEST(Ribbons, ALineTapersAlongItsPointsInItsObjectsSpace) {
     line->endWidth = 0;
     std::vector<Vector2> corners;
     for (const FlatVertex& vertex : Drawn(*line)) corners.push_back(ToVector2(vertex.position));
-    EXPECT_EQ(corners, (std::vector<Vector2>{{0, 8}, {0, 12}, {1, 11.5f}, {1, 8.5f}, {1, 8.5f}, {1, 11.5f}, {4, 10}, {4, 10}}));
+    EXPECT_EQ(corners,
+              (std::vector<Vector2>{{0, 8}, {0, 12}, {1, 11.5f}, {1, 8.5f}, {1, 8.5f}, {1, 11.5f}, {4, 10}, {4, 10}}));
     EXPECT_THROW(line->SetPosition(4, kZero3), RangeError);
 }
 
