@@ -110,6 +110,13 @@ Ref<Object> detail::CopyRef(Object* source, const CloneMap& map) {
 
 Data detail::WriteRef(const Object* object) {
     if (!object || object->GetType().IsA(SceneThing::StaticType())) return {};
+    // A reference that leads back to a record being written would never end, so it is written as empty.
+    static std::vector<const Object*> beingWritten;
+    if (std::find(beingWritten.begin(), beingWritten.end(), object) != beingWritten.end()) return {};
+    beingWritten.push_back(object);
+    struct Finished {
+        ~Finished() { beingWritten.pop_back(); }
+    } finished;
     return WriteFields(object->GetType(), SelfOf(*object));
 }
 

@@ -22,7 +22,7 @@ OneOf<T, ErrorMessage> Deserialize(std::string_view json) {
     }
 }
 
-/// A reference that leads back to a record being written is left out.
+/// A reference that leads back to a record being written is written as null.
 template <class T>
 OneOf<std::string, ErrorMessage> Serialize(const T& object, engine::Json::Layout layout = JsonDeserializeSettings) {
     try {

@@ -62,8 +62,9 @@ TEST(DateTime, WritesPatternsInBothCultures) {
 
 TEST(DateTime, ReadsTheUsualFormsAndNothingImpossible) {
     TimeZone::SetFixed(TimeSpan(8, 0, 0));
-    for (const char* text : {"2024-05-01 20:30", " 2024/5/1 20:30:00 ", "05/01/2024 8:30:00 PM", "2024-05-01T12:30:00.000000000Z",
-                             "2024-05-01T07:30:00-05:00", "Wed, 01 May 2024 12:30:00 GMT", "1 May 2024 12:30 +0000"}) {
+    for (const char* text :
+         {"2024-05-01 20:30", " 2024/5/1 20:30:00 ", "05/01/2024 8:30:00 PM", "2024-05-01T12:30:00.000000000Z",
+          "2024-05-01T07:30:00-05:00", "Wed, 01 May 2024 12:30:00 GMT", "1 May 2024 12:30 +0000"}) {
         EXPECT_EQ(DateTime::TryParse(text), DateTime(2024, 5, 1, 20, 30)) << text;
     }
     for (const char* text : {"", "2024-13-01", "2023-02-29", "2024-05-01 24:00", "2024-05-01x", "0000-01-01",

@@ -9,8 +9,14 @@
 using namespace engine;
 
 TEST(Math, RoundsHalvesToEvenAndConvertsAnyFloat) {
-    for (auto [value, rounded] : {std::pair{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {2.51, 3}, {1e20, kIntMax},
-                                  {-1e20, kIntMin}, {std::nan(""), 0}}) {
+    for (auto [value, rounded] : {std::pair{0.5, 0},
+                                  {1.5, 2},
+                                  {2.5, 2},
+                                  {-2.5, -2},
+                                  {2.51, 3},
+                                  {1e20, kIntMax},
+                                  {-1e20, kIntMin},
+                                  {std::nan(""), 0}}) {
         EXPECT_EQ(RoundToInt(value), rounded) << value;
     }
     EXPECT_EQ(ToInt(-1.7), -1);
@@ -37,9 +43,15 @@ TEST(Math, RotationsAreLeftHandedAndTurnAboutZThenXThenY) {
 }
 
 TEST(Math, EulerAnglesReadBackWithinOneTurn) {
-    struct Case { Vector3 set, read; };
-    for (auto [set, read] : {Case{{10, 20, 30}, {10, 20, 30}}, {{-10, -20, -30}, {350, 340, 330}}, {{0, 360, 0}, {0, 0, 0}},
-                             {{120, 0, 0}, {60, 180, 180}}, {{90, 50, 20}, {90, 30, 0}}, {{-90, 50, 20}, {270, 70, 0}}}) {
+    struct Case {
+        Vector3 set, read;
+    };
+    for (auto [set, read] : {Case{{10, 20, 30}, {10, 20, 30}},
+                             {{-10, -20, -30}, {350, 340, 330}},
+                             {{0, 360, 0}, {0, 0, 0}},
+                             {{120, 0, 0}, {60, 180, 180}},
+                             {{90, 50, 20}, {90, 30, 0}},
+                             {{-90, 50, 20}, {270, 70, 0}}}) {
         EXPECT_THAT(EulerAngles(Euler(set)), Near(read, 0.01f));
     }
 }
@@ -69,10 +81,12 @@ TEST(Math, ApproachesNeverOvershoot) {
 }
 
 TEST(Color, ReadsAndWritesHexAndHsv) {
-    for (auto [text, hex] : {std::pair{"#f80", "FF8800FF"}, {"12345678", "12345678"}, {"#00ffEA", "00FFEAFF"}, {"Red", "FF0000FF"}}) {
+    for (auto [text, hex] :
+         {std::pair{"#f80", "FF8800FF"}, {"12345678", "12345678"}, {"#00ffEA", "00FFEAFF"}, {"Red", "FF0000FF"}}) {
         EXPECT_EQ(Color::Parse(text).ToHex(true), hex);
     }
-    for (const char* text : {"", "#12345", "#GG0000", "-1234567"}) EXPECT_THROW(Color::Parse(text), FormatError) << text;
+    for (const char* text : {"", "#12345", "#GG0000", "-1234567"})
+        EXPECT_THROW(Color::Parse(text), FormatError) << text;
     EXPECT_EQ(Color(2, -1, 0, 1).Packed(), 0xFF0000FF);
     EXPECT_EQ(Color::FromHsv(0.5f, 1, 1), Color::kCyan);
     EXPECT_THAT(Color(0.5f, 0.25f, 0.5f).ToHsv(), Near({5 / 6.0f, 0.5f, 0.5f}));
@@ -121,5 +135,6 @@ TEST(Random, ASeedDecidesTheSequenceAndIntegersExcludeTheirTop) {
     EXPECT_EQ(std::set(draws.begin(), draws.end()), (std::set{-2, -1, 0, 1}));
     EXPECT_EQ(Random::Range(3, 3), 3);
     EXPECT_TRUE(std::isfinite(Random::Range(-kFloatMax, kFloatMax)));
-    EXPECT_THAT(Random::NewGuid(), testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_THAT(Random::NewGuid(),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
 }

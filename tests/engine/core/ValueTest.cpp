@@ -90,6 +90,7 @@ TEST(Json, WhateverSurvivesDamageReadsBackTheSame) {
     for (int round = 0; round < 5000; ++round) {
         std::string text = R"({"a":[1,-2.5e3,"x\u00e9",{"b":null}],"c":true})";
         text[random.Range(0, static_cast<int>(text.size()))] = static_cast<char>(random.Range(0, 256));
-        if (std::optional<Value> value = Json::TryParse(text)) ASSERT_EQ(Json::Parse(Json::Write(*value)), *value) << text;
+        if (std::optional<Value> value = Json::TryParse(text))
+            ASSERT_EQ(Json::Parse(Json::Write(*value)), *value) << text;
     }
 }
