@@ -8,6 +8,7 @@
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/ScreenSpace.h"
+#include "support/Testing.h"
 
 using namespace engine;
 
@@ -131,7 +132,7 @@ void Drag(Vector2 from, Vector2 to, int frames, With device) {
 
 void Press(Key key) {
     InjectInput::KeyPress(key);
-    WaitFrames(2);
+    RunFrames(2);
 }
 
 int Gamepad() {
@@ -141,7 +142,7 @@ int Gamepad() {
 
 void Press(GamepadButton button) {
     InjectInput::GamepadPress(Gamepad(), button);
-    WaitFrames(2);
+    RunFrames(2);
 }
 
 void Type(std::string text) {
@@ -152,10 +153,6 @@ void Type(std::string text) {
 std::string SelectedName() {
     const Handle<EventSystem> system = EventSystem::Current();
     return system && system->Selected() ? system->Selected()->Name() : "";
-}
-
-void WaitFrames(int frames) {
-    for (int frame = 0; frame < frames; ++frame) RunFrame();
 }
 
 }  // namespace UiInput

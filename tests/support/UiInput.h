@@ -36,6 +36,5 @@ void Type(std::string text);
 
 /// The name of the selected object; empty when there is none.
 std::string SelectedName();
-void WaitFrames(int frames);
 
 }  // namespace UiInput

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/events/EventSystem.h"
+#include "support/Testing.h"
 #include "support/UiInput.h"
 
 namespace engine {

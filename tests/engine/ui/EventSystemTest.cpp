@@ -59,7 +59,7 @@ TEST_F(EventSystemTest, FingersKeepTheirOwnIdsAndTheirLastMovement) {
     InjectInput::TouchMove(8, {470, 100});
     RunFrame();
     InjectInput::TouchUp(8, {470, 100});
-    WaitFrames(20);
+    RunFrames(20);
     InjectInput::TouchUp(7, {140, 100});
     RunFrame();
     EXPECT_EQ(releases, (std::vector<std::pair<int, float>>{{1, -30}, {0, 0}}));
@@ -73,7 +73,7 @@ TEST_F(EventSystemTest, OnlyALeftPressAndReleaseOnTheTopmostButtonClicks) {
     EXPECT_EQ(TakeNotes(), "OverUnder");
     Drag({150, 150}, {400, 150});
     InjectInput::Click({150, 150}, MouseButton::Right);
-    WaitFrames(2);
+    RunFrames(2);
     EXPECT_EQ(TakeNotes(), "");
 }
 
@@ -84,7 +84,7 @@ TEST_F(EventSystemTest, ANonInteractableButtonSwallowsWhatADisabledOnePassesOn) 
     TapAt({150, 150});
     inner->Click();
     EXPECT_EQ(TakeNotes(), "");
-    WaitFrames(10);
+    RunFrames(10);
     EXPECT_EQ(inner->TargetGraphic()->Tint(), inner->Colors().disabled);
     EXPECT_THROW(Tap("Inner"), StateError);
 
@@ -134,7 +134,7 @@ TEST_F(EventSystemTest, AListenerMayRemoveItselfAndDestroyTheScreen) {
                         }};
     Note(button->onClick, "second");
     Tap("Button");
-    WaitFrames(2);
+    RunFrames(2);
     EXPECT_EQ(notes, "second");
     EXPECT_FALSE(EventSystem::Current());
 }
@@ -154,7 +154,7 @@ TEST_F(EventSystemTest, KeysAndGamepadMoveSubmitAndSkipWhatCannotBeUsed) {
     Press(GamepadButton::DpadDown);
     Press(GamepadButton::South);
     InjectInput::GamepadMove(Gamepad(), GamepadAxis::LeftStickY, 1);
-    WaitFrames(2);
+    RunFrames(2);
     InjectInput::GamepadMove(Gamepad(), GamepadAxis::LeftStickY, 0);
     Press(Key::Enter);
     EXPECT_EQ(TakeNotes(), "BBelowA");
@@ -175,7 +175,7 @@ TEST_F(EventSystemTest, AHeldKeyRepeatsAfterAPause) {
     InjectInput::KeyDown(Key::RightArrow);
     holdUntil(0.4f);
     EXPECT_EQ(SelectedName(), "1");
-    holdUntil(0.66f);
+    holdUntil(0.62f);
     EXPECT_EQ(SelectedName(), "3");
 }
 

@@ -34,7 +34,7 @@ TEST_F(ScrollViewTest, TheNormalisedPositionNotifiesAtOnceAndOnlyOnAChange) {
 
     view->content->SetAnchoredPosition({-600, 0});
     view->GetTransform()->SetLocalScale(kZero3);
-    WaitFrames(3);
+    RunFrames(3);
     EXPECT_FLOAT_EQ(view->HorizontalNormalizedPosition(), 0.6f);
     EXPECT_EQ(TakeNotes(), "v");
 }
@@ -43,7 +43,7 @@ TEST_F(ScrollViewTest, ADragMovesTheContentAndCancelsTheClickUnderIt) {
     view->inertia = false;
     Note(Add<Button>("Item", {200, 0, 200, 200}, view->content)->onClick, "click");
     Drag({400, 200}, {200, 260}, 10, With::Finger);
-    WaitFrames(5);
+    RunFrames(5);
     EXPECT_EQ(view->content->AnchoredPosition(), Vector2(-180, 0));  // the first step only begins the drag
     EXPECT_EQ(TakeNotes().find("click"), std::string::npos);
     Tap("Item", With::Finger);
@@ -53,7 +53,7 @@ TEST_F(ScrollViewTest, ADragMovesTheContentAndCancelsTheClickUnderIt) {
 TEST_F(ScrollViewTest, AFlickCoastsUntilItIsCaught) {
     Drag({450, 200}, {350, 200});
     const float speed = view->velocity.x, released = X();
-    WaitFrames(10);
+    RunFrames(10);
     EXPECT_LT(X(), released - 20);
     EXPECT_GT(view->velocity.x, speed);
     TapAt({300, 200});
@@ -78,7 +78,7 @@ TEST_F(ScrollViewTest, TheEndsStretchStopOrLetGo) {
         }
         EXPECT_NEAR(X(), pulled, 0.01f);
         InjectInput::TouchUp(0, {400, 200});
-        WaitFrames(90);
+        RunFrames(90);
         EXPECT_NEAR(X(), settled, 0.01f);
     }
 }
@@ -87,7 +87,7 @@ TEST_F(ScrollViewTest, TheWheelScrollsAsFarAsTheEnds) {
     InjectInput::MouseMove({300, 200});
     for (const auto [notches, x] : {std::pair{-2.0f, -240.0f}, {-50, -1000}, {1, -880}}) {
         InjectInput::Scroll({0, notches});
-        WaitFrames(60);
+        RunFrames(60);
         EXPECT_NEAR(X(), x, 0.01f);
     }
 }
@@ -106,7 +106,7 @@ TEST_F(ScrollViewTest, ItCanFollowTheSelection) {
     Add<Button>("Near", {0, 0, 100, 200}, view->content)->Select();
     Add<Button>("Far", {900, 0, 100, 200}, view->content);
     Press(Key::RightArrow);
-    WaitFrames(60);
+    RunFrames(60);
     EXPECT_NEAR(X(), -616, 0.01f);
 }
 

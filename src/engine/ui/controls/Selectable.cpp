@@ -84,9 +84,9 @@ void Selectable::OnDisable() {
 bool Selectable::IsInteractable() const { return m_interactable && CanvasGroup::EffectOn(*this).interactable; }
 
 void Selectable::SetInteractable(bool interactable) {
-    m_interactable = interactable;
+    if (std::exchange(m_interactable, interactable) == interactable) return;
+    if (IsActiveAndEnabled()) Show(State(), false);
     if (!interactable && IsSelected()) EventSystem::Current()->SetSelected(nullptr);
-    Refresh();
 }
 
 Handle<Graphic> Selectable::TargetGraphic() const {

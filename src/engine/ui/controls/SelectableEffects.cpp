@@ -2,7 +2,8 @@
 
 #include "engine/core/Register.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 namespace {
@@ -11,6 +12,7 @@ constexpr float kSquashDuration = 0.06f;
 constexpr float kSpringBackDuration = 0.22f;
 constexpr float kPulseDuration = 0.6f;
 constexpr float kDimmestGlow = 0.6f;
+constexpr float kUnavailableAlpha = 0.65f;
 
 void Stop(Ref<Tween>& tween) {
     if (tween) std::exchange(tween, nullptr)->Kill();
@@ -21,6 +23,8 @@ void Stop(Ref<Tween>& tween) {
 REGISTER(SelectableEffects) {
     OPTIONAL_FIELD_AS(m_body, "body");
     OPTIONAL_FIELD_AS(m_glow, "glow");
+    OPTIONAL_FIELD_AS(m_faded, "faded");
+    OPTIONAL_FIELD_AS(m_unavailableSprite, "unavailableSprite");
     FIELD_AS(m_hoveredScale, "hoveredScale");
     FIELD_AS(m_pressedScale, "pressedScale");
 }
@@ -41,6 +45,13 @@ void SelectableEffects::OnDisable() {
 void SelectableEffects::Show(SelectionState state, bool instant) {
     ShowBody(state, instant);
     ShowGlow(state != SelectionState::Disabled && m_control->IsSelected());
+    ShowAvailability(m_control->Interactable());
+}
+
+void SelectableEffects::ShowAvailability(bool available) {
+    if (m_faded) m_faded->SetAlpha(available ? 1 : kUnavailableAlpha);
+    if (!m_unavailableSprite || !m_control->GetImage()) return;
+    m_control->GetImage()->SetOverrideSprite(available ? nullptr : m_unavailableSprite);
 }
 
 void SelectableEffects::ShowBody(SelectionState state, bool instant) {

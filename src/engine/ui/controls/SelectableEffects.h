@@ -4,8 +4,12 @@
 
 namespace engine {
 
+class CanvasGroup;
+
 /// The lively side of a control's states: its body swells under the mouse and squashes when pressed, and a glow pulses
-/// while it is selected. Both are children, so the control's own scale stays free for the screen to use.
+/// while it is selected. Both are children, so the control's own scale stays free for the screen to use. It greys out
+/// while its own interactable flag is off, but not for a group's, which a screen switches off whenever it slides or is
+/// covered.
 class SelectableEffects : public Component {
 private:
     void OnEnable() override;
@@ -13,9 +17,12 @@ private:
     void Show(SelectionState state, bool instant);
     void ShowBody(SelectionState state, bool instant);
     void ShowGlow(bool glowing);
+    void ShowAvailability(bool available);
 
     Handle<Transform> m_body;
     Handle<Graphic> m_glow;
+    Handle<CanvasGroup> m_faded;
+    Ref<Sprite> m_unavailableSprite;  // for the target graphic
     Vector3 m_hoveredScale{1.04f, 1.04f, 1};
     Vector3 m_pressedScale{1.04f, 0.88f, 1};
 

@@ -1,3 +1,5 @@
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/events/ScreenSpace.h"
 
@@ -21,18 +23,39 @@ std::optional<float> Remoteness(const Rect& from, const Rect& to, Vector2 direct
     return gap[along] + gap[across] * kSidewaysPenalty + Magnitude(offset) * kCentrePenalty;
 }
 
+Handle<ScrollView> ListAround(const Selectable& control) {
+    const Handle<ScrollView> list = control.GetComponentInParent<ScrollView>();
+    return list && list->content && control.GetTransform()->IsChildOf(list->content) ? list : nullptr;
+}
+
+/// Seen from outside its list, an item that is scrolled out of view lies at the list's edge.
+Rect PulledIntoView(const Rect& item, const Handle<ScrollView>& list) {
+    if (!list) return item;
+    const Rect view = ScreenRectOf(*list->Viewport());
+    return {glm::max(glm::min(item.Min(), view.Max() - item.Size()), view.Min()), item.Size()};
+}
+
 }  // namespace
 
+/// A move stays inside a list for as long as the list has an item that way.
 Handle<Selectable> Selectable::FindNearest(Vector2 direction) const {
+    const Handle<ScrollView> ownList = ListAround(*this);
     const Rect here = ScreenRectOf(*this);
+    const Rect hereInView = PulledIntoView(here, ownList);
     Handle<Selectable> nearest;
-    float least = kInfinity;
+    std::pair<bool, float> least{true, kInfinity};
     for (const Handle<Selectable>& control : AllEnabled()) {
         if (!control || control == this) continue;
         if (control->navigation.mode == NavigationMode::None || !control->IsInteractable()) continue;
-        const std::optional<float> remoteness = Remoteness(here, ScreenRectOf(*control), direction);
-        if (remoteness && *remoteness < least) {
-            least = *remoteness;
+        const Handle<ScrollView> list = ListAround(*control);
+        const bool sameList = list && list == ownList;
+        const Rect there = ScreenRectOf(*control);
+        const Rect seen = sameList ? there : PulledIntoView(there, list);
+        const std::optional<float> remoteness = Remoteness(sameList ? here : hereInView, seen, direction);
+        if (!remoteness) continue;
+        const std::pair rank{!sameList, *remoteness + Distance(there.Min(), seen.Min())};
+        if (rank < least) {
+            least = rank;
             nearest = control;
         }
     }

@@ -24,6 +24,8 @@ void Toggle::OnEnable() {
 }
 
 void Toggle::JoinGroup() {
+    const Handle<Transform> parent = GetTransform()->Parent();
+    if (!m_group && parent) m_group = parent->GetComponent<ToggleGroup>();
     if (!m_group) return;
     auto& members = m_group->m_members;
     std::erase_if(members, [this](const Handle<Toggle>& member) { return !member || member == this; });

@@ -7,7 +7,7 @@ namespace engine {
 
 class Toggle;
 
-/// Of the toggles that name this group, one is on at a time. A click cannot switch that one off.
+/// Of its child toggles and those that name it, one is on at a time. A click cannot switch that one off.
 class ToggleGroup : public Component {
 private:
     friend class Toggle;
