@@ -7,11 +7,13 @@
 namespace engine {
 
 TEST(TweenAnimation, IsSetUpInATemplateAndEndsWithItsObject) {
-    const auto object = BuildChild(*GameObject::Create("Holder"), "Badge", Data::Parse(R"(
+    const auto object = BuildChild(*GameObject::Create("Holder"), "Badge",
+                                   Data::Parse(R"(
         RectTransform: {position: [10, 0]}
         Image: {}
         TweenAnimation: {kind: AnchoredMove, to: [0, 40], relative: true, ease: Linear, loops: -1, loopType: Yoyo}
-        TweenAnimation#2: {kind: Fade, to: 0.25, from: true, autoPlay: false, duration: 0.5})", "test"));
+        TweenAnimation#2: {kind: Fade, to: 0.25, from: true, autoPlay: false, duration: 0.5})",
+                                               "test"));
     const auto image = object->GetComponent<Image>();
     const auto fade = object->GetComponents<TweenAnimation>().back();
     int completions = 0;

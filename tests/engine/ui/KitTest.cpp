@@ -31,12 +31,15 @@ REGISTER(KitScript) {
 
 class KitTest : public ControlsFixture {
 protected:
-    Handle<GameObject> Build(std::string_view yaml) { return BuildChild(*screen, "Subject", Data::Parse(yaml, "test")); }
+    Handle<GameObject> Build(std::string_view yaml) {
+        return BuildChild(*screen, "Subject", Data::Parse(yaml, "test"));
+    }
 
     void OpenSampleScreen() {
         DestroyImmediate(screen);
         screen = Instantiate(Resources::Load<GameObject>("UI/Samples/Screen"));
-        for (const auto& button : screen->GetComponentsInChildren<Button>()) Note(button->onClick, button->Name() + " ");
+        for (const auto& button : screen->GetComponentsInChildren<Button>())
+            Note(button->onClick, button->Name() + " ");
         RunFrames(2);
     }
 
@@ -88,7 +91,8 @@ TEST_F(KitTest, AButtonSquashesGlowsAndGreysOut) {
 TEST_F(KitTest, ASliderClampsRoundsAndNotifiesOnlyOnAChange) {
     // The handle travels 400 units, from x 760 to 1160.
     const auto slider =
-        Build("{extends: UI/Kit/Slider, with: {max: 20, value: 0, wholeNumbers: true, size: [468, 72]}}")->GetComponent<Slider>();
+        Build("{extends: UI/Kit/Slider, with: {max: 20, value: 0, wholeNumbers: true, size: [468, 72]}}")
+            ->GetComponent<Slider>();
     slider->onValueChanged += {kNoOwner, [this](float value) { notes += std::to_string(ToInt(value)) + " "; }};
     for (const float value : {4.6f, 5.2f, 99.0f, 21.0f}) slider->SetValue(value);
     slider->SetValueSilently(10);
@@ -123,7 +127,8 @@ TEST_F(KitTest, TheSampleScreenWorksByMouseAndFingerInEveryShapeOfWindow) {
     for (const Vector2Int& size : {Vector2Int(1280, 720), Vector2Int(1024, 768), Vector2Int(2560, 1080)}) {
         for (const With device : {With::Mouse, With::Finger}) {
             Screen::Resize(size.x, size.y);
-            for (const char* name : {"Back", "Map", "Magnet", "BuySpeed", "Close", "Music", "Play", "Name"}) Tap(name, device);
+            for (const char* name : {"Back", "Map", "Magnet", "BuySpeed", "Close", "Music", "Play", "Name"})
+                Tap(name, device);
             Type(std::to_string(size.x));
             music = !music;
             EXPECT_EQ(TakeNotes(), "Back Map Magnet BuySpeed Close Play ");
@@ -141,8 +146,8 @@ TEST_F(KitTest, TheSampleScreenWorksByKeyboardAndGamepad) {
     const Step left{Key::LeftArrow, GamepadButton::DpadLeft}, right{Key::RightArrow, GamepadButton::DpadRight};
     const Step up{Key::UpArrow, GamepadButton::DpadUp}, submit{Key::Enter, GamepadButton::South};
     const std::pair<Step, const char*> walk[] = {
-        {up, "Name"},      {up, "Tilt"},   {submit, "Tilt"}, {up, "Hints"},    {up, "Volume"},    {right, "Volume"},
-        {up, "Notices"},   {left, "Shield"}, {right, "Map"}, {submit, "Map"},  {left, "Shield"},  {left, "Potion"},
+        {up, "Name"},    {up, "Tilt"},     {submit, "Tilt"}, {up, "Hints"},   {up, "Volume"},   {right, "Volume"},
+        {up, "Notices"}, {left, "Shield"}, {right, "Map"},   {submit, "Map"}, {left, "Shield"}, {left, "Potion"},
     };
     for (const bool byKeyboard : {true, false}) {
         OpenSampleScreen();
