@@ -46,7 +46,7 @@ uniform vec4 _MainTex_ST;
 void main() {
     gl_Position = BehindEverything(a_position);
     v_uv = a_uv.xy * _MainTex_ST.xy + _MainTex_ST.zw;
-    v_color = a_color * vec4(u_daylight * u_daylight, 1.0);
+    v_color = a_color * vec4(u_daylight * Luminance(u_daylight) * 1.04, 1.0);
 }
 #else
 uniform sampler2D _MainTex, _NextTex;
@@ -82,11 +82,12 @@ void main() {
     gl_Position.z = min(gl_Position.z, gl_Position.w * 0.99999);
 
     float far = away / (away + 55.0);
+    vec3 light = vec3(u_daylight.rg, max(u_daylight.r, u_daylight.b));
     vec3 top = mix(_NearColor, _FarColor, smoothstep(0.0, 0.7, far)) * (1.0 + 0.3 * swell);
-    top = mix(top, u_horizonColor, 0.45 * smoothstep(0.8, 1.0, far)) * u_daylight;
+    top = mix(top, u_horizonColor, 0.45 * smoothstep(0.8, 1.0, far)) * light;
     float murk = FogShare(world);
     murk *= 2.0 - murk;
-    vec3 under = mix(_UnderColor * u_daylight * (1.0 + 0.3 * swell), WaterColor(world), murk);
+    vec3 under = mix(_UnderColor * light * (1.0 + 0.3 * swell), WaterColor(world), murk);
 
     float fromAbove = smoothstep(-0.3, 0.3, u_eye.y - u_waterHeight);
     v_color = vec4(mix(under, top, fromAbove), mix(0.6, 1.0, clamp(away / 18.0, 0.0, 1.0)));

@@ -83,7 +83,7 @@ void main() {
     haze = vec3(0.0);
 #endif
     float cloak = CLOAKING_ON * clamp(_CloakingIntensity, 0.0, 1.0);
-    float opacity = a_color.a * _Color.a * min(_Alpha, 1.0) * mix(1.0, 0.12 + 0.6 * edge * edge, cloak);
+    float opacity = a_color.a * _Color.a * min(_Alpha, 1.0) * mix(1.0, 0.25 + 0.7 * edge * edge, cloak);
     float rim = (edge + 0.22 * normal.y - 0.66) * 7.0;
     float shine = (glint - 1.0 + 0.035 * _Gloss) * 45.0;
     v_lit = vec4(lit * clear + haze, max(opacity, u_opaque));

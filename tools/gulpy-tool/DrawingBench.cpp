@@ -56,6 +56,7 @@ BENCH("drawing") {
     BuildCrowdedLagoon();
     RunFrame();
 
+    bench.Report("the first picture", tool::SecondsPerCall(Display::Draw, 1, 1) * 1e3, "ms");
     const double seconds = tool::SecondsPerCall(Display::Draw, kFramesPerBatch);
     bench.Report("lagoon, 150 fish, 1,000 particles at 1280 x 720", seconds * 1e3, "ms");
     bench.Report("triangles", Display::Stats().triangles, "");

@@ -146,6 +146,7 @@ void Open(const DisplayOptions& options) {
             FollowWindowSize();
             Input::OpenDevices();
         }
+        display->pipeline->CompileShaders();
         display->pipeline->WarmUp(UsualTarget());
     } catch (...) {
         Close();

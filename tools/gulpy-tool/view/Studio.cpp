@@ -130,7 +130,8 @@ void Studio::AddCaption() {
     RectTransform::Of(*text)->SetAnchorPreset(AnchorPreset::FillBottom);
     RectTransform::Of(*text)->SetSizeDelta({0, kCaptionSize * 1.5f});
     const Handle<Label> label = text->AddComponent<Label>();
-    label->SetText(m_shot.place ? fmt::format("{}, {}", m_shot.place->x, m_shot.place->y) : m_subject->Name());
+    const std::string name = std::filesystem::path(m_shot.name).stem();
+    label->SetText(m_shot.place ? fmt::format("{} {}, {}", name, m_shot.place->x, m_shot.place->y) : name);
     label->SetFontSize(kCaptionSize);
     label->SetOutlineWidth(0.08f);
 }

@@ -124,6 +124,12 @@ unsigned GpuProgram::VariantFor(const DrawCall& call) {
     return variant;
 }
 
+std::string GpuProgram::Signature(const Shader& shader, unsigned variant) {
+    return Defines(shader, variant) + shader.source;
+}
+
+bool GpuProgram::ReadsNormals() const { return glGetAttribLocation(m_program.Id(), "a_normal") >= 0; }
+
 void GpuProgram::Use(const DrawCall& call, const ShaderValues& shared, const Matrix4& worldToClip) {
     glUseProgram(m_program.Id());
     SendMatrices(call.toWorld, worldToClip);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <span>
+#include <string>
 #include <vector>
 
 #include "engine/render/ShaderValues.h"
@@ -19,6 +19,10 @@ public:
     GpuProgram(const Shader& shader, unsigned variant);
 
     static unsigned VariantFor(const DrawCall& call);
+    /// Equal for variants that compile to the same program.
+    static std::string Signature(const Shader& shader, unsigned variant);
+
+    bool ReadsNormals() const;
 
     /// Makes it current, with each uniform from the call or else from `shared`.
     void Use(const DrawCall& call, const ShaderValues& shared, const Matrix4& worldToClip);

@@ -13,6 +13,8 @@ namespace {
 
 const PropertyId kOpaque = "u_opaque";
 
+unsigned VariantCount(const Shader& shader) { return 1u << shader.variants.size(); }
+
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 // Opacity adds up as cover, so that a portrait drawn on nothing can be laid over a screen.
@@ -74,20 +76,36 @@ void Painter::Draw(const DrawCall& call, const RenderState& state) {
     ++stats.drawCalls;
 }
 
+void Painter::Compile(const Ref<Shader>& shader) {
+    for (unsigned variant = 0; variant < VariantCount(*shader); ++variant) ProgramFor(shader, variant);
+}
+
 void Painter::WarmUp(const Ref<Shader>& shader) {
     const Ref<Material> material = New<Material>(shader);
-    const DrawCall call{.material = material.Get(), .mesh = Mesh::Quad().Get()};
+    const std::array<FlatVertex, 4> flat;
+    const std::array<PosedVertex, 4> posed;
     Apply(shader->state);
-    for (unsigned variant = 0; variant < 1u << shader->variants.size(); ++variant) {
-        ProgramFor(shader, variant).Use(call, *m_shared, m_worldToClip);
-        DrawTriangles(call);
+    for (unsigned variant = 0; variant < VariantCount(*shader); ++variant) {
+        GpuProgram& program = ProgramFor(shader, variant);
+        program.Use({.material = material.Get()}, *m_shared, m_worldToClip);
+        if (!program.ReadsNormals()) {
+            DrawTriangles({.vertices = flat});
+            continue;
+        }
+        // The variants are the effects of skinned creatures.
+        if (variant == 0) DrawTriangles({.mesh = Mesh::Quad().Get()});
+        if (VariantCount(*shader) > 1) DrawTriangles({.mesh = Mesh::Quad().Get(), .posed = posed});
     }
 }
 
 GpuProgram& Painter::ProgramFor(const Ref<Shader>& shader, unsigned variant) {
-    auto& program = m_programs[{shader.Get(), variant}];
-    if (!program) program = std::make_unique<GpuProgram>(*shader, variant);
-    return *program;
+    GpuProgram*& known = m_variants[{shader.Get(), variant}];
+    if (!known) {
+        auto& program = m_programs[GpuProgram::Signature(*shader, variant)];
+        if (!program) program = std::make_unique<GpuProgram>(*shader, variant);
+        known = program.get();
+    }
+    return *known;
 }
 
 void Painter::Apply(const RenderState& state) {

@@ -30,7 +30,9 @@ public:
     void Clear(std::optional<Color> color);
     void Draw(const DrawCall& call, const RenderState& state);
 
-    /// Draws once with every variant of a shader, since drivers finish compiling only then.
+    /// Compiles every variant of a shader.
+    void Compile(const Ref<Shader>& shader);
+    /// Draws once with every variant, and with the geometry that it is likely to get: drivers finish compiling only then.
     void WarmUp(const Ref<Shader>& shader);
 
     DrawStats stats;
@@ -40,7 +42,8 @@ private:
     void Apply(const RenderState& state);
     void Scissor(const std::optional<Rect>& pixels) const;
 
-    std::map<std::pair<const Shader*, unsigned>, std::unique_ptr<GpuProgram>> m_programs;
+    std::map<std::string, std::unique_ptr<GpuProgram>> m_programs;  // by signature
+    std::map<std::pair<const Shader*, unsigned>, GpuProgram*> m_variants;
     Surface m_surface;
     Matrix4 m_worldToClip;
     ShaderValues* m_shared = nullptr;

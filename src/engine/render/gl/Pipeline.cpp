@@ -64,6 +64,10 @@ bool CoversScreen(const Handle<Camera>& camera) {
 
 }  // namespace
 
+void Pipeline::CompileShaders() {
+    for (const Ref<Shader>& shader : Shader::All()) m_painter.Compile(shader);
+}
+
 void Pipeline::WarmUp(const Texture* screen) {
     BeginPass({screen, Rect(0, 0, kWarmUpSize, kWarmUpSize)}, {}, true);
     for (const Ref<Shader>& shader : Shader::All()) m_painter.WarmUp(shader);

@@ -16,7 +16,8 @@ class Pipeline {
 public:
     explicit Pipeline(bool antialiased) : m_antialiased(antialiased) {}
 
-    /// Compiles every shader for drawing into `screen`.
+    void CompileShaders();
+    /// Has the driver finish every shader for drawing into `screen`, so that play does not stall for one.
     void WarmUp(const Texture* screen);
     /// Draws every enabled camera and then the overlays into `screen`, which is null for the window, and
     /// leaves it bound.

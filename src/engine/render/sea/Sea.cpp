@@ -22,8 +22,10 @@ void Sea::LateUpdate() {
     const Handle<Camera> camera = Camera::Main();
     if (!setsFog || !camera) return;
     const Vector3 eye = camera->GetTransform()->Position();
+    // Warm light must not turn the water green, so blue stays as strong as red.
+    const Color waterLight(daylight.r, daylight.g * daylight.g, std::max(daylight.r, daylight.b));
     settings.fog = true;
-    settings.fogColor = m_waterColors.Evaluate(settings.waterHeight - eye.y) * daylight * daylight;
+    settings.fogColor = m_waterColors.Evaluate(settings.waterHeight - eye.y) * waterLight;
     settings.fogStartDistance = m_fogStartZ - eye.z;
     settings.fogEndDistance = m_fogEndZ - eye.z;
 }
