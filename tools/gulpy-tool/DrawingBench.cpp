@@ -50,13 +50,11 @@ void BuildCrowdedLagoon() {
 
 BENCH("drawing") {
     Clock::UseVirtual();
-    const auto open = [] { Display::Open({.width = 1280, .height = 720, .offscreen = true}); };
-    bench.Report("opening the display and compiling the shaders", tool::SecondsPerCall(open, 1, 1) * 1e3, "ms");
+    Display::Open({.width = 1280, .height = 720, .offscreen = true});
     Display::SetDrawsEveryFrame(false);
     BuildCrowdedLagoon();
     RunFrame();
 
-    bench.Report("the first picture", tool::SecondsPerCall(Display::Draw, 1, 1) * 1e3, "ms");
     const double seconds = tool::SecondsPerCall(Display::Draw, kFramesPerBatch);
     bench.Report("lagoon, 150 fish, 1,000 particles at 1280 x 720", seconds * 1e3, "ms");
     bench.Report("triangles", Display::Stats().triangles, "");

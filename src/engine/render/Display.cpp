@@ -147,7 +147,7 @@ void Open(const DisplayOptions& options) {
             Input::OpenDevices();
         }
         display->pipeline->CompileShaders();
-        display->pipeline->WarmUp(UsualTarget());
+        if (Window()) display->pipeline->WarmUp(UsualTarget());
     } catch (...) {
         Close();
         throw;

@@ -29,7 +29,7 @@ void SeaSky::Submit(DrawList& list) {
     const float z = FrontOf(view);
     const Rect visible = VisibleAt(view, z);
     // From below, the true horizon is hidden behind the water; standing on the water line keeps the islands in sight.
-    const float horizon = std::max(WaterHeight(), view.position.y);
+    const float horizon = std::max(WaterHeight() - kWaveReach, view.position.y);
     if (horizon - kWaveReach > visible.YMax()) return;
 
     const Rect pane = Rect::FromMinMax({visible.x, horizon - kWaveReach}, visible.Max());
