@@ -2,7 +2,9 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/core/Errors.h"
 #include "engine/core/Register.h"
+#include "engine/physics/Layers.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
@@ -14,6 +16,16 @@ namespace {
 std::vector<Handle<Camera>>& EnabledCameras() {
     static std::vector<Handle<Camera>> cameras;
     return cameras;
+}
+
+int MaskOf(const std::vector<std::string>& layerNames) {
+    int mask = 0;
+    for (const std::string& name : layerNames) {
+        const int layer = Layers::NameToLayer(name);
+        if (layer < 0) throw ArgumentError(fmt::format("There is no layer named '{}'", name));
+        mask |= Layers::Bit(layer);
+    }
+    return mask;
 }
 
 /// The width and height that a camera sees at a distance.
@@ -35,10 +47,17 @@ REGISTER(Camera) {
     FIELD(farClipPlane);
     FIELD(depth);
     FIELD(cullingMask);
+    FIELD_AS(m_onlyLayers, "onlyLayers");
+    FIELD_AS(m_exceptLayers, "exceptLayers");
     FIELD(clearFlags);
     FIELD(backgroundColor);
     FIELD(rect);
     FIELD(useAtmosphere);
+}
+
+void Camera::OnFieldsRead() {
+    if (!m_onlyLayers.empty()) cullingMask = MaskOf(std::exchange(m_onlyLayers, {}));
+    cullingMask &= ~MaskOf(std::exchange(m_exceptLayers, {}));
 }
 
 void Camera::OnEnable() { EnabledCameras().emplace_back(this); }

@@ -74,10 +74,14 @@ public:
     bool useAtmosphere = true;  // off for models in a screen: no fog, water or night falls on them
 
 private:
+    void OnFieldsRead() override;
     void OnEnable() override;
     void OnDisable() override;
 
     Ref<Texture> m_target;
+    // Layer names from content, until they have become the mask.
+    std::vector<std::string> m_onlyLayers;
+    std::vector<std::string> m_exceptLayers;
 
     REGISTERED(Camera, Component);
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Errors.h"
+#include "engine/core/Fields.h"
 #include "engine/render/Screen.h"
 
 using namespace engine;
@@ -73,4 +75,14 @@ TEST(Camera, MainIsTheEnabledOneWithTheTag) {
     EXPECT_EQ(Camera::Main(), tagged);
     tagged->SetEnabled(false);
     EXPECT_FALSE(Camera::Main());
+}
+
+TEST(Camera, TakesLayersByName) {
+    const Handle<Camera> camera = MakeCamera();
+    const auto read = [&](std::string_view yaml) { ReadObject(*camera, Data::Parse(yaml, "camera.yaml")); };
+    read("exceptLayers: [Default]");
+    EXPECT_EQ(camera->cullingMask, ~1);
+    read("onlyLayers: [Default]");
+    EXPECT_EQ(camera->cullingMask, 1);
+    EXPECT_THROW(read("onlyLayers: [Nonsense]"), Error);
 }

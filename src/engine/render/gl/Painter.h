@@ -32,7 +32,8 @@ public:
 
     /// Compiles every variant of a shader.
     void Compile(const Ref<Shader>& shader);
-    /// Draws once with every variant, and with the geometry that it is likely to get: drivers finish compiling only then.
+    /// Draws once with every variant, and with the geometry that it is likely to get: drivers finish compiling only
+    /// then.
     void WarmUp(const Ref<Shader>& shader);
 
     DrawStats stats;
