@@ -153,7 +153,7 @@ bool Canvas::IsSeenBy(const Camera& camera, const Frustum& frustum) const {
 }
 
 void Canvas::OnEnable() {
-    if (!GetRectTransform()) throw CastError("The canvas '" + GetTransform()->Path() + "' needs a RectTransform");
+    RectTransform::Require(*this);
     Renderer::OnEnable();
     EnabledCanvases().emplace_back(this);
     MarkChanged();

@@ -52,6 +52,12 @@ Handle<RectTransform> RectTransform::Of(const SceneThing& thing) {
     return Cast<RectTransform>(thing.GetTransform().Get());
 }
 
+Handle<RectTransform> RectTransform::Require(const SceneThing& thing) {
+    Handle<RectTransform> rect = Of(thing);
+    if (!rect) throw CastError("'" + thing.GetTransform()->Path() + "' needs a RectTransform");
+    return rect;
+}
+
 Vector2 RectTransform::AnchorMin() const { return m_anchorMin ? *m_anchorMin : AnchoringOf(m_preset).min; }
 Vector2 RectTransform::AnchorMax() const { return m_anchorMax ? *m_anchorMax : AnchoringOf(m_preset).max; }
 Vector2 RectTransform::Pivot() const { return m_pivot ? *m_pivot : AnchoringOf(m_preset).Pivot(); }

@@ -30,6 +30,8 @@ class RectTransform : public Transform {
 public:
     /// The transform of an object or component; empty when it is a plain one.
     static Handle<RectTransform> Of(const SceneThing& thing);
+    /// Throws `CastError` for a plain one.
+    static Handle<RectTransform> Require(const SceneThing& thing);
 
     Vector2 AnchorMin() const;
     Vector2 AnchorMax() const;

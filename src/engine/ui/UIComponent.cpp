@@ -1,6 +1,5 @@
 #include "engine/ui/UIComponent.h"
 
-#include "engine/core/Errors.h"
 #include "engine/core/Register.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/layout/Layout.h"
@@ -9,11 +8,7 @@ namespace engine {
 
 REGISTER(UIComponent) { NEEDS_TRANSFORM(RectTransform); }
 
-Handle<RectTransform> UIComponent::GetRectTransform() const {
-    Handle<RectTransform> rect = RectTransform::Of(*this);
-    if (!rect) throw CastError("'" + GetTransform()->Path() + "' needs a RectTransform");
-    return rect;
-}
+Handle<RectTransform> UIComponent::GetRectTransform() const { return RectTransform::Require(*this); }
 
 Handle<Canvas> UIComponent::RootCanvas() const { return Canvas::RootOf(*this); }
 

@@ -17,9 +17,11 @@ bool IsAmong(std::u32string_view set, char32_t character) { return set.find(char
 
 bool IsBlankCharacter(char32_t character) { return IsAmong(kBlanks, character); }
 
+bool IsIdeographic(char32_t character) { return character >= kFirstIdeographic; }
+
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (IsBlankCharacter(after) || IsAmong(kNeverFirst, after) || IsAmong(kNeverLast, before)) return false;
-    return IsBlankCharacter(before) || before >= kFirstIdeographic || after >= kFirstIdeographic;
+    return IsBlankCharacter(before) || IsIdeographic(before) || IsIdeographic(after);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/ui/draw/GraphicMesh.h"
 #include "engine/ui/draw/UIAtlas.h"
 #include "engine/ui/text/FontFace.h"
+#include "engine/ui/text/LineBreaks.h"
 #include "engine/ui/text/TextLayout.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ namespace {
 // In ems. Every stroke is thickened a little, since the Chinese face is too light for a cartoon.
 constexpr float kWeight = 0.012f;
 constexpr float kBoldWeight = 0.026f;
+constexpr float kSimpleLetterWeight = 0.014f;  // on top, for letters and figures, which have room for it
 constexpr float kMostGrowth = FontFace::kSpread * 0.8f;
 constexpr float kItalicSlant = 0.2f;
 constexpr float kUnderlineDepth = 0.2f;
@@ -52,7 +54,8 @@ private:
     void AddGlyph(const PlacedCharacter& placed, const TextStyle& style, const Coat& coat, Color color) {
         const UIAtlas::GlyphImage& image = UIAtlas::Shared().GlyphRegion(placed.glyph);
         if (!image.region.texture) return;
-        const float growth = std::min(coat.growth + (m_look.bold || style.bold ? kBoldWeight : kWeight), kMostGrowth);
+        const float weight = (m_look.bold || style.bold ? kBoldWeight : kWeight) + (IsIdeographic(placed.code) ? 0 : kSimpleLetterWeight);
+ const float growth = std::min(coat.growth + weight, kMostGrowth);
         const float pixelsPerEm = placed.size * m_mesh.pixelsPerUnit;
         const Paint paint{color, 2 * FontFace::kSpread * pixelsPerEm,
                           std::min((growth - FontFace::kSpread) * pixelsPerEm + 0.5f, 0.0f)};
@@ -70,6 +73,8 @@ private:
     }
 
     void AddUnderline(const PlacedCharacter& placed, const Coat& coat, Color color) {
+        const bool hangs = placed.pen.x + placed.advance / 2 > m_layout.lines[placed.line].box.XMax();
+        if (hangs) return;
         const float growth = coat.growth * placed.size;
         const Rect line(placed.pen + (coat.offset - Vector2(0, kUnderlineDepth)) * placed.size,
                         {placed.advance, kUnderlineThickness * placed.size});
