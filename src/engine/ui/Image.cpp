@@ -38,6 +38,7 @@ REGISTER(Image) {
 }
 
 void Image::SetSprite(Ref<Sprite> sprite) {
+    if (sprite == m_sprite) return;
     SetLayoutField(m_sprite, sprite);
     SetMeshDirty();
 }

@@ -4,6 +4,8 @@
 
 namespace Tarvo::GameObjectExtensions {
 
+Handle<RectTransform> GetRectTransform(const Handle<GameObject>& object) { return RectTransform::Require(*object); }
+
 bool HasComponent(const Handle<GameObject>& object, const TypeInfo& type) {
     return std::ranges::any_of(object->Components(), [&](const Ref<Component>& component) {
         return !component->IsDestroyed() && component->GetType().IsA(type);

@@ -3,7 +3,14 @@
 #include "foundation/Prelude.h"
 #include "foundation/unions/Optional.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace Tarvo::GameObjectExtensions {
+
+/// Throws `CastError` for a plain transform.
+Handle<RectTransform> GetRectTransform(const Handle<GameObject>& object);
 
 template <class T>
 Optional<Handle<T>> GetOptionalComponent(const Handle<GameObject>& object) {

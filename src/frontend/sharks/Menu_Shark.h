@@ -1,0 +1,10 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+/// The model of a shark as the menus show it.
+class Menu_Shark : public Component {
+    void Awake() override;
+
+    REGISTERED(Menu_Shark, Component);
+};

@@ -1,0 +1,5 @@
+#include "run/spawning/PrefabInstance.h"
+
+#include "engine/core/Register.h"
+
+REGISTER(PrefabInstance) { OPTIONAL_FIELD(m_prefab); }
