@@ -1,0 +1,155 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/draw/UIAtlas.h"
+#include "support/Testing.h"
+#include "support/Trees.h"
+
+using namespace engine;
+
+namespace {
+
+std::string HitsAt(Vector2 point) {
+    std::string names;
+    for (const Handle<Graphic>& hit : Canvas::RaycastAll(point)) names += hit->Name() + " ";
+    return names;
+}
+
+/// One pixel is ten canvas units.
+void OpenSmallDisplay() { Display::Open({.title = "", .width = 192, .height = 108, .offscreen = true}); }
+
+/// The colour drawn at a point of the canvas, counted from its centre.
+std::string ColorAt(float x, float y) {
+    RunFrames();
+    return Display::Capture().Pixel(FloorToInt(96 + x / 10), FloorToInt(54 + y / 10)).ToHex();
+}
+
+}  // namespace
+
+TEST(Canvas, AlwaysHoldsTheReferenceSizeAndKeepsCornersOnScreen) {
+    struct Case {
+        Vector2 screen, canvas;
+    };
+    for (const std::string camera : {"", "orthographic: true", "fieldOfView: 40"}) {
+        const Tree tree("children:\n  Eye: {position: [3, 4, 5], rotation: [10, 30, 0], Camera: {" + camera + "}}\n"
+                        "  Screen:\n    Canvas: {camera: Eye, mode: " + (camera.empty() ? "Overlay" : "Camera") + "}\n"
+                        "    children: {Corner: {RectTransform: {anchor: TopRight}, HitArea: {}}}");
+        const Handle<Canvas> canvas = tree.Get<Canvas>("Screen");
+        for (const auto& [screen, size] : {Case{{1280, 720}, {1920, 1080}}, {{1024, 768}, {1920, 1440}}, {{2560, 1080}, {2560, 1080}}}) {
+            SCOPED_TRACE(camera + " " + std::to_string(screen.x));
+            Screen::Resize(ToInt(screen.x), ToInt(screen.y));
+            RunFrames();
+            EXPECT_TRUE(Near(canvas->GetRectTransform()->Size(), size));
+            EXPECT_TRUE(Near(WorldToScreen(canvas->WorldCamera(), tree.Get("Corner")->Position()), screen));
+            EXPECT_EQ(HitsAt(screen - 95 * screen.x / size.x), "Corner ");
+            EXPECT_EQ(HitsAt(screen - 105 * screen.x / size.x), "");
+        }
+        DestroyImmediate(tree.root);
+    }
+}
+
+TEST(Canvas, HitsComeTopmostFirstAndRespectMasksGroupsAndSorting) {
+    Screen::Resize(1920, 1080);
+    const Tree tree(R"(
+Canvas: {}
+children:
+  Lifted: {Canvas: {overrideSorting: true, sortingOrder: 1}, RectTransform: {size: 20}, HitArea: {}}
+  Back: {RectTransform: {anchor: Fill}, Image: {}}
+  Group:
+    CanvasGroup: {alpha: 0, interactable: false}
+    ClipMask: {}
+    children: {Wide: {RectTransform: {size: 400}, Image: {}}}
+  Ghost: {Image: {raycastTarget: false}}
+  Flat: {Image: {}, scale: 0}
+)");
+    const Vector2 center(960, 540);
+    EXPECT_EQ(HitsAt(center), "Lifted Wide Back ");
+    EXPECT_EQ(HitsAt(center + 60.0f), "Back ");
+    EXPECT_FALSE(CanvasGroup::EffectOn(*tree.Get("Wide")).interactable);
+
+    tree.Get("Group")->SetAnchoredPosition({30, 30});
+    EXPECT_EQ(HitsAt(center + 60.0f), "Wide Back ");
+    tree.Get("Back")->SetAsLastSibling();
+    EXPECT_EQ(HitsAt(center), "Lifted Back Wide ");
+    tree.Get<CanvasGroup>("Group")->SetBlocksRaycasts(false);
+    tree.Get<Canvas>("Lifted")->SetEnabled(false);
+    EXPECT_EQ(HitsAt(center), "Back ");
+    DestroyImmediate(tree.Get("Back")->GetGameObject());
+    EXPECT_EQ(HitsAt(center), "");
+}
+
+TEST(Canvas, EveryChangeShowsInTheNextPicture) {
+    OpenSmallDisplay();
+    const Tree tree(R"(
+Canvas: {}
+children:
+  Back: {RectTransform: {anchor: Fill}, Image: {color: "#000000"}}
+  Group:
+    RectTransform: {size: 600}
+    CanvasGroup: {}
+    ClipMask: {}
+    children: {Box: {RectTransform: {size: 400}, Image: {color: "#ff0000", draw: Filled}}}
+)");
+    const Handle<Image> box = tree.Get<Image>("Box");
+    EXPECT_EQ(ColorAt(150, 0), "FF0000");
+    box->SetFillAmount(0.75f);
+    EXPECT_EQ(ColorAt(150, 0) + ColorAt(50, 0), "000000FF0000");
+    box->SetFillMethod(Image::Fill::Radial);
+    EXPECT_EQ(ColorAt(-100, 100) + ColorAt(-100, -100), "000000FF0000");
+    box->SetColor(Color::kGreen);
+    tree.Get("Box")->SetAnchoredPosition({200, 0});
+    EXPECT_EQ(ColorAt(270, 50) + ColorAt(330, 50), "00FF00000000");
+    tree.Get<CanvasGroup>("Group")->SetAlpha(0.2f);
+    EXPECT_EQ(ColorAt(270, 50), "003300");
+
+    const Ref<Material> effect = Resources::Load<Material>("UI/UIImageHolder")->Copy();
+    box->SetMaterial(effect);
+    EXPECT_EQ(ColorAt(270, 50), "003300");
+    effect->SetFloat("_SaturationAmount", -1);
+    EXPECT_EQ(ColorAt(270, 50), "1E1E1E");
+    box->SetEnabled(false);
+    EXPECT_EQ(ColorAt(270, 50), "000000");
+}
+
+TEST(Canvas, AModelStandsOverOrUnderACameraCanvasByItsDepth) {
+    OpenSmallDisplay();
+    const Tree tree(R"(
+children:
+  Eye: {Camera: {orthographic: true, useAtmosphere: false}}
+  Screen:
+    Canvas: {mode: Camera, camera: Eye}
+    Image: {color: "#ff00ff"}
+    children: {Model: {model: sharks/reef, Transform: {position: [0, 0, -900], scale: 300}}}
+)");
+    EXPECT_NE(ColorAt(0, 0), "FF00FF");
+    tree.Get<Transform>("Model")->SetLocalPosition({0, 0, 900});
+    EXPECT_EQ(ColorAt(0, 0), "FF00FF");
+}
+
+TEST(Canvas, SpritesAndTextShareOneDrawCallEvenAfterTheAtlasOverflows) {
+    OpenSmallDisplay();
+    const Tree tree(R"(
+Canvas: {}
+children:
+  Card: {extends: UI/Kit/Card, with: {text: 鲨鱼 12, size: 900}}
+  Photo: {Image: {}, RectTransform: {size: 6000, position: [9000, 0]}}
+)");
+    RunFrames();
+    const Bitmap before = Display::Capture();
+    EXPECT_EQ(Display::Stats().drawCalls, 1);
+
+    const int generation = UIAtlas::Shared().Generation();
+    for (int photo = 0; photo < 12; ++photo) {
+        tree.Get<Image>("Photo")->SetSprite(New<Sprite>(New<Texture>(Bitmap(590, 590))));
+        RunFrames();
+    }
+    EXPECT_GT(UIAtlas::Shared().Generation(), generation);
+    const Bitmap after = Display::Capture();
+    EXPECT_EQ(Display::Stats().drawCalls, 1);
+    EXPECT_TRUE(std::ranges::equal(before.bytes, after.bytes, [](int a, int b) { return std::abs(a - b) <= 2; }));
+}
