@@ -3,4 +3,7 @@
 #include "engine/core/Enum.h"
 
 /// The playable sharks. Saves store these numbers, and resource paths use these names.
-ENUM(SharkType, none = -1, reef, mako, hammerhead, tiger, greatWhite, megalodon, horror, ice, robo, alien, mosasaur, xeno, pyro, box, narwhal, moby, ghost, dino, vodorivovu, wereshark, devada, sharkjira, abysshark, kraken, luminite, hammerheadEvolved, mosasaurEvolved, sharkjiraEvolved, tigerEvolved, xenoEvolved, abyssharkEvolved, vevarara, viking, cookieCutter, vevararaEvolved, dinoEvolved, hyppocampus);
+ENUM(SharkType, none = -1, reef, mako, hammerhead, tiger, greatWhite, megalodon, horror, ice, robo, alien, mosasaur,
+     xeno, pyro, box, narwhal, moby, ghost, dino, vodorivovu, wereshark, devada, sharkjira, abysshark, kraken, luminite,
+     hammerheadEvolved, mosasaurEvolved, sharkjiraEvolved, tigerEvolved, xenoEvolved, abyssharkEvolved, vevarara,
+     viking, cookieCutter, vevararaEvolved, dinoEvolved, hyppocampus);

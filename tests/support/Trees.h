@@ -6,8 +6,8 @@
 
 #include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace testing {
 
@@ -37,7 +37,8 @@ inline AssertionResult Near(engine::Vector2 actual, engine::Vector2 expected) {
 
 inline AssertionResult Near(const engine::Rect& actual, const engine::Rect& expected) {
     if (Near(actual.Min(), expected.Min()) && Near(actual.Size(), expected.Size())) return AssertionSuccess();
-    return AssertionFailure() << "it is (" << actual.x << ", " << actual.y << ", " << actual.width << ", " << actual.height << ")";
+    return AssertionFailure() << "it is (" << actual.x << ", " << actual.y << ", " << actual.width << ", "
+                              << actual.height << ")";
 }
 
 }  // namespace testing

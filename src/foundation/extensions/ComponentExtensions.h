@@ -6,7 +6,9 @@
 namespace Tarvo::ComponentExtensions {
 
 /// Throws `CastError` for a plain transform.
-inline Handle<RectTransform> GetRectTransform(const Handle<Component>& component) { return GameObjectExtensions::GetRectTransform(component->GetGameObject()); }
+inline Handle<RectTransform> GetRectTransform(const Handle<Component>& component) {
+    return GameObjectExtensions::GetRectTransform(component->GetGameObject());
+}
 
 inline void DestroyComponent(const Handle<Component>& component) { Destroy(component); }
 inline void DestroyComponentImmediate(const Handle<Component>& component) { DestroyImmediate(component); }

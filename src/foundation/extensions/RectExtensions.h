@@ -24,6 +24,7 @@ Vector2 GetLowerRight(const Rect& rect);
 
 Vector2 GetOffsetToBeContainedInsideContainer(const Rect& container, const Rect& contained);
 /// Throws `RangeError` for a direction that is none of the four.
-Vector2 GetOffsetToBePlacedOutsideRect(const Rect& reference, const Rect& toMove, CardinalDirection direction, float distance);
+Vector2 GetOffsetToBePlacedOutsideRect(const Rect& reference, const Rect& toMove, CardinalDirection direction,
+                                       float distance);
 
 }  // namespace Tarvo::RectExtensions

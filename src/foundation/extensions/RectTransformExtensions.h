@@ -58,23 +58,32 @@ Vector2 GetWorldCornersSize(const Handle<RectTransform>& transform);
 float GetWorldCornersWidth(const Handle<RectTransform>& transform);
 float GetWorldCornersHeight(const Handle<RectTransform>& transform);
 
-Vector3 GetWorldOffsetToPlaceOutsideContainerRectTransform(const Handle<RectTransform>& toMove, const Handle<RectTransform>& reference, CardinalDirection direction, float extraOffset);
-Vector3 GetWorldOffsetToContainInsideContainerRectTransform(const Handle<RectTransform>& contained, const Handle<RectTransform>& container);
-void SetWorldPositionToContainInsideContainerRectTransform(const Handle<RectTransform>& contained, const Handle<RectTransform>& container);
+Vector3 GetWorldOffsetToPlaceOutsideContainerRectTransform(const Handle<RectTransform>& toMove,
+                                                           const Handle<RectTransform>& reference,
+                                                           CardinalDirection direction, float extraOffset);
+Vector3 GetWorldOffsetToContainInsideContainerRectTransform(const Handle<RectTransform>& contained,
+                                                            const Handle<RectTransform>& container);
+void SetWorldPositionToContainInsideContainerRectTransform(const Handle<RectTransform>& contained,
+                                                           const Handle<RectTransform>& container);
 
 /// These two take the world for the screen, as on an overlay canvas.
 Rect GetScreenRect(const Handle<RectTransform>& transform);
 bool ContainsScreenPosition(const Handle<RectTransform>& transform, Vector2 screenPosition);
 
 /// `localPosition` is in the parent's space. It comes back unchanged when the parent is no rectangle.
-Vector2 GetScreenPositionFromLocalPosition(const Handle<RectTransform>& transform, Vector2 localPosition, const Handle<Camera>& camera);
+Vector2 GetScreenPositionFromLocalPosition(const Handle<RectTransform>& transform, Vector2 localPosition,
+                                           const Handle<Camera>& camera);
 Vector2 GetScreenPosition(const Handle<RectTransform>& transform, const Handle<Camera>& camera);
 /// Zero when the point misses the rectangle's plane.
-Vector2 GetLocalPositionFromScreenPosition(const Handle<RectTransform>& transform, Vector2 screenPosition, const Handle<Camera>& camera);
-Vector2 GetLocalPositionRelativeToParentFromScreenPosition(const Handle<RectTransform>& transform, Vector2 screenPosition, const Handle<Camera>& camera);
-void SetLocalPositionFromScreenPosition(const Handle<RectTransform>& transform, Vector2 screenPosition, const Handle<Camera>& camera);
+Vector2 GetLocalPositionFromScreenPosition(const Handle<RectTransform>& transform, Vector2 screenPosition,
+                                           const Handle<Camera>& camera);
+Vector2 GetLocalPositionRelativeToParentFromScreenPosition(const Handle<RectTransform>& transform,
+                                                           Vector2 screenPosition, const Handle<Camera>& camera);
+void SetLocalPositionFromScreenPosition(const Handle<RectTransform>& transform, Vector2 screenPosition,
+                                        const Handle<Camera>& camera);
 /// The target's anchored position, moved by the way from the target to `transform`.
-Vector2 GetAnchoredPositionRelativeToRectTransform(const Handle<RectTransform>& transform, const Handle<RectTransform>& target, const Handle<Camera>& camera);
+Vector2 GetAnchoredPositionRelativeToRectTransform(const Handle<RectTransform>& transform,
+                                                   const Handle<RectTransform>& target, const Handle<Camera>& camera);
 /// In the space of `canvas`, or else of the nearest canvas above. Throws `StateError` when there is none.
 Rect GetCanvasRect(const Handle<RectTransform>& transform, Handle<Canvas> canvas = nullptr);
 

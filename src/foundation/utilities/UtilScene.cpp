@@ -25,7 +25,9 @@ Handle<GameObject> FindSubObject(const Handle<GameObject>& object, std::string_v
     return found ? found->GetGameObject() : nullptr;
 }
 
-std::vector<Handle<Transform>> GetImmediateChildren(const Handle<Transform>& transform) { return transform->Children(); }
+std::vector<Handle<Transform>> GetImmediateChildren(const Handle<Transform>& transform) {
+    return transform->Children();
+}
 
 Handle<Transform> GetRootPrefab(const Handle<Transform>& transform) {
     const Handle<PrefabInstance> marker = transform->GetComponentInParent<PrefabInstance>(Inactive::Include);
@@ -37,7 +39,8 @@ std::vector<Handle<Renderer>> GetModelRenderers(const Handle<GameObject>& object
     for (const Handle<MeshRenderer>& renderer : object->GetComponentsInChildren<MeshRenderer>(Inactive::Include)) {
         if (!renderer.As<SkinnedMeshRenderer>()) renderers.emplace_back(renderer);
     }
-    std::ranges::copy(object->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include), std::back_inserter(renderers));
+    std::ranges::copy(object->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include),
+                      std::back_inserter(renderers));
     return renderers;
 }
 

@@ -17,7 +17,8 @@ Task<> MenuSharkTemplatesLoader::LoadAsync() {
 }
 
 Task<Tarvo::Optional<Handle<Menu_Shark>>> MenuSharkTemplatesLoader::LoadSharkAsync(SharkType sharkType) {
-    if (const auto cached = _templatesBySharkType.find(sharkType); cached != _templatesBySharkType.end()) co_return cached->second;
+    if (const auto cached = _templatesBySharkType.find(sharkType); cached != _templatesBySharkType.end())
+        co_return cached->second;
     const Handle<Menu_Shark> loaded = co_await Resources::LoadAsync<Menu_Shark>(Util::GetSharkResourcePath(sharkType));
     if (loaded) _templatesBySharkType[sharkType] = loaded;
     co_return loaded;

@@ -36,11 +36,15 @@ TEST(Canvas, AlwaysHoldsTheReferenceSizeAndKeepsCornersOnScreen) {
         Vector2 screen, canvas;
     };
     for (const std::string camera : {"", "orthographic: true", "fieldOfView: 40"}) {
-        const Tree tree("children:\n  Eye: {position: [3, 4, 5], rotation: [10, 30, 0], Camera: {" + camera + "}}\n"
-                        "  Screen:\n    Canvas: {camera: Eye, mode: " + (camera.empty() ? "Overlay" : "Camera") + "}\n"
+        const Tree tree("children:\n  Eye: {position: [3, 4, 5], rotation: [10, 30, 0], Camera: {" + camera +
+                        "}}\n"
+                        "  Screen:\n    Canvas: {camera: Eye, mode: " +
+                        (camera.empty() ? "Overlay" : "Camera") +
+                        "}\n"
                         "    children: {Corner: {RectTransform: {anchor: TopRight}, HitArea: {}}}");
         const Handle<Canvas> canvas = tree.Get<Canvas>("Screen");
-        for (const auto& [screen, size] : {Case{{1280, 720}, {1920, 1080}}, {{1024, 768}, {1920, 1440}}, {{2560, 1080}, {2560, 1080}}}) {
+        for (const auto& [screen, size] :
+             {Case{{1280, 720}, {1920, 1080}}, {{1024, 768}, {1920, 1440}}, {{2560, 1080}, {2560, 1080}}}) {
             SCOPED_TRACE(camera + " " + std::to_string(screen.x));
             Screen::Resize(ToInt(screen.x), ToInt(screen.y));
             RunFrames();

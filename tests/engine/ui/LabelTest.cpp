@@ -46,7 +46,8 @@ TEST(RichText, TagsNestAndMayCloseOutOfOrder) {
     EXPECT_EQ(style(1).color, Color::kGreen);
     EXPECT_EQ(style(2).color, Color::kRed);
     EXPECT_TRUE(!style(3).color && style(3).bold && !style(4).bold);
-    EXPECT_EQ(std::vector({style(3).Size(20), style(4).Size(20), style(5).Size(20), style(6).Size(20)}), std::vector<float>({20, 30, 24, 8}));
+    EXPECT_EQ(std::vector({style(3).Size(20), style(4).Size(20), style(5).Size(20), style(6).Size(20)}),
+              std::vector<float>({20, 30, 24, 8}));
     EXPECT_TRUE(style(7).underline && text.links.at(style(7).link) == "x y" && style(8).link == TextStyle::kNone);
     EXPECT_TRUE(text.sprites.at(0).tinted && text.sprites.at(0).Path() == "UI/Icons/coin");
 }
@@ -56,7 +57,9 @@ TEST(RichText, WhatIsMalformedIsShownAsWritten) {
                              "<size=nan>", "<size=1e30>", "<link=\"x>", "<sprite>", "<b=1>", "< b>"}) {
         EXPECT_EQ(Shown(RichText::Parse(text)), text);
     }
-    EXPECT_EQ(Shown(RichText::Parse("<<b>a\xff" "b\xe9")), "<a\ufffdb\ufffd");
+    EXPECT_EQ(Shown(RichText::Parse("<<b>a\xff"
+                                    "b\xe9")),
+              "<a\ufffdb\ufffd");
 }
 
 TEST(Label, BreaksLinesWhereAReaderExpects) {
@@ -100,7 +103,8 @@ TEST(Label, FindsLinksAndCaretPlacesInAlignedText) {
     label->SetAlignment(Alignment::BottomRight);
     EXPECT_EQ(label->LinkAt({141, 12}), "terms");
     EXPECT_EQ(label->LinkAt({179, 23}), "terms");
-    for (const Vector2& beside : {Vector2(139, 12), Vector2(181, 12), Vector2(150, 25)}) EXPECT_FALSE(label->LinkAt(beside));
+    for (const Vector2& beside : {Vector2(139, 12), Vector2(181, 12), Vector2(150, 25)})
+        EXPECT_FALSE(label->LinkAt(beside));
     EXPECT_TRUE(Near(label->Shaped().CaretBox(4), {200, 0, 0, 24}));
     EXPECT_EQ(label->Shaped().CaretAt({152, 90}), 2);
 }

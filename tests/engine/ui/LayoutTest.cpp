@@ -73,9 +73,12 @@ TEST(Layout, AGridFillsRowsOrColumns) {
                              {"columns: 2, align: Top", {55, 110, 100, 50}, 160},
                              {"rows: 2", {220, 0, 100, 50}, 105}}) {
         SCOPED_TRACE(each.fields);
-        const Tree tree("RectTransform: {size: [320, 0]}\nSizeFitter: {height: Preferred}\n"
-                        "GridLayout: {cell: [100, 50], spacing: [10, 5], " + each.fields + "}\n"
-                        "children: {A: {}, B: {}, C: {}, D: {}, E: {}}");
+        const Tree tree(
+            "RectTransform: {size: [320, 0]}\nSizeFitter: {height: Preferred}\n"
+            "GridLayout: {cell: [100, 50], spacing: [10, 5], " +
+            each.fields +
+            "}\n"
+            "children: {A: {}, B: {}, C: {}, D: {}, E: {}}");
         Layout::RebuildNow(tree.Get());
         EXPECT_TRUE(Near(Cell(tree.Get("E")), each.fifth));
         EXPECT_EQ(tree.Get()->Height(), each.height);

@@ -30,7 +30,8 @@ TEST(RectTransform, ContentPlacesItAgainstItsParent) {
         {"anchor: FillTop, size: [0, 50], margin: [20, 5]", {20, 145, 360, 50}},
         {"anchorMin: [0.25, 0], anchorMax: [0.5, 1], size: [20, -100]", {90, 50, 120, 100}},
     };
-    for (const auto& [fields, expected] : cases) EXPECT_TRUE(Near(InWorld(WithChild(fields).Get("Child")), expected)) << fields;
+    for (const auto& [fields, expected] : cases)
+        EXPECT_TRUE(Near(InWorld(WithChild(fields).Get("Child")), expected)) << fields;
 }
 
 TEST(RectTransform, OffsetsPositionsAndSizesAgree) {

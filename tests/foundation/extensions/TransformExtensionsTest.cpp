@@ -59,7 +59,8 @@ TEST(RectExtensions, PlacesOneRectangleOutsideOrInsideAnother) {
     const auto outside = [&](int direction) {
         return GetOffsetToBePlacedOutsideRect(frame, {10, 10, 20, 10}, static_cast<CardinalDirection>(direction), 5);
     };
-    EXPECT_EQ(std::vector({outside(0), outside(1), outside(2), outside(3)}), std::vector<Vector2>({{0, 45}, {95, 0}, {0, -25}, {-35, 0}}));
+    EXPECT_EQ(std::vector({outside(0), outside(1), outside(2), outside(3)}),
+              std::vector<Vector2>({{0, 45}, {95, 0}, {0, -25}, {-35, 0}}));
     EXPECT_THROW(outside(4), RangeError);
     EXPECT_EQ(GetOffsetToBeContainedInsideContainer(frame, {90, 10, 30, 10}), Vector2(-20, 0));
     EXPECT_EQ(GetOffsetToBeContainedInsideContainer(frame, {-10, -5, 20, 10}), Vector2(10, 5));
@@ -73,7 +74,9 @@ TEST(RectTransformExtensions, MarginsAndCornersFollowScaleAndRotation) {
     EXPECT_EQ(AddLeft(box, 5), 8);
     EXPECT_TRUE(Near(box->OffsetMax(), {-10, -20}));
     EXPECT_TRUE(Near(GetWorldCornersRect(box), {-184, -20, 364, 80}));
-    EXPECT_TRUE(Near(ToVector2(GetWorldOffsetToPlaceOutsideContainerRectTransform(box, tree.Get(), CardinalDirection::Up, 5)), {0, 130}));
+    EXPECT_TRUE(
+        Near(ToVector2(GetWorldOffsetToPlaceOutsideContainerRectTransform(box, tree.Get(), CardinalDirection::Up, 5)),
+             {0, 130}));
 
     RemoveRectOffsets(box, {8, 10, 20, 40});
     SetRotationZ(box, 90);

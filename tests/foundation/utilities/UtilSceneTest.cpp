@@ -71,7 +71,8 @@ TEST(UtilScene, ClonesRecordsDeeply) {
 }
 
 TEST(UtilScene, LoadsAMenuSharkIntoItsContainer) {
-    Content::Provide("resources/Prefabs/MenuSharks/PF_MenuSharkhammerheadEvolved.yaml", "Menu_Shark: {}\nactive: false");
+    Content::Provide("resources/Prefabs/MenuSharks/PF_MenuSharkhammerheadEvolved.yaml",
+                     "Menu_Shark: {}\nactive: false");
     const Handle<Transform> container = GameObject::Create("Container")->GetTransform();
     EXPECT_EQ(Util::LoadMenuShark(SharkType::hammerheadEvolved, container)->GetTransform()->Parent(), container);
     EXPECT_FALSE(Util::LoadMenuShark(SharkType::none, container));
@@ -93,9 +94,9 @@ TEST(UtilScene, ADownloadSucceedsOnlyWithAPicture) {
     for (const auto& [path, expected] : {std::pair("/picture", "yes 6"), {"/text", "no"}, {"/missing", "no"}}) {
         std::string answers;
         Util::LoadTextureFromURL(server.Url(path), {kNoOwner, [&](bool loaded, const Ref<Texture>& texture) {
-            answers += loaded ? "yes" : "no";
-            if (texture) answers += " " + std::to_string(texture->Width());
-        }});
+                                                        answers += loaded ? "yes" : "no";
+                                                        if (texture) answers += " " + std::to_string(texture->Width());
+                                                    }});
         ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
         RunFrames(2);
         EXPECT_EQ(answers, expected) << path;

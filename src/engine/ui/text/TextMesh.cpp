@@ -54,8 +54,9 @@ private:
     void AddGlyph(const PlacedCharacter& placed, const TextStyle& style, const Coat& coat, Color color) {
         const UIAtlas::GlyphImage& image = UIAtlas::Shared().GlyphRegion(placed.glyph);
         if (!image.region.texture) return;
-        const float weight = (m_look.bold || style.bold ? kBoldWeight : kWeight) + (IsIdeographic(placed.code) ? 0 : kSimpleLetterWeight);
- const float growth = std::min(coat.growth + weight, kMostGrowth);
+        const float weight = (m_look.bold || style.bold ? kBoldWeight : kWeight) +
+                             (IsIdeographic(placed.code) ? 0 : kSimpleLetterWeight);
+        const float growth = std::min(coat.growth + weight, kMostGrowth);
         const float pixelsPerEm = placed.size * m_mesh.pixelsPerUnit;
         const Paint paint{color, 2 * FontFace::kSpread * pixelsPerEm,
                           std::min((growth - FontFace::kSpread) * pixelsPerEm + 0.5f, 0.0f)};
