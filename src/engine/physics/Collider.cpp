@@ -23,9 +23,9 @@ void RequireAxis(int direction) {
 }  // namespace
 
 REGISTER(Collider) {
-    FIELD(m_isTrigger);
-    FIELD(m_friction);
-    FIELD(m_bounciness);
+    FIELD_AS(m_isTrigger, "isTrigger");
+    FIELD_AS(m_friction, "friction");
+    FIELD_AS(m_bounciness, "bounciness");
 }
 
 Collider::Collider() = default;
@@ -78,14 +78,14 @@ void Collider::OnLayerChanged() { ShapeChanged(); }
 
 void Collider::OnParentChanged() { Colliders().FindBodyAgain(*this); }
 
-REGISTER(PrimitiveCollider) { FIELD(m_center); }
+REGISTER(PrimitiveCollider) { FIELD_AS(m_center, "center"); }
 
 void PrimitiveCollider::SetCenter(Vector3 center) {
     m_center = center;
     ShapeChanged();
 }
 
-REGISTER(SphereCollider) { FIELD(m_radius); }
+REGISTER(SphereCollider) { FIELD_AS(m_radius, "radius"); }
 
 void SphereCollider::SetRadius(float radius) {
     m_radius = radius;
@@ -98,7 +98,7 @@ Shape SphereCollider::WorldShape(const Transform& transform) const {
     return {{transform.TransformPoint(Center()), transform.Rotation(), kZero3, radius}, nullptr};
 }
 
-REGISTER(BoxCollider) { FIELD(m_size); }
+REGISTER(BoxCollider) { FIELD_AS(m_size, "size"); }
 
 void BoxCollider::SetSize(Vector3 size) {
     m_size = size;
@@ -111,9 +111,9 @@ Shape BoxCollider::WorldShape(const Transform& transform) const {
 }
 
 REGISTER(CapsuleCollider) {
-    FIELD(m_radius);
-    FIELD(m_height);
-    FIELD(m_direction);
+    FIELD_AS(m_radius, "radius");
+    FIELD_AS(m_height, "height");
+    FIELD_AS(m_direction, "direction");
 }
 
 void CapsuleCollider::SetRadius(float radius) {

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-REGISTER(ConstantForce) { FIELD(m_force); }
+REGISTER(ConstantForce) { FIELD_AS(m_force, "force"); }
 
 void ConstantForce::FixedUpdate() {
     if (const Handle<RigidBody> body = GetComponent<RigidBody>()) body->AddForce(m_force);

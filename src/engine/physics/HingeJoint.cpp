@@ -8,11 +8,11 @@
 namespace engine {
 
 REGISTER(HingeJoint) {
-    OPTIONAL_FIELD(m_connectedBody);
-    FIELD(m_anchor);
-    FIELD(m_axis);
-    FIELD(m_connectedAnchor);
-    FIELD(m_autoConfigureConnectedAnchor);
+    OPTIONAL_FIELD_AS(m_connectedBody, "connectedBody");
+    FIELD_AS(m_anchor, "anchor");
+    FIELD_AS(m_axis, "axis");
+    FIELD_AS(m_connectedAnchor, "connectedAnchor");
+    FIELD_AS(m_autoConfigureConnectedAnchor, "autoConfigureConnectedAnchor");
 }
 
 void HingeJoint::SetConnectedBody(const Handle<RigidBody>& body) {

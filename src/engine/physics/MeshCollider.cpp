@@ -8,7 +8,7 @@
 
 namespace engine {
 
-REGISTER(MeshCollider) { OPTIONAL_FIELD(m_mesh); }
+REGISTER(MeshCollider) { OPTIONAL_FIELD_AS(m_mesh, "mesh"); }
 
 void MeshCollider::SetSharedMesh(Ref<Mesh> mesh) {
     m_mesh = std::move(mesh);

@@ -23,17 +23,17 @@ float Duration(ForceMode mode) {
 }  // namespace
 
 REGISTER(RigidBody) {
-    FIELD(m_mass);
-    FIELD(m_drag);
-    FIELD(m_angularDrag);
-    FIELD(m_useGravity);
-    FIELD(m_isKinematic);
-    FIELD(m_interpolate);
-    FIELD(m_continuous);
-    FIELD(m_constraints);
-    FIELD(m_centerOfMass);
-    FIELD(m_maxAngularVelocity);
-    FIELD(m_maxDepenetrationVelocity);
+    FIELD_AS(m_mass, "mass");
+    FIELD_AS(m_drag, "drag");
+    FIELD_AS(m_angularDrag, "angularDrag");
+    FIELD_AS(m_useGravity, "useGravity");
+    FIELD_AS(m_isKinematic, "isKinematic");
+    FIELD_AS(m_interpolate, "interpolate");
+    FIELD_AS(m_continuous, "continuous");
+    FIELD_AS(m_constraints, "constraints");
+    FIELD_AS(m_centerOfMass, "centerOfMass");
+    FIELD_AS(m_maxAngularVelocity, "maxAngularVelocity");
+    FIELD_AS(m_maxDepenetrationVelocity, "maxDepenetrationVelocity");
 }
 
 RigidBody::RigidBody() = default;

@@ -200,4 +200,8 @@ void Body::Advance(float step, float share) {
     m_pose = {m_pose.position + m_owner.m_velocity * (step * share) + swing, rotation};
 }
 
+Vector3 Body::Carried(Vector3 point) const {
+    return m_pose.position + m_pose.rotation * (glm::conjugate(m_previous.rotation) * (point - m_previous.position));
+}
+
 }  // namespace engine::dynamics

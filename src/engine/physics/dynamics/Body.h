@@ -61,6 +61,10 @@ public:
     Vector3 Push() const { return m_pose.position - m_previous.position; }
     /// `share` is how much of the step's way is free.
     void Advance(float step, float share);
+    bool IsTouching() const { return m_solverIndex != Solver::kImmovable; }
+    /// Where this step has taken a point that is fixed to the body.
+    Vector3 Carried(Vector3 point) const;
+    void Shift(Vector3 offset) { m_pose.position += offset; }
 
     std::vector<Proxy*> proxies;
 

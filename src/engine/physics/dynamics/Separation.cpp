@@ -2,6 +2,8 @@
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include <algorithm>
+
 #include "engine/physics/dynamics/BulletMath.inc"
 #include "engine/physics/dynamics/Convex.h"
 
@@ -10,6 +12,8 @@ namespace {
 
 /// Cores nearer than this give no direction to trust.
 constexpr float kCoresTouch = 1e-3f;
+/// In radii of the smaller shape's bounding sphere.
+constexpr float kPieceReach = 4;
 
 /// A Convex as Bullet's distance and penetration solvers see it.
 class RoundedBoxShape final : public btConvexInternalShape {
@@ -45,6 +49,18 @@ std::optional<CorePoints> SolveNearest(const Convex& first, const btConvexShape&
         return std::nullopt;
     }
     return CorePoints{FromBullet(results.witnesses[0]), FromBullet(results.witnesses[1])};
+}
+
+/// The piece of `box` that lies around `other`, and is as near to it and as deep in it as the whole. The solvers lose
+/// their accuracy on shapes of very different sizes, such as a fish and the wall round the sea.
+Convex PieceAround(Convex box, const Convex& other) {
+    const float reach = kPieceReach * (Magnitude(other.core) + other.radius + box.radius);
+    if (std::max({box.core.x, box.core.y, box.core.z}) <= reach) return box;
+    const Vector3 nearest = glm::clamp(glm::conjugate(box.rotation) * (other.center - box.center), -box.core, box.core);
+    const Vector3 low = glm::max(nearest - reach, -box.core), high = glm::min(nearest + reach, box.core);
+    box.center += box.rotation * ((low + high) * 0.5f);
+    box.core = (high - low) * 0.5f;
+    return box;
 }
 
 /// Relative to the first's centre. Nothing when the cores cross.
@@ -84,7 +100,8 @@ Separation Penetration(const Convex& first, const Convex& second) {
 
 }  // namespace
 
-std::optional<Separation> Separate(const Convex& first, const Convex& second, float within) {
+std::optional<Separation> Separate(const Convex& wholeFirst, const Convex& wholeSecond, float within) {
+    const Convex first = PieceAround(wholeFirst, wholeSecond), second = PieceAround(wholeSecond, wholeFirst);
     const std::optional<CorePoints> nearest = NearestCorePoints(first, second);
     const float gap = nearest ? nearest->Gap() : 0;
     if (gap - first.radius - second.radius > within) return std::nullopt;
@@ -114,7 +131,7 @@ std::optional<Separation> Separate(const Convex& first, const Triangle& second, 
 }
 
 bool Overlaps(const Convex& first, const Convex& second) {
-    const std::optional<CorePoints> nearest = NearestCorePoints(first, second);
+    const std::optional<CorePoints> nearest = NearestCorePoints(PieceAround(first, second), PieceAround(second, first));
     return !nearest || nearest->Gap() <= first.radius + second.radius;
 }
 

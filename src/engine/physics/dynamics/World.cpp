@@ -10,11 +10,13 @@
 namespace engine::dynamics {
 namespace {
 
-// Both are shares of a collider's inner radius.
+// All are shares of a collider's inner radius.
 /// A shorter step cannot carry a collider's centre through a surface, so it needs no sweep.
 constexpr float kSafeStep = 0.5f;
 /// How deep a sweep lets a collider sink in: enough for the next step to find the contact, and to slide over seams.
 constexpr float kSweepDepth = 0.2f;
+/// How far short of a mesh a collider's centre is stopped.
+constexpr float kCenterClearance = 0.5f;
 
 }  // namespace
 
@@ -38,7 +40,10 @@ void World::Step(float step) {
     m_solver.Solve(step);
     for (Body* body : m_bodies) body->TakeSolution(m_solver, step);
 
-    for (Body* body : m_bodies) body->Advance(step, FreeShare(*body, step));
+    for (Body* body : m_bodies) {
+        body->Advance(step, FreeShare(*body, step));
+        KeepInFrontOfMeshes(*body);
+    }
     Show(1);
     m_contacts.SendHooks();
 }
@@ -101,8 +106,7 @@ float World::FreeShare(const Body& body, float step) {
 }
 
 float World::FreeShare(const Proxy& mover, const Proxy& obstacle, float step) const {
-    if (obstacle.isTrigger || obstacle.body == mover.body) return 1;
-    if (mover.collider->IsIgnoring(*obstacle.collider) || AreHinged(mover, obstacle)) return 1;
+    if (!CanBlock(mover, obstacle)) return 1;
     Vector3 motion = mover.body->Owner().Velocity() * step;
     if (obstacle.body) motion -= obstacle.body->Owner().Velocity() * step;
     const float length = Magnitude(motion);
@@ -113,6 +117,32 @@ float World::FreeShare(const Proxy& mover, const Proxy& obstacle, float step) co
     probe.center += mover.body->Push();
     const std::optional<Impact> impact = obstacle.shape.Sweep(probe, motion / length, length, Shape::Start::Ignore);
     return impact ? impact->distance / length : 1;
+}
+
+/// A mesh has no inside to be pushed out of: once a collider's centre is through, it is lost. Sweeps leave out what a
+/// body already overlaps, so one that is wedged in or spinning against the ground needs this last guard.
+void World::KeepInFrontOfMeshes(Body& body) {
+    if (!body.IsTouching() || !body.Owner().IsContinuous()) return;
+    for (const Proxy* mover : body.proxies) {
+        if (mover->isTrigger || mover->shape.mesh || !mover->tree) continue;
+        const Vector3 from = mover->shape.convex.center;
+        const Vector3 motion = body.Carried(from) - from;
+        const float clearance = mover->shape.convex.InnerRadius() * kCenterClearance;
+        const Ray ray(from, motion);
+        if (ray.direction == kZero3) continue;
+        const float length = Magnitude(motion) + clearance;
+        float free = length;
+        for (const Proxy* obstacle : m_colliders.Find(ray, length, Layers::CollisionMask(mover->layer))) {
+            if (!obstacle->shape.mesh || !CanBlock(*mover, *obstacle)) continue;
+            if (const std::optional<Impact> impact = obstacle->shape.Raycast(ray, free)) free = impact->distance;
+        }
+        body.Shift(ray.direction * -std::min(length - free, Magnitude(motion)));
+    }
+}
+
+bool World::CanBlock(const Proxy& mover, const Proxy& obstacle) const {
+    return !obstacle.isTrigger && obstacle.body != mover.body && !mover.collider->IsIgnoring(*obstacle.collider) &&
+           !AreHinged(mover, obstacle);
 }
 
 }  // namespace engine::dynamics

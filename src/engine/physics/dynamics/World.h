@@ -33,6 +33,8 @@ private:
     void FindContacts();
     float FreeShare(const Body& body, float step);
     float FreeShare(const Proxy& mover, const Proxy& obstacle, float step) const;
+    void KeepInFrontOfMeshes(Body& body);
+    bool CanBlock(const Proxy& mover, const Proxy& obstacle) const;
 
     ColliderSet m_colliders;
     Contacts m_contacts;
