@@ -1,6 +1,8 @@
 #include "engine/physics/ConstantForce.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/PhysicsScene.h"
+#include "engine/resources/Content.h"
+#include "engine/resources/Resources.h"
 
 namespace physics_scene {
 
@@ -28,6 +30,20 @@ TEST(RigidBody, SpinsFastAndHoldsItsFrozenAxes) {
     Steps(2);
     EXPECT_TRUE(Near(body->Position(), {0.04f, 0.08f, 0}, 1e-4f));
     EXPECT_TRUE(Near(body->GetTransform()->Right(), kUp));
+}
+
+TEST(RigidBody, ATemplateHasNoPresenceButItsCopyDoes) {
+    Content::Provide("resources/Crate.yaml", R"(
+layer: Fish
+RigidBody: {useGravity: false, constraints: [FreezePositionZ, FreezeRotation]}
+CapsuleCollider: {direction: 0, radius: 1, height: 6, center: [1, 0, 0]}
+)");
+    const Handle<GameObject> crate = Resources::Load<GameObject>("Crate");
+    EXPECT_FALSE(Physics::CheckSphere(kZero3, 100));
+    const auto body = Instantiate(crate, Vector3(10, 0, 0), kIdentity)->GetComponent<RigidBody>();
+    body->SetVelocity({0, 0, 5});
+    Steps(5);
+    EXPECT_NEAR(Physics::Raycast(kZero3, kRight, 20, Layers::Bit(kFishLayer)).value().distance, 8, 0.01f);
 }
 
 TEST(RigidBody, SumsForcesUntilTheNextStepOnly) {

@@ -29,7 +29,8 @@ TEST(Contact, BodiesThatAreDrivenAndSpunIntoCragsNeverEndUpInside) {
     for (int i = 0; i < 20; ++i) {
         const Vector3 start{1200 + i * 10, -280, 0};
         const float size = 0.2f + 0.09f * static_cast<float>(i);
-        const std::array<Handle<Collider>, 2> shapes{Capsule(start, size, size * 6), Box(start, Vector3(4, 2, 2) * size)};
+        const std::array<Handle<Collider>, 2> shapes{Capsule(start, size, size * 6),
+                                                     Box(start, Vector3(4, 2, 2) * size)};
         for (const Handle<Collider>& shape : shapes) {
             shape->GetGameObject()->SetLayer(kFishLayer);
             bodies.emplace_back(AddBody(shape))->SetConstraints(RigidBodyConstraints::FreezePositionZ);
@@ -54,7 +55,8 @@ TEST(Contact, ASmallShapeIsMeasuredExactlyAgainstAHugeWallOrTriangle) {
     for (int trial = 0; trial < 2000; ++trial) {
         const Vector3 center{0, Random::Range(-400.0f, 400.0f), 0};
         const Quaternion rotation = Euler(trial * 7, trial * 11, trial * 13);
-        Convex shape = trial % 2 ? Convex::Box(center, {2, 1, 0.5f}, rotation) : Convex{center, rotation, {2, 0, 0}, 0.5f};
+        Convex shape =
+            trial % 2 ? Convex::Box(center, {2, 1, 0.5f}, rotation) : Convex{center, rotation, {2, 0, 0}, 0.5f};
         const float gap = Random::Range(-0.4f, 0.03f);
         shape.center.x = 1300 - shape.WorldBounds().extents.x - gap;
         for (const auto& separation : {Separate(shape, wall, 0.04f), Separate(shape, face, 0.04f)}) {

@@ -87,6 +87,11 @@ Vector3 FarthestCorner(const Convex& convex, Vector3 direction) {
     return convex.rotation * (convex.core * Vector3(Sign(local.x), Sign(local.y), Sign(local.z)));
 }
 
+bool LiesOver(Vector3 point, const Triangle& face) {
+    const auto inside = [&](Vector3 from, Vector3 to) { return Dot(Cross(to - from, point - from), face.normal) >= 0; };
+    return inside(face.a, face.b) && inside(face.b, face.c) && inside(face.c, face.a);
+}
+
 Separation Penetration(const Convex& first, const Convex& second) {
     const RoundedBoxShape firstShape(first), secondShape(second);
     btGjkEpaSolver2::sResults results;
@@ -117,14 +122,14 @@ std::optional<Separation> Separate(const Convex& first, const Triangle& second, 
     const Vector3 lowestCorner = FarthestCorner(first, -second.normal);
     const float cornerHeight = centerHeight + Dot(lowestCorner, second.normal);
     if (cornerHeight - first.radius > within) return std::nullopt;
+    const Separation fromFace{cornerHeight - first.radius, second.normal,
+                              first.center + lowestCorner - second.normal * cornerHeight};
+    if (LiesOver(fromFace.point, second)) return fromFace;
 
     const std::optional<CorePoints> nearest = NearestCorePoints(first, second);
     const float gap = nearest ? nearest->Gap() : 0;
     if (gap - first.radius > within) return std::nullopt;
-    if (gap < kCoresTouch) {  // the only way out of a one-sided face is through its front
-        return Separation{cornerHeight - first.radius, second.normal,
-                          first.center + lowestCorner - second.normal * cornerHeight};
-    }
+    if (gap < kCoresTouch) return fromFace;  // the only way out of a one-sided face is through its front
     const Vector3 normal = (nearest->onFirst - nearest->onSecond) / gap;
     if (Dot(normal, second.normal) < 0) return std::nullopt;
     return Separation{gap - first.radius, normal, first.center + nearest->onSecond};
