@@ -1,5 +1,6 @@
 #include "foundation/utilities/Util.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
@@ -82,6 +83,28 @@ TEST(Util, ReadsColoursAndOverrides) {
     EXPECT_FALSE(Util::SubClamp(timer, 0.5f, 0));
     EXPECT_TRUE(Util::SubClamp(timer, 0.5f, 0));
     EXPECT_EQ(Util::GetUnixTimestamp(Util::GetDateTimeFromUnixTimestamp(-5).AddSeconds(0.5)), -4);
+}
+
+TEST(Util, AFlattenedCapsuleReachesAlongThePlayPlane) {
+    constexpr int kPreyLayer = 9;
+    auto prey = [](Vector3 position) -> Handle<Collider> {
+        Handle<GameObject> object = GameObject::Create("Prey");
+        object->SetLayer(kPreyLayer);
+        object->GetTransform()->SetPosition(position);
+        return object->AddComponent<SphereCollider>();
+    };
+    Handle<Collider> above = prey({0, 3, 10});
+    Handle<Collider> ahead = prey({6, -2.5f, 0});
+    Handle<CapsuleCollider> capsule = GameObject::Create("Hunter")->AddComponent<CapsuleCollider>();
+    capsule->GetTransform()->SetPosition({0, 0, 10});
+    capsule->SetHeight(6);
+    for (auto [zIsZero, expected] : {std::pair{false, above}, {true, ahead}}) {
+        std::vector<Handle<Collider>> found;
+        for (const auto& collider : Util::OverlapCapsule(capsule->GetTransform(), capsule, 1 << kPreyLayer, zIsZero)) {
+            found.push_back(collider);
+        }
+        EXPECT_THAT(found, testing::ElementsAre(expected));
+    }
 }
 
 TEST(Util, AScreenPointLandsOnThePlayPlane) {

@@ -131,6 +131,7 @@ public:
     /// These throw CastError on the wrong kind; At throws KeyError or RangeError for what is absent.
     Value& At(std::string_view key) const;
     Value& At(int index) const;
+    const Value& operator[](int index) const { return At(index); }
     void Set(std::string_view key, Value value) const;
     bool Remove(std::string_view key) const;
     void Append(Value value) const;

@@ -48,7 +48,7 @@ TEST(Value, CopiesShareTheirContentsAndClonesDoNot) {
     EXPECT_EQ(reward["absent"].GetOr("deeper", 7), 7);
     EXPECT_THROW(reward["tags"].At(2), RangeError);
     clone = clone["tags"];  // the source lives inside what the assignment drops
-    EXPECT_EQ(clone.At(0), "daily");
+    EXPECT_EQ(clone[0], "daily");
 }
 
 TEST(Json, KeepsOrderAndTellsIntegersFromReals) {
