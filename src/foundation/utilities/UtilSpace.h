@@ -12,9 +12,9 @@ class RectTransform;
 /// Questions about the screen and the physical world.
 namespace Util {
 
-/// What overlaps the capsule's shape, at its unscaled radius, on the layers of the mask `layer`. With `zIsZero` the shape
-/// starts at its first end, flattened onto the play plane, and runs its full height along the transform's right. The
-/// next overlap query anywhere overwrites the result.
+/// What overlaps the capsule's shape, at its unscaled radius, on the layers of the mask `layer`. With `zIsZero` the
+/// shape starts at its first end, flattened onto the play plane, and runs its full height along the transform's right.
+/// The next overlap query anywhere overwrites the result.
 Tarvo::QueryResults<Handle<Collider>> OverlapCapsule(const Handle<Transform>& transform,
                                                      const Handle<CapsuleCollider>& capsule, int layer,
                                                      bool zIsZero = false);
