@@ -105,7 +105,10 @@ void TaskPromiseBase::DropAll() {
 
 }  // namespace detail
 
-Task<> CompletedTask() { co_return; }
+Task<> CompletedTask() {
+    static const auto* completed = new Task<>([]() -> Task<> { co_return; }());
+    return *completed;
+}
 
 Task<> WhenAll(std::vector<Task<>> tasks) {
     for (const Task<>& task : tasks) co_await Finished(task);
