@@ -40,7 +40,8 @@ BENCH("objects") {
         for (int i = 0; i < kCopiesPerFrame; ++i) Destroy(Instantiate(tree));
         RunFrame();
     };
-    bench.Report("template_of_20_made_and_destroyed", tool::SecondsPerCall(makeAndDestroy) / kCopiesPerFrame * 1e6, "us");
+    bench.Report("template_of_20_made_and_destroyed", tool::SecondsPerCall(makeAndDestroy) / kCopiesPerFrame * 1e6,
+                 "us");
 
     for (int i = 0; i < kCrowd; ++i) GameObject::Create("Counter")->AddComponent<BenchCounter>();
     bench.Report("frame_of_10000_updates", tool::SecondsPerCall(RunFrame) * 1e3, "ms");

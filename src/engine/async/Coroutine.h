@@ -22,13 +22,18 @@ struct CheckParameters {};
 template <class First, class... Rest>
 struct CheckParameters<First, Rest...> {
     static_assert((kIsOwnedParameter<Rest> && ...), "a coroutine takes its parameters by value, and no string_view");
-    static constexpr bool FirstIsSafe() {
-        if constexpr (std::is_reference_v<First>) return kIsSafeReceiver<First>;
-        return kIsOwnedParameter<First>;
+
+    // A closure is still incomplete here, so this waits in a function body until the end of the file.
+    static void CheckFirst() {
+        if constexpr (std::is_reference_v<First>) {
+            static_assert(kIsSafeReceiver<First>,
+                          "a coroutine takes its parameters by value, is never a capturing lambda, and can be a member "
+                          "only of a class that derives from engine::Object");
+        } else {
+            static_assert(kIsOwnedParameter<First>, "a coroutine takes no string_view");
+        }
     }
-    static_assert(FirstIsSafe(),
-                  "a coroutine takes its parameters by value, is never a capturing lambda, and can be a member only of "
-                  "a class that derives from engine::Object");
+    using FirstIsChecked = std::integral_constant<void (*)(), &CheckFirst>;
 };
 
 /// Keeps the memory of the object that a member coroutine belongs to.

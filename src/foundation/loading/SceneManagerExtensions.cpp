@@ -12,7 +12,8 @@ std::string NameOf(const std::string& scenePath) { return std::filesystem::path(
 
 }  // namespace
 
-Task<OneOf<Handle<Scene>, ErrorMessage>> LoadFromNameWithErrorAsync(std::string sceneName, LoadMode mode, bool setAsActive) {
+Task<OneOf<Handle<Scene>, ErrorMessage>> LoadFromNameWithErrorAsync(std::string sceneName, LoadMode mode,
+                                                                    bool setAsActive) {
     const std::string failure = "There was an error loading scene: " + sceneName;
     Task<Handle<Scene>> operation;
     try {
@@ -50,7 +51,8 @@ Task<bool> UnloadFromNameAsync(std::string sceneName) {
 
 bool ExistsFromPath(const std::string& scenePath) { return Scenes::Exists(NameOf(scenePath)); }
 
-Task<OneOf<Handle<Scene>, ErrorMessage>> LoadFromPathWithErrorAsync(const std::string& scenePath, LoadMode mode, bool setAsActive) {
+Task<OneOf<Handle<Scene>, ErrorMessage>> LoadFromPathWithErrorAsync(const std::string& scenePath, LoadMode mode,
+                                                                    bool setAsActive) {
     return LoadFromNameWithErrorAsync(NameOf(scenePath), mode, setAsActive);
 }
 
@@ -62,17 +64,29 @@ Task<bool> UnloadFromPathAsync(const std::string& scenePath) { return UnloadFrom
 
 }  // namespace SceneManagerExtensions
 
-LazySequence<std::pair<Handle<Scene>, std::vector<Handle<GameObject>>>> SceneExtensions::GetAllScenesRootGameObjects() {
-    for (size_t index = 0; index < Scenes::Loaded().size(); ++index) {
-        const Handle<Scene> scene = Scenes::Loaded()[index];
-        co_yield std::pair(scene, scene->RootObjects());
-    }
+LazySequence<SceneExtensions::SceneRoots> SceneExtensions::GetAllScenesRootGameObjects() {
+    return LazySequence<SceneRoots>([] {
+        return [index = size_t{0}]() mutable -> std::optional<SceneRoots> {
+            const std::vector<Handle<Scene>> scenes = Scenes::Loaded();
+            if (index >= scenes.size()) return std::nullopt;
+            const Handle<Scene>& scene = scenes[index++];
+            return SceneRoots(scene, scene->RootObjects());
+        };
+    });
 }
 
 LazySequence<Handle<GameObject>> SceneExtensions::GetAllScenesRootGameObjectsFlat() {
-    for (const auto& [scene, roots] : GetAllScenesRootGameObjects()) {
-        for (const Handle<GameObject>& root : roots) co_yield root;
-    }
+    return LazySequence<Handle<GameObject>>([] {
+        return [nextScene = GetAllScenesRootGameObjects().Walk(), roots = std::vector<Handle<GameObject>>(),
+                index = size_t{0}]() mutable -> std::optional<Handle<GameObject>> {
+            for (; index >= roots.size(); index = 0) {
+                const std::optional<SceneRoots> scene = nextScene();
+                if (!scene) return std::nullopt;
+                roots = scene->second;
+            }
+            return roots[index++];
+        };
+    });
 }
 
 }  // namespace Tarvo

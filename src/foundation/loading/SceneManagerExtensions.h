@@ -11,7 +11,8 @@ namespace Tarvo {
 namespace SceneManagerExtensions {
 
 /// The caller resumes a frame after the load, not inside it.
-Task<OneOf<Handle<Scene>, ErrorMessage>> LoadFromNameWithErrorAsync(std::string sceneName, LoadMode mode, bool setAsActive);
+Task<OneOf<Handle<Scene>, ErrorMessage>> LoadFromNameWithErrorAsync(std::string sceneName, LoadMode mode,
+                                                                    bool setAsActive);
 /// Logs the error and gives nothing.
 Task<Optional<Handle<Scene>>> LoadFromNameAsync(std::string sceneName, LoadMode mode, bool setAsActive);
 /// Fails when the load does.
@@ -20,7 +21,8 @@ Task<Handle<Scene>> UnsafeLoadFromNameAsync(std::string sceneName, LoadMode mode
 Task<bool> UnloadFromNameAsync(std::string sceneName);
 
 bool ExistsFromPath(const std::string& scenePath);
-Task<OneOf<Handle<Scene>, ErrorMessage>> LoadFromPathWithErrorAsync(const std::string& scenePath, LoadMode mode, bool setAsActive);
+Task<OneOf<Handle<Scene>, ErrorMessage>> LoadFromPathWithErrorAsync(const std::string& scenePath, LoadMode mode,
+                                                                    bool setAsActive);
 Task<Optional<Handle<Scene>>> LoadFromPathAsync(const std::string& scenePath, LoadMode mode, bool setAsActive);
 Task<bool> UnloadFromPathAsync(const std::string& scenePath);
 
@@ -28,8 +30,10 @@ Task<bool> UnloadFromPathAsync(const std::string& scenePath);
 
 namespace SceneExtensions {
 
+using SceneRoots = std::pair<Handle<Scene>, std::vector<Handle<GameObject>>>;
+
 /// Both read each scene only when the walk gets to it.
-LazySequence<std::pair<Handle<Scene>, std::vector<Handle<GameObject>>>> GetAllScenesRootGameObjects();
+LazySequence<SceneRoots> GetAllScenesRootGameObjects();
 LazySequence<Handle<GameObject>> GetAllScenesRootGameObjectsFlat();
 
 template <class T>

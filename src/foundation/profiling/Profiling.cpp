@@ -9,8 +9,10 @@ const ProfilingResult ProfilingResult::Empty{};
 
 std::string ProfilingResult::ToString() const {
     if (Steps.empty()) return {};
-    std::string line = Format("{0} took {1:0.0#}ms ({2:0.0#}s)", Name, TotalDuration.TotalMilliseconds(), TotalDuration.TotalSeconds());
-    for (const ProfilingStep& step : Steps) line += Format("({0}: {1:0.0#}ms) ", step.Name, step.Duration.TotalMilliseconds());
+    std::string line = Format("{0} took {1:0.0#}ms ({2:0.0#}s)", Name, TotalDuration.TotalMilliseconds(),
+                              TotalDuration.TotalSeconds());
+    for (const ProfilingStep& step : Steps)
+        line += Format("({0}: {1:0.0#}ms) ", step.Name, step.Duration.TotalMilliseconds());
     return line;
 }
 
@@ -39,7 +41,7 @@ NopProfilingBuilder* NopProfilingBuilder::Instance() {
 }
 
 Ref<IProfilingBuilder> ProfilingUtils::GetBuilder(std::string name) {
-    if (BuildPlatform::IsDevelopmentBuild()) return New<ProfilingBuilder>(std::move(name));
+    if (BuildPlatform::IsDevelopment()) return New<ProfilingBuilder>(std::move(name));
     return NopProfilingBuilder::Instance();
 }
 

@@ -18,12 +18,14 @@ void LinkCancellationToken(const CompletionSource<T>& taskCompletionSource, cons
 
 /// Cancelling the token completes the source's task with `result`.
 template <class T>
-void LinkCancellationTokenAsCompleteWithResult(const CompletionSource<T>& taskCompletionSource, const CancellationToken& ct, std::type_identity_t<T> result) {
+void LinkCancellationTokenAsCompleteWithResult(const CompletionSource<T>& taskCompletionSource,
+                                               const CancellationToken& ct, std::type_identity_t<T> result) {
     ct.Register({kNoOwner, [taskCompletionSource, result] { taskCompletionSource.TrySetResult(result); }});
 }
 
 template <class T>
-void LinkCancellationTokenAsCompleteDefaultResult(const CompletionSource<T>& taskCompletionSource, const CancellationToken& ct) {
+void LinkCancellationTokenAsCompleteDefaultResult(const CompletionSource<T>& taskCompletionSource,
+                                                  const CancellationToken& ct) {
     ct.Register({kNoOwner, [taskCompletionSource] { taskCompletionSource.TrySetResult(); }});
 }
 

@@ -35,7 +35,8 @@ void TickablesContainerTickable::ItemSet::Clear() {
 void TickablesContainerTickable::Add(const Ref<ITickable>& item) {
     if (!item) throw ArgumentError("Tried to add ITickable but it was null at TickablesContainerTickable");
     if (_tickablesToRemove.Erase(item)) return;
-    if (_tickables.Contains(item)) throw Error("Tried to add ITickable but it was already at TickablesContainerTickable");
+    if (_tickables.Contains(item))
+        throw Error("Tried to add ITickable but it was already at TickablesContainerTickable");
     _tickablesToAdd.Insert(item);
 }
 

@@ -35,7 +35,9 @@ Task<> ITimer::StartAndAwaitSpan(TimeSpan span, CancellationToken token) {
     return AwaitSpan(span, token);
 }
 
-Ref<TimeSourceTimer> TimeSourceTimer::FromStarted(Ref<ITimeSource> timeSource) { return NewStarted<TimeSourceTimer>(timeSource); }
+Ref<TimeSourceTimer> TimeSourceTimer::FromStarted(Ref<ITimeSource> timeSource) {
+    return NewStarted<TimeSourceTimer>(timeSource);
+}
 
 Task<> TimeSourceTimer::Await(Ref<ITimeSource> timeSource, TimeSpan span, CancellationToken token) {
     return FromStarted(timeSource)->AwaitReach(span, token);
@@ -83,7 +85,8 @@ Task<> UnscaledVantorTimer::Await(TimeSpan span, CancellationToken token) {
     return token.IsCancellationRequested() ? CompletedTask() : FromStarted()->AwaitReach(span, token);
 }
 
-Task<bool> UnscaledVantorTimer::AwaitUntilWithTimeout(Callback<bool()> condition, TimeSpan timeout, CancellationToken token) {
+Task<bool> UnscaledVantorTimer::AwaitUntilWithTimeout(Callback<bool()> condition, TimeSpan timeout,
+                                                      CancellationToken token) {
     const Ref<UnscaledVantorTimer> timer = FromStarted();
     while (!timer->HasReached(timeout)) {
         if (condition() || token.IsCancellationRequested()) co_return false;

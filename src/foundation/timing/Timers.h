@@ -95,7 +95,9 @@ public:
 };
 
 namespace TimerExtensions {
-inline bool HasReachedOrNotStarted(const ITimer& timer, TimeSpan span) { return !timer.Started() || timer.HasReached(span); }
+inline bool HasReachedOrNotStarted(const ITimer& timer, TimeSpan span) {
+    return !timer.Started() || timer.HasReached(span);
+}
 }  // namespace TimerExtensions
 
 }  // namespace Tarvo

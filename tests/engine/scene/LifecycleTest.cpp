@@ -1,0 +1,244 @@
+#include "engine/core/Application.h"
+#include "engine/core/Register.h"
+#include "engine/resources/Content.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "support/Probe.h"
+#include "support/Testing.h"
+
+namespace {
+
+class LoudProbe : public Probe {
+    void Shout() { Note("Shout"); }
+    REGISTERED(LoudProbe, Probe);
+};
+REGISTER(LoudProbe) { MESSAGE_AS(&LoudProbe::Shout, "Ping"); }
+
+class Idle : public Component {
+    REGISTERED(Idle, Component);
+};
+REGISTER_AS(Idle, "IdleProbe") {}
+
+TEST(Hooks, CreationRunsAtOnceAndStartBeforeTheFirstUpdate) {
+    Probe::On("a.Awake", [](Probe&) { Probe::Make("b"); });
+    Probe::Make("a");
+    EXPECT_EQ(Probe::Take(), "a.Awake b.Awake b.OnEnable a.OnEnable");
+    RunFrames();
+    EXPECT_EQ(Probe::Take(), "b.Start a.Start b.Update a.Update b.LateUpdate a.LateUpdate");
+}
+
+TEST(Hooks, AreListedOnlyForClassesThatHaveThem) {
+    EXPECT_EQ(Idle::StaticType().hooks, 0u);
+    EXPECT_EQ(LoudProbe::StaticType().hooks, Probe::StaticType().hooks);
+    EXPECT_TRUE(Probe::Make("a")->HasHook(Hook::Update));
+    EXPECT_FALSE(Probe::Make("a")->HasHook(Hook::OnEndOfFrame));
+}
+
+TEST(Hooks, WaitWhileInactiveOrDisabled) {
+    const auto object = GameObject::Create("a");
+    object->SetActive(false);
+    const auto probe = object->AddComponent<Probe>();
+    probe->SetEnabled(false);
+    RunFrames();
+    EXPECT_EQ(Probe::Take(), "");
+    object->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Probe::Take(), "a.Awake");
+    probe->SetEnabled(true);
+    Probe::On("a.Update", [](Probe& self) { self.GetGameObject()->SetActive(false); });
+    RunFrames(2);
+    EXPECT_EQ(Probe::Take(), "a.OnEnable a.Start a.Update a.OnDisable");
+}
+
+TEST(Hooks, AnExceptionEndsOnlyItsHook) {
+    ExpectError("boom (in Probe::Update on a)");
+    Probe::Make("a");
+    Probe::Make("b");
+    Probe::On("a.Update", [](Probe&) { throw Error("boom"); });
+    RunFrames();
+    EXPECT_TRUE(Probe::Take().ends_with("b.Update a.LateUpdate b.LateUpdate"));
+}
+
+TEST(Hooks, PhysicsStepsFollowScaledTimeAndPausesReachEveryone) {
+    const auto probe = Probe::Make("a");
+    RunFrames(60);
+    EXPECT_EQ(probe->m_physicsSteps, 50);
+    Clock::Advance(5);
+    RunFrames();
+    EXPECT_EQ(probe->m_physicsSteps, 55);
+    Time::SetScale(0);
+    Probe::Take();
+    RunFrames();
+    Application::SetFocused(false);
+    Application::SetPaused(true);
+    EXPECT_EQ(probe->m_physicsSteps, 55);
+    EXPECT_EQ(Probe::Take(), "a.Update a.LateUpdate a.Pause");
+}
+
+TEST(Destruction, WaitsForTheFrameEndAndRunsEveryHookBeforeFreeing) {
+    const auto parent = Probe::Make("p");
+    const auto child = Probe::Make("c", parent->GetTransform());
+    RunFrames();
+    Handle<Probe> debris;
+    Probe::On("c.OnDestroy", [&](Probe&) {
+        EXPECT_EQ(parent->Name(), "p");
+        debris = Probe::Make("d");
+    });
+    Destroy(parent->GetGameObject());
+    Destroy(parent->GetGameObject());
+    EXPECT_TRUE(child);
+    Probe::Take();
+    RunFrames();
+    EXPECT_EQ(
+        Probe::Take(),
+        "p.Update c.Update p.LateUpdate c.LateUpdate p.OnDisable c.OnDisable p.OnDestroy c.OnDestroy d.Awake d.OnEnable d.Start");
+    EXPECT_FALSE(parent || child);
+    EXPECT_THROW(child->Name(), NullError);
+    EXPECT_TRUE(debris);
+    Destroy(child);
+}
+
+TEST(Destruction, AHookMayDestroyItsOwnObjectAndStartNeverRuns) {
+    const int before = LiveObjectCount();
+    Probe::On("a.Awake", [](Probe& self) {
+        DestroyImmediate(self.GetGameObject());
+        self.m_number = 1;
+    });
+    EXPECT_FALSE(Probe::Make("a"));
+    RunFrames();
+    EXPECT_EQ(Probe::Take(), "a.Awake a.OnDestroy");
+    EXPECT_EQ(LiveObjectCount(), before);
+}
+
+TEST(Destruction, OfOneComponentLeavesItsObjectAndAChildCanBeRescued) {
+    const auto parent = Probe::Make("p");
+    const auto child = Probe::Make("c", parent->GetTransform());
+    const auto object = parent->GetGameObject();
+    const auto idle = object->AddComponent<Idle>();
+    Destroy(idle, 0.5f);
+    RunFrames(29);
+    EXPECT_TRUE(idle);
+    RunFrames();
+    EXPECT_FALSE(idle || object->GetComponent<Idle>());
+
+    Probe::On("p.OnDestroy", [&](Probe&) { child->GetTransform()->SetParent(nullptr); });
+    DestroyImmediate(object);
+    RunFrames();
+    EXPECT_TRUE(child->IsActiveAndEnabled());
+}
+
+TEST(Destruction, ARefKeepsMemoryButNotLifeAndCallbacksNeedKeep) {
+    const auto probe = Probe::Make("a");
+    const Ref<Probe> kept = probe.Lock();
+    int plain = 0, keeping = 0;
+    Event<> event;
+    event += {probe, [&] { ++plain; }};
+    event += {Keep(probe.Get()), [&] { ++keeping; }};
+    DestroyImmediate(probe->GetGameObject());
+    RunFrames();
+    event();
+    EXPECT_EQ(kept->m_number, 0);
+    EXPECT_FALSE(Handle<Probe>(kept));
+    EXPECT_THROW(kept->GetTransform(), NullError);
+    EXPECT_EQ(std::pair(plain, keeping), std::pair(0, 1));
+}
+
+TEST(Cloning, CopiesCurrentValuesAndRemapsInnerReferences) {
+    const auto outside = Probe::Make("o");
+    const auto source = Probe::Make("s");
+    const auto child = Probe::Make("c", source->GetTransform());
+    source->m_number = 7;
+    source->m_friend = child;
+    source->m_targets = {child->GetTransform(), outside->GetTransform()};
+    Probe::Take();
+
+    const auto copy = Instantiate(source, Vector3(1, 2, 3), kIdentity);
+    EXPECT_EQ(Probe::Take(), "s(Clone).Awake s(Clone).OnEnable c.Awake c.OnEnable");
+    EXPECT_EQ(copy->m_number, 7);
+    EXPECT_EQ(copy->m_friend->GetTransform()->Parent(), copy->GetTransform());
+    EXPECT_EQ(copy->m_targets, (std::vector{copy->m_friend->GetTransform(), outside->GetTransform()}));
+    EXPECT_EQ(copy->m_friend->GetTransform()->Position(), Vector3(1, 2, 3));
+}
+
+TEST(Messages, ReachInactiveChildrenAndASubclassReplacesTheHandler) {
+    const auto parent = Probe::Make("p");
+    const auto child = GameObject::Create("c", parent->GetTransform());
+    child->SetActive(false);
+    child->AddComponent<LoudProbe>();
+    Probe::Take();
+    EXPECT_FALSE(parent->BroadcastMessage("Nobody"));
+    parent->BroadcastMessage("Ping", 3);
+    child->SendMessageUpwards("Ping", "4");
+    EXPECT_EQ(Probe::Take(), "p.Ping3 c.Shout c.Shout p.Ping4");
+    EXPECT_EQ(parent->GetComponentsInChildren<Probe>().size(), 1u);
+    EXPECT_TRUE(parent->GetComponentInChildren<LoudProbe>(Inactive::Include));
+    EXPECT_FALSE(GameObject::Find("p/c"));
+}
+
+TEST(DelayedCalls, RepeatUntilCancelledOrDestroyed) {
+    const auto probe = Probe::Make("a");
+    int repeats = 0, late = 0;
+    const Action<> count{probe, [&] { ++repeats; }};
+    probe->CallRepeating(count, 0.5f, 0.25f);
+    probe->CallLater({kNoOwner, [&] { ++late; }}, 3);
+    RunFrames(60);
+    EXPECT_EQ(repeats, 3);
+    probe->CancelCall(count);
+    RunFrames(60);
+    Destroy(probe);
+    RunFrames(120);
+    EXPECT_EQ(std::pair(repeats, late), std::pair(3, 0));
+}
+
+TEST(Transforms, ReparentWithOrWithoutTheWorldPose) {
+    const auto parent = GameObject::Create("p")->GetTransform();
+    const auto child = GameObject::Create("c")->GetTransform();
+    parent->SetPositionAndRotation({10, 0, 0}, Euler(0, 0, 90));
+    parent->SetLocalScale(Vector3(2));
+    child->SetPosition({10, 4, 0});
+    child->SetParent(parent);
+    EXPECT_LT(Distance(child->LocalPosition(), Vector3(2, 0, 0)), 1e-4f);
+    EXPECT_NEAR(child->LocalEulerAngles().z, 270, 1e-3f);
+    EXPECT_EQ(child->LocalScale(), Vector3(0.5f));
+    child->SetParent(nullptr, false);
+    EXPECT_LT(Distance(child->Position(), Vector3(2, 0, 0)), 1e-4f);
+    EXPECT_THROW(child->SetParent(child), ArgumentError);
+}
+
+TEST(Scenes, ExistWholeBeforeTheirHooksAndOwnWhatTheHooksMake) {
+    Content::Provide("scenes/One.yaml", "children: {first: {Probe: , children: {inner: {Probe: }}}, last: {Probe: }}");
+    Content::Provide("scenes/Two.yaml", "children: {two: {Probe: }}");
+    Handle<Probe> made;
+    Probe::On("first.Awake", [](Probe&) { EXPECT_TRUE(GameObject::Find("last")); });
+    Probe::On("last.Awake", [](Probe& self) { KeepAcrossScenes(&self); });
+    Probe::On("two.Awake", [&](Probe&) { made = Probe::Make("made"); });
+    Scenes::Load("one");
+    EXPECT_EQ(Probe::Take(), "first.Awake first.OnEnable inner.Awake inner.OnEnable last.Awake last.OnEnable");
+
+    Time::SetScale(0);
+    const auto loading = Scenes::LoadAsync("Two", LoadMode::Additive);
+    EXPECT_FALSE(loading.IsFinished());
+    RunFrames();
+    EXPECT_EQ(made->GetGameObject()->GetScene(), loading.Result());
+    Scenes::Unload(loading.Result());
+    EXPECT_FALSE(made);
+
+    Scenes::Load("Two");
+    EXPECT_FALSE(GameObject::Find("first"));
+    EXPECT_TRUE(GameObject::Find("last"));
+}
+
+TEST(Scenes, MayBeReplacedFromACreationHookAndHoldsEndAfterASecond) {
+    Content::Provide("scenes/One.yaml", "children: {first: {Probe: }, second: {Probe: }}");
+    Content::Provide("scenes/Two.yaml", "children: {two: {Probe: }}");
+    Probe::On("first.Awake", [](Probe&) { Scenes::Load("Two"); });
+    Scenes::HoldLoadsWhile([] { return true; });
+    const auto loading = Scenes::LoadAsync("One");
+    RunFrames(59);
+    EXPECT_FALSE(loading.IsFinished());
+    RunFrames();
+    EXPECT_TRUE(Probe::Take().starts_with("first.Awake first.OnDestroy two.Awake two.OnEnable two.Start"));
+    EXPECT_EQ(Scenes::Active()->Name(), "Two");
+}
+
+}  // namespace
