@@ -6,6 +6,8 @@
 namespace engine::models {
 namespace {
 
+constexpr float kRimSteepness = 5;  // an inflated shape is lit as if its edge were this much rounder
+
 void MakeAnticlockwise(Outline& outline) {
     if (SignedArea(outline) < 0) std::ranges::reverse(outline);
 }
@@ -52,13 +54,14 @@ Surface Inflate(const Outline& outline, float height) {
             if (isInner(a, b)) widest = std::max(widest, glm::distance(outline[a], outline[b]));
         }
     }
+    const float slope = widest > 0 ? kRimSteepness * height / widest : 0;
     Surface surface;
     for (const auto& corners : triangles) {
         std::vector<Vertex> rim;
         size_t ridge = 0;
         for (size_t i = 0; i < 3; ++i) {
             const size_t a = corners[i], b = corners[(i + 1) % 3];
-            rim.push_back(Facing(outline[a], 0));
+            rim.push_back({.position = {outline[a], 0}, .normal = glm::normalize(Vector3(OutwardAt(outline, a) * slope, 1))});
             if (!isInner(a, b)) continue;
             ridge = rim.size();
             rim.push_back(
@@ -73,7 +76,6 @@ Surface Inflate(const Outline& outline, float height) {
             surface.push_back({rim[ridge], rim[(ridge + i) % rim.size()], rim[(ridge + i + 1) % rim.size()]});
         }
     }
-    SmoothNormals(surface);
     return surface;
 }
 

@@ -8,7 +8,8 @@ namespace {
 
 // Around the hinge, a jaw's bone moves everything up to the first angle from the mouth, and nothing past the second.
 constexpr float kRigidAngle = 0.7f, kStillAngle = 2.7f;
-constexpr float kGumInset = 0.86f, kThroatInset = 0.5f;  // shares of the lip's distance from the hinge
+constexpr float kGumInset = 0.86f, kThroatInset = 0.66f;  // shares of the lip's distance from the hinge
+constexpr float kGrinShare = 0.42f;  // of a tooth
 
 /// The height of a point above the mouth.
 float AboveMouth(const Mouth& mouth, const Vector3& point) {
@@ -21,6 +22,21 @@ void Hinge(Vertex& vertex, const Mouth& mouth, std::optional<int> bone) {
     if (!bone) return;
     const float angle = std::atan2(std::abs(AboveMouth(mouth, vertex.position)), vertex.position.x - mouth.corner.x);
     vertex.skin = Blend(Skin::Rigid(*bone), vertex.skin, glm::smoothstep(kRigidAngle, kStillAngle, angle));
+}
+
+float AheadOfCorner(const Mouth& mouth, const Vertex& vertex) { return vertex.position.x - mouth.corner.x; }
+
+/// Cuts a jaw at the corner of the mouth and paints its lip. A `grin` widens the lip, for teeth to stand out against.
+void PaintLip(Surface& jaw, const Mouth& mouth, float grin) {
+    const Field ahead = [&](const Vertex& vertex) { return AheadOfCorner(mouth, vertex); };
+    Surface band = CutAway(jaw, [&](const Vertex& vertex) {
+        const float width = mouth.lipWidth + grin * std::sqrt(Clamp01(ahead(vertex) / mouth.reach));
+        return width - std::abs(AboveMouth(mouth, vertex.position));
+    });
+    Surface lip = CutAway(band, ahead);
+    Paint(lip, mouth.lips);
+    const Surface front = CutAway(jaw, ahead);
+    for (const Surface* piece : std::initializer_list<const Surface*>{&front, &band, &lip}) Append(jaw, *piece);
 }
 
 /// The points of the cut ahead of the corner, from the right corner round the front to the left one.
@@ -141,25 +157,26 @@ void FollowJaws(Surface& patches, const Mouth& mouth) {
 }
 
 Surface CutMouth(Surface& body, const Mouth& mouth) {
-    const Field aheadOfCorner = [&](const Vertex& vertex) { return vertex.position.x - mouth.corner.x; };
     const Field above = [&](const Vertex& vertex) { return AboveMouth(mouth, vertex.position); };
-    Surface chin = CutAway(body, aheadOfCorner);
+    // The cuts end well behind the corner, where nothing moves that could pull them open.
+    const auto head = std::ranges::partition(body, [&](const Triangle& triangle) {
+        return std::ranges::all_of(triangle, [&](const Vertex& at) { return AheadOfCorner(mouth, at) < -mouth.reach / 2; });
+    });
+    Surface chin(head.begin(), head.end());
+    body.erase(head.begin(), head.end());
     Surface snout = CutAway(chin, above);
+    PaintLip(snout, mouth, 0);
+    PaintLip(chin, mouth, mouth.teeth > 0 ? kGrinShare * mouth.toothSize : 0);
     const std::vector<Vertex> lip = FindLip(snout, chin, mouth);
     if (lip.size() < 3) return {};
 
-    for (auto [jaw, bone] : {std::pair{&snout, mouth.snoutBone}, {&chin, mouth.jawBone}}) {
-        const Field onLip = [&](const Vertex& vertex) { return mouth.lipWidth - std::abs(above(vertex)); };
-        if (mouth.lipWidth > 0) PaintWithin(*jaw, mouth.lips, {&onLip, 1});
-        ForEachVertex(*jaw, [&](Vertex& vertex) {
-            const bool atCorner = vertex.position == lip.front().position || vertex.position == lip.back().position;
-            if (!atCorner) Hinge(vertex, mouth, bone);
-        });
-    }
-    ForEachVertex(body, [&](Vertex& vertex) {
+    auto hinge = [&](Vertex& vertex, bool isUpper) {
         const bool atCorner = vertex.position == lip.front().position || vertex.position == lip.back().position;
-        if (!atCorner) Hinge(vertex, mouth, above(vertex) > 0 ? mouth.snoutBone : mouth.jawBone);
-    });
+        if (!atCorner) Hinge(vertex, mouth, isUpper ? mouth.snoutBone : mouth.jawBone);
+    };
+    ForEachVertex(body, [&](Vertex& vertex) { hinge(vertex, above(vertex) > 0); });
+    ForEachVertex(snout, [&](Vertex& vertex) { hinge(vertex, true); });
+    ForEachVertex(chin, [&](Vertex& vertex) { hinge(vertex, false); });
     Append(body, snout);
     Append(body, chin);
 

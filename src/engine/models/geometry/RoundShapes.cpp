@@ -7,6 +7,8 @@
 namespace engine::models {
 namespace {
 
+constexpr int kSidesForDomes = 6;  // thinner tubes end in a plain cone
+
 /// A point of the unit circle, pushed towards the square around it.
 Vector2 Squircle(float angle, float squareness) {
     const Vector2 round(std::cos(angle), std::sin(angle));
@@ -48,10 +50,11 @@ void Grow(Surface& surface, const Branching& tree, const Vector3& from, const Ve
     const Vector3 middle = from + heading * length / 2.0f, to = middle + onward * length / 2.0f;
     const float radius = tree.radius * scale;
     const std::array path{Vector4(from, radius), Vector4(to, radius * tree.shrink)};
-    Surface limb = Tube(path, 1, tree.sides);
+    const bool isTip = level + 1 == tree.levels;
+    Surface limb = Tube(path, 1, isTip ? std::max(tree.sides, kSidesForDomes) : tree.sides);
     ForEachVertex(limb, [&](Vertex& vertex) { vertex.length = (level + vertex.length) / tree.levels; });
     Append(surface, limb);
-    if (level + 1 == tree.levels) return;
+    if (isTip) return;
     for (int fork = 0; fork < tree.forks; ++fork) {
         const float side = (tree.forks == 1 ? 0 : 2.0f * fork / (tree.forks - 1) - 1) + 0.25f * dice.Signed();
         const Vector3 turned = glm::angleAxis(glm::radians(tree.spread * side), Vector3(0, 0, 1)) * onward;
@@ -160,7 +163,7 @@ Surface RoundedBox(const Vector3& size, float radius, int steps) {
 }
 
 Surface Tube(std::span<const Vector4> path, int steps, int sides) {
-    constexpr int kSidesForDomes = 6;  // thinner tubes end in a plain cone
+    
     const int last = static_cast<int>(path.size() - 1) * steps;
     auto sample = [&](int ring) { return SampleSpline(path, static_cast<float>(std::clamp(ring, 0, last)) / steps); };
     Grid grid;

@@ -13,6 +13,7 @@ struct GroundShape {
     Outline outline;
     bool carves = false;
     float grow = 0;
+    float top = kInfinity;  // it is cut off at about this height
     Vector2 rough{0, 1};  // the height and the size of its bumps
 };
 

@@ -19,11 +19,13 @@ constexpr float kColliderHalfDepth = 6;
 constexpr float kBulge = 1.1f, kBulgeWidth = 2.5f;  // the rounding of the face
 constexpr float kLumpHeight = 0.55f, kLumpSize = 2.6f;
 constexpr float kDuneHeight = 0.7f, kDuneSize = 5;
+constexpr float kFoldHeight = 2.2f, kFoldSize = 7;
 constexpr float kBackDrop = 2;
 constexpr float kBedThickness = 1.7f;  // of the rock's light and dark beds
 
 constexpr float kSteepestSand = 0.55f;  // the least upward share of a surface that holds sand
-constexpr float kCoreShade = 0.5f, kShadeUnderSand = 0.72f;
+constexpr float  kShadeUnderSand = 0.75f, kPaleBedShade = 1.13f;
+constexpr Vector4 kCoreTint{0.52f, 0.5f, 0.74f, 1};
 constexpr std::array kWallRows{0.22f, 0.5f, 0.8f, 1.0f};  // shares of the way to the back
 
 Vector4 Sample(const Strata& strata, float y) {
@@ -46,13 +48,19 @@ struct Ground::Chunk {
 /// Positive within the sand.
 float Ground::SandLeft(const Vector2& point, const Vector2& outward, float depth) const {
     const float cell = m_field.CellSize();
-    const float drips = 1 + 0.45f * Noise(point / (1.3f * cell), m_style.seed + 2);
+    const float drips = 1 + 0.4f * Noise(point / (2.2f * cell), m_style.seed + 2);
     return m_style.sandDepth * drips * (outward.y - kSteepestSand) / (1 - kSteepestSand) - depth;
 }
 
+/// Positive within the wavy pale beds, which thin out towards the core.
+float Ground::PaleBed(const Vector2& point, float depthShare) const {
+    const Vector2 place = point / m_field.CellSize();
+    const float fold = kFoldHeight * Noise(place / kFoldSize, m_style.seed + 4);
+    return std::sin(kPi * (place.y + fold) / kBedThickness) - 1.2f * depthShare * depthShare;
+}
+
 Vector4 Ground::RockColor(const Vector3& position, float depthShare) const {
-    return Shaded(Sample(m_style.rock, position.y),
-                  glm::mix(1.0f, kCoreShade, glm::smoothstep(0.1f, 1.0f, depthShare)));
+    return Sample(m_style.rock, position.y) * glm::mix(Vector4(1), kCoreTint, glm::smoothstep(0.1f, 1.0f, depthShare));
 }
 
 // On the ground's vertices, `height` holds the sand that is left and `length` the phase of the rock's beds.
@@ -70,9 +78,7 @@ Vertex Ground::FaceVertex(const DepthField::CellCorner& corner) const {
     return {.position = position,
             .normal = glm::normalize(Vector3(outward * (1.8f * rim * rim) + lumpSlope * 2.0f, -1)),
             .color = RockColor(position, share),
-            .length = std::sin(kPi * (corner.point.y / cell / kBedThickness +
-                                      1.6f * Noise(corner.point / (7 * cell), m_style.seed + 4))) -
-                      1.2f * share * share - 0.05f,
+            .length = PaleBed(corner.point, share),
             .height = SandLeft(corner.point, outward, corner.depth)};
 }
 
@@ -90,7 +96,7 @@ Vertex Ground::WallVertex(const Vector2& point, float z) const {
     return {.position = position,
             .normal = glm::normalize(Vector3(outward, tilt - 0.1f)),
             .color = RockColor(position, 0),
-            .length = -1,
+            .length = PaleBed(point, 0),
             .height = SandLeft(point, outward, 0)};
 }
 
@@ -156,7 +162,7 @@ Ground::Chunk Ground::BuildChunk(const Vector2Int& first) const {
                 Shaded(vertex.color, glm::mix(kShadeUnderSand, 1.0f, Clamp01(-vertex.height / m_style.sandDepth)));
     });
     Surface paleBeds = CutAway(rock, [](const Vertex& vertex) { return vertex.length; });
-    ForEachVertex(paleBeds, [](Vertex& vertex) { vertex.color = Shaded(vertex.color, 1.1f); });
+    ForEachVertex(paleBeds, [](Vertex& vertex) { vertex.color = Shaded(vertex.color, kPaleBedShade); });
     for (const Surface* more : {&sand, &paleBeds, &flats}) Append(rock, *more);
     chunk.mesh = ToMeshData(rock);
     return chunk;

@@ -40,6 +40,9 @@ public:
     /// Where the surface that passes through `point` lies at `z` behind the layer's plane.
     Vector3 SurfaceAt(const Vector2& point, float z) const;
 
+    /// Where the rock face that looks at the camera lies over a point inside the rock.
+    Vector3 FaceAt(const Vector2& point) const { return FaceVertex({point, m_field.Depth(point)}).position; }
+
     const DepthField& Depths() const { return m_field; }
     const GroundStyle& Style() const { return m_style; }
 
@@ -50,6 +53,7 @@ private:
     Vertex FaceVertex(const DepthField::CellCorner& corner) const;
     Vertex WallVertex(const Vector2& point, float z) const;
     float SandLeft(const Vector2& point, const Vector2& outward, float depth) const;
+    float PaleBed(const Vector2& point, float depthShare) const;
     Vector4 RockColor(const Vector3& position, float depthShare) const;
 
     DepthField m_field;

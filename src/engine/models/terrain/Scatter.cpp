@@ -12,7 +12,7 @@ const std::vector<std::pair<std::string_view, std::optional<Vector2>>> kFootings
                                                                                  {"wall", Vector2(-0.6f, 0.7f)},
                                                                                  {"ceiling", Vector2(-1, -0.6f)},
                                                                                  {"any", Vector2(-1, 1)},
-                                                                                 {"water", std::nullopt}};
+                                                                                 {"face", Vector2(-1, 1)}, {"water", std::nullopt}};
 
 /// The named regions of an entry. Without any, it holds everything.
 class Area {
@@ -85,6 +85,7 @@ std::vector<ScatteredPlace> Scatter(const Recipe& entry, const Ground& ground,
     if (!upward && area.IsEverything()) entry.Fail("scattering in open water needs a region");
     const Foothold foothold = upward ? FindFoothold(surface, area, *upward) : Foothold{};
 
+    const bool onFace = entry["on"].Text() == "face";
     const bool isScenery = static_cast<bool>(entry["model"]);
     const float every = entry["every"].Positive(10);
     const float fitting = upward ? foothold.Length() / every : area.Size() / (every * every);
@@ -94,7 +95,7 @@ std::vector<ScatteredPlace> Scatter(const Recipe& entry, const Ground& ground,
     const float clearance = std::min(entry["clearance"].Number(2), ground.Depths().Reach());
     const float lean = entry["lean"].Number(isScenery ? 0.4f : 0), lift = entry["lift"].Number(isScenery ? -0.1f : 0);
     const float spin = entry["spin"].Number(isScenery ? 40 : 0);
-    const Vector2 depths = entry["z"].Pair(isScenery ? Vector2(1, 0.75f * ground.Style().back) : kZero2);
+    const Vector2 depths = onFace ? entry["inset"].Pair({1.5f, 4}) : entry["z"].Pair(isScenery ? Vector2(1, 0.75f * ground.Style().back) : kZero2);
     const Vector2 scales = entry["scale"].Pair(kOne2);
 
     const uint32_t seed = entry.RandomSeed();
@@ -113,6 +114,12 @@ std::vector<ScatteredPlace> Scatter(const Recipe& entry, const Ground& ground,
         const float z = dice.Between(depths);
         const Vector2 outward = upward ? ground.Depths().Outward(point) : kUp2;
         const Vector3 foot = upward ? ground.SurfaceAt(point, z) : Vector3(point, ground.Style().z + z);
+        if (onFace) {
+            const Vector2 inside = point - outward * z;
+            if (ground.Depths().Depth(inside) < depths.x) continue;
+            places.push_back({ground.FaceAt(inside), Euler(0, 0, spin * dice.Signed()), dice.Between(scales)});
+            continue;
+        }
         const float tilt = std::atan2(-outward.x, outward.y) * kRadToDeg;
         const float upright = outward.y < kFootings[2].second->y ? Sign(tilt) * 180 : 0;  // hangs from a ceiling
         const Quaternion rotation = Euler(0, 0, glm::mix(upright, tilt, lean)) * Euler(0, spin * dice.Signed(), 0);

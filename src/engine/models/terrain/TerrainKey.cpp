@@ -39,6 +39,7 @@ std::vector<GroundShape> ReadGroundShapes(const Recipe& layer, const Recipe& ter
     const Vector2 offset = layer["offset"].Pair();
     const float grow = layer["grow"].Number(), radius = Inherited(layer, terrain, "round").Number(6);
     const Vector2 rough = Inherited(layer, terrain, "rough").Pair({0, 1});
+    const float top = layer["top"].Number(kInfinity);
     const bool isOwn = static_cast<bool>(layer["shapes"]);
 
     std::vector<GroundShape> shapes;
@@ -47,7 +48,7 @@ std::vector<GroundShape> ReadGroundShapes(const Recipe& layer, const Recipe& ter
         const Vector2 ownRough = entry["rough"].Pair(rough);
         GroundShape shape{
             RoundCorners(ReadCorners(entry.Required("outline"), 1, 3), kCornerSteps, entry["round"].Number(radius)),
-            carves, carves ? -grow : grow, isOwn ? ownRough : rough};
+            carves, carves ? -grow : grow, carves ? kInfinity : top, isOwn ? ownRough : rough};
         if (shape.rough.y <= 0) entry.Fail("rough is [height, size], with a size above zero");
         for (Vector2& point : shape.outline) point += offset;
         const bool showsBehind = entry["behind"].Flag(!carves);
