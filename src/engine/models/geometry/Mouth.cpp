@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/models/geometry/Face.h"
 
@@ -9,6 +10,7 @@ namespace {
 // Around the hinge, a jaw's bone moves everything up to the first angle from the mouth, and nothing past the second.
 constexpr float kRigidAngle = 0.7f, kStillAngle = 2.7f;
 constexpr float kGumInset = 0.86f, kThroatInset = 0.66f;  // shares of the lip's distance from the hinge
+constexpr float kCornerTaper = 0.6f;  // a lip narrows to a point behind the corner
 constexpr float kGrinShare = 0.42f;  // of a tooth
 
 /// The height of a point above the mouth.
@@ -29,14 +31,13 @@ float AheadOfCorner(const Mouth& mouth, const Vertex& vertex) { return vertex.po
 /// Cuts a jaw at the corner of the mouth and paints its lip. A `grin` widens the lip, for teeth to stand out against.
 void PaintLip(Surface& jaw, const Mouth& mouth, float grin) {
     const Field ahead = [&](const Vertex& vertex) { return AheadOfCorner(mouth, vertex); };
-    Surface band = CutAway(jaw, [&](const Vertex& vertex) {
-        const float width = mouth.lipWidth + grin * std::sqrt(Clamp01(ahead(vertex) / mouth.reach));
+    Append(jaw, CutAway(jaw, ahead));
+    const Field onLip = [&](const Vertex& vertex) {
+        const float share = ahead(vertex) / mouth.reach;
+        const float width = share < 0 ? mouth.lipWidth + kCornerTaper * ahead(vertex) : mouth.lipWidth + grin * std::sqrt(Clamp01(share));
         return width - std::abs(AboveMouth(mouth, vertex.position));
-    });
-    Surface lip = CutAway(band, ahead);
-    Paint(lip, mouth.lips);
-    const Surface front = CutAway(jaw, ahead);
-    for (const Surface* piece : std::initializer_list<const Surface*>{&front, &band, &lip}) Append(jaw, *piece);
+    };
+    PaintWithin(jaw, mouth.lips, {&onLip, 1});
 }
 
 /// The points of the cut ahead of the corner, from the right corner round the front to the left one.
@@ -158,12 +159,7 @@ void FollowJaws(Surface& patches, const Mouth& mouth) {
 
 Surface CutMouth(Surface& body, const Mouth& mouth) {
     const Field above = [&](const Vertex& vertex) { return AboveMouth(mouth, vertex.position); };
-    // The cuts end well behind the corner, where nothing moves that could pull them open.
-    const auto head = std::ranges::partition(body, [&](const Triangle& triangle) {
-        return std::ranges::all_of(triangle, [&](const Vertex& at) { return AheadOfCorner(mouth, at) < -mouth.reach / 2; });
-    });
-    Surface chin(head.begin(), head.end());
-    body.erase(head.begin(), head.end());
+    Surface chin = std::exchange(body, {});  // cut along its whole length, since a cut that ended would pull open
     Surface snout = CutAway(chin, above);
     PaintLip(snout, mouth, 0);
     PaintLip(chin, mouth, mouth.teeth > 0 ? kGrinShare * mouth.toothSize : 0);
@@ -174,7 +170,6 @@ Surface CutMouth(Surface& body, const Mouth& mouth) {
         const bool atCorner = vertex.position == lip.front().position || vertex.position == lip.back().position;
         if (!atCorner) Hinge(vertex, mouth, isUpper ? mouth.snoutBone : mouth.jawBone);
     };
-    ForEachVertex(body, [&](Vertex& vertex) { hinge(vertex, above(vertex) > 0); });
     ForEachVertex(snout, [&](Vertex& vertex) { hinge(vertex, true); });
     ForEachVertex(chin, [&](Vertex& vertex) { hinge(vertex, false); });
     Append(body, snout);

@@ -139,7 +139,7 @@ Surface RoundedBox(const Vector3& size, float radius, int steps) {
         std::vector<Vertex> ring;
         for (int side = 0; side < 4 * (steps + 1); ++side) {
             const int quarter = side / (steps + 1);
-            const float around = kPi / 2 * (side - quarter) / steps;
+            const float around = kPi / 2 * ((side - quarter) % (4 * steps)) / steps;
             const float reach = row == 2 * steps + 1 ? 0 : std::sin(down);
             const Vector3 normal(reach * std::cos(around), std::cos(down), reach * std::sin(around));
             const Vector3 octant(quarter == 0 || quarter == 3 ? 1 : -1, half == 0 ? 1 : -1, quarter < 2 ? 1 : -1);

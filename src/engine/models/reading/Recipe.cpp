@@ -55,6 +55,11 @@ Recipe::Recipe(Data data, std::shared_ptr<const Scope> scope, int depth)
     : m_data(std::move(data)), m_scope(std::move(scope)), m_depth(depth) {
     for (; m_depth <= kMaxDepth && IsParameter(m_data); ++m_depth) m_data = Parameter(m_data.Text().substr(1));
     if (m_depth > kMaxDepth) Fail("this parameter depends on itself");
+    if (m_data.IsMap() && m_data.Has("pick")) {
+        m_data.AllowOnly({"pick", "of"});
+        const std::vector<Data>& choices = m_data.Required("of").Items();
+        m_data = Nested(choices[Nested(m_data["pick"]).Count(0, 0, std::ssize(choices) - 1)]).m_data;
+    }
 }
 
 Data Recipe::Parameter(std::string_view name) const {
@@ -124,7 +129,7 @@ float Recipe::Positive(float fallback) const {
 }
 
 int Recipe::Count(int fallback, int least, int most) const {
-    const float number = std::round(Number(fallback));
+    const double number = std::round(Number(fallback));
     if (number < least || number > most) Fail(fmt::format("this must be from {} to {}", least, most));
     return static_cast<int>(number);
 }

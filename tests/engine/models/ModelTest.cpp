@@ -1,0 +1,226 @@
+#include "engine/models/Model.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/animation/Animation.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Register.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/resources/Content.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "support/Testing.h"
+
+namespace engine {
+namespace {
+
+class StepCounter : public Component {
+public:
+    void OnStep(int foot) { steps.push_back(foot); }
+
+    std::vector<int> steps;
+
+    REGISTERED(StepCounter, Component);
+};
+
+REGISTER(StepCounter) { MESSAGE(OnStep); }
+
+Ref<Model> Make(const std::string& yaml) {
+    static int count = 0;
+    const std::string name = "made" + std::to_string(++count);
+    Content::Provide("models/" + name + ".yaml", yaml);
+    return Model::Load(name);
+}
+
+/// A copy of a template, as the game would spawn it.
+Handle<GameObject> Spawn(const std::string& model) {
+    Content::Provide("resources/Spawned/" + model + ".yaml", "model: " + model);
+    return Instantiate(Resources::Load<GameObject>("Spawned/" + model));
+}
+
+void Pose(const Handle<GameObject>& object, std::string_view clip, float phase) {
+    const auto player = object->GetComponent<Animation>();
+    ASSERT_TRUE(player->Play(clip)) << clip;
+    player->State(clip)->SetNormalizedTime(phase);
+    player->Sample();
+}
+
+Vector3 Where(const Handle<GameObject>& object, std::string_view joint) {
+    return object->GetTransform()->FindDescendant(joint)->Position();
+}
+
+#define EXPECT_AT(actual, x, y, z) EXPECT_LT(glm::distance(actual, Vector3(x, y, z)), 0.01f)
+
+constexpr const char* kWalker = R"(
+scale: 2
+bones:
+  Root: {}
+  ArmL: {parent: Root, at: [0, 1, 1], mirror: true}
+parts:
+  body: {shape: box, size: 1, radius: 0}
+  hand: {shape: box, at: [1, 1, 1], size: 0.002, radius: 0, bone: ArmL, mirror: true}
+points:
+  HandL: {parent: ArmL, at: [1, 1, 1], mirror: true}
+  Hat: {on: body, at: [0.25, 0, 0], toward: [0, 1, 0]}
+clips:
+  flap:
+    length: 2
+    moves: {arms: {bone: ArmL, turn: [0, 90, 0], cycles: 1, mirror: true}}
+    events: [{time: 0.25, call: OnStep, value: 7}]
+  row: {like: flap, moves: {arms: {turn: [0, 0, 90], alternate: true}}}
+  hop:
+    wrap: once
+    poses: [{time: 0}, {time: 0.5, Root: {move: [0, 3, 0]}, ArmLR: [0, 0, 90]}, {time: 1}]
+)";
+
+TEST(Model, AMemberChangesItsFamilyThroughParameters) {
+    Content::Provide("models/family.yaml", R"(
+params: {width: 1, tall: $width * 2, color: "#ff0000", flag: 0}
+parts:
+  body: {shape: box, size: [$width, $tall, 1 + 2 * 3], radius: 0, color: $color * 0.5}
+  flag: {if: $flag, shape: box, size: 50}
+  lump: {shape: box, size: 90}
+)");
+    const Ref<Model> model = Make("extends: family\nwith: {width: 3, color: '#00ff00'}\nparts: {lump: null}");
+    EXPECT_AT(model->mesh->LocalBounds().Size(), 3, 6, 7);
+    EXPECT_EQ(model->mesh->Geometry().colors.front(), Color(0, 0.5f, 0));
+    EXPECT_EQ(Model::Load("Family"), Model::Load("family"));
+}
+
+TEST(Model, PartsRepeatNestAndBorrowOtherModels) {
+    Content::Provide("models/brick.yaml", "params: {tall: 1}\nparts: {brick: {shape: box, size: [1, $tall, 1], radius: 0}}");
+    const Ref<Model> model = Make(R"(
+parts:
+  row:
+    repeat: 4
+    if: $i < 3
+    let: {tall: {pick: $i, of: [1, 3, 2]}}
+    at: [15 * $t, 0, 0]
+    scale: 2
+    parts: {brick: {model: brick, with: {tall: $tall}, at: [0, 0, 1]}}
+)");
+    EXPECT_EQ(model->mesh->Geometry().indices.size(), 3u * 12 * 3);
+    EXPECT_AT(model->mesh->LocalBounds().Min(), -1, -3, 1);
+    EXPECT_AT(model->mesh->LocalBounds().Max(), 11, 3, 3);
+}
+
+TEST(Model, TranslucentPartsGetABlendedMaterialOfTheirOwn) {
+    const Ref<Model> model = Make("parts: {glass: {shape: ball, size: 2, color: '#ffffff80'}, core: {shape: box, size: 1, radius: 0}}");
+    EXPECT_EQ(model->mesh->Geometry().subMeshStarts, std::vector<uint32_t>{36});
+    EXPECT_EQ(model->materials.at(0)->state.blend, BlendMode::Opaque);
+    EXPECT_EQ(model->materials.at(1)->state.blend, BlendMode::Alpha);
+}
+
+TEST(Model, ClipsMoveTheBonesAndSkinOfACopy) {
+    Content::Provide("models/walker.yaml", kWalker);
+    const Handle<GameObject> walker = Spawn("walker");
+    EXPECT_AT(Where(walker, "Hat"), 0.5f, 1, 0);
+    EXPECT_AT(Where(walker, "HandR"), 2, 2, -2);
+
+    struct Case {
+        const char* clip;
+        float phase;
+        Vector3 left, right;
+    };
+    for (const auto& [clip, phase, left, right] : {Case{"flap", 0.75f, {0, 2, 4}, {0, 2, -4}}, {"row", 0.25f, {0, 4, 2}, {0, 0, -2}}, {"hop", 0.5f, {0, 10, 2}, {0, 10, -2}}, {"hop", 1, {2, 2, 2}, {2, 2, -2}}}) {
+        SCOPED_TRACE(clip);
+        Pose(walker, clip, phase);
+        EXPECT_LT(glm::distance(Where(walker, "HandL"), left), 0.01f);
+        EXPECT_LT(glm::distance(Where(walker, "HandR"), right), 0.01f);
+        EXPECT_LT(glm::distance(walker->GetComponent<SkinnedMeshRenderer>()->Pose().back().position, right), 0.01f);
+    }
+}
+
+TEST(Model, TheFirstClipPlaysAndSendsItsEvents) {
+    Content::Provide("models/walker.yaml", kWalker);
+    const auto counter = Spawn("walker")->AddComponent<StepCounter>();
+    RunSeconds(0.4);
+    EXPECT_TRUE(counter->steps.empty());
+    RunSeconds(0.2);
+    EXPECT_EQ(counter->steps, std::vector{7});
+}
+
+TEST(Model, FaultsGiveFileAndLine) {
+    struct Case {
+        const char *secondLine, *message;
+    };
+    for (const auto& [secondLine, message] : std::vector<Case>{
+             {"parts: {a: {shape: bal}}", "the nearest is 'ball'"},
+             {"parts: {a: {shape: ball, size: 1, colour: '#fff'}}", "the nearest is 'color'"},
+             {"parts: {a: {shape: ball}}", "'size' is missing"},
+             {"parts: {a: {shape: ball, size: 1 + }}", "not a number or a formula"},
+             {"parts: {a: {shape: ball, size: 1 / 0}}", "finite"},
+             {"parts: {a: {shape: ball, size: $wdth}}", "the nearest is 'width'"},
+             {"parts: {a: {shape: ball, size: $loop}}", "depends on itself"},
+             {"parts: {a: {shape: ball, size: 1, sides: 1000000}}", "must be from 3 to"},
+             {"parts: {a: {shape: ball, size: 1, color: 12}}", "not a colour"},
+             {"parts: {a: {shape: ball, size: 1, bone: Nose}}", "unknown bone"},
+             {"parts: {a: {shape: fin, outline: [[0, 0], [3, 1], [3, 0], [0, 2]], round: 0}}", "crosses itself"},
+             {"parts: {a: {shape: loft, profile: [[0, 1, 0, 1], [1, 1, 0, 1]]}}", "falling x"},
+             {"parts: {a: {shape: ball, size: 1}, b: {shape: eye, radius: 1, on: a, at: [5, 0, 0]}}", "misses"},
+             {"clips: {a: {like: a}}", "like another clip"},
+             {"clips: {a: {poses: [{time: 0.5}, {time: 0.2}]}}", "times must rise"},
+             {"with: {widht: 2}", "the nearest is 'width'"},
+             {"extends: nothing", "no file models/nothing.yaml"}}) {
+        SCOPED_TRACE(secondLine);
+        auto make = [&] { Make(std::string("params: {width: 1, loop: $loop + 1}\n") + secondLine); };
+        const char* line = std::string_view(secondLine).find("$loop") == std::string_view::npos ? ".yaml:2" : ".yaml:1";
+        EXPECT_THAT(make, testing::ThrowsMessage<ContentError>(testing::AllOf(testing::HasSubstr(line), testing::HasSubstr(message))));
+    }
+    Content::Provide("models/ouroboros.yaml", "extends: ouroboros");
+    Content::Provide("models/nest.yaml", "parts: {inner: {model: nest}}");
+    EXPECT_THROW(Model::Load("ouroboros"), ContentError);
+    EXPECT_THROW(Model::Load("nest"), ContentError);
+}
+
+TEST(Model, EveryShippedModelIsSound) {
+    for (const std::string& file : Content::List("models", ".yaml")) {
+        SCOPED_TRACE(file);
+        const Ref<Model> model = Model::From(Content::Load(file));
+        const MeshData& geometry = model->mesh->Geometry();
+        model->mesh->Validate();
+        for (const Vector3& position : geometry.positions) ASSERT_TRUE(std::isfinite(glm::length(position)));
+        for (const Vector3& normal : geometry.normals) ASSERT_NEAR(glm::length(normal), 1, 1e-3f);
+        for (const auto& [bones, weights] : geometry.boneWeights) {
+            ASSERT_NEAR(weights[0] + weights[1] + weights[2] + weights[3], 1, 1e-3f);
+        }
+    }
+}
+
+TEST(SharkFamily, ATurnEndsWithOnlyTheRootTurnedByHalf) {
+    const Handle<GameObject> shark = Spawn("families/shark");
+    const Vector3 mouth = Where(shark, "MouthPoint"), tail = Where(shark, "CATRigHub002");
+    EXPECT_GT(mouth.x, 1);
+    EXPECT_EQ(shark->GetTransform()->FindDescendant("MouthPoint")->ChildCount(), 0);
+
+    Pose(shark, "horizontalTurn", 1);
+    EXPECT_AT(Where(shark, "MouthPoint"), -mouth.x, mouth.y, 0);
+    EXPECT_AT(Where(shark, "CATRigHub002"), -tail.x, 0, 0);
+    Pose(shark, "verticalTurn", 1);
+    EXPECT_AT(Where(shark, "MouthPoint"), -mouth.x, -mouth.y, 0);
+    Pose(shark, "swim", 0);
+    EXPECT_GT(Where(shark, "MouthPoint").x, 1);
+}
+
+TEST(SharkFamily, TheJawsPartWithoutTearingTheBodyBehindThem) {
+    const Handle<GameObject> shark = Spawn("families/shark");
+    const auto skin = shark->GetComponent<SkinnedMeshRenderer>();
+    const std::vector<Vector3>& rest = skin->SharedMesh()->Geometry().positions;
+    Pose(shark, "attack", 0.4f);
+    const std::vector<PosedVertex>& posed = skin->Pose();
+    const float hinge = Where(shark, "Jaw").x;
+
+    float gape = 0, tear = 0;
+    for (size_t a = 0; a < rest.size(); ++a) {
+        for (size_t b = 0; b < a; ++b) {
+            if (rest[a] != rest[b]) continue;
+            float& widest = rest[a].x > hinge - 0.01f ? gape : tear;
+            widest = std::max(widest, glm::distance(posed[a].position, posed[b].position));
+        }
+    }
+    EXPECT_GT(gape, 0.5f);
+    EXPECT_LT(tear, 0.005f);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/models/Terrain.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Errors.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Content.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "support/Testing.h"
+
+namespace engine {
+namespace {
+
+// A block from y = -10 down to -60, with a room inside it.
+constexpr const char* kBlock = R"(
+round: 0
+rock: "#0000ff"
+sand: "#ffff00"
+shapes:
+  block: {outline: [[-50, -10], [50, -10], [50, -60], [-50, -60]]}
+  room: {carve: true, outline: [[-20, -30], [20, -30], [20, -40], [-20, -40]]}
+regions:
+  top: [0, -15, 40, 0]
+  inside: [[-30, -25], [30, -25], [30, -45], [-30, -45]]
+)";
+
+Handle<GameObject> Build(const std::string& more = "") {
+    static int count = 0;
+    const std::string name = "Ground" + std::to_string(++count);
+    Content::Provide("terrain/block.yaml", kBlock);
+    Content::Provide("resources/Marker.yaml", "tag: Marker");
+    Content::Provide("resources/" + name + ".yaml", "terrain:\n  extends: block\n  " + more);
+    return Instantiate(Resources::Load<GameObject>(name));
+}
+
+std::vector<Vector3> Places(const Handle<GameObject>& ground, std::string_view group) {
+    std::vector<Vector3> places;
+    for (const auto& child : ground->GetTransform()->Find(group)->Children()) places.push_back(child->Position());
+    return places;
+}
+
+TEST(Terrain, KnowsWhatIsSolid) {
+    const auto terrain = Build()->GetComponent<Terrain>();
+    struct Case {
+        Vector3 point;
+        bool solid;
+    };
+    for (const auto& [point, solid] : {Case{{0, -9.9f, 0}, false}, {{0, -10.1f, 0}, true}, {{0, -35, 0}, false}, {{20.2f, -35, 9}, true}, {{51, -35, 0}, false}, {{1e9f, 0, 0}, false}, {{NAN, 0, 0}, false}}) {
+        EXPECT_EQ(terrain->IsSolid(point), solid) << point.x << ", " << point.y;
+    }
+    EXPECT_NEAR(terrain->Depth({0, -13, 0}), 3, 0.01f);
+    EXPECT_TRUE(terrain->IsInRegion("top", {5, -5, 0}));
+    EXPECT_FALSE(terrain->IsInRegion("top", {-5, -5, 0}));
+
+    terrain->GetTransform()->SetPosition({0, 10, 0});
+    EXPECT_TRUE(terrain->IsSolid({0, -1, 0}));
+}
+
+TEST(Terrain, ItsColliderFacesTheWaterAndAgreesWithWhatIsSolid) {
+    const auto terrain = Build("rough: [1, 5]\n  layers: {Behind: {z: 3, grow: 4}}")->GetComponent<Terrain>();
+    for (int degrees = 0; degrees < 360; degrees += 7) {
+        const Vector3 direction = Euler(0, 0, degrees) * kRight;
+        for (const Ray& ray : {Ray({0, -35, 0}, direction), Ray(Vector3(0, -35, 0) + direction * 80.0f, -direction)}) {
+            const auto hit = Physics::Raycast(ray.origin, ray.direction, 100);
+            ASSERT_TRUE(hit) << degrees;
+            EXPECT_NEAR(terrain->Depth(hit->point), 0, 0.15f) << degrees;
+            EXPECT_FALSE(terrain->IsSolid(hit->point + hit->normal * 0.4f)) << degrees;
+        }
+    }
+}
+
+TEST(Terrain, SandLiesOnlyOnWhatFacesUp) {
+    int onTop = 0, inRoom = 0;
+    for (const auto& renderer : Build()->GetComponentsInChildren<MeshRenderer>()) {
+        const MeshData& geometry = renderer->SharedMesh()->Geometry();
+        for (size_t i = 0; i < geometry.positions.size(); ++i) {
+            if (geometry.colors[i].r == 0) continue;
+            const float y = geometry.positions[i].y;
+            ASSERT_TRUE((y > -13 && y < -9) || (y > -43 && y < -38)) << y;
+            ++(y > -20 ? onTop : inRoom);
+        }
+    }
+    EXPECT_GT(onTop, 0);
+    EXPECT_GT(inRoom, 0);
+}
+
+TEST(Terrain, ScattersRepeatablyWhereItIsTold) {
+    const std::string scatter = R"(scatter:
+    standing: {template: Marker, region: top, every: 5}
+    hanging: {model: plants/weed, region: inside, on: ceiling, count: 6, z: 0, lift: 0}
+    swimming: {template: {extends: Marker}, region: inside, on: water, count: 9, spacing: 2, clearance: 3})";
+    const Handle<GameObject> ground = Build(scatter);
+    EXPECT_EQ(GameObject::FindAllWithTag("Marker").size(), 8u + 9u);
+    for (const Vector3& place : Places(ground, "standing")) {
+        EXPECT_NEAR(place.y, -10, 0.01f);
+        EXPECT_TRUE(place.x >= 0 && place.x <= 40 && place.z == 0);
+    }
+    EXPECT_EQ(Places(ground, "hanging").size(), 6u);
+    for (const auto& weed : ground->GetTransform()->Find("hanging")->Children()) {
+        EXPECT_NEAR(weed->Position().y, -30, 0.01f);
+        EXPECT_LT(weed->Up().y, -0.8f);
+    }
+    for (const Vector3& place : Places(ground, "swimming")) {
+        EXPECT_TRUE(std::abs(place.x) < 17.2f && std::abs(place.y + 35) < 2.2f);
+    }
+    EXPECT_EQ(Places(Build(scatter), "swimming"), Places(ground, "swimming"));
+    EXPECT_NE(Places(Build("seed: 2\n  " + scatter), "swimming"), Places(ground, "swimming"));
+}
+
+TEST(Terrain, FaultsGiveFileAndLine) {
+    for (const char* fault : {"scatter: {a: {template: Marker, region: tpo}}", "scatter: {a: {every: 3}}", "scatter: {a: {template: Marker, on: water}}", "shapes: {a: {outline: [[0, 0], [1, 1]]}}", "cell: 0", "sandDept: 1"}) {
+        EXPECT_THAT([&] { Build(fault); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(".yaml:3"))) << fault;
+    }
+    EXPECT_THROW(Build("cell: 0.001"), ContentError);
+}
+
+}  // namespace
+}  // namespace engine
