@@ -21,10 +21,12 @@ std::string OceanText() {
     }
     text += "[1100, -460], [-1100, -460]]\n";
     for (int x = -1000; x < 1000; x += 200) {
-        text += fmt::format("    cave{}: {{carve: true, outline: [[{}, -60], [{}, -250], [{}, -380], [{}, -300], [{}, -230], [{}, -60]]}}\n",
-                            x + 1000, x, x - 20, x + 130, x + 150, x + 20, x + 25);
+        text += fmt::format(
+            "    cave{}: {{carve: true, outline: [[{}, -60], [{}, -250], [{}, -380], [{}, -300], [{}, -230], [{}, -60]]}}\n",
+            x + 1000, x, x - 20, x + 130, x + 150, x + 20, x + 25);
     }
-    return text + "  scatter:\n    plants: {model: [plants/kelp, plants/weed, plants/branchCoral], variants: 3, every: 1.5}\n";
+    return text +
+           "  scatter:\n    plants: {model: [plants/kelp, plants/weed, plants/branchCoral], variants: 3, every: 1.5}\n";
 }
 
 }  // namespace
@@ -38,7 +40,8 @@ BENCH("models") {
 
     const Data ocean = Data::Parse(OceanText(), "ocean.yaml");
     const Handle<GameObject> root = GameObject::Create("Root");
-    bench.Report("terrain of 2200 x 460", tool::SecondsPerCall([&] { BuildChild(*root, "Ocean", ocean); }, 1, 1) * 1e3, "ms");
+    bench.Report("terrain of 2200 x 460", tool::SecondsPerCall([&] { BuildChild(*root, "Ocean", ocean); }, 1, 1) * 1e3,
+                 "ms");
 
     const auto renderers = root->GetComponentsInChildren<MeshRenderer>();
     double triangles = 0;

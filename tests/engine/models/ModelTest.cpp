@@ -88,7 +88,8 @@ parts:
 }
 
 TEST(Model, PartsRepeatNestAndBorrowOtherModels) {
-    Content::Provide("models/brick.yaml", "params: {tall: 1}\nparts: {brick: {shape: box, size: [1, $tall, 1], radius: 0}}");
+    Content::Provide("models/brick.yaml",
+                     "params: {tall: 1}\nparts: {brick: {shape: box, size: [1, $tall, 1], radius: 0}}");
     const Ref<Model> model = Make(R"(
 parts:
   row:
@@ -105,7 +106,8 @@ parts:
 }
 
 TEST(Model, TranslucentPartsGetABlendedMaterialOfTheirOwn) {
-    const Ref<Model> model = Make("parts: {glass: {shape: ball, size: 2, color: '#ffffff80'}, core: {shape: box, size: 1, radius: 0}}");
+    const Ref<Model> model =
+        Make("parts: {glass: {shape: ball, size: 2, color: '#ffffff80'}, core: {shape: box, size: 1, radius: 0}}");
     EXPECT_EQ(model->mesh->Geometry().subMeshStarts, std::vector<uint32_t>{36});
     EXPECT_EQ(model->materials.at(0)->state.blend, BlendMode::Opaque);
     EXPECT_EQ(model->materials.at(1)->state.blend, BlendMode::Alpha);
@@ -122,13 +124,29 @@ TEST(Model, ClipsMoveTheBonesAndSkinOfACopy) {
         float phase;
         Vector3 left, right;
     };
-    for (const auto& [clip, phase, left, right] : {Case{"flap", 0.75f, {0, 2, 4}, {0, 2, -4}}, {"row", 0.25f, {0, 4, 2}, {0, 0, -2}}, {"hop", 0.5f, {0, 10, 2}, {0, 10, -2}}, {"hop", 1, {2, 2, 2}, {2, 2, -2}}}) {
+    for (const auto& [clip, phase, left, right] : {Case{"flap", 0.75f, {0, 2, 4}, {0, 2, -4}},
+                                                   {"row", 0.25f, {0, 4, 2}, {0, 0, -2}},
+                                                   {"hop", 0.5f, {0, 10, 2}, {0, 10, -2}},
+                                                   {"hop", 1, {2, 2, 2}, {2, 2, -2}}}) {
         SCOPED_TRACE(clip);
         Pose(walker, clip, phase);
         EXPECT_LT(glm::distance(Where(walker, "HandL"), left), 0.01f);
         EXPECT_LT(glm::distance(Where(walker, "HandR"), right), 0.01f);
         EXPECT_LT(glm::distance(walker->GetComponent<SkinnedMeshRenderer>()->Pose().back().position, right), 0.01f);
     }
+}
+
+TEST(Model, ATemplateCanDressItsBonesAndBorrowItsMesh) {
+    Content::Provide("models/walker.yaml", kWalker);
+    Content::Provide("resources/Dressed.yaml", R"(
+model: walker
+Animation: {clip: hop}
+children: {.../ArmR: {children: {Glove: {position: [1, 0, 0]}}}}
+)");
+    const Handle<GameObject> dressed = Instantiate(Resources::Load<GameObject>("Dressed"));
+    EXPECT_AT(Where(dressed, "Glove"), 1, 2, -2);
+    EXPECT_TRUE(dressed->GetComponent<Animation>()->IsPlaying("hop"));
+    EXPECT_EQ(Resources::Load<Mesh>("models/walker"), dressed->GetComponent<MeshRenderer>()->SharedMesh());
 }
 
 TEST(Model, TheFirstClipPlaysAndSendsItsEvents) {
@@ -165,7 +183,8 @@ TEST(Model, FaultsGiveFileAndLine) {
         SCOPED_TRACE(secondLine);
         auto make = [&] { Make(std::string("params: {width: 1, loop: $loop + 1}\n") + secondLine); };
         const char* line = std::string_view(secondLine).find("$loop") == std::string_view::npos ? ".yaml:2" : ".yaml:1";
-        EXPECT_THAT(make, testing::ThrowsMessage<ContentError>(testing::AllOf(testing::HasSubstr(line), testing::HasSubstr(message))));
+        EXPECT_THAT(make, testing::ThrowsMessage<ContentError>(
+                              testing::AllOf(testing::HasSubstr(line), testing::HasSubstr(message))));
     }
     Content::Provide("models/ouroboros.yaml", "extends: ouroboros");
     Content::Provide("models/nest.yaml", "parts: {inner: {model: nest}}");

@@ -43,18 +43,18 @@ TEST(Shapes, AreClosedAndFaceOutward) {
         Surface surface;
         float volume;
     };
-    for (const auto& [name, surface, volume] : std::vector<Case>{
-             {"ball", Ball({2, 4, 2}, 48, 0), 8 * kPi / 3},
-             {"box", RoundedBox({1, 2, 3}, 0, 1), 6},
-             {"mirrored box", mirrored, 6},
-             {"box rounded into a ball", RoundedBox({2, 2, 2}, 1, 12), 4 * kPi / 3},
-             {"loft", Loft(sphere, 32, 48, 0), 4 * kPi / 3},
-             {"hull", Loft(barrel, 4, 48, 0, true), 2 * kPi},
-             {"cone", Lathe({{0, 0}, {1, 0}, {0, 3}}, 48), kPi},
-             {"tube", Tube(rod, 1, 48), 0.1f * kPi + 0.004f},
-             {"slab", Slab(kLetterC, 2, 0), 14},
-             {"clockwise slab", Slab({kLetterC.rbegin(), kLetterC.rend()}, 2, 0), 14},
-             {"pillow", Pillow({{0, 0}, {2, 0}, {2, 2}, {0, 2}}, 3), 4}}) {
+    for (const auto& [name, surface, volume] :
+         std::vector<Case>{{"ball", Ball({2, 4, 2}, 48, 0), 8 * kPi / 3},
+                           {"box", RoundedBox({1, 2, 3}, 0, 1), 6},
+                           {"mirrored box", mirrored, 6},
+                           {"box rounded into a ball", RoundedBox({2, 2, 2}, 1, 12), 4 * kPi / 3},
+                           {"loft", Loft(sphere, 32, 48, 0), 4 * kPi / 3},
+                           {"hull", Loft(barrel, 4, 48, 0, true), 2 * kPi},
+                           {"cone", Lathe({{0, 0}, {1, 0}, {0, 3}}, 48), kPi},
+                           {"tube", Tube(rod, 1, 48), 0.1f * kPi + 0.004f},
+                           {"slab", Slab(kLetterC, 2, 0), 14},
+                           {"clockwise slab", Slab({kLetterC.rbegin(), kLetterC.rend()}, 2, 0), 14},
+                           {"pillow", Pillow({{0, 0}, {2, 0}, {2, 2}, {0, 2}}, 3), 4}}) {
         SCOPED_TRACE(name);
         EXPECT_NEAR(Volume(surface), volume, volume * 0.02f);
         for (const Triangle& triangle : surface) {
@@ -65,7 +65,8 @@ TEST(Shapes, AreClosedAndFaceOutward) {
 
 TEST(Shapes, AConcaveOutlineIsFilledWithoutOverlap) {
     float area = 0;
-    for (const auto& [a, b, c] : Triangulate(kLetterC)) area += std::abs(SignedArea({kLetterC[a], kLetterC[b], kLetterC[c]}));
+    for (const auto& [a, b, c] : Triangulate(kLetterC))
+        area += std::abs(SignedArea({kLetterC[a], kLetterC[b], kLetterC[c]}));
     EXPECT_FLOAT_EQ(area, 7);
 }
 

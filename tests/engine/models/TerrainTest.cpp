@@ -47,7 +47,13 @@ TEST(Terrain, KnowsWhatIsSolid) {
         Vector3 point;
         bool solid;
     };
-    for (const auto& [point, solid] : {Case{{0, -9.9f, 0}, false}, {{0, -10.1f, 0}, true}, {{0, -35, 0}, false}, {{20.2f, -35, 9}, true}, {{51, -35, 0}, false}, {{1e9f, 0, 0}, false}, {{NAN, 0, 0}, false}}) {
+    for (const auto& [point, solid] : {Case{{0, -9.9f, 0}, false},
+                                       {{0, -10.1f, 0}, true},
+                                       {{0, -35, 0}, false},
+                                       {{20.2f, -35, 9}, true},
+                                       {{51, -35, 0}, false},
+                                       {{1e9f, 0, 0}, false},
+                                       {{NAN, 0, 0}, false}}) {
         EXPECT_EQ(terrain->IsSolid(point), solid) << point.x << ", " << point.y;
     }
     EXPECT_NEAR(terrain->Depth({0, -13, 0}), 3, 0.01f);
@@ -110,8 +116,11 @@ TEST(Terrain, ScattersRepeatablyWhereItIsTold) {
 }
 
 TEST(Terrain, FaultsGiveFileAndLine) {
-    for (const char* fault : {"scatter: {a: {template: Marker, region: tpo}}", "scatter: {a: {every: 3}}", "scatter: {a: {template: Marker, on: water}}", "shapes: {a: {outline: [[0, 0], [1, 1]]}}", "cell: 0", "sandDept: 1"}) {
-        EXPECT_THAT([&] { Build(fault); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(".yaml:3"))) << fault;
+    for (const char* fault : {"scatter: {a: {template: Marker, region: tpo}}", "scatter: {a: {every: 3}}",
+                              "scatter: {a: {template: Marker, on: water}}", "shapes: {a: {outline: [[0, 0], [1, 1]]}}",
+                              "cell: 0", "sandDept: 1"}) {
+        EXPECT_THAT([&] { Build(fault); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(".yaml:3")))
+            << fault;
     }
     EXPECT_THROW(Build("cell: 0.001"), ContentError);
 }

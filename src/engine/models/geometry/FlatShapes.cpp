@@ -61,7 +61,8 @@ Surface Inflate(const Outline& outline, float height) {
         size_t ridge = 0;
         for (size_t i = 0; i < 3; ++i) {
             const size_t a = corners[i], b = corners[(i + 1) % 3];
-            rim.push_back({.position = {outline[a], 0}, .normal = glm::normalize(Vector3(OutwardAt(outline, a) * slope, 1))});
+            rim.push_back(
+                {.position = {outline[a], 0}, .normal = glm::normalize(Vector3(OutwardAt(outline, a) * slope, 1))});
             if (!isInner(a, b)) continue;
             ridge = rim.size();
             rim.push_back(

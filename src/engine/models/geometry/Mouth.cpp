@@ -10,8 +10,8 @@ namespace {
 // Around the hinge, a jaw's bone moves everything up to the first angle from the mouth, and nothing past the second.
 constexpr float kRigidAngle = 0.7f, kStillAngle = 2.7f;
 constexpr float kGumInset = 0.86f, kThroatInset = 0.66f;  // shares of the lip's distance from the hinge
-constexpr float kCornerTaper = 0.6f;  // a lip narrows to a point behind the corner
-constexpr float kGrinShare = 0.42f;  // of a tooth
+constexpr float kCornerTaper = 0.6f;                      // a lip narrows to a point behind the corner
+constexpr float kGrinShare = 0.42f;                       // of a tooth
 
 /// The height of a point above the mouth.
 float AboveMouth(const Mouth& mouth, const Vector3& point) {
@@ -34,7 +34,8 @@ void PaintLip(Surface& jaw, const Mouth& mouth, float grin) {
     Append(jaw, CutAway(jaw, ahead));
     const Field onLip = [&](const Vertex& vertex) {
         const float share = ahead(vertex) / mouth.reach;
-        const float width = share < 0 ? mouth.lipWidth + kCornerTaper * ahead(vertex) : mouth.lipWidth + grin * std::sqrt(Clamp01(share));
+        const float width = share < 0 ? mouth.lipWidth + kCornerTaper * ahead(vertex)
+                                      : mouth.lipWidth + grin * std::sqrt(Clamp01(share));
         return width - std::abs(AboveMouth(mouth, vertex.position));
     };
     PaintWithin(jaw, mouth.lips, {&onLip, 1});

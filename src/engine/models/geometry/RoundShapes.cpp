@@ -163,7 +163,6 @@ Surface RoundedBox(const Vector3& size, float radius, int steps) {
 }
 
 Surface Tube(std::span<const Vector4> path, int steps, int sides) {
-    
     const int last = static_cast<int>(path.size() - 1) * steps;
     auto sample = [&](int ring) { return SampleSpline(path, static_cast<float>(std::clamp(ring, 0, last)) / steps); };
     Grid grid;

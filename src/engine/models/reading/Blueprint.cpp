@@ -25,15 +25,15 @@ public:
     Surface BuildAll(const Recipe& parts, const Setting& setting) {
         Surface all;
         for (const auto& [name, listed] : parts.Raw().Members()) {
- const Recipe part = parts.Member(name);
+            const Recipe part = parts.Member(name);
             const Recipe repeat = part["repeat"];
             const int count = repeat.Count(1, 0, kMaxRepeats);
             for (int i = 0; i < count; ++i) {
                 Recipe copy = part.Reseeded(name + std::to_string(i));
                 if (repeat) copy = copy.With("i", i).With("t", count == 1 ? 0.5f : i / (count - 1.0f));
                 if (!copy.IsWanted()) continue;
- const Data variables = copy["let"].Raw();
- for (const auto& [variable, formula] : variables.Members()) {
+                const Data variables = copy["let"].Raw();
+                for (const auto& [variable, formula] : variables.Members()) {
                     copy = copy.With(variable, copy["let"].Member(variable).Number());
                 }
                 Append(all, Build(name, copy, setting));

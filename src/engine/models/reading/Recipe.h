@@ -11,7 +11,8 @@
 namespace engine::models {
 
 /// A value in a model file, together with the parameters that it may name. `$name` stands for a parameter of any kind,
-/// `{pick: N, of: [...]}` for one of several values, and a number may be a formula. Reading a value of the wrong kind fails with its file and line.
+/// `{pick: N, of: [...]}` for one of several values, and a number may be a formula. Reading a value of the wrong kind
+/// fails with its file and line.
 class Recipe {
 public:
     /// `source` is a path below `folder`, or a map. Its `extends` chain is merged in and `with` is applied.

@@ -103,7 +103,8 @@ void DepthField::Add(const GroundShape& shape, uint32_t seed) {
 
     for (int y = low.y; y <= high.y; ++y) {
         for (int x = low.x; x <= high.x; ++x) {
-            float depth = std::min(patch.At(x - low.x, y - low.y) * m_cell + shape.grow, shape.top - NodePosition({x, y}).y);
+            float depth =
+                std::min(patch.At(x - low.x, y - low.y) * m_cell + shape.grow, shape.top - NodePosition({x, y}).y);
             if (std::abs(depth) < Reach() + 1.4f * std::abs(shape.rough.x)) {
                 const Vector2 place = NodePosition({x, y}) / shape.rough.y;
                 depth += shape.rough.x * (Noise(place, seed) + 0.35f * Noise(place * 2.7f, seed + 1));

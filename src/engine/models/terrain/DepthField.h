@@ -14,7 +14,7 @@ struct GroundShape {
     bool carves = false;
     float grow = 0;
     float top = kInfinity;  // it is cut off at about this height
-    Vector2 rough{0, 1};  // the height and the size of its bumps
+    Vector2 rough{0, 1};    // the height and the size of its bumps
 };
 
 /// How deep inside the rock each point of a plane lies (negative outside), on a grid. Outlines may overlap freely. The

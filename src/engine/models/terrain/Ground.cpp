@@ -24,7 +24,7 @@ constexpr float kBackDrop = 2;
 constexpr float kBedThickness = 1.7f;  // of the rock's light and dark beds
 
 constexpr float kSteepestSand = 0.55f;  // the least upward share of a surface that holds sand
-constexpr float  kShadeUnderSand = 0.75f, kPaleBedShade = 1.13f;
+constexpr float kShadeUnderSand = 0.75f, kPaleBedShade = 1.13f;
 constexpr Vector4 kCoreTint{0.52f, 0.5f, 0.74f, 1};
 constexpr std::array kWallRows{0.22f, 0.5f, 0.8f, 1.0f};  // shares of the way to the back
 

@@ -8,11 +8,9 @@ namespace {
 constexpr int kMaxPlaces = 20000, kTriesPerPlace = 30;
 
 /// The upward shares of the surfaces that each word stands for; nothing for open water.
-const std::vector<std::pair<std::string_view, std::optional<Vector2>>> kFootings{{"floor", Vector2(0.7f, 1)},
-                                                                                 {"wall", Vector2(-0.6f, 0.7f)},
-                                                                                 {"ceiling", Vector2(-1, -0.6f)},
-                                                                                 {"any", Vector2(-1, 1)},
-                                                                                 {"face", Vector2(-1, 1)}, {"water", std::nullopt}};
+const std::vector<std::pair<std::string_view, std::optional<Vector2>>> kFootings{
+    {"floor", Vector2(0.7f, 1)}, {"wall", Vector2(-0.6f, 0.7f)}, {"ceiling", Vector2(-1, -0.6f)},
+    {"any", Vector2(-1, 1)},     {"face", Vector2(-1, 1)},       {"water", std::nullopt}};
 
 /// The named regions of an entry. Without any, it holds everything.
 class Area {
@@ -95,7 +93,8 @@ std::vector<ScatteredPlace> Scatter(const Recipe& entry, const Ground& ground,
     const float clearance = std::min(entry["clearance"].Number(2), ground.Depths().Reach());
     const float lean = entry["lean"].Number(isScenery ? 0.4f : 0), lift = entry["lift"].Number(isScenery ? -0.1f : 0);
     const float spin = entry["spin"].Number(isScenery ? 40 : 0);
-    const Vector2 depths = onFace ? entry["inset"].Pair({1.5f, 4}) : entry["z"].Pair(isScenery ? Vector2(1, 0.75f * ground.Style().back) : kZero2);
+    const Vector2 depths = onFace ? entry["inset"].Pair({1.5f, 4})
+                                  : entry["z"].Pair(isScenery ? Vector2(1, 0.75f * ground.Style().back) : kZero2);
     const Vector2 scales = entry["scale"].Pair(kOne2);
 
     const uint32_t seed = entry.RandomSeed();
