@@ -2,9 +2,11 @@
 
 #include "engine/core/Text.h"
 #include "engine/net/Http.h"
+#include "foundation/tasks/CoroutineUtils.h"
 
 void HTTPResponse::RunRequest(WebRequest request, WebFields headers, int timeout, Receiver callback) {
-    StartDetachedRoutine(RunRequestJob(std::move(request), std::move(headers), timeout, std::move(callback)));
+    CoroutineUtils::StartCoroutine("HTTPRequest",
+                                   RunRequestJob(std::move(request), std::move(headers), timeout, std::move(callback)));
 }
 
 Routine HTTPResponse::RunRequestJob(WebRequest request, WebFields headers, int timeout, Receiver callback) {
