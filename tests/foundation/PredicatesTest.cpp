@@ -1,5 +1,6 @@
 #include "foundation/predicates/PredicateExtensions.h"
 #include "foundation/predicates/SBTNode.h"
+#include "foundation/predicates/TrueAfterUnscaledVantorTimePredicate.h"
 #include "support/Testing.h"
 
 using namespace Tarvo;
@@ -41,6 +42,15 @@ TEST(Predicates, ChecksStopEarlyButTheReportAsksEveryOne) {
 
     InvertPredicate<int> isOdd(New<CallbackPredicate<int>>([](const int& n) { return n % 2 == 0; }));
     EXPECT_TRUE(isOdd.IsSatisfied(3));
+}
+
+TEST(Predicates, RealTimePassesWhileTheGameStandsStill) {
+    Time::SetScale(0);
+    TrueAfterUnscaledVantorTimePredicate predicate(TimeSpan::FromSeconds(2));
+    RunSeconds(1.9);
+    EXPECT_FALSE(predicate.IsSatisfied());
+    RunSeconds(0.2);
+    EXPECT_TRUE(predicate.IsSatisfied());
 }
 
 TEST(BehaviourTree, ANodeSucceedsWithItsResultOrLeavesTheValueAlone) {

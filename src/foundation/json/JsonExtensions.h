@@ -2,7 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Records.h"
-#include "foundation/unions/OneOf.h"
+#include "foundation/tasks/TryCatchExtensions.h"
 
 /// Registered records, containers of them and plain values, to and from JSON text. Nothing here throws.
 namespace Tarvo::JsonExtensions {
@@ -11,29 +11,25 @@ inline constexpr auto JsonDeserializeSettings = engine::Json::Layout::Compact;
 
 template <class T>
 OneOf<T, ErrorMessage> Deserialize(std::string_view json) {
-    try {
+    return TryCatchExtensions::InvokeGetResultOrCatchError([&] {
         if constexpr (std::is_same_v<T, engine::Value>) {
             return engine::Json::Parse(json);
         } else {
             return engine::RecordFromValue<T>(engine::Json::Parse(json));
         }
-    } catch (const std::exception& error) {
-        return ErrorMessage(error);
-    }
+    });
 }
 
 /// A reference that leads back to a record being written is written as null.
 template <class T>
 OneOf<std::string, ErrorMessage> Serialize(const T& object, engine::Json::Layout layout = JsonDeserializeSettings) {
-    try {
+    return TryCatchExtensions::InvokeGetResultOrCatchError([&] {
         if constexpr (std::is_same_v<T, engine::Value>) {
             return engine::Json::Write(object, layout);
         } else {
             return engine::Json::Write(engine::RecordToValue(object), layout);
         }
-    } catch (const std::exception& error) {
-        return ErrorMessage(error);
-    }
+    });
 }
 
 template <class T>
