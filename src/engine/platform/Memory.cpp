@@ -4,6 +4,11 @@
 
 namespace engine::Memory {
 
+std::size_t HeapBytes() {
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;  // large blocks are mapped, and counted apart
+}
+
 Event<>& Low() {
     static Event<> event;
     return event;

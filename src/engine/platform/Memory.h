@@ -2,8 +2,11 @@
 
 #include "engine/core/Callback.h"
 
-/// Giving memory back to the system.
+/// Measuring memory, and giving it back to the system.
 namespace engine::Memory {
+
+/// How much of the heap is in use.
+std::size_t HeapBytes();
 
 /// Raised by the device when it runs short.
 Event<>& Low();

@@ -1,11 +1,10 @@
 #include "foundation/profiling/MemoryMonitor.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Memory.h"
 #include "services/native/TarvoNativeBinding.h"
 
 namespace Tarvo {
@@ -21,7 +20,7 @@ void MemoryMonitor::Update() {
         }
         peakRssMegabytes = std::max(peakRssMegabytes, rssMegabytes);
     }
-    heapMegabytes = static_cast<float>(mallinfo2().uordblks) / BytesPerMegabyte;
+    heapMegabytes = static_cast<float>(engine::Memory::HeapBytes()) / BytesPerMegabyte;
     peakHeapMegabytes = std::max(peakHeapMegabytes, heapMegabytes);
 }
 
