@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+
+ENUM(ECurrencyType, Coins, Gems);
