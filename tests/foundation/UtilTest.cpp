@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "support/Near.h"
 #include "support/Testing.h"
-#include "ui/GUIRoot.h"
+#include "ui/framework/GUIRoot.h"
 
 TEST(Util, AnglesWrapIntoHalfOpenRanges) {
     EXPECT_EQ(Util::FixAngleDegrees(-30), 330);

@@ -4,7 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/physics/PhysicsOverlap.h"
-#include "ui/GUIRoot.h"
+#include "ui/framework/GUIRoot.h"
 
 namespace Util {
 

@@ -1,11 +1,13 @@
-#include "ui/GUIRoot.h"
+#include "ui/framework/GUIRoot.h"
 
 #include "engine/core/Register.h"
 #include "engine/render/Camera.h"
 
 REGISTER(GUIRoot) { FIELD(m_uiCamera); }
 
-Handle<GUIRoot> GUIRoot::Instance() {
+void GUIRoot::Awake() {
     PENDING();
-    return FindComponent<GUIRoot>();
+    s_instance = this;
 }
+
+void GUIRoot::Start() { PENDING(); }

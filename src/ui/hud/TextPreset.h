@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "foundation/Prelude.h"
+
+namespace engine {
+class Label;
+class Material;
+class RectTransform;
+}  // namespace engine
+
+/// One slot for a text over the run. While shown it can fade, grow, blink, slide, drift through the world or follow an
+/// object. Times are seconds, and a time of 0 switches its effect off.
+class TextPreset : public Component {
+public:
+    void Show(std::string text, Color color, const Ref<Material>& material);
+    void StopPreset();
+    bool IsActive() const;
+    /// Places the slot over a point of the world.
+    void WorldToLocalPoint(Vector3 worldPoint);
+
+    Vector3 m_startPosition{0, 0, 0};  // local, or in the world when there is a velocity
+    Vector3 m_velocity{0, 0, 0};
+    float m_lifeSpan = 1;
+    float m_currentLifeTime = 0;
+    float m_startFadeOut = 0;
+    Vector3 m_scaleTo{1, 1, 1};
+    float m_blinkDuration = 0;
+    Vector3 m_moveTo{0, 0, 0};
+    Handle<Transform> m_target;
+    Handle<Label> m_label;
+
+private:
+    void Awake() override;
+    void Update() override;
+
+    void Prepare();
+    void Blink();
+    bool Drifts() const;
+
+    float m_blinkTime = 0;
+    Handle<RectTransform> m_canvasRect;
+    bool m_prepared = false;
+
+    REGISTERED(TextPreset, Component);
+};
