@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "foundation/Prelude.h"
+#include "sharks/SharkType.h"
+
+class ReduvIvudirodInvader;
+
+/// Opens the map over the paused run and closes it again. It sells the basic map where the rules ask for that, and
+/// parks the shark so that it serves as its own marker. The HUD owns it.
+class MapManager : public Object {
+public:
+    bool CanShowMap() const;
+    /// Opens or closes the map, or first offers the basic map for sale.
+    void OnButtonMapClicked();
+    static bool HasBoughtMapItem(const std::string& mapItemName);
+    /// Shows the object only to a player who owns a larger shark, or this one at this level.
+    static void ValidateSharkLevel(const Handle<GameObject>& targetGo, SharkType minSharkType,
+                                   int minSharkTypesMinLevel);
+
+    void StartMap();
+    Routine LoadMap();
+    void UnloadMap();
+
+    bool m_isMapOpened = false;
+
+private:
+    void OfferBasicMap();
+    void BuyBasicMap();
+    void Open();
+    void Close();
+    void FindMapObjects();
+    void ShowOwnedMarkers();
+    void ParkShark();
+    void RestoreShark();
+
+    DateTime m_gamePausedAt = DateTime::Now();
+    bool m_isLoading = false;
+    bool m_closeWhenLoaded = false;
+
+    Handle<GameObject> m_mapObj;
+    Handle<GameObject> m_mapCamObj;
+    Handle<GameObject> m_mapCollectablesRoot;
+    Handle<GameObject> m_mapRadarBleep;
+    Handle<GameObject> m_mapTreasureChest;
+    Handle<GameObject> m_mapCrabLairPortal;
+    Handle<GameObject> m_mapSharkOfLiberty;
+    Handle<GameObject> m_mapPumpkinsMapObject;
+    Handle<GameObject> m_mapReduvIvudiroDpawnersRoot;
+    Handle<GameObject> m_mapDAZAreasNamesRoot;
+    std::vector<Ref<ReduvIvudirodInvader>> m_sharkInvaderInvaders;
+
+    Vector3 m_originalSharkScale = kOne3;
+    Vector3 m_originalSharkRot{};
+    Vector3 m_originalVelocity = kOne3;
+};
