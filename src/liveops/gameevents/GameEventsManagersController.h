@@ -2,10 +2,25 @@
 
 #include "foundation/Prelude.h"
 
+class GameEventManager;
+
 /// Knows which yearly game event is on, and whether the current run belongs to it.
 class GameEventsManagersController : public Object {
 public:
     static Ref<GameEventsManagersController> Instance();
 
+    std::string WorldToLoad() const {
+        PENDING();
+        return {};
+    }
+    bool TryDisplayGreenGameJam() {
+        PENDING();
+        return false;
+    }
+    void OnGameRunStart() { PENDING(); }
+    void InitializeNormalIngame() { PENDING(); }
+    void SetGameStarted() { PENDING(); }
+
+    Ref<::GameEventManager> GameEventManager;
     bool IsPlayingGameEvent = false;
 };

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+/// The base of the managers of the yearly game events.
+class GameEventManager : public Object {
+public:
+    virtual void InitializeIngame() { PENDING(); }
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+/// The prompts that wait for a quiet moment in the front end.
+class GameInterstitialQueue : public Object {
+public:
+    bool TryDisplayNextInterstitial(bool /*force*/, Action<> /*completeCallback*/) {
+        PENDING();
+        return false;
+    }
+};

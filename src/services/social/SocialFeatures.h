@@ -1,0 +1,18 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+/// Sign-in, leaderboard and achievements of the social platform.
+namespace SocialFeatures {
+
+inline void Auth_InBootTime(Action<bool> callback) {
+    PENDING();
+    callback(false);
+}
+inline void Leaderboard_UpdateScore(int64_t /*score*/) { PENDING(); }
+inline void Achievements_FlushAll(Action<> callback = nullptr) {
+    PENDING();
+    callback();
+}
+
+}  // namespace SocialFeatures

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+ENUM(ESocialPlatform, None, Facebook, GooglePlay, AmazonCircle, AppleGameCenter, AppleSignIn, Debug, Tarvo, Weibo);
+
+/// A social network that the player can be signed in to.
+class SocialPlatform : public Object {
+public:
+    static Ref<SocialPlatform> InstanceForFeatures() {
+        PENDING();
+        static const Ref<SocialPlatform> instance = New<SocialPlatform>();
+        return instance;
+    }
+
+    ESocialPlatform mSocialPlatform = ESocialPlatform::None;
+    std::string mSocialUserName;  // empty while nobody is signed in
+};
