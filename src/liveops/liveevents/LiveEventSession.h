@@ -9,6 +9,8 @@ class LiveEventSession : public Object {
 public:
     void EndSession() { PENDING(); }
     void PostScore() { PENDING(); }
+    void AddCoins(int /*coins*/) { PENDING(); }
+    void AddPoints(int64_t /*points*/) { PENDING(); }
 };
 
 }  // namespace Tarvo

@@ -5,6 +5,9 @@
 class RemoteConfigManager;
 class NestedDictionary;
 
+class Accessory;
+class ShopItem;
+
 /// The catalogue of shop items.
 class ShopManager : public Object {
 public:
@@ -12,5 +15,13 @@ public:
     Task<> ApplyRemoteConfigAsync(RemoteConfigManager& /*provider*/) {
         PENDING();
         return CompletedTask();
+    }
+    Ref<ShopItem> GetItemFromName(std::string_view /*name*/) const {
+        PENDING();
+        return nullptr;
+    }
+    Handle<Accessory> GetAccessoryPrefab(const Ref<ShopItem>& /*item*/) const {
+        PENDING();
+        return nullptr;
     }
 };

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+/// A companion that swims and eats beside the player.
+class BabyShark : public Component {};

@@ -1,0 +1,9 @@
+#include "sharks/equipment/JetPack.h"
+
+#include "engine/core/Register.h"
+
+REGISTER(JetPack) {
+    FIELD(AdvancedFlightMode);
+    FIELD(UseJets);
+    FIELD(IsHeroSkin);
+}

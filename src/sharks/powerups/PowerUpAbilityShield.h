@@ -1,0 +1,13 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+/// A power-up that soaks up damage until it breaks.
+class PowerUpAbilityShield : public Component {
+public:
+    /// Gives the damage that gets through.
+    float ApplyShield(float damage) {
+        PENDING();
+        return damage;
+    }
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include "foundation/Prelude.h"
+#include "shop/catalogue/ShopItem.h"
+
+/// One kind of thing that the player owns; also `Inventory::Item`.
+class InventoryItem : public Object {
+public:
+    using ItemType = ShopItem::ItemType;
+
+    static constexpr int kSharkCount = 37;
+
+    /// Whether each shark has an equipped flag of its own; other items use the first.
+    bool IsEquipablePerShark() const {
+        return m_ItemType == ItemType::Accessory || m_ItemType == ItemType::BabyShark ||
+               m_ItemType == ItemType::SecondaryBabyShark || m_ItemType == ItemType::Skin;
+    }
+
+    std::string m_name;
+    int m_quantity = 0;
+    Ref<ShopItem> m_shopItem;
+    ItemType m_ItemType = ItemType::eInvalid;
+    bool m_isEnabled = false;
+    std::array<bool, kSharkCount> m_isEquipped{};
+};
+
+/// The owned items, by name in any case.
+class Inventory : public Object {
+public:
+    using Item = InventoryItem;
+
+    Ref<Item> FindItemByName(std::string_view /*name*/) const {
+        PENDING();
+        return nullptr;
+    }
+};
