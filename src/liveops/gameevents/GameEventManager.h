@@ -5,5 +5,6 @@
 /// The base of the managers of the yearly game events.
 class GameEventManager : public Object {
 public:
+    virtual void UpdateHud() { PENDING(); }
     virtual void InitializeIngame() { PENDING(); }
 };

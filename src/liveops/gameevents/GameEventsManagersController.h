@@ -7,6 +7,18 @@ class GameEventManager;
 /// Knows which yearly game event is on, and whether the current run belongs to it.
 class GameEventsManagersController : public Object {
 public:
+    bool CanGainDAZCoins() const {
+        PENDING();
+        return false;
+    }
+    bool IsActive() const {
+        PENDING();
+        return false;
+    }
+    std::string GetEventPointPrefabName() const {
+        PENDING();
+        return "TrashCoin";
+    }
     static Ref<GameEventsManagersController> Instance();
 
     std::string WorldToLoad() const {

@@ -6,6 +6,7 @@
 /// The manager of the jam event.
 class DAZManager : public GameEventManager {
 public:
+    void OnGarbageCollected(int /*amount*/) { PENDING(); }
     void SetIngameBackgroundSaturation() { PENDING(); }
     bool TryDisplayGreenGameJam() {
         PENDING();

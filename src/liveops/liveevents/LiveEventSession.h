@@ -7,6 +7,10 @@ namespace Tarvo {
 /// Scores one run for the current live event.
 class LiveEventSession : public Object {
 public:
+    void AddGenericEvent(std::string_view /*genericEventKey*/, int /*count*/) { PENDING(); }
+    void AddEnemyTimeMin(float /*deltaTime*/, std::string_view /*enemyType*/) { PENDING(); }
+    void ResetEnemeyMinTimeEnvet(std::string_view /*enemyType*/) { PENDING(); }
+    void EndEnemyMinTimeEvent(std::string_view /*enemyType*/) { PENDING(); }
     void EndSession() { PENDING(); }
     void PostScore() { PENDING(); }
     void AddCoins(int /*coins*/) { PENDING(); }

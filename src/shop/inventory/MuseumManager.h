@@ -2,8 +2,11 @@
 
 #include "foundation/Prelude.h"
 
+class TypeAttributes;
+
 /// The encyclopedia of creatures, and how often each has been eaten.
 class MuseumManager : public Object {
 public:
+    void IncreaseTimesEaten(const Handle<TypeAttributes>& /*attributes*/) { PENDING(); }
     MuseumManager() { PENDING(); }
 };

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "creatures/ai/AI.h"
+
+/// A sea mine.
+class AIMine : public AI {};
