@@ -7,6 +7,14 @@ class RemoteConfigManager;
 /// The sets of things to find in the sea, and their rewards.
 class CollectablesManager : public Object {
 public:
+    bool IsCollectableActive(std::string_view /*collectableName*/) const {
+        PENDING();
+        return false;
+    }
+    bool IsCollectableItemReadyToBeSpawned(std::string_view /*collectableName*/, std::string_view /*sku*/) const {
+        PENDING();
+        return false;
+    }
     void Initialize() { PENDING(); }
     void OnGamePlayStart() { PENDING(); }
     static void LoadRemoteConfig(RemoteConfigManager& /*remoteConfig*/) { PENDING(); }

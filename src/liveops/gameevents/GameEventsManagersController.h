@@ -7,6 +7,19 @@ class GameEventManager;
 /// Knows which yearly game event is on, and whether the current run belongs to it.
 class GameEventsManagersController : public Object {
 public:
+    bool CheckSpawnersPercentage() const {
+        PENDING();
+        return false;
+    }
+    /// From 0 to 1.
+    float GetProgress() const {
+        PENDING();
+        return 0;
+    }
+    bool CanUseEquipment() const {
+        PENDING();
+        return true;
+    }
     bool CanGainDAZCoins() const {
         PENDING();
         return false;

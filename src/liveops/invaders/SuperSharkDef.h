@@ -6,6 +6,11 @@
 /// A named rival that may invade a run.
 class SuperSharkDef : public Object {
 public:
+    std::string GetName() const {
+        PENDING();
+        return name;
+    }
+
     std::string name;
     int avatar = 0;
     std::string m_leaderboardName;

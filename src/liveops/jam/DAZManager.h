@@ -6,6 +6,10 @@
 /// The manager of the jam event.
 class DAZManager : public GameEventManager {
 public:
+    float GetBarProgress() const {
+        PENDING();
+        return 0;
+    }
     void OnGarbageCollected(int /*amount*/) { PENDING(); }
     void SetIngameBackgroundSaturation() { PENDING(); }
     bool TryDisplayGreenGameJam() {

@@ -7,6 +7,12 @@ namespace Tarvo {
 /// Scores one run for the current live event.
 class LiveEventSession : public Object {
 public:
+    bool active() const {
+        PENDING();
+        return false;
+    }
+    float m_activeTime = 0;  // seconds
+
     void AddGenericEvent(std::string_view /*genericEventKey*/, int /*count*/) { PENDING(); }
     void AddEnemyTimeMin(float /*deltaTime*/, std::string_view /*enemyType*/) { PENDING(); }
     void ResetEnemeyMinTimeEnvet(std::string_view /*enemyType*/) { PENDING(); }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+/// Saves store these numbers.
+ENUM(GiantCrabType, none, small, medium, large, largeFinal);
+
+/// On a giant crab's spawner: which size it is, and what outlasts a cull.
+class GiantCrabSpawnerData : public Component {
+public:
+    static inline GiantCrabType ms_lastKilledType = GiantCrabType::none;
+
+    GiantCrabType m_crabType = GiantCrabType::small;
+    float m_health = 1;
+    Vector3 m_deathPos{};
+    Quaternion m_deathRot = kIdentity;
+
+    REGISTERED(GiantCrabSpawnerData, Component);
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+/// One zone of the jam event.
+class DAZArea : public Component {};
