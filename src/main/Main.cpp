@@ -4,6 +4,7 @@
 #include <csignal>
 #include <sstream>
 
+#include "engine/platform/CommandLine.h"
 #include "engine/core/Application.h"
 #include "engine/platform/BuildInfo.h"
 #include "engine/render/Display.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     CLI::App app("Gulpy: steer a shark through the open ocean, and eat to stay alive.", "gulpy");
     DescribeOptions(app, options);
     CLI11_PARSE(app, argc, argv);
+    engine::CommandLine::arguments.assign(argv, argv + argc);
     try {
         return Play(options);
     } catch (const std::exception& error) {

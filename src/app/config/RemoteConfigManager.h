@@ -49,8 +49,10 @@ public:
     bool IsUsingCachedRemoteConfig = false;
 
 private:
-    RemoteConfigManager();
+    RemoteConfigManager() = default;
 
+    /// The name of the downloaded document, and of its copy in the cache.
+    static std::string urlSuffix();
     void QRVLoadCachedRemoteConfig();
     void LoadCachedRemoteConfig();
     void OnDownloaded(const HTTPResponse& response);
@@ -65,5 +67,4 @@ private:
     Value _cachedConfigData = Value::NewMap();
     Value _downloadedConfigData;
     bool mInitStarted = false;
-    std::string urlSuffix;
 };

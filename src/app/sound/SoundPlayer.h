@@ -11,7 +11,7 @@ class SoundInfo;
 
 /// The one place through which the game plays effects, ambient loops, music and jingles. It holds a record for each
 /// effect, the global mute and the register of sounds that pause with the game, and it hands over between the music
-/// and the jingles that interrupt it. Its template is "Prefabs/SoundPlayer".
+/// and the jingles that interrupt it. Its template is "Managers/SoundPlayer".
 class SoundPlayer : public Component {
 public:
     bool IsSoundMuted() const { return m_IsSoundMuted; }
@@ -41,6 +41,8 @@ private:
     SoundEffect PlaySoundEffectFromSource(SoundEffect sfx, const Handle<AudioSource>& source, bool sourceIsFromPool,
                                           bool overrideVals, float volume, float pitch, float time);
     bool PlayStateWithRespectToIPodAudio(SoundEffect sfx) const;
+    bool HasTukkaVoice(SoundEffect voice) const;
+    SoundEffect PickFromGroup(SoundEffect sfx) const;
     bool MakeWayFor(const SoundInfo& info, const AudioSource& source, bool sourceIsFromPool) const;
     void Register(SoundEffect sfx, const Handle<AudioSource>& source, bool sourceIsFromPool);
     bool BeginJingle(SoundEffect requested, SoundEffect chosen, const Handle<AudioSource>& source);

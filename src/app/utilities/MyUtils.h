@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/config/NestedDictionary.h"
+#include "app/data/TypedReads.h"
 #include "engine/core/DateTime.h"
 #include "engine/platform/SystemInfo.h"
 #include "foundation/Prelude.h"
