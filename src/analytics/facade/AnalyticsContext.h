@@ -19,8 +19,7 @@ template <class T>
 using PerShark = std::array<T, NUM_SHARKS>;
 template <class T>
 using PerSharkLevel = PerShark<std::array<T, NUM_LEVELS>>;
-/// Seconds by the number of the area.
-using AreaTimes = std::map<int, float>;
+using AreaTimes = engine::OrderedMap<Area, float>;
 
 inline constexpr PerShark<const char*> SHARK_NAME = {"Reef",
                                                      "Mako",

@@ -10,6 +10,7 @@
 #include "engine/core/OrderedMap.h"
 
 enum class SharkType : int;
+enum class Area : int;
 enum class AdLocationName : int;
 enum class ECrossPromo : int;
 enum class InvaderAI : int;           // ReduvIvudirodManager::AI
@@ -18,7 +19,6 @@ enum class ERewardsCycle : int;
 enum class EDailyRewardOrigin : int;
 
 class AdLocation;
-class IAPResult;
 class NewsInterstitial;
 class NewsOffer;
 class NotificationDefinition;
@@ -27,6 +27,10 @@ class ShopItem;
 
 namespace Morvane {
 enum class AppTrackingTransparencyStatus : int;
+}
+
+namespace Tarvo {
+class IAPResult;
 }
 
 namespace Tarvo::Ads {

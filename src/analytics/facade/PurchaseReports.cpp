@@ -75,7 +75,7 @@ int ReportIAPTaskStart(EIAPTaskOrigin origin) {
     return {};
 }
 
-void ReportIAPTaskResult(EIAPTaskOrigin origin, const IAPResult& iapResult, int retry) { PENDING(); }
+void ReportIAPTaskResult(EIAPTaskOrigin origin, const Tarvo::IAPResult& iapResult, int retry) { PENDING(); }
 
 void ReportTopUpFunnelStart(bool reset) { PENDING(); }
 

@@ -149,7 +149,7 @@ void ReportABTestExperiment(std::string_view experimentName, std::string_view ex
 
 // The store
 int ReportIAPTaskStart(EIAPTaskOrigin origin);
-void ReportIAPTaskResult(EIAPTaskOrigin origin, const IAPResult& iapResult, int retry);
+void ReportIAPTaskResult(EIAPTaskOrigin origin, const Tarvo::IAPResult& iapResult, int retry);
 void ReportTopUpFunnelStart(bool reset);
 void ReportTopUpFunnel(ETopUpAction action, ETopUpOrigin origin, std::string_view recommendedIAP,
                        std::string_view purchasedIAP);

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "foundation/Prelude.h"
+#include "analytics/providers/TarvoAnalyticsEventSender.h"
 
 class RemoteConfigManager;
 
 /// The analytics provider that feeds the attribution service.
-class TarvoAnalyticsAppsFlyer : public Object {
+class TarvoAnalyticsAppsFlyer : public TarvoAnalyticsEventSender {
 public:
+    void InitAnalytics(std::string_view userID) override { PENDING(); }
     static void LoadRemoteConfiguration(RemoteConfigManager& /*provider*/) { PENDING(); }
 };

@@ -30,8 +30,7 @@ Ref<AudioSlot> AudioSlots::GetAudioSlot(std::string_view soundName) {
 
 Ref<AudioSlot> AudioSlots::AddAudioSlot() {
     const auto slot = New<AudioSlot>();
-    slot->slotObject = GameObject::Create(kSlotName);
-    slot->slotObject->GetTransform()->SetParent(mAudioSlotsGO->GetTransform());
+    slot->slotObject = GameObject::Create(kSlotName, mAudioSlotsGO->GetTransform());
     slot->audio = slot->slotObject->AddComponent<AudioSource>();
     slot->audio->spatialBlend = 0;
     return slot;

@@ -14,6 +14,8 @@
 #include "engine/core/Register.h"
 #include "foundation/logging/ZQ.h"
 #include "foundation/pooling/Pools.h"
+#include "run/state/GameCamera.h"
+#include "run/state/GameLogic.h"
 #include "services/native/TarvoNativeBinding.h"
 
 namespace {
@@ -36,7 +38,7 @@ bool MayInterrupt(SoundEffect jingle, SoundEffect current) {
 
 /// In a run the listener sits on the camera, so whatever is right in front of it is heard in full.
 float FullVolumeDistance() {
-    CAMERA_DISTANCE
+    return GameLogic::gameCamera() ? std::abs(GameCamera::positionZ) : 1;
 }
 
 bool IsInRun() {

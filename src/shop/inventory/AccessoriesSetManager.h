@@ -6,6 +6,8 @@
 /// Groups accessories into sets that give a bonus when worn together.
 class AccessoriesSetManager : public Object {
 public:
+    /// Empty when no set is worn whole.
+    std::string GetFullEquippedSku() const { PENDING(); return {}; }
     void Init() { PENDING(); }
     std::vector<Handle<GameObject>> GetAttachablePowers() const {
         PENDING();

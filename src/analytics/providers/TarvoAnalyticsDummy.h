@@ -1,0 +1,9 @@
+#pragma once
+
+#include "analytics/providers/TarvoAnalyticsEventSender.h"
+
+/// The provider of development builds. It takes every report and sends nothing.
+class TarvoAnalyticsDummy : public TarvoAnalyticsEventSender {
+public:
+    void LogFunctionAndParametersString(const ValueList& values) {}
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "analytics/providers/TarvoAnalyticsEventSender.h"
+#include "foundation/build/BuildPlatform.h"
+
+/// The analytics provider that feeds the publisher's telemetry service.
+class TarvoAnalyticsOvrix : public TarvoAnalyticsEventSender {
+public:
+    static bool IsPlatformSupported() { return Tarvo::BuildPlatform::IsAndroidOrIOSAndNotEditor(); }
+
+    void InitAnalytics(std::string_view userID) override { PENDING(); }
+};
