@@ -2,6 +2,7 @@
 
 #include "analytics/facade/AnalyticsSenders.h"
 #include "app/catalog/SharkStats.h"
+#include "engine/core/Format.h"
 #include "engine/core/Text.h"
 #include "run/state/GameLogic.h"
 

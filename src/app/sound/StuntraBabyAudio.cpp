@@ -43,7 +43,7 @@ void StuntraBabyAudio::Update() {
         engineSound.Stop();
         return;
     }
-    if (!engineSound.IsEnabled() || !GameLogic::player()) return;
+    if (!engineSound.Enabled() || !GameLogic::player()) return;
 
     const float effort = Time::Delta() * Dot(m_rigid->Velocity(), m_rigid->Velocity());
     const bool slow = effort < kFastEffort;
