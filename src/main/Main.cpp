@@ -4,9 +4,9 @@
 #include <csignal>
 #include <sstream>
 
-#include "engine/platform/CommandLine.h"
 #include "engine/core/Application.h"
 #include "engine/platform/BuildInfo.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/render/Display.h"
 #include "main/Startup.h"
 

@@ -50,10 +50,12 @@ public:
 
     void SearchCode() {
         const std::regex lookedUp(R"re(instance\(\)->Get\(\s*"([^"]+)"\s*[,)])re");
-        tool::ForEachMatchInSources("instance()", lookedUp, [&](auto& match, auto& where) { Require(match[1], where); });
+        tool::ForEachMatchInSources("instance()", lookedUp,
+                                    [&](auto& match, auto& where) { Require(match[1], where); });
         const std::regex quoted('"' + kId + R"re("(?!\s*\+))re");
         for (const std::string& word : m_firstWords) {
-            tool::ForEachMatchInSources('"' + word + '_', quoted, [&](auto& match, auto& where) { Consider(match[1], where); });
+            tool::ForEachMatchInSources('"' + word + '_', quoted,
+                                        [&](auto& match, auto& where) { Consider(match[1], where); });
         }
     }
 
@@ -63,7 +65,8 @@ public:
             for (const std::string& file : Content::List(folder, ".yaml")) Search(file, value, &MissingTexts::Consider);
         }
         const std::regex embedded(R"re(#\{(\w+)\}#)re");
-        for (const std::string& file : Content::List(kLanguageFolder, ".txt")) Search(file, embedded, &MissingTexts::Require);
+        for (const std::string& file : Content::List(kLanguageFolder, ".txt"))
+            Search(file, embedded, &MissingTexts::Require);
     }
 
 private:

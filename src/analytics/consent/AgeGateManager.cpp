@@ -95,14 +95,16 @@ void AgeGateManager::SaveData() const {
 
 void AgeGateManager::DEV_Reset(EReset reset) {
     std::vector<const char*> keys;
-    if (reset == EReset::ALL) keys = {kLegalTermsRevision, kConfirmDone, kInABTest, kLayout, kAnalyticsTick, kMarketingTick};
+    if (reset == EReset::ALL)
+        keys = {kLegalTermsRevision, kConfirmDone, kInABTest, kLayout, kAnalyticsTick, kMarketingTick};
     if (reset == EReset::ALL || reset == EReset::AGE) keys.insert(keys.end(), {kAge, kAgeSetAt});
     if (reset == EReset::ALL || reset == EReset::COUNTRY) keys.push_back(kCountry);
     for (const char* key : keys) Preferences::DeleteKey(key);
 }
 
 bool AgeGateManager::IsUserAgeQueryCompletedTarvo() const {
-    return mAge >= 0 && mlegalTermsRevision >= LEGAL_TERMS_REVISION && (mLayout == ELayout::NonEurope || mConfirmPopupDone);
+    return mAge >= 0 && mlegalTermsRevision >= LEGAL_TERMS_REVISION &&
+           (mLayout == ELayout::NonEurope || mConfirmPopupDone);
 }
 
 bool AgeGateManager::IsUserAChild(EngineName engineName, EngineParam engineParam) const {
@@ -140,9 +142,9 @@ Task<> AgeGateManager::AskUserAgeAsync() {
     popup->Setup(mAge, PlatformUtils::Instance().IsConsole);
     // The popup is kept in memory by this task, which waits for the callback.
     popup->ShowPopup({this, [this, slider = popup.Get(), answered](ECloseAction) {
-        OnAgeAnswered(slider->GetCurrentAge());
-        answered.TrySetResult();
-    }});
+                          OnAgeAnswered(slider->GetCurrentAge());
+                          answered.TrySetResult();
+                      }});
     co_await answered.GetTask();
     OnAgeReported();
 }
@@ -158,7 +160,8 @@ void AgeGateManager::OnAgeAnswered(int ageOnSlider) {
 std::string AgeGateManager::GetLegalText(const std::string& folderName) {
     for (const std::string& language : {Localization::instance()->CurrentLanguage(), std::string("English")}) {
         if (language.empty()) continue;
-        if (const auto asset = Resources::Load<TextAsset>("Languages/" + folderName + "/" + language)) return asset->text;
+        if (const auto asset = Resources::Load<TextAsset>("Languages/" + folderName + "/" + language))
+            return asset->text;
     }
     return {};
 }

@@ -77,7 +77,9 @@ int SharkGrowthLevel() {
 }
 
 int GetProgressForSharkAbsolute(SharkType sharkType) { return Progression(sharkType, 0); }
-int GetProgressForShark(SharkType sharkType) { return Progression(sharkType, static_cast<int>(sharkType) * NUM_LEVELS); }
+int GetProgressForShark(SharkType sharkType) {
+    return Progression(sharkType, static_cast<int>(sharkType) * NUM_LEVELS);
+}
 int GetSharkProgressionInt(SharkType type) { return GetProgressForShark(OrActive(type)); }
 int GetSharkProgressionAbsoluteInt(SharkType type) { return GetProgressForSharkAbsolute(OrActive(type)); }
 std::string GetSharkProgression() { return ToText(GetSharkProgressionInt()); }

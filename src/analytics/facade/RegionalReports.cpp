@@ -17,12 +17,14 @@ void ReportIAPPurchased(const Tarvo::IAP::ILocalStoreProduct& product, const Tar
     ReportIAPPurchasedTarvo(product, transaction);
 }
 
-void ReportBoughtSharkWithCoins(SharkType sharkType, int coins, const SharkDiscount* sharkDiscount, std::string_view sourceType) {
+void ReportBoughtSharkWithCoins(SharkType sharkType, int coins, const SharkDiscount* sharkDiscount,
+                                std::string_view sourceType) {
     ReportBoughtSharkWithCoinsTarvo(sharkType, coins, sharkDiscount, sourceType);
     QRV::QRVTracking::Instance()->sharkObtained(sharkType, "BuyWithCoins");
 }
 
-void ReportBoughtSharkWithGems(SharkType sharkType, int gems, const SharkDiscount* sharkDiscount, std::string_view sourceType) {
+void ReportBoughtSharkWithGems(SharkType sharkType, int gems, const SharkDiscount* sharkDiscount,
+                               std::string_view sourceType) {
     ReportBoughtSharkWithGemsTarvo(sharkType, gems, sharkDiscount, sourceType);
     QRV::QRVTracking::Instance()->sharkObtained(sharkType, "BuyWithGems");
 }

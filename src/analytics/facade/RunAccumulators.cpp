@@ -15,7 +15,9 @@ constexpr size_t kRecoveredValues = 11;
 size_t SlotOf(int level) { return std::clamp(level, 0, NUM_LEVELS - 1); }
 
 /// Totals stop at their limit, as the balances do.
-int Sum(int total, int64_t amount) { return static_cast<int>(std::clamp<int64_t>(total + amount, INT32_MIN, INT32_MAX)); }
+int Sum(int total, int64_t amount) {
+    return static_cast<int>(std::clamp<int64_t>(total + amount, INT32_MIN, INT32_MAX));
+}
 
 /// `countedAlready` is the part of a run's earnings that went to earlier levels, less what was spent since.
 void Collect(int amount, CURRENCY_SOURCES source, int& total, PerShark<int>& byShark, PerSharkLevel<int>& byLevel,

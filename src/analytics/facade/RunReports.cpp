@@ -56,8 +56,8 @@ void ResetUpsell() {
 void ReportGameStartedTarvo(SharkType) {
     CountNewRun();
     const SharkProgress& progress = SharkStats::OfRoot()->CurrentStats()->m_progress;
-    Send(&Sender::ReportGameStarted, ActiveSharkName(), ToText(m_GameLoopCount), progress.biteLevel, progress.speedLevel,
-         progress.boostLevel, progress.sizeLevel, FullSetEquipped());
+    Send(&Sender::ReportGameStarted, ActiveSharkName(), ToText(m_GameLoopCount), progress.biteLevel,
+         progress.speedLevel, progress.boostLevel, progress.sizeLevel, FullSetEquipped());
     ResetRunAccumulators();
     ResetUpsell();
     ++m_sessionsPerDay[m_RealDay % m_sessionsPerDay.size()];
@@ -68,11 +68,14 @@ void ReportDeath(float x, float y, int time_this_game) {
     Send(&Sender::ReportDeathPosition, DeathEventName(time_this_game), ActiveSharkName(), x, y);
 }
 
-void ReportGameEnded(int time, int64_t score, int64_t coinsCollected, int64_t gemsCollected, int64_t continuesUsed, const AreaTimes& areaGameTimes, float gameLoadDuration, float averageFps, float minFps, float maxFps) {
+void ReportGameEnded(int time, int64_t score, int64_t coinsCollected, int64_t gemsCollected, int64_t continuesUsed,
+                     const AreaTimes& areaGameTimes, float gameLoadDuration, float averageFps, float minFps,
+                     float maxFps) {
     AccumulateRunEnd(time, score);
-    Send(&Sender::ReportGameEnded, ActiveSharkName(), score, time, coinsCollected, gemsCollected, continuesUsed, PostPurchaseFlag(),
-         areaGameTimes.GetOr(Area::Arctic), areaGameTimes.GetOr(Area::AlienWorld), areaGameTimes.GetOr(Area::VolcanoIsland), areaGameTimes.GetOr(Area::Titanic),
-         gameLoadDuration, averageFps, minFps, maxFps, FullSetEquipped());
+    Send(&Sender::ReportGameEnded, ActiveSharkName(), score, time, coinsCollected, gemsCollected, continuesUsed,
+         PostPurchaseFlag(), areaGameTimes.GetOr(Area::Arctic), areaGameTimes.GetOr(Area::AlienWorld),
+         areaGameTimes.GetOr(Area::VolcanoIsland), areaGameTimes.GetOr(Area::Titanic), gameLoadDuration, averageFps,
+         minFps, maxFps, FullSetEquipped());
     m_GameCoinsSpent = m_GameGemsSpent = 0;
 }
 
@@ -82,11 +85,15 @@ void ReportAreaPortalEntered(std::string_view portalName) {
     m_AreaPortalName = portalName;
 }
 
-void ReportMissionCompleted(std::string_view mission) { Send(&Sender::ReportMissionCompleted, ActiveSharkName(), mission); }
+void ReportMissionCompleted(std::string_view mission) {
+    Send(&Sender::ReportMissionCompleted, ActiveSharkName(), mission);
+}
 
-void ReportSaveMeUsed(int saveMeCount, ESaveMeUsing saveMeUsing, int gemsCost, bool iapDone, bool adsButtonShown, bool adsFailedToShown) {
+void ReportSaveMeUsed(int saveMeCount, ESaveMeUsing saveMeUsing, int gemsCost, bool iapDone, bool adsButtonShown,
+                      bool adsFailedToShown) {
     ++m_SaveMeUseCount;
-    Send(&Sender::ReportSaveMeUsed, saveMeCount, EnumName(saveMeUsing), gemsCost, iapDone, adsButtonShown, adsFailedToShown);
+    Send(&Sender::ReportSaveMeUsed, saveMeCount, EnumName(saveMeUsing), gemsCost, iapDone, adsButtonShown,
+         adsFailedToShown);
 }
 
 void ReportItemStatus(const ShopItem& shopItem, bool isEquiping) {
@@ -98,10 +105,20 @@ void ReportPlayerProgression(std::string_view progression) { Send(&Sender::Repor
 
 void ReportMapUsed(float x, float y) { Send(&Sender::ReportMapUsed, x, y); }
 
-void ReportGameRunRecoveryPopup(int run, std::string_view type, int multiplier, int coins, int gems, int tokens) { Send(&Sender::ReportGameRunRecoveryPopup, run, type, multiplier, coins, gems, tokens); }
+void ReportGameRunRecoveryPopup(int run, std::string_view type, int multiplier, int coins, int gems, int tokens) {
+    Send(&Sender::ReportGameRunRecoveryPopup, run, type, multiplier, coins, gems, tokens);
+}
 
-void ReportPowerUpsEquipped(std::string_view power1Sku, std::string_view power1Group, std::string_view power2Sku, std::string_view power2Group, std::string_view power3Sku, std::string_view power3Group, std::string_view power4Sku, std::string_view power4Group) { Send(&Sender::ReportPowerUpsEquiped, power1Sku, power1Group, power2Sku, power2Group, power3Sku, power3Group, power4Sku, power4Group); }
+void ReportPowerUpsEquipped(std::string_view power1Sku, std::string_view power1Group, std::string_view power2Sku,
+                            std::string_view power2Group, std::string_view power3Sku, std::string_view power3Group,
+                            std::string_view power4Sku, std::string_view power4Group) {
+    Send(&Sender::ReportPowerUpsEquiped, power1Sku, power1Group, power2Sku, power2Group, power3Sku, power3Group,
+         power4Sku, power4Group);
+}
 
-void ReporAccessoriesSetPopup(std::string_view popupAction, std::string_view setSku, std::string_view origin, int setItemsOwned, int setItemsEquipped, std::string_view setBonus) { Send(&Sender::ReporAccessoriesSetPopup, popupAction, setSku, origin, setItemsOwned, setItemsEquipped, setBonus); }
+void ReporAccessoriesSetPopup(std::string_view popupAction, std::string_view setSku, std::string_view origin,
+                              int setItemsOwned, int setItemsEquipped, std::string_view setBonus) {
+    Send(&Sender::ReporAccessoriesSetPopup, popupAction, setSku, origin, setItemsOwned, setItemsEquipped, setBonus);
+}
 
 }  // namespace TarvoAnalytics

@@ -10,8 +10,9 @@ constexpr double kRetentionPause = 60;  // seconds away after which a return cou
 void ReportRetentionCounters() {
     for (const Ref<Sender>& sender : m_analyticsSenders) {
         try {
-            sender->ReportRetentionCounters(GetSpenderType(), ToText(m_GameDay), ToText(m_RealDay), ToText(m_DaysInARow),
-                ActiveSharkName(), GetSharkProgression(), /*FriendBonus=*/0, /*loggedInFacebook=*/false, /*facebookFriends=*/-1);
+            sender->ReportRetentionCounters(GetSpenderType(), ToText(m_GameDay), ToText(m_RealDay),
+                                            ToText(m_DaysInARow), ActiveSharkName(), GetSharkProgression(),
+                                            /*FriendBonus=*/0, /*loggedInFacebook=*/false, /*facebookFriends=*/-1);
         } catch (const NullError& error) {
             ZQ::Analytics.Error(Concat("ReportRetentionCounters has a null argument exception: ", error));
         }
@@ -74,22 +75,36 @@ void ReportCloudSavePrompt(std::string_view context, std::string_view outcome) {
     IgnoringFailure([&] { Send(&Sender::ReportCloudSavePrompt, context, SystemInfo::Current().deviceModel, outcome); });
 }
 
-void ReportABTestExperiment(std::string_view experimentName, std::string_view experimentGroup, bool justStarted, std::string_view mainExperimentName) {
-    Send(&Sender::ReportABTestExperiment, experimentName, experimentGroup, justStarted, mainExperimentName.empty() ? "none" : mainExperimentName);
+void ReportABTestExperiment(std::string_view experimentName, std::string_view experimentGroup, bool justStarted,
+                            std::string_view mainExperimentName) {
+    Send(&Sender::ReportABTestExperiment, experimentName, experimentGroup, justStarted,
+         mainExperimentName.empty() ? "none" : mainExperimentName);
 }
 
-void ReportUIButtonClick(EUIButton uiButton, std::string_view origin) { ReportUIButtonClick(EnumName(uiButton), origin); }
+void ReportUIButtonClick(EUIButton uiButton, std::string_view origin) {
+    ReportUIButtonClick(EnumName(uiButton), origin);
+}
 
-void ReportUIButtonClick(std::string_view uiButton, std::string_view origin) { Send(&Sender::ReportUIButtonClick, uiButton, origin); }
+void ReportUIButtonClick(std::string_view uiButton, std::string_view origin) {
+    Send(&Sender::ReportUIButtonClick, uiButton, origin);
+}
 
-void ReportLiveEventScoreUpdated(std::string_view eventID, std::string_view eventType, int64_t score) { Send(&Sender::ReportLiveEventScoreUpdated, eventID, eventType, score); }
+void ReportLiveEventScoreUpdated(std::string_view eventID, std::string_view eventType, int64_t score) {
+    Send(&Sender::ReportLiveEventScoreUpdated, eventID, eventType, score);
+}
 
-void ReportViewedLiveEventInfo(std::string_view eventId, std::string_view context) { Send(&Sender::ReportViewedLiveEventInfo, eventId, context); }
+void ReportViewedLiveEventInfo(std::string_view eventId, std::string_view context) {
+    Send(&Sender::ReportViewedLiveEventInfo, eventId, context);
+}
 
-void ReportViewedLiveEventLeaderboard(std::string_view eventId) { Send(&Sender::ReportViewedLiveEventLeaderboard, eventId); }
+void ReportViewedLiveEventLeaderboard(std::string_view eventId) {
+    Send(&Sender::ReportViewedLiveEventLeaderboard, eventId);
+}
 
 void ReportRateThisApp(std::string_view result) { Send(&Sender::ReportRateThisApp, result); }
 
-void ReportReengagementNotification(std::string_view notification_day) { Send(&Sender::ReportReengagementNotification, notification_day); }
+void ReportReengagementNotification(std::string_view notification_day) {
+    Send(&Sender::ReportReengagementNotification, notification_day);
+}
 
 }  // namespace TarvoAnalytics

@@ -37,7 +37,8 @@ Value BlockThatApplies(const NestedDictionary& config, const std::string& path) 
 }
 
 void ApplyCustomConfig(const NestedDictionary& config, const std::string& area) {
-    if (const Value custom = BlockThatApplies(config, area + ".Custom-Config"); custom.IsMap()) config.Set(area, custom);
+    if (const Value custom = BlockThatApplies(config, area + ".Custom-Config"); custom.IsMap())
+        config.Set(area, custom);
 }
 
 void ApplyOverrideConfig(const NestedDictionary& config, const std::string& area) {
@@ -86,8 +87,9 @@ void RemoteConfigManager::LoadCachedRemoteConfig() {
 
 void RemoteConfigManager::InitializeTarvo() {
     if (std::exchange(mInitStarted, true)) return;
-    HTTPRequest::GET(Concat(kEndpoint.Text(), "/zqe/production/Config/", urlSuffix(), "?n=", Random::Range(0, INT32_MAX)),
-                     {}, kDownloadTimeout, [](Ref<HTTPResponse> response) { Instance().OnDownloaded(*response); });
+    HTTPRequest::GET(
+        Concat(kEndpoint.Text(), "/zqe/production/Config/", urlSuffix(), "?n=", Random::Range(0, INT32_MAX)), {},
+        kDownloadTimeout, [](Ref<HTTPResponse> response) { Instance().OnDownloaded(*response); });
 }
 
 void RemoteConfigManager::OnDownloaded(const HTTPResponse& response) {

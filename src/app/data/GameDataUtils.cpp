@@ -13,7 +13,9 @@ using namespace engine;
 namespace GameDataUtils {
 namespace {
 
-const Setting kKeyMaterial{"gameData.key", "NzYtNUQtQjQtMzEtNzktMTQtNDQtNUItOEItQTctOEUtRkQtN0ItQ0MtNTctRTgvQzgtNTMtRDYtNTAtODQtNkUtNDctMEUtMUQtOTEtODctMDEtMDQtNTEtMjUtRDI="};
+const Setting kKeyMaterial{
+    "gameData.key",
+    "NzYtNUQtQjQtMzEtNzktMTQtNDQtNUItOEItQTctOEUtRkQtN0ItQ0MtNTctRTgvQzgtNTMtRDYtNTAtODQtNkUtNDctMEUtMUQtOTEtODctMDEtMDQtNTEtMjUtRDI="};
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 Value Merged(const Value& base, const Value& update) {

@@ -19,7 +19,8 @@ SoundEffect Pick(const std::vector<SoundEffect>& effects) {
 }
 
 SoundEffect Play(SoundEffect effect, const Handle<AudioSource>& source) {
-    return App::soundPlayer() ? App::soundPlayer()->PlaySoundEffectFromSource(effect, source) : SoundEffect::sfx_Illegal;
+    return App::soundPlayer() ? App::soundPlayer()->PlaySoundEffectFromSource(effect, source)
+                              : SoundEffect::sfx_Illegal;
 }
 
 float VolumeAt(Vector3 position) {

@@ -22,8 +22,8 @@ namespace {
 
 using enum SoundEffect;
 
-constexpr float kAudibleRange = 50;   // beyond the distance at which a sound starts to fade
-constexpr float kSlotMargin = 0.5f;   // seconds for which a slot outlasts its sound
+constexpr float kAudibleRange = 50;  // beyond the distance at which a sound starts to fade
+constexpr float kSlotMargin = 0.5f;  // seconds for which a slot outlasts its sound
 constexpr float kMusicFadeTime = 1;  // seconds
 
 bool IsEffect(SoundEffect sfx) { return sfx > sfx_Illegal && sfx < sfx_Num; }
@@ -37,9 +37,7 @@ bool MayInterrupt(SoundEffect jingle, SoundEffect current) {
 }
 
 /// In a run the listener sits on the camera, so whatever is right in front of it is heard in full.
-float FullVolumeDistance() {
-    return GameLogic::gameCamera() ? std::abs(GameCamera::positionZ) : 1;
-}
+float FullVolumeDistance() { return GameLogic::gameCamera() ? std::abs(GameCamera::positionZ) : 1; }
 
 bool IsInRun() {
     const Ref<FlowManager>& flow = Rozu::_FlowManager;
@@ -250,13 +248,14 @@ void SoundPlayer::UpdateActiveAudioRegister() {
 }
 
 void SoundPlayer::ClearActiveAudioRegister() {
-    for (const Ref<ActiveAudioSource>& entry : m_activeAudioSources) Tarvo::Pools::Instance().AudioSources.Return(entry);
+    for (const Ref<ActiveAudioSource>& entry : m_activeAudioSources)
+        Tarvo::Pools::Instance().AudioSources.Return(entry);
     m_activeAudioSources.clear();
 }
 
 bool SoundPlayer::FindMatchingAudioSourceInActiveAudioRegister(const Handle<AudioSource>& audioSource) const {
-    return std::ranges::any_of(m_activeAudioSources,
-                               [&](const Ref<ActiveAudioSource>& entry) { return entry->m_audioSource == audioSource; });
+    return std::ranges::any_of(
+        m_activeAudioSources, [&](const Ref<ActiveAudioSource>& entry) { return entry->m_audioSource == audioSource; });
 }
 
 void SoundPlayer::PauseAll() {

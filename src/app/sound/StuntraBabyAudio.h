@@ -9,7 +9,8 @@ class RigidBody;
 }  // namespace engine
 enum class SoundEffect : int;
 
-/// The engine of the baby shark on a motorbike: it follows the bike's speed and fades with its distance from the player.
+/// The engine of the baby shark on a motorbike: it follows the bike's speed and fades with its distance from the
+/// player.
 class StuntraBabyAudio : public Component {
 public:
     void PlayStartSound();

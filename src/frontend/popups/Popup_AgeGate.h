@@ -6,5 +6,8 @@
 class Popup_AgeGate : public UIPopup {
 public:
     void Setup(int age, bool isConsole) { PENDING(); }
-    int GetCurrentAge() const { PENDING(); return -1; }
+    int GetCurrentAge() const {
+        PENDING();
+        return -1;
+    }
 };

@@ -7,7 +7,10 @@ class INativeImplementation {
 public:
     virtual ~INativeImplementation() = default;
 
-    virtual std::optional<std::string> GetItemPrice(const std::string& productID, bool addYUAN) { PENDING(); return ""; }
+    virtual std::optional<std::string> GetItemPrice(const std::string& productID, bool addYUAN) {
+        PENDING();
+        return "";
+    }
     virtual void UMStart(const std::string& names) { PENDING(); }
     virtual void UMEnd(const std::string& names) { PENDING(); }
     virtual void UMPay(double moneys, const std::string& item, int amounts) { PENDING(); }

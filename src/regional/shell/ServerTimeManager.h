@@ -6,6 +6,9 @@
 /// The regional server's clock.
 namespace QRV::ServerTimeManager {
 
-inline DateTime Now() { PENDING(); return DateTime::Now(); }
+inline DateTime Now() {
+    PENDING();
+    return DateTime::Now();
+}
 
 }  // namespace QRV::ServerTimeManager

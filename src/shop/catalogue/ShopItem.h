@@ -11,7 +11,10 @@ public:
     CLASS_ENUM(Category, Unassigned = -1, Packs, Skins, Babies, Hat, Face, Neck, Fin, Body, Belly, Misc, ItemsSet,
                Count);
 
-    bool IsEquipable() const { return itemtype == ItemType::Accessory || itemtype == ItemType::Skin || itemtype == ItemType::SecondaryBabyShark; }
+    bool IsEquipable() const {
+        return itemtype == ItemType::Accessory || itemtype == ItemType::Skin ||
+               itemtype == ItemType::SecondaryBabyShark;
+    }
 
     std::string id;
     ItemType itemtype = ItemType::eInvalid;

@@ -7,7 +7,10 @@
 class AccessoriesSetManager : public Object {
 public:
     /// Empty when no set is worn whole.
-    std::string GetFullEquippedSku() const { PENDING(); return {}; }
+    std::string GetFullEquippedSku() const {
+        PENDING();
+        return {};
+    }
     void Init() { PENDING(); }
     std::vector<Handle<GameObject>> GetAttachablePowers() const {
         PENDING();
