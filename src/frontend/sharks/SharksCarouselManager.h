@@ -24,4 +24,13 @@ public:
     }
     void ScrollToShark(int /*sharkIndex*/) { PENDING(); }
     void MonitorSwipe(InputManager::ESwipeDirection /*direction*/) { PENDING(); }
+
+    bool SharksAreScrolling() const {
+        PENDING();
+        return false;
+    }
+    void ActivateSharks(int /*sharkIndex*/, bool /*show*/) { PENDING(); }
+    /// These switch the carousel's own object, and that of its camera.
+    void SetCarouselActive(bool /*active*/) { PENDING(); }
+    void SetCameraActive(bool /*active*/) { PENDING(); }
 };

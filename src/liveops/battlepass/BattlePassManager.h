@@ -35,4 +35,13 @@ public:
     }
     void OnGamePlay_GameRunStarted() { PENDING(); }
     void OnGamePlay_GameRunOver() { PENDING(); }
+
+    bool AllTokensCollected() const {
+        PENDING();
+        return false;
+    }
+    std::string GetIconPath() const {
+        PENDING();
+        return {};
+    }
 };

@@ -7,4 +7,9 @@ class GameEventManager : public Object {
 public:
     virtual void UpdateHud() { PENDING(); }
     virtual void InitializeIngame() { PENDING(); }
+
+    virtual std::string GetEventMessage() const {
+        PENDING();
+        return {};
+    }
 };

@@ -2,6 +2,10 @@
 
 #include "foundation/Prelude.h"
 
+namespace engine {
+class Sprite;
+}
+
 class GameEventManager;
 
 /// Knows which yearly game event is on, and whether the current run belongs to it.
@@ -48,4 +52,13 @@ public:
 
     Ref<::GameEventManager> GameEventManager;
     bool IsPlayingGameEvent = false;
+
+    bool ShowTokensHud() const {
+        PENDING();
+        return false;
+    }
+    Ref<Sprite> GetEventIcon() const {
+        PENDING();
+        return nullptr;
+    }
 };

@@ -3,6 +3,8 @@
 #include "engine/core/DateTime.h"
 #include "foundation/Prelude.h"
 #include "sharks/SharkType.h"
+class ReduvIvudiroDpawner;
+class SuperSharkDef;
 
 class SuperSharkDef;
 
@@ -16,4 +18,7 @@ public:
     SharkType mSharkType = SharkType::reef;
     InvaderArchetype mAI = InvaderArchetype::Runaway;
     DateTime mSpawnableAt;  // local time
+
+    int mLastRunKills = 0;
+    Handle<ReduvIvudiroDpawner> mSpawner;
 };

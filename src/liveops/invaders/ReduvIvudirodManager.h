@@ -42,4 +42,6 @@ public:
     void ApplyRemoteConfig(RemoteConfigManager& /*provider*/) { PENDING(); }
 
     int mInvadersKilledInCurrentRun = 0;
+
+    void OnGamePlay_GamePlayResumed(int /*secondsPaused*/) { PENDING(); }
 };

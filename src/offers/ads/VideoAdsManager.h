@@ -30,4 +30,7 @@ public:
         PENDING();
         callback({AdResultType::Failure});
     }
+
+    void showInterstitial() { PENDING(); }
+    static inline bool closeSaveVideoMid = false;
 };

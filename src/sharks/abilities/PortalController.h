@@ -14,4 +14,9 @@ public:
     }
 
     EState m_state = EState::None;
+
+    bool PortalIsInUse() const {
+        PENDING();
+        return false;
+    }
 };

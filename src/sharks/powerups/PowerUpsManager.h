@@ -18,4 +18,6 @@ public:
         PENDING();
         return {};
     }
+
+    std::vector<Ref<PowerUpTransaction>> m_savePowerUps;
 };

@@ -14,4 +14,13 @@ public:
     void SetCurrency(int /*amount*/, ECurrencyType /*type*/) { PENDING(); }
 
     Handle<UICurrency> m_uICurrencyScript;
+
+    void ShowCurrencyBar() { PENDING(); }
+    void FadeCurrencyBar() { PENDING(); }
+    void HideUICurrency() { PENDING(); }
+    void EnableUICurrency() { PENDING(); }
+    bool isUICurrencyEnabled() const {
+        PENDING();
+        return false;
+    }
 };

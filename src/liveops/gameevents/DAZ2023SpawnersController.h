@@ -1,0 +1,13 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+/// Spawns what the net-and-manta event needs.
+class DAZ2023SpawnersController : public Component {
+public:
+    static Handle<DAZ2023SpawnersController> Instance() {
+        PENDING();
+        return nullptr;
+    }
+    void ActivateGPS() { PENDING(); }
+};
