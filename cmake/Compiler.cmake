@@ -36,6 +36,8 @@ endif()
 # ccache hands the compiler paths relative to build/<preset>, hence the second map.
 add_compile_options(${GULPY_FLAGS} -ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -ffile-prefix-map=../../=)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
+# Otherwise, when the code ends just short of a page, mold write-protects an unmapped page and the program cannot start.
+add_link_options(-Wl,-z,separate-loadable-segments)
 
 # A link takes gigabytes of memory.
 set_property(GLOBAL PROPERTY JOB_POOLS link=1)
