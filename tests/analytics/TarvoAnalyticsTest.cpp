@@ -23,11 +23,14 @@ struct Recorder : TarvoAnalyticsEventSender {
     void InitAnalytics(Word user) override { lines.push_back(Concat("init ", user.size())); }
     void StartSession() override { lines.push_back("session"); }
     void ReportGamePlaySession() override { lines.push_back("play"); }
-    void ReportRetentionCounters(Word spender, Word, Word, Word, Word shark, Word, int, bool, int) override { lines.push_back(Concat(spender, " ", shark)); }
+    void ReportRetentionCounters(Word spender, Word, Word, Word, Word shark, Word, int, bool, int) override {
+        lines.push_back(Concat(spender, " ", shark));
+    }
     void ReportFirstTimeFunnelStage(Word stage, int seconds) override { lines.push_back(Concat(stage, " ", seconds)); }
     void ReportDeathPosition(Word name, Word, float, float) override { lines.emplace_back(name); }
     void ReportCloudSaveError(Word) override { throw StateError("down"); }
-    void ReportSharkLevelUp(Word shark, int level, int64_t score, int, int, int, int64_t, int, int, int, int coins, int gems) override {
+    void ReportSharkLevelUp(Word shark, int level, int64_t score, int, int, int, int64_t, int, int, int, int coins,
+                            int gems) override {
         lines.push_back(Concat(shark, " ", level, " ", score, " ", coins, " ", gems));
     }
     Lines Take() { return std::exchange(lines, {}); }
@@ -64,9 +67,14 @@ TEST_F(Analytics, AddsAndInitialisesEachProviderOnce) {
 }
 
 TEST_F(Analytics, CountsDays) {
-    struct Case { int sinceFirst, sinceLast, gameDay, inARow; std::array<int, 7> ring; };
-    for (const Case& each : {Case{0, 0, 0, 4, {1, 1, 1, 1, 1, 1, 1}}, {5, -2, 0, 4, {1, 1, 1, 1, 1, 1, 1}},
-                             {8, 1, 1, 5, {1, 0, 1, 1, 1, 1, 1}}, {10, 3, 1, 0, {1, 1, 1, 0, 0, 0, 1}}}) {
+    struct Case {
+        int sinceFirst, sinceLast, gameDay, inARow;
+        std::array<int, 7> ring;
+    };
+    for (const Case& each : {Case{0, 0, 0, 4, {1, 1, 1, 1, 1, 1, 1}},
+                             {5, -2, 0, 4, {1, 1, 1, 1, 1, 1, 1}},
+                             {8, 1, 1, 5, {1, 0, 1, 1, 1, 1, 1}},
+                             {10, 3, 1, 0, {1, 1, 1, 0, 0, 0, 1}}}) {
         SCOPED_TRACE(each.sinceFirst);
         GameProgress::BizLogic::m_firstGame = DateTime::Now().AddDays(-each.sinceFirst);
         GameProgress::BizLogic::m_lastPlayed = DateTime::Now().AddDays(-each.sinceLast);
@@ -81,7 +89,8 @@ TEST_F(Analytics, CountsDays) {
 }
 
 TEST_F(Analytics, MeasuresThePlayer) {
-    for (const auto& [dollars, tier] : {std::pair{0, "Krill"}, {4, "Minnow"}, {5, "Dolphin"}, {19, "Dolphin"}, {20, "Whale"}}) {
+    for (const auto& [dollars, tier] :
+         {std::pair{0, "Krill"}, {4, "Minnow"}, {5, "Dolphin"}, {19, "Dolphin"}, {20, "Whale"}}) {
         m_TotalDollarsPurchased = dollars;
         EXPECT_EQ(GetSpenderType(), tier);
     }
@@ -93,8 +102,14 @@ TEST_F(Analytics, MeasuresThePlayer) {
     EXPECT_EQ(m_CoinsCollectedShark[0], 0);
 
     SharkProgress& tiger = sharks->GetStats(SharkType::tiger)->m_progress;
-    struct Case { bool locked; int level; float growth; int highest; };
-    for (const auto [locked, level, growth, highest] : {Case{true, 4, 0, 0}, {false, 4, 0.3f, 66}, {false, 10, 0.99f, 72}, {false, 10, 1, 73}}) {
+    struct Case {
+        bool locked;
+        int level;
+        float growth;
+        int highest;
+    };
+    for (const auto [locked, level, growth, highest] :
+         {Case{true, 4, 0, 0}, {false, 4, 0.3f, 66}, {false, 10, 0.99f, 72}, {false, 10, 1, 73}}) {
         tiger.playLocked = locked;
         tiger.sizeLevel = level;
         tiger.SetGrowth(growth);
@@ -144,13 +159,15 @@ TEST_F(Analytics, SharesARunOutAmongItsLevels) {
         GameLogic::m_sessionPremiumCurrency = gems;
         ReportSharkLevelUp(level);
     }
-    EXPECT_EQ(GetLevelUpsDataForGameRunRecovery(), R"(["2;100;10;10;1;100;10;10;1;1010;10","3;250;15;25;2;350;25;35;3;1035;12"])");
+    EXPECT_EQ(GetLevelUpsDataForGameRunRecovery(),
+              R"(["2;100;10;10;1;100;10;10;1;1010;10","3;250;15;25;2;350;25;35;3;1035;12"])");
 
     ReportSpendGemsDuringGame(2);
     for (const int seconds : {59, 60, 299, 300}) ReportDeath(0, 0, seconds);
     ReportGameEnded(40, 500, 50, 4, 1, {}, 0, 0, 0, 0);
     ReportGemsCollected(4, CURRENCY_SOURCES::GameRun);
-    EXPECT_EQ(recorder->Take(), (Lines{"DeathPositionUnder1min", "DeathPosition1-2mins", "DeathPosition2-5mins", "DeathPosition5+mins", "Reef 2 100 1010 10", "Reef 3 250 1035 12"}));
+    EXPECT_EQ(recorder->Take(), (Lines{"DeathPositionUnder1min", "DeathPosition1-2mins", "DeathPosition2-5mins",
+                                       "DeathPosition5+mins", "Reef 2 100 1010 10", "Reef 3 250 1035 12"}));
     EXPECT_EQ(m_ScoreSharkLevel[0][3], 150);
     EXPECT_EQ(m_TimeSharkLevel[0][3], 15);
     EXPECT_EQ(m_GemsCollectedSharkLevel[0][3], 3);
@@ -158,7 +175,8 @@ TEST_F(Analytics, SharesARunOutAmongItsLevels) {
 }
 
 TEST_F(Analytics, SkipsDamagedRecoveredLevelUps) {
-    for (const char* record : {"2;3;0;0;0;0;0;0;0;4", "2;x;0;0;0;0;0;0;0;4;5", "2;3;0;0;0;0;0;0;0;4;99999999999", "2;3;0;0;0;0;0;0;0;4;5"}) {
+    for (const char* record :
+         {"2;3;0;0;0;0;0;0;0;4", "2;x;0;0;0;0;0;0;0;4;5", "2;3;0;0;0;0;0;0;0;4;99999999999", "2;3;0;0;0;0;0;0;0;4;5"}) {
         ReportGameRunRecoveryLevelUps(SharkType::moby, Text::Split(record, ';'));
     }
     EXPECT_EQ(recorder->Take(), Lines{"MobyDick 2 3 4 5"});

@@ -66,20 +66,28 @@ TEST(RemoteConfig, RemembersDefaultsAndPrefersLiveEvents) {
 
 TEST(RemoteConfig, AppliesOverridesInOrder) {
     // Each area starts as x = 1, y = 2, and the code's default is 0.
-    struct Case { const char *area, *blocks; int x, y; };
+    struct Case {
+        const char *area, *blocks;
+        int x, y;
+    };
     const Case cases[] = {
         {"Custom", "'Custom-Config': {'Criteria': MET, 'x': 5}", 5, 0},
         {"CustomRefused", "'Custom-Config': {'Criteria': UNMET, 'x': 5}", 1, 2},
         {"NoCriteria", "'Custom-Config': {'x': 5}, 'Override-Config': {'y': 6}", 1, 2},
         {"Override", "'Override-Config': {'Criteria': MET, 'x': 6}", 6, 2},
         {"OverrideRefused", "'Override-Config': {'Criteria': UNMET, 'x': 6}", 1, 2},
-        {"CustomDropsOverride", "'Custom-Config': {'Criteria': MET, 'x': 5}, 'Override-Config': {'Criteria': MET, 'y': 6}", 5, 0},
-        {"OverrideInCustom", "'Custom-Config': {'Criteria': MET, 'x': 5, 'Override-Config': {'Criteria': MET, 'y': 6}}", 5, 6},
+        {"CustomDropsOverride",
+         "'Custom-Config': {'Criteria': MET, 'x': 5}, 'Override-Config': {'Criteria': MET, 'y': 6}", 5, 0},
+        {"OverrideInCustom", "'Custom-Config': {'Criteria': MET, 'x': 5, 'Override-Config': {'Criteria': MET, 'y': 6}}",
+         5, 6},
         {"Damaged", "'Override-Config': {'Criteria': MET, 'x': {'deep': 1}}, 'Custom-Config': 7", 1, 2},
-        {"TestWins", "'Override-Config': {'Criteria': MET, 'x': 6, 'y': 6}, 'AB-Tests': {'E': {'Enabled': true, 'Groups': 'A,B', 'GroupDefinitions': {'A': {'x': 7}, 'B': {'x': 7}}}}", 7, 6},
+        {"TestWins",
+         "'Override-Config': {'Criteria': MET, 'x': 6, 'y': 6}, 'AB-Tests': {'E': {'Enabled': true, 'Groups': 'A,B', 'GroupDefinitions': {'A': {'x': 7}, 'B': {'x': 7}}}}",
+         7, 6},
         {"RootWins", "'Override-Config': {'Criteria': MET, 'y': 6}", 1, 8},
     };
-    std::string document = "{'AB-Test': {'Enabled': true, 'Experiment': 'R', 'Groups': 'A,B', 'GroupDefinitions': {'A': {'RootWins': {'y': 8}}, 'B': {'RootWins.y': 8}}}";
+    std::string document =
+        "{'AB-Test': {'Enabled': true, 'Experiment': 'R', 'Groups': 'A,B', 'GroupDefinitions': {'A': {'RootWins': {'y': 8}}, 'B': {'RootWins.y': 8}}}";
     for (const Case& each : cases) document += Concat(", '", each.area, "': {'x': 1, 'y': 2, ", each.blocks, "}");
     ExpectError("Skipping a damaged block of 'Damaged'");
     RemoteConfigManager& config = Populated(document + "}");
@@ -116,12 +124,14 @@ TEST(RemoteConfig, TheShippedDocumentLoads) {
 
 TEST(RemoteConfig, KeepsADownloadOnlyWhenItsSealHolds) {
     const std::string unsealed = Document("{'QelCRC': 'XXXXXXXXXXXX', 'A': {'x': 3}}");
-    const std::string sealed = Text::Replace(unsealed, ConfigChecksum::kPlaceholder, ToText(ConfigChecksum::Compute(unsealed), "X12"));
+    const std::string sealed =
+        Text::Replace(unsealed, ConfigChecksum::kPlaceholder, ToText(ConfigChecksum::Compute(unsealed), "X12"));
     ExpectError("QelCRC doesn't match!");
     EXPECT_TRUE(ConfigChecksum::Verify(Text::Replace(sealed, ": 3", ": 4")).IsNull());
 
     LoopbackServer server;
-    server.Get("/zqe/production/Config/GooglePlay_AndroidPC.json", [&](const auto&, auto& reply) { reply.set_content(sealed, "application/json"); });
+    server.Get("/zqe/production/Config/GooglePlay_AndroidPC.json",
+               [&](const auto&, auto& reply) { reply.set_content(sealed, "application/json"); });
     server.Start();
     Setting::Override("remoteConfig.url", server.Url(""));
     RemoteConfigManager& config = RemoteConfigManager::Instance();
@@ -141,7 +151,8 @@ struct ExperimentLog : TarvoAnalyticsEventSender {
 
 /// An enabled test of groups A and B, with `changes` laid over it.
 ABTestEntry Experiment(const std::string& key, std::string_view changes) {
-    const Value block = Json::Parse(Document(Concat("{'Enabled': true, 'Groups': 'A,B', 'GroupDefinitions': {'A': {}, 'B': {}, 'Kept_C': {}}", changes, "}")));
+    const Value block = Json::Parse(Document(Concat(
+        "{'Enabled': true, 'Groups': 'A,B', 'GroupDefinitions': {'A': {}, 'B': {}, 'Kept_C': {}}", changes, "}")));
     return {NestedDictionary(ValueMap{{"T", block}}), key, "T"};
 }
 
@@ -149,15 +160,17 @@ TEST(ABTest, ChoosesKeepsAndReportsTheGroup) {
     const auto log = New<ExperimentLog>();
     TarvoAnalytics::m_analyticsSenders.push_back(log);
     Preferences::SetString("ABtest_Main.Group", "Kept_C");
-    struct Case { const char *key, *stored, *changes, *group, *report; };
-    for (const auto& [key, stored, changes, group, report] : {
-             Case{"Stays", "B", ", 'StartABTest-Criteria': UNMET", "B", "Stays_B False none"},
-             {"Kept", "Kept_C", ", 'Groups': 'A,Kept_C'", "Kept_C", "Kept_C False none"},
-             {"Redrawn", "B", ", 'Groups': 'A,A'", "A", "Redrawn_A True none"},
-             {"Child", "", ", 'MainExperiment': 'Main'", "Kept_C", "Child_Kept_C True Main"},
-             {"Late", "", ", 'StartABTest-Criteria': UNMET", "", "NotApplicable False none"},
-             {"Untargeted", "", ", 'Targeting-Criteria': UNMET", "", ""},
-             {"Newer", "", ", 'JSONVersion': 3", "", ""}}) {
+    struct Case {
+        const char *key, *stored, *changes, *group, *report;
+    };
+    for (const auto& [key, stored, changes, group, report] :
+         {Case{"Stays", "B", ", 'StartABTest-Criteria': UNMET", "B", "Stays_B False none"},
+          {"Kept", "Kept_C", ", 'Groups': 'A,Kept_C'", "Kept_C", "Kept_C False none"},
+          {"Redrawn", "B", ", 'Groups': 'A,A'", "A", "Redrawn_A True none"},
+          {"Child", "", ", 'MainExperiment': 'Main'", "Kept_C", "Child_Kept_C True Main"},
+          {"Late", "", ", 'StartABTest-Criteria': UNMET", "", "NotApplicable False none"},
+          {"Untargeted", "", ", 'Targeting-Criteria': UNMET", "", ""},
+          {"Newer", "", ", 'JSONVersion': 3", "", ""}}) {
         SCOPED_TRACE(key);
         const std::string preference = Concat("ABtest_", key, ".Group");
         Preferences::SetString(preference, stored);
@@ -171,11 +184,15 @@ TEST(ABTest, ChoosesKeepsAndReportsTheGroup) {
 }
 
 TEST(ABTest, RefusesUnsoundBlocks) {
-    struct Case { const char *key, *changes, *error; };
+    struct Case {
+        const char *key, *changes, *error;
+    };
     for (const auto& [key, changes, error] : {Case{"One", ", 'Groups': 'A'", "minimum two GROUPS"},
-             {"One", "", "'One' DUPLICATED"}, {"Gap", ", 'Groups': 'A,'", "names are EMPTY"},
-             {"Blank", ", 'Groups': 'A, B'", "GROUP ' B' is NOT PRESSENT"},
-             {"Named", ", 'Experiment': 'Other'", "Not match with ExperimentKey"}, {" ", "", "missing or empty"}}) {
+                                              {"One", "", "'One' DUPLICATED"},
+                                              {"Gap", ", 'Groups': 'A,'", "names are EMPTY"},
+                                              {"Blank", ", 'Groups': 'A, B'", "GROUP ' B' is NOT PRESSENT"},
+                                              {"Named", ", 'Experiment': 'Other'", "Not match with ExperimentKey"},
+                                              {" ", "", "missing or empty"}}) {
         ExpectError(error);
         EXPECT_FALSE(Experiment(key, changes).Enabled) << error;
     }
@@ -183,12 +200,17 @@ TEST(ABTest, RefusesUnsoundBlocks) {
 
 TEST(GemsToCoins, FollowsTheTestCase) {
     const auto table = [](int gems) {
-        return Concat("{m_gemsValue: [", gems, "], m_coinsValuesPerShark: [{sharkType: mako, m_coinsValue: [7]}, {m_coinsValue: [", gems * 100, "]}]}");
+        return Concat("{m_gemsValue: [", gems,
+                      "], m_coinsValuesPerShark: [{sharkType: mako, m_coinsValue: [7]}, {m_coinsValue: [", gems * 100,
+                      "]}]}");
     };
-    const Tree tree(Concat("GemsToCoinsManager: {m_dataAbTestA: ", table(1), ", m_dataAbTestB: ", table(2), ", m_dataAbTestC: ", table(3), ", m_dataAbTestD: ", table(4), "}"));
+    const Tree tree(Concat("GemsToCoinsManager: {m_dataAbTestA: ", table(1), ", m_dataAbTestB: ", table(2),
+                           ", m_dataAbTestC: ", table(3), ", m_dataAbTestD: ", table(4), "}"));
     const auto exchange = tree.Get<GemsToCoinsManager>();
     RemoteConfigManager& config = RemoteConfigManager::Instance();
-    struct Case { int testCase, gems, coins; };
+    struct Case {
+        int testCase, gems, coins;
+    };
     for (const auto [testCase, gems, coins] : {Case{-1, -1, -1}, {0, 1, 100}, {2, 3, 300}, {3, 4, 400}, {9, 1, 100}}) {
         config.GetMasterRemoteConfig().Set("GemsToCoins.ABTestCase", testCase);
         exchange->LoadRemoteConfiguration(config);

@@ -13,13 +13,17 @@ TEST(Localization, ReadsLinesAndSkipsDamagedOnes) {
     ExpectError("damaged line of the language file: no separator");
     ExpectError("damaged line of the language file: T_BAD");
     const auto texts = Localization::instance();
-    for (const auto& [key, text] : {std::pair{"T_A", "one\ntwo"}, {"T_B", "x=y"}, {"T_C", "c"}, {"T_BAD", "T_BAD"}, {"", ""}}) {
+    for (const auto& [key, text] :
+         {std::pair{"T_A", "one\ntwo"}, {"T_B", "x=y"}, {"T_C", "c"}, {"T_BAD", "T_BAD"}, {"", ""}}) {
         EXPECT_EQ(texts->Get(key), text);
     }
     EXPECT_EQ(texts->Get("T_HOT", 5), "<color=#ff0000>5</color> [zzzzzz][12345]");
 
-    for (const auto& [text, filled] : {std::pair{"Eat #{T_C}# now#{T_B}#", "Eat c nowx=y"}, {"#{T C}# #{T_C}#", "#{T C}# c"},
-                                       {"##{T_C}#", "##{T_C}#"}, {"#{T_C}", "#{T_C}"}, {"#", "#"}}) {
+    for (const auto& [text, filled] : {std::pair{"Eat #{T_C}# now#{T_B}#", "Eat c nowx=y"},
+                                       {"#{T C}# #{T_C}#", "#{T C}# c"},
+                                       {"##{T_C}#", "##{T_C}#"},
+                                       {"#{T_C}", "#{T_C}"},
+                                       {"#", "#"}}) {
         EXPECT_EQ(texts->PopulateTidsInsideText(text), filled);
     }
     EXPECT_EQ(Localization::RemoveColorTags("a[00ff00]b[-]<color=#123456>c"), "ab[-]c");

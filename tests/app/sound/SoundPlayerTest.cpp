@@ -14,9 +14,9 @@ namespace {
 
 using enum SoundEffect;
 
-class Sounds : public testing::Test {
+class Playback : public testing::Test {
 protected:
-    Sounds() { App::ms_soundPlayer = player; }
+    Playback() { App::ms_soundPlayer = player; }
 
     static Handle<AudioSource> NewSource() { return GameObject::Create("Source")->AddComponent<AudioSource>(); }
     SoundEffect Play(SoundEffect sfx, const Handle<AudioSource>& source = NewSource()) {
@@ -32,7 +32,7 @@ protected:
     Handle<SoundPlayer> player = Instantiate(Resources::Load<SoundPlayer>("Managers/SoundPlayer"));
 };
 
-TEST_F(Sounds, OnlyRetriggeringEffectsRestartABusySource) {
+TEST_F(Playback, OnlyRetriggeringEffectsRestartABusySource) {
     const auto source = NewSource();
     EXPECT_EQ(Play(sfx_BoatEngine, source), sfx_BoatEngine);
     EXPECT_TRUE(source->loop);
@@ -43,7 +43,7 @@ TEST_F(Sounds, OnlyRetriggeringEffectsRestartABusySource) {
     EXPECT_EQ(Play(sfx_Num), sfx_Illegal);
 }
 
-TEST_F(Sounds, TheMusicReturnsAfterOneJingleHasReplacedAnother) {
+TEST_F(Playback, TheMusicReturnsAfterOneJingleHasReplacedAnother) {
     const auto music = NewSource();
     const auto jingle = NewSource();
     Play(sfx_Music, music);
@@ -67,20 +67,21 @@ TEST_F(Sounds, TheMusicReturnsAfterOneJingleHasReplacedAnother) {
     EXPECT_NEAR(music->volume, 0.5f, 0.05f);
 }
 
-TEST_F(Sounds, OnlyAVoiceThatStartsIsCountedUntilItsObjectGoes) {
+TEST_F(Playback, OnlyAVoiceThatStartsIsCountedUntilItsObjectGoes) {
     player->SetIsSoundMuted(true);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Play(sfx_tuka_female_1), sfx_Illegal);
     player->SetIsSoundMuted(false);
 
     const Tree singer("AudioSource: {}\nPlayRandomSoundAtStart: {audioClips: [sfx_tuka_female_2]}");
     RunFrames();
-    for (const SoundEffect result : {sfx_tuka_female_1, sfx_tuka_female_1, sfx_Illegal}) EXPECT_EQ(Play(sfx_tuka_female_1), result);
+    for (const SoundEffect result : {sfx_tuka_female_1, sfx_tuka_female_1, sfx_Illegal})
+        EXPECT_EQ(Play(sfx_tuka_female_1), result);
     EXPECT_EQ(Play(sfx_tuka_male_1), sfx_tuka_male_1);
     DestroyImmediate(singer.root);
     EXPECT_EQ(Play(sfx_tuka_female_1), sfx_tuka_female_1);
 }
 
-TEST_F(Sounds, OneShotsShareThirtyTwoSlots) {
+TEST_F(Playback, OneShotsShareThirtyTwoSlots) {
     ExpectError("Audio played at not-legit position. Audiofile ID8");
     player->PlaySoundEffectAtPos(sfx_death, {NAN, 0, 0});
     for (int i = 0; i < 2; ++i) player->PlaySoundEffectAtPos(sfx_death, {});
@@ -95,7 +96,7 @@ TEST_F(Sounds, OneShotsShareThirtyTwoSlots) {
     }
 }
 
-TEST_F(Sounds, AOneShotDoesNotCutAnotherEffectThatTookItsSlot) {
+TEST_F(Playback, AOneShotDoesNotCutAnotherEffectThatTookItsSlot) {
     player->PlaySoundEffectAtPos(sfx_death, {});
     RunSeconds(8);
     player->PlaySoundEffectAtPos(sfx_level_up, {});
@@ -103,7 +104,7 @@ TEST_F(Sounds, AOneShotDoesNotCutAnotherEffectThatTookItsSlot) {
     EXPECT_EQ(PlayingSlots().size(), 2u);
 }
 
-TEST_F(Sounds, APauseHoldsTheSoundsOfARunButNotItsMusic) {
+TEST_F(Playback, APauseHoldsTheSoundsOfARunButNotItsMusic) {
     Rozu::_FlowManager = New<FlowManager>();
     const auto music = NewSource();
     const auto boat = NewSource();
@@ -121,8 +122,9 @@ TEST_F(Sounds, APauseHoldsTheSoundsOfARunButNotItsMusic) {
     EXPECT_TRUE(boat->IsPlaying());
 }
 
-TEST_F(Sounds, EmittersRepeatAfterTheirPauses) {
-    const Tree gull("AudioSource: {}\nPlayRandomSoundAtRandomTime: {audioClips: [sfx_death], m_minTimeToPlay: 1, m_maxTimeToPlay: 1}");
+TEST_F(Playback, EmittersRepeatAfterTheirPauses) {
+    const Tree gull(
+        "AudioSource: {}\nPlayRandomSoundAtRandomTime: {audioClips: [sfx_death], m_minTimeToPlay: 1, m_maxTimeToPlay: 1}");
     const Tree buoy("PlaySfxRepeating: {m_effects: [sfx_death], m_waitTimeRand: 100}");
     RunFrames(3);
     ASSERT_EQ(PlayingSlots().size(), 1u);

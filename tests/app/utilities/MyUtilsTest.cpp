@@ -9,7 +9,12 @@
 namespace {
 
 TEST(MyUtils, ReadsDurationsAndDates) {
-    for (const auto& [text, seconds] : {std::pair{"90S", 90}, {"15m", 900}, {"2H", 7200}, {"1w", 604800}, {"9999w", INT32_MAX}, {"-9999w", INT32_MIN}}) {
+    for (const auto& [text, seconds] : {std::pair{"90S", 90},
+                                        {"15m", 900},
+                                        {"2H", 7200},
+                                        {"1w", 604800},
+                                        {"9999w", INT32_MAX},
+                                        {"-9999w", INT32_MIN}}) {
         EXPECT_EQ(MyUtils::TimeToSeconds(text), seconds) << text;
     }
     ExpectError("TimeToSeconds(10) must end with");
@@ -23,14 +28,16 @@ TEST(MyUtils, ReadsDurationsAndDates) {
 }
 
 TEST(MyUtils, WritesDurations) {
-    for (const auto& [seconds, text] : {std::pair{3725, "(1 hour, 2 min, 5 seg)"}, {120, "(2 min)"}, {0, "(0 seg)"}, {-30, "(- 30 seg)"}}) {
+    for (const auto& [seconds, text] :
+         {std::pair{3725, "(1 hour, 2 min, 5 seg)"}, {120, "(2 min)"}, {0, "(0 seg)"}, {-30, "(- 30 seg)"}}) {
         EXPECT_EQ(MyUtils::secondsToReadable(seconds), text);
     }
     EXPECT_EQ(MyUtils::secondsToReadableMini(90061, true), "(1 d, 1 h, 1 m)");
 }
 
 TEST(MyUtils, ReadsUrlParameters) {
-    EXPECT_EQ(MyUtils::ParseURLParams("page?a=1&b= 2 &c&d.e=%20").Data(), Json::Parse(R"({"a": "1", "b": "2", "d": {"e": "%20"}})"));
+    EXPECT_EQ(MyUtils::ParseURLParams("page?a=1&b= 2 &c&d.e=%20").Data(),
+              Json::Parse(R"({"a": "1", "b": "2", "d": {"e": "%20"}})"));
 }
 
 TEST(MyUtils, CallsBackInOrderWhenTheInternetReturns) {
@@ -54,10 +61,15 @@ TEST(CRC32, IsTheComplementOfTheStandardValue) {
 }
 
 TEST(GameDataUtils, MergesUpdates) {
-    struct Case { const char *base, *update, *merged; };
-    for (const auto& [base, update, merged] : {Case{"[1, 2, 3]", "[9]", "[9]"}, {"[1]", "[null, 5]", "[1, 5]"}, {"[1]", "[5, null, 7]", "[5, 7]"},
-             {R"({"a": 1, "b": 2})", R"({"a": null, "c": null})", R"({"b": 2})"},
-             {R"([{"a": 1}, 2])", R"([{"b": 2}, [3]])", R"([{"a": 1, "b": 2}, [3]])"}}) {
+    struct Case {
+        const char *base, *update, *merged;
+    };
+    for (const auto& [base, update, merged] :
+         {Case{"[1, 2, 3]", "[9]", "[9]"},
+          {"[1]", "[null, 5]", "[1, 5]"},
+          {"[1]", "[5, null, 7]", "[5, 7]"},
+          {R"({"a": 1, "b": 2})", R"({"a": null, "c": null})", R"({"b": 2})"},
+          {R"([{"a": 1}, 2])", R"([{"b": 2}, [3]])", R"([{"a": 1, "b": 2}, [3]])"}}) {
         const Value data = ValueMap{{"k", Json::Parse(base)}};
         GameDataUtils::GetMergedData(data, std::string(R"({"k": )") + update + "}");
         EXPECT_EQ(data["k"], Json::Parse(merged));
