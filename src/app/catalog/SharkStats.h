@@ -27,7 +27,7 @@ public:
 
     explicit SharkStats(Ref<SharkStatsContent> content);
 
-    /// The game root's catalogue, which is the one most recently made. Throws when there is none.
+    /// The game root's catalogue. Throws when there is no root.
     static Ref<SharkStats> OfRoot();
 
     void Init(const std::string& specialPowersJson);

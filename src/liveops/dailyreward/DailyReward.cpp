@@ -1,0 +1,10 @@
+#include "liveops/dailyreward/DailyReward.h"
+
+#include "engine/core/Register.h"
+
+REGISTER(DailyReward) {
+    FIELD(sku);
+    FIELD(type);
+    FIELD(amount);
+    FIELD(currencyIconName);
+}

@@ -1,0 +1,29 @@
+#include "liveops/invaders/SuperSharkDef.h"
+
+#include "engine/core/Register.h"
+
+REGISTER(SuperSharkDef) {
+    FIELD(name);
+    FIELD(avatar);
+    FIELD(m_leaderboardName);
+}
+
+REGISTER(SeasonReward) {
+    FIELD(minKills);
+    FIELD(coinsReward);
+}
+
+REGISTER(SeasonRewardDef) {
+    FIELD(minSharkType);
+    FIELD(rewards);
+}
+
+REGISTER(InvaderMissionDef) {
+    FIELD(minSharkType);
+    FIELD(minSharkLevel);
+    FIELD(minSteps);
+    FIELD(maxSteps);
+    FIELD(coinsToReward);
+    FIELD(minKillStreak);
+    FIELD(maxKillStreak);
+}
