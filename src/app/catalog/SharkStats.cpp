@@ -4,7 +4,7 @@
 
 #include "app/boot/Rozu.h"
 #include "app/localization/Localization.h"
-#include "services/social/SocialManager.h"
+#include "services/social/SocialPlatform.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ Ref<SharkStats::Stats> SharkStats::GetSharkStatsByNameId(std::string_view nameId
 }
 
 std::string SharkStats::GetPlayerName() const {
-    const std::string userName = SOCIALNAME;
+    const std::string userName = SocialPlatform::InstanceForFeatures()->mSocialUserName;
     return userName.empty() ? Localization::instance()->Get("FE_GAMESPARKS_GENERIC_PLAYER", "") : userName;
 }
 

@@ -13,7 +13,6 @@ void AddSaturating(int& balance, int amount) { balance = ToInt(static_cast<doubl
 void Add(int& balance, int amount, Mode mode, ECurrencyType type) {
     AddSaturating(balance, amount);
     const auto display = CurrencyManager::Instance();
-    if (!display) return;
     // A silent addition is followed by flying coins that count themselves in, which weak devices do not draw.
     const bool weakDevice = Tarvo::DevicePerformanceManager::Instance().DeviceQuality() == Tarvo::DeviceQuality::Low;
     if (mode == Mode::Set) {
@@ -32,7 +31,7 @@ void SharkStats::AddPremiumCurrency(int amount, Mode mode) { Add(PremiumCurrency
 void SharkStats::SetCurrency(int amount, ECurrencyType currencyType) {
     amount = std::max(amount, 0);
     (currencyType == ECurrencyType::Coins ? Currency : PremiumCurrency) = amount;
-    if (const auto display = CurrencyManager::Instance()) display->SetCurrency(amount, currencyType);
+    CurrencyManager::Instance()->SetCurrency(amount, currencyType);
 }
 
 void SharkStats::AddToSharkStats(int coins, int gems, float growth) {
@@ -47,7 +46,7 @@ void SharkStats::AddToSharkStatsTarvo(int coins, int gems, float growth, SharkPr
 
 void SharkStats::BookRun(int coins, int gems, float growth) {
     const auto events = GameEventsManagersController::Instance();
-    const auto source = events->IsPlayingGameEvent ? events->GetCurrencyResource() : CURRENCY_SOURCES::GameRun;
+    const auto source = events->IsPlayingGameEvent ? events->GetCurrencyResource() : TarvoAnalytics::CURRENCY_SOURCES::GameRun;
     AddSaturating(Currency, coins);
     TarvoAnalytics::ReportCoinsCollected(coins, source);
     AddSaturating(PremiumCurrency, gems);

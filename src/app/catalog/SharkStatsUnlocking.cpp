@@ -2,9 +2,9 @@
 
 #include "analytics/facade/TarvoAnalytics.h"
 #include "app/catalog/SharkStats.h"
-#include "regional/duel/QRVPVPManager.h"
+#include "regional/duel/PVPUIManager.h"
 #include "regional/duel/QRVPointShopManager.h"
-#include "regional/shell/QRVApp.h"
+#include "regional/store/QRVApp.h"
 #include "regional/store/IAPRechargeRewards_CN.h"
 
 namespace {
@@ -14,7 +14,7 @@ constexpr int kUpgradeLevelToUnlockNext = 5;
 
 /// The top prize of the recharge event can be had in no other way.
 bool IsHeldBackAsReward(SharkType shark) {
-    const auto rewards = QRV::QRVApp::Instance()->m_qrvIAPRechargeReward;
+    const auto rewards = QRVApp::Instance()->m_qrvIAPRechargeReward;
     return rewards && rewards->isLocked(shark);
 }
 
@@ -36,7 +36,7 @@ bool SharkStats::isSelectable(const Ref<Stats>& stats) {
     if (stats->IsEvolved) return false;
     if (stats->isEvolution() && !OfRoot()->GetStats(stats->baseSharkType())->IsEvolved) return false;
     if (!stats->m_progress.playLocked) return true;
-    if (QRV::QRVPointShopManager::Instance()->isItem(EnumName(stats->sharkType()))) return DUELENABLED;
+    if (QRV::QRVPointShopManager::Instance()->isItem(EnumName(stats->sharkType()))) return QRV::PVPUIManager::isEnablePVPMode();
     return !stats->isEvolution();
 }
 

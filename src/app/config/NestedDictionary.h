@@ -36,6 +36,21 @@ public:
     std::vector<NestedDictionary> GetNestedDictionaryArray(std::string_view key,
                                                            std::vector<NestedDictionary> defaultValue) const;
 
+    /// The list at the path. Throws CastError when it is no list, or when `T` is text and an element is not.
+    template <class T>
+        requires std::is_same_v<T, std::string> || std::is_same_v<T, engine::Value>
+    std::vector<T> GetArray(std::string_view key, std::vector<T> defaultValue = {}) const {
+        const engine::Value* list = Find(key);
+        if (!list) return defaultValue;
+        if constexpr (std::is_same_v<T, engine::Value>) {
+            return list->AsList();
+        } else {
+            std::vector<T> texts;
+            for (const engine::Value& element : list->AsList()) texts.push_back(element.AsString());
+            return texts;
+        }
+    }
+
 private:
     engine::Value m_data = engine::Value::NewMap();
 };

@@ -8,6 +8,7 @@
 #include "app/content/Content_SharkStats.h"
 #include "app/content/Content_ShopItems.h"
 #include "app/content/Content_SuperSharks.h"
+#include "app/content/Settings_IAP.h"
 #include "engine/core/Register.h"
 
 REGISTER(Content_AccessoriesSets) {
@@ -54,3 +55,9 @@ REGISTER(Settings_DailyReward) {}
 REGISTER(Settings_Museum) {}
 REGISTER(Settings_ShopItems) {}
 REGISTER(Settings_SuperSharks) {}
+
+REGISTER(Settings_IAP) {
+    FIELD(m_coinsProductsTarvo);
+    FIELD(m_gemsProductsTarvo);
+    FIELD(m_adsFreeOfferIAP);
+}

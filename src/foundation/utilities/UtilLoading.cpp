@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/catalog/SharkRecord.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "frontend/loaders/MenuSharkTemplatesLoader.h"
@@ -31,13 +32,13 @@ std::string GetSharkResourcePath(SharkType sharkType) {
     return fmt::format("Prefabs/MenuSharks/PF_MenuShark{0}", EnumName(sharkType));
 }
 
-Handle<Menu_Shark> LoadMenuShark(SharkType sharkType, const Handle<Transform>& container) {
-    const Handle<Menu_Shark> source = Resources::Load<Menu_Shark>(GetSharkResourcePath(sharkType));
+Handle<Menu_Shark> LoadMenuShark(const Ref<SharkRecord>& stats, const Handle<Transform>& container) {
+    const Handle<Menu_Shark> source = Resources::Load<Menu_Shark>(GetSharkResourcePath(stats->sharkType()));
     return source ? Instantiate(source, container) : nullptr;
 }
 
-Task<Handle<Menu_Shark>> LoadMenuSharkAsync(SharkType sharkType, Handle<Transform> container) {
-    const auto source = co_await MENUS::MenuSharkTemplatesLoader::Instance()->LoadSharkAsync(sharkType);
+Task<Handle<Menu_Shark>> LoadMenuSharkAsync(Ref<SharkRecord> stats, Handle<Transform> container) {
+    const auto source = co_await MENUS::MenuSharkTemplatesLoader::Instance()->LoadSharkAsync(stats->sharkType());
     co_return source ? Instantiate(source.UnsafeGet(), container) : nullptr;
 }
 

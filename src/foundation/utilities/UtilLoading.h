@@ -9,14 +9,15 @@ namespace engine {
 class Texture;
 }
 class Menu_Shark;
+class SharkRecord;
 
 /// Making things: menu sharks, downloaded pictures and copies of records.
 namespace Util {
 
 std::string GetSharkResourcePath(SharkType sharkType);
 /// A new child of `container`; nothing when the shark has no template.
-Handle<Menu_Shark> LoadMenuShark(SharkType sharkType, const Handle<Transform>& container);
-Task<Handle<Menu_Shark>> LoadMenuSharkAsync(SharkType sharkType, Handle<Transform> container);
+Handle<Menu_Shark> LoadMenuShark(const Ref<SharkRecord>& stats, const Handle<Transform>& container);
+Task<Handle<Menu_Shark>> LoadMenuSharkAsync(Ref<SharkRecord> stats, Handle<Transform> container);
 
 /// Calls back once: with true and the picture, or with false and nothing when there is no answer, the status is not 200
 /// or the body is no picture.

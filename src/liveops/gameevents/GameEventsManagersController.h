@@ -1,6 +1,8 @@
 #pragma once
 
 #include "foundation/Prelude.h"
+#include "engine/core/Value.h"
+#include "analytics/facade/AnalyticsEnums.h"
 
 namespace engine {
 class Sprite;
@@ -61,4 +63,7 @@ public:
         PENDING();
         return nullptr;
     }
+    Value Save() const { PENDING(); return Value::NewMap(); }
+    void Load(const Value& /*progress*/) { PENDING(); }
+    TarvoAnalytics::CURRENCY_SOURCES GetCurrencyResource() const { PENDING(); return TarvoAnalytics::CURRENCY_SOURCES::daz23_mode; }
 };

@@ -3,6 +3,10 @@
 #include "engine/resources/Resources.h"
 #include "foundation/Prelude.h"
 
+namespace QRV {
+class IAPRechargeRewards_CN;
+}
+
 /// Holds the regional edition's scene settings.
 class QRVApp : public Component {
 public:
@@ -15,4 +19,6 @@ public:
         PENDING();
         return Resources::Load<GameObject>("Effects/StarCandy");
     }
+
+    Ref<QRV::IAPRechargeRewards_CN> m_qrvIAPRechargeReward;
 };

@@ -10,4 +10,5 @@ public:
         PENDING();
         return damage;
     }
+    void Setup(const std::vector<std::string>& /*args*/) { PENDING(); }
 };

@@ -24,4 +24,6 @@ public:
         PENDING();
         return nullptr;
     }
+    Ref<ShopItem> GetItemFromNameWithoutSpaces(std::string_view /*name*/) const { PENDING(); return nullptr; }
+    std::vector<Ref<ShopItem>> m_shopItems;
 };

@@ -23,4 +23,5 @@ public:
         PENDING();
         return false;
     }
+    void PlayCurrencies(Vector3 /*worldPosition*/, int /*amount*/, bool /*isGems*/, Action<> callback = nullptr) { PENDING(); callback(); }
 };

@@ -1,3 +1,4 @@
+#include "app/catalog/SharkRecord.h"
 #include "engine/core/Register.h"
 #include "engine/render/Renderer.h"
 #include "foundation/utilities/Util.h"
@@ -74,11 +75,12 @@ TEST(UtilScene, LoadsAMenuSharkIntoItsContainer) {
     Content::Provide("resources/Prefabs/MenuSharks/PF_MenuSharkhammerheadEvolved.yaml",
                      "Menu_Shark: {}\nactive: false");
     const Handle<Transform> container = GameObject::Create("Container")->GetTransform();
-    EXPECT_EQ(Util::LoadMenuShark(SharkType::hammerheadEvolved, container)->GetTransform()->Parent(), container);
-    EXPECT_FALSE(Util::LoadMenuShark(SharkType::none, container));
+    const auto shark = New<SharkRecord>(New<SharkStatsContent>()->Of(SharkType::hammerheadEvolved));
+    EXPECT_EQ(Util::LoadMenuShark(shark, container)->GetTransform()->Parent(), container);
+    EXPECT_FALSE(Util::LoadMenuShark(SharkRecord::Nop(), container));
 
-    const auto found = Util::LoadMenuSharkAsync(SharkType::hammerheadEvolved, container);
-    const auto missing = Util::LoadMenuSharkAsync(SharkType::none, container);
+    const auto found = Util::LoadMenuSharkAsync(shark, container);
+    const auto missing = Util::LoadMenuSharkAsync(SharkRecord::Nop(), container);
     RunFrames(3);
     EXPECT_TRUE(found.Result() && !missing.Result());
     EXPECT_EQ(container->ChildCount(), 2);
