@@ -40,8 +40,8 @@ constexpr Placement kPlacements[] = {
 
 bool IsSameColor(Color a, Color b) {
     constexpr float kTolerance = 1e-10f;
-    const Vector4 difference(a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a);
-    return Dot(difference, difference) < kTolerance;
+    const auto squared = [](float difference) { return difference * difference; };
+    return squared(a.r - b.r) + squared(a.g - b.g) + squared(a.b - b.b) + squared(a.a - b.a) < kTolerance;
 }
 
 }  // namespace

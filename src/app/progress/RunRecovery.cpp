@@ -22,7 +22,7 @@
 #include "shop/currency/CurrencyManager.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
-#include "UIMENUMAIN"
+#include "TODO/UIMenu_Main.h"
 
 namespace GameProgress {
 
@@ -118,8 +118,8 @@ void ReportRun(const LostRun& run) {
             TarvoAnalytics::ReportGameRunRecoveryLevelUps(run.shark, Text::Split(levelUp.ToString(), ';'));
         }
     }
-    const TarvoAnalytics::AreaTimes areaTimes{{static_cast<int>(Area::VolcanoIsland), GetValue(run.record, "av", 0.0f)},
-                                              {static_cast<int>(Area::Titanic), GetValue(run.record, "at", 0.0f)}};
+    const TarvoAnalytics::AreaTimes areaTimes{{Area::VolcanoIsland, GetValue(run.record, "av", 0.0f)},
+                                              {Area::Titanic, GetValue(run.record, "at", 0.0f)}};
     const float loadSeconds = GetValue(run.record, "ld", 0.0f) / kLoadTimeScale;
     TarvoAnalytics::ReportGameEnded(run.seconds, run.score, run.coins, run.gems, GetValue(run.record, "sm", 0), areaTimes,
                                     loadSeconds, 0, 0, 0);
