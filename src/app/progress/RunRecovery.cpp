@@ -22,7 +22,7 @@
 #include "shop/currency/CurrencyManager.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
-#include "TODO/UIMenu_Main.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
 
 namespace GameProgress {
 

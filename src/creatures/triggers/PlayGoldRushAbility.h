@@ -11,4 +11,6 @@ public:
 
 private:
     void Update() override { PENDING(); }
+
+    REGISTERED(PlayGoldRushAbility, Component);
 };

@@ -11,5 +11,5 @@ public:
     void AttachAccessories(SharkType /*sharkType*/) { PENDING(); }
 
     Handle<Transform> m_attachPointHat;
-    void SpawnAccessory(const Handle<Accessory>& /*source*/, SharkType /*sharkType*/) { PENDING(); }
+    Handle<Accessory> SpawnAttachment(SharkType /*sharkType*/, const Handle<Accessory>& /*source*/) { PENDING(); return nullptr; }
 };

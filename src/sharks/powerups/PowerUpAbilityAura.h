@@ -6,4 +6,6 @@
 class PowerUpAbilityAura : public Component {
 public:
     void Setup(const std::vector<std::string>& /*args*/) { PENDING(); }
+
+    REGISTERED(PowerUpAbilityAura, Component);
 };

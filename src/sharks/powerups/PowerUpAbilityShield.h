@@ -11,4 +11,6 @@ public:
         return damage;
     }
     void Setup(const std::vector<std::string>& /*args*/) { PENDING(); }
+
+    REGISTERED(PowerUpAbilityShield, Component);
 };

@@ -1,0 +1,5 @@
+#include "creatures/triggers/PlayGoldRushAbility.h"
+
+#include "engine/core/Register.h"
+
+REGISTER(PlayGoldRushAbility) {}

@@ -1,0 +1,5 @@
+#include "sharks/powerups/PowerUpAbilityAura.h"
+
+#include "engine/core/Register.h"
+
+REGISTER(PowerUpAbilityAura) {}

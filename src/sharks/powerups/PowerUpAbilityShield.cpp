@@ -1,0 +1,5 @@
+#include "sharks/powerups/PowerUpAbilityShield.h"
+
+#include "engine/core/Register.h"
+
+REGISTER(PowerUpAbilityShield) {}
