@@ -13,8 +13,9 @@ using enum SharkType;
 constexpr int kStartingGems = 5;
 
 constexpr std::pair<SharkType, SharkType> m_evolvedToBase[SharkStats::numBasicSharksEvolvedTypes] = {
-    {hammerheadEvolved, hammerhead}, {mosasaurEvolved, mosasaur},   {sharkjiraEvolved, sharkjira}, {tigerEvolved, tiger},
-    {xenoEvolved, xeno},             {abyssharkEvolved, abysshark}, {vevararaEvolved, vevarara},   {dinoEvolved, dino},
+    {hammerheadEvolved, hammerhead}, {mosasaurEvolved, mosasaur}, {sharkjiraEvolved, sharkjira},
+    {tigerEvolved, tiger},           {xenoEvolved, xeno},         {abyssharkEvolved, abysshark},
+    {vevararaEvolved, vevarara},     {dinoEvolved, dino},
 };
 
 int IndexOf(const std::vector<SharkType>& list, SharkType type) {
@@ -68,14 +69,15 @@ void SharkStats::SetDefaultProgress() {
 }
 
 const std::vector<SharkType>& SharkStats::basicTypes() {
-    static const std::vector<SharkType> m_basicTypes{reef, mako, hammerhead, tiger, greatWhite, megalodon, alien,
-        mosasaur, xeno, moby, dino, devada, sharkjira, abysshark, kraken, luminite, vevarara, viking};
+    static const std::vector<SharkType> m_basicTypes{reef,      mako,      hammerhead, tiger,    greatWhite, megalodon,
+                                                     alien,     mosasaur,  xeno,       moby,     dino,       devada,
+                                                     sharkjira, abysshark, kraken,     luminite, vevarara,   viking};
     return m_basicTypes;
 }
 
 const std::vector<SharkType>& SharkStats::noveltyTypes() {
-    static const std::vector<SharkType> m_noveltyTypes{horror, ice, robo, pyro, box, narwhal, ghost, vodorivovu,
-        wereshark, cookieCutter, hyppocampus};
+    static const std::vector<SharkType> m_noveltyTypes{horror, ice,        robo,      pyro,         box,        narwhal,
+                                                       ghost,  vodorivovu, wereshark, cookieCutter, hyppocampus};
     return m_noveltyTypes;
 }
 

@@ -15,7 +15,7 @@ public:
     static constexpr int kSharkCount = 37;
 
     /// The designers' numbers for one shark. A pair `...Min`, `...Max` spans either growth or an upgrade's levels.
-    class Stats : public Object {
+    class Stats : public Asset {
     public:
         struct Vector3Ser {
             float x = 0, y = 0, z = 0;
@@ -83,7 +83,7 @@ public:
         std::array<Vector3Ser, 4> m_sharkSquadPivots;
         int m_destroyerSharkRange = 0;
 
-        REGISTERED(Stats, Object);
+        REGISTERED(Stats, Asset);
     };
 
     SharkStatsContent();

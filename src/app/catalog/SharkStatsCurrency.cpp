@@ -46,7 +46,8 @@ void SharkStats::AddToSharkStatsTarvo(int coins, int gems, float growth, SharkPr
 
 void SharkStats::BookRun(int coins, int gems, float growth) {
     const auto events = GameEventsManagersController::Instance();
-    const auto source = events->IsPlayingGameEvent ? events->GetCurrencyResource() : TarvoAnalytics::CURRENCY_SOURCES::GameRun;
+    const auto source =
+        events->IsPlayingGameEvent ? events->GetCurrencyResource() : TarvoAnalytics::CURRENCY_SOURCES::GameRun;
     AddSaturating(Currency, coins);
     TarvoAnalytics::ReportCoinsCollected(coins, source);
     AddSaturating(PremiumCurrency, gems);

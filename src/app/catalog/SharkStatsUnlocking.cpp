@@ -4,8 +4,8 @@
 #include "app/catalog/SharkStats.h"
 #include "regional/duel/PVPUIManager.h"
 #include "regional/duel/QRVPointShopManager.h"
-#include "regional/store/QRVApp.h"
 #include "regional/store/IAPRechargeRewards_CN.h"
+#include "regional/store/QRVApp.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ bool SharkStats::isSelectable(const Ref<Stats>& stats) {
     if (stats->IsEvolved) return false;
     if (stats->isEvolution() && !OfRoot()->GetStats(stats->baseSharkType())->IsEvolved) return false;
     if (!stats->m_progress.playLocked) return true;
-    if (QRV::QRVPointShopManager::Instance()->isItem(EnumName(stats->sharkType()))) return QRV::PVPUIManager::isEnablePVPMode();
+    if (QRV::QRVPointShopManager::Instance()->isItem(EnumName(stats->sharkType())))
+        return QRV::PVPUIManager::isEnablePVPMode();
     return !stats->isEvolution();
 }
 
@@ -65,7 +66,8 @@ SharkType SharkStats::GetNextBasicSharkTypeTarvo(SharkType current) const {
 }
 
 SharkType SharkStats::nextSharkToUnlockBuy(SharkType current) const {
-    return FirstOf(SharksAfter(current), [](SharkType next) { return isSelectable(next) && !IsHeldBackAsReward(next); });
+    return FirstOf(SharksAfter(current),
+                   [](SharkType next) { return isSelectable(next) && !IsHeldBackAsReward(next); });
 }
 
 SharkType SharkStats::maxSelectableBasicShark() const {

@@ -22,7 +22,8 @@ int VideoAdRewardTable::BestOwned(int VideoAdReward::* currency) const {
     const Ref<SharkStats> sharks = SharkStats::OfRoot();
     int best = 1;
     for (const SharkType shark : SharkStats::basicTypes()) {
-        if (sharks->IsSharkUnlocked(shark) && sharks->IsSharkOwned(shark)) best = std::max(best, RowOf(shark).*currency);
+        if (sharks->IsSharkUnlocked(shark) && sharks->IsSharkOwned(shark))
+            best = std::max(best, RowOf(shark).*currency);
     }
     return best;
 }

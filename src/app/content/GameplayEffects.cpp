@@ -14,32 +14,17 @@ namespace {
 using Effects = GameplayEffects;
 
 constexpr float Effects::* kSummedNumbers[] = {
-    &Effects::m_pointsMultiplier,
-    &Effects::m_survivalBonus,
-    &Effects::m_gold,
-    &Effects::m_healthDrain,
-    &Effects::m_food,
-    &Effects::m_goldRushDuration,
-    &Effects::m_gemFishFrequency,
-    &Effects::m_boostBonus,
-    &Effects::m_boostSpeedBonus,
-    &Effects::m_boostRechargeSpeed,
-    &Effects::m_speedBonus,
-    &Effects::m_spawnerResetCoolDownModifier,
-    &Effects::m_growthMultiplier,
-    &Effects::m_gravityScale,
+    &Effects::m_pointsMultiplier,   &Effects::m_survivalBonus, &Effects::m_gold,
+    &Effects::m_healthDrain,        &Effects::m_food,          &Effects::m_goldRushDuration,
+    &Effects::m_gemFishFrequency,   &Effects::m_boostBonus,    &Effects::m_boostSpeedBonus,
+    &Effects::m_boostRechargeSpeed, &Effects::m_speedBonus,    &Effects::m_spawnerResetCoolDownModifier,
+    &Effects::m_growthMultiplier,   &Effects::m_gravityScale,
 };
 
 constexpr bool Effects::* kFlags[] = {
-    &Effects::m_iceImmunity,
-    &Effects::m_fireImmunity,
-    &Effects::m_explosionImmunity,
-    &Effects::m_electricityImmunity,
-    &Effects::m_projectileImmunity,
-    &Effects::m_deepAndBeachImmunity,
-    &Effects::m_roboMineImmunity,
-    &Effects::m_mineEater,
-    &Effects::m_fly,
+    &Effects::m_iceImmunity,         &Effects::m_fireImmunity,       &Effects::m_explosionImmunity,
+    &Effects::m_electricityImmunity, &Effects::m_projectileImmunity, &Effects::m_deepAndBeachImmunity,
+    &Effects::m_roboMineImmunity,    &Effects::m_mineEater,          &Effects::m_fly,
 };
 
 /// A field that can be tuned from outside, with its key in the remote settings and in a content change.
@@ -211,7 +196,9 @@ std::vector<GameplayEffects::GamePlayEffectsValue> GameplayEffects::GetGamePlayE
 
 void GameplayEffects::ApplyRemoteConfigOnAccessory(RemoteConfigManager& provider, const std::string& keyPrefix) {
     for (const Tunable& tunable : kTunables) {
-        const auto read = [&](auto field) { this->*field = ReadRemote(provider, keyPrefix + tunable.remoteKey, this->*field); };
+        const auto read = [&](auto field) {
+            this->*field = ReadRemote(provider, keyPrefix + tunable.remoteKey, this->*field);
+        };
         std::visit(read, tunable.field);
     }
 }

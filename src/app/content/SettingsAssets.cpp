@@ -11,34 +11,22 @@
 #include "app/content/Settings_IAP.h"
 #include "engine/core/Register.h"
 
-REGISTER(Content_AccessoriesSets) {
-    FIELD(m_accessoriesSets);
-}
+REGISTER(Content_AccessoriesSets) { FIELD(m_accessoriesSets); }
 
-REGISTER(Content_Collectables) {
-    FIELD(allCollectables);
-}
+REGISTER(Content_Collectables) { FIELD(allCollectables); }
 
-REGISTER(Content_DailyReward) {
-    FIELD(mRewards);
-}
+REGISTER(Content_DailyReward) { FIELD(mRewards); }
 
-REGISTER(Content_Enemies) {
-    FIELD(m_enemis);
-}
+REGISTER(Content_Enemies) { FIELD(m_enemis); }
 
-REGISTER(Content_Museum) {
-    FIELD(mItems);
-}
+REGISTER(Content_Museum) { FIELD(mItems); }
 
 REGISTER(Content_SharkStats) {
     FIELD(mSharkStatsContent);
     FIELD(mSharkPowersJson);
 }
 
-REGISTER(Content_ShopItems) {
-    FIELD(mShopItems);
-}
+REGISTER(Content_ShopItems) { FIELD(mShopItems); }
 
 REGISTER(Content_SuperSharks) {
     FIELD(m_SuperSharksDef);

@@ -11,6 +11,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Preferences.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
 #include "frontend/popups/Popup_GameRunRecovery.h"
 #include "liveops/battlepass/BattlePassEvent.h"
 #include "liveops/battlepass/BattlePassManager.h"
@@ -22,7 +23,6 @@
 #include "shop/currency/CurrencyManager.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
-#include "frontend/mainmenu/UIMenu_Main.h"
 
 namespace GameProgress {
 
@@ -121,8 +121,8 @@ void ReportRun(const LostRun& run) {
     const TarvoAnalytics::AreaTimes areaTimes{{Area::VolcanoIsland, GetValue(run.record, "av", 0.0f)},
                                               {Area::Titanic, GetValue(run.record, "at", 0.0f)}};
     const float loadSeconds = GetValue(run.record, "ld", 0.0f) / kLoadTimeScale;
-    TarvoAnalytics::ReportGameEnded(run.seconds, run.score, run.coins, run.gems, GetValue(run.record, "sm", 0), areaTimes,
-                                    loadSeconds, 0, 0, 0);
+    TarvoAnalytics::ReportGameEnded(run.seconds, run.score, run.coins, run.gems, GetValue(run.record, "sm", 0),
+                                    areaTimes, loadSeconds, 0, 0, 0);
 }
 
 void PayRun(const LostRun& run) {
@@ -182,7 +182,8 @@ void BackupGameRunProgress(int coins, int gems) {
         {"at", SecondsIn(Area::Titanic)},
         {"ld", ToInt(Rozu::_FlowManager->mLoadGamePlayTaskDuration * kLoadTimeScale)},
     };
-    if (const auto events = GameEventsManagersController::Instance(); events->IsActive()) record.Set("daz", events->Save());
+    if (const auto events = GameEventsManagersController::Instance(); events->IsActive())
+        record.Set("daz", events->Save());
     WriteRecord(record);
 }
 

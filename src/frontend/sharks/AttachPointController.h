@@ -11,5 +11,8 @@ public:
     void AttachAccessories(SharkType /*sharkType*/) { PENDING(); }
 
     Handle<Transform> m_attachPointHat;
-    Handle<Accessory> SpawnAttachment(SharkType /*sharkType*/, const Handle<Accessory>& /*source*/) { PENDING(); return nullptr; }
+    Handle<Accessory> SpawnAttachment(SharkType /*sharkType*/, const Handle<Accessory>& /*source*/) {
+        PENDING();
+        return nullptr;
+    }
 };

@@ -5,10 +5,16 @@
 /// One season of the battle pass.
 class BattlePassEvent : public Object {
 public:
-    bool IsActive() const { PENDING(); return false; }
+    bool IsActive() const {
+        PENDING();
+        return false;
+    }
     void CollectableCollected(int /*tokens*/) { PENDING(); }
     /// Also refreshes the stock.
-    int GetCurrentTokensAvailable() { PENDING(); return m_tokensAvailable; }
+    int GetCurrentTokensAvailable() {
+        PENDING();
+        return m_tokensAvailable;
+    }
 
     int m_tokensAvailable = 0;
     int m_totalTokensCollected = 0;  // towards the next tier

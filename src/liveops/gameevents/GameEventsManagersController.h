@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/Prelude.h"
-#include "engine/core/Value.h"
 #include "analytics/facade/AnalyticsEnums.h"
+#include "engine/core/Value.h"
+#include "foundation/Prelude.h"
 
 namespace engine {
 class Sprite;
@@ -63,7 +63,13 @@ public:
         PENDING();
         return nullptr;
     }
-    Value Save() const { PENDING(); return Value::NewMap(); }
+    Value Save() const {
+        PENDING();
+        return Value::NewMap();
+    }
     void Load(const Value& /*progress*/) { PENDING(); }
-    TarvoAnalytics::CURRENCY_SOURCES GetCurrencyResource() const { PENDING(); return TarvoAnalytics::CURRENCY_SOURCES::daz23_mode; }
+    TarvoAnalytics::CURRENCY_SOURCES GetCurrencyResource() const {
+        PENDING();
+        return TarvoAnalytics::CURRENCY_SOURCES::daz23_mode;
+    }
 };

@@ -9,7 +9,10 @@ namespace QRV {
 class IAPRechargeRewards_CN : public Asset {
 public:
     /// Whether the shark is the last reward and not yet owned.
-    bool isLocked(SharkType /*sharkType*/) const { PENDING(); return false; }
+    bool isLocked(SharkType /*sharkType*/) const {
+        PENDING();
+        return false;
+    }
 };
 
 }  // namespace QRV

@@ -24,6 +24,9 @@ public:
         PENDING();
         return nullptr;
     }
-    Ref<ShopItem> GetItemFromNameWithoutSpaces(std::string_view /*name*/) const { PENDING(); return nullptr; }
+    Ref<ShopItem> GetItemFromNameWithoutSpaces(std::string_view /*name*/) const {
+        PENDING();
+        return nullptr;
+    }
     std::vector<Ref<ShopItem>> m_shopItems;
 };

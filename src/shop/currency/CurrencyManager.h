@@ -23,5 +23,8 @@ public:
         PENDING();
         return false;
     }
-    void PlayCurrencies(Vector3 /*worldPosition*/, int /*amount*/, bool /*isGems*/, Action<> callback = nullptr) { PENDING(); callback(); }
+    void PlayCurrencies(Vector3 /*worldPosition*/, int /*amount*/, bool /*isGems*/, Action<> callback = nullptr) {
+        PENDING();
+        callback();
+    }
 };

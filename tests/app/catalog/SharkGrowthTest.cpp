@@ -38,8 +38,13 @@ TEST(SharkLevels, FollowFromGrowth) {
         int level;
         float progress;
     };
-    for (const Case& row : {Case{four, 0, 1, 0}, {four, 0.1f, 1, 1}, {four, 0.15f, 2, 0.25f}, {four, 0.45f, 3, 0.5f},
-                            {four, 1, 4, 1}, {three, 0.9f, 3, 2.0f / 3}, {{0, 0.5f}, 0, 1, 0}}) {
+    for (const Case& row : {Case{four, 0, 1, 0},
+                            {four, 0.1f, 1, 1},
+                            {four, 0.15f, 2, 0.25f},
+                            {four, 0.45f, 3, 0.5f},
+                            {four, 1, 4, 1},
+                            {three, 0.9f, 3, 2.0f / 3},
+                            {{0, 0.5f}, 0, 1, 0}}) {
         SCOPED_TRACE(row.growth);
         float progress = -1;
         int level = -1;
@@ -56,7 +61,9 @@ TEST_F(SharkGrowth, TheLiveLevelTurnsOverAtItsBand) {
         int level;
         float next, remaining, completion;
     };
-    for (const Case& row : {Case{0.05f, 1, 0.1f, 0.05f, 0.5f}, {0.1f, 2, 0.3f, 0.2f, 0}, {0.7f, 4, 1, 0.3f, 0.25f},
+    for (const Case& row : {Case{0.05f, 1, 0.1f, 0.05f, 0.5f},
+                            {0.1f, 2, 0.3f, 0.2f, 0},
+                            {0.7f, 4, 1, 0.3f, 0.25f},
                             {1.2f, 4, 1, -0.2f, 1.5f}}) {
         SCOPED_TRACE(row.growth);
         float remaining = 0, live = 0, next = 0, completion = 0;
@@ -106,8 +113,11 @@ TEST_F(SharkGrowth, TheNextSharkNeedsLevelTenAndFifteenUpgrades) {
         int bite, speed, boost;
         bool unlocked;
     };
-    for (const Case& row : {Case{0.9f, 5, 5, 5, false}, {0.98f, 4, 9, 9, false}, {0.98f, 9, 4, 9, false},
-                            {0.98f, 9, 9, 4, false}, {0.98f, 5, 5, 5, true}}) {
+    for (const Case& row : {Case{0.9f, 5, 5, 5, false},
+                            {0.98f, 4, 9, 9, false},
+                            {0.98f, 9, 4, 9, false},
+                            {0.98f, 9, 9, 4, false},
+                            {0.98f, 5, 5, 5, true}}) {
         sharks->SetDefaultProgress();
         Upgrade(reef, row.bite, row.speed, row.boost);
         sharks->AddToSharkStats(0, 0, row.growth);

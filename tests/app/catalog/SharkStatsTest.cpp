@@ -40,7 +40,8 @@ TEST_F(Catalogue, BalancesSaturateAndMayGoNegative) {
     struct Case {
         int balance, amount, sum;
     };
-    for (const auto [balance, amount, sum] : {Case{30, -50, -20}, {INT_MAX - 1, 5, INT_MAX}, {INT_MIN + 1, -5, INT_MIN}}) {
+    for (const auto [balance, amount, sum] :
+         {Case{30, -50, -20}, {INT_MAX - 1, 5, INT_MAX}, {INT_MIN + 1, -5, INT_MIN}}) {
         sharks->Currency = sharks->PremiumCurrency = balance;
         sharks->AddCurrency(amount, SharkStats::EAddCurrencyMode::Animated);
         sharks->AddToSharkStats(0, amount, 0);
@@ -69,7 +70,8 @@ TEST_F(Catalogue, ContentChangesSkipWhatIsFaultyAndApplyTheRest) {
     EXPECT_LT(ContentOf(hammerhead).growthPerLevel.front(), 1);
 
     ExpectError("under Sharks: they are not a map");
-    sharks->ApplyContentChanges(NestedDictionary(Json::Parse(R"({"Sharks": 5, "SharkStats": {"mako": {"priceInGems": 9}}})")));
+    sharks->ApplyContentChanges(
+        NestedDictionary(Json::Parse(R"({"Sharks": 5, "SharkStats": {"mako": {"priceInGems": 9}}})")));
     EXPECT_EQ(ContentOf(mako).priceInGems, 9);
 }
 
@@ -128,8 +130,12 @@ TEST(TypedReads, ConvertOrFallBack) {
         bool found;
         int tried, got, converted;
     };
-    for (const Case& row : {Case{"up", true, 4, 4, 4}, {"tie", true, 2, 2, 2}, {"text", true, 12, 12, 12},
-                            {"word", false, 0, 7, 0}, {"null", false, 0, 7, 7}, {"absent", false, 0, 7, 7}}) {
+    for (const Case& row : {Case{"up", true, 4, 4, 4},
+                            {"tie", true, 2, 2, 2},
+                            {"text", true, 12, 12, 12},
+                            {"word", false, 0, 7, 0},
+                            {"null", false, 0, 7, 7},
+                            {"absent", false, 0, 7, 7}}) {
         SCOPED_TRACE(row.key);
         int value = -1;
         EXPECT_EQ(MyExtensions::TryGetValue(map, row.key, value), row.found);

@@ -10,7 +10,8 @@
 namespace {
 
 TEST(GameplayEffects, AreSummedExceptForZoomAndExtras) {
-    const GameplayEffects hat{.m_gold = 5, .m_freeContinues = 1, .m_fly = true, .m_extraEffect = "X", .m_cameraZoomOutMultiplier = 10};
+    const GameplayEffects hat{
+        .m_gold = 5, .m_freeContinues = 1, .m_fly = true, .m_extraEffect = "X", .m_cameraZoomOutMultiplier = 10};
     GameplayEffects total{.m_gold = 10, .m_mineEater = true, .m_cameraZoomOutMultiplier = 25};
     hat.AddTo(total);
     EXPECT_EQ(total.m_gold, 15);
@@ -29,10 +30,13 @@ TEST(GameplayEffects, DescribeThemselves) {
     };
     for (const Case& row : {
              Case{{}, ""},
-             {{.m_healthDrain = -20, .m_goldRushDuration = 2.5f}, "<color=#7dff8a>耐饿+20%</color>, <color=#ffd23f>淘金热时长+2.5s</color>"},
+             {{.m_healthDrain = -20, .m_goldRushDuration = 2.5f},
+              "<color=#7dff8a>耐饿+20%</color>, <color=#ffd23f>淘金热时长+2.5s</color>"},
              {{.m_growthMultiplier = 0.1f}, "<color=#7dff8a>成长+10%</color>"},
-             {{.m_iceImmunity = true, .m_fireImmunity = true}, "<color=#8fd8ff>免疫冰冻</color>, <color=#8fd8ff>免疫火焰</color>"},
-             {{.m_iceImmunity = true, .m_fireImmunity = true, .m_explosionImmunity = true}, "<color=#8fd8ff>免疫火焰和爆炸</color>"},
+             {{.m_iceImmunity = true, .m_fireImmunity = true},
+              "<color=#8fd8ff>免疫冰冻</color>, <color=#8fd8ff>免疫火焰</color>"},
+             {{.m_iceImmunity = true, .m_fireImmunity = true, .m_explosionImmunity = true},
+              "<color=#8fd8ff>免疫火焰和爆炸</color>"},
              {{.m_extraEffect = "a,b", .m_cameraZoomOutMultiplier = 10}, "a, b"},
          }) {
         EXPECT_EQ(row.effects.GetItemText(), row.text);
@@ -58,8 +62,9 @@ TEST(GameplayEffects, TakeRemoteOverridesThenContentChanges) {
 }
 
 TEST(Accessory, KnowsItsPlaceAndFollowsTheTint) {
-    Content::Provide("resources/Hat.yaml",
-                     "MeshRenderer: {}\nAccessory: {m_transformGreatWhite: {m_scale: 2}, m_transformTylosaur: {m_scale: 3}}");
+    Content::Provide(
+        "resources/Hat.yaml",
+        "MeshRenderer: {}\nAccessory: {m_transformGreatWhite: {m_scale: 2}, m_transformTylosaur: {m_scale: 3}}");
     const Handle<Accessory> hat = Instantiate(Resources::Load<Accessory>("Hat"));
     EXPECT_EQ(hat->GetTransformData(SharkType::megalodon)->m_scale, 2);
     EXPECT_EQ(hat->GetTransformData(SharkType::dinoEvolved)->m_scale, 3);

@@ -105,13 +105,15 @@ TEST_F(Progress, AnUnreadableCriterionFailsWithOneError) {
              {R"("MinPlayedTime": "1.5h")", general},
              {R"("SharksOwned": [0])", general},
              {R"("PayingUser": "yes")", "PayingUser: 'yes' is not correctly formated [true/false]"},
-             {R"("IsNewUI": 1, "StartDate": "2025-13-01")", "StartDate: '2025-13-01' is not correctly formated [yyyy-MM-dd]"},
+             {R"("IsNewUI": 1, "StartDate": "2025-13-01")",
+              "StartDate: '2025-13-01' is not correctly formated [yyyy-MM-dd]"},
          }) {
         SCOPED_TRACE(members);
         ExpectError(error);
         LogLines log;
         EXPECT_FALSE(Meets(members));
-        EXPECT_EQ(std::ranges::count_if(log.Take(), [](const std::string& line) { return line.starts_with("[E]"); }), 1);
+        EXPECT_EQ(std::ranges::count_if(log.Take(), [](const std::string& line) { return line.starts_with("[E]"); }),
+                  1);
     }
 }
 
