@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "support/Near.h"
 #include "support/Testing.h"
@@ -114,7 +115,7 @@ TEST(Util, AScreenPointLandsOnThePlayPlane) {
 }
 
 TEST(Util, AShareOfAWidthMayBeCountedFromEitherSide) {
-    GameObject::Create("GUIRoot")->AddComponent<GUIRoot>();
+    Instantiate(Resources::Load<GUIRoot>("GUIPrefabs/GUIRoot"))->m_uiCamera = nullptr;  // pixels are world units
     auto place = [](float x) {
         Handle<RectTransform> rect = GameObject::Create<RectTransform>("Rect")->GetComponent<RectTransform>();
         rect->SetSizeDelta({100, 100});

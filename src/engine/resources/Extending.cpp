@@ -24,7 +24,10 @@ Data Substitute(const Data& data, const Data& parameters) {
     }
     if (data.IsMap()) {
         std::vector<Data::Member> members;
-        for (const auto& [key, value] : data.Members()) members.push_back({key, Substitute(value, parameters)});
+        for (const auto& [key, value] : data.Members()) {
+            const bool isParameter = key.starts_with('$') && parameters.Has(key.substr(1));
+            members.push_back({isParameter ? parameters[key.substr(1)].Text() : key, Substitute(value, parameters)});
+        }
         return Data::MakeMap(std::move(members), data);
     }
     if (!data || data.Text().find('$') == std::string::npos) return data;

@@ -38,7 +38,12 @@ void Graphic::SetColor(Color color) {
 }
 
 void Graphic::SetTint(Color tint) { SetDrawnField(m_tint, tint); }
-void Graphic::SetMaterial(Ref<Material> material) { SetDrawnField(m_material, material); }
+void Graphic::SetMaterial(Ref<Material> material) {
+    if (!material && !m_material) return;
+    m_material = std::move(material);
+    SetMeshDirty();  // a label takes its outline from the material, also when the same one is set again
+    SetCanvasDirty();
+}
 
 bool Graphic::Covers(Vector2 screenPoint, const Handle<Camera>& camera) const {
     const Handle<RectTransform> transform = GetRectTransform();

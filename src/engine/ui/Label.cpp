@@ -1,6 +1,7 @@
 #include "engine/ui/Label.h"
 
 #include "engine/core/Register.h"
+#include "engine/render/Material.h"
 #include "engine/ui/text/TextMesh.h"
 
 namespace engine {
@@ -8,6 +9,12 @@ namespace engine {
 namespace {
 
 constexpr float kUnlimited = 1e6f;
+
+/// A material that has the keyword decides: its own colour while that is on, and none while it is off.
+Color ColorFrom(const Material& material, PropertyId keyword, PropertyId color, Color otherwise) {
+    if (!material.HasProperty(keyword)) return otherwise;
+    return material.IsKeywordEnabled(keyword) ? material.GetColor(color) : Color::kClear;
+}
 
 }  // namespace
 
@@ -24,6 +31,8 @@ REGISTER(Label) {
     FIELD_AS(m_bold, "bold");
     FIELD_AS(m_wrap, "wrap");
     FIELD_AS(m_faceColor, "faceColor");
+    FIELD_AS(m_gradient, "gradient");
+    FIELD_AS(m_gradientColor, "gradientColor");
     FIELD_AS(m_outlineColor, "outlineColor");
     FIELD_AS(m_outlineWidth, "outline");
     FIELD_AS(m_shadowColor, "shadowColor");
@@ -81,13 +90,18 @@ void Label::OnFieldsRead() {
 }
 
 void Label::BuildMesh(GraphicMesh& mesh) {
-    const TextLook look{.color = GetColor().WithAlpha(1),
-                        .faceColor = m_faceColor,
-                        .outlineColor = m_outlineColor,
-                        .outlineWidth = m_outlineWidth,
-                        .shadowColor = m_shadowColor,
-                        .shadowOffset = m_shadowOffset,
-                        .bold = m_bold};
+    TextLook look{.color = GetColor().WithAlpha(1),
+                  .faceColor = m_faceColor,
+                  .outlineColor = m_outlineColor,
+                  .outlineWidth = m_outlineWidth,
+                  .shadowColor = m_shadowColor,
+                  .shadowOffset = m_shadowOffset,
+                  .bold = m_bold,
+                  .footColor = m_gradient ? m_gradientColor : Color::kWhite};
+    if (const Ref<Material>& material = GetMaterial()) {
+        look.outlineColor = ColorFrom(*material, "OUTLINE_ON", "_OutlineColor", look.outlineColor);
+        look.shadowColor = ColorFrom(*material, "UNDERLAY_ON", "_UnderlayColor", look.shadowColor);
+    }
     AddText(mesh, Parsed(), Shaped(), look);
 }
 

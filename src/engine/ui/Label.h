@@ -52,6 +52,10 @@ public:
     Color FaceColor() const { return m_faceColor; }
     void SetFaceColor(Color color) { SetMeshField(m_faceColor, color); }
 
+    /// While on, the foot of each letter is multiplied by the template's `gradientColor`.
+    bool HasGradient() const { return m_gradient; }
+    void SetGradient(bool gradient) { SetMeshField(m_gradient, gradient); }
+
     /// At the full font size with no wrapping.
     float PreferredWidth() const;
     /// At the full font size in the rectangle's present width.
@@ -100,6 +104,8 @@ private:
     bool m_wrap = true;
     bool m_autoSize = false;
     Color m_faceColor = Color::kWhite;
+    bool m_gradient = false;
+    Color m_gradientColor = Color::kWhite;
     Color m_outlineColor = Color::FromRgb(0x0a1f3f);
     float m_outlineWidth = 0;
     Color m_shadowColor = Color::kClear;

@@ -10,4 +10,6 @@ public:
     void OnTryScrollToShark(SharkType /*sharktype*/) { PENDING(); }
 
     SharkType CurrentShark = SharkType::reef;
+
+    void Setup(SharkType /*shark*/, bool /*isSharkDiscount*/) { PENDING(); }
 };

@@ -13,6 +13,16 @@ public:
         PENDING();
         return false;
     }
+
+    static bool needUpdate() {
+        PENDING();
+        return false;
+    }
+    /// 0 without an event, 1 after it, 2 while it runs, 3 before it.
+    static int getRechargeActivityType(int64_t& /*secondsToStart*/) {
+        PENDING();
+        return 0;
+    }
 };
 
 }  // namespace QRV

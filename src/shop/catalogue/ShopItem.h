@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/content/Accessory.h"
+#include "engine/core/Pending.h"
 #include "services/device/PlatformUtils.h"
 
 /// One entry of the shop's catalogue. Its `id` names it everywhere: in the inventory, in rewards and in the save.
@@ -47,6 +48,12 @@ public:
     float m_discountUpSight = 0;
     float m_fakeDiscount = 0;
     std::string m_forceDescriptionLocalisationKey;
+
+    std::string IconResourcePath() const { return "Textures/ShopIcons/" + id; }
+    std::string LocalisedName() const {
+        PENDING();
+        return id;
+    }
 
     REGISTERED(ShopItem, Object);
 };

@@ -3,6 +3,8 @@
 #include "app/localization/Localization.h"
 #include "foundation/Prelude.h"
 
+namespace Tarvo {
+
 /// The outcome of one step of the store.
 class IAPResult : public Object {
 public:
@@ -23,3 +25,5 @@ public:
     }
     const Code MyCode;
 };
+
+}  // namespace Tarvo

@@ -23,6 +23,7 @@ private:
     void Awake() override;
     void OnDestroy() override;
 
+    static inline Handle<InterstitialRewards> s_latest;
     bool m_popupIgnoreBackButton = false;
     Handle<UIPopup> m_currentPopup;
     bool m_wasUICurrencyEnabled = false;

@@ -10,7 +10,9 @@
 namespace Tarvo {
 class MenuLoadingSpinner;
 }
-class DiscoveryMission;
+namespace QRV {
+class MissionData;
+}
 class QRVMatchVO;
 class QRVMenuDino;
 class QRVPvpSharkConfig;
@@ -59,7 +61,7 @@ public:
     void openDailyShark();
     Handle<QRVMenuDino> openMenuDino();
     void openMissionDiscovery();
-    void openSelectExplorer(const Ref<DiscoveryMission>& mission, bool isAd);
+    void openSelectExplorer(const Ref<QRV::MissionData>& mission, bool isAd);
     void openCrossPromotion();
     void openSharkEvo(SharkType sharkType);
     void OpenMenuReduvIvudirod();

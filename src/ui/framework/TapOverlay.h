@@ -10,8 +10,13 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
+    /// Destroys the overlay. False when that was asked for before, as a key can arrive by two ways in one frame.
+    bool Dismiss();
 
 private:
+    Handle<GameObject> m_coveredSelection;
+    bool m_dismissed = false;
     int m_createdInFrame = 0;
 
     REGISTERED(TapOverlay, Component);

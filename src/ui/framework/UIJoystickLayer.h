@@ -35,6 +35,7 @@ protected:
 private:
     bool IsNavigating() const { return HasGamepad() || mUsingKeyboardInAndroidPC; }
     bool IsCovered() const;
+    Handle<GameObject> FocusToResume() const;
 
     REGISTERED(UIJoystickLayer, Component);
 };

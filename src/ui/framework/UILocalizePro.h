@@ -7,8 +7,8 @@ namespace engine {
 class Label;
 }  // namespace engine
 
-/// Fills its label from a text key, and again when the language changes. Without a key it takes the label's own text
-/// as one, or else its object's name.
+/// Fills its label from a text key, and again when the language changes. Without a key it takes its
+/// object's name as one. In a template: `textKey: FE_OK`.
 class UILocalizePro : public Component {
 public:
     void SetKey(std::string newKey);

@@ -67,6 +67,11 @@ private:
         const size_t first = m_mesh.vertices.size();
         m_mesh.AddCroppedQuad(image.region.texture, area, image.region.uv, paint,
                               Insets{unused, unused, unused, unused}.Shrink(area));
+        if (!coat.color) {
+            for (FlatVertex& vertex : std::span(m_mesh.vertices).subspan(first)) {
+                if (vertex.position.y < area.Center().y) vertex.color = vertex.color * m_look.footColor;
+            }
+        }
         if (!style.italic) return;
         for (FlatVertex& vertex : std::span(m_mesh.vertices).subspan(first)) {
             vertex.position.x += (vertex.position.y - pen.y) * kItalicSlant;

@@ -17,6 +17,7 @@ struct TextLook {
     Color shadowColor;
     Vector2 shadowOffset;
     bool bold = false;
+    Color footColor = Color::kWhite;  // multiplies the letters towards their lower edge
 };
 
 /// Adds all the shadows, then all the outlines, then the letters, so that no outline covers a neighbour.

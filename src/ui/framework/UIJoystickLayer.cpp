@@ -1,0 +1,128 @@
+#include "ui/framework/UIJoystickLayer.h"
+
+#include "app/boot/Rozu.h"
+#include "app/flow/FlowManager.h"
+#include "engine/core/Register.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/events/EventSystem.h"
+#include "frontend/sharks/SharksCarouselManager.h"
+#include "run/input/InputManager.h"
+#include "services/device/PlatformUtils.h"
+#include "ui/framework/ButtonListener.h"
+#include "ui/framework/GUIRoot.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/UIMenu.h"
+
+namespace {
+
+constexpr Key kNavigationKeys[] = {Key::UpArrow,    Key::DownArrow, Key::LeftArrow,
+                                   Key::RightArrow, Key::Space,     Key::Enter};
+
+void Select(const Handle<GameObject>& object) { GUIRoot::Instance()->GetEventSystem()->SetSelected(object); }
+
+bool IsGamepadNavigating() {
+    if (!UIJoystickLayer::HasGamepad()) return false;
+    const Handle<InputManager> input = InputManager::Instance();
+    return input->UINavigationHorizontal() != 0 || input->UINavigationVertical() != 0;
+}
+
+bool CanTakeFocus(const Handle<Selectable>& control) {
+    return control && control->IsActiveAndEnabled() && control->IsInteractable() &&
+           control->navigation.mode != NavigationMode::None;
+}
+
+}  // namespace
+
+REGISTER(UIJoystickLayer) {}
+
+Handle<GameObject> UIJoystickLayer::ButtonSelectedForJoystick() const {
+    return GUIRoot::Instance() ? GUIRoot::Instance()->GetEventSystem()->Selected() : nullptr;
+}
+
+void UIJoystickLayer::SetButtonSelectedForJoystick(const Handle<GameObject>& button) {
+    if (!InputManager::Instance()) return;
+    if (!mUsingKeyboardInAndroidPC) mUsingKeyboardInAndroidPC = AnyKeyDown();
+    if (IsNavigating()) {
+        Select(button);
+    } else if (PlatformUtils::Instance().IsAndroidPC) {
+        mButtonFocusForJoystick = button;
+    }
+}
+
+void UIJoystickLayer::SetButtonSelectedByDefault(const Handle<GameObject>& button) {
+    Select(button);
+    if (const Handle<Button> shown = button ? button->GetComponentInChildren<Button>() : nullptr) shown->OnSelect();
+}
+
+Handle<GameObject> UIJoystickLayer::ButtonFocusForJoystick() const {
+    return IsNavigating() ? mButtonFocusForJoystick : nullptr;
+}
+
+void UIJoystickLayer::SetButtonFocusForJoystick(const Handle<GameObject>& button) {
+    if (!mUsingKeyboardInAndroidPC) mUsingKeyboardInAndroidPC = AnyKeyDown();
+    if (IsNavigating()) mButtonFocusForJoystick = button;
+}
+
+bool UIJoystickLayer::AnyKeyDown() {
+    const Handle<InputManager> input = InputManager::Instance();
+    return input && std::ranges::any_of(kNavigationKeys, [&](Key key) { return input->GetKeyDown(key); });
+}
+
+bool UIJoystickLayer::IsTouchBlocked() {
+    using enum FlowManager::EState;
+    if (!Rozu::_FlowManager) return true;
+    const FlowManager::EState state = Rozu::_FlowManager->State;
+    return (state != InFrontEnd && state != InGame && state != ResultsScreen) || Rozu::ShouldIgnoreButtonClick();
+}
+
+bool UIJoystickLayer::HasGamepad() {
+    return InputManager::Instance() && InputManager::Instance()->mHasGamePadConnected;
+}
+
+bool UIJoystickLayer::UsesFocus() { return HasGamepad() || PlatformUtils::Instance().IsAndroidPC; }
+
+bool UIJoystickLayer::IsCovered() const {
+    const PopupManager* popups = PopupManager::Instance();
+    return popups->IsPopupShowing() && popups->GetCurrentPopup().AsObject() != this;
+}
+
+/// The remembered control, or else the screen's first, so that no screen is out of the keyboard's reach.
+Handle<GameObject> UIJoystickLayer::FocusToResume() const {
+    if (mButtonFocusForJoystick && mButtonFocusForJoystick->ActiveInHierarchy()) return mButtonFocusForJoystick;
+    for (const Handle<Selectable>& control : GetComponentsInChildren<Selectable>()) {
+        if (CanTakeFocus(control)) return control->GetGameObject();
+    }
+    return nullptr;
+}
+
+void UIJoystickLayer::Update() {
+    if (!PlatformUtils::Instance().IsAndroidPC || IsCovered()) return;
+    const Handle<GameObject> selected = ButtonSelectedForJoystick();
+    if (mUsingKeyboardInAndroidPC) {
+        mUsingKeyboardInAndroidPC = static_cast<bool>(selected);  // nothing selected: back to the mouse
+        if (selected) mButtonFocusForJoystick = selected;
+    } else if (!selected && (AnyKeyDown() || IsGamepadNavigating())) {
+        if (const Handle<GameObject> focus = FocusToResume()) {
+            Select(focus);
+            mUsingKeyboardInAndroidPC = true;
+        }
+    }
+}
+
+REGISTER(UIMenu) { FIELD(mColorSelected); }
+
+void UIMenu::OnMenuClosed() {
+    if (HasGamepad()) SetButtonSelectedForJoystick(nullptr);
+}
+
+bool UIMenu::IsMenuTouchBlocked() {
+    if (MenuManager::Instance()->GetCurrentMenu() != this || mIsSharkEvolving) return true;
+    const auto carousel = SharksCarouselManager::Instance();
+    if (carousel && carousel->SharksAreScrolling()) return true;
+    return PopupManager::Instance()->IsPopupShowing() || IsTouchBlocked();
+}
+
+REGISTER(ButtonListener) {}
+
+void ButtonListener::Awake() { mButton = GetComponent<Button>(); }
