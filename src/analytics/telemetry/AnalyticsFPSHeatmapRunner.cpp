@@ -1,0 +1,5 @@
+#include "analytics/telemetry/AnalyticsFPSHeatmapRunner.h"
+
+#include "engine/core/Register.h"
+
+REGISTER(AnalyticsFPSHeatmapRunner) {}

@@ -1,0 +1,5 @@
+#include "creatures/props/SpinTransform.h"
+
+#include "engine/core/Register.h"
+
+REGISTER(SpinTransform) { FIELD(spinAmount); }
