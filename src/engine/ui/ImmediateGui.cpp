@@ -6,4 +6,13 @@ namespace engine::ImmediateGui {
 
 void Box(const Rect&, std::string_view) { PENDING(); }
 
+void Label(std::string_view) { PENDING(); }
+
+bool Button(std::string_view) {
+    PENDING();
+    return false;
+}
+
+void SameLine() { PENDING(); }
+
 }  // namespace engine::ImmediateGui

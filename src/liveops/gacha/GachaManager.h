@@ -21,5 +21,6 @@ public:
         return false;
     }
     void GiveRewardIngame(const Ref<Reward>& /*reward*/, Vector3 /*position*/) { PENDING(); }
+    void GiveSessionRewards() { PENDING(); }
     void LoadRemoteConfig(RemoteConfigManager& /*provider*/) { PENDING(); }
 };

@@ -26,6 +26,7 @@ public:
         PENDING();
     }
     void OnGamePlay_SuperSharkFound(const Ref<Invader>& /*invader*/) { PENDING(); }
+    std::vector<Ref<Invader>> mSuperSharks;  // this run's invaders
     void OnGamePlay_SuperSharkLose(const Ref<Invader>& /*invader*/) { PENDING(); }
     void OnGamePlay_SuperSharkWins(const Ref<Invader>& /*invader*/) { PENDING(); }
     void Init() { PENDING(); }

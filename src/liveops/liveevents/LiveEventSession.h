@@ -4,9 +4,12 @@
 
 namespace Tarvo {
 
+class LiveEvent;
+
 /// Scores one run for the current live event.
 class LiveEventSession : public Object {
 public:
+    explicit LiveEventSession(const Ref<LiveEvent>& /*liveEvent*/) { PENDING(); }
     bool active() const {
         PENDING();
         return false;
@@ -14,6 +17,8 @@ public:
     float m_activeTime = 0;  // seconds
 
     void AddGenericEvent(std::string_view /*genericEventKey*/, int /*count*/) { PENDING(); }
+    void AddTime(float /*deltaTime*/) { PENDING(); }
+    void BeginSession() { PENDING(); }
     void AddEnemyTimeMin(float /*deltaTime*/, std::string_view /*enemyType*/) { PENDING(); }
     void ResetEnemeyMinTimeEnvet(std::string_view /*enemyType*/) { PENDING(); }
     void EndEnemyMinTimeEvent(std::string_view /*enemyType*/) { PENDING(); }

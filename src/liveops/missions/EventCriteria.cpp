@@ -68,7 +68,7 @@ std::string MustBeType_LapseTime::ToString() const { return Concat(Criteria::ToS
 bool MustBeType_LapseTime::Meets(const MissionEventBase& event) const {
     const Handle<NightDayEffect> day = NightDayEffect::Instance();
     const Handle<Player>& shark = GameLogic::player();
-    return day && shark && event.Kind() == m_requiredTypeString && day->CurrentDayState() == m_timeLapse &&
+    return day && shark && event.Kind() == m_requiredTypeString && day->DayPhase() == m_timeLapse &&
            shark->PlayerIsWolf() && shark->IsGoldRush;
 }
 

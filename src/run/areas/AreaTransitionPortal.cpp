@@ -179,17 +179,17 @@ void AreaTransitionPortal::SetWaitingTime() { m_waitingTimer = kWaitingSeconds; 
 
 Ref<InventoryItem> AreaTransitionPortal::GetItemProtalTicked() const {
     if (m_areaTransitionDestination != Area::Titanic) return nullptr;
-    return App::inventoryManager()->m_inventory->GetItem(kTicket);
+    return App::inventoryManager()->m_inventory->FindItemByName(kTicket);
 }
 
-bool AreaTransitionPortal::HasTickets() const { return m_itemTicket && m_itemTicket->quantity > 0; }
+bool AreaTransitionPortal::HasTickets() const { return m_itemTicket && m_itemTicket->m_quantity > 0; }
 
 void AreaTransitionPortal::TicketUsed() {
-    --m_itemTicket->quantity;
+    --m_itemTicket->m_quantity;
     m_playTickedAnimation = true;
     if (const Handle<ScreenMessage> messages = UIHudManager::ScreenMessage()) {
         messages->ShowMessage(ScreenMessage::EPresetStyle::InfoBlink,
-                              Localization::instance()->Get("IG_PORTAL_TICKET_USED", m_itemTicket->quantity),
+                              Localization::instance()->Get("IG_PORTAL_TICKET_USED", m_itemTicket->m_quantity),
                               messages->m_defaultColor, messages->m_defaultMaterial);
     }
     TarvoAnalytics::ReportConsumableUsed(kTicket);

@@ -34,12 +34,12 @@ void MapGridProjector::Submit(DrawList& list) {
     for (float y = std::ceil(view.Min().y / cell) * cell; y < view.Max().y; y += cell) {
         AddLine({view.center.x, y}, {view.extents.x, halfWidth});
     }
-    SUBMIT
+    list.Add({.material = &ShownMaterial(), .vertices = m_vertices});
 }
 
 void MapGridProjector::AddLine(Vector2 centre, Vector2 halfSize) {
-    for (Vector2 corner : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1)}) {
-        m_vertices.push_back({ToVector3(centre + corner * halfSize, GetTransform()->Position().z), {}, m_color.Packed()});
+    for (Vector2 corner : kQuadCorners) {
+        m_vertices.push_back({ToVector3(centre + (corner * 2.0f - 1.0f) * halfSize, GetTransform()->Position().z), {}, m_color});
     }
 }
 

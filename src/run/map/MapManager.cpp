@@ -61,7 +61,7 @@ bool MapManager::OwnsSharkOfLevel(SharkType minSharkType, int minLevel) {
     const SharkStats& sharks = *Rozu::_Instance->_SharkStats;
     const SharkType highest = sharks.GetHighestOwnedShark();
     if (highest != minSharkType) return highest > minSharkType;
-    return sharks.GetStats(highest)->m_progress.sizeLevel() >= minLevel;
+    return sharks.GetStats(highest)->m_progress.sizeLevel >= minLevel;
 }
 
 void MapManager::ValidateSharkLevel(const Handle<GameObject>& targetGo, SharkType minSharkType,
@@ -100,7 +100,7 @@ void MapManager::OfferBasicMap() {
 
 void MapManager::BuyBasicMap() {
     const Ref<ShopItem> item = Rozu::_Instance->_ShopManager->GetItemFromName(kBasicMap);
-    const int price = item->GetDiscountedPrice();
+    const int price = item->DiscountedPrice();
     App::sharkStats()->AddCurrency(-price, SharkStats::EAddCurrencyMode::None);
     App::inventoryManager()->AddItemToInventory(item->id, 1, true, SharkType::none);
     Rozu::SaveGame(false);
@@ -171,8 +171,8 @@ void MapManager::ShowOwnedMarkers() {
         const bool owned = HasBoughtMapItem("Reduv Ivudirod Map");
         m_mapReduvIvudiroDpawnersRoot->SetActive(owned);
         if (owned) {
-            if (m_sharkInvaderInvaders.empty()) m_sharkInvaderInvaders = ReduvIvudirodManager::Instance()->GetSuperSharks();
-            m_mapReduvIvudiroDpawnersRoot->GetComponent<UIHudMapReduvIvudirod>()->Setup(m_sharkInvaderInvaders);
+            if (m_sharkInvaderInvaders.empty()) m_sharkInvaderInvaders = ReduvIvudirodManager::Instance()->mSuperSharks;
+            m_mapReduvIvudiroDpawnersRoot->GetComponent<UIHudMapReduvIvudirod>()->SetupSharkInvaderIcons(m_sharkInvaderInvaders);
         }
     }
     if (HasBoughtMapItem("Treasure Map")) return;

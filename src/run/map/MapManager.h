@@ -4,7 +4,7 @@
 #include "foundation/Prelude.h"
 #include "sharks/SharkType.h"
 
-class ReduvIvudirodInvader;
+class Invader;
 
 /// Opens the map over the paused run and closes it again. It sells the basic map where the rules ask for that, and
 /// parks the shark so that it serves as its own marker. The HUD owns it.
@@ -14,7 +14,9 @@ public:
     /// Opens or closes the map, or first offers the basic map for sale.
     void OnButtonMapClicked();
     static bool HasBoughtMapItem(const std::string& mapItemName);
-    /// Shows the object only to a player who owns a larger shark, or this one at this level.
+    /// Whether the player owns a larger shark, or this one at this size level.
+    static bool OwnsSharkOfLevel(SharkType minSharkType, int minLevel);
+    /// Shows the object only to such a player.
     static void ValidateSharkLevel(const Handle<GameObject>& targetGo, SharkType minSharkType,
                                    int minSharkTypesMinLevel);
 
@@ -48,7 +50,7 @@ private:
     Handle<GameObject> m_mapPumpkinsMapObject;
     Handle<GameObject> m_mapReduvIvudiroDpawnersRoot;
     Handle<GameObject> m_mapDAZAreasNamesRoot;
-    std::vector<Ref<ReduvIvudirodInvader>> m_sharkInvaderInvaders;
+    std::vector<Ref<Invader>> m_sharkInvaderInvaders;
 
     Vector3 m_originalSharkScale = kOne3;
     Vector3 m_originalSharkRot{};

@@ -332,6 +332,7 @@ public:
     bool IsRobo = false;
     bool IsMegaShark = false;
     float m_cameraZoom = 1;
+    float m_highAltitudeZoomOut = 30;  // how far the camera pulls back high above the water
 
     // Health.
     float m_healthPowerMax = 100;

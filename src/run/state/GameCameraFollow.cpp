@@ -104,7 +104,7 @@ float GameCamera::PullBack(float speed) {
                                                     kPullBackDampingRange, kPullBackMinStep);
 
     const float altitude = m_airJawsHeightThreshold == 0 ? 0 : Clamp01(height / m_airJawsHeightThreshold);
-    const float highAltitudeZoomOut = App::sharkStats()->CurrentStats()->m_highAltitudeZoomOut();
+    const float highAltitudeZoomOut = GameLogic::player()->m_highAltitudeZoomOut;
     const float vortex = GameLogic::player()->isVortexSuctionActive() ? m_vortexExtraZOffset : 0;
     return m_lastZoomOffset + highAltitudeZoomOut * altitude + vortex;
 }

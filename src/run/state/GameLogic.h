@@ -10,12 +10,12 @@ namespace engine {
 class Camera;
 }
 namespace Tarvo {
+class LiveEventSession;
 class Player;
 }
-class AnalyticsFpsHeatmapRunner;
+class AnalyticsFPSHeatmapRunner;
 class BabyShark;
 class GameCamera;
-class LiveEventSession;
 class MotionBlur;
 class WeresharkController;
 enum class DeathCause : int;
@@ -115,7 +115,7 @@ public:
     void StopSlowMotion();
 
     /// Empty unless the run takes part in a live event.
-    const Ref<::LiveEventSession>& LiveEventSession() const { return m_liveEventSession; }
+    const Ref<Tarvo::LiveEventSession>& LiveEventSession() const { return m_liveEventSession; }
 
     static inline bool IsGameOver = false;
     static inline Handle<Tarvo::Player> ms_player;
@@ -172,11 +172,11 @@ private:
     static inline int m_distTravelledThisTimeRounded = 0;
     static inline bool m_extraGore = false;
     static inline float m_bloodEmissionRate = 1;
-    static inline Handle<AnalyticsFpsHeatmapRunner> m_analyticsFpsHeatmapRunner;
+    static inline Handle<AnalyticsFPSHeatmapRunner> m_analyticsFpsHeatmapRunner;
     static inline Handle<MotionBlur> ms_cameraMotionBlur;
 
     Bounds m_mainAreaCameraClampBounds;
-    Ref<::LiveEventSession> m_liveEventSession;
+    Ref<Tarvo::LiveEventSession> m_liveEventSession;
     float m_megaBreachTime = 0;
     bool m_megaBreachForced = false;
     float ms_freeCounter = 0;

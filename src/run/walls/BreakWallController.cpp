@@ -58,7 +58,6 @@ void BreakWallController::Start() {
     if (m_rocksExplosion.empty()) return;
     for (const Handle<Renderer>& renderer : GetComponentsInChildren<Renderer>()) {
         if (!m_rocksExplosion.front()->IsRock(renderer->Name())) continue;
-        if (m_renderers.empty()) m_bounds = renderer->WorldBounds();
         m_bounds.Encapsulate(renderer->WorldBounds());
         m_renderers.push_back(renderer);
     }

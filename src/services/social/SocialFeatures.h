@@ -10,6 +10,7 @@ inline void Auth_InBootTime(Action<bool> callback) {
     callback(false);
 }
 inline void Leaderboard_UpdateScore(int64_t /*score*/) { PENDING(); }
+inline void Achievements_SetAsCompleted(const std::string& /*id*/) { PENDING(); }
 inline void Achievements_FlushAll(Action<> callback = nullptr) {
     PENDING();
     callback();

@@ -8,5 +8,6 @@ class TypeAttributes;
 class MuseumManager : public Object {
 public:
     void IncreaseTimesEaten(const Handle<TypeAttributes>& /*attributes*/) { PENDING(); }
+    void ResetIsNewForAllFish() { PENDING(); }
     MuseumManager() { PENDING(); }
 };
