@@ -7,7 +7,10 @@ class GameEventManager : public Object {
 public:
     virtual void UpdateHud() { PENDING(); }
     virtual void OnGameRunEnd() { PENDING(); }
-    virtual bool HasToUpdateWaterHeight() const { PENDING(); return false; }
+    virtual bool HasToUpdateWaterHeight() const {
+        PENDING();
+        return false;
+    }
     virtual void InitializeIngame() { PENDING(); }
 
     virtual std::string GetEventMessage() const {

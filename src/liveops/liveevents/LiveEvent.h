@@ -7,9 +7,18 @@ namespace Tarvo {
 /// One timed competition.
 class LiveEvent : public Object {
 public:
-    bool MeetsParticipationRequirements() const { PENDING(); return false; }
-    bool HasVariable(std::string_view /*name*/) const { PENDING(); return false; }
-    bool IsActive() const { PENDING(); return false; }
+    bool MeetsParticipationRequirements() const {
+        PENDING();
+        return false;
+    }
+    bool HasVariable(std::string_view /*name*/) const {
+        PENDING();
+        return false;
+    }
+    bool IsActive() const {
+        PENDING();
+        return false;
+    }
     std::string m_targetEnemyType;
 };
 

@@ -82,7 +82,7 @@ void MissionAchievementsManager::Awake() {
             }
         }
     }
-    if (BuildPlatform::IsDevelopment()) ValidateMissions();
+    if (Tarvo::BuildPlatform::IsDevelopment()) ValidateMissions();
 }
 
 void MissionAchievementsManager::GatherMissions() {
@@ -160,10 +160,9 @@ const MissionAchievementsManager::Missions& MissionAchievementsManager::GetMissi
 
 int MissionAchievementsManager::GetNumMissionsComplete(bool standardOnly, const Missions& missions) {
     if (missions.empty()) return 0;
-    return static_cast<int>(std::count_if(missions.begin(), missions.end() - (standardOnly ? 1 : 0),
-                                          [](const Handle<NewMission>& mission) {
-                                              return mission && mission->Status() == MissionStatus::eCompleted;
-                                          }));
+    return static_cast<int>(std::count_if(
+        missions.begin(), missions.end() - (standardOnly ? 1 : 0),
+        [](const Handle<NewMission>& mission) { return mission && mission->Status() == MissionStatus::eCompleted; }));
 }
 
 int MissionAchievementsManager::GetTotalNumCompleteMissions() const {

@@ -104,8 +104,9 @@ void NewMission::AnnounceCompletion() {
                          messages.m_missionMaterial);
 
     const auto& missions = Rozu::_Instance->_MissionAchievementsManager->GetCurrentSharkMissions();
-    const std::string tally = Format(Localization::instance()->Get("INGAME_MISSION_COMPLETE"),
-                                     MissionAchievementsManager::GetNumMissionsComplete(false, missions), missions.size());
+    const std::string tally =
+        Format(Localization::instance()->Get("INGAME_MISSION_COMPLETE"),
+               MissionAchievementsManager::GetNumMissionsComplete(false, missions), missions.size());
     messages.ShowMessage(ScreenMessage::EPresetStyle::InfoBlink, tally,
                          IsSuperMission ? messages.m_multiplierColor : messages.m_missionColor,
                          IsSuperMission ? messages.m_multiplierMaterial : messages.m_missionMaterial);

@@ -35,7 +35,8 @@ void AreaTransitionListener::Start() {
 REGISTER(AreasTransitionListener) { FIELD(m_enabledAreas); }
 
 void AreasTransitionListener::Start() {
-    ListenToArea({this, [this](Area area) { GetGameObject()->SetActive(std::ranges::count(m_enabledAreas, area) > 0); }});
+    ListenToArea(
+        {this, [this](Area area) { GetGameObject()->SetActive(std::ranges::count(m_enabledAreas, area) > 0); }});
 }
 
 REGISTER(NorthPoleTracking) { FIELD(Horizontally); }

@@ -244,9 +244,11 @@ void AreaTransitionManager::LoadRemoteConfiguration(RemoteConfigManager& provide
     const auto hours = [&provider](std::string_view key, double fallback) {
         return TimeSpan::FromHours(static_cast<float>(provider.GetVariableDouble(key, fallback)));
     };
-    const int seconds = provider.GetVariableInt("AreaTransitionPortal.SecondsUntilReactivation", kArcticCooldownSeconds);
+    const int seconds =
+        provider.GetVariableInt("AreaTransitionPortal.SecondsUntilReactivation", kArcticCooldownSeconds);
     GetTimeLockForPortal(ArticPortalName, TimeSpan::FromSeconds(seconds), true);
-    GetTimeLockForPortal(VolcanoIslandPortalName, hours("Portals.VolcanoIsland.PortalTime", kVolcanoCooldownHours), true);
+    GetTimeLockForPortal(VolcanoIslandPortalName, hours("Portals.VolcanoIsland.PortalTime", kVolcanoCooldownHours),
+                         true);
     GetTimeLockForPortal(TitanicPortalName, hours("Portals.Titanic.PortalTime", kTitanicCooldownHours), true);
 }
 

@@ -160,9 +160,12 @@ void AreaTransitionPortal::EnterPortal() {
         m_playTickedAnimation = false;
     }
     AreaTransitionManager& areas = *AreaTransitionManager::Instance();
-    areas.CreateVortexAreaTransition(areas.GetAreaTransition(m_areaTransitionDestination), true, centre, m_suckRadiusCurve)
+    areas
+        .CreateVortexAreaTransition(areas.GetAreaTransition(m_areaTransitionDestination), true, centre,
+                                    m_suckRadiusCurve)
         ->Begin();
-    if (const auto balloons = GameLogic::player()->GetComponentInChildren<BalloonSpawner>()) balloons->BeginTransition();
+    if (const auto balloons = GameLogic::player()->GetComponentInChildren<BalloonSpawner>())
+        balloons->BeginTransition();
     UpdatePortalState();
     UpdatePortalFxState();
     if (UIHudManager::Instance()) UIHudManager::Instance()->HideAbilityButton(true);

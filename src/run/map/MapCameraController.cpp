@@ -102,7 +102,8 @@ float MapCameraController::Wideness() const {
 
 void MapCameraController::ApplyZoom(float size) {
     m_cachedCamera->orthographicSize = Clamp(size, m_minOrthoSize, m_maxOrthoSize);
-    if (m_mapGridRetiler && m_mapGridRetiler->Enabled()) m_mapGridRetiler->RetileAtZoom(m_cachedCamera->orthographicSize);
+    if (m_mapGridRetiler && m_mapGridRetiler->Enabled())
+        m_mapGridRetiler->RetileAtZoom(m_cachedCamera->orthographicSize);
 }
 
 void MapCameraController::OnStartDrag(Vector2, float) { m_cameraPosAtFirstTouch = GetTransform()->Position(); }

@@ -39,7 +39,8 @@ void MapGridProjector::Submit(DrawList& list) {
 
 void MapGridProjector::AddLine(Vector2 centre, Vector2 halfSize) {
     for (Vector2 corner : kQuadCorners) {
-        m_vertices.push_back({ToVector3(centre + (corner * 2.0f - 1.0f) * halfSize, GetTransform()->Position().z), {}, m_color});
+        m_vertices.push_back(
+            {ToVector3(centre + (corner * 2.0f - 1.0f) * halfSize, GetTransform()->Position().z), {}, m_color});
     }
 }
 

@@ -172,7 +172,8 @@ void MapManager::ShowOwnedMarkers() {
         m_mapReduvIvudiroDpawnersRoot->SetActive(owned);
         if (owned) {
             if (m_sharkInvaderInvaders.empty()) m_sharkInvaderInvaders = ReduvIvudirodManager::Instance()->mSuperSharks;
-            m_mapReduvIvudiroDpawnersRoot->GetComponent<UIHudMapReduvIvudirod>()->SetupSharkInvaderIcons(m_sharkInvaderInvaders);
+            m_mapReduvIvudiroDpawnersRoot->GetComponent<UIHudMapReduvIvudirod>()->SetupSharkInvaderIcons(
+                m_sharkInvaderInvaders);
         }
     }
     if (HasBoughtMapItem("Treasure Map")) return;

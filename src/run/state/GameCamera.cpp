@@ -80,7 +80,8 @@ void GameCamera::ChooseBoundsScales() {
     struct Scales {
         float keepAlive, activate, background;
     };
-    const DeviceQuality tier = Tarvo::DevicePerformanceManager::Instance()->CurrentDeviceQuality();
+    using Tarvo::DeviceQuality;
+    const DeviceQuality tier = Tarvo::DevicePerformanceManager::Instance().DeviceQuality();
     const Scales scales = tier == DeviceQuality::Low      ? Scales{1.5f, 1.3f, 0.65f}
                           : tier == DeviceQuality::Medium ? Scales{1.6f, 1.4f, 0.6f}
                                                           : Scales{1.7f, 1.5f, 0.6f};
@@ -177,7 +178,7 @@ void GameCamera::StartSounds() {
         (*source)->spatialBlend = 0;
     }
     m_aboveWaterAudioSource->volume = 0;
-    if (!Tarvo::TarvoNativeBinding::Instance()->IsIPodMusicPlaying()) {
+    if (!TarvoNativeBinding::IsIPodMusicPlaying()) {
         PlayAmbience();
         m_underWaterAudioSource->Pause();
         m_aboveWaterAudioSource->Pause();
@@ -201,7 +202,7 @@ void GameCamera::UpdateSounds() {
     m_underWaterAudioSource->volume = Clamp01(underwater * share);
     m_aboveWaterAudioSource->volume = Clamp01(aboveWater * share);
 
-    const bool wanted = !App::paused() && !Tarvo::TarvoNativeBinding::Instance()->IsIPodMusicPlaying();
+    const bool wanted = !App::paused() && !TarvoNativeBinding::IsIPodMusicPlaying();
     if (wanted == m_underWaterAudioSource->IsPlaying()) return;
     if (wanted) {
         PlayAmbience();

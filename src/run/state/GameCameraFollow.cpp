@@ -14,9 +14,9 @@
 namespace {
 
 constexpr float kMaxLead = 12;
-constexpr float kLeadBlend = 0.1f;       // in each frame
-constexpr float kPullBackSpeed = 0.9f;   // the share of the shark's speed at which the pull-back begins
-constexpr float kPullBackHeight = -2;    // none above this
+constexpr float kLeadBlend = 0.1f;      // in each frame
+constexpr float kPullBackSpeed = 0.9f;  // the share of the shark's speed at which the pull-back begins
+constexpr float kPullBackHeight = -2;   // none above this
 constexpr float kPullBackDampingRange = 1;
 constexpr float kPullBackMinStep = 0.125f;
 constexpr float kHyperspaceZoom = 1.25f;

@@ -12,7 +12,7 @@ class Camera;
 namespace Tarvo {
 class LiveEventSession;
 class Player;
-}
+}  // namespace Tarvo
 class AnalyticsFPSHeatmapRunner;
 class BabyShark;
 class GameCamera;

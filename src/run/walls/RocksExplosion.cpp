@@ -28,8 +28,9 @@ REGISTER(RocksExplosion) {
 }
 
 bool RocksExplosion::IsRock(std::string_view objectName) const {
-    return std::ranges::any_of(Text::Split(m_meshName, ','),
-                               [objectName](const std::string& part) { return objectName.find(part) != std::string::npos; });
+    return std::ranges::any_of(Text::Split(m_meshName, ','), [objectName](const std::string& part) {
+        return objectName.find(part) != std::string::npos;
+    });
 }
 
 void RocksExplosion::Start() {

@@ -7,7 +7,10 @@
 /// One entry of the shop's catalogue. Its `id` names it everywhere: in the inventory, in rewards and in the save.
 class ShopItem : public Object {
 public:
-    int DiscountedPrice() const { PENDING(); return priceInCoins + priceInGems; }
+    int DiscountedPrice() const {
+        PENDING();
+        return priceInCoins + priceInGems;
+    }
     CLASS_ENUM(ItemType, eInvalid, Antidote, OneOffPurchase = 5, Accessory, BabyShark, FlakJacket, SecondaryBabyShark,
                Switchable = 11, Skin, Consumable, ItemsSet);
     CLASS_ENUM(Category, Unassigned = -1, Packs, Skins, Babies, Hat, Face, Neck, Fin, Body, Belly, Misc, ItemsSet,
