@@ -2,14 +2,12 @@
 #include "analytics/providers/TarvoAnalyticsAppsFlyer.h"
 #include "analytics/providers/TarvoAnalyticsDummy.h"
 #include "analytics/providers/TarvoAnalyticsOvrix.h"
-#include "app/catalog/SharkStats.h"
-#include "app/content/Content_SharkStats.h"
 #include "app/progress/BizLogic.h"
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
-#include "engine/resources/Resources.h"
 #include "run/state/GameLogic.h"
-#include "support/Testing.h"
+#include "shop/inventory/AccessoriesSetManager.h"
+#include "support/Catalogue.h"
 
 using namespace TarvoAnalytics;
 
@@ -38,17 +36,13 @@ struct Recorder : TarvoAnalyticsEventSender {
     Lines lines;
 };
 
-class Analytics : public testing::Test {
+class Analytics : public CatalogueTest {
 protected:
     Analytics() {
-        const auto settings = Resources::Load<Content_SharkStats>("Settings/Content_SharkStats");
-        sharks = New<SharkStats>(settings->mSharkStatsContent);
-        sharks->Init(settings->mSharkPowersJson->text);
-        sharks->SetDefaultProgress();
+        Rozu::_Instance->_AccessoriesSetManager = New<AccessoriesSetManager>();
         m_analyticsSenders.push_back(recorder);
     }
 
-    Ref<SharkStats> sharks;
     Ref<Recorder> recorder = New<Recorder>();
 };
 
@@ -101,7 +95,7 @@ TEST_F(Analytics, MeasuresThePlayer) {
     EXPECT_EQ(CalculateGameProgress(), 2001u);
     EXPECT_EQ(m_CoinsCollectedShark[0], 0);
 
-    SharkProgress& tiger = sharks->GetStats(SharkType::tiger)->m_progress;
+    SharkProgress& progress = ProgressOf(tiger);
     struct Case {
         bool locked;
         int level;
@@ -110,9 +104,9 @@ TEST_F(Analytics, MeasuresThePlayer) {
     };
     for (const auto [locked, level, growth, highest] :
          {Case{true, 4, 0, 0}, {false, 4, 0.3f, 66}, {false, 10, 0.99f, 72}, {false, 10, 1, 73}}) {
-        tiger.playLocked = locked;
-        tiger.sizeLevel = level;
-        tiger.SetGrowth(growth);
+        progress.playLocked = locked;
+        progress.sizeLevel = level;
+        progress.SetGrowth(growth);
         EXPECT_EQ(GetMaxSharkProgression(), highest);
     }
 }

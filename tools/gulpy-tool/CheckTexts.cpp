@@ -46,6 +46,11 @@ class MissingTexts {
 public:
     MissingTexts(ContentCheck& check, const Definitions& definitions) : m_check(check), m_definitions(definitions) {
         for (const auto& [id, where] : definitions) m_firstWords.insert(FirstWord(id));
+        const std::regex unquoted(R"re((?:^|[\s,(]))re" + kId + R"re(\s*(?:[,)]|= \d))re");
+        for (const std::string& word : m_firstWords) {
+            tool::ForEachMatchInSources(word + '_', unquoted,
+                                        [&](auto& match, auto&) { m_enumerators.insert(match[1]); });
+        }
     }
 
     void SearchCode() {
@@ -85,7 +90,8 @@ private:
     }
 
     void Consider(const std::string& text, const std::string& where) {
-        if (m_firstWords.contains(FirstWord(text)) && text == Text::ToUpper(text)) Require(text, where);
+        if (!m_firstWords.contains(FirstWord(text)) || text != Text::ToUpper(text)) return;
+        if (!m_definitions.contains(text) && !m_enumerators.contains(text)) Require(text, where);
     }
 
     void Require(const std::string& id, const std::string& where) {
@@ -95,6 +101,7 @@ private:
     ContentCheck& m_check;
     const Definitions& m_definitions;
     std::set<std::string> m_firstWords = {"FE", "IG"};
+    std::set<std::string> m_enumerators;  // content names these too, and they look like ids
     std::set<std::string> m_reported;
 };
 

@@ -10,9 +10,7 @@
 namespace TarvoAnalytics {
 namespace {
 
-std::string FullSetEquipped() {
-    return Rozu::_Instance ? Rozu::_Instance->_AccessoriesSetManager->GetFullEquippedSku() : std::string();
-}
+std::string FullSetEquipped() { return Rozu::_Instance->_AccessoriesSetManager->GetFullEquippedSku(); }
 
 const char* DeathEventName(int seconds) {
     const int minutes = seconds / 60;
