@@ -5,5 +5,9 @@
 /// The save store.
 class PersistenceManager : public Object {
 public:
+    bool IsCloudSaveActive() const {
+        PENDING();
+        return false;
+    }
     std::string mCloudUserID = "local";  // names the save file and keys its cipher
 };

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "app/config/LegalSite.h"
 #include "app/localization/Localization.h"
 #include "engine/core/DateTime.h"
 #include "engine/platform/Preferences.h"
-#include "engine/platform/Setting.h"
 #include "engine/resources/Resources.h"
 #include "foundation/build/BuildPlatform.h"
 #include "foundation/logging/ZQ.h"
@@ -17,8 +17,6 @@
 #include "ui/framework/PopupManager.h"
 
 namespace {
-
-const Setting kLegalSite{"legal.url", "http://127.0.0.1"};
 
 constexpr const char* kCountry = "AgeGate.country";
 constexpr const char* kAge = "AgeGate.age";

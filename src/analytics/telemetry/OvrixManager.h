@@ -2,9 +2,15 @@
 
 #include "foundation/Prelude.h"
 
+enum class AnalyticsState { Enabled, Suspended, Disabled, NotLoaded };
+
 /// The session with the telemetry service.
 class OvrixManager {
 public:
+    static AnalyticsState State() {
+        PENDING();
+        return AnalyticsState::NotLoaded;
+    }
     /// May be empty.
     static std::string OvrixProfileID() {
         PENDING();

@@ -12,4 +12,9 @@ inline int getUserDataByKey(std::string_view /*key*/, int defaultValue) {
 inline void setUserDataByKey(std::string_view /*key*/, int /*value*/) { PENDING(); }
 inline void resetUserDataDictionaryByKey(std::string_view /*key*/) { PENDING(); }
 
+inline std::string VersionSuffix() {
+    PENDING();
+    return {};
+}
+
 }  // namespace QRV::QRVTool

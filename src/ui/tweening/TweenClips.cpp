@@ -16,13 +16,15 @@ using TweenExtensions::SetMaxLoops;
 
 bool IsWhole(const PopupWithOverlayTweenClip& popup) { return popup.Pivot && popup.Overlay && popup.Content; }
 
-void JoinFades(const Ref<TweenSequence>& sequence, const PopupWithOverlayTweenClip& popup, float alpha, Timing content, Timing overlay) {
+void JoinFades(const Ref<TweenSequence>& sequence, const PopupWithOverlayTweenClip& popup, float alpha, Timing content,
+               Timing overlay) {
     sequence->Join(DOFade(popup.Content->GetGameObject(), alpha, content));
     sequence->Join(DOFade(popup.Overlay->GetGameObject(), alpha, overlay));
 }
 
 Vector3 PlaceOutside(const PopupWithOverlayTweenClip& popup, CardinalDirection side) {
-    return popup.Content->Position() + RectTransformExtensions::GetWorldOffsetToPlaceOutsideContainerRectTransform(popup.Overlay, popup.Content, side, 0);
+    return popup.Content->Position() + RectTransformExtensions::GetWorldOffsetToPlaceOutsideContainerRectTransform(
+                                           popup.Overlay, popup.Content, side, 0);
 }
 
 Action<> SwitchingAt(const PopupWithOverlayTweenClip& popup, bool active, Vector3 position) {
@@ -38,7 +40,8 @@ void ShowPopupScalingWithOverlayTweenClip::Create(Ref<TweenSequence>& sequence) 
     if (!IsWhole(*this) || !Configuration) return;
     AppendObjectSetActive(sequence, Pivot, true);
     sequence->Append(DOScale(Content, kOne3, Configuration->ContentScaleUpTweenConfiguration));
-    JoinFades(sequence, *this, 1, Configuration->ContentFadeInTweenConfiguration, Configuration->OverlayFadeInTweenConfiguration);
+    JoinFades(sequence, *this, 1, Configuration->ContentFadeInTweenConfiguration,
+              Configuration->OverlayFadeInTweenConfiguration);
     AppendObjectSetInteractable(sequence, Pivot, true);
 }
 
@@ -46,7 +49,8 @@ void HidePopupScalingWithOverlayTweenClip::Create(Ref<TweenSequence>& sequence) 
     if (!IsWhole(*this) || !Configuration) return;
     AppendObjectSetInteractable(sequence, Pivot, false);
     sequence->Append(DOScale(Content, 0, Configuration->ContentScaleDownTweenConfiguration));
-    JoinFades(sequence, *this, 0, Configuration->ContentFadeOutTweenConfiguration, Configuration->OverlayFadeOutTweenConfiguration);
+    JoinFades(sequence, *this, 0, Configuration->ContentFadeOutTweenConfiguration,
+              Configuration->OverlayFadeOutTweenConfiguration);
     AppendObjectSetActive(sequence, Pivot, false);
 }
 
@@ -54,15 +58,18 @@ void ShowPopupSlideWithOverlayTweenClip::Create(Ref<TweenSequence>& sequence) {
     if (!IsWhole(*this) || !Configuration) return;
     sequence->AppendCallback(SwitchingAt(*this, true, PlaceOutside(*this, Configuration->AppearFromSide)));
     sequence->Append(DOMove(Content, Content->Position(), Configuration->ContentSlideInTweenConfiguration));
-    JoinFades(sequence, *this, 1, Configuration->ContentFadeInTweenConfiguration, Configuration->OverlayFadeInTweenConfiguration);
+    JoinFades(sequence, *this, 1, Configuration->ContentFadeInTweenConfiguration,
+              Configuration->OverlayFadeInTweenConfiguration);
     AppendObjectSetInteractable(sequence, Pivot, true);
 }
 
 void HidePopupSlideWithOverlayTweenClip::Create(Ref<TweenSequence>& sequence) {
     if (!IsWhole(*this) || !Configuration) return;
     AppendObjectSetInteractable(sequence, Pivot, false);
-    sequence->Append(DOMove(Content, PlaceOutside(*this, Configuration->DisappearToSide), Configuration->ContentSlideOutTweenConfiguration));
-    JoinFades(sequence, *this, 0, Configuration->ContentFadeOutTweenConfiguration, Configuration->OverlayFadeOutTweenConfiguration);
+    sequence->Append(DOMove(Content, PlaceOutside(*this, Configuration->DisappearToSide),
+                            Configuration->ContentSlideOutTweenConfiguration));
+    JoinFades(sequence, *this, 0, Configuration->ContentFadeOutTweenConfiguration,
+              Configuration->OverlayFadeOutTweenConfiguration);
     sequence->AppendCallback(SwitchingAt(*this, false, Content->Position()));
 }
 
@@ -79,11 +86,12 @@ void ShowUiContentMovingAndFadingTweenClip::Create(Ref<TweenSequence>& sequence)
         const Handle<RectTransform>& element = Content[index];
         if (!element || !_originalPositions.contains(element)) continue;
         const Vector2 place = _originalPositions[element];
-        all->Join(Tweens::Sequence()
-                      ->Join(Tweens::AnchoredMove(element, place + Configuration->ElementApparitionStartOffset, 0))
-                      ->Append(DOFade(element->GetGameObject(), 1, duration))
-                      ->Join(Tweens::AnchoredMove(element, place, duration)->SetEase(Configuration->ElementApparitionEasing))
-                      ->SetDelay(Configuration->DelayBetweenElementApparition * static_cast<float>(index)));
+        all->Join(
+            Tweens::Sequence()
+                ->Join(Tweens::AnchoredMove(element, place + Configuration->ElementApparitionStartOffset, 0))
+                ->Append(DOFade(element->GetGameObject(), 1, duration))
+                ->Join(Tweens::AnchoredMove(element, place, duration)->SetEase(Configuration->ElementApparitionEasing))
+                ->SetDelay(Configuration->DelayBetweenElementApparition * static_cast<float>(index)));
     }
     for (const Handle<RectTransform>& element : Content) {
         if (element) AppendObjectSetInteractable(all, element->GetGameObject(), true);
@@ -94,7 +102,9 @@ void ShowUiContentMovingAndFadingTweenClip::Create(Ref<TweenSequence>& sequence)
 void HideUiContentFadingInstantlyTweenClip::Create(Ref<TweenSequence>& sequence) {
     const Ref<TweenSequence> all = Tweens::Sequence();
     for (const Handle<RectTransform>& element : Content) {
-        if (element) JoinObjectSetInteractable(all, element->GetGameObject(), false)->Join(DOFade(element->GetGameObject(), 0, 0.0f));
+        if (element)
+            JoinObjectSetInteractable(all, element->GetGameObject(), false)
+                ->Join(DOFade(element->GetGameObject(), 0, 0.0f));
     }
     sequence->Append(all);
 }
@@ -107,14 +117,17 @@ void SequenceTweenClip::Create(Ref<TweenSequence>& sequence) {
 
 void RotateZLoopTransformTweenClip::Create(Ref<TweenSequence>& sequence) {
     if (!Pivot || !Configuration) return;
-    const Ref<Tween> turn = TransformTweenExtensions::DOLocalRotateZ(Pivot, Configuration->Rotation, Configuration->Duration * DurationMultiplier, Configuration->RotateMode);
+    const Ref<Tween> turn = TransformTweenExtensions::DOLocalRotateZ(
+        Pivot, Configuration->Rotation, Configuration->Duration * DurationMultiplier, Configuration->RotateMode);
     turn->SetEase(Configuration->AnimationCurve);
-    sequence->Append(SetMaxLoops(Tweens::Sequence()->Append(turn)->AppendInterval(Configuration->DelayBetweenRotations)));
+    sequence->Append(
+        SetMaxLoops(Tweens::Sequence()->Append(turn)->AppendInterval(Configuration->DelayBetweenRotations)));
 }
 
 void ScalePulseLoopTransformTweenClip::Create(Ref<TweenSequence>& sequence) {
     if (!Pivot || !Configuration) return;
-    const Ref<Tween> swell = Tweens::Scale(Pivot, (Configuration->Scale - 1) * ScaleMultiplier + 1, Configuration->Duration * DurationMultiplier);
+    const Ref<Tween> swell = Tweens::Scale(Pivot, (Configuration->Scale - 1) * ScaleMultiplier + 1,
+                                           Configuration->Duration * DurationMultiplier);
     swell->SetEase(Configuration->AnimationCurve);
     sequence->Append(Tweens::Scale(Pivot, kOne3, 0));
     sequence->Append(SetMaxLoops(Tweens::Sequence()->Append(swell)->AppendInterval(Configuration->DelayBetweenPulses)));
@@ -125,7 +138,9 @@ void ScaleTransformTweenClip::Create(Ref<TweenSequence>& sequence) {
 }
 
 void FadeOutAndInUiAdHocTweenClip::Create(Ref<TweenSequence>& sequence) {
-    if (Pivot) sequence->Append(DOFade(Pivot->GetGameObject(), 0, 0.0f))->Append(DOFade(Pivot->GetGameObject(), 1, ShowConfiguration));
+    if (Pivot)
+        sequence->Append(DOFade(Pivot->GetGameObject(), 0, 0.0f))
+            ->Append(DOFade(Pivot->GetGameObject(), 1, ShowConfiguration));
 }
 
 void HideUiFadingTweenClip::Create(Ref<TweenSequence>& sequence) {
@@ -148,12 +163,14 @@ void InstantlyHideAndShowScalingAdHocTweenClip::Create(Ref<TweenSequence>& seque
 
 void HideUiScalingAndFadingTweenClip::Create(Ref<TweenSequence>& sequence) {
     if (!Pivot || !Configuration) return;
-    sequence->Append(DoHideScalingAndFading(Pivot->GetGameObject(), Configuration->PivotScaleOutTweenConfiguration, Configuration->PivotFadeOutTweenConfiguration));
+    sequence->Append(DoHideScalingAndFading(Pivot->GetGameObject(), Configuration->PivotScaleOutTweenConfiguration,
+                                            Configuration->PivotFadeOutTweenConfiguration));
 }
 
 void ShowUiScalingAndFadingTweenClip::Create(Ref<TweenSequence>& sequence) {
     if (!Pivot || !Configuration) return;
-    sequence->Append(DoShowScalingAndFading(Pivot->GetGameObject(), Configuration->PivotScaleInTweenConfiguration, Configuration->PivotFadeInTweenConfiguration));
+    sequence->Append(DoShowScalingAndFading(Pivot->GetGameObject(), Configuration->PivotScaleInTweenConfiguration,
+                                            Configuration->PivotFadeInTweenConfiguration));
 }
 
 void InstantlyHideAndShowFadingAndScalingUiAdHocTweenClip::Create(Ref<TweenSequence>& sequence) {

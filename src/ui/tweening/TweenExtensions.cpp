@@ -15,7 +15,8 @@ Ref<Tween> SetEase(const Ref<Tween>& tween, const Ref<IEasing>& easing) {
 }
 
 Ref<Tween> SetLoop(const Ref<Tween>& tween, const Ref<ILoopTweenConfiguration>& loopTweenConfiguration) {
-    if (const auto counted = loopTweenConfiguration.As<CountLoopTweenConfiguration>()) return tween->SetLoops(counted->Count);
+    if (const auto counted = loopTweenConfiguration.As<CountLoopTweenConfiguration>())
+        return tween->SetLoops(counted->Count);
     if (loopTweenConfiguration.As<InfinitelyLoopTweenConfiguration>()) return SetMaxLoops(tween);
     if (loopTweenConfiguration.As<NoLoopTweenConfiguration>()) return tween->SetLoops(1);
     throw RangeError("loopTweenConfiguration is out of the range of valid values");
@@ -153,19 +154,24 @@ Ref<TweenSequence> DoHideScalingAndFading(Target object, Timing scale, Timing fa
 
 Ref<TweenSequence> DoShowScalingAndFading(Target object, Timing scale, Timing fade) {
     const Ref<TweenSequence> sequence = AppendObjectSetInteractable(Tweens::Sequence(), object, false);
-    JoinObjectSetActive(sequence, object, true)->Append(DOScale(object->GetTransform(), 1, scale))->Join(DOFade(object, 1, fade));
+    JoinObjectSetActive(sequence, object, true)
+        ->Append(DOScale(object->GetTransform(), 1, scale))
+        ->Join(DOFade(object, 1, fade));
     return AppendObjectSetInteractable(sequence, object, true);
 }
 
-Ref<TweenSequence> DoSetVisibleScalingAndFading(Target object, bool visible, Timing showScale, Timing showFade, Timing hideScale, Timing hideFade) {
-    return visible ? DoShowScalingAndFading(object, showScale, showFade) : DoHideScalingAndFading(object, hideScale, hideFade);
+Ref<TweenSequence> DoSetVisibleScalingAndFading(Target object, bool visible, Timing showScale, Timing showFade,
+                                                Timing hideScale, Timing hideFade) {
+    return visible ? DoShowScalingAndFading(object, showScale, showFade)
+                   : DoHideScalingAndFading(object, hideScale, hideFade);
 }
 
 }  // namespace ObjectTweenExtensions
 
 namespace TweeningExtensions {
 
-Ref<TweenSequence> DOContentSwap(const Objects& toHide, const Objects& toShow, const TweenAdder& addHide, const TweenAdder& addShow, float delayInBetween) {
+Ref<TweenSequence> DOContentSwap(const Objects& toHide, const Objects& toShow, const TweenAdder& addHide,
+                                 const TweenAdder& addShow, float delayInBetween) {
     const Ref<TweenSequence> hiding = Tweens::Sequence(), showing = Tweens::Sequence();
     for (const Handle<GameObject>& object : toHide) {
         addHide(AppendObjectSetInteractable(hiding, object, false), object);
@@ -179,14 +185,18 @@ Ref<TweenSequence> DOContentSwap(const Objects& toHide, const Objects& toShow, c
     return Tweens::Sequence()->Join(hiding)->Append(showing->SetDelay(delayInBetween));
 }
 
-Ref<TweenSequence> DOContentSwapFading(const Objects& toHide, const Objects& toShow, const NoValueTweenConfiguration& timing, float delayInBetween) {
+Ref<TweenSequence> DOContentSwapFading(const Objects& toHide, const Objects& toShow,
+                                       const NoValueTweenConfiguration& timing, float delayInBetween) {
     const auto fadingTo = [&timing](float alpha) -> TweenAdder {
-        return [&timing, alpha](const auto& sequence, const auto& object) { sequence->Join(ObjectTweenExtensions::DOFade(object, alpha, timing)); };
+        return [&timing, alpha](const auto& sequence, const auto& object) {
+            sequence->Join(ObjectTweenExtensions::DOFade(object, alpha, timing));
+        };
     };
     return DOContentSwap(toHide, toShow, fadingTo(0), fadingTo(1), delayInBetween);
 }
 
-Ref<TweenSequence> DOContentSwapFading(const Handle<GameObject>& toHide, const Handle<GameObject>& toShow, const NoValueTweenConfiguration& timing, float delayInBetween) {
+Ref<TweenSequence> DOContentSwapFading(const Handle<GameObject>& toHide, const Handle<GameObject>& toShow,
+                                       const NoValueTweenConfiguration& timing, float delayInBetween) {
     return DOContentSwapFading(Objects{toHide}, Objects{toShow}, timing, delayInBetween);
 }
 

@@ -18,9 +18,13 @@ Ref<Tween> SetEase(const Ref<Tween>& tween, const Ref<IEasing>& easing);
 /// Throws `RangeError` for a configuration of no known kind.
 Ref<Tween> SetLoop(const Ref<Tween>& tween, const Ref<ILoopTweenConfiguration>& loopTweenConfiguration);
 inline Ref<Tween> SetLoopInfinitely(const Ref<Tween>& tween) { return tween->SetLoops(Tween::kEndless); }
-inline Ref<Tween> SetLoopInfinitely(const Ref<Tween>& tween, LoopType type) { return tween->SetLoops(Tween::kEndless, type); }
+inline Ref<Tween> SetLoopInfinitely(const Ref<Tween>& tween, LoopType type) {
+    return tween->SetLoops(Tween::kEndless, type);
+}
 inline Ref<Tween> SetMaxLoops(const Ref<Tween>& tween) { return tween->SetLoops(Tween::kMaxLoops); }
-inline Ref<Tween> SetMaxLoops(const Ref<Tween>& tween, LoopType type) { return tween->SetLoops(Tween::kMaxLoops, type); }
+inline Ref<Tween> SetMaxLoops(const Ref<Tween>& tween, LoopType type) {
+    return tween->SetLoops(Tween::kMaxLoops, type);
+}
 inline Ref<Tween> SetAsUnscaledTime(const Ref<Tween>& tween) { return tween->SetUnscaledTime(); }
 
 /// With a positive delay, a new sequence that holds the delayed tween. Unlike a tween's own delay, this does not shift
@@ -38,7 +42,9 @@ Ref<Tween> SyncPositionToRealTimeSinceStartup(const Ref<Tween>& tween);
 /// Cancelling the token kills the tween; one that is cancelled already makes this do nothing.
 void Play(const Ref<Tween>& tween, bool instantly, const CancellationToken& cancellationToken = {});
 Task<> PlayAsync(const Ref<Tween>& tween, bool instantly, const CancellationToken& cancellationToken);
-inline Task<> PlayAsync(const Ref<Tween>& tween, const CancellationToken& cancellationToken) { return PlayAsync(tween, false, cancellationToken); }
+inline Task<> PlayAsync(const Ref<Tween>& tween, const CancellationToken& cancellationToken) {
+    return PlayAsync(tween, false, cancellationToken);
+}
 
 /// These look at once and then once a frame, and always complete normally.
 Task<> AwaitCompletitionOrKill(Ref<Tween> tween, CancellationToken cancellationToken);
@@ -73,14 +79,17 @@ using Timing = const NoValueTweenConfiguration&;
 /// An empty sequence for an object that is gone.
 Ref<Tween> DOFade(Target object, float value, float duration);
 Ref<Tween> DOFade(Target object, float value, Timing timing);
-inline Ref<Tween> DOFade(Target object, const NormalizedFloatTweenConfiguration& to) { return DOFade(object, to.Value, to); }
+inline Ref<Tween> DOFade(Target object, const NormalizedFloatTweenConfiguration& to) {
+    return DOFade(object, to.Value, to);
+}
 
 Ref<TweenSequence> DOSetVisibleFading(Target object, bool visible, Timing timing);
 /// Leaves the interactable flag alone.
 Ref<TweenSequence> DOSetVisibleScaling(Target object, bool visible, Timing show, Timing hide);
 Ref<TweenSequence> DoHideScalingAndFading(Target object, Timing scale, Timing fade);
 Ref<TweenSequence> DoShowScalingAndFading(Target object, Timing scale, Timing fade);
-Ref<TweenSequence> DoSetVisibleScalingAndFading(Target object, bool visible, Timing showScale, Timing showFade, Timing hideScale, Timing hideFade);
+Ref<TweenSequence> DoSetVisibleScalingAndFading(Target object, bool visible, Timing showScale, Timing showFade,
+                                                Timing hideScale, Timing hideFade);
 
 }  // namespace ObjectTweenExtensions
 
@@ -90,9 +99,12 @@ using Objects = std::vector<Handle<GameObject>>;
 using TweenAdder = std::function<void(const Ref<TweenSequence>&, const Handle<GameObject>&)>;
 
 /// Hides some objects one after another, waits, and shows others one after another.
-Ref<TweenSequence> DOContentSwap(const Objects& toHide, const Objects& toShow, const TweenAdder& addHide, const TweenAdder& addShow, float delayInBetween);
-Ref<TweenSequence> DOContentSwapFading(const Objects& toHide, const Objects& toShow, const NoValueTweenConfiguration& timing, float delayInBetween);
-Ref<TweenSequence> DOContentSwapFading(const Handle<GameObject>& toHide, const Handle<GameObject>& toShow, const NoValueTweenConfiguration& timing, float delayInBetween);
+Ref<TweenSequence> DOContentSwap(const Objects& toHide, const Objects& toShow, const TweenAdder& addHide,
+                                 const TweenAdder& addShow, float delayInBetween);
+Ref<TweenSequence> DOContentSwapFading(const Objects& toHide, const Objects& toShow,
+                                       const NoValueTweenConfiguration& timing, float delayInBetween);
+Ref<TweenSequence> DOContentSwapFading(const Handle<GameObject>& toHide, const Handle<GameObject>& toShow,
+                                       const NoValueTweenConfiguration& timing, float delayInBetween);
 
 }  // namespace TweeningExtensions
 }  // namespace Tarvo

@@ -59,7 +59,8 @@ Ref<Tween> DOLocalRotateY(Target target, const RotationFloatTweenConfiguration& 
 Ref<Tween> DOLocalRotateZ(Target target, float value, float duration, RotateMode mode);
 Ref<Tween> DOLocalRotateZ(Target target, const RotationFloatTweenConfiguration& to);
 
-Ref<Tween> DOShake(Target target, float duration, float strength, int vibrato, float randomness, bool ignoreZAxis, bool fadeOut);
+Ref<Tween> DOShake(Target target, float duration, float strength, int vibrato, float randomness, bool ignoreZAxis,
+                   bool fadeOut);
 Ref<Tween> DoShake(Target target, const ShakeTweenConfiguration& shake);
 Ref<Tween> DOShakePosition(Target target, const ShakePositionTweenConfiguration& shake);
 Ref<Tween> DOShakeRotation(Target target, const ShakeRotationTweenConfiguration& shake);
@@ -71,17 +72,27 @@ namespace RectTweenExtensions {
 using Target = const Handle<RectTransform>&;
 
 Ref<Tween> DOAnchorPos(Target target, Vector2 value, TweenTiming timing);
-inline Ref<Tween> DOAnchorPos(Target target, const Vector2TweenConfiguration& to) { return DOAnchorPos(target, to.Value, to); }
+inline Ref<Tween> DOAnchorPos(Target target, const Vector2TweenConfiguration& to) {
+    return DOAnchorPos(target, to.Value, to);
+}
 Ref<Tween> DOAnchorPosX(Target target, float value, TweenTiming timing);
-inline Ref<Tween> DOAnchorPosX(Target target, const FloatTweenConfiguration& to) { return DOAnchorPosX(target, to.Value, to); }
+inline Ref<Tween> DOAnchorPosX(Target target, const FloatTweenConfiguration& to) {
+    return DOAnchorPosX(target, to.Value, to);
+}
 Ref<Tween> DOAnchorPosY(Target target, float value, TweenTiming timing);
-inline Ref<Tween> DOAnchorPosY(Target target, const FloatTweenConfiguration& to) { return DOAnchorPosY(target, to.Value, to); }
+inline Ref<Tween> DOAnchorPosY(Target target, const FloatTweenConfiguration& to) {
+    return DOAnchorPosY(target, to.Value, to);
+}
 Ref<Tween> DOSizeDeltaX(Target target, float value, float duration);
 Ref<Tween> DOSizeDeltaX(Target target, float value, TweenTiming timing);
-inline Ref<Tween> DOSizeDeltaX(Target target, const FloatTweenConfiguration& to) { return DOSizeDeltaX(target, to.Value, to); }
+inline Ref<Tween> DOSizeDeltaX(Target target, const FloatTweenConfiguration& to) {
+    return DOSizeDeltaX(target, to.Value, to);
+}
 Ref<Tween> DOSizeDeltaY(Target target, float value, float duration);
 Ref<Tween> DOSizeDeltaY(Target target, float value, TweenTiming timing);
-inline Ref<Tween> DOSizeDeltaY(Target target, const FloatTweenConfiguration& to) { return DOSizeDeltaY(target, to.Value, to); }
+inline Ref<Tween> DOSizeDeltaY(Target target, const FloatTweenConfiguration& to) {
+    return DOSizeDeltaY(target, to.Value, to);
+}
 Ref<Tween> DOPivot(Target target, const Vector2TweenConfiguration& to);
 Ref<Tween> DOPivot(Target target, const Vector2StartEndTweenConfiguration& to);
 Ref<Tween> DOPivotX(Target target, const FloatTweenConfiguration& to);
@@ -89,7 +100,10 @@ Ref<Tween> DOPivotY(Target target, const FloatTweenConfiguration& to);
 Ref<Tween> DOPivotScaleLocalRotate(Target target, const RectPivotScaleLocalRotateTweenConfiguration& to);
 
 /// For a path that bends to the side of `referenceDirection`. An accent of 1 pulls a point back along the way instead.
-std::pair<Vector2, Vector2> CalculateAnticipationBezierControlPoints(Vector2 from, Vector2 to, Vector2 referenceDirection, float intensityOrigin, float accentOrigin, float intensityDestiny, float accentDestiny);
+std::pair<Vector2, Vector2> CalculateAnticipationBezierControlPoints(Vector2 from, Vector2 to,
+                                                                     Vector2 referenceDirection, float intensityOrigin,
+                                                                     float accentOrigin, float intensityDestiny,
+                                                                     float accentDestiny);
 
 }  // namespace RectTweenExtensions
 
@@ -108,11 +122,17 @@ using Target = const Handle<Image>&;
 Ref<Tween> DOColor(Target target, Color value, TweenTiming timing);
 inline Ref<Tween> DOColor(Target target, const ColorTweenConfiguration& to) { return DOColor(target, to.Value, to); }
 Ref<Tween> DOFade(Target target, float value, TweenTiming timing);
-inline Ref<Tween> DOFade(Target target, const NormalizedFloatTweenConfiguration& to) { return DOFade(target, to.Value, to); }
+inline Ref<Tween> DOFade(Target target, const NormalizedFloatTweenConfiguration& to) {
+    return DOFade(target, to.Value, to);
+}
 Ref<Tween> DOFillAmount(Target target, float value, TweenTiming timing);
-inline Ref<Tween> DOFillAmount(Target target, const NormalizedFloatTweenConfiguration& to) { return DOFillAmount(target, to.Value, to); }
+inline Ref<Tween> DOFillAmount(Target target, const NormalizedFloatTweenConfiguration& to) {
+    return DOFillAmount(target, to.Value, to);
+}
 Ref<Tween> DOGradientColor(Target target, const Gradient& value, TweenTiming timing);
-inline Ref<Tween> DOGradientColor(Target target, const GradientTweenConfiguration& to) { return DOGradientColor(target, to.Value, to); }
+inline Ref<Tween> DOGradientColor(Target target, const GradientTweenConfiguration& to) {
+    return DOGradientColor(target, to.Value, to);
+}
 
 }  // namespace ImageTweenExtensions
 
@@ -135,7 +155,9 @@ using Target = const Handle<SpriteRenderer>&;
 
 Ref<Tween> DOColor(Target target, const ColorTweenConfiguration& to);
 Ref<Tween> DOFade(Target target, float value, TweenTiming timing);
-inline Ref<Tween> DOFade(Target target, const NormalizedFloatTweenConfiguration& to) { return DOFade(target, to.Value, to); }
+inline Ref<Tween> DOFade(Target target, const NormalizedFloatTweenConfiguration& to) {
+    return DOFade(target, to.Value, to);
+}
 Ref<Tween> DOGradientColor(Target target, const GradientTweenConfiguration& to);
 
 }  // namespace SpriteTweenExtensions
@@ -145,9 +167,13 @@ namespace ScrollViewTweenExtensions {
 using Target = const Handle<ScrollView>&;
 
 Ref<Tween> DOHorizontalNormalizedPos(Target target, float value, TweenTiming timing);
-inline Ref<Tween> DOHorizontalNormalizedPos(Target target, const NormalizedFloatTweenConfiguration& to) { return DOHorizontalNormalizedPos(target, to.Value, to); }
+inline Ref<Tween> DOHorizontalNormalizedPos(Target target, const NormalizedFloatTweenConfiguration& to) {
+    return DOHorizontalNormalizedPos(target, to.Value, to);
+}
 Ref<Tween> DOVerticalNormalizedPos(Target target, float value, TweenTiming timing);
-inline Ref<Tween> DOVerticalNormalizedPos(Target target, const NormalizedFloatTweenConfiguration& to) { return DOVerticalNormalizedPos(target, to.Value, to); }
+inline Ref<Tween> DOVerticalNormalizedPos(Target target, const NormalizedFloatTweenConfiguration& to) {
+    return DOVerticalNormalizedPos(target, to.Value, to);
+}
 
 }  // namespace ScrollViewTweenExtensions
 
@@ -168,7 +194,8 @@ namespace TextTweenExtensions {
 
 using Target = const Handle<Label>&;
 
-Ref<Tween> DOCountWithSetCurrent(Target target, int start, int end, float duration, Action<int> setCurrent, std::string format);
+Ref<Tween> DOCountWithSetCurrent(Target target, int start, int end, float duration, Action<int> setCurrent,
+                                 std::string format);
 Ref<Tween> DOCount(Target target, int start, int end, float duration, std::string format);
 
 }  // namespace TextTweenExtensions
