@@ -115,7 +115,7 @@ void AIGenericFish::SetUpMouths() {
     m_eater = GetComponent<Eater>();
     if (m_eater) {
         const Handle<Transform> mouth = Util::FindSubObjectTransform(m_transform, "MouthPoint");
-        m_eater->Init(mouth, m_transform->Find("SwallowPoint"), mouth, false, false, nullptr, {});
+        m_eater->Init(mouth, m_transform->Find("SwallowPoint"), mouth, false, false);
     }
     if (!m_isEnemyAlienShark) return;
     if (const Handle<Transform> innerJaws = m_transform->Find("alien-shark-mouth")) {

@@ -205,7 +205,7 @@ void AIGenericFish::CheckInflictAttackDamage() {
         JoltPlayer();
         OnDamagedPlayer();
     } else if (const Handle<Edible> edible = m_targetObject->GetComponent<Edible>();
-               edible && edible->CanBeBitten(m_eater)) {
+               edible && edible->CanBeBitten()) {
         BiteKillTarget(edible);
     }
 }

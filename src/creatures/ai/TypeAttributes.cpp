@@ -53,5 +53,5 @@ void TypeAttributes::Start() {
     if (variant < 0 || variant >= std::ssize(collectiblesIdOrder)) return;
 
     m_ID = collectiblesIdOrder[variant];
-    if (const Handle<Edible> edible = GetComponent<Edible>()) edible->SetTypeID(m_ID);
+    if (const Handle<Edible> edible = GetComponent<Edible>()) edible->m_typeID = m_ID;
 }

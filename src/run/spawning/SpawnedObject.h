@@ -10,6 +10,11 @@ class Renderer;
 class RigidBody;
 }  // namespace engine
 
+namespace TransitionFramework {
+template <class T>
+struct SubjectChangedEventArgs;
+}
+
 class AttachedChildSpawner;
 class Spawner;
 
@@ -38,8 +43,6 @@ public:
     void SetCullingDependent(const Handle<Renderer>& renderer) { m_cullingDependent = renderer; }
     /// Before the first frame, only the last call counts.
     void IncreaseCullingSize(float incX, float incY);
-    /// Grows from nothing, once every component has had its first frame and read the real size.
-    void PopIn() { m_popInIsDue = true; }
 
     void Tick() override;
     /// Tells `OnKilled` once, however often it is asked. False when it had been told already.
@@ -60,7 +63,7 @@ protected:
 private:
     float CullingSize() const;
     void UpdatePhysicsCull();
-    void HandleCurrentAreaSubjectChanged(Area newArea);
+    void HandleCurrentAreaSubjectChanged(TransitionFramework::SubjectChangedEventArgs<Area>& change);
     void StopWatchingArea();
 
     Handle<Spawner> m_spawner;
@@ -78,7 +81,6 @@ private:
     bool m_initialized = false;
     bool m_beingCulled = false;
     bool m_hasEnded = false;
-    bool m_popInIsDue = false;
 
     REGISTERED(SpawnedObject, Component);
 };

@@ -57,6 +57,8 @@ public:
     void ScheduleDestroy();
     /// Decides whether it exists in this run.
     void RollRandomSpawnPercent();
+    /// Whether it may spawn when a game event has come so far, from 0 to 1.
+    bool IsOpenAtEventProgress(float progress) const;
 
     /// False when there is no template at that path.
     bool replaceSpawnObject(std::string_view targetName);
