@@ -186,7 +186,8 @@ void AIGenericFish::UpdateWander() {
     }
     if (m_runningHomeBlend > 0) {
         point = Lerp(point, m_homePos, m_runningHomeBlend);
-        if (!m_runningHome) m_runningHomeBlend = MoveTowards(m_runningHomeBlend, 0, kRunningHomeFadeRate * Time::Delta());
+        if (!m_runningHome)
+            m_runningHomeBlend = MoveTowards(m_runningHomeBlend, 0, kRunningHomeFadeRate * Time::Delta());
     }
     if (m_movementControl && m_movementControl->m_aboveWaterMovement != AboveWaterMovement::free) {
         ClampToWaterLine(point);
@@ -280,8 +281,7 @@ void AIGenericFish::UpdateAnimation() {
             m_movementControl->FixRotAtEndOfTurnAnim(animation.KeepTurnRotation());
             animation.PlaySwim(0);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -70,7 +70,8 @@ void AIGenericFish::CheckPlayer() {
 std::span<const Handle<Collider>> AIGenericFish::Neighbours() {
     if (m_shoalObject && m_shoalObject->evadeListCount() != 0) return m_shoalObject->evadeList();
     const float radius = std::max(m_seeAttackerDistance, m_seeVictimDistance);
-    return std::span(m_evadeList).first(Physics::OverlapSphere(Position(), radius, m_evadeList, GameLogic::layerBitFish));
+    return std::span(m_evadeList)
+        .first(Physics::OverlapSphere(Position(), radius, m_evadeList, GameLogic::layerBitFish));
 }
 
 void AIGenericFish::CheckOtherFish() {
@@ -100,7 +101,8 @@ void AIGenericFish::CheckOtherFish() {
     }
 
     if (predator) {
-        SetStateEvade(predator->m_transform, predator->m_state == State::chase && predator->m_targetObject == m_transform);
+        SetStateEvade(predator->m_transform,
+                      predator->m_state == State::chase && predator->m_targetObject == m_transform);
     } else if (prey) {
         SetStateChase(prey->m_transform, false);
     }
@@ -204,8 +206,7 @@ void AIGenericFish::CheckInflictAttackDamage() {
         App::soundPlayer()->PlaySoundEffectAtPos(SoundEffect::sfx_scuba_knife_attack, Position());
         JoltPlayer();
         OnDamagedPlayer();
-    } else if (const Handle<Edible> edible = m_targetObject->GetComponent<Edible>();
-               edible && edible->CanBeBitten()) {
+    } else if (const Handle<Edible> edible = m_targetObject->GetComponent<Edible>(); edible && edible->CanBeBitten()) {
         BiteKillTarget(edible);
     }
 }

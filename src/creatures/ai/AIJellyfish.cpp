@@ -25,7 +25,8 @@ void AIJellyfish::OnTriggerStay(Handle<Collider> other) {
     const Handle<Tarvo::Player>& player = GameLogic::player();
     if (!player || other != player->m_cachedCollider || player->isDead()) return;
     if (m_edible && m_edible->Enabled()) return;
-    if (player->OnPoisonTouch(m_poisonRate, m_poisonTime, m_poisonTint, GetGameObject()) && !m_audioSource->IsPlaying()) {
+    if (player->OnPoisonTouch(m_poisonRate, m_poisonTime, m_poisonTint, GetGameObject()) &&
+        !m_audioSource->IsPlaying()) {
         App::soundPlayer()->PlaySoundEffectFromSource(SoundEffect::sfx_jelly_poison, m_audioSource);
     }
 }

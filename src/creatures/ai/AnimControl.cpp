@@ -83,18 +83,10 @@ void AnimControl::FillSlots() {
 
 void AnimControl::PlayInitialState() {
     switch (m_initState) {
-        case InitialState::none:
-            Stop();
-            break;
-        case InitialState::idle:
-            PlayIdle();
-            break;
-        case InitialState::fakeSwim:
-            m_fakeSwim = true;
-            [[fallthrough]];
-        case InitialState::swim:
-            PlaySwim(0);
-            break;
+        case InitialState::none: Stop(); break;
+        case InitialState::idle: PlayIdle(); break;
+        case InitialState::fakeSwim: m_fakeSwim = true; [[fallthrough]];
+        case InitialState::swim: PlaySwim(0); break;
     }
 }
 
@@ -255,7 +247,8 @@ void AnimControl::SendDueEvents() {
     const float before = std::exchange(m_eventCheckTime, now);
     const bool backwards = m_playingReverse;
     for (const AnimEventData& event : m_animEvents[Slot(playing)]) {
-        const bool due = backwards ? now <= event.time && event.time < before : before < event.time && event.time <= now;
+        const bool due =
+            backwards ? now <= event.time && event.time < before : before < event.time && event.time <= now;
         if (due) SendMessage("OnAnimEvent", event);
     }
 }

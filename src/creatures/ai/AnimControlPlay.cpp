@@ -95,7 +95,9 @@ void AnimControl::PlayBeached() {
     if (IsAnimAvailable(AnimID::beached)) PlaySimpleLoop(State::beached, AnimID::beached);
 }
 
-void AnimControl::PlayShoot(float blendTime) { PlaySimpleOneShot(State::shoot, AnimID::shoot, AnimID::none, blendTime); }
+void AnimControl::PlayShoot(float blendTime) {
+    PlaySimpleOneShot(State::shoot, AnimID::shoot, AnimID::none, blendTime);
+}
 
 void AnimControl::PlayLay() { PlaySimpleOneShot(State::lay, AnimID::custom0, AnimID::none, kDefaultBlend, 0, true); }
 

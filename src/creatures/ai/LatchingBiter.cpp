@@ -94,7 +94,9 @@ void AIBabySeal::Start() {
     }
 }
 
-void AIBabySeal::OnStartLungeAttack() { App::soundPlayer()->PlaySoundEffectAtPos(SoundEffect::sfx_SealCry1, Position()); }
+void AIBabySeal::OnStartLungeAttack() {
+    App::soundPlayer()->PlaySoundEffectAtPos(SoundEffect::sfx_SealCry1, Position());
+}
 
 void AITurkeyFish::OnStartLungeAttack() {
     App::soundPlayer()->PlaySoundEffectAtPos(SoundEffect::sfx_TurkeyGobble, Position());

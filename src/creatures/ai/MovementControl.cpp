@@ -220,7 +220,8 @@ void MovementControl::OnWaterCurrentVelocityDetected(Vector3 velocity) {
 void MovementControl::OnCollisionStay(const Collision& collision) {
     if (!m_bounceOffCollision || !collision.gameObject) return;
     const int layer = collision.gameObject->Layer();
-    if (layer == GameLogic::layerIndexDefault || layer == GameLogic::layerIndexSolidEnemy) CheckJoltCollision(collision);
+    if (layer == GameLogic::layerIndexDefault || layer == GameLogic::layerIndexSolidEnemy)
+        CheckJoltCollision(collision);
 }
 
 void MovementControl::CheckJoltCollision(const Collision& collision) {

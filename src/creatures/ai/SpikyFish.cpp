@@ -135,8 +135,8 @@ void AIPufferFish::SetPuffed(bool puffed) {
 // It only threatens, and stays near its home.
 void AIPufferFish::UpdateChase() {
     if (m_targetObject) {
-        Vector3 point =
-            m_homePos + Vector3(m_wanderRangeX * std::sin(m_wanderPhaseX), m_wanderRangeY * std::sin(m_wanderPhaseY), 0);
+        Vector3 point = m_homePos + Vector3(m_wanderRangeX * std::sin(m_wanderPhaseX),
+                                            m_wanderRangeY * std::sin(m_wanderPhaseY), 0);
         AdvanceWanderPhases();
         ClampToWaterLine(point);
         m_movementControl->MoveTowardsPoint(point);

@@ -18,13 +18,13 @@ REGISTER(TypeAttributes) {
 }
 
 const std::array<std::string, 15> TypeAttributes::SharkPriority = {
-    "enemySharkDino", "enemySharkMobyDick", "alienEnemySharkXeno", "enemyMosasaurus", "enemySharkAlien",
-    "enemySharkMegalodon", "enemySharkPyro", "enemyRoboShark", "enemyJetShark", "enemySharkGreatWhite",
-    "enemySharkIce", "enemySharkHammerhead", "enemySharkHorror", "enemySharkReef", "alienSharkReef"};
+    "enemySharkDino",      "enemySharkMobyDick",   "alienEnemySharkXeno", "enemyMosasaurus", "enemySharkAlien",
+    "enemySharkMegalodon", "enemySharkPyro",       "enemyRoboShark",      "enemyJetShark",   "enemySharkGreatWhite",
+    "enemySharkIce",       "enemySharkHammerhead", "enemySharkHorror",    "enemySharkReef",  "alienSharkReef"};
 
 const std::array<std::string, 15> TypeAttributes::collectiblesIdOrder = {
-    "collectableItem1", "collectableItem2", "collectableItem3", "collectableItem4", "collectableItem5",
-    "collectableItem6", "collectableItem7", "collectableItem8", "collectableItem9", "collectableItem10",
+    "collectableItem1",  "collectableItem2",  "collectableItem3",  "collectableItem4",  "collectableItem5",
+    "collectableItem6",  "collectableItem7",  "collectableItem8",  "collectableItem9",  "collectableItem10",
     "collectableItem11", "collectableItem12", "collectableItem13", "collectableItem14", "collectableItem15"};
 
 int TypeAttributes::GetTypeDanger(std::string_view id) {

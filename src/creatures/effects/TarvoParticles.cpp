@@ -43,8 +43,15 @@ float RandomPace() { return Random::Range(0.1f, 1.0f); }
 
 TarvoParticleAtlasItem::TarvoParticleAtlasItem(std::string pName, float fX, float fY, float fWidth, float fHeight,
                                                float fTextureSizeWH)
-    : _Name(std::move(pName)), _X(fX), _Y(fY), _Width(fWidth), _Height(fHeight), _U(fX / fTextureSizeWH),
-      _V(fY / fTextureSizeWH), _U1((fX + fWidth) / fTextureSizeWH), _V1((fY + fHeight) / fTextureSizeWH) {}
+    : _Name(std::move(pName)),
+      _X(fX),
+      _Y(fY),
+      _Width(fWidth),
+      _Height(fHeight),
+      _U(fX / fTextureSizeWH),
+      _V(fY / fTextureSizeWH),
+      _U1((fX + fWidth) / fTextureSizeWH),
+      _V1((fY + fHeight) / fTextureSizeWH) {}
 
 void TarvoParticles::LoadAtlas(const std::string& pAtlasName, float fTextureSizeWH) {
     const Ref<TextAsset> description = Resources::Load<TextAsset>(pAtlasName);
@@ -107,7 +114,7 @@ void TarvoParticles::AddSquare(MeshData& mesh, const std::string& picture, Vecto
     const TarvoParticleAtlasItem* item = GetAtlasItem(picture);
     if (!item) return;
     const auto first = static_cast<uint32_t>(mesh.positions.size());
-    for (const Vector2 corner : {Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)}) {
+    for (const Vector2& corner : {Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)}) {
         mesh.positions.push_back(centre + ToVector3(corner * size / 2.0f));
         mesh.normals.emplace_back(-corner.y * lowerNormal.x, lowerNormal.y, 0);
         mesh.colors.push_back(colour);

@@ -16,6 +16,7 @@ public:
         return m_tokensAvailable;
     }
 
+    float m_tokenSpawnTime = 0;  // seconds
     int m_tokensAvailable = 0;
     int m_totalTokensCollected = 0;  // towards the next tier
     int m_tokensPerLevel = 0;

@@ -47,7 +47,8 @@ bool MayBringCompanions() {
 }
 
 float ScaleBesideCurrentShark(const Handle<Accessory>& accessory) {
-    const Accessory::TransformData* placement = accessory ? accessory->GetTransformData(Sharks().currentShark) : nullptr;
+    const Accessory::TransformData* placement =
+        accessory ? accessory->GetTransformData(Sharks().currentShark) : nullptr;
     return placement ? placement->m_scale : 1;
 }
 

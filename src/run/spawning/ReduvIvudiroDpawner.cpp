@@ -64,7 +64,8 @@ void ReduvIvudiroDpawner::InitSpawnedObject(Handle<GameObject> object) {
     shark.m_superSharkSpawner = this;
     shark.m_sharkType = m_sharkInvader->mSharkType;
 
-    if (const auto settings = m_invaderSpawnersManager ? m_invaderSpawnersManager->GetAIOverrider(archetype) : nullptr) {
+    if (const auto settings =
+            m_invaderSpawnersManager ? m_invaderSpawnersManager->GetAIOverrider(archetype) : nullptr) {
         settings->ApplyTo(shark);
     }
     AddArchetypeEffect(object);

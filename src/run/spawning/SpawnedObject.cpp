@@ -43,7 +43,8 @@ void SpawnedObject::Init(const Handle<Spawner>& spawnedBy, const Handle<Attached
     spawnedBy->m_spawnedObject = this;
     m_area = spawnedBy->m_area;
     m_restore = spawnedBy->IsRestoring();
-    if (const auto area = CurrentAreaSubject()) area->Changed += {this, &SpawnedObject::HandleCurrentAreaSubjectChanged};
+    if (const auto area = CurrentAreaSubject())
+        area->Changed += {this, &SpawnedObject::HandleCurrentAreaSubjectChanged};
 }
 
 void SpawnedObject::HandleCurrentAreaSubjectChanged(TransitionFramework::SubjectChangedEventArgs<Area>& change) {
@@ -51,7 +52,8 @@ void SpawnedObject::HandleCurrentAreaSubjectChanged(TransitionFramework::Subject
 }
 
 void SpawnedObject::StopWatchingArea() {
-    if (const auto area = CurrentAreaSubject()) area->Changed -= {this, &SpawnedObject::HandleCurrentAreaSubjectChanged};
+    if (const auto area = CurrentAreaSubject())
+        area->Changed -= {this, &SpawnedObject::HandleCurrentAreaSubjectChanged};
 }
 
 void SpawnedObject::OnEnable() {

@@ -23,7 +23,7 @@
 #include "liveops/jam/DAZManager.h"
 #include "liveops/liveevents/LiveEvent.h"
 #include "liveops/liveevents/LiveEventsManager.h"
-#include "liveops/missions/RemoteConfigSwitch.h"
+#include "liveops/liveevents/RemoteConfigSwitch.h"
 #include "regional/shell/TarvoRemoteConfigKey.h"
 #include "regional/store/AppConfig.h"
 #include "regional/store/SettingConfigManager.h"
@@ -194,7 +194,8 @@ Handle<Variant> Spawner::GetVariantComponent(const Handle<GameObject>& object) {
 void Spawner::SetupVariant() {
     const Handle<Variant> variant = GetVariantComponent(m_spawnObject);
     if (!variant) return;
-    m_variant = m_overrideVariant ? m_overrideVariantValue : Random::Range(0, static_cast<int>(variant->m_variants.size()));
+    m_variant =
+        m_overrideVariant ? m_overrideVariantValue : Random::Range(0, static_cast<int>(variant->m_variants.size()));
 }
 
 void Spawner::DecideExistence() {

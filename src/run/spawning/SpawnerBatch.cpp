@@ -125,9 +125,9 @@ void Spawner::SpawnItem(float scale, const ChildSlots& children, int index) {
     const Handle<Transform> transform = GetTransform();
     const Handle<GameObject>& prefab =
         m_variants.empty() ? m_spawnObject : m_variants[Random::Range(0, static_cast<int>(m_variants.size()))];
-    const Handle<GameObject> object = SpawnerManager::Spawn(prefab, this, transform->Position() + ToVector3(offset),
-                                                            m_inheritTransform ? transform->Rotation() : kIdentity,
-                                                            scale, m_variant);
+    const Handle<GameObject> object =
+        SpawnerManager::Spawn(prefab, this, transform->Position() + ToVector3(offset),
+                              m_inheritTransform ? transform->Rotation() : kIdentity, scale, m_variant);
     if (!object) return;
 
     PrepareObject(object);

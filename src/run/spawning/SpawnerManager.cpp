@@ -113,7 +113,8 @@ void SpawnerManager::UpdateSpawners() {
 void SpawnerManager::AddSpawner(const Handle<Spawner>& spawner) {
     m_worldBounds.Encapsulate(spawner->bounds().ToBounds());
     if (!m_allSpawners.insert(spawner).second) return;
-    if (const auto onWall = spawner->GetComponent<SpawnerOnBreakableWall>()) m_spawnersOnBreakableWalls.push_back(onWall);
+    if (const auto onWall = spawner->GetComponent<SpawnerOnBreakableWall>())
+        m_spawnersOnBreakableWalls.push_back(onWall);
     if (spawner->m_isGrinch) m_grinchSpawners.push_back(spawner);
 }
 
@@ -129,7 +130,8 @@ void SpawnerManager::CreateSpawnerGrid() {
     std::vector<Handle<Spawner>> background;
     for (const Handle<Spawner>& spawner : m_allSpawners) {
         if (!spawner) continue;
-        (spawner->GetTransform()->Position().z >= BackgroundGridZThreshold ? background : foreground).push_back(spawner);
+        (spawner->GetTransform()->Position().z >= BackgroundGridZThreshold ? background : foreground)
+            .push_back(spawner);
     }
     m_grid = New<SpawnerGrid>(m_worldBounds, foreground);
     m_backgroundGrid = New<SpawnerGrid>(m_worldBounds, background);

@@ -107,7 +107,8 @@ void LoadSeassonalSpawner::Start() {
             portals->SetName(m_devadaPortalsPrefabName);
         }
     }
-    if (IsPlaying({SharkType::sharkjira, SharkType::sharkjiraEvolved, SharkType::vevarara, SharkType::vevararaEvolved})) {
+    if (IsPlaying(
+            {SharkType::sharkjira, SharkType::sharkjiraEvolved, SharkType::vevarara, SharkType::vevararaEvolved})) {
         AddSet(m_buildingsPrefabName, GetTransform());
     }
     const ReduvIvudirodManager& invaders = *ReduvIvudirodManager::Instance();

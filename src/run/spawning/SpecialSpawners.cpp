@@ -5,7 +5,7 @@
 #include "liveops/bosses/AITrashBoss.h"
 #include "liveops/bosses/GiantCrabSpawnerData.h"
 #include "liveops/missions/MissionAchievementsManager.h"
-#include "liveops/missions/MissionShellData.h"
+#include "liveops/missions/MissionShell.h"
 #include "liveops/missions/NewMission.h"
 
 REGISTER(LockableSpawner) { FIELD(m_isUnlocked); }

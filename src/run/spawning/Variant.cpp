@@ -21,7 +21,8 @@ void Variant::Start() {
 int Variant::PickIndex() const {
     if (!IsDefined(m_pickType)) return 0;
     const int count = static_cast<int>(m_variants.size());
-    const bool chosen = m_pickType == PickType::fromSpawner && m_specialSpawnVariant >= 0 && m_specialSpawnVariant < count;
+    const bool chosen =
+        m_pickType == PickType::fromSpawner && m_specialSpawnVariant >= 0 && m_specialSpawnVariant < count;
     return chosen ? m_specialSpawnVariant : Random::Range(0, count);
 }
 

@@ -50,6 +50,8 @@ public:
     bool IsVisible(const Bounds& box) const { return IsOnScreen3D(box); }
 
     bool hasInitialized() const { return !m_firstTime; }
+    /// The width and height of the view for each unit of distance.
+    Vector2 ViewSizePerUnit() const { return {m_fovFracX, m_fovFracY}; }
     const Handle<Camera>& VantorCamera() const { return m_vantorCamera; }
     const Handle<engine::RigidBody>& RigidBody() const { return m_rigidBody; }
     const Handle<AudioSource>& jingleSource() const { return m_jingleAudioSource; }
