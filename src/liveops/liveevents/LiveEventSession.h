@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Prelude.h"
+#include "ui/transitions/Subject.h"
 
 namespace Tarvo {
 
@@ -26,6 +27,14 @@ public:
     void PostScore() { PENDING(); }
     void AddCoins(int /*coins*/) { PENDING(); }
     void AddPoints(int64_t /*points*/) { PENDING(); }
+
+    std::string GetLocalisedHUDScore() const {
+        PENDING();
+        return {};
+    }
+    const Ref<TransitionFramework::Subject<int64_t>> CurrentScoreSubject =
+        New<TransitionFramework::Subject<int64_t>>(0);
+    const Ref<TransitionFramework::Subject<bool>> ActiveSubject = New<TransitionFramework::Subject<bool>>(false);
 };
 
 }  // namespace Tarvo

@@ -2,6 +2,17 @@
 
 #include "foundation/Prelude.h"
 
+namespace QRV {
+
+ENUM(ChannelType, m233 = 16);
+
+/// The app store that this copy of the game came from.
+namespace Channel {
+inline ChannelType type{};
+}
+
+}  // namespace QRV
+
 /// What the distribution channel of this build allows.
 namespace QRV::ChannelFeatureManager {
 

@@ -19,4 +19,6 @@ public:
         PENDING();
         return false;
     }
+
+    void OpenPortal() { PENDING(); }
 };

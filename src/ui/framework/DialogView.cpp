@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/hud/UIHudManager.h"
+#include "ui/widgets/UIColorFX.h"
 
 REGISTER(DialogView) {
     FIELD(m_image);
@@ -17,6 +18,7 @@ REGISTER(DialogView) {
     FIELD(m_text);
     FIELD(m_timeToClose);
     OPTIONAL_FIELD(m_nameBG);
+    OPTIONAL_FIELD(m_nameBGFX);
     FIELD(m_nameBGEnemyColor1);
     FIELD(m_nameBGEnemyColor2);
     OPTIONAL_FIELD(m_fontMaterialEnemy);
@@ -36,6 +38,7 @@ void DialogView::Setup(const Ref<Sprite>& sprite, std::string_view titleKey, std
     if (m_timeToClose == 0 && UIHudManager::Instance()) UIHudManager::Instance()->GetGameObject()->SetActive(false);
     if (!m_nameBG) return;
     m_nameBG->SetColor(isEnemy ? m_nameBGEnemyColor1 : m_nameBGFriendColor1);
+    if (m_nameBGFX) m_nameBGFX->SetColorAdd(isEnemy ? m_nameBGEnemyColor2 : m_nameBGFriendColor2);
     if (m_title) m_title->SetMaterial(isEnemy ? m_fontMaterialEnemy : m_fontMaterialFriend);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Prelude.h"
+#include "ui/tweening/TweenConfigurations.h"
 
 namespace engine {
 class CanvasGroup;
@@ -23,6 +24,8 @@ public:
     Handle<GameObject> SplashImage;
     Handle<GameObject> Spinner;
     float FadeDurationSeconds = 0;
+    FloatTweenConfiguration ScaleConfiguration;  // of the splash picture, as it leaves
+    NormalizedFloatTweenConfiguration FadeConfiguration;
 
 private:
     void Awake() override;

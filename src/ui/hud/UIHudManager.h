@@ -11,6 +11,7 @@ class Label;
 namespace Tarvo {
 class Player;
 }
+enum class Area : int;
 class EdibleVisualiser;
 class Invader;
 class MapManager;
@@ -114,6 +115,7 @@ private:
     void AwakeTarvo();
     void AddSuperSharkKillIcon();
     void CreateVisualisers();
+    void HandleCurrentAreaChanged(Area area);
     Handle<UIHudAbility> GetCurrentAbility();
     void UpdateTarvo(bool isDuel);
     void UpdateClocks(bool isDuel);

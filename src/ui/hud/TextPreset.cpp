@@ -1,0 +1,100 @@
+#include "ui/hud/TextPreset.h"
+
+#include "app/boot/App.h"
+#include "engine/core/Register.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "run/state/GameCamera.h"
+#include "run/state/GameLogic.h"
+
+namespace {
+
+constexpr float kLeastSquaredSpeed = 1e-10f;
+
+/// How much of a span has passed, from 0 to 1.
+float Share(float passed, float span) { return span > 0 ? std::clamp(passed / span, 0.0f, 1.0f) : 1; }
+
+}  // namespace
+
+REGISTER(TextPreset) {
+    FIELD(m_velocity);
+    FIELD(m_lifeSpan);
+    FIELD(m_startFadeOut);
+    FIELD(m_scaleTo);
+    FIELD(m_blinkDuration);
+    FIELD(m_moveTo);
+    OPTIONAL_FIELD(m_label);
+}
+
+void TextPreset::Awake() {
+    if (m_prepared) return;  // woken by its first text
+    Prepare();
+    GetGameObject()->SetActive(false);
+}
+
+void TextPreset::Prepare() {
+    if (std::exchange(m_prepared, true)) return;
+    if (!m_label) m_label = GetComponent<Label>();
+    if (!Drifts()) m_startPosition = GetTransform()->LocalPosition();
+    if (const Handle<Canvas> canvas = Canvas::RootOf(*this)) m_canvasRect = canvas->GetRectTransform();
+}
+
+bool TextPreset::Drifts() const { return glm::dot(m_velocity, m_velocity) >= kLeastSquaredSpeed; }
+
+void TextPreset::Show(std::string text, Color color, const Ref<Material>& material) {
+    Prepare();
+    if (!m_label) return;
+    GetGameObject()->SetActive(true);
+    m_label->SetColor(color);
+    m_label->SetMaterial(material);
+    m_label->SetText(std::move(text));
+    m_label->SetEnabled(true);
+    GetTransform()->SetLocalScale(Vector3(1));
+    if (m_target) {
+        WorldToLocalPoint(m_target->Position());
+    } else {
+        if (Drifts()) WorldToLocalPoint(m_startPosition);
+        if (m_moveTo != Vector3(0)) GetTransform()->SetLocalPosition(m_startPosition);
+    }
+    m_currentLifeTime = 0;
+}
+
+void TextPreset::StopPreset() {
+    GetGameObject()->SetActive(false);
+    m_currentLifeTime = 0;
+}
+
+bool TextPreset::IsActive() const { return GetGameObject()->ActiveSelf(); }
+
+void TextPreset::Update() {
+    if (App::paused()) return;
+    m_currentLifeTime += Time::Delta();
+    if (m_lifeSpan > 0 && m_currentLifeTime >= m_lifeSpan) GetGameObject()->SetActive(false);
+    if (m_target) return WorldToLocalPoint(m_target->Position());
+
+    const float progress = Share(m_currentLifeTime, m_lifeSpan);
+    if (m_startFadeOut > 0 && m_currentLifeTime >= m_startFadeOut) {
+        m_label->SetAlpha(1 - Share(m_currentLifeTime - m_startFadeOut, m_lifeSpan - m_startFadeOut));
+    }
+    if (m_scaleTo != Vector3(1)) GetTransform()->SetLocalScale(glm::mix(Vector3(1), m_scaleTo, progress));
+    if (m_blinkDuration > 0) Blink();
+    if (m_moveTo != Vector3(0)) GetTransform()->SetLocalPosition(glm::mix(m_startPosition, m_moveTo, progress));
+    if (Drifts()) WorldToLocalPoint(m_startPosition + m_velocity * m_currentLifeTime);
+}
+
+void TextPreset::Blink() {
+    m_blinkTime += Time::Delta();
+    if (m_blinkTime < m_blinkDuration) return;
+    m_blinkTime = 0;
+    m_label->SetEnabled(!m_label->Enabled());
+}
+
+void TextPreset::WorldToLocalPoint(Vector3 worldPoint) {
+    const Handle<GameCamera>& camera = GameLogic::gameCamera();
+    if (!camera || !m_canvasRect) return;
+    const Vector2 canvasSize = m_canvasRect->Size();  // read each time, as the window may be resized
+    const Vector2 viewport = ToVector2(camera->VantorCamera()->WorldToViewportPoint(worldPoint));
+    GetTransform()->SetLocalPosition(ToVector3((viewport - 0.5f) * canvasSize));
+}
