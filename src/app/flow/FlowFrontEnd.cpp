@@ -1,0 +1,228 @@
+// Building the front end, and keeping it busy.
+
+#include "TODO/UICurrency.h"
+#include "TODO/UIMenu_Main.h"
+#include "analytics/facade/TarvoAnalytics.h"
+#include "app/boot/FailureNotice.h"
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
+#include "app/flow/FlowManager.h"
+#include "app/flow/FlowPopups.h"
+#include "app/progress/GameProgress.h"
+#include "app/sound/AudioSlots.h"
+#include "debug/panel/FrontEndDebugPanelInstaller.h"
+#include "engine/scene/Scene.h"
+#include "foundation/profiling/Profiling.h"
+#include "foundation/tasks/TaskExtensions.h"
+#include "frontend/loaders/GameplayLoadingScreenLoader.h"
+#include "frontend/sharks/SharksCarouselManager.h"
+#include "liveops/battlepass/BattlePassManager.h"
+#include "liveops/invaders/ReduvIvudirodManager.h"
+#include "liveops/liveevents/LiveEventsManager.h"
+#include "offers/ads/MakoWithAdsFtueLogic.h"
+#include "regional/duel/PVPUIManager.h"
+#include "regional/shell/DataSharkEvo.h"
+#include "services/platform/FirebaseManager.h"
+#include "shop/currency/CurrencyManager.h"
+#include "ui/framework/GUIRoot.h"
+#include "ui/framework/MenuLoadingSpinner.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/PopupManager.h"
+
+using Tarvo::MenuLoadingSpinner;
+
+namespace {
+
+constexpr float kFrontEndTaskInterval = 0.25f;
+
+void Detach(Task<> work) { FireAndForget(FailureNotice::Watch(std::move(work))); }
+
+Task<> LoadSharks(bool firstRun, bool show) { return SharksCarouselManager::Instance()->LoadSharksAsync(firstRun, show); }
+
+Task<> LoadLoadingScreen() { return MENUS::GameplayLoadingScreenLoader::Instance()->LoadAsync(); }
+
+Task<> HideSpinner() {
+    const Handle<MenuLoadingSpinner> spinner = MenuLoadingSpinner::Instance();
+    return spinner ? spinner->HideAndDestroyAsync() : CompletedTask();
+}
+
+void OpenFirstRunMenu() {
+    if (const auto currency = CurrencyManager::Instance(); currency && currency->m_uICurrencyScript) {
+        currency->m_uICurrencyScript->SetGems(Rozu::_Instance->_SharkStats->PremiumCurrency);
+        currency->m_uICurrencyScript->SetGold(Rozu::_Instance->_SharkStats->Currency);
+    }
+    MenuManager::Instance()->OpenMenuFirstRun();
+    FireAndForget(HideSpinner());
+}
+
+/// Nothing interrupts the first sight of the main menu, which follows the very first run.
+bool WelcomesPopupsAfterRun(const Handle<UIMenu_Main>& menu) {
+    return TarvoAnalytics::m_GameLoopCount != 1 && !(menu && menu->mDontShowPopupsWhenOpened);
+}
+
+Task<> BuildFrontEnd(Ref<FlowManager> flow, bool fromGamePlay) {
+    bool runToRecover = false;
+    if (!fromGamePlay) runToRecover = co_await GameProgress::CheckGameRunRecoveryAsync(/*showPopup=*/false);
+    FlowManager::isNewPlayer = !runToRecover && TarvoAnalytics::m_GameLoopCount == 0;
+
+    if (FlowManager::isNewPlayer || !FlowManager::isLoginInit) {
+        FlowManager::isLoginInit = true;
+        co_await LoadSharks(/*firstRun=*/true, /*show=*/true);
+        co_await LoadLoadingScreen();
+        OpenFirstRunMenu();
+        flow->mNewFLowStateIsReady = true;
+        co_return;
+    }
+
+    co_await LoadSharks(/*firstRun=*/false, /*show=*/true);
+    FireAndForget(LoadLoadingScreen());
+    const Handle<UIMenu_Main> menu = MenuManager::Instance()->OpenMainMenu(SharkType::none);
+    co_await HideSpinner();
+    if (runToRecover) co_await GameProgress::CheckGameRunRecoveryAsync(/*showPopup=*/true);
+    if (!fromGamePlay) co_return;
+
+    Tarvo::LiveEventsManager::Instance()->LogicUpdate();
+    BattlePassManager::Instance()->TryEnableBattlePass();
+    if (WelcomesPopupsAfterRun(menu)) FlowPopups::TryAfterRun(flow->mWasGGJamRun);
+}
+
+/// A duel and an evolution trial each end on screens of their own.
+Task<> ReturnToWhereTheRunBegan(bool fromGamePlay, Action<> buildFrontEnd) {
+    if (fromGamePlay && QRV::PVPUIManager::isPVP) {
+        co_await LoadSharks(/*firstRun=*/false, /*show=*/true);
+        QRV::PVPUIManager::gotoPVPFromGame();
+    } else if (fromGamePlay && QRV::DataSharkEvo::Instance()->isTrial) {
+        QRV::DataSharkEvo::Instance()->gotoSharkEvoMenuFromGame();
+    } else {
+        buildFrontEnd();
+    }
+}
+
+Task<Handle<UIMenu_Main>> OpenMainMenuInSteps(Ref<Tarvo::IProfilingBuilder> profiler) {
+    profiler->Next("LoadSharksAsync");
+    co_await LoadSharks(/*firstRun=*/false, /*show=*/false);
+    profiler->Next("GetMenuPrefabAsync");
+    co_await MenuManager::Instance()->GetMenuTemplateAsync(EMenuType::Main);
+    profiler->Next("ShowLoadedSharks");
+    co_await SharksCarouselManager::Instance()->ShowLoadedSharksAsync();
+    profiler->Next("OpenMainMenu");
+    const Handle<UIMenu_Main> menu = co_await MenuManager::Instance()->OpenMainMenuAsync(SharkType::none);
+    profiler->Next("OpenMainMenu");
+    FireAndForget(LoadLoadingScreen());
+    co_await HideSpinner();
+    co_return menu;
+}
+
+Task<> ReloadFrontEnd(Ref<FlowManager> flow) {
+    MenuManager::Instance()->OpenLoadingSpinner()->ShowSplash();
+    flow->mNewFLowStateIsReady = false;
+    flow->State = FlowManager::EState::LoadingFrontEnd;
+    flow->DisposeFrontEnd();
+    GUIRoot::Instance()->CleanMenuLayer();
+    GUIRoot::Instance()->CleanPopupLayer();
+    MenuManager::Instance()->OpenLoadingSpinner();
+
+    const Task<Handle<Scene>> load = Scenes::LoadAsync("MainMenu");
+    if (!load || !co_await load) throw Error("The scene MainMenu could not be loaded");
+    co_await flow->LaunchFrontEnd(/*fromGamePlay=*/false);
+}
+
+}  // namespace
+
+void FlowManager::LogicUpdate() {
+    if (!mNewFLowStateIsReady) return;
+    if (State != mPreviousState) {
+        mPreviousState = State;
+        firtIterationDone = false;
+        return;
+    }
+    mFlowStateDeltaTime -= Time::Delta();
+    if (mFlowStateDeltaTime > 0) return;
+    mFlowStateDeltaTime = kFrontEndTaskInterval;
+    if (State == EState::InFrontEnd) FlowTasksWhileUserIsInFrontEnd();
+}
+
+void FlowManager::FlowTasksWhileUserIsInFrontEnd() {
+    if (PopupManager::Instance()->IsPopupShowing() || Rozu::IsButtonClickInProcess()) return;
+    if (!FlowPopups::TryWhileIdle(mIsStartSession, firtIterationDone)) firtIterationDone = true;
+}
+
+Task<> FlowManager::LaunchFrontEnd(bool fromGamePlay) {
+    const auto returnHook = [fromGamePlay](Action<> build) { Detach(ReturnToWhereTheRunBegan(fromGamePlay, build)); };
+    return LaunchFrontEndQRVChnage(fromGamePlay, {this, returnHook});
+}
+
+Task<> FlowManager::LaunchFrontEndQRVChnage(bool fromGamePlay, Action<Action<>> qrv) {
+    State = EState::InFrontEnd;
+    mNewFLowStateIsReady = false;
+    AudioSlots::Instance()->ResetAllSLots();
+    qrv({this, [this, fromGamePlay] { Detach(BuildFrontEnd(this, fromGamePlay)); }});
+    mNewFLowStateIsReady = true;
+    co_return;
+}
+
+Task<> FlowManager::LaunchFrontEndTarvo(bool fromGamePlay) {
+    const std::string origin = fromGamePlay ? "FromGame" : "FromBoot";
+    State = EState::InFrontEnd;
+    mNewFLowStateIsReady = false;
+    FirebaseManager::SetCustomKey("State", "LaunchFrontEnd" + origin);
+    const auto profiler = Tarvo::ProfilingUtils::GetBuilder("LaunchFrontEnd");
+    profiler->Next("ResetAllSLots");
+    AudioSlots::Instance()->ResetAllSLots();
+    profiler->Next("CheckGameRunRecovery");
+    const bool runToRecover = co_await GameProgress::CheckGameRunRecoveryAsync(/*showPopup=*/false);
+
+    if (!runToRecover && TarvoAnalytics::m_GameLoopCount == 0) {
+        profiler->Next("SharksCarouselManager.LoadSharksAsync");
+        co_await LoadSharks(/*firstRun=*/true, /*show=*/true);
+        profiler->Next("GameplayLoadingScreenLoader.LoadAsync");
+        co_await LoadLoadingScreen();
+        OpenFirstRunMenu();
+        mNewFLowStateIsReady = true;
+        co_return;
+    }
+
+    const Handle<UIMenu_Main> menu = co_await OpenMainMenuInSteps(profiler);
+    if (runToRecover) {
+        profiler->Next("CheckGameRunRecovery 2");
+        co_await GameProgress::CheckGameRunRecoveryAsync(/*showPopup=*/true);
+    }
+    if (fromGamePlay) {
+        profiler->Next("LiveEventsManager.LogicUpdate");
+        Tarvo::LiveEventsManager::Instance()->LogicUpdate();
+        profiler->Next("BattlePassManager.TryEnableBattlePass");
+        BattlePassManager::Instance()->TryEnableBattlePass();
+        profiler->Next("TryDisplayPopups");
+        if (WelcomesPopupsAfterRun(menu)) FlowPopups::TryAfterRunTarvo(mWasGGJamRun);
+    }
+    Tarvo::MakoWithAdsFtueLogic::TryFocusOnMakoToBuyWithAdsDuringFtue();
+    FirebaseManager::SetCustomKey("State", "MainMenuShown" + origin);
+    profiler->Next("FrontEndDebugPanelInstaller.Init");
+    FrontEndDebugPanelInstaller::Instance()->Init();
+    mNewFLowStateIsReady = true;
+}
+
+Task<> FlowManager::LaunchFrontEnd_fromFrontEnd() {
+    if (State != EState::InFrontEnd || !mNewFLowStateIsReady) return CompletedTask();
+    return FailureNotice::Watch(ReloadFrontEnd(this));
+}
+
+void FlowManager::DisposeFrontEnd() { MenuManager::Instance()->CloseMenu(); }
+
+void FlowManager::OnMenuOpenned(EMenuType menuType) {
+    if (menuType == EMenuType::Main) ReduvIvudirodManager::Instance()->TryEnableIt();
+}
+
+void FlowManager::AttemptToFocusOnShark(SharkType sharkType) { FireAndForget(AttemptToFocusOnSharkAsync(sharkType)); }
+
+Task<> FlowManager::AttemptToFocusOnSharkAsync(SharkType sharkType) {
+    if (sharkType == SharkType::none) co_return;
+    if (MenuManager::Instance()->CurrentMenuType != EMenuType::Main) {
+        co_await MenuManager::Instance()->OpenMainMenuAsync(sharkType, /*isSharkDiscount=*/true);
+        co_return;
+    }
+    const Handle<UIMenu_Main> menu = MenuManager::Instance()->GetCurrentMenu().As<UIMenu_Main>();
+    if (menu && menu->CurrentShark() != sharkType) {
+        co_await menu->TryScrollToSharkAsync(SharkStats::GetBasicSharkFromEvolved(sharkType));
+    }
+}

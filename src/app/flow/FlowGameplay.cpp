@@ -1,0 +1,328 @@
+// From the front end into a run.
+
+#include "TODO/Popup_PowerUps.h"
+#include "analytics/facade/TarvoAnalytics.h"
+#include "app/boot/App.h"
+#include "app/boot/FailureNotice.h"
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
+#include "app/config/RemoteConfigManager.h"
+#include "app/flow/FlowManager.h"
+#include "app/flow/LoadingScreenManager.h"
+#include "app/flow/ShaderPrewarmer.h"
+#include "app/progress/BizLogic.h"
+#include "engine/resources/Resources.h"
+#include "foundation/build/BuildPlatform.h"
+#include "foundation/loading/ResourcesExtensions.h"
+#include "foundation/loading/SceneManagerExtensions.h"
+#include "foundation/tasks/TaskExtensions.h"
+#include "frontend/equip/Popup_ShowControlsOrCalibration.h"
+#include "liveops/battlepass/BattlePassManager.h"
+#include "liveops/collectables/CollectablesManager.h"
+#include "liveops/gameevents/GameEventManager2024.h"
+#include "liveops/gameevents/GameEventsManagersController.h"
+#include "liveops/gameevents/GameTriggersManager.h"
+#include "liveops/invaders/ReduvIvudirodManager.h"
+#include "liveops/jam/DAZManager.h"
+#include "liveops/liveevents/LiveEventsManager.h"
+#include "offers/ads/VideoAdsManager.h"
+#include "offers/discounts/SharkDiscountsManager.h"
+#include "run/effects/PrefabLoader.h"
+#include "run/input/InputManager.h"
+#include "run/player/Player.h"
+#include "run/spawning/SpawnerManager.h"
+#include "run/state/GameLogic.h"
+#include "services/device/DevicePerformanceManager.h"
+#include "services/device/DynamicDevicePerformanceTunner.h"
+#include "services/device/PlatformUtils.h"
+#include "services/platform/FirebaseManager.h"
+#include "sharks/powerups/PowerUpsManager.h"
+#include "shop/inventory/InventoryManager.h"
+#include "ui/framework/GUIRoot.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/hud/ScreenMessage.h"
+#include "ui/hud/UIHudManager.h"
+
+using TarvoAnalytics::ELoadingTimesAction;
+using TarvoAnalytics::FUNNEL_STEPS;
+using LoadingStep = FlowManager::LoadingStep;
+
+namespace {
+
+constexpr const char* kLoadingScreen = "UIPrefabs/Menus/Menu_loading_screen";
+constexpr const char* kLoadingScreenOf2024Event = "UIPrefabs/Menus/Menu_loading_screen_daz2024";
+constexpr const char* kHud = "UIPrefabs/HUD/HUD_ingame";
+constexpr float kTimeScaleWhileRevealing = 0.3f;
+constexpr float kLiveEventStartDelay = 1;
+constexpr int kRunsThatExplainControls = 2;
+
+SharkType CurrentShark() { return Rozu::_Instance->_SharkStats->currentShark; }
+
+bool IsPlayingGameEvent() { return GameEventsManagersController::Instance()->IsPlayingGameEvent; }
+
+std::string DeviceQualityTag() {
+    using enum Tarvo::DeviceQuality;
+    const Tarvo::DeviceQuality quality = Tarvo::DevicePerformanceManager::Instance().DeviceQuality();
+    return quality == Low ? "low" : quality == Medium ? "medium" : "high";
+}
+
+LoadingStep SceneStep(std::string info, const std::string& scene, LoadMode mode, bool setAsActive = false) {
+    const auto load = [=]() -> Task<> {
+        return Tarvo::SceneManagerExtensions::UnsafeLoadFromNameAsync(scene, mode, setAsActive);
+    };
+    return {std::move(info), {kNoOwner, load}};
+}
+
+Task<> LoadHud() {
+    const Handle<GameObject> hud = co_await Tarvo::ResourcesExtensions::UnsafeLoadAsync<GameObject>(kHud);
+    GUIRoot::Instance()->SetMenuLayer(hud, /*cleanLayer=*/true);
+}
+
+Task<> PrewarmGameplayShaders() {
+    return ShaderPrewarmer::PrewarmAsync(Rozu::_Instance->ShaderPrewarmingConfiguration->GameplayShadersCollections);
+}
+
+void AddHyperSpaceIfNeeded(std::vector<LoadingStep>& steps) {
+    if (CurrentShark() != SharkType::devada) return;
+    steps.push_back(SceneStep("Load HyperSpace", "HyperSpace", LoadMode::Additive));
+}
+
+Task<> RunLoadingSteps(std::vector<LoadingStep> steps) {
+    const Handle<LoadingScreenManager> screen = LoadingScreenManager::Instance();
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (screen) screen->SetLoadingInfo(steps[i].Info, static_cast<float>(i) / static_cast<float>(steps.size()));
+        co_await steps[i].LoadMethod();
+    }
+    co_await Tarvo::ResourcesExtensions::UnloadUnusedAssetsAsync();
+    screen->OnLoadingComplete();
+}
+
+Handle<LoadingScreenManager> PlaceLoadingScreen() {
+    const bool is2024Event =
+        IsPlayingGameEvent() && GameEventsManagersController::Instance()->GameEventManager.As<GameEventManager2024>();
+    const Handle<GameObject> source = Resources::Load<GameObject>(is2024Event ? kLoadingScreenOf2024Event : kLoadingScreen);
+    return GUIRoot::Instance()->AddToLoadingScreenLayer(source)->GetComponent<LoadingScreenManager>();
+}
+
+void LeaveFrontEnd(FlowManager& flow) {
+    flow.DisposeFrontEnd();
+    flow.mIsStartSession = false;
+    FirebaseManager::SetCustomKey("State", "LoadingGamePlay");
+    flow.State = FlowManager::EState::LoadingGame;
+    SharkDiscountsManager::Instance()->ResetSharkDiscountPopupAlreadyShownInFrontend();
+    GUIRoot::Instance()->CleanMenuLayer();
+    GUIRoot::Instance()->CleanPopupLayer();
+
+    TarvoAnalytics::ReportLoadingTimeStart(ELoadingTimesAction::GameStart);
+    if (TarvoAnalytics::m_GameLoopCount == 0) TarvoAnalytics::ReportFirstTimeFunnelStage(FUNNEL_STEPS::LoadingGame);
+    if (TarvoAnalytics::m_GameLoopCount == 1) TarvoAnalytics::ReportFirstTimeFunnelStage(FUNNEL_STEPS::SecondGame);
+}
+
+void PrepareShark() {
+    Rozu::_Instance->_SharkStats->RefreshCurrentSharkStats();
+    Rozu::_Instance->_SharkStats->UpdateLastPlayedShark();
+    Rozu::_Instance->_InventoryManager->PrepareAccessoryRefsForNewGame();
+}
+
+void AnnounceRun() {
+    Rozu::_Instance->_SharkStats->ResetNoveltySharksProgress();
+    GameEventsManagersController::Instance()->OnGameRunStart();
+    PowerUpsManager::Instance()->OnGameStart();
+    RemoteConfigManager::Instance().OverrideVariable("RemoteConfigSwitch.BattlePass",
+                                                     BattlePassManager::Instance()->GetCurrentEvent() != nullptr);
+    TarvoAnalytics::ReportGameStarted(CurrentShark());
+    TarvoAnalytics::ReportGamePlaySessionStart();
+    VideoAdsManager::Instance()->StartSession(true);
+    ReduvIvudirodManager::Instance()->OnGamePlay_GameRunInit();
+}
+
+Task<> LoadWorld(Ref<FlowManager> flow) {
+    const Ref<GameEventsManagersController> events = GameEventsManagersController::Instance();
+    if (events->IsPlayingGameEvent) {
+        const std::string world = events->WorldToLoad();
+        co_await (world.empty() ? flow->LoadAllGamePlayScenesInSteps() : flow->LoadEventWorldInSteps(world));
+        events->GameEventManager->InitializeIngame();
+    } else {
+        co_await flow->LoadAllGamePlayScenesInSteps();
+        co_await flow->LoadLeaderboardNames();
+        events->InitializeNormalIngame();
+    }
+}
+
+Task<> LoadAndEnterRun(Ref<FlowManager> flow) {
+    const Handle<LoadingScreenManager> screen = PlaceLoadingScreen();
+    co_await screen->ShowAsync();
+    LeaveFrontEnd(*flow);
+    co_await Yield();
+    PrepareShark();
+    co_await Yield();
+    AnnounceRun();
+    App::SetPaused(true);
+
+    co_await LoadWorld(flow);
+    while (!screen->PlayerIsReady()) co_await Yield();
+    if (const Handle<PrefabLoader> loader = FindComponent<PrefabLoader>()) co_await loader->PreloadAsync();
+    App::ms_spawnerManager->CreateSpawnerGrid();
+    flow->mLoadGamePlayTaskDuration = TarvoAnalytics::ReportLoadingTimeNow(ELoadingTimesAction::GameStart);
+    co_await UIHudManager::ScreenMessage()->PrewarmPresetsAsync();
+
+    GameLogic::ms_player->GetGameObject()->SetActive(true);
+    App::SetPaused(false);
+    Time::SetScale(kTimeScaleWhileRevealing);
+    co_await screen->HideAsync();
+    Time::SetScale(1);
+    flow->mNewFLowStateIsReady = true;
+    flow->LaunchGamePlay();
+}
+
+void TellEventsThatRunStarted() {
+    if (IsPlayingGameEvent()) {
+        if (const Ref<DAZManager> jam = JamBeingPlayed()) jam->SetIngameBackgroundSaturation();
+        ReduvIvudirodManager::Instance()->ResetKills();
+    } else {
+        ReduvIvudirodManager::Instance()->OnGamePlay_GameRunStarted();
+    }
+    BattlePassManager::Instance()->OnGamePlay_GameRunStarted();
+}
+
+bool IsControlsPopupDue() {
+    const bool explainsDevada = PlatformUtils::Instance().IsConsole && CurrentShark() == SharkType::devada &&
+                                !GameProgress::BizLogic::ControlsDevadaShown;
+    return TarvoAnalytics::m_GameLoopCount < kRunsThatExplainControls ||
+           InputManager::Instance()->CurrentControlMethod == ControlMethod::tilt || explainsDevada;
+}
+
+/// The run stands still from now until the popup is closed.
+void ShowPaused(const Handle<UIPopup>& popup, Action<> onClosed) {
+    const Handle<GameObject> object = popup->GetGameObject();
+    App::AddToPauseStack(object);
+    const auto resume = [object, onClosed](ECloseAction) {
+        App::RemoveFromPauseStack(object);
+        onClosed();
+    };
+    popup->ShowPopup({kNoOwner, resume});
+}
+
+}  // namespace
+
+Task<> FlowManager::LaunchGamePlay_FromLoadingTips() {
+    if (!std::exchange(mNewFLowStateIsReady, false)) return CompletedTask();
+    return FailureNotice::Watch(LoadAndEnterRun(this));
+}
+
+Task<> FlowManager::LoadAllGamePlayScenesInSteps() {
+    const std::string master = "Master_" + DeviceQualityTag();
+    const std::string spawners = "Master_spawn_" + DeviceQualityTag();
+    std::vector<LoadingStep> steps = {
+        SceneStep("Load Empty Scene", "Empty", LoadMode::Single, /*setAsActive=*/true),
+        SceneStep("Load " + master, master, LoadMode::Single),
+        SceneStep("Load " + spawners, spawners, LoadMode::Additive),
+        {"Load Hud", &LoadHud},
+    };
+    if (!IsPlayingGameEvent()) {
+        steps.push_back(SceneStep("Load World Titanic", "World_Titanic", LoadMode::Additive));
+        steps.push_back(SceneStep("Load World Volcano Island", "World_VolcanoIsland", LoadMode::Additive));
+    }
+    AddHyperSpaceIfNeeded(steps);
+    steps.push_back({"Shader Prewarmup", &PrewarmGameplayShaders});
+    return RunLoadingSteps(std::move(steps));
+}
+
+Task<> FlowManager::LoadEventWorldInSteps(std::string sceneName) {
+    std::vector<LoadingStep> steps = {
+        SceneStep("Load" + sceneName, sceneName, LoadMode::Single, /*setAsActive=*/true),
+        {"Load Hud", &LoadHud},
+    };
+    AddHyperSpaceIfNeeded(steps);
+    return RunLoadingSteps(std::move(steps));
+}
+
+Task<> FlowManager::LoadLeaderboardNames() {
+    using Tarvo::LiveEventsManager;
+    const auto liveEvent = LiveEventsManager::Instance()->CurrentLiveEvent();
+    if (!liveEvent || !ReduvIvudirodManager::Instance()->IsAvailable()) return CompletedTask();
+
+    const auto done = std::make_shared<bool>(false);
+    const auto onEntries = [done](bool success, const LiveEventsManager::LeaderboardEntries& entries) {
+        *done = true;
+        if (success) ReduvIvudirodManager::Instance()->InitLeaderboardName(entries);
+    };
+    LiveEventsManager::Instance()->RequestLeaderboardEntries(liveEvent, {this, onEntries}, /*force=*/false);
+    return AwaitUntil({this, [done] { return *done; }});
+}
+
+void FlowManager::LaunchGamePlay() {
+    mNewFLowStateIsReady = false;
+    FirebaseManager::SetCustomKey("State", "StartGamePlay_" + EnumName(CurrentShark()));
+    GUIRoot::Instance()->CleanLoadingScreenLayer();
+    Rozu::_Instance->_CollectablesManager->OnGamePlayStart();
+    VideoAdsManager::Instance()->StartSession(true);
+    TellEventsThatRunStarted();
+
+    UIHudManager::Instance()->ShowHUD(true);
+    State = EState::InGame;
+    Rozu::Wait(kLiveEventStartDelay, [] {
+        if (GameLogic::ms_player) GameLogic::ms_player->OnLiveEventStart();  // the run may have been left by now
+    });
+    ShowNeededPopupsBeforeGamePlayStarts([] {
+        UIHudManager::AppWasPaused = false;
+        TarvoAnalytics::ReportFirstTimeFunnelStage(FUNNEL_STEPS::StartGame);
+    });
+
+    GameTriggersManager::Instance()->BroadCast("StartedGame");
+    GameEventsManagersController::Instance()->SetGameStarted();
+    if (!Tarvo::BuildPlatform::IsEditor()) Rozu::_Instance->DynamicDevicePerformanceTunner->SetEnabled(true);
+    mNewFLowStateIsReady = true;
+}
+
+void FlowManager::ShowNeededPopupsBeforeGamePlayStarts(Action<> callback) {
+    TarvoAnalytics::ReportFirstTimeFunnelStage(FUNNEL_STEPS::ControlSelect);
+    const Handle<InputManager> input = InputManager::Instance();
+    if (input->mHasGamePadConnected) {
+        input->SetTiltEnabled(false);
+        input->CurrentControlMethod = ControlMethod::joystick;
+    }
+
+    if (const Ref<DAZManager> jam = JamBeingPlayed(); jam && jam->HasToShowInfoPopup) {
+        jam->HasToShowInfoPopup = false;
+        ShowPaused(PopupManager::Instance()->GetPopup(EPopupType::DAZ_Info), callback);
+        return;
+    }
+
+    const auto offerPowerUps = [this, callback] {
+        if (const auto powerUps = PowerUpsManager::Instance(); powerUps && powerUps->Enabled()) {
+            OpenPowerUpsPopup(callback);
+        } else {
+            callback();
+        }
+    };
+    if (!IsControlsPopupDue()) {
+        offerPowerUps();
+        return;
+    }
+    const auto popup = PopupManager::Instance()->GetPopup<Popup_ShowControlsOrCalibration>(EPopupType::ShowControlsOrCalibration);
+    if (input->CurrentControlMethod == ControlMethod::tilt) {
+        popup->SetupCalibrate(/*fromOptions=*/false);
+    } else {
+        popup->SetupControls(/*fromOptions=*/false);
+    }
+    ShowPaused(popup, {this, offerPowerUps});
+}
+
+void FlowManager::OpenPowerUpsPopup(Action<> callback) {
+    if (IsPlayingGameEvent()) return;
+    const auto offers = PowerUpsManager::Instance()->GetPowerUpsForRun();
+    if (offers.empty()) {
+        callback();
+        return;
+    }
+    const auto popup = PopupManager::Instance()->GetPopup<Popup_PowerUps>(EPopupType::PowerUps);
+    const Handle<GameObject> hud = UIHudManager::Instance()->GetGameObject();
+    hud->SetActive(false);
+    popup->Setup(offers);
+    const auto startRun = [callback, hud] {
+        callback();
+        hud->SetActive(true);
+    };
+    ShowPaused(popup, {this, startRun});
+}

@@ -1,0 +1,170 @@
+// Out of a run: the results, and the way back to the front end.
+
+#include "analytics/facade/TarvoAnalytics.h"
+#include "app/boot/App.h"
+#include "app/boot/FailureNotice.h"
+#include "app/boot/Rozu.h"
+#include "app/flow/FlowManager.h"
+#include "app/progress/BizLogic.h"
+#include "app/progress/GameProgress.h"
+#include "engine/render/Shader.h"
+#include "foundation/build/BuildPlatform.h"
+#include "foundation/loading/SceneManagerExtensions.h"
+#include "foundation/tasks/TaskExtensions.h"
+#include "liveops/battlepass/BattlePassManager.h"
+#include "liveops/gameevents/GameEventsManagersController.h"
+#include "liveops/invaders/ReduvIvudirodManager.h"
+#include "liveops/liveevents/LiveEventSession.h"
+#include "offers/ads/VideoAdsManager.h"
+#include "offers/news/NewsInterstitialManager.h"
+#include "offers/news/NewsOfferManager.h"
+#include "offers/prompts/GameInterstitialManager.h"
+#include "run/effects/Poolers.h"
+#include "run/kills/BonusMultiplier.h"
+#include "run/state/GameLogic.h"
+#include "services/device/DynamicDevicePerformanceTunner.h"
+#include "services/platform/FirebaseManager.h"
+#include "services/social/SocialFeatures.h"
+#include "shop/currency/CurrencyManager.h"
+#include "ui/framework/GUIRoot.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/hud/Popup_ResultsScreen.h"
+#include "ui/hud/ScreenMessage.h"
+#include "ui/hud/UIHudManager.h"
+
+namespace BizLogic = GameProgress::BizLogic;
+using Tarvo::SceneManagerExtensions::UnsafeLoadFromNameAsync;
+using TarvoAnalytics::ELoadingTimesAction;
+using TarvoAnalytics::FUNNEL_STEPS;
+
+namespace {
+
+void ReportEndOfRun() {
+    TarvoAnalytics::m_GameLoopDone = TarvoAnalytics::m_GameLoopCount;
+    const auto session = App::gameLogic()->LiveEventSession();
+    if (session) session->EndSession();
+    TarvoAnalytics::ReportFirstTimeFunnelStage(FUNNEL_STEPS::GameOver);
+    TarvoAnalytics::ReportGamePlaySessionStop();
+    if (session) session->PostScore();
+    SocialFeatures::Leaderboard_UpdateScore(GameLogic::m_playerScore);
+}
+
+void SettleAchievementsAndEvents() {
+    SocialFeatures::Achievements_FlushAll();
+    ReduvIvudirodManager::Instance()->OnGamePlay_GameRunOver();
+    BattlePassManager::Instance()->OnGamePlay_GameRunOver();
+    GameLogic::CheckEndGameAchievements();
+    App::gameLogic()->isSessionCurrencyValid = false;
+}
+
+void OnResultsClosed(const Popup_ResultsScreen& popup) {
+    GameLogic::m_sessionStandardCurrency = 0;
+    GameLogic::m_sessionPremiumCurrency = 0;
+    TarvoAnalytics::ReportFirstTimeFunnelStage(FUNNEL_STEPS::ResultsScreenClosed);
+    const int multiplier = BizLogic::IsAdsFree() ? BizLogic::mResultsAdsFreeMultiplier : BizLogic::mResultsVideoAdMultiplier;
+    TarvoAnalytics::ReportMultiplyEarnedCoinsByVideoAdWatch(popup.mMultiplyEarnedCoinsResult, static_cast<float>(multiplier), popup.m_totalCoinsCollected);
+    FireAndForget(Rozu::_FlowManager->Launch_FrontEnd());
+}
+
+void ShowResults() {
+    UIHudManager::Instance()->ShowHUD(false);
+    CurrencyManager::Instance()->InitializeUICurrency();
+    const auto popup = PopupManager::Instance()->GetPopup<Popup_ResultsScreen>(EPopupType::ResultsScreen);
+    popup->Setup();
+    // A popup may be destroyed before its callback runs, and this one is still read then.
+    popup->ShowPopup({kNoOwner, [results = popup.Lock()](ECloseAction) { OnResultsClosed(*results); }});
+}
+
+void QueuePrompts() {
+    NewsOfferManager::Instance()->OnResultsScreenShown();
+    NewsInterstitialManager::Instance()->OnResultsScreenShown();
+    const auto prompts = GameInterstitialManager::Instance();
+    prompts->TryAddInterstitial_RateMe();
+    prompts->TryAddInterstitial_EnableCloudSave();
+    prompts->TryAddInterstitial_SpecialSharkUnlocked();
+    prompts->TryAddInterstitial_NotificationsActivationQuery();
+}
+
+/// Each block has a frame to itself.
+Task<> CloseRunAndShowResults(Ref<FlowManager> flow) {
+    flow->mNewFLowStateIsReady = false;
+    flow->DisposeGameplay();
+    flow->State = FlowManager::EState::ResultsScreen;
+    FirebaseManager::SetCustomKey("State", "LaunchResultsScreen");
+    App::SetPausedForResults(true);
+    // Started from an update hook, a plain yield would go on in this same frame.
+    co_await AwaitUntil({kNoOwner, [frame = Time::FrameCount()] { return Time::FrameCount() > frame; }});
+
+    ReportEndOfRun();
+    co_await Yield();
+
+    SettleAchievementsAndEvents();
+    co_await Yield();
+
+    ShowResults();
+    QueuePrompts();
+    Rozu::SaveGame(/*uploadToCloudNOW=*/true);
+    flow->mNewFLowStateIsReady = true;
+}
+
+Task<> TwoFrames() {
+    co_await Yield();
+    co_await Yield();
+}
+
+Task<> ShowEndOfRunAdIfDue() {
+    if (GameProgress::IAP_IsPayer() || BizLogic::IsAdsFree()) return CompletedTask();
+    if (!VideoAdsManager::Instance()->CanShowAdNow(AdLocationName::endGameAd)) return CompletedTask();
+    const auto over = std::make_shared<bool>(false);
+    VideoAdsManager::Instance()->ShowAd(AdLocationName::endGameAd, {kNoOwner, [over](const AdResult&) { *over = true; }});
+    return AwaitUntil({kNoOwner, [over] { return *over; }});
+}
+
+Task<> UnloadRun(Ref<FlowManager> flow) {
+    flow->mNewFLowStateIsReady = false;
+    FirebaseManager::SetCustomKey("State", "LoadingFrontEnd");
+    flow->mWasGGJamRun = std::exchange(GameEventsManagersController::Instance()->IsPlayingGameEvent, false);
+    flow->State = FlowManager::EState::UnloadingGame;
+    co_await TwoFrames();
+
+    TarvoAnalytics::ReportLoadingTimeStart(ELoadingTimesAction::GameEnd);
+    const Handle<GUIRoot> gui = GUIRoot::Instance();
+    gui->CleanMenuLayer();
+    gui->CleanPopupLayer();
+    gui->SetSpinner(true);
+    co_await TwoFrames();
+    co_await UnsafeLoadFromNameAsync("Empty", LoadMode::Single, /*setAsActive=*/true);
+    co_await TwoFrames();
+
+    BonusMultiplier::Instance()->Reset();
+    co_await ShowEndOfRunAdIfDue();
+    VideoAdsManager::Instance()->StartSession(false);
+    flow->State = FlowManager::EState::InFrontEnd;
+    Shader::Globals().SetFloat("_Saturation", 0);
+    co_await UnsafeLoadFromNameAsync("MainMenu", LoadMode::Single, /*setAsActive=*/true);
+
+    TarvoAnalytics::ReportLoadingTimeNow(ELoadingTimesAction::GameEnd);
+    gui->SetSpinner(false);
+    gui->EnableAudioListener(true);
+    flow->mNewFLowStateIsReady = true;
+    co_await flow->LaunchFrontEnd(/*fromGamePlay=*/true);
+}
+
+}  // namespace
+
+void FlowManager::DisposeGameplay() {
+    if (!Tarvo::BuildPlatform::IsEditor()) Rozu::_Instance->DynamicDevicePerformanceTunner->SetEnabled(false);
+}
+
+Routine FlowManager::Launch_ResultsScreen_FromGameplay() { co_await FailureNotice::Watch(CloseRunAndShowResults(this)); }
+
+Task<> FlowManager::Launch_FrontEnd() { return FailureNotice::Watch(UnloadRun(this)); }
+
+Task<> FlowManager::Launch_FrontEnd_FromGameplay() {
+    mNewFLowStateIsReady = false;
+    DisposeGameplay();
+    State = EState::InFrontEnd;
+    if (UIHudManager::Instance()) UIHudManager::ScreenMessage()->DesactivateAllTexts();
+    if (Poolers::Instance()) Poolers::Instance()->ClearPools();
+    return Launch_FrontEnd();
+}

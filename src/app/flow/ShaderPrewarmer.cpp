@@ -1,0 +1,17 @@
+#include "app/flow/ShaderPrewarmer.h"
+
+#include "engine/core/Register.h"
+#include "foundation/slicing/TimeSlicing.h"
+
+REGISTER(ShaderPrewarmingConfiguration) {
+    FIELD(FrontEndShadersCollections);
+    FIELD(GameplayShadersCollections);
+}
+
+Task<> ShaderPrewarmer::PrewarmAsync(std::vector<Ref<ShaderCollection>> shadersCollection) {
+    const auto slicer = Tarvo::TimeSlicingAwaiter::FromStarted(Tarvo::TimeSlicingConstants::TargetMsFor30Fps);
+    for (const Ref<ShaderCollection>& collection : shadersCollection) {
+        collection->WarmUp();
+        co_await slicer->TryTimeSlice();
+    }
+}

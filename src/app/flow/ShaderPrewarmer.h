@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/ShaderCollection.h"
+#include "foundation/Prelude.h"
+
+/// The shaders to make ready during the boot, and those to make ready while a run loads.
+class ShaderPrewarmingConfiguration : public Asset {
+public:
+    std::vector<Ref<ShaderCollection>> FrontEndShadersCollections;
+    std::vector<Ref<ShaderCollection>> GameplayShadersCollections;
+
+    REGISTERED(ShaderPrewarmingConfiguration, Asset);
+};
+
+namespace ShaderPrewarmer {
+/// Lets a frame pass between two collections whenever they have taken long enough to stop a spinner.
+Task<> PrewarmAsync(std::vector<Ref<ShaderCollection>> shadersCollection);
+}  // namespace ShaderPrewarmer
