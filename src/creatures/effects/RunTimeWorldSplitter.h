@@ -1,0 +1,14 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+/// Marks a piece of the world that exists on some device tiers only. `App` drops it on the others.
+class RunTimeWorldSplitter : public Component {
+public:
+bool low = false;
+bool medium = false;
+bool high = false;
+bool ultra = false;
+
+REGISTERED(RunTimeWorldSplitter, Component);
+};

@@ -1,0 +1,5 @@
+#include "frontend/powerups/Popup_PowerUps.h"
+
+#include "engine/core/Register.h"
+
+REGISTER(Popup_PowerUps) {}
