@@ -6,6 +6,7 @@
 #include "engine/core/Register.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/events/EventSystem.h"
 #include "ui/framework/GUIRoot.h"
 

@@ -66,6 +66,6 @@ void SplashLoader::initBrisakSDKAndStartKidsValidateFlow() {
 }
 
 Task<> SplashLoader::HideAndDestroyAsync() {
-    co_await Tarvo::TweenExtensions::AwaitCompletitionOrKill(Tweens::Fade(m_imgBackground, 0, FadeDurationSeconds));
+    co_await Tarvo::TweenExtensions::AsyncWaitForCompletion(Tweens::Fade(m_imgBackground, 0, FadeDurationSeconds));
     if (m_splashCanvas) Destroy(m_splashCanvas->GetGameObject());
 }

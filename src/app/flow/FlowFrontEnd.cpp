@@ -222,7 +222,7 @@ Task<> FlowManager::AttemptToFocusOnSharkAsync(SharkType sharkType) {
         co_return;
     }
     const Handle<UIMenu_Main> menu = MenuManager::Instance()->GetCurrentMenu().As<UIMenu_Main>();
-    if (menu && menu->CurrentShark() != sharkType) {
+    if (menu && menu->CurrentShark != sharkType) {
         co_await menu->TryScrollToSharkAsync(SharkStats::GetBasicSharkFromEvolved(sharkType));
     }
 }

@@ -177,7 +177,7 @@ Task<> LoadAndEnterRun(Ref<FlowManager> flow) {
 
 void TellEventsThatRunStarted() {
     if (IsPlayingGameEvent()) {
-        if (const Ref<DAZManager> jam = JamBeingPlayed()) jam->SetIngameBackgroundSaturation();
+        if (const Ref<DAZManager> jam = DAZManager::BeingPlayed()) jam->SetIngameBackgroundSaturation();
         ReduvIvudirodManager::Instance()->ResetKills();
     } else {
         ReduvIvudirodManager::Instance()->OnGamePlay_GameRunStarted();
@@ -283,7 +283,7 @@ void FlowManager::ShowNeededPopupsBeforeGamePlayStarts(Action<> callback) {
         input->CurrentControlMethod = ControlMethod::joystick;
     }
 
-    if (const Ref<DAZManager> jam = JamBeingPlayed(); jam && jam->HasToShowInfoPopup) {
+    if (const Ref<DAZManager> jam = DAZManager::BeingPlayed(); jam && jam->HasToShowInfoPopup) {
         jam->HasToShowInfoPopup = false;
         ShowPaused(PopupManager::Instance()->GetPopup(EPopupType::DAZ_Info), callback);
         return;

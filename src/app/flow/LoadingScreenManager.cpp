@@ -22,15 +22,14 @@
 #include "run/state/GameStats.h"
 #include "ui/tweening/TweenExtensions.h"
 
+using namespace Tarvo::TweenExtensions;
+using Tarvo::ObjectTweenExtensions::DOFade;
+
 namespace {
 
 constexpr float kStepFillSeconds = 1.5f;
 constexpr float kLastFillSeconds = 0.5f;
 constexpr float kBackgroundStartScale = 1.2f;
-
-Ref<Tween> Fade(const Handle<CanvasGroup>& group, float alpha, const NoValueTweenConfiguration& settings) {
-    return SetEase(Tweens::Fade(group, alpha, settings.Duration())->SetDelay(settings.Delay()), settings.Easing());
-}
 
 }  // namespace
 
@@ -108,7 +107,7 @@ void LoadingScreenManager::CollectUsableTips() {
 }
 
 void LoadingScreenManager::ChooseTip(bool first) {
-    if (const Ref<DAZManager> jam = JamBeingPlayed()) {
+    if (const Ref<DAZManager> jam = DAZManager::BeingPlayed()) {
         DrawTipFrom(jam->mIs4Roviz ? m_4RovizTips : m_dazTips);
     } else if (!first || !TryShowBattlePassTip()) {
         DrawTipFrom(m_finalTips);
@@ -156,26 +155,23 @@ Ref<Tween> LoadingScreenManager::MoveBar(float fillAmount, float seconds) {
 }
 
 Task<> LoadingScreenManager::ShowAsync() {
-    const Handle<CanvasGroup> background = Background->GetGameObject()->GetOrAddComponent<CanvasGroup>();
-    const Handle<CanvasGroup> content = Content->GetOrAddComponent<CanvasGroup>();
     Background->SetLocalScale(Vector3(kBackgroundStartScale));
-    background->SetAlpha(0);
-    content->SetAlpha(0);
-    Background->GetGameObject()->SetActive(true);
-    Content->SetActive(true);
-
-    const NoValueTweenConfiguration& scaleIn = ScaleInBackgroundTweenConfiguration;
+    for (const Handle<GameObject>& layer : {Background->GetGameObject(), Content}) {
+        layer->GetOrAddComponent<CanvasGroup>()->SetAlpha(0);
+        layer->SetActive(true);
+    }
+    const Tarvo::NoValueTweenConfiguration& scaleIn = ScaleInBackgroundTweenConfiguration;
     const Ref<TweenSequence> sequence = Tweens::Sequence();
-    sequence->Append(SetEase(Tweens::Scale(Background, 1, scaleIn.Duration())->SetDelay(scaleIn.Delay()), scaleIn.Easing()));
-    sequence->Join(Fade(background, 1, FadeInBackgroundTweenConfiguration));
-    sequence->Append(Fade(content, 1, FadeInContentTweenConfiguration));
-    return Tarvo::TweenExtensions::AwaitCompletitionOrKill(sequence->SetUnscaledTime());
+    sequence->Append(Configure(Tweens::Scale(Background, 1, scaleIn.Duration), scaleIn));
+    sequence->Join(DOFade(Background->GetGameObject(), 1, FadeInBackgroundTweenConfiguration));
+    sequence->Append(DOFade(Content, 1, FadeInContentTweenConfiguration));
+    return AsyncWaitForCompletion(sequence->SetUnscaledTime());
 }
 
 Task<> LoadingScreenManager::HideAsync() {
     const Ref<TweenSequence> sequence = Tweens::Sequence();
     sequence->Append(MoveBar(1, kLastFillSeconds));
-    sequence->Append(Fade(Content->GetOrAddComponent<CanvasGroup>(), 0, FadeOutContentTweenConfiguration));
-    sequence->Append(Fade(Background->GetGameObject()->GetOrAddComponent<CanvasGroup>(), 0, FadeOutBackgroundTweenConfiguration));
-    return Tarvo::TweenExtensions::AwaitCompletitionOrKill(sequence->SetUnscaledTime());
+    sequence->Append(DOFade(Content, 0, FadeOutContentTweenConfiguration));
+    sequence->Append(DOFade(Background->GetGameObject(), 0, FadeOutBackgroundTweenConfiguration));
+    return AsyncWaitForCompletion(sequence->SetUnscaledTime());
 }

@@ -42,11 +42,11 @@ protected:
     Handle<Label> m_debugLabel;
     Handle<GameObject> m_BPTip;
     float m_tipCycleTime = 3;
-    NoValueTweenConfiguration ScaleInBackgroundTweenConfiguration;
-    NoValueTweenConfiguration FadeInBackgroundTweenConfiguration;
-    NoValueTweenConfiguration FadeInContentTweenConfiguration;
-    NoValueTweenConfiguration FadeOutContentTweenConfiguration;
-    NoValueTweenConfiguration FadeOutBackgroundTweenConfiguration;
+    Tarvo::NoValueTweenConfiguration ScaleInBackgroundTweenConfiguration;
+    Tarvo::NoValueTweenConfiguration FadeInBackgroundTweenConfiguration;
+    Tarvo::NoValueTweenConfiguration FadeInContentTweenConfiguration;
+    Tarvo::NoValueTweenConfiguration FadeOutContentTweenConfiguration;
+    Tarvo::NoValueTweenConfiguration FadeOutBackgroundTweenConfiguration;
 
 private:
     void CollectUsableTips();

@@ -147,7 +147,7 @@ void Open(const DisplayOptions& options) {
             Input::OpenDevices();
         }
         display->pipeline->CompileShaders();
-        if (Window()) display->pipeline->WarmUp(UsualTarget());
+        if (Window()) display->pipeline->WarmUp(UsualTarget(), Shader::All());
     } catch (...) {
         Close();
         throw;
@@ -157,6 +157,10 @@ void Open(const DisplayOptions& options) {
 void Close() {
     delete std::exchange(display, nullptr);
     GlName::AbandonAll();
+}
+
+void WarmUp(Shader& shader) {
+    if (Window()) display->pipeline->WarmUp(UsualTarget(), {&shader});
 }
 
 bool IsOpen() { return display != nullptr; }

@@ -12,6 +12,7 @@ struct SDL_Window;
 namespace engine {
 
 class Camera;
+class Shader;
 
 struct DisplayOptions {
     std::string title;
@@ -40,6 +41,8 @@ bool HasDesktop();
 void Open(const DisplayOptions& options);
 void Close();
 bool IsOpen();
+/// Draws once with each variant of a shader, unseen, since drivers put off work until then. Only a window needs it.
+void WarmUp(Shader& shader);
 /// Null when offscreen or closed.
 SDL_Window* Window();
 /// Screen pixels for each of the window's own units, which mouse events use.

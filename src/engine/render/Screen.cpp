@@ -34,6 +34,15 @@ void SetFullScreen(bool fullScreen) {
     if (Display::Window()) SDL_SetWindowFullscreen(Display::Window(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+RotationRules& Rotation() {
+    static RotationRules rules;
+    return rules;
+}
+
+void SetNeverSleeps(bool neverSleeps) {
+    if (Display::Window()) neverSleeps ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
 void Resize(int width, int height) { size = glm::max(Vector2Int(width, height), 1); }
 
 }  // namespace engine::Screen

@@ -19,6 +19,19 @@ float RenderScale();
 bool IsFullScreen();
 void SetFullScreen(bool fullScreen);
 
+enum class Orientation { AutoRotation, Landscape };
+
+/// How a handheld device may turn the picture. A window only keeps the wish.
+struct RotationRules {
+    Orientation orientation = Orientation::AutoRotation;
+    bool toPortrait = true;   // either way up
+    bool toLandscape = true;  // to either side
+};
+RotationRules& Rotation();
+
+/// Keeps the screen saver away.
+void SetNeverSleeps(bool neverSleeps);
+
 /// Called by the display when its size changes, and by tests.
 void Resize(int width, int height);
 

@@ -15,7 +15,7 @@ void ShaderCollection::OnFieldsRead() {
 }
 
 void ShaderCollection::WarmUp() {
-    for (const std::string& name : shaders) Display::WarmUp(Shader::Find(name));
+    for (const std::string& name : shaders) Display::WarmUp(*Shader::Find(name));
 }
 
 }  // namespace engine

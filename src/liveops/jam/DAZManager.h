@@ -2,10 +2,17 @@
 
 #include "foundation/Prelude.h"
 #include "liveops/gameevents/GameEventManager.h"
+#include "liveops/gameevents/GameEventsManagersController.h"
 
 /// The manager of the jam event.
 class DAZManager : public GameEventManager {
 public:
+    /// The jam whose run is being played; nothing in any other run.
+    static Ref<DAZManager> BeingPlayed() {
+        const Ref<GameEventsManagersController> events = GameEventsManagersController::Instance();
+        return events->IsPlayingGameEvent ? events->GameEventManager.As<DAZManager>() : nullptr;
+    }
+
     float GetBarProgress() const {
         PENDING();
         return 0;

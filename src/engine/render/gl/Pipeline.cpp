@@ -68,9 +68,9 @@ void Pipeline::CompileShaders() {
     for (const Ref<Shader>& shader : Shader::All()) m_painter.Compile(shader);
 }
 
-void Pipeline::WarmUp(const Texture* screen) {
+void Pipeline::WarmUp(const Texture* screen, const std::vector<Ref<Shader>>& shaders) {
     BeginPass({screen, Rect(0, 0, kWarmUpSize, kWarmUpSize)}, {}, true);
-    for (const Ref<Shader>& shader : Shader::All()) m_painter.WarmUp(shader);
+    for (const Ref<Shader>& shader : shaders) m_painter.WarmUp(shader);
 }
 
 void Pipeline::DrawFrame(const Texture* screen) {

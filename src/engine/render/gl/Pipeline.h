@@ -18,7 +18,7 @@ public:
 
     void CompileShaders();
     /// Has the driver finish every shader for drawing into `screen`, so that play does not stall for one.
-    void WarmUp(const Texture* screen);
+    void WarmUp(const Texture* screen, const std::vector<Ref<Shader>>& shaders);
     /// Draws every enabled camera and then the overlays into `screen`, which is null for the window, and
     /// leaves it bound.
     void DrawFrame(const Texture* screen);

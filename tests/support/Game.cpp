@@ -1,0 +1,146 @@
+#include "support/Game.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "analytics/facade/TarvoAnalytics.h"
+#include "app/boot/FailureNotice.h"
+#include "app/boot/Rozu.h"
+#include "engine/core/Frame.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Display.h"
+#include "main/Startup.h"
+#include "run/state/GameLogic.h"
+#include "ui/framework/MenuLoadingSpinner.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/UIMenu.h"
+
+namespace {
+
+constexpr double kPatienceSeconds = 60;
+constexpr double kSettleSeconds = 0.5;
+constexpr int64_t kTicksBetweenSessions = 60 * Clock::kTicksPerSecond;
+constexpr int kMostPopupsInARow = 20;
+constexpr int kRunsOfAReturningPlayer = 2;
+
+const char* ScreenshotFolder() { return std::getenv("GULPY_SCREENSHOTS"); }
+
+/// The virtual clock starts on the same day in every process, so each session notes when it ended.
+std::filesystem::path SessionEndFile() { return TestFolder() / "session-end"; }
+
+bool IsIn(Game::State state) {
+    return Rozu::_FlowManager && Rozu::_FlowManager->State == state && Rozu::_FlowManager->mNewFLowStateIsReady;
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options) {
+    startup::Options start;
+    start.device = options.device;
+    start.seed = options.seed;
+    start.headless = true;
+    if (ScreenshotFolder()) start.screenshot = ScreenshotFolder();
+    startup::Begin(start);
+
+    if (int64_t ticks = 0; std::ifstream(SessionEndFile()) >> ticks) Clock::SetUtcTicks(ticks + kTicksBetweenSessions);
+    Preferences::SetInt("Metrics_userInCleanGroup", options.inCleanGroup ? 1 : 0);
+    startup::LoadFirstScene();
+}
+
+void Game::Session(const std::function<void()>& play) {
+    ASSERT_FALSE(Rozu::_Instance) << "A session must come before this process's own game";
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        Guarded("a session", play);
+        Shutdown();
+        Kill();
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0) << "A session failed or crashed";
+    Preferences::Reload();
+}
+
+void Game::Kill() {
+    std::ofstream(SessionEndFile()) << Clock::UtcTicks();
+    std::fflush(nullptr);
+    _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+void Game::WaitUntil(std::string_view what, const std::function<bool()>& condition) {
+    if (RunUntil([&] { return condition() || FailureNotice::IsShowing(); }, kPatienceSeconds) && condition()) return;
+    Screenshot("stuck");
+    const std::string state = Rozu::_FlowManager ? EnumName(Rozu::_FlowManager->State) : "the splash";
+    throw StateError("Waited in vain for " + std::string(what) + ", in " + state);
+}
+
+void Game::WaitFor(State state) {
+    WaitUntil(EnumName(state), [state] { return IsIn(state); });
+}
+
+void Game::WaitForMenu() {
+    WaitUntil("a menu", [] {
+        return IsIn(State::InFrontEnd) && MenuManager::Instance()->GetCurrentMenu() && !FindComponent<Tarvo::MenuLoadingSpinner>();
+    });
+    RunSeconds(kSettleSeconds);
+}
+
+void Game::GoToTitle() { WaitForMenu(); }
+
+void Game::GoToMainMenu() {
+    if (IsIn(State::ResultsScreen)) LeaveResults();
+    WaitForMenu();
+    AnswerPopups();
+    if (MenuManager::Instance()->CurrentMenuType != EMenuType::FirstRun) return;
+
+    if (std::exchange(FlowManager::isNewPlayer, false)) {
+        TarvoAnalytics::m_GameLoopCount = TarvoAnalytics::m_GameLoopDone = kRunsOfAReturningPlayer;
+    }
+    Tap("BtnPlay");
+    WaitUntil("the main menu", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Main; });
+    WaitForMenu();
+    AnswerPopups();
+}
+
+void Game::StartRun() {
+    if (IsIn(State::ResultsScreen)) LeaveResults();
+    WaitForMenu();
+    if (!FlowManager::isNewPlayer) GoToMainMenu();
+    AnswerPopups();
+    Tap("BtnPlay");
+    WaitFor(State::InGame);
+    AnswerPopups();
+}
+
+void Game::EndRun() {
+    GameLogic::OnPlayerDeath();
+    WaitFor(State::ResultsScreen);
+}
+
+void Game::LeaveResults() {
+    AnswerPopups();
+    WaitForMenu();
+}
+
+void Game::AnswerPopups() {
+    for (int answered = 0; PopupManager::Instance()->IsPopupShowing(); ++answered) {
+        if (answered == kMostPopupsInARow) throw StateError("The popups never end");
+        RunSeconds(kSettleSeconds);
+        const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup();
+        if (!popup) continue;
+        popup->Close(ECloseAction::PopupXButton);
+        WaitUntil("a popup to close", [&] { return !popup || popup->IsPopupOver(); });
+    }
+}
+
+void Game::Screenshot(std::string_view name) {
+    if (!ScreenshotFolder()) return;
+    std::filesystem::create_directories(ScreenshotFolder());
+    Display::SaveScreenshot(std::filesystem::path(ScreenshotFolder()) / (std::string(name) + ".png"));
+}

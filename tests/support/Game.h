@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "app/flow/FlowManager.h"
+#include "standins/device/Device.h"
+#include "support/Testing.h"
+#include "support/UiInput.h"
+
+struct GameOptions {
+    standins::DeviceKind device = standins::DeviceKind::Pc;
+    std::uint64_t seed = 1;
+    bool inCleanGroup = false;  // the control group, which a new install otherwise joins by chance
+};
+
+/// The real game, started headless in the test's data folder and played through its keys and buttons. Whatever waits
+/// throws when it waits in vain, which fails the test. A process holds one game; `Session` makes room for more.
+///
+///     Game::Session([] { Game game; game.StartRun(); game.EndRun(); });
+///     Game game;  // the same player, a minute later
+///     game.GoToMainMenu();
+class Game {
+public:
+    using State = FlowManager::EState;
+
+    /// Loads the splash, and runs no frame yet.
+    explicit Game(const GameOptions& options = {});
+
+    /// Runs `play` in a process of its own on the same data folder, and then quits as a player would. Its failures
+    /// fail the test. Call it before this process has a game; what it changes in memory does not come back.
+    static void Session(const std::function<void()>& play);
+    /// Inside a session: ends it at once, with no chance to save.
+    [[noreturn]] static void Kill();
+
+    /// Until the flow is in that state and ready.
+    void WaitFor(State state);
+    void WaitUntil(std::string_view what, const std::function<bool()>& condition);
+
+    /// Boots as far as the first menu.
+    void GoToTitle();
+    /// From the splash, the title or the results. A new player is credited with the runs that unlock the main menu.
+    void GoToMainMenu();
+    /// From anywhere outside a run, until the shark swims.
+    void StartRun();
+    /// Ends the run as the shark's death does, and waits for the results.
+    void EndRun();
+    /// Closes the results, and waits for the menu that follows.
+    void LeaveResults();
+    /// Closes popups until none is left.
+    void AnswerPopups();
+    void Tap(std::string_view name) { UiInput::Tap(name); }
+
+    /// Writes `name`.png into the folder that the environment variable GULPY_SCREENSHOTS names; without it, nothing.
+    void Screenshot(std::string_view name);
+
+private:
+    void WaitForMenu();
+};
