@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "TODO/RunTimeWorldSplitter.h"
+#include "creatures/effects/RunTimeWorldSplitter.h"
 #include "app/boot/ManagerTemplates.h"
 #include "app/boot/Rozu.h"
 #include "engine/core/Register.h"

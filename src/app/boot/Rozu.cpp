@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "TODO/Content_IAP.h"
-#include "TODO/UIMenu_Main.h"
+#include "shop/iap/Content_IAP.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
 #include "analytics/support/MorvCustomerSupport.h"
 #include "app/boot/AppVersion.h"
 #include "app/boot/FailureNotice.h"

@@ -1,7 +1,7 @@
 // Building the front end, and keeping it busy.
 
-#include "TODO/UICurrency.h"
-#include "TODO/UIMenu_Main.h"
+#include "ui/widgets/UICurrency.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
 #include "analytics/facade/TarvoAnalytics.h"
 #include "app/boot/FailureNotice.h"
 #include "app/boot/Rozu.h"

@@ -1,6 +1,6 @@
 // From the front end into a run.
 
-#include "TODO/Popup_PowerUps.h"
+#include "frontend/powerups/Popup_PowerUps.h"
 #include "analytics/facade/TarvoAnalytics.h"
 #include "app/boot/App.h"
 #include "app/boot/FailureNotice.h"

@@ -1,6 +1,6 @@
 #include "app/flow/FlowPopups.h"
 
-#include "TODO/UIMenu_Main.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
 #include "analytics/facade/TarvoAnalytics.h"
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"

@@ -1,6 +1,6 @@
 // The pass that hands the remote configuration to every manager. The boot runs `ApplyRemoteConfigAsync` instead.
 
-#include "TODO/AreaTransitionPortal.h"
+#include "run/areas/AreaTransitionPortal.h"
 #include "analytics/consent/AgeGateManager.h"
 #include "analytics/consent/AppTrackingTransparencyManager.h"
 #include "analytics/providers/TarvoAnalyticsAppsFlyer.h"

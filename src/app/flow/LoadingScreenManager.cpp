@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "TODO/TipDisabler.h"
+#include "ui/widgets/TipDisabler.h"
 #include "app/boot/Rozu.h"
 #include "app/localization/Localization.h"
 #include "engine/core/Format.h"

@@ -1,0 +1,5 @@
+#include "shop/iap/Content_IAP.h"
+
+#include "engine/core/Register.h"
+
+REGISTER(Content_IAP) { PENDING(); }
