@@ -54,6 +54,7 @@ public:
     bool AreCurrencyDiscountLabelsAllowed() const;
 
     /// -1 when none was given.
+    ELayout Layout() const { return mLayout; }
     int GetAge() const { return mAge; }
     /// Days since 1970.
     int GetAgeSetAt() const { return mAgeSetAt; }

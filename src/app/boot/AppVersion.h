@@ -1,19 +1,19 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-#include <vector>
+#include "engine/core/Version.h"
+#include "engine/platform/BuildInfo.h"
+#include "foundation/logging/ZQ.h"
 
-/// A version of two to four numbers, such as "5.1.3". A missing number counts below any present one: 1.2 < 1.2.0.
-class AppVersion {
-public:
-    /// Logs an error and gives nothing for a text that is no version.
-    static std::optional<AppVersion> Read(std::string_view text);
-    /// That of this program.
-    static std::optional<AppVersion> Current();
+/// Versions that come from outside, and this program's own.
+namespace AppVersion {
 
-    auto operator<=>(const AppVersion&) const = default;
+/// Logs an error and gives nothing for a text that is no version.
+inline std::optional<engine::Version> Read(std::string_view text) {
+    const std::optional<engine::Version> version = engine::Version::TryParse(text);
+    if (!version) ZQ::Flow.Error(engine::Concat("\"", text, "\" is not a version"));
+    return version;
+}
 
-private:
-    std::vector<int> m_numbers;
-};
+inline std::optional<engine::Version> Current() { return Read(engine::BuildInfo::Version()); }
+
+}  // namespace AppVersion

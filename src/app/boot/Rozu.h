@@ -31,8 +31,10 @@ class AnimatorController;
 }
 
 namespace Tarvo {
-class DynamicDevicePerformanceTunner;
+namespace Edibles {
 class EnemiesConfiguration;
+}
+class DynamicDevicePerformanceTunner;
 class FpsCounter;
 class TickablesContainerTickable;
 class TickablesService;
@@ -96,7 +98,7 @@ public:
     Ref<Content_AccessoriesSets> m_settingsAccessoriesSetData;
     Ref<Content_Enemies> m_enemiesList;
     Handle<Tarvo::DynamicDevicePerformanceTunner> DynamicDevicePerformanceTunner;
-    Ref<Tarvo::EnemiesConfiguration> m_EnemiesConfiguration;
+    Ref<Tarvo::Edibles::EnemiesConfiguration> m_EnemiesConfiguration;
     Ref<::ShaderPrewarmingConfiguration> ShaderPrewarmingConfiguration;
     Handle<Tarvo::TickablesService> TickablesService;
     Handle<Tarvo::FpsCounter> FpsCounter;

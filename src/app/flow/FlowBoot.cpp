@@ -129,7 +129,7 @@ Task<bool> AskAgeUnlessKnown() {
     if (AgeGateManager::Instance()->IsUserAgeQueryCompleted()) co_return false;
     ReportAgeGate(TarvoAnalytics::EAgeGateAction::shown);
     co_await AgeGateManager::Instance()->AskUserAgeAsync();
-    if (AgeGateManager::Instance()->mLayout != AgeGateManager::ELayout::NonEurope) co_return true;
+    if (AgeGateManager::Instance()->Layout() != AgeGateManager::ELayout::NonEurope) co_return true;
     ReportAgeGate(TarvoAnalytics::EAgeGateAction::answered);
     co_return false;
 }

@@ -54,7 +54,7 @@ void SettleAchievementsAndEvents() {
     ReduvIvudirodManager::Instance()->OnGamePlay_GameRunOver();
     BattlePassManager::Instance()->OnGamePlay_GameRunOver();
     GameLogic::CheckEndGameAchievements();
-    App::gameLogic()->isSessionCurrencyValid = false;
+    GameLogic::isSessionCurrencyValid = false;
 }
 
 void OnResultsClosed(const Popup_ResultsScreen& popup) {

@@ -22,7 +22,7 @@ std::optional<std::string> ReadBuildField(std::string_view className, std::strin
     return std::nullopt;
 }
 
-std::optional<AppVersion> ReadOSVersion(const std::string& text) {
+std::optional<Version> ReadOSVersion(const std::string& text) {
     return AppVersion::Read(Text::Contains(text, ".") ? text : text + ".0");
 }
 

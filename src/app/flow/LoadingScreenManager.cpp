@@ -61,7 +61,8 @@ void LoadingScreenManager::Awake() {
     ChooseTip(/*first=*/true);
     ShowRecords();
     m_debugLabel->GetGameObject()->SetActive(Debug::isDebugBuild());
-    BuildLoadingText();
+    m_loadingText = FramesOf(Localization::instance()->Get("LOADING_LOADING"));
+    m_loadingLabel->SetText(m_loadingText.front());
 }
 
 void LoadingScreenManager::OnDestroy() {
@@ -90,12 +91,11 @@ void LoadingScreenManager::ShowRecords() {
     m_survivalValue->SetText(Tarvo::TarvoUtilities::FormatSeconds(stats.GetStat(GameStats::StatsType::bestSurvivalTime)));
 }
 
-// The text ends in three dots, which come one by one.
-void LoadingScreenManager::BuildLoadingText() {
-    const std::string text = Localization::instance()->Get("LOADING_LOADING");
-    int length = Text::Length(text) - static_cast<int>(m_loadingText.size());
-    for (std::string& frame : m_loadingText) frame = Text::Left(text, std::max(++length, 0));
-    m_loadingLabel->SetText(m_loadingText.front());
+std::array<std::string, 4> LoadingScreenManager::FramesOf(std::string_view text) {
+    std::array<std::string, 4> frames;
+    int length = Text::Length(text) - static_cast<int>(frames.size());
+    for (std::string& frame : frames) frame = Text::Left(text, std::max(++length, 0));
+    return frames;
 }
 
 void LoadingScreenManager::CollectUsableTips() {

@@ -18,6 +18,9 @@ class LoadingScreenManager : public Component {
 public:
     static Handle<LoadingScreenManager> Instance() { return s_instance; }
 
+    /// A text that ends in three dots, with none of them, one, two and all.
+    static std::array<std::string, 4> FramesOf(std::string_view text);
+
     Task<> ShowAsync();
     /// `info` is seen in debug builds only.
     void SetLoadingInfo(const std::string& info, float fillAmount);
@@ -51,7 +54,6 @@ protected:
 private:
     void CollectUsableTips();
     void ShowRecords();
-    void BuildLoadingText();
     void ChooseTip(bool first);
     bool TryShowBattlePassTip();
     void DrawTipFrom(const std::vector<Handle<GameObject>>& tips);

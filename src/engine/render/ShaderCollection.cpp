@@ -1,5 +1,6 @@
 #include "engine/render/ShaderCollection.h"
 
+#include "engine/core/Errors.h"
 #include "engine/core/Register.h"
 #include "engine/render/Display.h"
 #include "engine/render/Shader.h"

@@ -45,7 +45,7 @@ public:
     };
 
     /// Keeps the content's "Enemies", which edibles created afterwards read.
-    static void ApplyContentChanges(const Ref<NestedDictionary>& content);
+    static void ApplyContentChanges(const NestedDictionary& content);
 
     const std::string& TypeID();
     Handle<TypeAttributes> GetTypeAttributes();

@@ -130,6 +130,7 @@ public:
     static inline int64_t m_playerScore = 0;
     static inline int m_sessionStandardCurrency = 0;
     static inline int m_sessionPremiumCurrency = 0;
+    static inline bool isSessionCurrencyValid = false;
     static inline float m_sessionStartGrowth = 0;
     static inline bool gotFootballGem = false;
 

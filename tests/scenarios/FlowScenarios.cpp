@@ -1,0 +1,207 @@
+#include "analytics/facade/TarvoAnalytics.h"
+#include "app/boot/App.h"
+#include "app/boot/FailureNotice.h"
+#include "app/boot/Rozu.h"
+#include "app/boot/SplashLoader.h"
+#include "app/flow/ForceAppUpdate.h"
+#include "app/flow/LoadingScreenManager.h"
+#include "app/sound/SoundPlayer.h"
+#include "engine/core/Application.h"
+#include "engine/core/Register.h"
+#include "engine/resources/Content.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Scene.h"
+#include "liveops/gameevents/GameEventManager.h"
+#include "liveops/gameevents/GameEventsManagersController.h"
+#include "regional/identity/QRVKidsValidate.h"
+#include "run/player/Player.h"
+#include "run/state/GameLogic.h"
+#include "support/Game.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/PopupManager.h"
+
+namespace {
+
+using State = Game::State;
+
+EMenuType CurrentMenu() { return MenuManager::Instance()->CurrentMenuType; }
+
+/// Notes each state that the flow shows at the end of a frame.
+class StateTrail : public Component {
+public:
+    static std::vector<State> Take() { return std::exchange(s_states, {}); }
+
+private:
+    void OnEndOfFrame() override {
+        if (!Rozu::_FlowManager || m_last == Rozu::_FlowManager->State) return;
+        m_last = Rozu::_FlowManager->State;
+        s_states.push_back(*m_last);
+    }
+
+    static inline std::vector<State> s_states;
+    std::optional<State> m_last;
+
+    REGISTERED(StateTrail, Component);
+};
+
+REGISTER(StateTrail) {}
+
+TEST(BootScenario, ReachesTheTitleFromTheSplash) {
+    Game game;
+    RunFrames(1);
+    EXPECT_FALSE(Rozu::PersistenceManager()) << "the picture comes before any work";
+    game.Screenshot("splash");
+
+    game.GoToTitle();
+    RunSeconds(1);
+    game.Screenshot("title");
+    EXPECT_EQ(CurrentMenu(), EMenuType::FirstRun);
+    EXPECT_TRUE(FlowManager::isNewPlayer);
+    EXPECT_TRUE(Rozu::_FlowManager->mIsStartSession);
+    EXPECT_TRUE(Rozu::_FlowManager->firtIterationDone);
+    EXPECT_FALSE(SplashLoader::Instance());
+    EXPECT_FALSE(Rozu::_Instance->_SoundPlayer->IsSoundMuted());
+    EXPECT_EQ(Application::TargetFrameRate(), 60);
+}
+
+TEST(BootScenario, CountsTheSessionsOfAnInstall) {
+    for (const int session : {1, 2}) {
+        Game::Session([session] {
+            Game game;
+            game.GoToTitle();
+            EXPECT_EQ(TarvoAnalytics::m_SessionNum, session);
+        });
+    }
+    Game game({.device = standins::DeviceKind::Phone});
+    game.GoToTitle();
+    EXPECT_EQ(TarvoAnalytics::m_SessionNum, 3);
+    EXPECT_EQ(Application::TargetFrameRate(), 30);
+}
+
+TEST(BootScenario, AnOutdatedVersionGetsOneMessageAndNoMenu) {
+    ForceAppUpdate::mMinAppVersionAllowed = "999.0";
+    Game game;
+    game.WaitUntil("the message", [] { return PopupManager::Instance()->IsPopupShowing(); });
+    ForceAppUpdate::ShowAppUpdateMessage();
+    RunSeconds(2);
+    game.Screenshot("update");
+    EXPECT_EQ(PopupManager::Instance()->GetPopupsCount(), 1);
+    EXPECT_EQ(Rozu::_FlowManager->State, State::LoadingFrontEnd);
+    EXPECT_FALSE(Rozu::_FlowManager->mNewFLowStateIsReady);
+
+    UiInput::Press(Key::Return);
+    EXPECT_TRUE(RunUntil(Application::IsQuitRequested));
+}
+
+TEST(FlowScenario, WalksEveryTransition) {
+    Game game;
+    KeepAcrossScenes(GameObject::Create("Trail")->AddComponent<StateTrail>());
+    game.GoToTitle();
+    const Handle<Rozu> root = Rozu::_Instance;
+    const Ref<FlowManager> flow = Rozu::_FlowManager;
+    EXPECT_EQ(StateTrail::Take(), (std::vector{State::LoadingFrontEnd, State::InFrontEnd}));
+
+    game.Tap("BtnPlay");
+    EXPECT_TRUE(flow->LaunchGamePlay_FromLoadingTips().IsCompleted()) << "a second press is ignored";
+    game.WaitUntil("the load to end", [] { return LoadingScreenManager::Instance()->PlayerIsReady(); });
+    game.Screenshot("loading");
+    game.WaitFor(State::InGame);
+    EXPECT_TRUE(App::paused()) << "the controls are explained first";
+    game.AnswerPopups();
+    RunSeconds(2);
+    game.Screenshot("run");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(GameLogic::ms_player->IsActiveAndEnabled());
+    EXPECT_EQ(TarvoAnalytics::m_GameLoopCount, 1);
+    EXPECT_FALSE(flow->mIsStartSession);
+
+    game.EndRun();
+    RunSeconds(1);
+    game.Screenshot("results");
+    EXPECT_EQ(TarvoAnalytics::m_GameLoopDone, 1);
+    game.LeaveResults();
+    EXPECT_EQ(CurrentMenu(), EMenuType::Main);
+    EXPECT_FALSE(App::instance());
+    EXPECT_EQ(StateTrail::Take(), (std::vector{State::LoadingGame, State::InGame, State::ResultsScreen,
+                                               State::UnloadingGame, State::InFrontEnd}));
+
+    flow->LaunchFrontEnd_fromFrontEnd();
+    game.GoToMainMenu();
+    EXPECT_EQ(StateTrail::Take(), (std::vector{State::LoadingFrontEnd, State::InFrontEnd}));
+
+    game.StartRun();
+    EXPECT_EQ(TarvoAnalytics::m_GameLoopCount, 2);
+    flow->Launch_FrontEnd_FromGameplay();
+    game.GoToMainMenu();
+    EXPECT_EQ(TarvoAnalytics::m_GameLoopDone, 1) << "a run that is left has no results";
+    EXPECT_EQ(StateTrail::Take(), (std::vector{State::LoadingGame, State::InGame, State::UnloadingGame, State::InFrontEnd}));
+
+    EXPECT_EQ(Rozu::_Instance, root);
+    EXPECT_EQ(Rozu::_FlowManager, flow);
+    EXPECT_EQ(FindComponents<Rozu>().size(), 1u);
+}
+
+TEST(FlowScenario, TheTitleLeadsAReturningPlayerToTheMainMenu) {
+    Game game;
+    game.GoToMainMenu();
+    EXPECT_EQ(CurrentMenu(), EMenuType::Main);
+    EXPECT_TRUE(Rozu::_FlowManager->mIsStartSession);
+
+    EXPECT_TRUE(RunUntil([task = Rozu::_FlowManager->LaunchFrontEndTarvo(true)] { return task.IsCompleted(); }));
+    EXPECT_EQ(CurrentMenu(), EMenuType::Main);
+    EXPECT_TRUE(Rozu::_FlowManager->mNewFLowStateIsReady);
+}
+
+void Damage(std::string_view file) { Content::Provide(file, "children: {Oops: {NoSuchClass: {}}}"); }
+
+void ExpectNotice() {
+    ASSERT_TRUE(RunUntil(FailureNotice::IsShowing, 30));
+    RunSeconds(1);
+    EXPECT_FALSE(Rozu::_FlowManager && Rozu::_FlowManager->mNewFLowStateIsReady);
+    UiInput::Tap("BtnQuit");
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST(BrokenInstall, TheBootStopsWithoutTheMainScene) {
+    Damage("scenes/MainMenu.yaml");
+    ExpectError("MainMenu");
+    Game game;
+    ExpectNotice();
+    game.Screenshot("failure");
+}
+
+TEST(BrokenInstall, TheBootStopsWithoutTheLogin) {
+    ExpectError("QRVKidsValidate");
+    Game game;
+    DestroyImmediate(QRV::QRVKidsValidate::Instance());
+    ExpectNotice();
+}
+
+TEST(BrokenInstall, ALaunchStopsWithoutItsSceneOrItsHud) {
+    const std::pair<const char*, const char*> cases[] = {{"scenes/Master_spawn.yaml", "Master_spawn"},
+                                                         {"resources/UIPrefabs/HUD/HUD_ingame.yaml", "HUD_ingame"}};
+    for (const auto& [file, name] : cases) {
+        Game::Session([&] {
+            Damage(file);
+            AllowError(name);
+            Game game;
+            game.GoToTitle();
+            game.Tap("BtnPlay");
+            ExpectNotice();
+            EXPECT_EQ(Rozu::_FlowManager->State, State::LoadingGame);
+        });
+    }
+}
+
+TEST(BrokenInstall, TheReturnFromARunStopsWithoutTheMainScene) {
+    Game game;
+    game.StartRun();
+    game.EndRun();
+    Damage("scenes/MainMenu.yaml");
+    ExpectError("MainMenu");
+    game.AnswerPopups();
+    ExpectNotice();
+    EXPECT_FALSE(MenuManager::Instance()->GetCurrentMenu());
+}
+
+}  // namespace
