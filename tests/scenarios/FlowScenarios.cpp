@@ -89,7 +89,7 @@ TEST(BootScenario, AnOutdatedVersionGetsOneMessageAndNoMenu) {
     EXPECT_EQ(Rozu::_FlowManager->State, State::LoadingFrontEnd);
     EXPECT_FALSE(Rozu::_FlowManager->mNewFLowStateIsReady);
 
-    UiInput::Press(Key::Return);
+    UiInput::Press(Key::Enter);
     EXPECT_TRUE(RunUntil(Application::IsQuitRequested));
 }
 
