@@ -8,8 +8,8 @@
 #include "app/sound/SoundPlayer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Register.h"
-#include "engine/resources/Content.h"
 #include "engine/platform/Preferences.h"
+#include "engine/resources/Content.h"
 #include "engine/scene/Scene.h"
 #include "liveops/gameevents/GameEventManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
@@ -134,7 +134,8 @@ TEST(FlowScenario, WalksEveryTransition) {
     flow->Launch_FrontEnd_FromGameplay();
     game.GoToMainMenu();
     EXPECT_EQ(TarvoAnalytics::m_GameLoopDone, 1) << "a run that is left has no results";
-    EXPECT_EQ(StateTrail::Take(), (std::vector{State::LoadingGame, State::InGame, State::UnloadingGame, State::InFrontEnd}));
+    EXPECT_EQ(StateTrail::Take(),
+              (std::vector{State::LoadingGame, State::InGame, State::UnloadingGame, State::InFrontEnd}));
 
     EXPECT_EQ(Rozu::_Instance, root);
     EXPECT_EQ(Rozu::_FlowManager, flow);

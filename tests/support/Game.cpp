@@ -86,7 +86,8 @@ void Game::WaitFor(State state) {
 
 void Game::WaitForMenu() {
     WaitUntil("a menu", [] {
-        return IsIn(State::InFrontEnd) && MenuManager::Instance()->GetCurrentMenu() && !FindComponent<Tarvo::MenuLoadingSpinner>();
+        return IsIn(State::InFrontEnd) && MenuManager::Instance()->GetCurrentMenu() &&
+               !FindComponent<Tarvo::MenuLoadingSpinner>();
     });
     RunSeconds(kSettleSeconds);
 }

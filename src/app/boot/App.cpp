@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "creatures/effects/RunTimeWorldSplitter.h"
 #include "app/boot/ManagerTemplates.h"
 #include "app/boot/Rozu.h"
+#include "creatures/effects/RunTimeWorldSplitter.h"
 #include "engine/core/Register.h"
 #include "engine/scene/Scene.h"
 #include "foundation/logging/Debug.h"

@@ -6,8 +6,8 @@ namespace engine {
 class Label;
 }
 
-/// Tells the player that a boot or a launch has failed, and offers to quit. It has a canvas of its own above all others,
-/// since the menus and popups may be the very thing that failed.
+/// Tells the player that a boot or a launch has failed, and offers to quit. It has a canvas of its own above all
+/// others, since the menus and popups may be the very thing that failed.
 class FailureNotice : public Component {
 public:
     /// Ends as `work` does, and shows the notice when that is in failure. Logging is left to whoever takes the result.

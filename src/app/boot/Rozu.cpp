@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "shop/iap/Content_IAP.h"
-#include "frontend/mainmenu/UIMenu_Main.h"
 #include "analytics/support/MorvCustomerSupport.h"
 #include "app/boot/AppVersion.h"
 #include "app/boot/FailureNotice.h"
@@ -33,6 +31,7 @@
 #include "foundation/tasks/TaskExtensions.h"
 #include "foundation/tickables/DeferredExecutionManager.h"
 #include "foundation/tickables/TickablesService.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
 #include "liveops/collectables/CollectablesManager.h"
 #include "liveops/daily/DailyRewardManager.h"
 #include "liveops/missions/MissionAchievementsManager.h"
@@ -51,6 +50,7 @@
 #include "services/device/PlatformUtils.h"
 #include "services/notifications/LocalNotificationsManager.h"
 #include "shop/catalog/ShopManager.h"
+#include "shop/iap/Content_IAP.h"
 #include "shop/inventory/AccessoriesSetManager.h"
 #include "shop/inventory/InventoryManager.h"
 #include "shop/inventory/MuseumManager.h"
@@ -224,7 +224,9 @@ bool Rozu::IsBackButtonPressed() {
     return mBackButtonCount == 0 && input && input->IsCancelDown();
 }
 
-bool Rozu::CheckEnemiExist(std::string_view id) { return std::ranges::count(_Instance->m_enemiesList->m_enemis, id) > 0; }
+bool Rozu::CheckEnemiExist(std::string_view id) {
+    return std::ranges::count(_Instance->m_enemiesList->m_enemis, id) > 0;
+}
 
 void Rozu::SetFrameRate() {
     Application::SetTargetFrameRate(WantsSmoothFrameRate() ? kSmoothFrameRate : kThriftyFrameRate);

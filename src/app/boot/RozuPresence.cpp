@@ -63,9 +63,8 @@ float Rozu::GetUserInactivityInSeconds() {
 
 void Rozu::OnApplicationFocus(bool focused) {
     if (!focused) return;
-    Screen::Rotation() = {.orientation = Screen::Orientation::AutoRotation,
-                          .toPortrait = false,
-                          .toLandscape = DeviceRotatesByItself()};
+    Screen::Rotation() = {
+        .orientation = Screen::Orientation::AutoRotation, .toPortrait = false, .toLandscape = DeviceRotatesByItself()};
 }
 
 void Rozu::OnApplicationPause(bool paused) {

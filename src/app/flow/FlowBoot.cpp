@@ -171,7 +171,9 @@ Task<> InitialiseManagers(Ref<IProfilingBuilder> profilier) {
 void MakeStoreReady() {
     constexpr auto kOrigin = TarvoAnalytics::EIAPTaskOrigin::app_started;
     const int retry = TarvoAnalytics::ReportIAPTaskStart(kOrigin);
-    const auto report = [retry](Ref<Tarvo::IAPResult> result) { TarvoAnalytics::ReportIAPTaskResult(kOrigin, *result, retry); };
+    const auto report = [retry](Ref<Tarvo::IAPResult> result) {
+        TarvoAnalytics::ReportIAPTaskResult(kOrigin, *result, retry);
+    };
     Tarvo::InAppPurchase::Instance()->EnsureReady({kNoOwner, report});
 }
 

@@ -69,7 +69,8 @@ Action<Arguments...> Completing(const CompletionSource<>& source) {
 }
 
 bool IsTrackingAuthorized() {
-    return AppTrackingTransparencyManager::Instance()->GetStatus() == Morvane::AppTrackingTransparencyStatus::Authorized;
+    return AppTrackingTransparencyManager::Instance()->GetStatus() ==
+           Morvane::AppTrackingTransparencyStatus::Authorized;
 }
 
 bool IsStoreInfoLoaded() { return Tarvo::InAppPurchase::Instance()->IsRemoteInfoLoaded(); }

@@ -1,7 +1,5 @@
 // Building the front end, and keeping it busy.
 
-#include "ui/widgets/UICurrency.h"
-#include "frontend/mainmenu/UIMenu_Main.h"
 #include "analytics/facade/TarvoAnalytics.h"
 #include "app/boot/FailureNotice.h"
 #include "app/boot/Rozu.h"
@@ -15,6 +13,7 @@
 #include "foundation/profiling/Profiling.h"
 #include "foundation/tasks/TaskExtensions.h"
 #include "frontend/loaders/GameplayLoadingScreenLoader.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "liveops/battlepass/BattlePassManager.h"
 #include "liveops/invaders/ReduvIvudirodManager.h"
@@ -28,6 +27,7 @@
 #include "ui/framework/MenuLoadingSpinner.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/widgets/UICurrency.h"
 
 using Tarvo::MenuLoadingSpinner;
 
@@ -37,7 +37,9 @@ constexpr float kFrontEndTaskInterval = 0.25f;
 
 void Detach(Task<> work) { FireAndForget(FailureNotice::Watch(std::move(work))); }
 
-Task<> LoadSharks(bool firstRun, bool show) { return SharksCarouselManager::Instance()->LoadSharksAsync(firstRun, show); }
+Task<> LoadSharks(bool firstRun, bool show) {
+    return SharksCarouselManager::Instance()->LoadSharksAsync(firstRun, show);
+}
 
 Task<> LoadLoadingScreen() { return MENUS::GameplayLoadingScreenLoader::Instance()->LoadAsync(); }
 

@@ -1,6 +1,5 @@
 // From the front end into a run.
 
-#include "frontend/powerups/Popup_PowerUps.h"
 #include "analytics/facade/TarvoAnalytics.h"
 #include "app/boot/App.h"
 #include "app/boot/FailureNotice.h"
@@ -17,6 +16,7 @@
 #include "foundation/loading/SceneManagerExtensions.h"
 #include "foundation/tasks/TaskExtensions.h"
 #include "frontend/equip/Popup_ShowControlsOrCalibration.h"
+#include "frontend/powerups/Popup_PowerUps.h"
 #include "liveops/battlepass/BattlePassManager.h"
 #include "liveops/collectables/CollectablesManager.h"
 #include "liveops/gameevents/GameEventManager2024.h"
@@ -100,7 +100,8 @@ Task<> RunLoadingSteps(std::vector<LoadingStep> steps) {
 Handle<LoadingScreenManager> PlaceLoadingScreen() {
     const bool is2024Event =
         IsPlayingGameEvent() && GameEventsManagersController::Instance()->GameEventManager.As<GameEventManager2024>();
-    const Handle<GameObject> source = Resources::Load<GameObject>(is2024Event ? kLoadingScreenOf2024Event : kLoadingScreen);
+    const Handle<GameObject> source =
+        Resources::Load<GameObject>(is2024Event ? kLoadingScreenOf2024Event : kLoadingScreen);
     return GUIRoot::Instance()->AddToLoadingScreenLayer(source)->GetComponent<LoadingScreenManager>();
 }
 
@@ -300,7 +301,8 @@ void FlowManager::ShowNeededPopupsBeforeGamePlayStarts(Action<> callback) {
         offerPowerUps();
         return;
     }
-    const auto popup = PopupManager::Instance()->GetPopup<Popup_ShowControlsOrCalibration>(EPopupType::ShowControlsOrCalibration);
+    const auto popup =
+        PopupManager::Instance()->GetPopup<Popup_ShowControlsOrCalibration>(EPopupType::ShowControlsOrCalibration);
     if (input->CurrentControlMethod == ControlMethod::tilt) {
         popup->SetupCalibrate(/*fromOptions=*/false);
     } else {

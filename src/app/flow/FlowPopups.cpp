@@ -1,12 +1,12 @@
 #include "app/flow/FlowPopups.h"
 
-#include "frontend/mainmenu/UIMenu_Main.h"
 #include "analytics/facade/TarvoAnalytics.h"
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "app/flow/FlowManager.h"
 #include "frontend/churn/ChurnRewardsManager.h"
 #include "frontend/levelup/InstantlyLevelUpSharkManager.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "liveops/battlepass/BattlePassManager.h"
 #include "liveops/bonus/BonusEventManager.h"
@@ -122,7 +122,8 @@ bool TryWhileIdle(bool isStartSession, bool quiet) {
     if (menus.CurrentMenuType == EMenuType::FirstRun) return TryIncomingReward();
     const Handle<UIMenu_Main> menu = menus.GetCurrentMenu().As<UIMenu_Main>();
     return menus.CurrentMenuType == EMenuType::Main && menu &&
-           menu->mCurrentSubPanel == UIMenu_Main::ESubPanel::SharkNavigator && TryOnSharkNavigator(isStartSession, quiet);
+           menu->mCurrentSubPanel == UIMenu_Main::ESubPanel::SharkNavigator &&
+           TryOnSharkNavigator(isStartSession, quiet);
 }
 
 }  // namespace FlowPopups

@@ -1,6 +1,5 @@
 // The pass that hands the remote configuration to every manager. The boot runs `ApplyRemoteConfigAsync` instead.
 
-#include "run/areas/AreaTransitionPortal.h"
 #include "analytics/consent/AgeGateManager.h"
 #include "analytics/consent/AppTrackingTransparencyManager.h"
 #include "analytics/providers/TarvoAnalyticsAppsFlyer.h"
@@ -29,6 +28,7 @@
 #include "offers/crosspromo/GameCrossPromoManager.h"
 #include "offers/crosspromo/NewGamePromo.h"
 #include "offers/rewards/IncomingRewardsManager.h"
+#include "run/areas/AreaTransitionPortal.h"
 #include "save/PersistenceManager.h"
 #include "services/device/DevicePerformanceManager.h"
 #include "services/device/PlatformUtils.h"

@@ -61,8 +61,10 @@ void OnResultsClosed(const Popup_ResultsScreen& popup) {
     GameLogic::m_sessionStandardCurrency = 0;
     GameLogic::m_sessionPremiumCurrency = 0;
     TarvoAnalytics::ReportFirstTimeFunnelStage(FUNNEL_STEPS::ResultsScreenClosed);
-    const int multiplier = BizLogic::IsAdsFree() ? BizLogic::mResultsAdsFreeMultiplier : BizLogic::mResultsVideoAdMultiplier;
-    TarvoAnalytics::ReportMultiplyEarnedCoinsByVideoAdWatch(popup.mMultiplyEarnedCoinsResult, static_cast<float>(multiplier), popup.m_totalCoinsCollected);
+    const int multiplier =
+        BizLogic::IsAdsFree() ? BizLogic::mResultsAdsFreeMultiplier : BizLogic::mResultsVideoAdMultiplier;
+    TarvoAnalytics::ReportMultiplyEarnedCoinsByVideoAdWatch(
+        popup.mMultiplyEarnedCoinsResult, static_cast<float>(multiplier), popup.m_totalCoinsCollected);
     FireAndForget(Rozu::_FlowManager->Launch_FrontEnd());
 }
 
@@ -116,7 +118,8 @@ Task<> ShowEndOfRunAdIfDue() {
     if (GameProgress::IAP_IsPayer() || BizLogic::IsAdsFree()) return CompletedTask();
     if (!VideoAdsManager::Instance()->CanShowAdNow(AdLocationName::endGameAd)) return CompletedTask();
     const auto over = std::make_shared<bool>(false);
-    VideoAdsManager::Instance()->ShowAd(AdLocationName::endGameAd, {kNoOwner, [over](const AdResult&) { *over = true; }});
+    VideoAdsManager::Instance()->ShowAd(AdLocationName::endGameAd,
+                                        {kNoOwner, [over](const AdResult&) { *over = true; }});
     return AwaitUntil({kNoOwner, [over] { return *over; }});
 }
 
@@ -156,7 +159,9 @@ void FlowManager::DisposeGameplay() {
     if (!Tarvo::BuildPlatform::IsEditor()) Rozu::_Instance->DynamicDevicePerformanceTunner->SetEnabled(false);
 }
 
-Routine FlowManager::Launch_ResultsScreen_FromGameplay() { co_await FailureNotice::Watch(CloseRunAndShowResults(this)); }
+Routine FlowManager::Launch_ResultsScreen_FromGameplay() {
+    co_await FailureNotice::Watch(CloseRunAndShowResults(this));
+}
 
 Task<> FlowManager::Launch_FrontEnd() { return FailureNotice::Watch(UnloadRun(this)); }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ui/widgets/TipDisabler.h"
 #include "app/boot/Rozu.h"
 #include "app/localization/Localization.h"
 #include "engine/core/Format.h"
@@ -21,6 +20,7 @@
 #include "liveops/jam/DAZManager.h"
 #include "run/state/GameStats.h"
 #include "ui/tweening/TweenExtensions.h"
+#include "ui/widgets/TipDisabler.h"
 
 using namespace Tarvo::TweenExtensions;
 using Tarvo::ObjectTweenExtensions::DOFade;
@@ -88,7 +88,8 @@ void LoadingScreenManager::ShowRecords() {
     const GameStats& stats = *Rozu::_Instance->_GameStats;
     const Culture& culture = Localization::instance()->CurrentCultureInfo();
     m_highScoreValue->SetText(Format(culture, "{0:N0}", stats.GetStat(GameStats::StatsType::highestScore)));
-    m_survivalValue->SetText(Tarvo::TarvoUtilities::FormatSeconds(stats.GetStat(GameStats::StatsType::bestSurvivalTime)));
+    m_survivalValue->SetText(
+        Tarvo::TarvoUtilities::FormatSeconds(stats.GetStat(GameStats::StatsType::bestSurvivalTime)));
 }
 
 std::array<std::string, 4> LoadingScreenManager::FramesOf(std::string_view text) {

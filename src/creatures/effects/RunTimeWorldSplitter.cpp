@@ -3,8 +3,8 @@
 #include "engine/core/Register.h"
 
 REGISTER(RunTimeWorldSplitter) {
-FIELD(low);
-FIELD(medium);
-FIELD(high);
-FIELD(ultra);
+    FIELD(low);
+    FIELD(medium);
+    FIELD(high);
+    FIELD(ultra);
 }

@@ -7,9 +7,7 @@
 /// Lets the player pick power-ups before a run.
 class Popup_PowerUps : public UIPopup {
 public:
-void Setup(const std::vector<Ref<Content_PowerUps::PowerUpTransactions>>& /*data*/) {
-PENDING();
-}
+    void Setup(const std::vector<Ref<Content_PowerUps::PowerUpTransactions>>& /*data*/) { PENDING(); }
 
-REGISTERED(Popup_PowerUps, UIPopup);
+    REGISTERED(Popup_PowerUps, UIPopup);
 };

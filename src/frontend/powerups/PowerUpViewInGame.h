@@ -1,11 +1,10 @@
 #pragma once
 
+#include "app/content/Content_PowerUps.h"
 #include "foundation/Prelude.h"
-
-class PowerUpTransaction;
 
 /// One chosen power-up's icon during a run.
 class PowerUpViewInGame : public Component {
 public:
-    void Setup(const Ref<PowerUpTransaction>& /*offer*/) { PENDING(); }
+    void Setup(const Ref<Content_PowerUps::PowerUpTransactions>& /*offer*/) { PENDING(); }
 };

@@ -27,7 +27,8 @@ TEST(Rozu, TreatsAPauseByItsLength) {
         double seconds;
         bool pausesRun, startsAfresh;
     };
-    for (const auto [seconds, pausesRun, startsAfresh] : {Case{0.5, false, false}, {1, true, false}, {5400, true, true}}) {
+    for (const auto [seconds, pausesRun, startsAfresh] :
+         {Case{0.5, false, false}, {1, true, false}, {5400, true, true}}) {
         SCOPED_TRACE(seconds);
         UIHudManager::AppWasPaused = false;
         Application::SetPaused(true);
