@@ -16,6 +16,11 @@ class RigidBody;
 class TrailRenderer;
 }  // namespace engine
 
+namespace TransitionFramework {
+class ScreenTransitioner;
+class Transition;
+}  // namespace TransitionFramework
+
 class Accessory;
 class AnimControl;
 class AttachedParticleEmitter;
@@ -24,7 +29,6 @@ class CloakingAbility;
 class CloakingDevice;
 class DonutFloat;
 class Eater;
-class Edible;
 class EelPartFollow;
 class Emitter;
 class InventoryItem;
@@ -34,7 +38,6 @@ class ObjectStrings;
 class PlayerMovementControl;
 class Portal;
 class PowerUpAbilityShield;
-class ScreenTransitioner;
 class SharkRecord;
 class SharkStats;
 class SkateBoard;
@@ -479,7 +482,7 @@ public:
     Handle<Emitter> m_portalBubbles;
     Handle<AttachedParticleEmitter> m_ignitedEmitter;
     Handle<GameObject> fireShieldInstance;
-    Handle<ScreenTransitioner> fireShieldScreenTransitioner;
+    Handle<TransitionFramework::ScreenTransitioner> fireShieldScreenTransitioner;
     Handle<GameObject> boostTrailInstance;
     Handle<TrailRenderer> boostTrailRenderer;
     Handle<GameObject> accessoryTrailInstance;
@@ -570,6 +573,8 @@ private:
     void ReadGrowingValues();
     void SetUpJetPack();
     void SpawnBoostBubbles();
+    void SpawnGoldStars();
+    void SetUpLooks();
     void ApplyEffectsToRates();
 
     float TakeStatusDamage();
@@ -580,10 +585,12 @@ private:
     bool DonutFloatTakesHit(Handle<GameObject> attacker, bool& damagedByEnemy);
     void RememberAttacker(Handle<GameObject> attacker);
     bool TryUseAntidote();
+    void ColorShield(const std::string& color);
     void BlinkShield();
-    void HideShieldAfterBlink();
+    void HideShieldAfterBlink(Ref<TransitionFramework::Transition> shown);
     void UpdateFlakFlashing();
     void UpdateRevivalBlink();
+    void ClearTint();
     void ChooseTint();
 
     void RecordPositions();
