@@ -29,6 +29,7 @@ vec3 Albedo() {
     albedo = mix(albedo, _ColorG.rgb, a_extra.g * _ColorG.a);
     albedo = mix(albedo, _ColorB.rgb, a_extra.b * _ColorB.a);
     albedo = mix(albedo, vec3(0.55 + 0.55 * Luminance(albedo)), _Recolor) * _Color.rgb;
+    albedo *= 1.0 + TINT_ON * clamp(_TintIntensity, -0.85, 0.0);  // a negative intensity darkens
     return mix(albedo, _Tint.rgb * (0.6 + 0.5 * Luminance(albedo)), TINT_ON * clamp(_TintIntensity, 0.0, 1.0));
 }
 

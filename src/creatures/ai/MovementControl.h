@@ -82,6 +82,10 @@ protected:
     void FixedUpdate() override;
     void OnCollisionStay(const Collision& collision) override;
 
+    bool IsFalling() const;
+    bool HoldUnderSurface(Vector3& target, Vector3 velocity);
+    float LimitClimb(float upwardSpeed) const;
+
     Handle<Transform> m_transform;
     Handle<RigidBody> m_rigidbody;
     Handle<AnimControl> m_animControl;
@@ -103,9 +107,6 @@ protected:
 
 private:
     bool MovesCheaply(Vector3 targetPoint);
-    bool IsFalling() const;
-    bool HoldUnderSurface(Vector3& target, Vector3 velocity);
-    float LimitClimb(float upwardSpeed) const;
 
     REGISTERED(MovementControl, Component);
 };

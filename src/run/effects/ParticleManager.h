@@ -33,6 +33,8 @@ public:
     static void SpawnGibs(int /*numSpawn*/, const Vector3& /*position*/, float /*spawnRadius*/, float /*scale*/,
                           bool /*checkBlood*/) {}
 
+    void InitElectricityParticles();
+    void InitJetPackParticles();
     void Free(ID id, const Handle<Emitter>& obj);
     /// The stars that take the place of an eaten person's remains.
     void EmitHumanEatParticle(const Vector3& position);
@@ -53,8 +55,6 @@ private:
 
     void Awake() override;
     void AwakeTarvo();
-    void InitElectricityParticles();
-    void InitJetPackParticles();
     void InitPreset(ID id, const Handle<GameObject>& prefab, int count, bool underWaterOnly, PlaybackType playbackType);
     void InitPresetFromTable(ID id);
     void instantiateCandy();

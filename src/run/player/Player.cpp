@@ -60,6 +60,7 @@ REGISTER(Player) {
     FIELD(isTorpedoEater);
     FIELD(IsSailFishEater);
     FIELD(m_cameraZoom);
+    FIELD(m_highAltitudeZoomOut);
 
     FIELD(m_healthDrainBeachedModifier);
     FIELD(m_incomingDamageScale);

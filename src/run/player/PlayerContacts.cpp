@@ -5,7 +5,7 @@
 #include "run/eating/Eater.h"
 #include "run/eating/Edible.h"
 #include "run/kills/KillAccumulator.h"
-#include "run/player/BreakWallController.h"
+#include "run/walls/BreakWallController.h"
 #include "run/player/Player.h"
 #include "run/player/PlayerMovementControl.h"
 #include "run/state/GameLogic.h"

@@ -28,7 +28,6 @@ constexpr float kAcceleration = 256;
 constexpr float kDampingRange = 8;
 constexpr float kJetSurgeFrom = 25;  // the speeds between which firing jets double the acceleration
 constexpr float kJetSurgeFull = 60;
-constexpr float kCeilingRange = 10;
 constexpr float kMinHeadingSquared = 0.01f;
 constexpr float kAirTurnFactor = 0.2f;
 constexpr float kTurnDampingRange = 20;  // degrees
@@ -106,11 +105,7 @@ void PlayerMovementControl::MoveTowardsVelocity(Vector3 desiredVelocity, bool sn
     }
     const bool heldUnder = HoldUnderSurface(target, velocity);
     velocity = snap ? target : Accelerate(velocity, target);
-
-    const float headroom = FlightCeiling - m_transform->Position().y;
-    if (headroom < kCeilingRange && velocity.y > 0) {
-        velocity.y = std::min(velocity.y, m_breachSpeedClampSurface * Clamp01(headroom / kCeilingRange));
-    }
+    velocity.y = LimitClimb(velocity.y);
     m_setMovementVelocity = velocity;
     UpdateRotation(heldUnder || m_collReactBlend > 0, heading, velocity, reverse, snap);
     m_setMovementVelocity = Lerp(m_setMovementVelocity, m_collReactVel, 2 * m_collReactBlend);

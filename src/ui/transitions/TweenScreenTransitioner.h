@@ -100,6 +100,10 @@ class TintScreenTransitioner : public TransitionFramework::TweenScreenTransition
 public:
     float GetStartValue() override { return m_currentTweenValue; }
     void Output(float value) override;
+    void SetColors(Color hidden, Color shown) {
+        hideColor = hidden;
+        showColor = shown;
+    }
 
 private:
     void Awake() override;
