@@ -29,10 +29,13 @@ void DinamicColliderAbility::Awake() {
 }
 
 void DinamicColliderAbility::BoundariesCollisionCheck() {
-    const auto isListed = [this](const SceneThing& thing) { return std::ranges::count(m_collidableObjects, thing.Name()) > 0; };
+    const auto isListed = [this](const SceneThing& thing) {
+        return std::ranges::count(m_collidableObjects, thing.Name()) > 0;
+    };
     const float reach = m_collider->Size().x + kRayMargin;
     float share = 1;
-    for (const RaycastHit& hit : Physics::RaycastAll(GetTransform()->Position(), GetTransform()->Right(), reach, m_layerMask)) {
+    for (const RaycastHit& hit :
+         Physics::RaycastAll(GetTransform()->Position(), GetTransform()->Right(), reach, m_layerMask)) {
         if (!isListed(*hit.collider) && !isListed(*hit.collider->GetTransform()->Root())) continue;
         share = std::min(share, Distance(m_collider->GetTransform()->Position(), hit.point) / m_colliderXLength);
     }

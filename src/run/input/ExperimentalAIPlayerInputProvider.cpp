@@ -24,7 +24,8 @@ constexpr float kSpawnerScatter = 10;
 constexpr float kBackgroundDepth = 20;
 
 Vector2 RandomInSquare(float halfSize) {
-    return RandomGeneratorExtensions::NewVector2(VantorRandomGenerator::Instance, Vector2(-halfSize), Vector2(halfSize));
+    return RandomGeneratorExtensions::NewVector2(VantorRandomGenerator::Instance, Vector2(-halfSize),
+                                                 Vector2(halfSize));
 }
 
 bool CanBeChased(Edible& edible) {
@@ -96,8 +97,10 @@ void ExperimentalAIPlayerInputProvider::CheckStuck() {
 }
 
 Vector2 ExperimentalAIPlayerInputProvider::ChooseResetPosition() const {
-    if (const auto edible = NearestEdible()) return ToVector2(edible->GetTransform()->Position()) + RandomInSquare(kEdibleScatter);
-    if (const auto spawner = NearestSpawner()) return ToVector2(spawner->GetTransform()->Position()) + RandomInSquare(kSpawnerScatter);
+    if (const auto edible = NearestEdible())
+        return ToVector2(edible->GetTransform()->Position()) + RandomInSquare(kEdibleScatter);
+    if (const auto spawner = NearestSpawner())
+        return ToVector2(spawner->GetTransform()->Position()) + RandomInSquare(kSpawnerScatter);
     return ResetPosition;
 }
 

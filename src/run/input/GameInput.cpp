@@ -23,7 +23,9 @@ bool IsTapButtonHeld() {
     return mapper && mapper->GetButton("BUTTON_A");
 }
 
-bool IsOverUI(Vector2 position) { return GUIRoot::Instance() && GUIRoot::Instance()->RayCastUI(position.x, position.y); }
+bool IsOverUI(Vector2 position) {
+    return GUIRoot::Instance() && GUIRoot::Instance()->RayCastUI(position.x, position.y);
+}
 
 int LowestFingerId() {
     int lowest = kIntMax;
@@ -99,7 +101,8 @@ bool GameInput::GetTapPosition() {
         if (!IsPC()) return tapped;
     }
     for (const Touch& touch : Input::Touches()) {
-        const bool keepsTapping = m_currentControlMethod == ControlMethod::tilt && touch.phase == TouchPhase::Stationary;
+        const bool keepsTapping =
+            m_currentControlMethod == ControlMethod::tilt && touch.phase == TouchPhase::Stationary;
         if ((touch.phase != TouchPhase::Began && !keepsTapping) || IsOverUI(touch.position)) continue;
         m_touchPosition[0] = touch.position;
         m_touchID = touch.fingerId - LowestFingerId();

@@ -38,7 +38,8 @@ Routine TarvoControllerMapper::CheckForControllersTarvo(NameFilter isIgnored) {
     while (true) {
         m_controllerNames = Input::GetJoystickNames();
         if (m_controllerNames.empty()) ForgetController();
-        std::erase_if(m_controllerNames, [](const std::string& name) { return Text::ToLower(name) == kFingerprintReader; });
+        std::erase_if(m_controllerNames,
+                      [](const std::string& name) { return Text::ToLower(name) == kFingerprintReader; });
         if (!m_controllerConnected && !m_remoteConnected) {
             for (const std::string& name : m_controllerNames) Recognise(name, isIgnored);
         }
@@ -106,15 +107,22 @@ bool TarvoControllerMapper::IsPushed(std::string_view padAxis, std::string_view 
     return std::max(GetAxis(padAxis) * direction, GetAxis(stickAxis) * direction) > ControllerStickThreshold;
 }
 
-bool TarvoControllerMapper::GetDPadLeft() const { return IsPushed(kPadX, kStickX, -1) || Input::GetKeyDown(Key::LeftArrow); }
-bool TarvoControllerMapper::GetDPadRight() const { return IsPushed(kPadX, kStickX, 1) || Input::GetKeyDown(Key::RightArrow); }
-bool TarvoControllerMapper::GetDPadDown() const { return IsPushed(kPadY, kStickY, -1) || Input::GetKeyDown(Key::DownArrow); }
+bool TarvoControllerMapper::GetDPadLeft() const {
+    return IsPushed(kPadX, kStickX, -1) || Input::GetKeyDown(Key::LeftArrow);
+}
+bool TarvoControllerMapper::GetDPadRight() const {
+    return IsPushed(kPadX, kStickX, 1) || Input::GetKeyDown(Key::RightArrow);
+}
+bool TarvoControllerMapper::GetDPadDown() const {
+    return IsPushed(kPadY, kStickY, -1) || Input::GetKeyDown(Key::DownArrow);
+}
 bool TarvoControllerMapper::GetDPadUp() const { return IsPushed(kPadY, kStickY, 1) || Input::GetKeyDown(Key::UpArrow); }
 
 void TarvoControllerMapper::DebugOnGUI() const {
-    std::string label = Concat(" isConsole: ", PlatformUtils::Instance().IsConsole, "\n RemoteConnected: ", m_remoteConnected,
-                               "\n ControllerConnected: ", m_controllerConnected, "\n GetDPadLeft: ", GetDPadLeft(),
-                               "\n GetDPadRight: ", GetDPadRight(), "\n ControllerNames: ", m_controllerNames.size(), " - ");
+    std::string label =
+        Concat(" isConsole: ", PlatformUtils::Instance().IsConsole, "\n RemoteConnected: ", m_remoteConnected,
+               "\n ControllerConnected: ", m_controllerConnected, "\n GetDPadLeft: ", GetDPadLeft(),
+               "\n GetDPadRight: ", GetDPadRight(), "\n ControllerNames: ", m_controllerNames.size(), " - ");
     for (const std::string& name : m_controllerNames) label += name + ", ";
     label += Concat("\n Controller Dict: ", m_controllerDictionary.size(), " - ");
     for (const auto& [control, source] : m_controllerDictionary) label += control + ":" + source + ", ";

@@ -9,5 +9,6 @@ REGISTER(BoundsIncreaserComponent) {
 }
 
 void BoundsIncreaserComponent::Start() {
-    if (const auto spawned = GetComponent<SpawnedObject>()) spawned->IncreaseCullingSize(IncreaseBoundsXSize, IncreaseBoundsYSize);
+    if (const auto spawned = GetComponent<SpawnedObject>())
+        spawned->IncreaseCullingSize(IncreaseBoundsXSize, IncreaseBoundsYSize);
 }

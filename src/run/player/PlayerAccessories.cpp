@@ -123,7 +123,8 @@ void Player::ApplyEffectsToRates() {
     m_boostFillPerSecond = m_defaultBoostFillPerSecond * effects.m_boostRechargeSpeed;
     m_speedModifier = m_defaultSpeedModifier * effects.m_speedBonus;
     m_boostingSpeedModifier = m_defaultboostingSpeedModifier * effects.m_boostSpeedBonus;
-    m_boostingJetPackUnderWaterSpeedModifier = m_defaultBoostingJetPackUnderWaterSpeedModifier * effects.m_boostSpeedBonus;
+    m_boostingJetPackUnderWaterSpeedModifier =
+        m_defaultBoostingJetPackUnderWaterSpeedModifier * effects.m_boostSpeedBonus;
 
     TarvoAnalytics::m_initHealth = m_healthPowerMax;
     TarvoAnalytics::m_initHealthDrain = m_healthDrainPerSecond;

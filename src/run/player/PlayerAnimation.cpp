@@ -162,7 +162,8 @@ void Player::UpdateMegaBreach() {
     const float climb = velocity().y;
     const float height = position().y - GameLogic::WaterHeight;
     if (!App::gameLogic()->megaBreachActive() || App::gameLogic()->megaBreachForced()) {
-        const bool leapsWithPrey = climb > kMegaBreachMinClimb && height > kMegaBreachMinHeight && m_mouthPoint->ChildCount() > 0;
+        const bool leapsWithPrey =
+            climb > kMegaBreachMinClimb && height > kMegaBreachMinHeight && m_mouthPoint->ChildCount() > 0;
         if (!leapsWithPrey || GameLogic::GameTime < m_megaBreachNextAllowedTime) return;
         GameLogic::StartMegaBreach(kMegaBreachDuration, false, true);
         m_megaBreachNextAllowedTime = GameLogic::GameTime + m_megaBreachLimitTime;

@@ -32,13 +32,18 @@ int ShakesFor(const Edible& victim, float bitePower) {
 
 DeathCause Player::GetDeathCause() const { return DeathCause::Eaten; }
 
-std::string Player::GetBiteFailedQuip() const { return Localization::instance()->Get("IG_TEXTPULSE_PLAYER_FAILED_BITE"); }
+std::string Player::GetBiteFailedQuip() const {
+    return Localization::instance()->Get("IG_TEXTPULSE_PLAYER_FAILED_BITE");
+}
 
-float Player::BiteReach() const { return m_biteRadius * (isVortexSuctionActive() ? m_biteRadiusVortexScaleModifier : 1); }
+float Player::BiteReach() const {
+    return m_biteRadius * (isVortexSuctionActive() ? m_biteRadiusVortexScaleModifier : 1);
+}
 
 void Player::CheckStartBiteAttempt() {
     if (!CanCheckAttack()) return;
-    const Vector3 predictedMouth = ToVector3(ToVector2(m_mouthPoint->Position() + velocity() * m_bitePredictTime), position().z);
+    const Vector3 predictedMouth =
+        ToVector3(ToVector2(m_mouthPoint->Position() + velocity() * m_bitePredictTime), position().z);
     const float reach = BiteReach() * (isBoosting() || isJetPackBoosting() ? m_biteRadiusBoostModifier : 1);
     const float range = reach + (Magnitude(velocity()) + m_bitePredictMaxEnemySpeed) * m_bitePredictTime;
     const int count = Physics::OverlapSphere(predictedMouth, range, m_overlapObjects, GameLogic::layerBitsEdible);
@@ -89,12 +94,14 @@ void Player::BiteKill() {
     for (int i = 0; i < count; ++i) {
         const Handle<Collider> collider = m_overlapObjects[i];
         const Ref<Edible> victim = collider ? collider->GetComponentInParent<Edible>().Lock() : nullptr;
-        if (!victim || !victim->Enabled() || !victim->CanBeBitten() || !ClearPathToVictim(victim->GetGameObject())) continue;
+        if (!victim || !victim->Enabled() || !victim->CanBeBitten() || !ClearPathToVictim(victim->GetGameObject()))
+            continue;
 
         const bool snatchedFromAir = collider->WorldBounds().Max().y >= GameLogic::WaterHeight && velocity().y > 0;
         if (snatchedFromAir) SetVelocity(velocity() * victim->m_playerShakeSpeedModifier);
         victim->CauseOfDeath = GetDeathCause();
-        if (victim->OnBitten(m_eater, victim->GetComponent<RigidBody>() ? KillStyle::normal : KillStyle::instakill, kills)) {
+        if (victim->OnBitten(m_eater, victim->GetComponent<RigidBody>() ? KillStyle::normal : KillStyle::instakill,
+                             kills)) {
             numShakes = std::max(numShakes, ShakesFor(*victim, power));
             CheckTypeEaten(victim->TypeID());
         } else {

@@ -137,7 +137,8 @@ void Player::SetBoost(bool on) {
         if (m_hasFastSwim) m_animControl->PlayFastSwim();
     }
     if (!on && isJetPackBoosting()) m_jetPack->EnableJets(false, true);
-    if (boostTrailRenderer) boostTrailRenderer->time = surges ? 1 : boostTrailRenderer->time * (1 - Clamp01(Time::Delta()));
+    if (boostTrailRenderer)
+        boostTrailRenderer->time = surges ? 1 : boostTrailRenderer->time * (1 - Clamp01(Time::Delta()));
 }
 
 void Player::StopBoost() {
@@ -159,8 +160,9 @@ Routine Player::PlayBoosting() {
 void Player::SpawnBoostBubbles() {
     const auto nozzle = m_jetPack ? m_jetPack->GetTransform()->FindDescendant("BubblePoint") : nullptr;
     if (m_boostEmitter) m_boostEmitter->Kill();
-    m_boostEmitter = ParticleManager::SpawnAttached(nozzle ? ParticleID::bubbleSphereBoostBig : ParticleID::bubbleSphereBoost,
-                                                    nozzle ? nozzle->GetGameObject() : GetGameObject(), Emitter::InfiniteLife);
+    m_boostEmitter =
+        ParticleManager::SpawnAttached(nozzle ? ParticleID::bubbleSphereBoostBig : ParticleID::bubbleSphereBoost,
+                                       nozzle ? nozzle->GetGameObject() : GetGameObject(), Emitter::InfiniteLife);
     if (m_boostEmitter) m_boostEmitter->Pause();
 }
 
@@ -179,7 +181,8 @@ void Player::UpdateSpecialAbility() {
         if (canFlamethrow() && boosting) m_animControl->PlayShoot(kShootBlendTime);
         if (canFlamethrow() && !boosting && m_animControl->state() == State::shoot) m_animControl->PlaySwim(0);
         if (SharkType == ::SharkType::cookieCutter) {
-            boosting ? m_animControl->PlaySimpleLoop(State::shoot, AnimControl::AnimID::custom1) : m_animControl->PlaySwim(0);
+            boosting ? m_animControl->PlaySimpleLoop(State::shoot, AnimControl::AnimID::custom1)
+                     : m_animControl->PlaySwim(0);
         }
     }
     m_isBoostingOld = boosting;

@@ -103,8 +103,9 @@ void Player::UpdateCinematicMovement() {
         m_cinematicSplineLerpValue += m_cinematicSplineLerpRate * Time::Delta();
         m_portalEnterInitialStage = m_cinematicSplineLerpValue <= 1;
         m_cinematicSplineLerpValue = Clamp01(m_cinematicSplineLerpValue);
-        m_cinematicTargetPos = Util::GetSimpleSplinePoint(m_cinematicEnterPos, m_cinematicPortal->m_insideGuidePoint->Position(),
-                                                          m_cinematicPortal->m_insidePoint->Position(), m_cinematicSplineLerpValue);
+        m_cinematicTargetPos =
+            Util::GetSimpleSplinePoint(m_cinematicEnterPos, m_cinematicPortal->m_insideGuidePoint->Position(),
+                                       m_cinematicPortal->m_insidePoint->Position(), m_cinematicSplineLerpValue);
     }
     const Vector3 toTarget = m_cinematicTargetPos - position();
     if (Magnitude(toTarget) <= kArrivalDistance) m_cinematicAtTargetPos = true;
@@ -131,8 +132,8 @@ void Player::UpdateCinematicBehaviour() {
 
 void Player::SetEnablePortalBubbles(bool value) {
     if (value) {
-        m_portalBubbles =
-            ParticleManager::SpawnAttached(ParticleID::bubbleSphereBoostMassive, GetGameObject(), Emitter::InfiniteLife);
+        m_portalBubbles = ParticleManager::SpawnAttached(ParticleID::bubbleSphereBoostMassive, GetGameObject(),
+                                                         Emitter::InfiniteLife);
     } else if (m_portalBubbles) {
         std::exchange(m_portalBubbles, nullptr)->Kill();
     }

@@ -5,10 +5,10 @@
 #include "run/eating/Eater.h"
 #include "run/eating/Edible.h"
 #include "run/kills/KillAccumulator.h"
-#include "run/walls/BreakWallController.h"
 #include "run/player/Player.h"
 #include "run/player/PlayerMovementControl.h"
 #include "run/state/GameLogic.h"
+#include "run/walls/BreakWallController.h"
 #include "sharks/equipment/DonutFloat.h"
 #include "ui/hud/UIHudManager.h"
 
@@ -92,7 +92,8 @@ void Player::CheckBeachingCollision(const Collision& collision) {
     Vector2 normalSum{};
     bool supported = false;
     for (const ContactPoint& contact : collision.contacts) {
-        const bool carries = m_movementControl->m_canWalk ? Angle(contact.normal, kUp) <= kSteepestWalk : contact.point.y < height;
+        const bool carries =
+            m_movementControl->m_canWalk ? Angle(contact.normal, kUp) <= kSteepestWalk : contact.point.y < height;
         if (!carries || contact.point.y <= GameLogic::WaterHeight - kDeepestBeachPoint) continue;
         normalSum += ToVector2(contact.normal);
         supported = true;

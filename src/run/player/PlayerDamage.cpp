@@ -55,7 +55,9 @@ bool Player::IsCloaking() const {
     return (CloakingDev && CloakingDev->IsCloaking()) || (m_cloakingAbility && m_cloakingAbility->m_isCloaking);
 }
 
-bool Player::CanBeAttacked() const { return !isDead() && !isInCinematic() && m_notAttackableStack < 1 && !IsCloaking(); }
+bool Player::CanBeAttacked() const {
+    return !isDead() && !isInCinematic() && m_notAttackableStack < 1 && !IsCloaking();
+}
 
 void Player::OnAttackDamage(float damage, Handle<GameObject> go, DamageBlood, bool countBitten) {
     if (IsGodMode || isDead() || isInvincible() || !CanBeDamaged()) return;

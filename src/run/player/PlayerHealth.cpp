@@ -48,13 +48,13 @@ bool PlaysFootball() { return App::inventoryManager()->IsEquipped("Baby Ball"); 
 
 std::optional<Stat> DeathStatFor(const TypeAttributes& attacker) {
     static constexpr std::pair<std::string_view, Stat> kById[] = {
-        {"sharkCageMan", Stat::deathByDiver},   {"diverKnife", Stat::deathByDiver},
-        {"spear", Stat::deathByDiver},          {"diverSpearGun", Stat::deathByDiver},
-        {"mine", Stat::deathByMine},            {"mineDebris", Stat::deathByMine},
-        {"megaMine", Stat::deathByMine},        {"megaMineDebris", Stat::deathByMine},
-        {"ultraMine", Stat::deathByMine},       {"ultraMineDebris", Stat::deathByMine},
-        {"torpedo", Stat::deathByTorpedo},      {"oilCloud", Stat::deathByToxic},
-        {"oilJet", Stat::deathByToxic},         {"volcano", Stat::deathByToxic},
+        {"sharkCageMan", Stat::deathByDiver}, {"diverKnife", Stat::deathByDiver},
+        {"spear", Stat::deathByDiver},        {"diverSpearGun", Stat::deathByDiver},
+        {"mine", Stat::deathByMine},          {"mineDebris", Stat::deathByMine},
+        {"megaMine", Stat::deathByMine},      {"megaMineDebris", Stat::deathByMine},
+        {"ultraMine", Stat::deathByMine},     {"ultraMineDebris", Stat::deathByMine},
+        {"torpedo", Stat::deathByTorpedo},    {"oilCloud", Stat::deathByToxic},
+        {"oilJet", Stat::deathByToxic},       {"volcano", Stat::deathByToxic},
         {"toxicBarrel", Stat::deathByToxic}};
     using Species = TypeAttributes::Species;
     if (attacker.OwnsToSpecies({Species::fish, Species::shark})) return Stat::deathByFish;
@@ -70,11 +70,13 @@ std::optional<Stat> DeathStatFor(const TypeAttributes& attacker) {
 namespace Players {
 
 bool PlayerHealthLogic::IsCritical() const {
-    return _player.healthPower() < _player.m_sharkStats->healthThresholdCritical() * kPercent * _player.healthPowerMax();
+    return _player.healthPower() <
+           _player.m_sharkStats->healthThresholdCritical() * kPercent * _player.healthPowerMax();
 }
 
 bool PlayerHealthLogic::IsStarving() const {
-    return _player.healthPower() < _player.m_sharkStats->healthThresholdStarving() * kPercent * _player.healthPowerMax();
+    return _player.healthPower() <
+           _player.m_sharkStats->healthThresholdStarving() * kPercent * _player.healthPowerMax();
 }
 
 void PlayerHealthLogic::TickHealthDrain() {

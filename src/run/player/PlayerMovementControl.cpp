@@ -119,13 +119,15 @@ Vector3 PlayerMovementControl::AdaptToGround(Vector3 target) const {
         if (m_canSlideOnLand) return target * kSlideSpeedFactor;
         return m_player->IsMegaShark && !jets ? target : target * kFlopSpeedFactor;
     }
-    if (m_canSlideOnLand && skating && !jets && !m_beached && target.y > 0) return {target.x, target.y * kSkateJumpFactor, 0};
+    if (m_canSlideOnLand && skating && !jets && !m_beached && target.y > 0)
+        return {target.x, target.y * kSkateJumpFactor, 0};
     return target;
 }
 
 Vector3 PlayerMovementControl::Accelerate(Vector3 velocity, Vector3 target) const {
     float acceleration = (IsFalling() && !m_beached) || m_smoothVelocityChange ? kGentleAcceleration : kAcceleration;
-    if (m_player->isJetPackBoosting()) acceleration *= Util::Remap(Magnitude(target), kJetSurgeFrom, kJetSurgeFull, 1, 2);
+    if (m_player->isJetPackBoosting())
+        acceleration *= Util::Remap(Magnitude(target), kJetSurgeFrom, kJetSurgeFull, 1, 2);
     Util::MoveTowardsVector3WithDamping(velocity, target, acceleration * Time::FixedDelta(), kDampingRange);
     return velocity;
 }
@@ -188,7 +190,8 @@ void PlayerMovementControl::CheckRequestTurnAnim(float linearSpeed, float desire
 void PlayerMovementControl::SetInitialDeathRot() { m_setAngularVelocity = kDeathSpin; }
 
 void PlayerMovementControl::CheckJoltCollision(const Collision& collision) {
-    if (m_player && !m_canSlideOnLand && !m_canWalk && !m_player->isDead()) MovementControl::CheckJoltCollision(collision);
+    if (m_player && !m_canSlideOnLand && !m_canWalk && !m_player->isDead())
+        MovementControl::CheckJoltCollision(collision);
 }
 
 void PlayerMovementControl::OnWaterCurrentVelocityDetected(Vector3 velocity) {
@@ -203,7 +206,8 @@ void PlayerMovementControl::OnCollisionEnter(const Collision& collision) {
     const ContactPoint& contact = collision.GetContact(0);
     const bool onSeaFloor = contact.point.y <= GameLogic::WaterHeight - 1 && contact.normal.y > 0.5f;
     if (onSeaFloor) return;
-    if (Random::Value() < donut->m_bounceQuipChance) ShowLocalized(Style::Info, Tone::Default, "IG_TEXTPULSE_DONUT_FLOAT");
+    if (Random::Value() < donut->m_bounceQuipChance)
+        ShowLocalized(Style::Info, Tone::Default, "IG_TEXTPULSE_DONUT_FLOAT");
     m_collReactVel = -Reflect(collision.relativeVelocity, contact.normal) * donut->m_bounciness;
     m_collReactBlend = kDonutBounceBlend;
 }

@@ -107,7 +107,8 @@ void Player::OnLevelUp(int level) {
 
 void Player::UpdateGoldRush() {
     if (IsGoldRush) {
-        App::soundPlayer()->PlaySoundEffectFromSource(m_goldRushSound, JingleSource(), false, 1, 1, kGoldRushMusicStart);
+        App::soundPlayer()->PlaySoundEffectFromSource(m_goldRushSound, JingleSource(), false, 1, 1,
+                                                      kGoldRushMusicStart);
         m_poisonTime = 0;
         m_goldRushTimer += Time::Delta();
         m_goldRushMeterValue = 1;
@@ -117,7 +118,8 @@ void Player::UpdateGoldRush() {
             const int streak = App::killManager()->m_bonusMultiplierManager.CurrentPointsMultiplier();
             ShowText(Style::Multiplier, Tone::Multiplier, "X" + std::to_string(streak * m_goldRushPointsMultiplier));
         }
-    } else if (const int64_t earned = GameLogic::playerScore() - m_goldRushBasePoints; earned < m_goldRushPointsBarrier) {
+    } else if (const int64_t earned = GameLogic::playerScore() - m_goldRushBasePoints;
+               earned < m_goldRushPointsBarrier) {
         m_goldRushMeterValue = static_cast<float>(earned) / static_cast<float>(m_goldRushPointsBarrier);
     } else {
         StartGoldRush();
@@ -168,7 +170,9 @@ void Player::ShowGoldRushScreenMessage() {
 
 void Player::LockGoldRushPoints() { m_goldRushLockedRelativePoints = GameLogic::playerScore() - m_goldRushBasePoints; }
 
-void Player::UnlockGoldRushPoints() { m_goldRushBasePoints = GameLogic::playerScore() - m_goldRushLockedRelativePoints; }
+void Player::UnlockGoldRushPoints() {
+    m_goldRushBasePoints = GameLogic::playerScore() - m_goldRushLockedRelativePoints;
+}
 
 void Player::OnAcivateUltimateAbility() {
     if (m_ultimateAbility) m_ultimateAbility->OnActivateAbility();

@@ -120,7 +120,8 @@ Vector2 Player::ApplySlowDown(Vector2 wanted) {
 void Player::ApplySkateboardMomentum(bool inputActive) {
     if (!isSkateBoardInUse()) return;
     Vector3& momentum = m_objSkateboard->m_angularMomentum;
-    const bool pushing = PlatformUtils::Instance().IsConsole ? mDesiredVel != kZero3 : inputActive || isJetPackBoosting();
+    const bool pushing =
+        PlatformUtils::Instance().IsConsole ? mDesiredVel != kZero3 : inputActive || isJetPackBoosting();
     if (pushing) {
         momentum = mDesiredVel;
     } else {
@@ -148,7 +149,8 @@ void Player::ApplyJetPackHeading() {
     movement.m_overrideDesiredMoveDir = isJetPackFlying() && !jetpackInAdvancedMode();
     if (!movement.m_overrideDesiredMoveDir) return;
     movement.m_desiredMoveDir = mDesiredVel + kUp * (std::abs(mDesiredVel.x) * kJetNoseLift);
-    if (isJetPackBoosting()) movement.m_desiredMoveDir += Util::RandInsideUnitCircle() * (kJetJitter * Magnitude(mDesiredVel));
+    if (isJetPackBoosting())
+        movement.m_desiredMoveDir += Util::RandInsideUnitCircle() * (kJetJitter * Magnitude(mDesiredVel));
 }
 
 float Player::BoostSpeedFactor(bool jetsFire) const {
@@ -160,7 +162,8 @@ float Player::BoostSpeedFactor(bool jetsFire) const {
 
 float Player::GetSpeed() const {
     float speed = m_baseSpeed * m_speedModifier;
-    if (isBoosting() || (jetpackInAdvancedMode() && !m_jetPack->IsHeroSkin)) speed *= BoostSpeedFactor(isJetPackBoosting());
+    if (isBoosting() || (jetpackInAdvancedMode() && !m_jetPack->IsHeroSkin))
+        speed *= BoostSpeedFactor(isJetPackBoosting());
     if (IsGoldRush) speed *= m_goldRushSpeedMultiplier;
     if (ShockStackingDamage->IsUnderAttack()) speed *= m_shockedSpeedMultiplier;
     return m_isTouchingWorldBounds ? speed * kWorldBoundsSpeedFactor : speed;

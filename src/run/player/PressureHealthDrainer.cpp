@@ -12,6 +12,7 @@ float PressureHealthDrainer::GetHealthDrainMultiplier() {
     const float depth = player->GetCurrentDepth();
     ShouldFlashWarning = depth >= shark.healthDrainDepthMin();
     if (ShouldFlashWarning && depth > shark.healthDrainDepthMax()) return shark.healthDrainMultiplierMax();
-    const float share = ShouldFlashWarning ? InverseLerp(shark.healthDrainDepthMin(), shark.healthDrainDepthMax(), depth) : 0;
+    const float share =
+        ShouldFlashWarning ? InverseLerp(shark.healthDrainDepthMin(), shark.healthDrainDepthMax(), depth) : 0;
     return Lerp(shark.healthDrainMultiplierMin(), shark.healthDrainMultiplierMax(), share);
 }

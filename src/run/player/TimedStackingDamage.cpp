@@ -19,7 +19,8 @@ void TimedStackingDamage::AddAttack(const std::string& attacker, float damagePer
 
 Routine TimedStackingDamage::SumAttacks() {
     while (true) {
-        std::erase_if(m_attackStack, [](const DamageOverTimeInfo& attack) { return attack.TimeAttackEnds < Time::Now(); });
+        std::erase_if(m_attackStack,
+                      [](const DamageOverTimeInfo& attack) { return attack.TimeAttackEnds < Time::Now(); });
         DamagePerSecond = 0;
         for (const DamageOverTimeInfo& attack : m_attackStack) DamagePerSecond += attack.DamagePerSecond;
         if (m_attackStack.empty()) co_return;
