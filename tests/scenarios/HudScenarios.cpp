@@ -1,0 +1,157 @@
+#include "engine/ui/Label.h"
+#include "support/Game.h"
+#include "app/boot/App.h"
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
+#include "app/progress/BizLogic.h"
+#include "app/sound/SoundPlayer.h"
+#include "analytics/facade/TarvoAnalytics.h"
+#include "run/state/GameLogic.h"
+#include "app/content/GameplayEffects.h"
+#include "run/player/Player.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/hud/Popup_Pause.h"
+#include "ui/hud/UIHudManager.h"
+#include "ui/hud/UIHud.h"
+#include "ui/hud/UIHudRadar.h"
+#include "ui/hud/ScreenMessage.h"
+#include "ui/hud/TextPreset.h"
+#include "ui/hud/SharkDeath.h"
+
+namespace {
+
+using Style = ScreenMessage::EPresetStyle;
+using Answer = std::pair<bool, bool>;
+
+/// A run that has just begun.
+class Hud : public testing::Test {
+protected:
+    Hud() {
+        game.StartRun();
+        RunSeconds(1);
+        hud = UIHudManager::Instance();
+        messages = UIHudManager::ScreenMessage();
+    }
+
+    void Show(Style style, std::string_view text) { messages->ShowMessage(style, text, messages->m_defaultColor, messages->m_defaultMaterial, kUp, GameLogic::player()->position()); }
+    void OfferSave() {
+        answer.reset();
+        hud->ShowSaveMe(3, {kNoOwner, [this](bool saved, bool byVideo) { answer = Answer(saved, byVideo); }});
+    }
+    int& Gems() { return Rozu::_Instance->_SharkStats->PremiumCurrency; }
+
+    Game game;
+    Handle<UIHudManager> hud;
+    Handle<ScreenMessage> messages;
+    std::optional<Answer> answer;
+};
+
+TEST(HudClock, ShowsHoursOnlyWhenWantedAndNeeded) {
+    EXPECT_EQ(UIHud::FormatSeconds(59, true), "00:59");
+    EXPECT_EQ(UIHud::FormatSeconds(3599.9f, true), "59:59");
+    EXPECT_EQ(UIHud::FormatSeconds(3600, true), "1:00:00");
+    EXPECT_EQ(UIHud::FormatSeconds(3600, false), "00:00");
+}
+
+TEST_F(Hud, PauseStopsTheClockUntilItIsClosed) {
+    RunSeconds(2);
+    game.Screenshot("hud");
+    UiInput::Press(Key::Escape);
+    const float pausedAt = GameLogic::GameTime;
+    RunSeconds(2);
+    ASSERT_TRUE(PopupManager::Instance()->GetCurrentPopup<Popup_Pause>());
+    game.Screenshot("pause");
+    EXPECT_NEAR(GameLogic::GameTime, pausedAt, 0.02f);
+    game.Tap("SoundButton");
+    EXPECT_TRUE(Rozu::_Instance->_SoundPlayer->IsSoundMuted());
+    UiInput::Press(Key::Escape);
+    RunSeconds(1);
+    EXPECT_FALSE(PopupManager::Instance()->IsPopupShowing());
+    EXPECT_GT(GameLogic::GameTime, pausedAt + 0.9f);
+}
+
+TEST_F(Hud, QuittingFromThePauseEndsTheRun) {
+    game.Tap("PauseButton");
+    game.Tap("QuitButton");
+    RunFrames(2);
+    EXPECT_EQ(TarvoAnalytics::m_KilledBy, "Quit");
+    EXPECT_TRUE(RunUntil([] { return Rozu::_FlowManager->State != Game::State::InGame; }));
+}
+
+TEST_F(Hud, EachStyleHasItsOwnRuleForABusySlot) {
+    messages->DesactivateAllTexts();
+    for (const char* text : {"first", "second"}) {
+        Show(Style::Info, text);
+        Show(Style::Multiplier, text);
+    }
+    EXPECT_EQ(messages->GetPreset(Style::Info)->m_label->GetText(), "FIRST");
+    EXPECT_EQ(messages->GetPreset(Style::Multiplier)->m_label->GetText(), "SECOND");
+    for (int shown = 0; shown < 20; ++shown) {
+        ASSERT_TRUE(messages->GetPreset(Style::Floating));
+        Show(Style::Floating, "10");
+    }
+    EXPECT_FALSE(messages->GetPreset(Style::Floating));
+    RunSeconds(1.2);
+    EXPECT_TRUE(messages->GetPreset(Style::Floating));
+}
+
+TEST_F(Hud, SavesCostMoreEachTimeAndTakeTheRunsGemsFirst) {
+    Gems() = 100;
+    GameLogic::m_sessionPremiumCurrency = 4;
+    for (int balance : {100, 100, 97, 89, 73, 41}) {  // for 1, 2, 4, 8, 16 and 32 gems
+        OfferSave();
+        RunSeconds(0.4);
+        if (balance == 97) game.Screenshot("saveMe");
+        game.Tap("GemsButton");
+        EXPECT_EQ(answer, Answer(true, false));
+        EXPECT_EQ(Gems(), balance);
+    }
+    OfferSave();
+    EXPECT_EQ(answer, Answer(false, false));
+}
+
+TEST_F(Hud, AnExtraLifeIsUsedInPlaceOfGems) {
+    Gems() = 0;
+    GameLogic::accessoryEffects().m_freeContinues = 1;
+    OfferSave();
+    RunSeconds(0.4);
+    game.Tap("GemsButton");
+    EXPECT_EQ(answer, Answer(true, false));
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_EQ(GameLogic::accessoryEffects().m_freeContinues, 0);
+}
+
+TEST_F(Hud, AFailedStoreHoldsTheCountdownAndGrantsNothing) {
+    ExpectError("ConsolidateIAPsWithPopup failure: ");
+    Gems() = GameLogic::m_sessionPremiumCurrency = 0;
+    OfferSave();
+    RunSeconds(0.4);
+    game.Tap("GemsButton");
+    RunSeconds(5);
+    EXPECT_FALSE(answer);
+    game.Tap("CloseButton");
+    RunSeconds(3);
+    EXPECT_FALSE(answer);
+    RunSeconds(1);
+    EXPECT_EQ(answer, Answer(false, false));
+}
+
+TEST_F(Hud, TheRadarPointsOnlyAtATargetThatIsOutOfSight) {
+    const Handle<UIHudRadar> radar = hud->GetComponentInChildren<UIHudRadar>(Inactive::Include);
+    const auto isShown = [&] {
+        RunFrames(2);
+        return radar->GetGameObject()->ActiveSelf();
+    };
+    radar->OnBroadcastMessage("ActivateGPS", {"true", "no target"});
+    EXPECT_FALSE(isShown());
+
+    const Handle<Transform> target = GameObject::Create("Target")->GetTransform();
+    target->SetPosition(GameLogic::player()->position() + Vector3(500, 0, 0));
+    radar->OnBroadcastMessage("ActivateGPS", {"true", target});
+    EXPECT_TRUE(isShown());
+    EXPECT_NEAR(radar->GetTransform()->LocalPosition().x, 865, 1);
+    target->SetPosition(GameLogic::player()->position());
+    EXPECT_FALSE(isShown());
+}
+
+}  // namespace
