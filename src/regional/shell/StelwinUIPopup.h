@@ -17,4 +17,6 @@ public:
     virtual bool noAffectedOther() const { return false; }
 
     EPopupType mPopupType{};
+
+    REGISTERED(StelwinUIPopup, UIJoystickLayer);
 };

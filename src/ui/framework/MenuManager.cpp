@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "frontend/mainmenu/UIMenu_FirstRun.h"
 #include "frontend/photo/UIMenu_Photo.h"
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "regional/shell/FirstchargeUIManager.h"
@@ -109,9 +110,7 @@ Task<Handle<UIMenu_Main>> MenuManager::OpenMainMenuAsync(SharkType sharkType, bo
 }
 
 Handle<UIMenu_FirstRun> MenuManager::OpenMenuFirstRun() {
-    PENDING();
-    OpenMenu(EMenuType::FirstRun);
-    const Handle<UIMenu_FirstRun> menu;
+    const Handle<UIMenu_FirstRun> menu = OpenMenu(EMenuType::FirstRun)->GetComponent<UIMenu_FirstRun>();
     TarvoAnalytics::ReportFirstTimeFunnelStage(FUNNEL_STEPS::MainMenuOpen);
     return menu;
 }

@@ -1,0 +1,5 @@
+#include "regional/shell/StelwinUIPopup.h"
+
+#include "engine/core/Register.h"
+
+REGISTER(StelwinUIPopup) {}
