@@ -1,22 +1,22 @@
-#include "engine/ui/Label.h"
-#include "support/Game.h"
+#include "analytics/facade/TarvoAnalytics.h"
 #include "app/boot/App.h"
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
+#include "app/content/GameplayEffects.h"
 #include "app/progress/BizLogic.h"
 #include "app/sound/SoundPlayer.h"
-#include "analytics/facade/TarvoAnalytics.h"
-#include "run/state/GameLogic.h"
-#include "app/content/GameplayEffects.h"
+#include "engine/ui/Label.h"
 #include "run/player/Player.h"
+#include "run/state/GameLogic.h"
+#include "support/Game.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/hud/Popup_Pause.h"
-#include "ui/hud/UIHudManager.h"
-#include "ui/hud/UIHud.h"
-#include "ui/hud/UIHudRadar.h"
 #include "ui/hud/ScreenMessage.h"
-#include "ui/hud/TextPreset.h"
 #include "ui/hud/SharkDeath.h"
+#include "ui/hud/TextPreset.h"
+#include "ui/hud/UIHud.h"
+#include "ui/hud/UIHudManager.h"
+#include "ui/hud/UIHudRadar.h"
 
 namespace {
 
@@ -33,7 +33,10 @@ protected:
         messages = UIHudManager::ScreenMessage();
     }
 
-    void Show(Style style, std::string_view text) { messages->ShowMessage(style, text, messages->m_defaultColor, messages->m_defaultMaterial, kUp, GameLogic::player()->position()); }
+    void Show(Style style, std::string_view text) {
+        messages->ShowMessage(style, text, messages->m_defaultColor, messages->m_defaultMaterial, kUp,
+                              GameLogic::player()->position());
+    }
     void OfferSave() {
         answer.reset();
         hud->ShowSaveMe(3, {kNoOwner, [this](bool saved, bool byVideo) { answer = Answer(saved, byVideo); }});

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "analytics/facade/TarvoAnalytics.h"
 #include "engine/ui/events/EventSystem.h"
 #include "support/Game.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/MenuManager.h"
-#include "ui/framework/UIMenu.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/Popup_Message.h"
-#include "analytics/facade/TarvoAnalytics.h"
+#include "ui/framework/UIMenu.h"
 
 namespace {
 
@@ -30,8 +30,10 @@ TEST(Scenario, ThreePopupsCloseByMouseKeyboardAndGamepad) {
 
     Closes closes;
     const auto open = [&](int number) {
-        const UIPopup::CloseCallback record{kNoOwner, [&closes, number](ECloseAction action) { closes.emplace_back(number, action); }};
-        const auto popup = PopupManager::Instance()->showMessage("结束本局", "现在离开的话，这一局吃到的金币仍然归你。确定要上岸休息吗？", "确定", "取消", record, true);
+        const UIPopup::CloseCallback record{
+            kNoOwner, [&closes, number](ECloseAction action) { closes.emplace_back(number, action); }};
+        const auto popup = PopupManager::Instance()->showMessage(
+            "结束本局", "现在离开的话，这一局吃到的金币仍然归你。确定要上岸休息吗？", "确定", "取消", record, true);
         RunSeconds(kSettleSeconds);
         return popup->GetGameObject();
     };
@@ -72,7 +74,8 @@ TEST(Scenario, TheBannerTheDialogAndARewardLeaveTheMenuFree) {
     popups->ShowNotification("累充活动将在 2 天后开启！");
     show("banner");
     game.Tap("Notification(Clone)");
-    const Handle<GameObject> dialog = popups->OpenDialog("", "老海龟", "小家伙，深海里可不太平。先吃饱了，再往下游！", false);
+    const Handle<GameObject> dialog =
+        popups->OpenDialog("", "老海龟", "小家伙，深海里可不太平。先吃饱了，再往下游！", false);
     show("dialog");
     ASSERT_TRUE(RunUntil([&] { return !dialog; }));
     popups->OpenRewardInterstitial("Gems", 900);

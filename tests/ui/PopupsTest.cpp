@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/boot/App.h"
 #include "engine/input/InjectInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -7,22 +8,21 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "regional/shell/StelwinUIPopup.h"
+#include "run/input/InputManager.h"
 #include "support/Catalogue.h"
 #include "support/Trees.h"
 #include "support/UiInput.h"
-#include "app/boot/App.h"
-#include "run/input/InputManager.h"
+#include "ui/framework/Atlas.h"
+#include "ui/framework/DialogView.h"
 #include "ui/framework/GUIRoot.h"
+#include "ui/framework/InterstitialRewards.h"
+#include "ui/framework/MenuLoadingSpinner.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/Popup_Message.h"
-#include "ui/framework/UINotification.h"
-#include "ui/framework/InterstitialRewards.h"
-#include "ui/framework/DialogView.h"
-#include "ui/framework/MenuLoadingSpinner.h"
-#include "ui/framework/Atlas.h"
 #include "ui/framework/UILocalizePro.h"
-#include "regional/shell/StelwinUIPopup.h"
+#include "ui/framework/UINotification.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ TEST_F(Popups, ASecondRootRemovesItself) {
 
 TEST_F(Popups, TheAspectIsRoundedBeforeItIsClassified) {
     using enum GUIRoot::EAspect;
-    for (auto [width, aspect] : {std::pair(1334, Aspect_4_3), {1604, Aspect_16_10}, {1784, Aspect_16_9}, {1790, Aspect_19_9}}) {
+    for (auto [width, aspect] :
+         {std::pair(1334, Aspect_4_3), {1604, Aspect_16_10}, {1784, Aspect_16_9}, {1790, Aspect_19_9}}) {
         Screen::Resize(width, 1000);
         EXPECT_EQ(root->GetAspect(), aspect) << width;
     }
@@ -77,9 +78,9 @@ TEST_F(Popups, ACutOutOnOneSideInsetsBoth) {
 TEST_F(Popups, TheLastOneIsGoneBeforeItsCallbackWhichCanStillReadIt) {
     const Handle<Popup_Message> popup = Ask();
     popup->SetOnCloseCallback({kNoOwner, [&, memory = popup.Get()](ECloseAction) {
-        EXPECT_FALSE(popup);
-        closes.push_back(memory->mCloseAction);
-    }});
+                                   EXPECT_FALSE(popup);
+                                   closes.push_back(memory->mCloseAction);
+                               }});
     EXPECT_FALSE(root->m_menuCanvasGroup->Interactable());
     UiInput::Tap("CancelButton");
     RunFrames(2);
@@ -142,7 +143,8 @@ TEST_F(Popups, ASecondBannerReplacesTheFirstAndKeepsItsClock) {
 
 TEST_F(Popups, RewardsInAChainShieldThePopupBelowAndThenFreeIt) {
     const Handle<Popup_Message> popup = Ask();
-    const auto first = popups->OpenRewardInterstitial("Gems", 1500, {kNoOwner, [this] { popups->OpenRewardInterstitial("Coins", 5, Count()); }});
+    const auto first = popups->OpenRewardInterstitial(
+        "Gems", 1500, {kNoOwner, [this] { popups->OpenRewardInterstitial("Coins", 5, Count()); }});
     EXPECT_EQ(first->m_amount->GetText(), "1,500");
     RunFrames(2);
     UiInput::Press(Key::Escape);
@@ -204,8 +206,11 @@ TEST_F(Popups, ALocalisedLabelFillsInItsParameters) {
 }
 
 TEST(Atlas, GivesTheNearestChestAndTheLargerOnATie) {
-    struct Case { int amount, currency, chest; };
-    for (auto [amount, currency, chest] : {Case{0, 1, 0}, {35, 1, 0}, {40, 1, 1}, {2500, 1, 5}, {100000, 0, 4}, {110000, 0, 5}}) {
+    struct Case {
+        int amount, currency, chest;
+    };
+    for (auto [amount, currency, chest] :
+         {Case{0, 1, 0}, {35, 1, 0}, {40, 1, 1}, {2500, 1, 5}, {100000, 0, 4}, {110000, 0, 5}}) {
         SCOPED_TRACE(amount);
         const Ref<Sprite> sprite = Atlas::GetCurrencyIconByAmount(amount, currency);
         EXPECT_EQ(sprite, currency == 1 ? Atlas::GetChestOfGems(chest) : Atlas::GetChestOfCoins(chest));

@@ -8,11 +8,11 @@
 #include "liveops/invaders/Invader.h"
 #include "liveops/invaders/SuperSharkDef.h"
 #include "liveops/jam/DAZArea.h"
-#include "ui/framework/Atlas.h"
-#include "ui/widgets/UIColorFX.h"
-#include "ui/hud/UIHUDMapDAZAreas.h"
 #include "run/spawning/ReduvIvudiroDpawner.h"
 #include "run/spawning/SpawnerSetUp.h"
+#include "ui/framework/Atlas.h"
+#include "ui/hud/UIHUDMapDAZAreas.h"
+#include "ui/widgets/UIColorFX.h"
 
 REGISTER(UIHudMapSharkInvaderObject) {
     FIELD(m_avatarSprite);
@@ -41,7 +41,8 @@ void UIHudMapReduvIvudirod::SetupSharkInvaderIcons(const std::vector<Ref<Invader
         const Handle<ReduvIvudiroDpawner>& spawner = invader->mSpawner;
         const Handle<UIHudMapSharkInvaderObject> icon = Instantiate(SharkInvaderIcon, GetTransform(), true);
         icon->GetTransform()->SetPosition(spawner->GetTransform()->Position());
-        icon->SetUpSharkInvaderObject(invader->mDef->avatar, invader->mDef->GetName(), spawner->CanSpawn(), spawner->HasBeenKilled);
+        icon->SetUpSharkInvaderObject(invader->mDef->avatar, invader->mDef->GetName(), spawner->CanSpawn(),
+                                      spawner->HasBeenKilled);
     }
 }
 
