@@ -56,7 +56,6 @@ private:
     void Awake() override;
     void AwakeTarvo();
     void InitPreset(ID id, const Handle<GameObject>& prefab, int count, bool underWaterOnly, PlaybackType playbackType);
-    void InitPresetFromTable(ID id);
     void instantiateCandy();
     static PresetInfo* FindPreset(ID id);
 
