@@ -78,8 +78,8 @@ void SplashManager::Start() {
     _Instance = this;
     if (!GameLogic::player()) return;
     for (size_t i = 0; i < m_frothEmitters.size(); ++i) {
-        m_frothEmitters[i] =
-            ParticleManager::SpawnAttached(kFrothPresets[i], GameLogic::player()->GetGameObject(), Emitter::InfiniteLife);
+        m_frothEmitters[i] = ParticleManager::SpawnAttached(kFrothPresets[i], GameLogic::player()->GetGameObject(),
+                                                            Emitter::InfiniteLife);
         if (m_frothEmitters[i]) m_frothEmitters[i]->Pause();
     }
 }

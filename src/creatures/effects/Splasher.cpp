@@ -12,9 +12,11 @@
 namespace {
 
 // By size.
-constexpr std::array m_splashExitFX{ParticleID::splashJumpSmall, ParticleID::splashJumpMedium, ParticleID::splashJumpLarge};
+constexpr std::array m_splashExitFX{ParticleID::splashJumpSmall, ParticleID::splashJumpMedium,
+                                    ParticleID::splashJumpLarge};
 constexpr std::array m_splashEnterFX{ParticleID::splashSmall, ParticleID::splashMedium, ParticleID::splashLarge};
-constexpr std::array m_wakeFX{ParticleID::surfaceTrailSmall, ParticleID::surfaceTrailMedium, ParticleID::surfaceTrailLarge};
+constexpr std::array m_wakeFX{ParticleID::surfaceTrailSmall, ParticleID::surfaceTrailMedium,
+                              ParticleID::surfaceTrailLarge};
 
 constexpr float kHighestExitSplash = 10;
 
@@ -23,7 +25,8 @@ bool DeviceIsBelow(PlatformUtils::DeviceType least) {
 }
 
 Handle<Emitter> BorrowPaused(ParticleID effect, const Handle<Transform>& point) {
-    const Handle<Emitter> emitter = ParticleManager::SpawnAttached(effect, point->GetGameObject(), Emitter::InfiniteLife);
+    const Handle<Emitter> emitter =
+        ParticleManager::SpawnAttached(effect, point->GetGameObject(), Emitter::InfiniteLife);
     if (emitter) emitter->Pause();
     return emitter;
 }

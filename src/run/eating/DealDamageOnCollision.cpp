@@ -37,7 +37,8 @@ void DealDamageOnCollision::OnCollisionEnter(const Collision& collision) {
     }
     if (m_noDamageFromPlayer && (isPlayer || other->CompareTag("BabyShark"))) return;
 
-    const int damage = other->m_overrideDamageDealtToOthers ? other->m_overrideDamageDealtToOthers : other->m_size - m_size;
+    const int damage =
+        other->m_overrideDamageDealtToOthers ? other->m_overrideDamageDealtToOthers : other->m_size - m_size;
     if (damage < 0) return;
     m_takeDamageCooldownTime = Time::Now() + m_takeDamageCooldownDuration;
     OnDealtDamage(std::max(damage, 1), other->GetGameObject());

@@ -133,7 +133,8 @@ void Edible::AwardPointsForKill(const Handle<Eater>& eater, const Ref<KillAccumu
     }
     if (m_alwaysMegaBreach) GameLogic::StartMegaBreach(kMegaBreachTime, true, true);
     if (const int multiplier = GetStatePointsMultiplier(); multiplier > 1) {
-        KillFeedback::ShowFloating(Concat(m_pointsForKilling, " X", multiplier), position(), KillFeedback::Look::Explode);
+        KillFeedback::ShowFloating(Concat(m_pointsForKilling, " X", multiplier), position(),
+                                   KillFeedback::Look::Explode);
     }
 }
 

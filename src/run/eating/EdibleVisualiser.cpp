@@ -159,7 +159,8 @@ void EdibleVisualiser::CaptureBP(const Handle<GameObject>& go, float scaleTo) {
 }
 
 Vector3 EdibleVisualiser::GetWorldPosition(const Vector3& position) const {
-    return GameLogic::gameVantorCamera()->ScreenToWorldPoint(GUIRoot::Instance()->m_uiCamera->WorldToScreenPoint(position));
+    return GameLogic::gameVantorCamera()->ScreenToWorldPoint(
+        GUIRoot::Instance()->m_uiCamera->WorldToScreenPoint(position));
 }
 
 void EdibleVisualiser::LateUpdate() {

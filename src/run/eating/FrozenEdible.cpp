@@ -50,7 +50,8 @@ void FrozenEdible::SpawnGibs() {
     for (size_t i = 0; i < kDebrisCount; ++i) {
         const Vector3 point = Random::InsideUnitSphere();
         const Vector3 start = position() + Normalized(point) * kDebrisRadius;
-        const Handle<GameObject> piece = SpawnerManager::Spawn(m_debris[i % m_debris.size()], nullptr, start, kIdentity);
+        const Handle<GameObject> piece =
+            SpawnerManager::Spawn(m_debris[i % m_debris.size()], nullptr, start, kIdentity);
         if (!piece) continue;
         piece->AddComponent<AutoDeleter>()->Initialize(shared);
 

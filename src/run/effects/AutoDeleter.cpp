@@ -43,7 +43,8 @@ void AutoDeleter::Initialize(const Ref<SharedData>& data) {
         return Debug::LogWarning(
             Concat("Trying to set SharedData on this AutoDeleter more than once. Ignoring this call. ", Name()));
     }
-    if (!data) return Debug::LogError(Concat("Null shared data has been passed into this AutoDeleter for object: ", Name()));
+    if (!data)
+        return Debug::LogError(Concat("Null shared data has been passed into this AutoDeleter for object: ", Name()));
 
     m_sharedData = data;
     m_lifeTime = data->m_lifeTime;
@@ -72,7 +73,8 @@ void AutoDeleter::Fade() {
 
 void AutoDeleter::OnDestroy() {
     if (m_modelRenderer) m_modelRenderer->Dispose();
-    if (!m_sharedData) return Debug::LogError(Concat("Shared data has not been set on AutoDeleter for object: ", Name()));
+    if (!m_sharedData)
+        return Debug::LogError(Concat("Shared data has not been set on AutoDeleter for object: ", Name()));
     m_sharedData->ReleasePiece();
 }
 

@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr std::array BonusObjectMultiplier{25, 50, 100, 175, 275, 400, 550, 725, 925, 1150, 1400, 1675, 1975, 2300, 2650};
+constexpr std::array BonusObjectMultiplier{25,  50,   100,  175,  275,  400,  550, 725,
+                                           925, 1150, 1400, 1675, 1975, 2300, 2650};
 
 // Survival pays by the period: more in each minute, up to a last one.
 constexpr float kSecondsPerPeriod = 10;

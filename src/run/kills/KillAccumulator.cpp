@@ -1,6 +1,7 @@
 #include "run/kills/KillAccumulator.h"
 
 #include "app/boot/App.h"
+#include "app/boot/Rozu.h"
 #include "creatures/ai/TypeAttributes.h"
 #include "creatures/vehicles/AISub.h"
 #include "engine/core/Random.h"
@@ -20,7 +21,6 @@
 #include "run/state/GameLogic.h"
 #include "sharks/players/PlayerRobo.h"
 #include "shop/inventory/MuseumManager.h"
-#include "app/boot/Rozu.h"
 
 using Tarvo::MissionSystem::MissionEventManager;
 
@@ -128,7 +128,8 @@ void KillAccumulator::ShowShoalBonus() {
 
 void KillAccumulator::ShowQuip() {
     const int index = TypeAttributes::GetCollectibleIndex(m_killedType);
-    const auto quip = m_killedObjectStrings->StrSingleKill(false, false, GameLogic::player()->isSkateBoardInUse(), index);
+    const auto quip =
+        m_killedObjectStrings->StrSingleKill(false, false, GameLogic::player()->isSkateBoardInUse(), index);
     if (!quip) return;
     if (index >= 0) {
         KillFeedback::ShowBanner(*quip);

@@ -45,7 +45,8 @@ std::optional<std::string> ObjectStrings::GetStringChange(const std::string& s) 
     return std::nullopt;
 }
 
-ObjectStrings::Quip ObjectStrings::StrSingleKill(bool swimmerAbove, bool airPelican, bool onSkateboard, int index) const {
+ObjectStrings::Quip ObjectStrings::StrSingleKill(bool swimmerAbove, bool airPelican, bool onSkateboard,
+                                                 int index) const {
     if (onSkateboard && !m_singleKillsSkateBoard.empty()) return TextOf(RandString(m_singleKillsSkateBoard));
     return StrSingleKill(swimmerAbove, airPelican, index);
 }

@@ -3,4 +3,7 @@
 #include "foundation/Prelude.h"
 
 /// A companion that swims and eats beside the player.
-class BabyShark : public Component {};
+class BabyShark : public Component {
+public:
+    bool m_smokeWhenKill = false;
+};
