@@ -11,7 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
-#include "foundation/loading/SceneManagerExtensions.h"
+#include "app/flow/RequiredScenes.h"
 #include "foundation/logging/LogEntries.h"
 #include "foundation/tasks/TaskExtensions.h"
 #include "regional/identity/QRVKidsValidate.h"
@@ -54,7 +54,7 @@ Task<> SplashLoader::LoadGameAsync() {
     TarvoAnalytics::ReportLoadingTimeStart(ELoadingTimesAction::SessionStart);
     AgeGateManager::Instance()->InitializeAndStart();
     RemoteConfigManager::Instance().Initialize();
-    co_await Tarvo::SceneManagerExtensions::UnsafeLoadFromNameAsync("MainMenu", LoadMode::Additive, false);
+    co_await LoadRequiredSceneAsync("MainMenu", LoadMode::Additive, false);
     TarvoAnalytics::ReportLoadingTimeNow(ELoadingTimesAction::SessionStart);
     initBrisakSDKAndStartKidsValidateFlow();
 }

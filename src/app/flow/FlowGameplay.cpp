@@ -13,7 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "foundation/build/BuildPlatform.h"
 #include "foundation/loading/ResourcesExtensions.h"
-#include "foundation/loading/SceneManagerExtensions.h"
+#include "app/flow/RequiredScenes.h"
 #include "foundation/tasks/TaskExtensions.h"
 #include "frontend/equip/Popup_ShowControlsOrCalibration.h"
 #include "frontend/powerups/Popup_PowerUps.h"
@@ -68,7 +68,7 @@ std::string DeviceQualityTag() {
 
 LoadingStep SceneStep(std::string info, const std::string& scene, LoadMode mode, bool setAsActive = false) {
     const auto load = [=]() -> Task<> {
-        return Tarvo::SceneManagerExtensions::UnsafeLoadFromNameAsync(scene, mode, setAsActive);
+        return LoadRequiredSceneAsync(scene, mode, setAsActive);
     };
     return {std::move(info), {kNoOwner, load}};
 }

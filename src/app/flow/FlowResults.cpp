@@ -9,7 +9,7 @@
 #include "app/progress/GameProgress.h"
 #include "engine/render/Shader.h"
 #include "foundation/build/BuildPlatform.h"
-#include "foundation/loading/SceneManagerExtensions.h"
+#include "app/flow/RequiredScenes.h"
 #include "foundation/tasks/TaskExtensions.h"
 #include "liveops/battlepass/BattlePassManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
@@ -33,7 +33,6 @@
 #include "ui/hud/UIHudManager.h"
 
 namespace BizLogic = GameProgress::BizLogic;
-using Tarvo::SceneManagerExtensions::UnsafeLoadFromNameAsync;
 using TarvoAnalytics::ELoadingTimesAction;
 using TarvoAnalytics::FUNNEL_STEPS;
 
@@ -136,7 +135,7 @@ Task<> UnloadRun(Ref<FlowManager> flow) {
     gui->CleanPopupLayer();
     gui->SetSpinner(true);
     co_await TwoFrames();
-    co_await UnsafeLoadFromNameAsync("Empty", LoadMode::Single, /*setAsActive=*/true);
+    co_await LoadRequiredSceneAsync("Empty", LoadMode::Single, /*setAsActive=*/true);
     co_await TwoFrames();
 
     BonusMultiplier::Instance()->Reset();
@@ -144,7 +143,7 @@ Task<> UnloadRun(Ref<FlowManager> flow) {
     VideoAdsManager::Instance()->StartSession(false);
     flow->State = FlowManager::EState::InFrontEnd;
     Shader::Globals().SetFloat("_Saturation", 0);
-    co_await UnsafeLoadFromNameAsync("MainMenu", LoadMode::Single, /*setAsActive=*/true);
+    co_await LoadRequiredSceneAsync("MainMenu", LoadMode::Single, /*setAsActive=*/true);
 
     TarvoAnalytics::ReportLoadingTimeNow(ELoadingTimesAction::GameEnd);
     gui->SetSpinner(false);
