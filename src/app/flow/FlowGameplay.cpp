@@ -8,12 +8,12 @@
 #include "app/config/RemoteConfigManager.h"
 #include "app/flow/FlowManager.h"
 #include "app/flow/LoadingScreenManager.h"
+#include "app/flow/RequiredScenes.h"
 #include "app/flow/ShaderPrewarmer.h"
 #include "app/progress/BizLogic.h"
 #include "engine/resources/Resources.h"
 #include "foundation/build/BuildPlatform.h"
 #include "foundation/loading/ResourcesExtensions.h"
-#include "app/flow/RequiredScenes.h"
 #include "foundation/tasks/TaskExtensions.h"
 #include "frontend/equip/Popup_ShowControlsOrCalibration.h"
 #include "frontend/powerups/Popup_PowerUps.h"
@@ -67,9 +67,7 @@ std::string DeviceQualityTag() {
 }
 
 LoadingStep SceneStep(std::string info, const std::string& scene, LoadMode mode, bool setAsActive = false) {
-    const auto load = [=]() -> Task<> {
-        return LoadRequiredSceneAsync(scene, mode, setAsActive);
-    };
+    const auto load = [=]() -> Task<> { return LoadRequiredSceneAsync(scene, mode, setAsActive); };
     return {std::move(info), {kNoOwner, load}};
 }
 
