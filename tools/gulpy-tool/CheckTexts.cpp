@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -91,7 +92,10 @@ private:
 
     void Consider(const std::string& text, const std::string& where) {
         if (!m_firstWords.contains(FirstWord(text)) || text != Text::ToUpper(text)) return;
-        if (!m_definitions.contains(text) && !m_enumerators.contains(text)) Require(text, where);
+        if (m_definitions.contains(text) || m_enumerators.contains(text)) return;
+        // A template may take the end of an id as its parameter.
+        const auto endsWithText = [&](const auto& definition) { return definition.first.ends_with('_' + text); };
+        if (std::ranges::none_of(m_definitions, endsWithText)) Require(text, where);
     }
 
     void Require(const std::string& id, const std::string& where) {

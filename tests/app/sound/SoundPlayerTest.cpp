@@ -7,7 +7,7 @@
 #include "app/flow/FlowManager.h"
 #include "app/sound/AudioSlots.h"
 #include "app/sound/SoundInfo.h"
-#include "support/Testing.h"
+#include "support/Game.h"
 #include "support/Trees.h"
 
 namespace {
@@ -16,7 +16,12 @@ using enum SoundEffect;
 
 class Playback : public testing::Test {
 protected:
-    Playback() { App::ms_soundPlayer = player; }
+    Playback() {
+        game.GoToTitle();
+        player = App::soundPlayer();
+        AudioSlots::Instance()->ResetAllSLots();
+        RunFrames();
+    }
 
     static Handle<AudioSource> NewSource() { return GameObject::Create("Source")->AddComponent<AudioSource>(); }
     SoundEffect Play(SoundEffect sfx, const Handle<AudioSource>& source = NewSource()) {
@@ -29,7 +34,8 @@ protected:
         return sources;
     }
 
-    Handle<SoundPlayer> player = Instantiate(Resources::Load<SoundPlayer>("Managers/SoundPlayer"));
+    Game game;
+    Handle<SoundPlayer> player;
 };
 
 TEST_F(Playback, OnlyRetriggeringEffectsRestartABusySource) {
@@ -105,7 +111,6 @@ TEST_F(Playback, AOneShotDoesNotCutAnotherEffectThatTookItsSlot) {
 }
 
 TEST_F(Playback, APauseHoldsTheSoundsOfARunButNotItsMusic) {
-    Rozu::_FlowManager = New<FlowManager>();
     const auto music = NewSource();
     const auto boat = NewSource();
     Play(sfx_Music, music);
@@ -113,6 +118,7 @@ TEST_F(Playback, APauseHoldsTheSoundsOfARunButNotItsMusic) {
     App::SetPaused(true);
     RunFrames();
     EXPECT_TRUE(boat->IsPlaying());
+    Rozu::_FlowManager->mNewFLowStateIsReady = false;  // keeps the flow from acting on the state
     Rozu::_FlowManager->State = FlowManager::EState::InGame;
     RunFrames();
     EXPECT_FALSE(boat->IsPlaying());
