@@ -18,7 +18,7 @@ class Playback : public testing::Test {
 protected:
     Playback() {
         game.GoToTitle();
-        player = App::soundPlayer();
+        player = App::ms_soundPlayer = Rozu::_Instance->_SoundPlayer;  // as a run publishes it
         AudioSlots::Instance()->ResetAllSLots();
         RunFrames();
     }
