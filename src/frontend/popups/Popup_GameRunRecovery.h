@@ -10,4 +10,6 @@ public:
                int /*multiplier*/) {
         PENDING();
     }
+
+    REGISTERED(Popup_GameRunRecovery, UIPopup);
 };
