@@ -4,7 +4,7 @@
 #include "engine/core/Format.h"
 #include "liveops/battlepass/BattlePassManager.h"
 #include "run/areas/Area.h"
-#include "shop/catalogue/ShopItem.h"
+#include "shop/catalog/ShopItem.h"
 #include "shop/inventory/AccessoriesSetManager.h"
 
 namespace TarvoAnalytics {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/catalogue/AccessoriesSetData.h"
+#include "shop/catalog/AccessoriesSetData.h"
 
 /// The accessory sets.
 class Content_AccessoriesSets : public Asset {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/catalogue/MuseumFish.h"
+#include "shop/catalog/MuseumFish.h"
 
 /// The creatures of the encyclopedia.
 class Content_Museum : public Asset {

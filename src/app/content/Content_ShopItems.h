@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/catalogue/ShopItem.h"
+#include "shop/catalog/ShopItem.h"
 
 /// The shop's catalogue, before the regional items are added.
 class Content_ShopItems : public Asset {

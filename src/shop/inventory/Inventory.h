@@ -3,7 +3,7 @@
 #include <array>
 
 #include "foundation/Prelude.h"
-#include "shop/catalogue/ShopItem.h"
+#include "shop/catalog/ShopItem.h"
 
 /// One kind of thing that the player owns; also `Inventory::Item`.
 class InventoryItem : public Object {

@@ -5,8 +5,8 @@
 #include "engine/core/Register.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "shop/catalog/ShopItem.h"
 #include "shop/catalog/ShopManager.h"
-#include "shop/catalogue/ShopItem.h"
 
 namespace {
 

@@ -21,7 +21,8 @@ TEST(RunRecovery, PaysALostRunAndThenItsMultiplicationOnceEach) {
     Game game;
     game.GoToMainMenu();
     const Ref<SharkStats> sharks = SharkStats::OfRoot();
-    Preferences::SetString("RunRecovery", R"({"r": 7, "h": "reef", "c": 40, "g": 2, "s": 900, "gr": 25000, "lu": ["x"]})");
+    Preferences::SetString("RunRecovery",
+                           R"({"r": 7, "h": "reef", "c": 40, "g": 2, "s": 900, "gr": 25000, "lu": ["x"]})");
     ASSERT_TRUE(Recover(game));
     EXPECT_FALSE(Recover(game));
     EXPECT_EQ(sharks->Currency, 40);

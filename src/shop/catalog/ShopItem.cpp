@@ -1,4 +1,4 @@
-#include "shop/catalogue/ShopItem.h"
+#include "shop/catalog/ShopItem.h"
 
 #include "engine/core/Register.h"
 

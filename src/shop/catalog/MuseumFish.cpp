@@ -1,4 +1,4 @@
-#include "shop/catalogue/MuseumFish.h"
+#include "shop/catalog/MuseumFish.h"
 
 #include "engine/core/Register.h"
 #include "engine/render/Texture.h"

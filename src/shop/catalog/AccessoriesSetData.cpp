@@ -1,4 +1,4 @@
-#include "shop/catalogue/AccessoriesSetData.h"
+#include "shop/catalog/AccessoriesSetData.h"
 
 #include "engine/core/Register.h"
 
