@@ -134,6 +134,7 @@ std::vector<DepthField::Edge> AddLayer(GameObject& object, const Ground& ground,
     const Handle<Transform> chunks = GameObject::Create("Chunks", object.GetTransform())->GetTransform();
     for (MeshData& chunk : meshes.chunks) {
         const auto renderer = GameObject::Create("Chunk", chunks)->AddComponent<MeshRenderer>();
+        renderer->GetGameObject()->SetLayer(object.Layer());
         renderer->SetSharedMesh(New<Mesh>(std::move(chunk)));
         renderer->SetSharedMaterial(Material::Default("Terrain"));
     }

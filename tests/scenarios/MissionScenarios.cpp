@@ -1,0 +1,97 @@
+#include "app/boot/App.h"
+#include "app/catalog/SharkStats.h"
+#include "engine/input/InjectInput.h"
+#include "liveops/missions/EventSumMission.h"
+#include "liveops/missions/MissionAchievementsManager.h"
+#include "liveops/missions/MissionEventManager.h"
+#include "support/RunningGame.h"
+#include "support/Trees.h"
+#include "ui/hud/UIHudManager.h"
+
+using namespace Tarvo::MissionSystem;
+
+namespace {
+
+class MissionScenario : public RunningGame {
+protected:
+    static const MissionAchievementsManager::Missions& Missions() {
+        return App::missionAchievementsManager()->GetCurrentSharkMissions();
+    }
+    static Handle<EventSumMission> SwimmingLesson() { return Missions()[1].As<EventSumMission>(); }
+};
+
+}  // namespace
+
+TEST_F(MissionScenario, SwimmingFarEnoughCompletesAMissionThatPays) {
+    RunSeconds(1.5);
+    EXPECT_EQ(std::ssize(App::missionAchievementsManager()->currentSharkActiveMissionsList), 8);
+    EXPECT_EQ(Missions().back()->Status(), MissionStatus::eUnavailable);
+
+    const int balance = App::sharkStats()->Currency;
+    SwimmingLesson()->currentEventQuantity = 485;  // of 500 metres
+    InjectInput::KeyDown(Key::LeftArrow);
+    int coinsBefore = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        if (SwimmingLesson()->Status() == MissionStatus::eCompleted) return true;
+        coinsBefore = GameLogic::sessionStandardCurrency();
+        return false;
+    }));
+    EXPECT_EQ(GameLogic::sessionStandardCurrency() - coinsBefore, 40);
+    RunSeconds(0.4);
+    game.Screenshot("mission");
+
+    game.EndRun();
+    EXPECT_GE(App::sharkStats()->Currency, balance + 40);
+    game.LeaveResults();
+    game.StartRun();
+    RunFrames();
+    EXPECT_EQ(SwimmingLesson()->Status(), MissionStatus::eCompleted);
+    EXPECT_EQ(Missions()[0]->Status(), MissionStatus::eActive);
+}
+
+TEST_F(MissionScenario, ARewardPaidDuringADeliveryIsCountedOnce) {
+    const auto coinMission = [](const std::string& fields) {
+        const auto mission = Tree(
+                                 "EventSumMission: {m_eventCriteria: {type: MustBeType, m_requiredTypeString: "
+                                 "CoinsMissionEvent}, " +
+                                 fields + "}")
+                                 .Get<EventSumMission>();
+        mission->SetActive();
+        return mission;
+    };
+    coinMission("requiredEventQuantity: 1, rewardAmount: 100");
+    const auto later = coinMission("requiredEventQuantity: 9999");
+    MissionEventManager::Instance()->FireCoinsEvent(3);
+    EXPECT_EQ(later->currentEventQuantity, 103);
+}
+
+TEST_F(MissionScenario, ADyingSharkIsStillPaid) {
+    Shark().SetHealthPower(0);
+    ASSERT_TRUE(RunUntil([] { return Shark().isDead(); }));
+    const int coins = GameLogic::sessionStandardCurrency();
+    SwimmingLesson()->SetComplete();
+    EXPECT_EQ(GameLogic::sessionStandardCurrency(), coins + 40);
+}
+
+TEST_F(MissionScenario, TheSuperMissionUnlocksEvenWithoutAHud) {
+    RunFrames();
+    const Handle<UIHudManager> hud = UIHudManager::Instance();
+    for (int i = 0; i < 8; ++i) Missions()[i]->m_status = MissionStatus::eCompleted;
+    UIHudManager::SetInstance(nullptr);
+    Missions()[0]->SetComplete();
+    UIHudManager::SetInstance(hud);
+    RunFrames();
+    EXPECT_EQ(Missions().back()->Status(), MissionStatus::eActive);
+}
+
+TEST_F(MissionScenario, AMissedUnlockIsMadeGoodInTheNextRun) {
+    RunFrames();
+    for (int i = 0; i < 8; ++i) Missions()[i]->m_status = MissionStatus::eCompleted;  // with no success handling
+    game.EndRun();
+    game.LeaveResults();
+    EXPECT_EQ(Missions()[0]->Status(), MissionStatus::eCompleted);
+    EXPECT_EQ(Missions().back()->Status(), MissionStatus::eUnavailable);
+    game.StartRun();
+    RunFrames();
+    EXPECT_EQ(Missions().back()->Status(), MissionStatus::eActive);
+}

@@ -1,0 +1,67 @@
+#include "app/boot/App.h"
+#include "app/catalog/SharkStats.h"
+#include "app/content/GameplayEffects.h"
+#include "engine/input/InjectInput.h"
+#include "run/state/GameStats.h"
+#include "support/RunningGame.h"
+
+using RunScenario = RunningGame;
+using Stat = GameStats::StatsType;
+
+TEST_F(RunScenario, PauseStopsTheClockAndTheHunger) {
+    InjectInput::KeyDown(Key::RightArrow);
+    RunSeconds(2.6);
+    game.Screenshot("run");
+    InjectInput::KeyUp(Key::RightArrow);
+    game.Tap("PauseButton");
+    RunSeconds(1);
+    game.Screenshot("pause");
+    const float clock = GameLogic::GameTime;
+    const float health = Shark().healthPower();
+    const Vector3 place = Shark().position();
+    RunSeconds(5);
+    EXPECT_EQ(GameLogic::GameTime, clock);
+    EXPECT_EQ(Shark().healthPower(), health);
+    EXPECT_EQ(Shark().position(), place);
+
+    game.Tap("ResumeButton");
+    ASSERT_TRUE(RunUntil([] { return !App::paused(); }));
+    RunSeconds(2);
+    EXPECT_NEAR(GameLogic::GameTime, clock + 2, 0.1f);
+}
+
+TEST_F(RunScenario, ARunIsSettledOnceAndTheNextStartsAfresh) {
+    const int balance = App::sharkStats()->Currency;
+    GameLogic::m_sessionStandardCurrency = 100;
+    GameLogic::accessoryEffects().m_gold = 1.25f;
+    GameLogic::GameTime = 12.9f;
+    GameLogic::SetDistTravelledThisTime(77.7f);
+    GameLogic::OnPlayerDeath();
+    GameLogic::OnPlayerDeath();
+    game.WaitFor(Game::State::ResultsScreen);
+
+    const int paid = 125 + GameLogic::survivalBonus;
+    EXPECT_EQ(App::sharkStats()->Currency, balance + paid);
+    EXPECT_EQ(App::gameStats()->GetStat(Stat::totalCoins), paid);
+    EXPECT_EQ(App::gameStats()->GetStat(Stat::bestSurvivalTime), 12);
+    EXPECT_EQ(App::gameStats()->GetStat(Stat::longestSwim), 77);
+
+    game.LeaveResults();
+    game.StartRun();
+    EXPECT_FALSE(GameLogic::IsGameOver);
+    EXPECT_LT(GameLogic::GameTime, 3);
+    EXPECT_LT(GameLogic::sessionStandardCurrency(), 100);
+}
+
+TEST_F(RunScenario, AWholeRunPlaysToItsEnd) {
+    // Up and down the coast, with leaps, and then idle until the shark starves.
+    for (Key way : {Key::RightArrow, Key::LeftArrow, Key::UpArrow, Key::LeftArrow, Key::DownArrow, Key::RightArrow}) {
+        InjectInput::KeyDown(way);
+        RunSeconds(5);
+        InjectInput::KeyUp(way);
+    }
+    EXPECT_GT(GameLogic::distTravelledThisTime(), 100);
+    ASSERT_TRUE(RunUntil([] { return GameLogic::IsGameOver; }, 180));
+    game.WaitFor(Game::State::ResultsScreen);
+    game.LeaveResults();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/RigidBody.h"
+#include "run/player/Player.h"
+#include "run/state/GameCamera.h"
+#include "run/state/GameLogic.h"
+#include "support/Game.h"
+#include "support/Testing.h"
+
+/// A fixture for tests that need a run under way.
+class RunningGame : public testing::Test {
+protected:
+    void SetUp() override {
+        Prepare();
+        game.StartRun();
+    }
+    /// Before the run is launched.
+    virtual void Prepare() {}
+
+    static Tarvo::Player& Shark() { return *GameLogic::player(); }
+    static void PutSharkAt(Vector3 position) {
+        Shark().GetTransform()->SetPosition(position);
+        Shark().cachedRigidbody()->SetVelocity(kZero3);
+        GameLogic::gameCamera()->Snap();
+    }
+
+    Game game;
+};
