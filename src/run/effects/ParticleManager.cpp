@@ -1,5 +1,7 @@
 #include "run/effects/ParticleManager.h"
 
+#include <algorithm>
+
 #include "app/boot/App.h"
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
@@ -32,16 +34,14 @@ bool IsLowEndDevice() {
 
 bool IsEquipped(std::string_view item) { return App::inventoryManager() && App::inventoryManager()->IsEquipped(item); }
 
-bool NeedsLargeJet() {
-    const Ref<SharkStats>& sharks = App::sharkStats();
-    if (!sharks || sharks->currentGameplaySharkType <= SharkType::tiger) return false;
-    return sharks->currentShark == SharkType::robo || IsEquipped("Jet Pack") || IsEquipped("Baby Robo");
+bool HasJet() {
+    const bool isRobo = App::sharkStats() && App::sharkStats()->currentShark == SharkType::robo;
+    return isRobo || IsEquipped("Jet Pack") || IsEquipped("Baby Robo");
 }
 
-/// Some pools are only filled for a shark whose equipment uses them.
-bool IsNeededThisRun(ParticleID id) {
-    if (id == ParticleID::laserStunSmall || id == ParticleID::laserStunLarge) return IsEquipped("Sea Horse");
-    return id != ParticleID::rocketJetLarge || NeedsLargeJet();
+/// These pools are only filled for a shark whose equipment uses them.
+bool IsOnDemand(ParticleID id) {
+    return id == ParticleID::laserStunSmall || id == ParticleID::laserStunLarge || id == ParticleID::rocketJetLarge;
 }
 
 }  // namespace
@@ -77,9 +77,25 @@ void ParticleManager::Awake() {
 void ParticleManager::AwakeTarvo() {
     m_instance = this;
     for (const ParticlePreset& preset : ParticlePresets::kAll) {
-        if (!IsNeededThisRun(preset.id)) continue;
-        InitPreset(preset.id, m_templates[IndexOf(preset.id)], preset.count, preset.underWaterOnly, preset.playback);
+        if (!IsOnDemand(preset.id)) InitPresetOnce(preset.id);
     }
+    if (IsEquipped("Sea Horse")) InitElectricityParticles();
+    if (HasJet()) InitJetPackParticles();
+}
+
+void ParticleManager::InitElectricityParticles() {
+    InitPresetOnce(ID::laserStunSmall);
+    InitPresetOnce(ID::laserStunLarge);
+}
+
+void ParticleManager::InitJetPackParticles() {
+    if (App::sharkStats()->currentGameplaySharkType > SharkType::tiger) InitPresetOnce(ID::rocketJetLarge);
+}
+
+void ParticleManager::InitPresetOnce(ID id) {
+    if (m_presets[IndexOf(id)]) return;
+    const ParticlePreset& preset = *std::ranges::find(ParticlePresets::kAll, id, &ParticlePreset::id);
+    InitPreset(id, m_templates[IndexOf(id)], preset.count, preset.underWaterOnly, preset.playback);
 }
 
 void ParticleManager::InitPreset(ID id, const Handle<GameObject>& prefab, int count, bool underWaterOnly,

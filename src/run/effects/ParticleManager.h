@@ -33,6 +33,7 @@ public:
     static void SpawnGibs(int /*numSpawn*/, const Vector3& /*position*/, float /*spawnRadius*/, float /*scale*/,
                           bool /*checkBlood*/) {}
 
+    /// These two fill the pools that only some equipment needs.
     void InitElectricityParticles();
     void InitJetPackParticles();
     void Free(ID id, const Handle<Emitter>& obj);
@@ -56,6 +57,7 @@ private:
     void Awake() override;
     void AwakeTarvo();
     void InitPreset(ID id, const Handle<GameObject>& prefab, int count, bool underWaterOnly, PlaybackType playbackType);
+    void InitPresetOnce(ID id);
     void instantiateCandy();
     static PresetInfo* FindPreset(ID id);
 
