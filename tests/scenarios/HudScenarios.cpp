@@ -6,6 +6,8 @@
 #include "app/progress/BizLogic.h"
 #include "app/sound/SoundPlayer.h"
 #include "engine/ui/Label.h"
+#include "liveops/invaders/ReduvIvudirodManager.h"
+#include "run/input/MobileInput.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "support/Game.h"
@@ -15,6 +17,7 @@
 #include "ui/hud/SharkDeath.h"
 #include "ui/hud/TextPreset.h"
 #include "ui/hud/UIHud.h"
+#include "ui/hud/UIHudAbility.h"
 #include "ui/hud/UIHudManager.h"
 #include "ui/hud/UIHudRadar.h"
 
@@ -98,19 +101,86 @@ TEST_F(Hud, EachStyleHasItsOwnRuleForABusySlot) {
     EXPECT_TRUE(messages->GetPreset(Style::Floating));
 }
 
+TEST_F(Hud, ShowsEveryKindOfTextAtOnce) {
+    const auto show = [&](Style style, std::string_view text, Color color, const Ref<Material>& material) {
+        messages->ShowMessage(style, text, color, material);
+        EXPECT_TRUE(style == Style::BigInfo || messages->GetPreset(style)->IsActive());
+    };
+    hud->SetScore(128450);
+    hud->SetLevel(2);
+    EXPECT_EQ(messages->GetPreset(Style::Info)->m_label->GetText(), "长大了！");
+    EXPECT_EQ(hud->m_hud->m_score->GetText(), "128,450");
+    show(Style::InfoBlink, "任务完成！", messages->m_missionColor, messages->m_missionMaterial);
+    show(Style::InfoMiddle, "水压太大！", messages->m_dangerColor, messages->m_dangerMaterial);
+    show(Style::BigInfo, "连吃！", messages->m_waterColor, messages->m_waterMaterial);
+    show(Style::Multiplier, "x3", messages->m_multiplierColor, messages->m_multiplierMaterial);
+    Show(Style::Floating, "250");
+    messages->ShowBigGoldRush("黄金狂潮", messages->m_multiplierMaterial);
+    hud->ActivateShield(true);
+    RunSeconds(0.3);
+    game.Screenshot("texts");
+}
+
+TEST_F(Hud, AnAbilityIsReadyAtExactlyItsFood) {
+    GameLogic::player()->SetHasUltimateAbility(true);
+    const Handle<UIHudAbility> ability = hud->GetComponentInChildren<UIHudAbility>(Inactive::Include);
+    ability->GetGameObject()->SetActive(true);
+    RunFrames();
+    ability->SetAbilityAmount(ability->m_maxFoodNeeded - 1);
+    EXPECT_FALSE(ability->IsAbilityAvailable());
+    ability->SetAbilityAmount(ability->m_maxFoodNeeded);
+    EXPECT_TRUE(ability->IsAbilityAvailable());
+    game.Screenshot("ability");
+    ability->HideAbilityButton(true);
+    EXPECT_FALSE(ability->IsAbilityAvailable());
+}
+
+TEST_F(Hud, ASecondInvaderWaitsForTheFirstFeedback) {
+    const Handle<Label> streak = hud->GetTransform()->FindDescendant("Streak")->GetComponent<Label>();
+    for (int kills : {1, 10}) {
+        ReduvIvudirodManager::Instance()->mInvadersKilledInCurrentRun = kills;
+        hud->ShowPlayerKillsInvader(nullptr);
+        RunSeconds(1);
+        EXPECT_EQ(streak->GetText(), "首杀！");
+    }
+    RunSeconds(1.5);
+    EXPECT_EQ(streak->GetText(), "海洋传说！");
+    game.Screenshot("invader");
+}
+
+TEST_F(Hud, ATimedDialogGivesTheRunAndItsSteeringBack) {
+    PopupManager::Instance()->OpenDialog("", "Name", "Text", true);
+    EXPECT_FALSE(hud->m_mobileInput->Enabled());
+    RunSeconds(5.2);
+    EXPECT_FALSE(App::paused());
+    EXPECT_TRUE(hud->m_mobileInput->Enabled());
+}
+
 TEST_F(Hud, SavesCostMoreEachTimeAndTakeTheRunsGemsFirst) {
     Gems() = 100;
     GameLogic::m_sessionPremiumCurrency = 4;
     for (int balance : {100, 100, 97, 89, 73, 41}) {  // for 1, 2, 4, 8, 16 and 32 gems
         OfferSave();
         RunSeconds(0.4);
-        if (balance == 97) game.Screenshot("saveMe");
         game.Tap("GemsButton");
         EXPECT_EQ(answer, Answer(true, false));
         EXPECT_EQ(Gems(), balance);
     }
     OfferSave();
     EXPECT_EQ(answer, Answer(false, false));
+}
+
+TEST_F(Hud, AStarvedSharkIsRevivedFromTheKeyboard) {
+    const int gems = Gems();
+    GameLogic::player()->SetHealthPower(1);
+    ASSERT_TRUE(RunUntil([] { return UiInput::SelectedName() == "VideoButton"; }));
+    EXPECT_TRUE(GameLogic::player()->isDead());
+    RunSeconds(0.5);
+    game.Screenshot("saveMe");
+    UiInput::Press(Key::LeftArrow);
+    UiInput::Press(Key::Enter);
+    EXPECT_TRUE(RunUntil([] { return !GameLogic::player()->isDead(); }));
+    EXPECT_EQ(Gems(), gems - 1);
 }
 
 TEST_F(Hud, AnExtraLifeIsUsedInPlaceOfGems) {

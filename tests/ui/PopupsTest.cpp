@@ -121,6 +121,18 @@ TEST_F(Popups, TheBackKeyNeedsACloseButtonAndTakesTheBannerFirst) {
     EXPECT_THAT(closes, ElementsAre(PopupXButton));
 }
 
+TEST_F(Popups, TheFirstKeyAfterTheMouseOnlyShowsTheFocus) {
+    Ask();
+    RunFrames(5);
+    EXPECT_EQ(UiInput::SelectedName(), "");
+    UiInput::Press(Key::Enter);
+    EXPECT_EQ(UiInput::SelectedName(), "AcceptButton");
+    EXPECT_TRUE(closes.empty());
+    UiInput::Press(Key::Enter);
+    RunFrames(2);
+    EXPECT_THAT(closes, ElementsAre(AcceptButton));
+}
+
 TEST_F(Popups, AButtonWithACallbackLeavesTheMessageOpen) {
     const Handle<Popup_Message> popup = Ask();
     popup->SetButtonAccept("Yes", Count());

@@ -8,4 +8,9 @@ enum class SharkType : int;
 class Popup_MissionsView : public UIPopup {
 public:
     void Setup(SharkType /*shark*/, bool /*fromMenu*/) { PENDING(); }
+
+private:
+    void Update() override;
+
+    REGISTERED(Popup_MissionsView, UIPopup);
 };

@@ -14,6 +14,7 @@ REGISTER(UIHudHealthBar) { FIELD(m_fillRect); }
 
 void UIHudHealthBar::Awake() {
     m_maxWidth = m_fillRect->Width();
+    m_fillRect->SetSize(kHorizontal, 0);  // nothing is lost yet
     m_title = GetComponentInChildren<Label>();
     if (m_title) m_title->GetGameObject()->SetActive(false);
 }

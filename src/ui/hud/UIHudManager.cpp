@@ -115,6 +115,7 @@ void UIHudManager::Start() {
     SetGems(Catalogue()->PremiumCurrency);
     m_level = stats->m_progress.sizeLevel;
     m_hud->SetLevel(m_level);
+    m_hud->SetLevelProgress(m_level < m_maxLevel ? stats->m_progress.currentLevelGrowth : 1);
     SetScore(0);
     SetSuperSharksKilled(0);
     m_hud->SetSpecialWorldtime(0);
