@@ -4,6 +4,7 @@
 #include "liveops/missions/EventSumMission.h"
 #include "liveops/missions/MissionAchievementsManager.h"
 #include "liveops/missions/MissionEventManager.h"
+#include "liveops/missions/MissionShell.h"
 #include "support/RunningGame.h"
 #include "support/Trees.h"
 #include "ui/hud/UIHudManager.h"
@@ -94,4 +95,21 @@ TEST_F(MissionScenario, AMissedUnlockIsMadeGoodInTheNextRun) {
     game.StartRun();
     RunFrames();
     EXPECT_EQ(Missions().back()->Status(), MissionStatus::eActive);
+}
+
+TEST_F(MissionScenario, SwimmingThroughAShellAndATriggerUnlocksAndCompletes) {
+    const auto reach =
+        Tree(
+            "EventSumMission: {hasRequiredEventQuantity: false, m_eventCriteria: {type: MustReachPoint, m_reachPoint: DodovCave}}")
+            .Get<NewMission>();
+    reach->SetActive();
+    const std::string volume = "layer: HitPlayerOnly\nSphereCollider: {radius: 3, isTrigger: true}\n";
+    const Tree trigger(volume + "position: [-8, -12, 0]\nEventReachTriggerMission: {m_triggerType: DodovCave}");
+    const Tree shell(volume + "position: [-16, -12, 0]\nMissionShell: {}");
+    shell.Get<MissionShell>()->missionToUnlock = Missions().back();
+
+    InjectInput::KeyDown(Key::LeftArrow);
+    ASSERT_TRUE(RunUntil([&] { return !shell.root; }));
+    EXPECT_EQ(reach->Status(), MissionStatus::eCompleted);
+    EXPECT_EQ(Missions().back()->Status(), MissionStatus::eAvailable);
 }

@@ -3,6 +3,7 @@
 #include "app/content/GameplayEffects.h"
 #include "engine/input/InjectInput.h"
 #include "run/state/GameStats.h"
+#include "services/device/DevicePerformanceManager.h"
 #include "support/RunningGame.h"
 
 using RunScenario = RunningGame;
@@ -64,4 +65,25 @@ TEST_F(RunScenario, AWholeRunPlaysToItsEnd) {
     ASSERT_TRUE(RunUntil([] { return GameLogic::IsGameOver; }, 180));
     game.WaitFor(Game::State::ResultsScreen);
     game.LeaveResults();
+}
+
+TEST_F(RunScenario, EveryTierAndEachOfTheFirstSharksCanRun) {
+    using enum SharkType;
+    using enum Tarvo::DeviceQuality;
+    for (auto [shark, tier] :
+         {std::pair(mako, Low), {hammerhead, Medium}, {tiger, Ultra}, {greatWhite, High}, {megalodon, Low}}) {
+        SCOPED_TRACE(EnumName(shark));
+        game.EndRun();
+        game.LeaveResults();
+        App::sharkStats()->currentShark = shark;
+        Tarvo::DevicePerformanceManager::Instance().SetDeviceQuality(tier);
+        game.StartRun();
+        InjectInput::KeyDown(Key::RightArrow);
+        RunSeconds(2);
+        InjectInput::KeyUp(Key::RightArrow);
+        game.Screenshot("run-" + EnumName(shark));
+        EXPECT_EQ(Shark().SharkType, shark);
+        EXPECT_GT(Shark().position().x, 10);
+        EXPECT_TRUE(GameLogic::gameCamera()->IsOnScreen2D(Shark().position()));
+    }
 }
