@@ -89,7 +89,7 @@ TEST(BootScenario, AnOutdatedVersionGetsOneMessageAndNoMenu) {
     EXPECT_EQ(Rozu::_FlowManager->State, State::LoadingFrontEnd);
     EXPECT_FALSE(Rozu::_FlowManager->mNewFLowStateIsReady);
 
-    UiInput::Press(Key::Enter);
+    game.Tap("AcceptButton");
     EXPECT_TRUE(RunUntil(Application::IsQuitRequested));
 }
 

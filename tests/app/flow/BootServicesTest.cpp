@@ -3,6 +3,7 @@
 #include "app/config/RemoteConfigManager.h"
 #include "app/flow/ForceAppUpdate.h"
 #include "app/flow/ShaderPrewarmer.h"
+#include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "support/Game.h"
 
@@ -30,6 +31,21 @@ TEST(ShaderPrewarmer, GivesTheFrameBackOnceItsBudgetIsSpent) {
 
 void Configure(std::string_view json) {
     RemoteConfigManager::Instance().OverrideWithLiveEventsRemoteConfigs({NestedDictionary(Json::Parse(json))});
+}
+
+TEST(ContentChanges, ApplyOnlyToPlayersWhoMeetTheirCriteria) {
+    Game game;
+    game.GoToTitle();
+    const auto applyHealth = [](std::string_view criteria, int health) {
+        Configure(Concat(R"({"Content": {)", criteria, R"("Sharks": {"reef": {"healthMin": )", health, "}}}}"));
+        Rozu::_FlowManager->ApplyContentChanges();
+        return Rozu::_Instance->_SharkStats->GetStats(SharkType::reef)->healthMin();
+    };
+    EXPECT_EQ(applyHealth("", 11), 11);
+    EXPECT_EQ(applyHealth(R"("Criteria": {},)", 12), 12);
+    EXPECT_EQ(applyHealth(R"("Criteria": {"MinGameRuns": 5},)", 13), 12);
+    ExpectError("is not a map");
+    EXPECT_EQ(applyHealth(R"("Criteria": "everyone",)", 14), 12);
 }
 
 TEST(RemoteConfigPass, ReachesEveryManagerOrStopsAtTheFirstThatFails) {
