@@ -144,6 +144,18 @@ TEST(FlowScenario, WalksEveryTransition) {
     EXPECT_EQ(FindComponents<Rozu>().size(), 1u);
 }
 
+TEST(FlowScenario, AStarvedSharkComesBackForAnotherRun) {
+    Game game;
+    game.StartRun();
+    ASSERT_TRUE(RunUntil([] { return Rozu::_FlowManager->State == State::ResultsScreen; }, 180));
+    game.WaitFor(State::ResultsScreen);
+    game.StartRun();
+    RunSeconds(3);
+    EXPECT_FALSE(App::paused());
+    EXPECT_FALSE(GameLogic::ms_player->isDead());
+    EXPECT_NEAR(GameLogic::GameTime, 3, 1);
+}
+
 TEST(FlowScenario, TheTitleLeadsAReturningPlayerToTheMainMenu) {
     Game game;
     game.GoToMainMenu();
