@@ -1,0 +1,84 @@
+#include "app/catalog/SharkStats.h"
+#include "engine/core/Format.h"
+#include "engine/input/InjectInput.h"
+#include "run/eating/CoinPrize.h"
+#include "run/kills/KillManager.h"
+#include "support/EmptySea.h"
+
+namespace {
+
+class BiteScenario : public EmptySea {
+protected:
+    static void PutInMouth(const Handle<Edible>& prey) {
+        prey->GetTransform()->SetPosition(Shark().mouthPoint()->Position());
+    }
+    static int Multiplier() { return App::killManager()->GetCurrentPointsMultiplier(); }
+};
+
+TEST_F(BiteScenario, ABitePaysItsRewardsAndAStreakMultipliesThePoints) {
+    const std::string meal = "m_pointsForKilling: 30, m_healthForKilling: 7, m_boostForKilling: 4, m_coinsForKilling: 3, "
+                             "m_chanceOfCoinsFactor: 1, m_growthForKilling: 0.002";
+    const int64_t score = GameLogic::playerScore();
+    const int coins = GameLogic::sessionStandardCurrency();
+    const float growth = Shark().growthFactor();
+
+    const Handle<Edible> first = Prey(meal);
+    EXPECT_TRUE(first->IsGolden());
+    PutInMouth(first);
+    RunFrames(2);
+    Shark().SetHealthPower(50);
+    Shark().SetBoostPower(10);
+    Shark().BiteKill();
+    EXPECT_EQ(GameLogic::playerScore() - score, 30);
+    EXPECT_FLOAT_EQ(Shark().healthPower(), 57);
+    EXPECT_FLOAT_EQ(Shark().boostPower(), 14);
+    EXPECT_EQ(GameLogic::sessionStandardCurrency() - coins, 3);
+    EXPECT_NEAR(Shark().growthFactor() - growth, 0.002, 1e-6);
+    EXPECT_EQ(FindComponents<CoinPrize>().size(), 3u);
+    EXPECT_TRUE(RunUntil([&] { return !first; }, 1)) << "it is swallowed";
+
+    // The fifth eat in a row doubles the points of those after it: 5 x 30 + 2 x 60. Coins stay as they are.
+    for (int eats = 1; eats < 7; ++eats) {
+        EXPECT_EQ(Multiplier(), eats < 5 ? 1 : 2);
+        Bite(Prey(meal));
+        RunFrames();
+    }
+    EXPECT_EQ(GameLogic::playerScore() - score, 270);
+    EXPECT_EQ(GameLogic::sessionStandardCurrency() - coins, 21);
+
+    RunSeconds(1.4);
+    EXPECT_EQ(Multiplier(), 2);
+    RunSeconds(1.1);
+    EXPECT_EQ(Multiplier(), 1);
+    EXPECT_TRUE(FindComponents<CoinPrize>().empty()) << "the coins have flown to the counter";
+}
+
+TEST_F(BiteScenario, PreyThatIsTooLargeIsRefusedExceptInAGoldRush) {
+    const Handle<Edible> large = Prey("m_minSharkType: mako, m_coinsForKilling: 5, m_chanceOfCoinsFactor: 1");
+    const int64_t score = GameLogic::playerScore();
+    PutInMouth(large);
+    RunFrames(2);
+    Shark().BiteKill();
+    EXPECT_FALSE(large->isDying());
+    EXPECT_EQ(large->cash(), 0);
+    EXPECT_EQ(GameLogic::playerScore(), score);
+
+    Shark().IsGoldRush = true;
+    Shark().BiteKill();
+    EXPECT_TRUE(large->isDying());
+    EXPECT_EQ(GameLogic::playerScore() - score, 10 * App::sharkStats()->CurrentStats()->goldRushPointsMultiplier());
+}
+
+TEST_F(BiteScenario, TheSharkSwallowsWhatItSwimsInto) {
+    const Handle<Edible> prey = Prey("m_coinsForKilling: 4, m_chanceOfCoinsFactor: 1");
+    prey->GetTransform()->SetPosition(Shark().position() + kRight * 7.0f);
+    InjectInput::KeyDown(Key::RightArrow);
+    ASSERT_TRUE(RunUntil([&] { return prey->isDying(); }, 3));
+    for (int shot = 0; shot < 6; ++shot) {
+        game.Screenshot(Concat("bite", shot));
+        RunFrames(5);
+    }
+    EXPECT_TRUE(RunUntil([&] { return !prey; }, 1));
+}
+
+}  // namespace
