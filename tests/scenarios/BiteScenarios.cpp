@@ -16,8 +16,9 @@ protected:
 };
 
 TEST_F(BiteScenario, ABitePaysItsRewardsAndAStreakMultipliesThePoints) {
-    const std::string meal = "m_pointsForKilling: 30, m_healthForKilling: 7, m_boostForKilling: 4, m_coinsForKilling: 3, "
-                             "m_chanceOfCoinsFactor: 1, m_growthForKilling: 0.002";
+    const std::string meal =
+        "m_pointsForKilling: 30, m_healthForKilling: 7, m_boostForKilling: 4, m_coinsForKilling: 3, "
+        "m_chanceOfCoinsFactor: 1, m_growthForKilling: 0.002";
     const int64_t score = GameLogic::playerScore();
     const int coins = GameLogic::sessionStandardCurrency();
     const float growth = Shark().growthFactor();
@@ -25,7 +26,6 @@ TEST_F(BiteScenario, ABitePaysItsRewardsAndAStreakMultipliesThePoints) {
     const Handle<Edible> first = Prey(meal);
     EXPECT_TRUE(first->IsGolden());
     PutInMouth(first);
-    RunFrames(2);
     Shark().SetHealthPower(50);
     Shark().SetBoostPower(10);
     Shark().BiteKill();

@@ -3,23 +3,19 @@
 #include "app/boot/App.h"
 #include "run/eating/Edible.h"
 #include "run/kills/KillAccumulator.h"
-#include "run/player/Player.h"
 #include "run/spawning/SpawnerManager.h"
-#include "run/state/GameLogic.h"
-#include "support/Game.h"
+#include "support/RunningGame.h"
 #include "support/Trees.h"
 
 /// A real run in which nothing swims but the shark and what the test puts there.
-class EmptySea : public testing::Test {
+class EmptySea : public RunningGame {
 protected:
     void SetUp() override {
-        game.StartRun();
+        RunningGame::SetUp();
         App::spawnerManager()->SetEnabled(false);
         for (const auto& edible : FindComponents<Edible>()) SpawnerManager::KillObject(edible->GetGameObject(), true);
         RunFrames(2);
     }
-
-    static Tarvo::Player& Shark() { return *GameLogic::player(); }
 
     /// An object from a template's text, past its first frame, a little above the shark.
     static Handle<GameObject> Place(const std::string& yaml) {
@@ -32,8 +28,10 @@ protected:
     /// A still fish worth 10 points and no coins, unless `fields` of its Edible say otherwise. `more` is further YAML.
     static Handle<Edible> Prey(const std::string& fields = "", const std::string& more = "") {
         const std::string coins = fields.find("Coins") == std::string::npos ? "m_chanceOfCoinsFactor: 0, " : "";
-        return Place("extends: Prefabs/Edible\nwith: {id: prey}\nmodel: fish/tang\nSphereCollider: {radius: 0.4}\n"
-                     "RigidBody: {useGravity: false}\nEdible: {" + coins + fields + "}\n" + more)
+        return Place(
+                   "extends: Prefabs/Edible\nwith: {id: prey}\nmodel: fish/tang\nSphereCollider: {radius: 0.4}\n"
+                   "RigidBody: {useGravity: false}\nEdible: {" +
+                   coins + fields + "}\n" + more)
             ->GetComponent<Edible>();
     }
 
@@ -45,6 +43,4 @@ protected:
         kills->ProcessKills(true);
         return taken;
     }
-
-    Game game;
 };

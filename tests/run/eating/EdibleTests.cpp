@@ -32,7 +32,11 @@ private:
 };
 
 TEST_F(Edibles, OnlySomeKillsIgnoreTheSizeGate) {
-    struct Case { KillStyle style; DeathCause cause; bool taken; };
+    struct Case {
+        KillStyle style;
+        DeathCause cause;
+        bool taken;
+    };
     for (auto [style, cause, taken] : {Case{KillStyle::instakill, DeathCause::Saw, false},
                                        {KillStyle::instakill, DeathCause::Lightning, true},
                                        {KillStyle::instagibs, DeathCause::Saw, true}}) {

@@ -31,7 +31,8 @@ TEST_F(Effects, EveryPresetPlaysAndPooledOnesComeBack) {
 TEST_F(Effects, APoolRunsDryAndPausedEmittersReturnWhenTheirOwnerIsKilled) {
     const int idle = ParticleManager::Instance()->IdleCount(ParticleID::smoke);
     const Handle<GameObject> owner = Place("name: Owner");
-    for (int i = 0; i < idle; ++i) ParticleManager::SpawnAttached(ParticleID::smoke, owner, Emitter::InfiniteLife)->Pause();
+    for (int i = 0; i < idle; ++i)
+        ParticleManager::SpawnAttached(ParticleID::smoke, owner, Emitter::InfiniteLife)->Pause();
     EXPECT_FALSE(ParticleManager::SpawnAttached(ParticleID::smoke, owner, 1));
     SpawnerManager::KillObject(owner);
     RunFrames(3);
