@@ -14,6 +14,8 @@ REGISTER(AIFlyingFish) {
     OPTIONAL_FIELD(m_bubbleEmitter);
 }
 
+REGISTER(FlyingFishEdible) { FIELD(m_pointsForKillingAboveWater); }
+
 namespace {
 constexpr float kLeapHeight = 4;
 }
