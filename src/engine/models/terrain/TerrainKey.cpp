@@ -127,6 +127,14 @@ void AddScatter(GameObject& parent, const std::string& name, const Recipe& entry
     }
 }
 
+void AddScatters(GameObject& object, const Recipe& scatter, const Ground& ground,
+                 const std::vector<DepthField::Edge>& surface, const Regions& regions) {
+    for (const auto& [name, listed] : scatter.Entries()) {
+        const Recipe entry = listed.Reseeded(name);
+        AddScatter(object, name, entry, Scatter(entry, ground, surface, regions));
+    }
+}
+
 /// Adds a layer's chunks and what is scattered on it, and returns its surface.
 std::vector<DepthField::Edge> AddLayer(GameObject& object, const Ground& ground, const Recipe& scatter,
                                        const Regions& regions) {
@@ -138,10 +146,7 @@ std::vector<DepthField::Edge> AddLayer(GameObject& object, const Ground& ground,
         renderer->SetSharedMesh(New<Mesh>(std::move(chunk)));
         renderer->SetSharedMaterial(Material::Default("Terrain"));
     }
-    for (const auto& [name, listed] : scatter.Entries()) {
-        const Recipe entry = listed.Reseeded(name);
-        AddScatter(object, name, entry, Scatter(entry, ground, meshes.surface, regions));
-    }
+    AddScatters(object, scatter, ground, meshes.surface, regions);
     return std::move(meshes.surface);
 }
 
@@ -151,6 +156,10 @@ void ApplyTerrainKey(GameObject& object, const Data& value) {
     map->regions = ReadRegions(terrain["regions"]);
 
     const Ground ground = ReadGround(terrain, terrain);
+    if (terrain["scatterOnly"].Flag()) {
+        AddScatters(object, terrain["scatter"], ground, ground.Build().surface, map->regions);
+        return;
+    }
     const auto surface = AddLayer(object, ground, terrain["scatter"], map->regions);
     if (!surface.empty()) object.AddComponent<MeshCollider>()->SetSharedMesh(New<Mesh>(ground.BuildCollider(surface)));
     map->depths = ground.Depths();
