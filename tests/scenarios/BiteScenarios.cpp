@@ -3,6 +3,7 @@
 #include "engine/input/InjectInput.h"
 #include "run/eating/CoinPrize.h"
 #include "run/kills/KillManager.h"
+#include "run/spawning/Spawner.h"
 #include "support/EmptySea.h"
 
 namespace {
@@ -69,16 +70,39 @@ TEST_F(BiteScenario, PreyThatIsTooLargeIsRefusedExceptInAGoldRush) {
     EXPECT_EQ(GameLogic::playerScore() - score, 10 * App::sharkStats()->CurrentStats()->goldRushPointsMultiplier());
 }
 
+TEST_F(BiteScenario, FinishingAShoalOfFivePaysForItAgain) {
+    Place("extends: Spawners/Shoal\nwith: {min: 5, max: 5}")->GetTransform()->Translate(kLeft * 7.0f);
+    for (const auto& other : FindComponents<Spawner>()) {
+        if (other->Name().find("Tree") == std::string::npos) Destroy(other->GetGameObject());
+    }
+    RunFrames();
+    App::spawnerManager()->SetEnabled(true);
+    App::spawnerManager()->CreateSpawnerGrid();
+    ASSERT_TRUE(RunUntil([] { return FindComponents<Edible>().size() == 5; }));
+    RunFrames(2);
+
+    const int64_t score = GameLogic::playerScore();
+    const int coins = GameLogic::sessionStandardCurrency();
+    for (const auto& fish : FindComponents<Edible>()) {
+        fish->m_pointsForKilling = 10;
+        fish->m_cash = 1;
+        Bite(fish, KillStyle::instakill);
+    }
+    EXPECT_EQ(GameLogic::playerScore() - score, 100);
+    EXPECT_EQ(GameLogic::sessionStandardCurrency() - coins, 10);
+}
+
 TEST_F(BiteScenario, TheSharkSwallowsWhatItSwimsInto) {
     const Handle<Edible> prey = Prey("m_coinsForKilling: 4, m_chanceOfCoinsFactor: 1");
     prey->GetTransform()->SetPosition(Shark().position() + kRight * 7.0f);
     InjectInput::KeyDown(Key::RightArrow);
-    ASSERT_TRUE(RunUntil([&] { return prey->isDying(); }, 3));
-    for (int shot = 0; shot < 6; ++shot) {
+    ASSERT_TRUE(RunUntil([&] { return Distance(prey->position(), Shark().position()) < 5; }, 3));
+    for (int shot = 0; shot < 9; ++shot) {
         game.Screenshot(Concat("bite", shot));
-        RunFrames(5);
+        RunFrames(4);
     }
     EXPECT_TRUE(RunUntil([&] { return !prey; }, 1));
+    EXPECT_EQ(GameLogic::numEats, 1);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/input/InjectInput.h"
 #include "engine/resources/Resources.h"
 #include "run/effects/AttachedParticleEmitter.h"
 #include "run/effects/AutoDeleter.h"
@@ -55,6 +56,21 @@ TEST_F(Effects, ATimedPoolTakesBackOnlyWhatIsOffScreen) {
     RunSeconds(1.2);
     EXPECT_EQ(pool->SpawnObject(kZero3, kIdentity), away);
     EXPECT_NE(pool->SpawnObject(kZero3, kIdentity), seen);
+}
+
+TEST_F(Effects, TheSharkLeavesAWakeOnlyAlongTheSurface) {
+    const auto hasWake = [] {
+        return std::ranges::any_of(Shark().GetComponentsInChildren<Emitter>(), [](const Handle<Emitter>& emitter) {
+            return emitter->id() == ParticleID::surfaceTrailSmall && emitter->isPlaying();
+        });
+    };
+    InjectInput::KeyDown(Key::RightArrow);
+    RunSeconds(0.5);
+    EXPECT_FALSE(hasWake());
+    PutSharkAt({0, -0.6f, 0});
+    RunSeconds(0.7);
+    EXPECT_TRUE(hasWake());
+    game.Screenshot("wake");
 }
 
 TEST(AttachedParticleEmitter, CountsDistanceAsTime) {
