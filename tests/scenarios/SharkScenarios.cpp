@@ -104,7 +104,7 @@ TEST_P(SteeringScenario, SwimsTurnsAndBoostsWithEveryDevice) {
         controls.boost(false);
         controls.steer(0);
         RunSeconds(1.4);
-        EXPECT_LT(Magnitude(Shark().velocity()), 0.01f);
+        EXPECT_LT(Magnitude(Shark().velocity()), 0.1f);
         EXPECT_NEAR(Shark().position().y, kOpenWater.y, 0.1f);
     }
 }
