@@ -41,7 +41,9 @@ const Controls kControls[] = {
      },
      [](bool on) { on ? InjectInput::TouchDown(1, {900, 300}) : InjectInput::TouchUp(1, {900, 300}); }},
     {"gamepad", [](int x) { InjectInput::GamepadMove(UiInput::Gamepad(), GamepadAxis::LeftStickX, x); },
-     [](bool on) { (on ? InjectInput::GamepadDown : InjectInput::GamepadUp)(UiInput::Gamepad(), GamepadButton::South); }},
+     [](bool on) {
+         (on ? InjectInput::GamepadDown : InjectInput::GamepadUp)(UiInput::Gamepad(), GamepadButton::South);
+     }},
 };
 
 class SharkScenario : public LoneShark {
@@ -89,7 +91,8 @@ TEST_P(SteeringScenario, SwimsTurnsAndBoostsWithEveryDevice) {
         const float turnedAt = Shark().position().x;
         float farthest = turnedAt;
         controls.steer(-1);
-        EXPECT_TRUE(RunUntil([&] { return farthest = std::max(farthest, Shark().position().x), Nose().x < -0.98f; }, 0.55));
+        EXPECT_TRUE(
+            RunUntil([&] { return farthest = std::max(farthest, Shark().position().x), Nose().x < -0.98f; }, 0.55));
         EXPECT_LT(farthest - turnedAt, 1.5f);
         RunSeconds(0.3);
         EXPECT_GT(Shark().GetTransform()->Up().y, 0.98f);
@@ -118,6 +121,24 @@ TEST_P(SteeringScenario, TheNoseSettlesOnANewHeadingWithoutWobbling) {
     EXPECT_FALSE(RunUntil([] { return Angle(Nose(), kDown) > 5; }, 0.25));
 }
 
+TEST_P(SteeringScenario, ATurnClipEndsWithoutAJumpInThePicture) {
+    const auto snout = [] { return Normalized(Shark().mouthPoint()->Position() - Shark().position()); };
+    for (auto [from, to] : {std::pair{Key::RightArrow, Key::LeftArrow}, {Key::DownArrow, Key::UpArrow}}) {
+        PutAt(kOpenWater);
+        HoldKey(from, true);
+        RunSeconds(0.5);
+        HoldKey(from, false);
+        HoldKey(to, true);
+        ASSERT_TRUE(RunUntil([] { return Animation() == AnimState::turn; }, 0.3));
+        Vector3 last = snout();
+        EXPECT_FALSE(
+            RunUntil([&] { return Angle(std::exchange(last, snout()), snout()) > 1800 * Time::Delta(); }, 0.6));
+        EXPECT_EQ(Animation(), AnimState::swim);
+        EXPECT_LT(Angle(snout(), Shark().velocity()), 15);
+        HoldKey(to, false);
+    }
+}
+
 TEST_P(SteeringScenario, BreachesFallsBackAndCannotLeapAgainAtOnce) {
     // Under three times gravity, 10 and 20 units a second reach 1.7 and 6.8.
     EXPECT_NEAR(Leap(false), 2, 0.7f);
@@ -133,7 +154,9 @@ TEST_P(SteeringScenario, RockStopsItAtFullBoost) {
     HoldKey(Key::DownArrow, true);
     HoldKey(Key::LeftShift, true);
     EXPECT_TRUE(RunUntil([&] { return Shark().position().y < floor + 3; }, 2));
-    const auto isInRock = [] { return GameLogic::GetGroundHeight(Shark().position(), 200) == GameLogic::InvalidGroundHeight; };
+    const auto isInRock = [] {
+        return GameLogic::GetGroundHeight(Shark().position(), 200) == GameLogic::InvalidGroundHeight;
+    };
     EXPECT_FALSE(RunUntil(isInRock, 2));
     EXPECT_NEAR(Shark().position().z, 0, 0.01f);
 }

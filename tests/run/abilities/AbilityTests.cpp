@@ -37,8 +37,9 @@ TEST(AbilityControlAI, FiresOnlyAtSomethingInFrontAndThenRests) {
 
 TEST(DinamicColliderAbility, EndsItsBoxAtAListedObstacle) {
     const auto jet = Tree(
-        "{BoxCollider: {size: [10, 1, 1], center: [5, 0, 0], isTrigger: true},"
-        " DinamicColliderAbility: {m_collider: ., m_collidableObjects: [Wall]}}").root;
+                         "{BoxCollider: {size: [10, 1, 1], center: [5, 0, 0], isTrigger: true},"
+                         " DinamicColliderAbility: {m_collider: ., m_collidableObjects: [Wall]}}")
+                         .root;
     const auto obstacle = Tree("{position: [4.5, 0, 0], BoxCollider: {}}").root;
     const auto box = jet->GetComponent<BoxCollider>();
     jet->GetComponent<Tarvo::DinamicColliderAbility>()->BoundariesCollisionCheck();

@@ -11,8 +11,10 @@ class PlayerBite : public LoneShark {
 protected:
     /// A motionless edible, so far from the shark's mouth.
     static Handle<Edible> Prey(Vector3 offset) {
-        const auto prey = Tree("{extends: Prefabs/Edible, model: fish/sardine, RigidBody: {useGravity: false},"
-                               " SphereCollider: {radius: 0.2}}").root;
+        const auto prey = Tree(
+                              "{extends: Prefabs/Edible, model: fish/sardine, RigidBody: {useGravity: false},"
+                              " SphereCollider: {radius: 0.2}}")
+                              .root;
         prey->GetTransform()->SetPosition(Shark().mouthPoint()->Position() + offset);
         return prey->GetComponent<Edible>();
     }
@@ -43,12 +45,11 @@ TEST_F(PlayerBite, ShakesLongerForTougherPrey) {
 }
 
 class EveryFirstShark : public PlayerBite, public testing::WithParamInterface<SharkType> {
-    void SetUp() override {
+    void Prepare() override {
         game.GoToMainMenu();
         SharkStats::OfRoot()->GetStats(GetParam())->m_progress.playLocked = false;
         SharkStats::OfRoot()->currentShark = GetParam();
         SharkStats::OfRoot()->RefreshCurrentSharkStats();
-        PlayerBite::SetUp();
     }
 };
 

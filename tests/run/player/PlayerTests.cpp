@@ -52,9 +52,12 @@ TEST_F(PlayerTest, DrainFollowsTimeDepthAndWeakness) {
         bool easy;
         float drain;
     };
-    for (auto [time, health, depth, easy, drain] :
-         {Case{0, 100, 9, true, 1.8f}, {100, 100, 9, false, 5.76f}, {0, 24, 9, false, 1.8f}, {0, 9, 9, false, 0.9f},
-          {0, 100, 55, false, 10.8f}, {0, 100, 80, false, 18}}) {
+    for (auto [time, health, depth, easy, drain] : {Case{0, 100, 9, true, 1.8f},
+                                                    {100, 100, 9, false, 5.76f},
+                                                    {0, 24, 9, false, 1.8f},
+                                                    {0, 9, 9, false, 0.9f},
+                                                    {0, 100, 55, false, 10.8f},
+                                                    {0, 100, 80, false, 18}}) {
         SCOPED_TRACE(drain);
         PutAt({0, -depth, 0});
         GameLogic::GameTime = time;
@@ -93,10 +96,11 @@ TEST_F(PlayerTest, ADeathCountsForWhoeverHitInTheLastSevenSeconds) {
         const char* killedBy;
         Stat stat;
     };
-    for (auto [id, species, wait, killedBy, stat] : {Case{"barracuda", Species::fish, 6.5f, "barracuda", Stat::deathByFish},
-                                                     {"pinkJelly", Species::jellyfish, 0, "pinkJelly", Stat::deathByJelly},
-                                                     {"megaMine", Species::hazard, 0, "megaMine", Stat::deathByMine},
-                                                     {"spear", Species::projectile, 7.5f, "Hunger", Stat::deathByHunger}}) {
+    for (auto [id, species, wait, killedBy, stat] :
+         {Case{"barracuda", Species::fish, 6.5f, "barracuda", Stat::deathByFish},
+          {"pinkJelly", Species::jellyfish, 0, "pinkJelly", Stat::deathByJelly},
+          {"megaMine", Species::hazard, 0, "megaMine", Stat::deathByMine},
+          {"spear", Species::projectile, 7.5f, "Hunger", Stat::deathByHunger}}) {
         SCOPED_TRACE(id);
         const auto attacker = Attacker(id, species);
         Shark().OnAttackDamage(5, attacker, Blood::none, true);
@@ -211,7 +215,8 @@ TEST_F(PlayerTest, AGoldRushDoublesPointsStopsHungerAndLeavesAHeadStart) {
 }
 
 TEST_F(PlayerTest, AccessoriesScaleItsRatesOnceHoweverOftenTheyAreApplied) {
-    GameplayEffects& hat = GameObject::Create("Hat", Shark().GetTransform())->AddComponent<Accessory>()->m_gameplayEffects;
+    GameplayEffects& hat =
+        GameObject::Create("Hat", Shark().GetTransform())->AddComponent<Accessory>()->m_gameplayEffects;
     hat.m_pointsMultiplier = 10;
     hat.m_food = 50;
     hat.m_healthDrain = -95;
