@@ -3,7 +3,6 @@
 #include "engine/input/InjectInput.h"
 #include "run/eating/CoinPrize.h"
 #include "run/kills/KillManager.h"
-#include "run/spawning/Spawner.h"
 #include "support/EmptySea.h"
 
 namespace {
@@ -72,11 +71,6 @@ TEST_F(BiteScenario, PreyThatIsTooLargeIsRefusedExceptInAGoldRush) {
 
 TEST_F(BiteScenario, FinishingAShoalOfFivePaysForItAgain) {
     Place("extends: Spawners/Shoal\nwith: {min: 5, max: 5}")->GetTransform()->Translate(kLeft * 7.0f);
-    for (const auto& other : FindComponents<Spawner>()) {
-        if (other->Name().find("Tree") == std::string::npos) Destroy(other->GetGameObject());
-    }
-    RunFrames();
-    App::spawnerManager()->SetEnabled(true);
     App::spawnerManager()->CreateSpawnerGrid();
     ASSERT_TRUE(RunUntil([] { return FindComponents<Edible>().size() == 5; }));
     RunFrames(2);

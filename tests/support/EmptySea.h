@@ -10,12 +10,7 @@
 /// A real run in which nothing swims but the shark and what the test puts there.
 class EmptySea : public RunningGame {
 protected:
-    void SetUp() override {
-        RunningGame::SetUp();
-        App::spawnerManager()->SetEnabled(false);
-        for (const auto& edible : FindComponents<Edible>()) SpawnerManager::KillObject(edible->GetGameObject(), true);
-        RunFrames(2);
-    }
+    void Prepare() override { Content::Provide("resources/World/Spawners.yaml", "children: {}"); }
 
     /// An object from a template's text, past its first frame, a little above the shark.
     static Handle<GameObject> Place(const std::string& yaml) {
