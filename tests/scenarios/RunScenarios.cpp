@@ -62,6 +62,7 @@ TEST_F(RunScenario, AWholeRunPlaysToItsEnd) {
         InjectInput::KeyUp(way);
     }
     EXPECT_GT(GameLogic::distTravelledThisTime(), 100);
+    EXPECT_GT(GameLogic::numEats, 0);
     ASSERT_TRUE(RunUntil([] { return GameLogic::IsGameOver; }, 180));
     game.WaitFor(Game::State::ResultsScreen);
     game.LeaveResults();
