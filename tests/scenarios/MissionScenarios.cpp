@@ -113,3 +113,13 @@ TEST_F(MissionScenario, SwimmingThroughAShellAndATriggerUnlocksAndCompletes) {
     EXPECT_EQ(reach->Status(), MissionStatus::eCompleted);
     EXPECT_EQ(Missions().back()->Status(), MissionStatus::eAvailable);
 }
+
+TEST_F(MissionScenario, ABoostedLeapCompletesTheFirstJumpMission) {
+    RunSeconds(1.5);
+    const Handle<NewMission> miniJump = Missions()[4];
+    EXPECT_EQ(miniJump->Status(), MissionStatus::eActive);
+    InjectInput::KeyDown(Key::UpArrow);
+    InjectInput::KeyDown(Key::LeftShift);
+    ASSERT_TRUE(RunUntil([&] { return miniJump->Status() == MissionStatus::eCompleted; }, 4));
+    EXPECT_GE(Shark().position().y, 6);
+}
