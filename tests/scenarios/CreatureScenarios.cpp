@@ -1,4 +1,7 @@
+#include "creatures/ai/AICollisionBasedEntity.h"
 #include "creatures/ai/AIEnemyPlayers.h"
+#include "creatures/ai/AILovers.h"
+#include "engine/particles/ParticleSystem.h"
 #include "creatures/ai/AIFlyingFish.h"
 #include "creatures/ai/AIJellyfish.h"
 #include "creatures/ai/LatchingBiter.h"
@@ -251,4 +254,36 @@ TEST(CreatureScenario, ALatchedBiterDrainsItsTotalAndLetsGo) {
     EXPECT_FALSE(biter->CanBeFrozen());
     ASSERT_TRUE(RunUntil([&] { return biter->state() == State::wander; }, 3.1));
     EXPECT_NEAR(sea.Shark().healthPower(), 100 - 4 - 18, 0.3f);
+}
+
+TEST(CreatureScenario, AMachineSurvivesOnePointOfDamageForEachEffect) {
+    OpenWater sea;
+    const Tree machine(R"(
+extends: Prefabs/Edible
+position: [250, -25, 0]
+AICollisionBasedEntity: {m_edible: ., m_damageParticles: [Smoke, Fire]}
+children: {Smoke: {ParticleSystem: {emissionEnabled: false}}, Fire: {ParticleSystem: {emissionEnabled: false}}})");
+    RunFrames();
+    const Handle<AICollisionBasedEntity> entity = machine.Get<AICollisionBasedEntity>();
+    entity->DealDamage(2, sea.Shark().eater());
+    EXPECT_TRUE(machine.Get<ParticleSystem>("Fire")->emissionEnabled);
+    EXPECT_FALSE(entity->isDestroyed);
+    entity->DealDamage(3, sea.Shark().eater());
+    entity->Destroy(sea.Shark().eater());
+    EXPECT_EQ(GameLogic::playerScore(), 10);
+}
+
+TEST(CreatureScenario, GarbageBobsAndThrownLoversFloat) {
+    OpenWater sea;
+    const Tree garbage("extends: Prefabs/Edible\nlayer: Garbage\nposition: [250, -25, 0]\nAIGarbage: {}");
+    const Tree lovers("position: [250, 1, 0]\nRigidBody: {useGravity: false, isKinematic: true}\nAILovers: {}");
+    lovers.Get<AILovers>()->Eject();
+    float lowest = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        RunFrames();
+        lowest = std::min(lowest, garbage.root->GetTransform()->Position().y);
+    }
+    EXPECT_NEAR(lowest, -26, 0.01f);
+    EXPECT_FALSE(garbage.Get<AI>()->CanBeBitten());
+    EXPECT_NEAR(lovers.root->GetTransform()->Position().y, -9.81f / 20, 0.3f);
 }

@@ -43,6 +43,7 @@ Game::Game(const GameOptions& options) {
     start.device = options.device;
     start.seed = options.seed;
     start.headless = true;
+    start.development = options.development;
     if (ScreenshotFolder()) start.screenshot = ScreenshotFolder();
     startup::Begin(start);
 

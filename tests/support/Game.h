@@ -12,6 +12,7 @@ struct GameOptions {
     standins::DeviceKind device = standins::DeviceKind::Pc;
     std::uint64_t seed = 1;
     bool inCleanGroup = false;  // the control group, which a new install otherwise joins by chance
+    bool development = false;
 };
 
 /// The real game, started headless in the test's data folder and played through its keys and buttons. Whatever waits

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/resources/Resources.h"
-#include "foundation/build/CustomDefines.h"
 #include "run/player/Player.h"
 #include "run/spawning/SpawnedObject.h"
 #include "run/spawning/Spawner.h"
@@ -18,16 +17,18 @@
 class OpenWater {
 public:
     static constexpr Vector3 kHome{260, -25, 0};
+    static constexpr double kStreakSeconds = 6;  // for what it ate on its way in to be forgotten
 
     OpenWater() {
         game.StartRun();
         for (const Handle<Spawner>& spawner : FindComponents<Spawner>()) Destroy(spawner->GetGameObject());
         for (const Handle<SpawnedObject>& spawned : FindComponents<SpawnedObject>()) Destroy(spawned->GetGameObject());
-        Tarvo::CustomDefines::selected.playerDisableHealthDrain = true;
+        Shark().m_healthDrainPerSecond = 0;
         Shark().m_easyStartTimer = Shark().m_easyStartDuration;
-        RunSeconds(1);
+        RunSeconds(kStreakSeconds);
         MoveShark(kZero3);
         Shark().SetHealthPower(Shark().healthPowerMax());
+        GameLogic::SetPlayerScore(0);
     }
 
     static Tarvo::Player& Shark() { return *GameLogic::player(); }

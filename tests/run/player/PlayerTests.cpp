@@ -190,7 +190,7 @@ TEST_F(PlayerTest, AGoldRushDoublesPointsStopsHungerAndLeavesAHeadStart) {
     Shark().LockGoldRushPoints();
     AwardPoints(9000);
     Shark().UnlockGoldRushPoints();
-    AwardPoints(2499);
+    AwardPoints(7499);
     RunFrames();
     EXPECT_FALSE(Shark().IsGoldRush);
     AwardPoints(1);
@@ -198,7 +198,7 @@ TEST_F(PlayerTest, AGoldRushDoublesPointsStopsHungerAndLeavesAHeadStart) {
     ASSERT_TRUE(Shark().IsGoldRush);
 
     AwardPoints(100);
-    EXPECT_EQ(GameLogic::playerScore(), 11700);
+    EXPECT_EQ(GameLogic::playerScore(), 16700);
     EXPECT_EQ(Shark().GetSpeed(), 12.5f);
     EXPECT_EQ(HealthLostASecond(), 0);
     RunSeconds(9.8);
@@ -206,7 +206,7 @@ TEST_F(PlayerTest, AGoldRushDoublesPointsStopsHungerAndLeavesAHeadStart) {
     RunSeconds(0.2);
     EXPECT_FALSE(Shark().IsGoldRush);
 
-    AwardPoints(2374);  // 125 of 2500 are there already
+    AwardPoints(7124);  // 375 of 7500 are there already
     RunFrames();
     EXPECT_FALSE(Shark().IsGoldRush);
     AwardPoints(1);

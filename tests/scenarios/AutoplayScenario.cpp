@@ -1,0 +1,63 @@
+#include "app/boot/Rozu.h"
+#include "run/effects/Emitter.h"
+#include "run/player/Player.h"
+#include "run/spawning/SpawnedObject.h"
+#include "run/state/GameLogic.h"
+#include "support/Game.h"
+
+namespace {
+
+/// What one minute of play came to. The least counts are what stays when the screen is quiet, so a leak shows in them.
+struct Minute {
+    int eats = 0;
+    int leastOtherObjects = kIntMax;
+    int leastBusyEmitters = kIntMax;
+    int mostCreatures = 0;
+};
+
+void TakeCensus(Minute& minute) {
+    const std::vector<Handle<SpawnedObject>> creatures = FindComponents<SpawnedObject>();
+    auto otherObjects = std::ssize(FindComponents<Transform>(Inactive::Include));
+    for (const auto& creature : creatures) {
+        otherObjects -= std::ssize(creature->GetComponentsInChildren<Transform>(Inactive::Include));
+    }
+    minute.leastOtherObjects = std::min<int>(minute.leastOtherObjects, otherObjects);
+    minute.leastBusyEmitters = std::min<int>(minute.leastBusyEmitters, std::ssize(FindComponents<Emitter>()));
+    minute.mostCreatures = std::max<int>(minute.mostCreatures, std::ssize(creatures));
+}
+
+Minute PlayAMinute(Game& game) {
+    Minute minute;
+    for (int second = 0; second < 60; ++second) {
+        if (GameLogic::player()->isDead()) {
+            game.WaitUntil("the results", [&] {
+                game.AnswerPopups();
+                return Rozu::_FlowManager->State != Game::State::InGame;
+            });
+            game.StartRun();
+        }
+        game.AnswerPopups();
+        if (!GameLogic::player()->GetIsAutoplaying()) GameLogic::player()->SetAutoplay(true);
+        const int eatsBefore = GameLogic::numEats;
+        RunSeconds(1);
+        minute.eats += GameLogic::numEats - eatsBefore;
+        TakeCensus(minute);
+    }
+    return minute;
+}
+
+}  // namespace
+
+TEST(AutoplayScenario, TheBotEatsForFiveMinutesAndNothingPilesUp) {
+    Game game({.development = true});
+    game.StartRun();
+    std::vector<Minute> minutes;
+    for (int i = 0; i < 5; ++i) minutes.push_back(PlayAMinute(game));
+
+    for (const Minute& minute : minutes) {
+        EXPECT_GT(minute.eats, 5);
+        EXPECT_LT(minute.mostCreatures, 250);
+        EXPECT_LE(minute.leastOtherObjects, minutes.front().leastOtherObjects + 100);
+        EXPECT_LE(minute.leastBusyEmitters, minutes.front().leastBusyEmitters + 2);
+    }
+}
