@@ -19,8 +19,9 @@ namespace {
 constexpr Vector3 kOpenWater{260, -25, 0};
 constexpr int kShoals = 16;
 constexpr int kShoalSize = 10;
-constexpr const char* kLoners[] = {"Cod", "Tuna", "Turtle", "Jellyfish1", "Barracuda", "EnemySharkReef", "Lionfish", "Angler"};
-constexpr int kLonersOfAKind = 5;
+constexpr const char* kLoners[] = {"Cod",       "Tuna",           "Turtle",   "Jellyfish1",
+                                   "Barracuda", "EnemySharkReef", "Lionfish", "Angler"};
+constexpr int kLonersOfAKind = 6;  // a few get eaten, and 200 must be left
 constexpr int kMostFramesToStart = 5000;
 
 void RunFrames(int count) {
@@ -83,6 +84,8 @@ BENCH("creatures") {
     bench.Report("allocations in that frame", tool::AllocationsIn(RunFrame), "");
 
     const Handle<GameObject> sardine = Resources::Load<GameObject>("Prefabs/Creatures/PF_Sardine");
-    const auto spawn = [&] { SpawnerManager::KillObject(SpawnerManager::Spawn(sardine, nullptr, kOpenWater, kIdentity)); };
+    const auto spawn = [&] {
+        SpawnerManager::KillObject(SpawnerManager::Spawn(sardine, nullptr, kOpenWater, kIdentity));
+    };
     bench.Report("spawning one", tool::SecondsPerCall(spawn, 20) * 1e6, "us");
 }

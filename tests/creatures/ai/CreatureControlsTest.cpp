@@ -1,7 +1,7 @@
+#include "creatures/ai/AI.h"
 #include "creatures/ai/AIAccurateProjectile.h"
 #include "creatures/ai/MovementControl.h"
 #include "creatures/ai/TypeAttributes.h"
-#include "creatures/ai/AI.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Register.h"
 #include "engine/physics/Collision.h"
@@ -59,8 +59,13 @@ public:
 TEST(AI, AnswersByItsState) {
     using enum AI::State;
     // Bitten, laser-stunned, frozen, vortex-stunned, ignited, lured.
-    for (const auto& [state, answers] : {std::pair{wander, "yyyyyy"}, {die, "------"}, {stunned, "y-----"}, {hitStunned, "y--yy-"},
-                                        {frozen, "yy-yy-"}, {ignited, "yyyy-y"}, {lure, "yyyyy-"}}) {
+    for (const auto& [state, answers] : {std::pair{wander, "yyyyyy"},
+                                         {die, "------"},
+                                         {stunned, "y-----"},
+                                         {hitStunned, "y--yy-"},
+                                         {frozen, "yy-yy-"},
+                                         {ignited, "yyyy-y"},
+                                         {lure, "yyyyy-"}}) {
         const Ref<AI> ai = New<CreatureInState>(state);
         std::string given;
         for (const bool yes : {ai->CanBeBitten(), ai->CanBeLaserStunned(), ai->CanBeFrozen(), ai->CanBeVortexStunned(),
@@ -119,8 +124,10 @@ TEST(MovementControl, SlowsNearItsPointAndKnowsWhenItHasArrived) {
         float distance, speed, slowDistance, velocity;
         bool arrived;
     };
-    for (const auto [distance, speed, slowDistance, velocity, arrived] :
-         {Case{10, 5, 0.5f, 5, false}, {0.25f, 5, 0.5f, 2.5f, false}, {0.5f, 30, 0, 15, true}, {0.0005f, 5, 0.5f, 0.0005f, true}}) {
+    for (const auto [distance, speed, slowDistance, velocity, arrived] : {Case{10, 5, 0.5f, 5, false},
+                                                                          {0.25f, 5, 0.5f, 2.5f, false},
+                                                                          {0.5f, 30, 0, 15, true},
+                                                                          {0.0005f, 5, 0.5f, 0.0005f, true}}) {
         const Mover mover(-10);
         mover->SetMovementSpeed(speed);
         mover->SetSlowDistance(slowDistance);
