@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "analytics/facade/AnalyticsEnums.h"
+#include "analytics/facade/AnalyticsSubjects.h"
+#include "app/catalog/SharkStats.h"
+
+/// How the regional features change the player's coins and gems, so that every change is also reported.
+namespace QRV::Currency {
+
+int coins();
+int gems();
+/// Duel points.
+double points();
+
+// The amount may be negative.
+void addCoins(int amount, TarvoAnalytics::CURRENCY_SOURCES source, SharkStats::EAddCurrencyMode mode);
+void addGems(int amount, TarvoAnalytics::CURRENCY_SOURCES source, SharkStats::EAddCurrencyMode mode);
+
+void minusGems(int amount, TarvoAnalytics::CURRENCY_SOURCES sink, const std::string& virtualGood, int buyNumber,
+               SharkStats::EAddCurrencyMode mode);
+
+}  // namespace QRV::Currency
