@@ -64,6 +64,7 @@ int Play(startup::Options options) {
         }
         options.headless = true;
     }
+    options.exclusive = true;
     QuitOnSignals();
     startup::Begin(options);
     startup::LoadFirstScene();

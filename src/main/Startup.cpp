@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Browser.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Setting.h"
 #include "engine/render/Display.h"
@@ -62,6 +63,9 @@ void Begin(const Options& options) {
         Log::SetPrintLevel(LogLevel::Info);
     }
     if (!options.dataDir.empty()) Paths::SetRoot(options.dataDir);
+    if (options.exclusive && !Files::Claim(Paths::Data())) {
+        throw Error("The game is already running on the data in " + Paths::Data().string());
+    }
     Setting::LoadFile();
 
     const std::uint64_t seed = options.seed ? *options.seed : FreshSeed();

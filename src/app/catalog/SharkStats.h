@@ -160,6 +160,7 @@ public:
     int SharkOfLibertyPieces = 0;
     bool CoinMultiplierEnabled = false;
 
+    static inline bool m_AwardFirstPlayFreebies = false;  // set when a new game begins
     int Currency = 0;            // coins; writing it does not tell the display
     int PremiumCurrency = 0;     // gems
     Event<int> CurrencyChanged;  // neither is raised: changes go straight to the display

@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -152,6 +153,18 @@ std::uint64_t FreeSpace(const Path& path) {
     const fs::space_info space = fs::space(existing, error);
     if (error) Fail("measure the space at", path, error.value());
     return space.available;
+}
+
+bool Claim(const Path& folder) {
+    try {
+        MakeFolder(folder);
+    } catch (const IoError&) {
+        return true;  // whoever writes there first will tell the player
+    }
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return true;
+    close(descriptor);
+    return false;
 }
 
 bool IsPlainName(std::string_view name) {

@@ -30,6 +30,8 @@ void Move(const Path& from, const Path& to);
 void Delete(const Path& path);
 
 void MakeFolder(const Path& folder);
+/// Reserves a folder for this process until it ends, however it ends. False only when another process holds it.
+bool Claim(const Path& folder);
 /// The regular files directly in `folder`, sorted; none when it is missing.
 std::vector<Path> List(const Path& folder);
 /// Bytes free on the disk that holds, or would hold, `path`.

@@ -1,6 +1,5 @@
 #include "ui/widgets/ButtonAddOns.h"
 
-#include "app/boot/App.h"
 #include "app/boot/Rozu.h"
 #include "app/sound/SoundPlayer.h"
 #include "engine/animation/Animator.h"
@@ -99,7 +98,7 @@ void ButtonAddOns::PrepareFocusEffect() {
 }
 
 void ButtonAddOns::PlayButtonSound() {
-    if (App::soundPlayer()) App::soundPlayer()->PlaySoundEffectAtPos(SoundEffect::sfx_button, kZero3);
+    if (Rozu::_Instance) Rozu::_Instance->_SoundPlayer->PlaySoundEffectAtPos(SoundEffect::sfx_button, kZero3);
 }
 
 void ButtonAddOns::SetImageColor(Color color) {

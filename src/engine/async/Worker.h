@@ -1,0 +1,21 @@
+#pragma once
+
+#include <future>
+
+#include "engine/async/Task.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+/// Runs `work` on a thread of its own, where it must touch no `Object`, and goes on in a later frame with its result.
+/// On the virtual clock that is always the dispatcher's next run, so that a game repeats.
+template <class Work>
+Task<std::invoke_result_t<Work>> RunOnWorker(Work work) {
+    auto result = std::async(std::launch::async, std::move(work));
+    do {
+        co_await Yield();
+    } while (!Clock::IsVirtual() && result.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
+    co_return result.get();
+}
+
+}  // namespace engine

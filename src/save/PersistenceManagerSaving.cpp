@@ -1,0 +1,151 @@
+#include "analytics/facade/TarvoAnalytics.h"
+#include "app/boot/Rozu.h"
+#include "engine/core/Format.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/SystemInfo.h"
+#include "foundation/loading/DirectoryExtensions.h"
+#include "foundation/logging/ZQ.h"
+#include "regional/identity/QRVUpLoadPersistence.h"
+#include "save/PersistenceData.h"
+#include "save/PersistenceManager.h"
+#include "save/PersistencePopulation.h"
+#include "save/PersistenceUtils.h"
+#include "services/native/TarvoNativeBinding.h"
+#include "services/server/TarvoServer.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/Popup_Message.h"
+
+namespace {
+
+constexpr int kTestFileSize = 48 * 1024;
+constexpr float kRetrySeconds = 1;
+
+/// Ends when the player has asked to try again. Any other answer quits.
+Task<> OfferStorageRetry() {
+    const CompletionSource<> retry;
+    const auto popup = PopupManager::Instance()->GetPopup<Popup_Message>(EPopupType::MessagePopup);
+    popup->SetPopupIconType(UIPopup::ETypeIcon::error);
+    popup->SetTitleId("FE_CLOUDSAVE_PREEMPT_SAVE_FAILURE_TITLE");
+    popup->SetMessageId("FE_CLOUDSAVE_PREEMPT_SAVE_FAILURE_MSG");
+    popup->SetLayoutType(EMessageLayout::One_Button);
+    popup->SetButtonAccept("FE_CLOUDSAVE_TRY_AGAIN");
+    popup->SetShowClosePopupButton(true);
+    const auto onClosed = [retry](ECloseAction action) {
+        if (action != ECloseAction::AcceptButton) return Tarvo::ApplicationExtensions::Quit();
+        Rozu::Wait(kRetrySeconds, {kNoOwner, [retry] { retry.SetResult(); }});
+    };
+    popup->ShowPopup({kNoOwner, onClosed});
+    return retry.GetTask();
+}
+
+}  // namespace
+
+Task<> PersistenceManager::SaveNow(bool, Action<bool> callback) {
+    if (!isLoadPersistenceDataCom) return CompletedTask();
+    const Task<> done = m_saveRequests.emplace_back(std::move(callback)).done.GetTask();
+    if (!m_isSaving) ServeSaveRequests();
+    return done;
+}
+
+Task<> PersistenceManager::ServeSaveRequests() {
+    m_isSaving = true;
+    while (!m_saveRequests.empty()) {
+        const std::vector<SaveRequest> requests = std::exchange(m_saveRequests, {});
+        bool written = false;
+        std::exception_ptr failure;
+        try {
+            written = co_await SaveOnce();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        for (const SaveRequest& request : requests) {
+            if (failure) {
+                request.done.SetException(failure);
+            } else {
+                Guarded("a save's callback", [&] { request.callback(written); });
+                request.done.SetResult();
+            }
+        }
+    }
+    m_isSaving = false;
+}
+
+Task<bool> PersistenceManager::SaveOnce() {
+    const Ref<PersistenceData> data = mPersistenceData;
+    if (TarvoServer::mUseAndroidGO) mPersistenceSavedBy = "AndroidGO";
+    data->UpdateUserIdAndKey(mCloudUserID);
+    data->SetVersion(TarvoNativeBinding::GetBundleVersion());
+    co_await persistencePopulation->GenerateDataAsync(data);
+    data->SetProgress(TarvoAnalytics::CalculateGameProgress());
+    data->SetItem("reconcilableData", mReconcilableIAPs);
+    data->SetItem("NumSuccessfulUploads", mNumSuccessfulUploads);
+    data->SetLocalSavesCount(data->LocalSavesCount() + 1);
+
+    const Bytes bytes = data->ExportToBinay(true);
+    const bool written = co_await WritePersistenceIntoDevice(PersistenceUtils::GetSavePath(data->UserID), bytes);
+    if (written) {
+        SavePrefs();
+        QRVUpLoadPersistence::Instance()->addUpLoadByet(bytes);
+    }
+    OnAfterSave();
+    co_return written;
+}
+
+void PersistenceManager::FinishSaving() {
+    // A save waits only for the dispatcher. The limit is for a callback that asks for save after save.
+    constexpr int kMostRuns = 10'000;
+    for (int run = 0; m_isSaving && run < kMostRuns; ++run) Dispatcher::Run();
+}
+
+void PersistenceManager::SavePrefs() {
+    if (!isLoadPersistenceDataCom) return;
+    Preferences::SetInt("HAS_ENABLED_CLOUD_SAVE", 0);
+    Preferences::SetString("UserID", mCloudUserID);
+    Preferences::SetInt("SignOutDoneByUser", mSignOutDoneByUser ? 1 : 0);
+    Preferences::SetString("cached_MaxSharkProgression", std::to_string(TarvoAnalytics::GetMaxSharkProgression()));
+    Preferences::Save();
+}
+
+Task<bool> PersistenceManager::WritePersistenceIntoDevice(std::string path, Bytes bytes) {
+    try {
+        Files::Write(path + ".temp", bytes);
+        co_await Yield();
+        Files::Copy(path + ".temp", path);
+        co_return true;
+    } catch (const IoError&) {
+        TarvoAnalytics::ReportCloudSaveError("Failed to Write LocalSave in device's storage");
+        co_return false;
+    }
+}
+
+void PersistenceManager::MakePersistenceBackup(const std::string& path, const std::string& sufix) {
+    try {
+        Files::Copy(path + sufix, path + ".backup");
+    } catch (const IoError& error) {
+        ZQ::Persistence.Error(Concat("Got an exception while attempting to backup successfully loaded save file: ", error.what()));
+        TarvoAnalytics::ReportCloudSaveError("Failed to Write LocalSave-backup in device's storage");
+    }
+}
+
+Task<> PersistenceManager::VerifyDeviceStorageAsync() {
+    while (!_deviceStorageIsGood) {
+        const bool hasNoFolder = TarvoNativeBinding::PersistentDataPath().empty();
+        _deviceStorageIsGood = co_await PersistenceUtils::TestWriteFileAsync(kTestFileSize) && !hasNoFolder;
+        if (_deviceStorageIsGood) break;
+        if (!std::exchange(mVerifyDeviceStorageMetricSent, true)) {
+            TarvoAnalytics::ReportCloudSaveError(hasNoFolder ? "Detected that TarvoNativeBinding.PersistentDataPath is null or empty!"
+                                                             : "Detected that TestWriteFile (48Kb) Failed!");
+        }
+        co_await OfferStorageRetry();
+    }
+}
+
+void PersistenceManager::AddReconcilableIAP(Value data) {
+    const std::string prefix = Concat(SystemInfo::Current().deviceName, "_", PersistenceUtils::UnixSecondsNow(), "_");
+    std::string key;
+    do {
+        key = prefix + std::to_string(mNewReconcilableDataThisSession++);
+    } while (mReconcilableIAPs.Contains(key));  // after the clock was set back
+    mReconcilableIAPs.Set(key, std::move(data));
+}
