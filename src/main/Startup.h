@@ -17,7 +17,7 @@ struct Options {
     standins::DeviceKind device = standins::DeviceKind::Pc;
     std::optional<std::uint64_t> seed;  // else a fresh one
     bool headless = false;              // no window and no sound, on the virtual clock
-    bool exclusive = false;  // refuse a data folder that another copy of the game is using
+    bool exclusive = false;             // refuse a data folder that another copy of the game is using
     bool development = false;
     std::optional<int> frames;         // quit after so many
     std::filesystem::path screenshot;  // of the last frame; a headless game then draws offscreen

@@ -91,7 +91,8 @@ Bytes PersistenceData::ExportToBinay(bool updateMetaData) {
         m_modifiedTime = UnixSecondsNow();
     }
     const Bytes payload = CompressAndEncrypt(UserID, ToString());
-    const Header header{0, m_modifiedTime, m_progress, m_deviceName, CalculateMD5Hash(payload), static_cast<int>(payload.size())};
+    const Header header{
+        0, m_modifiedTime, m_progress, m_deviceName, CalculateMD5Hash(payload), static_cast<int>(payload.size())};
     const Bytes file = SerializeVersion(FormatVersion) + SerializeHeader(header) + payload;
     State = EState::Valid;
     return file;
@@ -123,11 +124,13 @@ bool PersistenceData::IsValidFile(BytesView& stream, Bytes& payload) {
 
     payload = stream.substr(0, header.payloadLength);
     if (std::ssize(payload) != header.payloadLength) {
-        Log::Error(Format("PersistenceData :: Content length different to expected (Got {0} expected {1})", payload.size(), header.payloadLength));
+        Log::Error(Format("PersistenceData :: Content length different to expected (Got {0} expected {1})",
+                          payload.size(), header.payloadLength));
         return false;
     }
     const std::string digest = PersistenceUtils::CalculateMD5Hash(payload);
-    if (digest != header.digest) Log::Error(Format("PersistenceData :: MD5 Checksum Failed (Got {0} expected {1})", header.digest, digest));
+    if (digest != header.digest)
+        Log::Error(Format("PersistenceData :: MD5 Checksum Failed (Got {0} expected {1})", header.digest, digest));
     return digest == header.digest;
 }
 
@@ -155,6 +158,7 @@ Task<> PersistenceData::DecryptBytesAsync(Bytes bytes) {
         co_return;
     }
     mPersistentData = tree;
-    const bool isNewer = Tarvo::TarvoUtilities::CompareBundleVersions(Version(), TarvoNativeBinding::GetBundleVersion()) > 0;
+    const bool isNewer =
+        Tarvo::TarvoUtilities::CompareBundleVersions(Version(), TarvoNativeBinding::GetBundleVersion()) > 0;
     State = isNewer ? EState::NewerVersion : EState::Valid;
 }

@@ -29,7 +29,9 @@ public:
     uint32_t LocalSavesCount() const;
     void SetLocalSavesCount(uint32_t count) { mPersistentData.Set("LocalSavesCount", count); }
     /// Of the app that wrote it.
-    std::string Version() const { return mPersistentData.Contains("version") ? mPersistentData["version"].ToString() : "0.0.0"; }
+    std::string Version() const {
+        return mPersistentData.Contains("version") ? mPersistentData["version"].ToString() : "0.0.0";
+    }
     void SetVersion(std::string version) { mPersistentData.Set("version", std::move(version)); }
 
     uint32_t Progress() const { return m_progress; }

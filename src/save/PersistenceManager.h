@@ -18,8 +18,8 @@ public:
     static constexpr const char* LOCAL_USER_ID = "local";
     static constexpr const char* DEBUG_TAG = "[Persistence] ";
 
-    CLASS_ENUM(ECloudState, Disabled, AwaittingToEnable, Login, Downloading, LoginOrDownloadFailed, SyncWithDownloadedCloudFailed,
-               Uploading, UploadFailed, SyncOk, AppUpdateRequired);
+    CLASS_ENUM(ECloudState, Disabled, AwaittingToEnable, Login, Downloading, LoginOrDownloadFailed,
+               SyncWithDownloadedCloudFailed, Uploading, UploadFailed, SyncOk, AppUpdateRequired);
 
     PersistenceManager();
     ~PersistenceManager() override;
@@ -36,7 +36,8 @@ public:
     Task<Ref<PersistenceData>> PersistenceCompare(std::optional<Bytes> binary, Ref<PersistenceData> localData);
     /// Gives the error, or nothing when the document has been applied and adopted.
     Task<std::exception_ptr> PopulatePersistenceInGameAsync(Ref<PersistenceData> persistenceData);
-    void ShowPopup_PersistenceIsCorrupt(const std::string& cloudUserId, const std::string& saveVersion, const std::string& message, const std::string& source, Action<bool> callback);
+    void ShowPopup_PersistenceIsCorrupt(const std::string& cloudUserId, const std::string& saveVersion,
+                                        const std::string& message, const std::string& source, Action<bool> callback);
     const Ref<PersistenceData>& qrvPersistenceData() const { return mPersistenceData; }
 
     // Saving

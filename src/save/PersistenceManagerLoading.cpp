@@ -109,7 +109,8 @@ Task<Ref<PersistenceData>> PersistenceManager::LoadFromLocalSaveAsync(std::strin
         ZQ::Persistence.Error(Concat(DEBUG_TAG, error.what()));
         data->MarkAsCorrupt();
     }
-    ZQ::Persistence.Log("LocalSave PARSING Result: {0}. Progression: {1}, {2}", EnumName(data->State), data->Progress(), sufix);
+    ZQ::Persistence.Log("LocalSave PARSING Result: {0}. Progression: {1}, {2}", EnumName(data->State), data->Progress(),
+                        sufix);
     co_return data;
 }
 
@@ -131,7 +132,8 @@ Task<Ref<PersistenceData>> PersistenceManager::ChooseLocalCopy() {
     co_return base;
 }
 
-Task<Ref<PersistenceData>> PersistenceManager::PersistenceCompare(std::optional<Bytes> binary, Ref<PersistenceData> localData) {
+Task<Ref<PersistenceData>> PersistenceManager::PersistenceCompare(std::optional<Bytes> binary,
+                                                                  Ref<PersistenceData> localData) {
     if (!binary) co_return Chosen(localData, "the server has no copy");
     const Ref<PersistenceData> serverData = New<PersistenceData>(mCloudUserID);
     co_await serverData->ImportFromBinayAsync(std::move(*binary));
@@ -155,7 +157,8 @@ Task<Ref<PersistenceData>> PersistenceManager::PersistenceCompare(std::optional<
 
 Task<bool> PersistenceManager::QRVLoadAndPopulatePersistence(Action<bool> callback, Action<> qrv) {
     Ref<PersistenceData> data = co_await ChooseLocalCopy();
-    if (const std::optional<Bytes>& stream = QRVCloudSaveCompareManager::Instance()->stream) data = co_await PersistenceCompare(stream, data);
+    if (const std::optional<Bytes>& stream = QRVCloudSaveCompareManager::Instance()->stream)
+        data = co_await PersistenceCompare(stream, data);
 
     if (data->State == EState::NewerVersion || data->State == EState::VersionMismatch) {
         qrv();
@@ -227,14 +230,17 @@ void PersistenceManager::RefuseUnusableSave(PersistenceData& data, const std::ex
     TarvoAnalytics::ReportCloudSaveError("LocalSave has EXCEPTION! (backup also), CloudSave not enabled");
 }
 
-void PersistenceManager::ShowPopup_PersistenceIsCorrupt(const std::string& cloudUserId, const std::string& saveVersion, const std::string& message, const std::string& source, Action<bool> callback) {
+void PersistenceManager::ShowPopup_PersistenceIsCorrupt(const std::string& cloudUserId, const std::string& saveVersion,
+                                                        const std::string& message, const std::string& source,
+                                                        Action<bool> callback) {
     Localization& texts = *Localization::instance();
-    const std::string text = Format("{0}\n\n[ff0000]{1}[-]\n\n{7}Save Version: {2}, App Version: {3}\nCloud-ID: {4}\nOvrix-ID: {5}\nOS: {6}",
-                                    texts.Get("FE_POPUP_ERROR_LOADING_EXCEPTION"), message, saveVersion, TarvoNativeBinding::GetBundleVersion(),
-                                    Concat(cloudUserId, " (", mNumSuccessfulUploads, ")"), OvrixManager::OvrixProfileID(),
-                                    SystemInfo::Current().operatingSystem, source);
-    const auto popup = PopupManager::Instance()->OpenShowMessage(texts.Get("FE_CLOUDSAVE_LOAD_ERROR_TITLE"), text,
-                                                                 {kNoOwner, [callback](ECloseAction) { callback(false); }});
+    const std::string text =
+        Format("{0}\n\n[ff0000]{1}[-]\n\n{7}Save Version: {2}, App Version: {3}\nCloud-ID: {4}\nOvrix-ID: {5}\nOS: {6}",
+               texts.Get("FE_POPUP_ERROR_LOADING_EXCEPTION"), message, saveVersion,
+               TarvoNativeBinding::GetBundleVersion(), Concat(cloudUserId, " (", mNumSuccessfulUploads, ")"),
+               OvrixManager::OvrixProfileID(), SystemInfo::Current().operatingSystem, source);
+    const auto popup = PopupManager::Instance()->OpenShowMessage(
+        texts.Get("FE_CLOUDSAVE_LOAD_ERROR_TITLE"), text, {kNoOwner, [callback](ECloseAction) { callback(false); }});
     popup->SetShowClosePopupButton(true);
     popup->SetPopupIconType(UIPopup::ETypeIcon::error);
 }

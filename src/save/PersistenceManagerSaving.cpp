@@ -123,7 +123,8 @@ void PersistenceManager::MakePersistenceBackup(const std::string& path, const st
     try {
         Files::Copy(path + sufix, path + ".backup");
     } catch (const IoError& error) {
-        ZQ::Persistence.Error(Concat("Got an exception while attempting to backup successfully loaded save file: ", error.what()));
+        ZQ::Persistence.Error(
+            Concat("Got an exception while attempting to backup successfully loaded save file: ", error.what()));
         TarvoAnalytics::ReportCloudSaveError("Failed to Write LocalSave-backup in device's storage");
     }
 }
@@ -134,8 +135,9 @@ Task<> PersistenceManager::VerifyDeviceStorageAsync() {
         _deviceStorageIsGood = co_await PersistenceUtils::TestWriteFileAsync(kTestFileSize) && !hasNoFolder;
         if (_deviceStorageIsGood) break;
         if (!std::exchange(mVerifyDeviceStorageMetricSent, true)) {
-            TarvoAnalytics::ReportCloudSaveError(hasNoFolder ? "Detected that TarvoNativeBinding.PersistentDataPath is null or empty!"
-                                                             : "Detected that TestWriteFile (48Kb) Failed!");
+            TarvoAnalytics::ReportCloudSaveError(
+                hasNoFolder ? "Detected that TarvoNativeBinding.PersistentDataPath is null or empty!"
+                            : "Detected that TestWriteFile (48Kb) Failed!");
         }
         co_await OfferStorageRetry();
     }

@@ -55,15 +55,17 @@ std::string GetSavePath(std::string_view userID) {
     return Files::Path(TarvoNativeBinding::PersistentDataPath()) / (std::string(userID) + ".sav");
 }
 
-int UnixSecondsNow() { return static_cast<int>((DateTime::UtcNow() - DateTime::UnixEpoch()).Ticks() / TimeSpan::kTicksPerSecond); }
+int UnixSecondsNow() {
+    return static_cast<int>((DateTime::UtcNow() - DateTime::UnixEpoch()).Ticks() / TimeSpan::kTicksPerSecond);
+}
 
 Bytes SerializeVersion(int version) { return LittleEndian(version); }
 Task<int> DeserializeVersionAsync(BytesView* stream) { return CompletedTask(TakeInt(*stream)); }
 
 Bytes SerializeHeader(const Header& header) {
     const std::string name = CutToFit(header.deviceName);
-    const Bytes fields = LittleEndian(header.modifiedTime) + LittleEndian(header.progress) + LittleEndian(name.size()) + name +
-                         header.digest + LittleEndian(header.payloadLength);
+    const Bytes fields = LittleEndian(header.modifiedTime) + LittleEndian(header.progress) + LittleEndian(name.size()) +
+                         name + header.digest + LittleEndian(header.payloadLength);
     return LittleEndian(fields.size()) + fields;
 }
 
@@ -96,7 +98,8 @@ Bytes CompressAndEncrypt(const std::string& userID, BytesView bytes) {
 // The largest file that is accepted takes less than one time slice, so this needs none.
 Task<Bytes> DecryptAndDecompressAsync(std::string userID, Bytes payload) {
     GenerateEncryptionKey(userID);
-    co_return Compression::LzfDecompress(Crypto::AesDecrypt(mCryptCache.mCryptoKey, mCryptCache.mCryptoIV, payload), Json::kMaxBytes);
+    co_return Compression::LzfDecompress(Crypto::AesDecrypt(mCryptCache.mCryptoKey, mCryptCache.mCryptoIV, payload),
+                                         Json::kMaxBytes);
 }
 
 Task<bool> TestWriteFileAsync(int size) {

@@ -51,7 +51,8 @@ private:
         text += '"';
         for (size_t offset = 0; offset < string.size();) {
             const char32_t character = Text::DecodeNext(string, offset);
-            if (const size_t index = character < 128 ? kEscaped.find(static_cast<char>(character)) : kEscaped.npos; index != kEscaped.npos) {
+            if (const size_t index = character < 128 ? kEscaped.find(static_cast<char>(character)) : kEscaped.npos;
+                index != kEscaped.npos) {
                 text += {'\\', kEscapes[index]};
             } else if (character >= 32 && character <= 126) {
                 text += static_cast<char>(character);

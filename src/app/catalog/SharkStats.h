@@ -161,9 +161,9 @@ public:
     bool CoinMultiplierEnabled = false;
 
     static inline bool m_AwardFirstPlayFreebies = false;  // set when a new game begins
-    int Currency = 0;            // coins; writing it does not tell the display
-    int PremiumCurrency = 0;     // gems
-    Event<int> CurrencyChanged;  // neither is raised: changes go straight to the display
+    int Currency = 0;                                     // coins; writing it does not tell the display
+    int PremiumCurrency = 0;                              // gems
+    Event<int> CurrencyChanged;                           // neither is raised: changes go straight to the display
     Event<int> PremiumCurrencyChanged;
 
     // What RefreshCurrentSharkStats derives for the current shark

@@ -1,8 +1,8 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/Prelude.h"
 #include "engine/core/Format.h"
+#include "foundation/Prelude.h"
 #include "save/PersistenceData.h"
 #include "save/PersistenceManager.h"
 
@@ -9,7 +9,8 @@
 struct QRVPersistenceCompare {
     void ApplyData(const Ref<PersistenceData>& persistenceData) {
         mDataToLoadFrom = persistenceData;
-        saveCloudTime = TryParseInt64(mDataToLoadFrom->Item(PersistenceManager::serverCloudSaveTotalSeconds).ToString()).value_or(0);
+        saveCloudTime = TryParseInt64(mDataToLoadFrom->Item(PersistenceManager::serverCloudSaveTotalSeconds).ToString())
+                            .value_or(0);
         saveOpenID = mDataToLoadFrom->Item(PersistenceManager::cloudSaveTheOpenID).ToString();
     }
 

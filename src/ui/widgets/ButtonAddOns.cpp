@@ -98,7 +98,8 @@ void ButtonAddOns::PrepareFocusEffect() {
 }
 
 void ButtonAddOns::PlayButtonSound() {
-    if (Rozu::_Instance) Rozu::_Instance->_SoundPlayer->PlaySoundEffectAtPos(SoundEffect::sfx_button, kZero3);
+    if (Rozu::_Instance && Rozu::_Instance->_SoundPlayer)
+        Rozu::_Instance->_SoundPlayer->PlaySoundEffectAtPos(SoundEffect::sfx_button, kZero3);
 }
 
 void ButtonAddOns::SetImageColor(Color color) {
