@@ -8,6 +8,20 @@ namespace QRV {
 /// The rewards for the total that a player has paid during a recharge event.
 class IAPRechargeRewards_CN : public Asset {
 public:
+    // Local dates, as the operator takes them.
+    static std::string GetStartTime() {
+        PENDING();
+        return {};
+    }
+    static std::string GetEndTime() {
+        PENDING();
+        return {};
+    }
+    /// Whether the event is running.
+    static bool enableRecharge() {
+        PENDING();
+        return false;
+    }
     /// Whether the shark is the last reward and not yet owned.
     bool isLocked(SharkType /*sharkType*/) const {
         PENDING();

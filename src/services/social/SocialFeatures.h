@@ -5,6 +5,11 @@
 /// Sign-in, leaderboard and achievements of the social platform.
 namespace SocialFeatures {
 
+/// False while there is no service to sign in to, so that retrying is pointless.
+inline bool CanSignIn() {
+    PENDING();
+    return false;
+}
 inline void Auth_InBootTime(Action<bool> callback) {
     PENDING();
     callback(false);

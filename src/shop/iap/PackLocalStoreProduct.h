@@ -1,0 +1,20 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+#include "shop/iap/ILocalStoreProduct.h"
+
+namespace Tarvo::IAP {
+
+/// A product that gives several goods at once.
+class PackLocalStoreProduct : public ILocalStoreProduct {
+public:
+    /// Whether any of its goods is still missing.
+    bool needPurchase() const {
+        PENDING();
+        return false;
+    }
+
+    std::string packName;
+};
+
+}  // namespace Tarvo::IAP
