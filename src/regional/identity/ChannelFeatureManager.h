@@ -4,23 +4,22 @@
 
 namespace QRV {
 
-ENUM(ChannelType, m233 = 16);
+ENUM(ChannelType, invalid, m4399, uc, vivo, yingyongbao, official, taptap, meizu, huawei, huaweiTV, kupai, huluxia,
+     wandoujia, m360, xiaomi, oppo, m233, rongyao, iOS, other);
+ENUM(ChannelFeature, noTelCS, noForceAutonym, noGuest, noPayCallback, noCS, noParentsCare, noAd);
 
-/// The app store that this copy of the game came from.
+/// The app store that this copy of the game came from. The operator is asked once.
 namespace Channel {
-inline ChannelType type{};
-}
+ChannelType type();
+void SetType(ChannelType type);
+ChannelType TypeOf(std::string_view channelId);
+}  // namespace Channel
+
+/// What the channel does not allow. Fixed by the first question, whatever is done to the channel's type later.
+namespace ChannelFeatureManager {
+using QRV::ChannelFeature;
+bool isActive(ChannelFeature feature);
+std::vector<ChannelFeature> FeaturesOf(ChannelType type);
+}  // namespace ChannelFeatureManager
 
 }  // namespace QRV
-
-/// What the distribution channel of this build allows.
-namespace QRV::ChannelFeatureManager {
-
-ENUM(ChannelFeature, noAd = 6);
-
-inline bool isActive(ChannelFeature /*feature*/) {
-    PENDING();
-    return false;
-}
-
-}  // namespace QRV::ChannelFeatureManager

@@ -5,10 +5,6 @@
 /// Holds the one way to the operator's SDK.
 namespace IAPCNManager {
 
-inline INativeImplementation& Instance() {
-    PENDING();
-    static INativeImplementation m_implementation;
-    return m_implementation;
-}
+INativeImplementation& Instance();
 
 }  // namespace IAPCNManager

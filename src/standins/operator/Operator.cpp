@@ -1,0 +1,113 @@
+#include "standins/operator/Operator.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/Json.h"
+#include "engine/platform/Bridge.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Setting.h"
+
+namespace standins {
+namespace {
+
+using namespace engine;
+
+// The id is fixed, not drawn and stored: a save is discarded when it meets another account.
+const Setting kOpenId{"operator.openId", "player"};
+const Setting kRealNamed{"operator.realNamed", "true"};
+const Setting kAge{"operator.age", "30"};
+const Setting kChannelId{"operator.channelId", "0000000000000000"};
+
+constexpr const char* kLoginObject = "KidsPolicyGameObject";
+constexpr const char* kReceiverObject = "QRVVantorPlayerReceiver";
+constexpr int kAdultAge = 18;
+constexpr const char* kUnknownGiftCode = "21187";
+constexpr const char* kVideoFailed = "1";
+constexpr const char* kNameAccepted = "0";
+constexpr int kPaymentDeclined = -1;
+constexpr size_t kProductIdArgument = 4;
+
+using Answer = std::function<std::string(const JavaArguments& arguments)>;
+
+/// A method that is answered by a message, in a later frame.
+void DefineAsked(const char* method, const char* object, const char* message, Answer answer) {
+    Bridge::CurrentActivity().Define(method, [=](const JavaArguments& arguments) -> JavaValue {
+        Bridge::SendMessage(object, message, answer(arguments));
+        return {};
+    });
+}
+
+Answer Always(std::string text) {
+    return [text](const JavaArguments&) { return text; };
+}
+
+void DefineAccount() {
+    Bridge::CurrentActivity()
+        .Define("getChannelID", [](const JavaArguments&) { return kChannelId.Text(); })
+        .DefineAnswer("getChannelName", "local");
+    DefineAsked("kidsPolicyLogin", kLoginObject, "onLoginCallback", [](const JavaArguments&) { return kOpenId.Text(); });
+
+    // A player who has not given their name does so when they are asked a second time.
+    const auto wasAsked = std::make_shared<bool>(false);
+    DefineAsked("kidsPolicyGetIdCardInfo", kLoginObject, "onFetchInfoCallback", [wasAsked](const JavaArguments&) {
+        if (!std::exchange(*wasAsked, true) && !kRealNamed.Bool()) return std::string("0;0;0");
+        return fmt::format("1;{:d};{}", kAge.Int() >= kAdultAge, kAge.Int());
+    });
+}
+
+void DefineStore() {
+    DefineAsked("doPay", kReceiverObject, "PurchaseFailedCallback", [](const JavaArguments& arguments) {
+        const std::string& productId = arguments.at(kProductIdArgument).AsString();
+        return Json::Write(ValueMap{{"statusCode", kPaymentDeclined}, {"orderID", ""}, {"customizID", productId}});
+    });
+    DefineAsked("giftExchange", kReceiverObject, "GiftExchangeFailedCallback", Always(kUnknownGiftCode));
+    DefineAsked("getOrderInfo", kReceiverObject, "GetOrderInfoCallback", Always(R"({"result":[]})"));
+    DefineAsked("spreadsInquire", kReceiverObject, "SpreadsInquireCallback", Always("[]"));
+    DefineAsked("showVideoAD", kReceiverObject, "ShowVideoADCallback", Always(kVideoFailed));
+}
+
+void DefineServices() {
+    DefineAsked("editNickName", kReceiverObject, "checkWordCallback",
+                [](const JavaArguments& arguments) { return kNameAccepted + arguments.at(0).AsString(); });
+    DefineAsked("submitRankScore", kReceiverObject, "SubmitRankScoreCallback",
+                Always(R"({"status":"0","reset":"","desc":""})"));
+    DefineAsked("selectRankList", kReceiverObject, "SelectRankListCallback", Always("{}"));
+    DefineAsked("selectRankTopNN", kReceiverObject, "SelectRankTopNNCallback", Always("{}"));
+    DefineAsked("editPhone", kReceiverObject, "EditPhoneCallback", Always("{}"));
+    DefineAsked("QuitGame", kReceiverObject, "QuitGameCallback", Always(""));
+}
+
+void DefineDeviceFacts() {
+    Bridge::CurrentActivity()
+        .DefineAnswer("getMobileType", -1)
+        .DefineAnswer("hasNotchInScreen", false)
+        .DefineAnswer("getNotchPixelSize_width", 0)
+        .DefineAnswer("getNotchPixelSize_height", 0)
+        .DefineAnswer("enableMoreGameInterfaces", false)
+        .DefineAnswer("enableMusic", true)
+        .DefineAnswer("getDeviceInfo", "")
+        .DefineAnswer("getDeviceInfoDetails", "")
+        .DefineAnswer("getVersion", "1")
+        .DefineAnswer("getPicFileName", (Paths::Data() / "photo.png").string());
+}
+
+void DefineIgnoredCalls() {
+    for (const char* method :
+         {"init", "UMStart", "UMBuy", "UMUse", "UMEvent", "UUMEvent", "UMPay", "SendLog", "SendLogMoney",
+          "sendGameInfoLog", "reportOrderComplete", "OpenWebsite", "showInsertAD", "goGameCenter", "saveToAlbum",
+          "showInDCIM", "showDebugToast", "ShowMessageBoxWithButtons", "ShowMessageBoxWithButtons_MI"}) {
+        Bridge::CurrentActivity().DefineAnswer(method, nullptr);
+    }
+}
+
+}  // namespace
+
+void InstallOperator() {
+    DefineAccount();
+    DefineStore();
+    DefineServices();
+    DefineDeviceFacts();
+    DefineIgnoredCalls();
+}
+
+}  // namespace standins

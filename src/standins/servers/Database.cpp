@@ -1,0 +1,108 @@
+#include "standins/servers/Database.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+namespace standins {
+namespace {
+
+using namespace engine;
+
+constexpr const char* kSchema = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
+    CREATE TABLE IF NOT EXISTS cloud_saves (
+        token TEXT PRIMARY KEY,
+        password_digest TEXT NOT NULL,
+        device TEXT NOT NULL DEFAULT '',
+        login_time INTEGER NOT NULL DEFAULT 0,
+        game_data TEXT NOT NULL DEFAULT ''
+    );
+)";
+
+/// SQLite would let everybody read the file. Its journals take the file's permissions.
+void CreateForOwnerOnly(const std::filesystem::path& file) {
+    try {
+        Files::MakeFolder(file.parent_path());
+    } catch (const IoError& error) {
+        Log::Warning(error.what());
+    }
+    if (const int created = open(file.c_str(), O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR); created >= 0) close(created);
+}
+
+bool IsSound(sqlite3* connection) {
+    bool isSound = false;
+    const auto note = [](void* verdict, int, char** columns, char**) {
+        *static_cast<bool*>(verdict) = std::string_view(columns[0]) == "ok";
+        return 0;
+    };
+    return sqlite3_exec(connection, "PRAGMA quick_check(1)", note, &isSound, nullptr) == SQLITE_OK && isSound;
+}
+
+Value ReadColumn(sqlite3_stmt* statement, int column) {
+    if (sqlite3_column_type(statement, column) == SQLITE_INTEGER) return sqlite3_column_int64(statement, column);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? Value(std::string(text, sqlite3_column_bytes(statement, column))) : Value();
+}
+
+}  // namespace
+
+int Database::TryOpen(const std::string& name) {
+    int result = sqlite3_open(name.c_str(), &m_connection);
+    if (result == SQLITE_OK) result = sqlite3_exec(m_connection, kSchema, nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK && !IsSound(m_connection)) result = SQLITE_CORRUPT;
+    if (result != SQLITE_OK) Close();
+    return result;
+}
+
+void Database::Open() {
+    CreateForOwnerOnly(m_file);
+    int result = TryOpen(m_file);
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
+        Log::Warning(m_file.string() + " is damaged, and is set aside");
+        std::error_code ignored;
+        std::filesystem::rename(m_file, m_file.string() + ".damaged", ignored);
+        CreateForOwnerOnly(m_file);
+        result = TryOpen(m_file);
+    }
+    if (result == SQLITE_OK) return;
+    Log::Warning("The servers' state will not last. " + m_file.string() + ": " + sqlite3_errstr(result));
+    if (TryOpen(":memory:") != SQLITE_OK) throw IoError("The servers have no database");
+}
+
+void Database::Close() { sqlite3_close(std::exchange(m_connection, nullptr)); }
+
+std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Value> parameters) {
+    if (!m_connection) Open();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(m_connection, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        throw IoError(sqlite3_errmsg(m_connection));
+    }
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+
+    for (int index = 1; const Value& parameter : parameters) {
+        if (parameter.IsInteger()) {
+            sqlite3_bind_int64(statement, index++, parameter.AsInt64());
+        } else {
+            const std::string& text = parameter.AsString();
+            sqlite3_bind_text64(statement, index++, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+        }
+    }
+
+    std::vector<Row> rows;
+    for (int step; (step = sqlite3_step(statement)) != SQLITE_DONE;) {
+        if (step != SQLITE_ROW) throw IoError(sqlite3_errmsg(m_connection));
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) row.push_back(ReadColumn(statement, column));
+    }
+    return rows;
+}
+
+}  // namespace standins

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "standins/servers/Service.h"
+
+namespace standins {
+
+class Database;
+
+/// The clock, the restriction check, the settings file and the recharge event.
+std::vector<Route> GameRoutes();
+/// The switches and their extensions.
+std::vector<Route> ActivityRoutes();
+/// The accounts with their saves, and the purchase log.
+std::vector<Route> CloudSaveRoutes(Database& database);
+std::vector<Route> LogRoutes();
+
+}  // namespace standins

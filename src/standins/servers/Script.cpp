@@ -1,0 +1,53 @@
+#include "standins/servers/Script.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <mutex>
+
+namespace standins {
+namespace {
+
+constexpr size_t kRequestsRemembered = 1000;
+
+std::mutex scriptMutex;
+std::map<std::string, Script::Misbehaviour> ordered;
+std::deque<std::string> received;
+
+void Order(const std::string& request, Script::Misbehaviour misbehaviour) {
+    const std::lock_guard lock(scriptMutex);
+    ordered[request] = std::move(misbehaviour);
+}
+
+}  // namespace
+
+std::optional<Script::Misbehaviour> Script::Receive(const std::string& request) {
+    const std::lock_guard lock(scriptMutex);
+    received.push_back(request);
+    if (received.size() > kRequestsRemembered) received.pop_front();
+
+    const auto order = ordered.find(request);
+    if (order == ordered.end() || order->second.timesLeft <= 0) return std::nullopt;
+    --order->second.timesLeft;
+    return order->second;
+}
+
+void Servers::Fail(const std::string& request, Failure failure, int times) { Order(request, {failure, "", times}); }
+
+void Servers::Answer(const std::string& request, std::string body, int times) {
+    Order(request, {std::nullopt, std::move(body), times});
+}
+
+void Servers::Recover() {
+    const std::lock_guard lock(scriptMutex);
+    ordered.clear();
+}
+
+std::vector<std::string> Servers::Requests() {
+    const std::lock_guard lock(scriptMutex);
+    return {received.begin(), received.end()};
+}
+
+int Servers::CountOf(const std::string& request) { return std::ranges::count(Requests(), request); }
+
+}  // namespace standins

@@ -1,0 +1,39 @@
+#include "standins/servers/Servers.h"
+
+#include "engine/core/Frame.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Setting.h"
+#include "standins/servers/Database.h"
+#include "standins/servers/Routes.h"
+
+namespace standins {
+namespace {
+
+using namespace engine;
+
+struct RegionalServers {
+    Database database{Paths::Data() / "standins" / "servers.db"};
+    Service game{"game", GameRoutes()};
+    Service cloudSave{"cloudSave", CloudSaveRoutes(database)};
+    Service activity{"activity", ActivityRoutes()};
+    Service log{"log", LogRoutes()};
+};
+
+RegionalServers* running = nullptr;  // not a static object, whose threads would be joined after main
+
+void StopServers() { delete std::exchange(running, nullptr); }
+
+FRAME_SYSTEM(Phase::Shutdown, StopServers);
+
+}  // namespace
+
+void StartServers() {
+    StopServers();
+    running = new RegionalServers;
+    Setting::SetDefault("regional.gameUrl", running->game.Url());
+    Setting::SetDefault("cloudSave.url", running->cloudSave.Url());
+    Setting::SetDefault("activity.url", running->activity.Url());
+    Setting::SetDefault("regional.logUrl", running->log.Url());
+}
+
+}  // namespace standins

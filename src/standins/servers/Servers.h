@@ -1,0 +1,36 @@
+#pragma once
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/Enum.h"
+
+namespace standins {
+
+/// Starts the regional servers, each on a free port of 127.0.0.1, and makes their addresses the defaults of the game's
+/// settings. They stop with the engine. Their state is `standins/servers.db` in the data folder.
+void StartServers();
+
+ENUM(Failure, Refuse, Stall, ServerError, CutOff, Nonsense);
+
+/// For tests. A request is named by its message path ("servertime", "onlog"), or by its service and order number
+/// ("cloudSave/2", "activity/4").
+namespace Servers {
+
+constexpr int kAlways = std::numeric_limits<int>::max();
+
+/// The next requests of that name fail in this way.
+void Fail(const std::string& request, Failure failure, int times = kAlways);
+/// The next requests of that name get this body in place of their answer.
+void Answer(const std::string& request, std::string body, int times = kAlways);
+/// Ends all of that.
+void Recover();
+
+/// The names of the latest requests, oldest first.
+std::vector<std::string> Requests();
+int CountOf(const std::string& request);
+
+}  // namespace Servers
+
+}  // namespace standins
