@@ -16,6 +16,8 @@
 #include "engine/scene/Scene.h"
 #include "foundation/build/BuildPlatform.h"
 #include "shop/storesdk/VantorDispatcher.h"
+#include "standins/operator/Operator.h"
+#include "standins/servers/Servers.h"
 
 namespace startup {
 namespace {
@@ -43,7 +45,11 @@ void GoHeadless(const Options& options) {
     Display::SetDrawsEveryFrame(false);
 }
 
-void StartStandIns(const Options& options, std::uint64_t seed) { standins::InstallDevice(options.device, seed); }
+void StartStandIns(const Options& options, std::uint64_t seed) {
+    standins::InstallDevice(options.device, seed);
+    standins::InstallOperator();
+    standins::StartServers();
+}
 
 bool TryScreenshot(const std::filesystem::path& file) {
     try {

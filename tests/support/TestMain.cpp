@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
 #include "standins/device/Device.h"
+#include "standins/operator/Operator.h"
 #include "support/Testing.h"
 
 namespace testing {
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
     engine::Log::SetPrinting(false);
     engine::Paths::SetRoot(TestFolder());
     standins::InstallDevice();
+    standins::InstallOperator();
     g_watch = new ErrorWatch;
     UnitTest::GetInstance()->listeners().Append(g_watch);
     const int result = RUN_ALL_TESTS();

@@ -36,6 +36,7 @@ Transfer::Transfer(void* multi, WebRequest request)
     SetMethodAndBody();
     curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_easy, CURLOPT_TIMEOUT, static_cast<long>(TimeoutSeconds()));
+    curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(m_request.connectTimeoutSeconds));
     curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, &OnHeader);

@@ -18,7 +18,8 @@ struct WebRequest {
     std::string url;
     WebFields headers;
     Bytes body;
-    int timeoutSeconds = 0;  // 0 stands for the default
+    int timeoutSeconds = 0;         // 0 stands for the default
+    int connectTimeoutSeconds = 0;  // 0 leaves only the limit above
 
     /// A POST of the fields, in order, as "application/x-www-form-urlencoded".
     static WebRequest Form(std::string url, const WebFields& fields);

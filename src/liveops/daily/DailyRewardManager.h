@@ -14,4 +14,6 @@ public:
         return false;
     }
     void ApplyRemoteConfiguration(RemoteConfigManager& /*provider*/) { PENDING(); }
+
+    Event<> OnDailyRewardOpenTime;  // the server has named the reward's window
 };

@@ -21,6 +21,7 @@ public:
         return false;
     }
     static void LoadRemoteConfiguration(RemoteConfigManager& /*provider*/) { PENDING(); }
+    void Initialize() { PENDING(); }
     void RefreshConfigEvents() { PENDING(); }
     Ref<LiveEvent> CurrentLiveEvent() const {
         PENDING();

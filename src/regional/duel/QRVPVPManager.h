@@ -17,6 +17,11 @@ public:
         return false;
     }
     void refreshData() { PENDING(); }
+    /// Empty until the developer's server has given one.
+    std::string UserID() const {
+        PENDING();
+        return {};
+    }
     void Init() { PENDING(); }
 };
 

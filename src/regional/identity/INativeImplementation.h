@@ -45,8 +45,10 @@ public:
     virtual void SpreadsInquire() {}
     virtual void GetOrderInfo(const std::string& stratTime, const std::string& endTime) {}
     virtual void ShowMessageBox(const std::string& title, const std::string& message, int msg_id) {}
-    virtual void ShowMessageBoxWithButtons(const std::string& title, const std::string& message, const std::string& btn_OK, const std::string& btn_Cancel, int msgID) {}
-    virtual void ShowMessageBoxWithButtons_MI(const std::string& title, const std::string& message, const std::string& btn_OK, const std::string& btn_Cancel, int msgID) {}
+    virtual void ShowMessageBoxWithButtons(const std::string& title, const std::string& message,
+                                           const std::string& btn_OK, const std::string& btn_Cancel, int msgID) {}
+    virtual void ShowMessageBoxWithButtons_MI(const std::string& title, const std::string& message,
+                                              const std::string& btn_OK, const std::string& btn_Cancel, int msgID) {}
     virtual void GoGameCenter() {}
     virtual bool EnableMoreGameInterfaces() { return false; }
     virtual void SendLog(int actid, const std::string& actName, const ValueMap& dic) {}
@@ -61,7 +63,9 @@ public:
     virtual std::string GetVersion() { return {}; }
     virtual void QuitGame() {}
     virtual void UUMEvent(const std::string& names) {}
-    virtual void ShowMessageBoxWithButtons_NOSHARESDK(const std::string& title, const std::string& message, const std::string& ok_button, const std::string& cancel_button, int msg_id) {}
+    virtual void ShowMessageBoxWithButtons_NOSHARESDK(const std::string& title, const std::string& message,
+                                                      const std::string& ok_button, const std::string& cancel_button,
+                                                      int msg_id) {}
     virtual void reportOrderComplete(bool isReissue) {}
     virtual void sendGameInfoLog(const std::string& logID, const std::string& logKey, const ValueMap& logValues) {}
 

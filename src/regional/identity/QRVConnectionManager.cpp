@@ -61,7 +61,8 @@ std::optional<std::string> SignedData(const std::string& reply) {
     static constexpr std::string_view kStart = R"({"data":)";
     static constexpr std::string_view kAfterData = R"(,"errcode":-1,)";
     static constexpr std::string_view kSignature = R"("sig":")";
-    static const std::regex reg(R"("sig":"[a-zA-Z0-9]{1,64}"\})");  // the whole reply could overflow the matcher's stack
+    static const std::regex reg(
+        R"("sig":"[a-zA-Z0-9]{1,64}"\})");  // the whole reply could overflow the matcher's stack
 
     const size_t dataEnd = reply.find(kAfterData);
     const size_t signature = reply.rfind(kSignature);
@@ -86,17 +87,15 @@ const std::string& QRVConnectionManager::clientVersion() {
     static const std::string version = [] {
         std::vector<std::string> parts = Text::Split(TarvoNativeBinding::GetBundleVersion(), '.');
         parts.resize(kVersionParts, "0");
-        return Format("{0:00}{1:00}{2:00}{3:00}", ParseInt(parts[0]), ParseInt(parts[1]), ParseInt(parts[2]), ParseInt(parts[3]));
+        return Format("{0:00}{1:00}{2:00}{3:00}", ParseInt(parts[0]), ParseInt(parts[1]), ParseInt(parts[2]),
+                      ParseInt(parts[3]));
     }();
     return version;
 }
 
 int64_t QRVConnectionManager::currentLocationTime() const { return DateTimeUlti::GetTimeStamp(DateTime::Now()); }
 
-int64_t QRVConnectionManager::authTs() const {
-    using QRV::ServerTimeManager;
-    return ServerTimeManager::Instance()->isReady ? DateTimeUlti::GetTimeStamp(ServerTimeManager::Now()) : currentLocationTime();
-}
+int64_t QRVConnectionManager::authTs() const { return DateTimeUlti::GetTimeStamp(QRV::ServerTimeManager::Now()); }
 
 std::string QRVConnectionManager::PathOf(std::string_view msgType, const Texts& segments) {
     std::string path(msgType);
@@ -104,7 +103,8 @@ std::string QRVConnectionManager::PathOf(std::string_view msgType, const Texts& 
     return path;
 }
 
-void QRVConnectionManager::SendHttpRequest(std::string_view msgType, ResponseCallBack callBack, std::string_view method) {
+void QRVConnectionManager::SendHttpRequest(std::string_view msgType, ResponseCallBack callBack,
+                                           std::string_view method) {
     SendBaseMessage({getServerURL(), std::string(msgType), {}, std::move(callBack), std::string(method)});
 }
 
@@ -124,16 +124,19 @@ void QRVConnectionManager::SendParamsHttpRequest(std::string_view msgType, const
 }
 
 void QRVConnectionManager::sendHttpRequest(std::string_view url, std::string_view msgType, ResponseCallBack callback) {
-    SendBaseMessage({std::string(url), std::string(msgType), {}, std::move(callback), QRVHttpMethod::GET, false, /*addSig=*/true});
+    SendBaseMessage(
+        {std::string(url), std::string(msgType), {}, std::move(callback), QRVHttpMethod::GET, false, /*addSig=*/true});
 }
 
-void QRVConnectionManager::sendHttpRequestPost(std::string_view url, std::string_view msgType, ResponseCallBack callBack,
-                                               const Value& body) {
-    doSend({std::string(url), std::string(msgType), body, std::move(callBack), QRVHttpMethod::POST, false, /*addSig=*/true});
+void QRVConnectionManager::sendHttpRequestPost(std::string_view url, std::string_view msgType,
+                                               ResponseCallBack callBack, const Value& body) {
+    doSend({std::string(url), std::string(msgType), body, std::move(callBack), QRVHttpMethod::POST, false,
+            /*addSig=*/true});
 }
 
 void QRVConnectionManager::SendBaseMessage(const Message& message) {
-    if (message.baseUrl != kPaymentServer.Text() && message.baseUrl != kTestPaymentServer.Text()) return doSend(message);
+    if (message.baseUrl != kPaymentServer.Text() && message.baseUrl != kTestPaymentServer.Text())
+        return doSend(message);
     SendPayHttpRequest(message.baseUrl, message.msgType, message.jsdata, message.callBack, message.httpMethod);
 }
 
@@ -148,7 +151,8 @@ void QRVConnectionManager::doSend(const Message& message) {
 
 void QRVConnectionManager::SendPayHttpRequest(std::string_view baseUrl, std::string_view msgType, const Value& jsdata,
                                               ResponseCallBack callBack, std::string_view httpMethod) {
-    const Message message{std::string(baseUrl), std::string(msgType), jsdata, std::move(callBack), std::string(httpMethod)};
+    const Message message{std::string(baseUrl), std::string(msgType), jsdata, std::move(callBack),
+                          std::string(httpMethod)};
     WebRequest request{.connectTimeoutSeconds = kPaymentConnectSeconds};
     Sign(request, message.msgType, kPaymentSalt, authTs());
     request.headers["clientVersion"] = clientVersion();
@@ -156,11 +160,12 @@ void QRVConnectionManager::SendPayHttpRequest(std::string_view baseUrl, std::str
 }
 
 void QRVConnectionManager::Dispatch(const Message& message, WebRequest request) {
-    if (!TarvoUtilities::InternetReachable()) return message.callBack({}, {});
+    if (!Tarvo::TarvoUtilities::InternetReachable()) return message.callBack({}, {});
     request.url = message.baseUrl + message.msgType;
     request.method = Text::ToUpper(message.httpMethod);
     if (!message.jsdata.IsNull()) request.body = Json::Write(message.jsdata);
-    if (message.callBack) _callBackList.try_emplace(message.msgType, RequestServerData{message.jsdata, message.callBack});
+    if (message.callBack)
+        _callBackList.try_emplace(message.msgType, RequestServerData{message.jsdata, message.callBack});
     FireAndForget(OnRequestFinished(message.msgType, std::move(request)));
 }
 

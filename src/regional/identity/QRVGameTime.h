@@ -5,7 +5,8 @@
 
 namespace QRV {
 
-/// The seconds for which the game has been played on this device, over all launches. Time in the background is left out.
+/// The seconds for which the game has been played on this device, over all launches. Time in the background is left
+/// out.
 class QRVGameTime : public Object {
 public:
     float PlayedTime() const { return savedTime + (Time::RealSinceStartup() - timeBeginPoint); }

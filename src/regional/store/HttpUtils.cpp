@@ -6,7 +6,9 @@
 namespace HttpUtils {
 namespace {
 
-Task<> SendAsync(WebRequest request, Action<const WebResponse&> onDone) { onDone(co_await Http::Send(std::move(request))); }
+Task<> SendAsync(WebRequest request, Action<const WebResponse&> onDone) {
+    onDone(co_await Http::Send(std::move(request)));
+}
 
 }  // namespace
 

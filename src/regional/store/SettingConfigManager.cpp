@@ -65,8 +65,10 @@ struct Complaints {
     const char* notSent;
 };
 
-constexpr Complaints kOfSwitches{"服务器返回开关数据出错", " 取开关设置出错 ", "开关设置 :request Error:", "开关设置发送post请求失败"};
-constexpr Complaints kOfExtensions{"服务器返回参数出错", " 取参数设置出错 ", "参数设置 :request Error:", "参数设置发送post请求失败"};
+constexpr Complaints kOfSwitches{"服务器返回开关数据出错", " 取开关设置出错 ",
+                                 "开关设置 :request Error:", "开关设置发送post请求失败"};
+constexpr Complaints kOfExtensions{"服务器返回参数出错", " 取参数设置出错 ",
+                                   "参数设置 :request Error:", "参数设置发送post请求失败"};
 
 /// The endpoint's members are matched without regard to case.
 Value MemberOf(const Value& reply, std::string_view name) {
@@ -111,7 +113,8 @@ void ApplyExtension(const Value& reply) {
 }  // namespace
 
 void SettingConfigManager::requestSettingConfig() {
-    QRVConnectionManager::Instance()->SendHttpRequest(AppConfig::SETTING_CONFIG, {this, &Manager::OnSettings}, QRVHttpMethod::GET);
+    QRVConnectionManager::Instance()->SendHttpRequest(AppConfig::SETTING_CONFIG, {this, &Manager::OnSettings},
+                                                      QRVHttpMethod::GET);
 }
 
 void SettingConfigManager::OnSettings(const Value& /*request*/, const Value& response) {
@@ -158,9 +161,10 @@ void SettingConfigManager::StoreSwitches(const Value& swhichDatas) {
 }
 
 void SettingConfigManager::reqFunctionExtendConfig(std::string_view reqKey) {
-    PostOrder({.OrderType = kFunctionExtendOrder, .functionExtendKey = std::string(reqKey)},
-              [](const std::string& text) { ReadReply(text, kOfExtensions, ApplyExtension); },
-              [](const std::string& error) { Debug::LogError(kOfExtensions.notSent + error); });
+    PostOrder(
+        {.OrderType = kFunctionExtendOrder, .functionExtendKey = std::string(reqKey)},
+        [](const std::string& text) { ReadReply(text, kOfExtensions, ApplyExtension); },
+        [](const std::string& error) { Debug::LogError(kOfExtensions.notSent + error); });
 }
 
 void SettingConfigManager::StartInit() {

@@ -150,3 +150,5 @@ void PlatformUtils::LoadRemoteConfiguration(RemoteConfigManager& provider) {
     MIN_ASPECT_RATIO_TO_SUPPORT_ROUND_CORNERS = ratio;
     SetRoundedScreenCornerFlag();
 }
+
+std::string PlatformUtils::PackageName() { return kPackageName.Text(); }

@@ -11,6 +11,8 @@ class RemoteConfigManager;
 /// screen's edges. The facts are gathered on first use and then stay; resizing the window does not renew the margins.
 class PlatformUtils {
 public:
+    /// The game's Android package.
+    static std::string PackageName();
     CLASS_ENUM(StoreFlag, iOS, GooglePlay, Amazon, WebGL, FBCanvas);
     CLASS_ENUM(ConsoleFlag, Both, ConsoleOnly, NonConsoleOnly);
     /// How content states a least device tier.

@@ -45,7 +45,8 @@ void DefineAccount() {
     Bridge::CurrentActivity()
         .Define("getChannelID", [](const JavaArguments&) { return kChannelId.Text(); })
         .DefineAnswer("getChannelName", "local");
-    DefineAsked("kidsPolicyLogin", kLoginObject, "onLoginCallback", [](const JavaArguments&) { return kOpenId.Text(); });
+    DefineAsked("kidsPolicyLogin", kLoginObject, "onLoginCallback",
+                [](const JavaArguments&) { return kOpenId.Text(); });
 
     // A player who has not given their name does so when they are asked a second time.
     const auto wasAsked = std::make_shared<bool>(false);

@@ -34,7 +34,8 @@ void CreateForOwnerOnly(const std::filesystem::path& file) {
     } catch (const IoError& error) {
         Log::Warning(error.what());
     }
-    if (const int created = open(file.c_str(), O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR); created >= 0) close(created);
+    if (const int created = open(file.c_str(), O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR); created >= 0)
+        close(created);
 }
 
 bool IsSound(sqlite3* connection) {
@@ -100,7 +101,8 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
     for (int step; (step = sqlite3_step(statement)) != SQLITE_DONE;) {
         if (step != SQLITE_ROW) throw IoError(sqlite3_errmsg(m_connection));
         Row& row = rows.emplace_back();
-        for (int column = 0; column < sqlite3_column_count(statement); ++column) row.push_back(ReadColumn(statement, column));
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            row.push_back(ReadColumn(statement, column));
     }
     return rows;
 }

@@ -61,7 +61,9 @@ std::vector<Route> GameRoutes() {
             {"getaccrechargeinfo", RechargeEvent}};
 }
 
-std::vector<Route> ActivityRoutes() { return {{"upload", Switches, kSwitchOrder}, {"upload", Extension, kExtensionOrder}}; }
+std::vector<Route> ActivityRoutes() {
+    return {{"upload", Switches, kSwitchOrder}, {"upload", Extension, kExtensionOrder}};
+}
 
 std::vector<Route> LogRoutes() {
     return {{"ontovilog", [](const Request&) { return ""; }}};

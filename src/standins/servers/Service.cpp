@@ -44,7 +44,8 @@ private:
 };
 
 Request Read(const httplib::Request& http) {
-    Request request{.body = http.body, .json = Json::TryParse(http.body).value_or(Value()), .md5 = http.get_header_value("MD5")};
+    Request request{
+        .body = http.body, .json = Json::TryParse(http.body).value_or(Value()), .md5 = http.get_header_value("MD5")};
     for (const std::string& segment : Text::Split(Text::TrimStart(http.target, "/"), '/')) {
         request.segments.push_back(Encoding::UnescapeUrl(segment));
     }
@@ -91,7 +92,8 @@ public:
         m_stop.set_value();
         if (!m_listening.valid()) return;
         // The server ignores a stop that comes before its loop has begun.
-        while (!is_running() && m_listening.wait_for(std::chrono::microseconds(100)) != std::future_status::ready) {}
+        while (!is_running() && m_listening.wait_for(std::chrono::microseconds(100)) != std::future_status::ready) {
+        }
         stop();
         m_listening.wait();
     }
@@ -107,7 +109,8 @@ public:
 private:
     void Serve(const httplib::Request& http, httplib::Response& response) {
         const Request request = Read(http);
-        const auto route = std::ranges::find_if(m_routes, [&](const Route& known) { return Matches(known, http, request); });
+        const auto route =
+            std::ranges::find_if(m_routes, [&](const Route& known) { return Matches(known, http, request); });
         if (route == m_routes.end()) {
             response.status = kNotFound;
         } else if (const auto misbehaviour = Script::Receive(NameOf(*route)); !misbehaviour) {

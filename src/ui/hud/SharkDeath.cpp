@@ -164,7 +164,7 @@ void SharkDeath::OnTopUpClosed(int gemsBefore) {
 }
 
 void SharkDeath::OnClickSaveMeVideo() {
-    if (QRV::Channel::type != QRV::ChannelType::m233) return OnClickSaveMeVideoTarvo();
+    if (QRV::Channel::type() != QRV::ChannelType::m233) return OnClickSaveMeVideoTarvo();
     if (m_saveMeResult == SaveMeResult::Waitting) PopupManager::Instance()->OpenShowMessage_PlayVideoAdFailed();
 }
 
