@@ -9,6 +9,8 @@
 /// How the regional features change the player's coins and gems, so that every change is also reported.
 namespace QRV::Currency {
 
+ENUM(Type, Coins, Gems, Points);
+
 int coins();
 int gems();
 /// Duel points.

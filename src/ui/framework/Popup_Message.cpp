@@ -6,10 +6,15 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "ui/framework/Debug_Popup_AskUserToLogin.h"
 
 namespace {
+
+constexpr Vector2 kPageSize{1400, 880};
+constexpr Vector2 kRoomAroundContent{112, 290};  // the margins, the title and the buttons
 
 Handle<GameObject> ButtonOf(const Handle<Label>& caption) {
     return caption->GetComponentInParent<Button>(Inactive::Include)->GetGameObject();
@@ -78,6 +83,22 @@ void Popup_Message::SetMessage(std::string text) {
 }
 
 void Popup_Message::SetMessageId(std::string_view key) { SetMessage(Localization::instance()->Get(key)); }
+
+Handle<GameObject> Popup_Message::AddContent(const Handle<GameObject>& source) {
+    const Handle<GameObject> content = Instantiate(source, Content()->GetTransform());
+    content->GetTransform()->SetSiblingIndex(m_oneButtonGO->GetTransform()->SiblingIndex());
+    m_normalLayout->SetActive(false);
+
+    const Handle<LayoutElement> element = content->GetOrAddComponent<LayoutElement>();
+    if (element->IgnoresLayout()) return content;
+    element->SetPreferredSize(kVertical, 0);
+    element->SetFlexibleSize(kVertical, 1);
+    const Handle<RectTransform> wanted = RectTransform::Require(*source);
+    const Handle<RectTransform> frame = RectTransform::Require(*Content()->GetTransform()->Parent());
+    const bool stretches = wanted->AnchorMin() != wanted->AnchorMax();
+    frame->SetSizeDelta(glm::max(frame->SizeDelta(), stretches ? kPageSize : wanted->SizeDelta() + kRoomAroundContent));
+    return content;
+}
 
 void Popup_Message::SetButtonAccept(std::string_view key, Action<> callback) {
     for (const Handle<Label>& caption : {m_oneButtonAcceptLabel, m_twoButtonsAcceptLabel}) {

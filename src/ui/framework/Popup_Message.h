@@ -18,6 +18,9 @@ public:
     void SetImage(std::string_view path);
     void SetMessage(std::string text);
     void SetMessageId(std::string_view key);
+    /// Puts a copy of the template in the place of the text, above the buttons, and returns it. The frame grows to
+    /// hold the template's size; one that stretches gets a whole page.
+    Handle<GameObject> AddContent(const Handle<GameObject>& source);
     /// A button with a callback leaves the popup open; one without closes it.
     void SetButtonAccept(std::string_view key, Action<> callback = nullptr);
     /// An empty key hides the button.

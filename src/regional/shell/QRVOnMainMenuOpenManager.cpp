@@ -1,0 +1,103 @@
+#include "regional/shell/QRVOnMainMenuOpenManager.h"
+
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
+#include "engine/core/Random.h"
+#include "regional/shell/FirstchargeUIManager.h"
+#include "regional/shell/MidautumnUIManager.h"
+#include "regional/shell/NewRandomSharkCell.h"
+#include "regional/shell/NewSharkUIManager.h"
+#include "regional/shell/SummerCelebrationUIManager.h"
+#include "regional/shell/ZhongqiuCelebrationUIManager.h"
+#include "regional/store/AppConfig.h"
+#include "regional/store/IAPRechargeRewards_CN.h"
+#include "shop/iap/InAppPurchase.h"
+#include "shop/iap/PackLocalStoreProduct.h"
+#include "ui/framework/GUIRoot.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/PopupManager.h"
+
+namespace {
+
+constexpr float kPromotionDelay = 0.3f;
+
+bool IsRandomSharkPackForSale() {
+    return std::ranges::any_of(NewRandomSharkCell::giftPackList, [](const char* productId) {
+        const auto pack =
+            Tarvo::InAppPurchase::Instance()->GetByProductId(productId).As<Tarvo::IAP::PackLocalStoreProduct>();
+        return pack && pack->needPurchase();
+    });
+}
+
+/// False when the popup's feature declines.
+bool TryOpen(EPopupType kind) {
+    switch (kind) {
+        case EPopupType::SummerCelebration: return SummerCelebrationUIManager::Instance()->tryOpenView();
+        case EPopupType::NewSharkTip: return NewSharkUIManager::Instance()->OpenNewSharkPanel();
+        case EPopupType::NationalDayCelebration: return ZhongqiuCelebrationUIManager::Instance()->tryOpenView();
+        default: PopupManager::Instance()->StelwinOpenPopup(kind); return true;
+    }
+}
+
+}  // namespace
+
+void QRVOnMainMenuOpenManager::ejectUIFun() {
+    if (!std::exchange(init, false)) return;
+    OnSWPopupCloseFun += {this, &QRVOnMainMenuOpenManager::OnSWPopupCloseTO};
+
+    ejectLista = {EPopupType::NewSharkTip, EPopupType::NationalDayCelebration, EPopupType::SummerCelebration};
+    const AppConfig& config = AppConfig::Instance();
+    if (config.mermaidPackageSwitch() && !MidautumnUIManager::Instance()->isAllHave()) {
+        ejectLista.push_back(EPopupType::Midautumn);
+    }
+    if (config.piratePackageSwitch() &&
+        !FirstchargeUIManager::Instance()->getNewBuyPackageState(FirstchargeUIManager::pirate)) {
+        ejectLista.push_back(EPopupType::Pirate);
+    }
+    openSPanel();
+}
+
+void QRVOnMainMenuOpenManager::openSPanel() { Rozu::_Instance->StartRoutine(DrawPromotionSoon()); }
+
+Routine QRVOnMainMenuOpenManager::DrawPromotionSoon() {
+    co_await Seconds(kPromotionDelay);
+    randomPanel();
+}
+
+void QRVOnMainMenuOpenManager::randomPanel() {
+    ranList.clear();
+    if (IsRandomSharkPackForSale()) ranList.push_back(Promotion::RandomSharkPack);
+    const SharkProgress& greatWhite = SharkStats::OfRoot()->GetStats(SharkType::greatWhite)->m_progress;
+    if (greatWhite.playLocked && greatWhite.buyLocked) ranList.push_back(Promotion::GreatWhitePack);
+    if (QRV::IAPRechargeRewards_CN::enableRecharge()) ranList.push_back(Promotion::Recharge);
+
+    if (ranList.empty()) return open();
+    const Promotion promotion = ranList[Random::Range(0, static_cast<int>(ranList.size()))];
+    GUIRoot::Instance()->SetInteractableUI(true);
+    ShowPromotion(promotion);
+}
+
+void QRVOnMainMenuOpenManager::ShowPromotion(Promotion promotion) {
+    switch (promotion) {
+        case Promotion::RandomSharkPack:
+            RandomGemsAct();
+            PopupManager::Instance()->StelwinOpenTop(EPopupType::NewSharkChouJiang);
+            break;
+        case Promotion::FirstRecharge: PopupManager::Instance()->StelwinOpenPopup(EPopupType::FirstRecharge); break;
+        case Promotion::AssistancePackage:
+            PopupManager::Instance()->StelwinOpenPopup(EPopupType::AssistancePackage);
+            break;
+        case Promotion::GreatWhitePack: OnGreatWhiteSharkPanelFun(); break;
+        case Promotion::Recharge: MenuManager::Instance()->OpenRechargePackage(); break;
+    }
+}
+
+void QRVOnMainMenuOpenManager::open() {
+    while (!ejectLista.empty()) {
+        const EPopupType kind = ejectLista.front();
+        ejectLista.erase(ejectLista.begin());
+        GUIRoot::Instance()->SetInteractableUI(true);
+        if (TryOpen(kind)) return;
+    }
+    OnSWPopupCloseFun -= {this, &QRVOnMainMenuOpenManager::OnSWPopupCloseTO};
+}

@@ -1,0 +1,60 @@
+#include "regional/shell/widgets/QRVTipReward.h"
+
+#include "engine/core/Register.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "regional/shell/TemplatePath.h"
+#include "regional/shell/widgets/Tween.h"
+#include "ui/framework/GUIRoot.h"
+
+namespace QRV {
+
+REGISTER(QRVTipItemView) {
+    FIELD(icon);
+    FIELD(description);
+}
+
+void QRVTipItemView::setup(const TipItem& item) {
+    icon->SetSprite(item.sprite);
+    icon->SetNativeSize();
+    description->SetText(item.info);
+}
+
+REGISTER(QRVTipReward) {
+    FIELD(m_itemTemplate);
+    MESSAGE(onClicked);
+}
+
+Handle<QRVTipReward> QRVTipReward::show(const Items& items, Action<> onClose) {
+    const Handle<GameObject> source = Resources::Load<GameObject>(TemplatePath::tipReward);
+    const Handle<QRVTipReward> tip = GUIRoot::Instance()->AddToLoadingScreenLayer(source)->GetComponent<QRVTipReward>();
+    tip->onClose = std::move(onClose);
+    tip->setup(items);
+    tip->GetComponent<Button>()->Select();  // so that the keyboard and a gamepad can close it too
+    return tip;
+}
+
+void QRVTipReward::setup(const Items& items) {
+    noClick = true;
+    StartRoutine(AllowClickAfter(m_itemTemplate->GetComponent<Tween>()->m_tweenDuration));
+    for (const QRVTipItemView::TipItem& item : items) {
+        const Handle<QRVTipItemView> view = Instantiate(m_itemTemplate, m_itemTemplate->GetTransform()->Parent());
+        view->setup(item);
+        view->GetGameObject()->SetActive(true);
+    }
+}
+
+Routine QRVTipReward::AllowClickAfter(float seconds) {
+    co_await RealSeconds(seconds);  // the items appear also while the game is paused
+    noClick = false;
+}
+
+void QRVTipReward::onClicked() {
+    if (std::exchange(noClick, true)) return;
+    Destroy(GetGameObject());
+    onClose();
+}
+
+}  // namespace QRV

@@ -1,0 +1,288 @@
+#include <gmock/gmock.h>
+
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
+#include "engine/core/Application.h"
+#include "engine/core/Json.h"
+#include "engine/platform/Browser.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Label.h"
+#include "regional/shell/AnnouncementUIManager.h"
+#include "regional/shell/AnnouncementUIView.h"
+#include "regional/shell/Currency.h"
+#include "regional/shell/FirstchargeUIManager.h"
+#include "regional/shell/QRVLogic.h"
+#include "regional/shell/QRVManager.h"
+#include "regional/shell/QRVOnMainMenuOpenManager.h"
+#include "regional/shell/QRVPopupMessageCountdown.h"
+#include "regional/shell/QRVTool.h"
+#include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/UserDataKey.h"
+#include "regional/shell/menus/QRVMenu_MainPopup.h"
+#include "regional/shell/widgets/QRVTipReward.h"
+#include "regional/store/SettingConfigManager.h"
+#include "run/state/GameLogic.h"
+#include "standins/servers/Servers.h"
+#include "support/Game.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/UIMenu.h"
+#include "ui/framework/UINotification.h"
+
+namespace {
+
+using namespace QRV;
+using ContentIcon = QRVPopupMessage::ContentIconType;
+using TitleIcon = QRVPopupMessage::TitleIconType;
+using testing::ElementsAre;
+namespace Servers = standins::Servers;
+
+constexpr double kSettleSeconds = 0.5;
+
+void StayAway(double seconds) {
+    Application::SetPaused(true);
+    Clock::Advance(seconds);
+    Application::SetPaused(false);
+}
+
+Handle<announcement> Announce(AnnouncementTipUIType kind) {
+    AnnouncementUIManager::Instance()->currentTipType = kind;
+    const auto popup = PopupManager::Instance()->StelwinOpenTop(EPopupType::ComPopupTip);
+    RunSeconds(kSettleSeconds);
+    return popup ? popup->GetComponent<announcement>() : nullptr;
+}
+
+TEST(RegionalScenario, TheClockIsLearntAgainAfterALongAbsence) {
+    Game game;
+    game.GoToTitle();
+    const Handle<ServerTimeManager> clock = ServerTimeManager::Instance();
+    ASSERT_TRUE(clock->isReady);
+    const int asked = Servers::CountOf("servertime");
+    StayAway(9);
+    RunFrames(3);
+    EXPECT_EQ(Servers::CountOf("servertime"), asked);
+
+    for (const char* nonsense : {"{}", R"({"data":{"time":"soon"}})", R"({"data":{"time":9000000000000000000}})"}) {
+        Servers::Answer("servertime", nonsense);
+        StayAway(11);
+        RunFrames(6);
+        EXPECT_FALSE(clock->isReady) << nonsense;
+    }
+    const int64_t ahead = DateTime::UtcNow().ToUnixSeconds() + 100;
+    Servers::Answer("servertime", Json::Write(ValueMap{{"data", ValueMap{{"time", ahead}}}}));
+    TimeZone::SetFixed(TimeSpan::FromHours(2));
+    ASSERT_TRUE(RunUntil([&] { return clock->isReady; }));
+    EXPECT_NEAR((ServerTimeManager::Now() - DateTime::Now()).TotalSeconds(), 100, 1.5);
+    EXPECT_EQ((ServerTimeManager::Now() - ServerTimeManager::serverUTCNow()).TotalHours(), 8);
+}
+
+TEST(RegionalScenario, TheRechargeWindowIsTakenOnlyFromASoundReply) {
+    Game game;
+    game.GoToTitle();
+    const Handle<QRVManager> manager = QRVManager::Instance();
+    const auto answer = [&](const std::string& body) {
+        Servers::Answer("getaccrechargeinfo", body);
+        manager->RequestRechargeConfig();
+        RunFrames(3);
+        return std::vector<int64_t>{manager->rechargeStartTime(), manager->rechargeEndTime(),
+                                    manager->rechargeCloseTime(), manager->rechargeID};
+    };
+    const std::string times = R"("startTime":10,"deadline":"20","endTime":30)";
+    EXPECT_THAT(answer(R"({"data":{"event":false,"id":7,)" + times + "}}"), ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(answer(R"({"err":"no","data":{"event":true,"id":7,)" + times + "}}"), ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(answer(R"({"data":{"minVersion":"10.0","id":"x",)" + times + "}}"), ElementsAre(0, 0, 0, 0));
+    EXPECT_EQ(manager->rechargeMinVersion, "10.0");
+    EXPECT_THAT(answer(R"({"data":{"event":true,"id":7,)" + times + "}}"), ElementsAre(10, 20, 30, 7));
+    EXPECT_EQ(manager->rechargeMinVersion, "");
+    EXPECT_THAT(answer(R"({"data":{"event":true,"id":8,)" + times + "}}"), ElementsAre(10, 20, 30, 7));
+
+    int refreshes = 0;
+    QRVEventBus::Instance()->RegisterEvent(QRVEvents::RefreshRechargeUI,
+                                           {kNoOwner, [&](QRVEvents, QRVEventArguments) { ++refreshes; }});
+    for (const int total : {68, 6}) QRVEventBus::Instance()->TriggerEvent(QRVEvents::UpdateTotalRechargeCount, total);
+    EXPECT_EQ(manager->totalRechargeCount(), 68);
+    EXPECT_EQ(refreshes, 2);
+}
+
+TEST(RegionalScenario, AResizeIsReportedOnce) {
+    struct Watcher : Object, QRVManager::ResolutionChangedEvent {
+        void EventFired(const std::string&) override { ++resizes; }
+        int resizes = 0;
+    };
+    Game game;
+    game.GoToTitle();
+    const Ref<Watcher> watcher = New<Watcher>();
+    QRVManager::Instance()->registerResolutionChanged(watcher);
+    Screen::Resize(1024, 768);
+    RunFrames(3);
+    EXPECT_EQ(watcher->resizes, 1);
+}
+
+TEST(RegionalScenario, UserDataSurvivesARestart) {
+    static const DateTime kDate = DateTime::FromTicks(638'000'000'000'000'001);
+    Game::Session([] {
+        QRVTool::setUserDataByKey(UserDataKey::taskKey, "lost");
+        Game game;
+        game.GoToTitle();
+        EXPECT_EQ(QRVTool::getUserDataByKey(UserDataKey::taskKey, "none"), "none");
+        QRVTool::setUserDataByKey(UserDataKey::randomPackPurchaseDateTime("may"), kDate);
+        QRVTool::setUserDataByKey(UserDataKey::taskValue("3"), 12);
+        QRVTool::setUserDataByKey(UserDataKey::guestTime, 1.5f);
+        Rozu::SaveGame();
+    });
+    Game game;
+    game.GoToTitle();
+    EXPECT_EQ(QRVTool::getUserDataByKey("qrv.randomPack.may.pDT", DateTime()), kDate);
+    EXPECT_EQ(QRVTool::getUserDataByKey("qrv.guest.t", 0.0f), 1.5f);
+    EXPECT_EQ(QRVTool::getUserDataByKey("qrv.task.3.v", 0), 12);
+    QRVTool::resetUserDataDictionaryByKey(UserDataKey::task);
+    EXPECT_EQ(QRVTool::getUserDataByKey("qrv.task.3.v", -1), -1);
+}
+
+TEST(RegionalScenario, GrantsSpendsAndTheRatingRule) {
+    Game game;
+    game.GoToTitle();
+    EXPECT_TRUE(QRVTool::UnlockShark(SharkType::tiger, "test"));
+    EXPECT_FALSE(QRVTool::UnlockShark(SharkType::tiger, "test"));
+    EXPECT_TRUE(SharkStats::OfRoot()->IsSharkOwned(SharkType::tiger));
+
+    const int gems = Currency::gems();
+    Currency::addGems(50, TarvoAnalytics::CURRENCY_SOURCES::Reward, SharkStats::EAddCurrencyMode::Set);
+    Currency::minusGems(30, TarvoAnalytics::CURRENCY_SOURCES::Reward, "trial", 1, SharkStats::EAddCurrencyMode::Set);
+    EXPECT_EQ(Currency::gems(), gems + 20);
+
+    GameLogic::SetPlayerScore(24'999);
+    EXPECT_FALSE(QRVLogic::RateMe());
+    GameLogic::SetPlayerScore(25'000);
+    EXPECT_TRUE(QRVLogic::RateMe());
+}
+
+TEST(RegionalScenario, AMessageButtonClosesItUnlessItHasAnAction) {
+    Game game;
+    game.GoToMainMenu();
+    int actions = 0;
+    const auto withAction =
+        QRVPopupMessage::show("QRV_MSG_NONET_TITLE", "QRV_MSG_NONET_DES", ContentIcon::Insular, "WX_CONFIRM",
+                              Action<>(kNoOwner, [&] { ++actions; }), TitleIcon::NetNotReachable, true);
+    RunSeconds(kSettleSeconds);
+    game.Screenshot("regional-message");
+    game.Tap("OneButton/AcceptButton");
+    RunSeconds(kSettleSeconds);
+    EXPECT_EQ(actions, 1);
+    ASSERT_TRUE(withAction);
+
+    std::optional<ECloseAction> closedBy;
+    int completions = 0;
+    const auto countdown = QRVPopupMessageCountdown::show(
+        2, "QRV_PVP_RESULT", "QRV_PVP_UPLOAD_FAIL", ContentIcon::Interrupt, "QRV_TEXT_RETRY", "QRV_GIVE_UP_R",
+        TitleIcon::Warning, false, {kNoOwner, [&](ECloseAction action) { closedBy = action; }});
+    countdown->CountdownComplete() += {kNoOwner, [&] { ++completions; }};
+    Time::SetScale(0);
+    RunSeconds(1);
+    game.Screenshot("regional-countdown");
+    EXPECT_EQ(completions, 0);
+    RunSeconds(2);
+    EXPECT_EQ(completions, 1);
+    game.Tap("CancelButton");
+    RunSeconds(kSettleSeconds);
+    EXPECT_EQ(closedBy, ECloseAction::CancelButton);
+}
+
+TEST(RegionalScenario, OnlyOneAnnouncementShowsAndItsKindDecidesItsButtons) {
+    Game game;
+    game.GoToMainMenu();
+    const auto levelUp = Announce(AnnouncementTipUIType::HegemonyRoadTip);
+    EXPECT_FALSE(PopupManager::Instance()->StelwinOpenTop(EPopupType::ComPopupTip));
+    EXPECT_TRUE(UiInput::CanReach("CloseButton"));
+    game.Tap("ActionButton");
+    RunFrames(2);
+    EXPECT_FALSE(levelUp);
+
+    AnnouncementUIManager::Instance()->versionUpdateTips = "新版本$来了";
+    EXPECT_EQ(Announce(AnnouncementTipUIType::UpdateVersion)->tclab2_lab->GetText(), "新版本\n来了");
+    EXPECT_FALSE(UiInput::CanReach("CloseButton"));
+    game.Tap("ActionButton");
+    EXPECT_THAT(Browser::Opened(), ElementsAre("http://127.0.0.1/store"));
+    EXPECT_FALSE(Application::IsQuitRequested());
+}
+
+TEST(RegionalScenario, ARewardTipIgnoresTapsUntilItsItemsHaveAppeared) {
+    Game game;
+    game.GoToMainMenu();
+    int closes = 0;
+    const auto tip = QRVTipReward::show({{"500 金币", Resources::Load<Sprite>("Textures/Rewards/Coins2")},
+                                         {"5 宝石", Resources::Load<Sprite>("UI/Icons/gems")}},
+                                        {kNoOwner, [&] { ++closes; }});
+    UiInput::TapAt(Screen::Size() / 2.0f);
+    RunSeconds(kSettleSeconds);
+    ASSERT_TRUE(tip);
+    game.Screenshot("regional-reward");
+    EXPECT_EQ(tip->GetComponentsInChildren<QRVTipItemView>().size(), 2u);
+    UiInput::TapAt(Screen::Size() / 2.0f);
+    RunFrames(2);
+    EXPECT_FALSE(tip);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST(RegionalScenario, TheFirstMainMenuOffersTheGreatWhiteAndThenDrainsItsQueue) {
+    QRVOnMainMenuOpenManager& queue = *QRVOnMainMenuOpenManager::Instance();
+    int offers = 0;
+    queue.OnGreatWhiteSharkPanelFun += {kNoOwner, [&] { ++offers; }};
+    Game game;
+    game.GoToMainMenu();
+    queue.ejectUIFun();
+    RunSeconds(kSettleSeconds);
+    EXPECT_EQ(offers, 1);
+
+    // With no pack on sale, the announcement stands in for a popup that opens.
+    AnnouncementUIManager::Instance()->currentTipType = AnnouncementTipUIType::HegemonyRoadTip;
+    EXPECT_THAT(queue.ejectLista, ElementsAre(EPopupType::NewSharkTip, EPopupType::NationalDayCelebration,
+                                              EPopupType::SummerCelebration));
+    queue.ejectLista.push_back(EPopupType::ComPopupTip);
+    queue.OnSWPopupPanelClose();
+    EXPECT_TRUE(FindComponent<AnnouncementUIView>());
+    queue.OnSWPopupPanelClose();
+    EXPECT_FALSE(queue.OnSWPopupCloseFun);
+}
+
+TEST(RegionalScenario, TheOverlayShowsItsLinksAndOnlyThePacksOnSale) {
+    Game game;
+    game.GoToMainMenu();
+    if (!FindComponent<QRVMenu_MainPopup>())
+        QRVMenu::createOnMenu("prefabs/QRVMenu_Main", MenuManager::Instance()->GetCurrentMenu());
+    const auto overlay = FindComponent<QRVMenu_MainPopup>();
+    ASSERT_TRUE(overlay);
+    EXPECT_FALSE(overlay->m_btnNewFirstcharge->ActiveSelf() || overlay->m_btnRechargePack->ActiveSelf());
+    for (const char* link : {"BtnPrivacy", "BtnCustomerService"}) {
+        game.Tap(link);
+        RunSeconds(kSettleSeconds);
+        game.Screenshot(link);
+        EXPECT_TRUE(PopupManager::Instance()->IsPopupShowing()) << link;
+        game.AnswerPopups();
+        RunSeconds(kSettleSeconds);
+    }
+    game.Tap("BtnParent");
+    EXPECT_THAT(Browser::Opened(), ElementsAre("http://127.0.0.1/parents"));
+
+    SettingConfigManager& switches = *SettingConfigManager::Instance();
+    switches.newFirstchargeAndroid = switches.piratePackageAndroid = true;
+    RunSeconds(kSettleSeconds);
+    game.Screenshot("regional-overlay");
+    EXPECT_TRUE(overlay->m_btnNewFirstchargeTween->IsPlaying());
+    EXPECT_FALSE(overlay->m_PiratePackTween->IsPlaying());
+    RunSeconds(8);
+    EXPECT_FALSE(overlay->m_btnNewFirstchargeTween->IsPlaying());
+    EXPECT_TRUE(overlay->m_PiratePackTween->IsPlaying());
+
+    FirstchargeUIManager::Instance()->firstchargeResult = true;
+    RunSeconds(kSettleSeconds);
+    EXPECT_FALSE(overlay->m_btnNewFirstcharge->ActiveSelf());
+    SystemInfo::Current().internetReachability = NetworkReachability::NotReachable;
+    game.Tap("BtnPiratePack");
+    EXPECT_TRUE(PopupManager::Instance()->m_notification);
+}
+
+}  // namespace
