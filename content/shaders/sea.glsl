@@ -146,6 +146,26 @@ void main() {
 }
 #endif
 
+#elif defined(CAUSTIC_RAYS)
+// A patch of light that comes and goes. The vertex colour's red is its phase, and its blue its strength.
+VARYING vec4 v_color;
+VARYING vec2 v_uv;
+#ifdef VERTEX
+uniform vec4 _Color;
+
+void main() {
+    vec3 world = WorldPosition();
+    gl_Position = ToClip(world);
+    v_color = vec4(_Color.rgb, a_color.b * (0.6 + 0.4 * sin(u_time * 0.8 + a_color.r * 40.0)));
+    v_uv = a_uv.xy;
+}
+#else
+void main() {
+    vec2 inside = 4.0 * v_uv * (1.0 - v_uv);
+    o_color = vec4(v_color.rgb, v_color.a * inside.x * inside.x * inside.y * inside.y);
+}
+#endif
+
 #elif defined(MOTES)
 // A soft speck, or with a_extra.x = 1 a bubble with a bright edge.
 VARYING vec4 v_color;

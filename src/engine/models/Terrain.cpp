@@ -19,6 +19,13 @@ float Terrain::Depth(const Vector3& point) const {
     return m_map->depths.Depth(Vector2(GetTransform()->InverseTransformPoint(point)));
 }
 
+Rect Terrain::Extent() const {
+    const auto corner = [&](const Vector2Int& node) {
+        return Vector2(GetTransform()->TransformPoint(Vector3(m_map->depths.NodePosition(node), 0)));
+    };
+    return Rect::FromMinMax(corner({0, 0}), corner(m_map->depths.Cells()));
+}
+
 bool Terrain::IsInRegion(std::string_view region, const Vector3& point) const {
     const auto found = m_map->regions.find(region);
     return found != m_map->regions.end() &&

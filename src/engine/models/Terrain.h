@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/Math.h"
+#include "engine/core/Geometry.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -21,6 +21,9 @@ public:
     float Depth(const Vector3& point) const;
     /// False for an unknown region.
     bool IsInRegion(std::string_view region, const Vector3& point) const;
+
+    /// The box in the world that the ground spans.
+    Rect Extent() const;
 
     void SetMap(Ref<TerrainMap> map);
 

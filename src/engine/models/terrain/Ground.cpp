@@ -59,8 +59,17 @@ float Ground::PaleBed(const Vector2& point, float depthShare) const {
     return std::sin(kPi * (place.y + fold) / kBedThickness) - 1.2f * depthShare * depthShare;
 }
 
+Vector4 Ground::Zoned(Vector4 color, const Vector3& position, Vector4 GroundZone::* zoneColor) const {
+    const Vector2 point(position);
+    for (const GroundZone& zone : m_style.zones) {
+        const float away = glm::distance(point, glm::clamp(point, zone.box.Min(), zone.box.Max()));
+        if (away < zone.fade) color = glm::mix(zone.*zoneColor, color, away / zone.fade);
+    }
+    return color;
+}
+
 Vector4 Ground::RockColor(const Vector3& position, float depthShare) const {
-    return Sample(m_style.rock, position.y) * glm::mix(Vector4(1), kCoreTint, glm::smoothstep(0.1f, 1.0f, depthShare));
+    return Zoned(Sample(m_style.rock, position.y), position, &GroundZone::rock) * glm::mix(Vector4(1), kCoreTint, glm::smoothstep(0.1f, 1.0f, depthShare));
 }
 
 // On the ground's vertices, `height` holds the sand that is left and `length` the phase of the rock's beds.
@@ -155,7 +164,7 @@ Ground::Chunk Ground::BuildChunk(const Vector2Int& first) const {
     }
 
     Surface sand = CutAway(rock, [](const Vertex& vertex) { return vertex.height; });
-    ForEachVertex(sand, [&](Vertex& vertex) { vertex.color = Sample(m_style.sand, vertex.position.y); });
+    ForEachVertex(sand, [&](Vertex& vertex) { vertex.color = Zoned(Sample(m_style.sand, vertex.position.y), vertex.position, &GroundZone::sand); });
     ForEachVertex(rock, [&](Vertex& vertex) {
         if (m_style.sandDepth > 0)
             vertex.color =
@@ -191,6 +200,17 @@ Ground::Meshes Ground::Build() const {
     }
     if (!core.empty()) meshes.chunks.push_back(ToMeshData(core));
     return meshes;
+}
+
+std::vector<DepthField::Edge> Ground::TraceSurface() const {
+    std::vector<DepthField::Edge> surface;
+    std::vector<DepthField::CellCorner> polygon;
+    for (int y = 0; y < m_field.Cells().y; ++y) {
+        for (int x = 0; x < m_field.Cells().x; ++x) {
+            if (std::abs(m_field.AtNode({x, y})) < m_field.Reach()) m_field.TraceCell({x, y}, polygon, surface);
+        }
+    }
+    return surface;
 }
 
 MeshData Ground::BuildCollider(const std::vector<DepthField::Edge>& surface) const {

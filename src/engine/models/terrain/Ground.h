@@ -11,8 +11,16 @@ namespace engine::models {
 /// Colours by height: (y, colour), from the top down.
 using Strata = std::vector<std::pair<float, Vector4>>;
 
+/// A stretch of ground in colours of its own, which fade out beyond its box.
+struct GroundZone {
+    Rect box;
+    float fade = 20;
+    Vector4 rock, sand;
+};
+
 struct GroundStyle {
     Strata rock, sand;
+    std::vector<GroundZone> zones;
     float sandDepth = 0.9f;  // on level ground
     float z = 0;             // of the plane that the outlines lie in
     float front = 1.5f;      // how far the ground reaches towards the camera before it rounds off
@@ -34,6 +42,9 @@ public:
     /// Works on all cores.
     Meshes Build() const;
 
+    /// The surface that `Build` gives, without the work of the meshes.
+    std::vector<DepthField::Edge> TraceSurface() const;
+
     /// The surface as a band across the play plane, facing the water.
     MeshData BuildCollider(const std::vector<DepthField::Edge>& surface) const;
 
@@ -52,6 +63,7 @@ private:
     Chunk BuildChunk(const Vector2Int& first) const;
     Vertex FaceVertex(const DepthField::CellCorner& corner) const;
     Vertex WallVertex(const Vector2& point, float z) const;
+    Vector4 Zoned(Vector4 color, const Vector3& position, Vector4 GroundZone::* zoneColor) const;
     float SandLeft(const Vector2& point, const Vector2& outward, float depth) const;
     float PaleBed(const Vector2& point, float depthShare) const;
     Vector4 RockColor(const Vector3& position, float depthShare) const;

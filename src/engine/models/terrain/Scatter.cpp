@@ -60,6 +60,9 @@ struct Foothold {
         const DepthField::Edge& edge = edges[std::ranges::lower_bound(ends, dice.Unit() * Length()) - ends.begin()];
         return glm::mix(edge.from, edge.to, dice.Unit());
     }
+    Vector2 Nearest(const Vector2& point) const {
+        return std::ranges::min(edges, {}, [&](const auto& edge) { return glm::distance(edge.from, point); }).from;
+    }
 };
 
 Foothold FindFoothold(const std::vector<DepthField::Edge>& surface, const Area& area, const Vector2& upward) {
@@ -87,8 +90,10 @@ std::vector<ScatteredPlace> Scatter(const Recipe& entry, const Ground& ground,
     const bool isScenery = static_cast<bool>(entry["model"]);
     const float every = entry["every"].Positive(10);
     const float fitting = upward ? foothold.Length() / every : area.Size() / (every * every);
-    const int count =
-        entry["count"].Count(static_cast<int>(std::min<float>(fitting + 0.5f, kMaxPlaces)), 0, kMaxPlaces);
+    const std::vector<Recipe> near = entry["near"].Items();
+    if (!near.empty() && (!upward || onFace)) entry.Fail("only what stands on a surface can be placed near a point");
+    const int wanted = near.empty() ? static_cast<int>(std::min<float>(fitting + 0.5f, kMaxPlaces)) : std::ssize(near);
+    const int count = entry["count"].Count(wanted, 0, near.empty() ? kMaxPlaces : wanted);
     const float spacing = entry["spacing"].Number(isScenery ? 0 : every / 2), clump = entry["clump"].Number();
     const float clearance = std::min(entry["clearance"].Number(2), ground.Depths().Reach());
     const float lean = entry["lean"].Number(isScenery ? 0.4f : 0), lift = entry["lift"].Number(isScenery ? -0.1f : 0);
@@ -102,7 +107,9 @@ std::vector<ScatteredPlace> Scatter(const Recipe& entry, const Ground& ground,
     std::vector<ScatteredPlace> places;
     if (upward && foothold.edges.empty()) return places;
     for (int tries = count * kTriesPerPlace; tries > 0 && std::ssize(places) < count; --tries) {
-        const Vector2 point = upward ? foothold.Pick(dice) : area.PointNear(dice);
+        const Vector2 point = !near.empty() ? foothold.Nearest(near[places.size()].Pair())
+                              : upward      ? foothold.Pick(dice)
+                                            : area.PointNear(dice);
         if (!upward && (!area.Holds(point) || ground.Depths().Depth(point) > -clearance)) continue;
         if (clump > 0 && Noise(point / clump, seed) < 0.15f) continue;
         auto crowds = [&](const ScatteredPlace& other) {

@@ -35,11 +35,65 @@ Strata ReadStrata(const Recipe& colors) {
     return strata;
 }
 
+Rect ReadBox(const Recipe& corners) {
+    const std::vector<float> box = corners.Numbers(4, 4);
+    const Vector2 one(box[0], box[1]), other(box[2], box[3]);
+    return Rect::FromMinMax(glm::min(one, other), glm::max(one, other));
+}
+
+std::vector<GroundZone> ReadZones(const Recipe& entries) {
+    std::vector<GroundZone> zones;
+    for (const auto& [name, entry] : entries.Entries()) {
+        zones.push_back({ReadBox(entry.Required("box")), entry["fade"].Positive(GroundZone().fade),
+                         entry.Required("rock").Tint({}), entry.Required("sand").Tint({})});
+        entry.RejectUnknownKeys();
+    }
+    return zones;
+}
+
+/// The corners round a line of [x, y, half width] points.
+std::vector<Corner> CornersOfPath(const Recipe& path) {
+    std::vector<Vector3> points;
+    for (const Recipe& item : path.Items()) {
+        const std::vector<float> point = item.Numbers(3, 3);
+        points.emplace_back(point[0], point[1], point[2]);
+    }
+    if (points.size() < 2) path.Fail("a path needs two points or more");
+    std::vector<Corner> left, right;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vector2 step(points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0]);
+        if (step == kZero2) path.Fail("the points of a path must differ");
+        const Vector2 along = glm::normalize(step) * points[i].z, across(-along.y, along.x);
+        const Vector2 middle = Vector2(points[i]) + along * (i == 0 ? -1.0f : i + 1 == points.size() ? 1.0f : 0.0f);
+        left.push_back({middle + across, 1});
+        right.push_back({middle - across, 1});
+    }
+    left.insert(left.end(), right.rbegin(), right.rend());
+    return left;
+}
+
+/// The corners of [x, y, width, height]: a rock with a level top round that point, which tapers downwards.
+std::vector<Corner> CornersOfIsland(const Recipe& island) {
+    constexpr Vector2 kProfile[] = {{-0.55f, -0.04f}, {-0.15f, 0.02f}, {0.2f, 0.02f},  {0.55f, -0.06f}, {0.42f, -0.5f},
+                                    {0.2f, -0.65f},   {0.06f, -1.2f},  {-0.22f, -0.75f}, {-0.44f, -0.5f}};
+    const std::vector<float> box = island.Numbers(4, 4);
+    std::vector<Corner> corners;
+    for (const Vector2& share : kProfile) corners.push_back({Vector2(box[0], box[1]) + share * Vector2(box[2], box[3]), 1});
+    return corners;
+}
+
+std::vector<Corner> ReadShapeCorners(const Recipe& entry) {
+    if (const Recipe path = entry["path"]) return CornersOfPath(path);
+    if (const Recipe island = entry["island"]) return CornersOfIsland(island);
+    return ReadCorners(entry.Required("outline"), 1, 3);
+}
+
 std::vector<GroundShape> ReadGroundShapes(const Recipe& layer, const Recipe& terrain) {
     const Vector2 offset = layer["offset"].Pair();
     const float grow = layer["grow"].Number(), radius = Inherited(layer, terrain, "round").Number(6);
     const Vector2 rough = Inherited(layer, terrain, "rough").Pair({0, 1});
     const float top = layer["top"].Number(kInfinity);
+    const Recipe caves = layer["caves"];
     const bool isOwn = static_cast<bool>(layer["shapes"]);
 
     std::vector<GroundShape> shapes;
@@ -47,12 +101,17 @@ std::vector<GroundShape> ReadGroundShapes(const Recipe& layer, const Recipe& ter
         const bool carves = entry["carve"].Flag();
         const Vector2 ownRough = entry["rough"].Pair(rough);
         GroundShape shape{
-            RoundCorners(ReadCorners(entry.Required("outline"), 1, 3), kCornerSteps, entry["round"].Number(radius)),
+            RoundCorners(ReadShapeCorners(entry), kCornerSteps, entry["round"].Number(radius)),
             carves, carves ? -grow : grow, carves ? kInfinity : top, isOwn ? ownRough : rough};
         if (shape.rough.y <= 0) entry.Fail("rough is [height, size], with a size above zero");
         for (Vector2& point : shape.outline) point += offset;
         const bool showsBehind = entry["behind"].Flag(!carves);
-        if (isOwn || showsBehind) shapes.push_back(std::move(shape));
+        const bool isCave = caves && carves && !showsBehind;
+        if (isCave) {
+            shape.grow = -caves["narrow"].Number();
+            shape.rough = caves["rough"].Pair(rough);
+        }
+        if (isOwn || showsBehind || isCave) shapes.push_back(std::move(shape));
         entry.RejectUnknownKeys();
     }
     return shapes;
@@ -68,6 +127,7 @@ Ground ReadGround(const Recipe& layer, const Recipe& terrain) {
     return {DepthField(shapes, cell, seed),
             {.rock = ReadStrata(Inherited(layer, terrain, "rock")),
              .sand = ReadStrata(Inherited(layer, terrain, "sand")),
+             .zones = ReadZones(layer["zones"]),
              .sandDepth = Inherited(layer, terrain, "sandDepth").Number(usual.sandDepth),
              .z = layer["z"].Number(),
              .front = Inherited(layer, terrain, "front").Positive(usual.front),
@@ -157,7 +217,7 @@ void ApplyTerrainKey(GameObject& object, const Data& value) {
 
     const Ground ground = ReadGround(terrain, terrain);
     if (terrain["scatterOnly"].Flag()) {
-        AddScatters(object, terrain["scatter"], ground, ground.Build().surface, map->regions);
+        AddScatters(object, terrain["scatter"], ground, ground.TraceSurface(), map->regions);
         return;
     }
     const auto surface = AddLayer(object, ground, terrain["scatter"], map->regions);
