@@ -43,7 +43,7 @@ Tarvo::Player& Shark() { return *GameLogic::player(); }
 bool HasClock(Area area) { return area == Area::VolcanoIsland || area == Area::Titanic; }
 
 void EmitBurst(const AreaTransitionManager::AreaTransition& transition) {
-    ParticleManager::EmitBatchedParticle(static_cast<ParticleManager::ID>(transition.m_particleEffect),
+    ParticleManager::EmitBatchedParticle(transition.m_particleEffect,
                                          Shark().position());
 }
 

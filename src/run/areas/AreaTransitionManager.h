@@ -4,6 +4,7 @@
 #include "engine/core/OrderedMap.h"
 #include "foundation/Prelude.h"
 #include "run/areas/Area.h"
+#include "run/effects/ParticleID.h"
 
 namespace engine {
 class DateTime;
@@ -31,7 +32,7 @@ public:
 
         Vector3 targetPos{};
         Area area = Area::None;
-        int m_particleEffect = 0;  // a ParticleManager::ID
+        ParticleID m_particleEffect{};
         float m_timeRestriction = 0;
 
         REGISTERED(AreaTransition, Object);

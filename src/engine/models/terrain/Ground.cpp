@@ -69,7 +69,8 @@ Vector4 Ground::Zoned(Vector4 color, const Vector3& position, Vector4 GroundZone
 }
 
 Vector4 Ground::RockColor(const Vector3& position, float depthShare) const {
-    return Zoned(Sample(m_style.rock, position.y), position, &GroundZone::rock) * glm::mix(Vector4(1), kCoreTint, glm::smoothstep(0.1f, 1.0f, depthShare));
+    const Vector4 usual = Sample(m_style.rock, position.y);
+    return glm::mix(Zoned(usual, position, &GroundZone::rock), usual * kCoreTint, glm::smoothstep(0.1f, 1.0f, depthShare));
 }
 
 // On the ground's vertices, `height` holds the sand that is left and `length` the phase of the rock's beds.

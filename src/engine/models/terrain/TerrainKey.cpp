@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kMaxCells = 2e7f;
 constexpr int kCornerSteps = 6;
+constexpr Vector2 kIslandJitter{0.16f, 0.45f};
 
 /// A layer's own value, or else the terrain's.
 Recipe Inherited(const Recipe& layer, const Recipe& terrain, std::string_view key) {
@@ -78,7 +79,11 @@ std::vector<Corner> CornersOfIsland(const Recipe& island) {
                                     {0.2f, -0.65f},   {0.06f, -1.2f},  {-0.22f, -0.75f}, {-0.44f, -0.5f}};
     const std::vector<float> box = island.Numbers(4, 4);
     std::vector<Corner> corners;
-    for (const Vector2& share : kProfile) corners.push_back({Vector2(box[0], box[1]) + share * Vector2(box[2], box[3]), 1});
+    Dice dice(static_cast<uint32_t>(ToInt(box[0] + box[1])));  // the same on every layer
+    for (const Vector2& share : kProfile) {
+        const Vector2 shift = Vector2{dice.Signed(), dice.Signed()} * kIslandJitter * share.y;
+        corners.push_back({Vector2(box[0], box[1]) + (share + shift) * Vector2(box[2], box[3]), 1});
+    }
     return corners;
 }
 
