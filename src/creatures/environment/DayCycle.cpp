@@ -32,8 +32,8 @@ void ShowWeresharkText() {
     const float roll = Random::Range(0.0f, 1.0f);
     const Handle<ScreenMessage> messages = UIHudManager::ScreenMessage();
     if (roll <= kSilentHowlChance || !messages) return;
-    const char* key = roll < kFirstHowlBelow ? "IG_TEXTPULSE_WERESHARK_SHIFT_SHARKCLIPSE"
-                                             : "IG_TEXTPULSE_WERESHARK_SHIFT_HOWLOWEEN";
+    const char* key =
+        roll < kFirstHowlBelow ? "IG_TEXTPULSE_WERESHARK_SHIFT_SHARKCLIPSE" : "IG_TEXTPULSE_WERESHARK_SHIFT_HOWLOWEEN";
     messages->ShowMessage(ScreenMessage::EPresetStyle::BigInfo, Localization::instance()->Get(key),
                           messages->m_multiplierColor, messages->m_multiplierMaterial);
 }
@@ -164,7 +164,9 @@ void DayCycle::ShowBlend(const DayPeriod& from, const DayPeriod& to, float share
     for (const Ref<Material>& material : {m_backgroundMaterial, m_waterMaterial[0], m_waterMaterial[1]}) {
         if (material) material->SetFloat("_BlendValue", share);
     }
-    const auto blend = [&](Color DayColors::* color) { return Lerp(from.m_dayColors.*color, to.m_dayColors.*color, share); };
+    const auto blend = [&](Color DayColors::* color) {
+        return Lerp(from.m_dayColors.*color, to.m_dayColors.*color, share);
+    };
     for (const Ref<FogController::AreaFogInfo>& fog : {m_fogInfo, m_fogInfoTint}) {
         if (!fog) continue;
         fog->m_waterLevelFogColor = blend(&DayColors::m_waterLevelFogColor);

@@ -138,7 +138,8 @@ void CausticRays::Start() {
         const auto corner = [&](float x, float y) {
             return centre + Vector3(x * kPatchCos - y * kPatchSin, y * kPatchCos + x * kPatchSin, 0);
         };
-        AddQuad(mesh, {corner(half.x, half.y), corner(-half.x, half.y), corner(-half.x, -half.y), corner(half.x, -half.y)});
+        AddQuad(mesh,
+                {corner(half.x, half.y), corner(-half.x, half.y), corner(-half.x, -half.y), corner(half.x, -half.y)});
         const float phase = Random::Range(0.0f, 1.0f);
         mesh.colors.resize(mesh.positions.size(), Color(phase, phase, _BaseAlpha, 0));
     }

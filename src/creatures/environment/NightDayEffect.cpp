@@ -91,8 +91,9 @@ void NightDayEffect::BlendDarkness(bool toDarkness, float startTime) {
     const DayPeriod& darkness = m_darknessEnvironment->m_dayPeriods.at(0);
     StopRoutine(m_darknessCoroutine);
     m_transitionCurrenTime = startTime;
-    m_darknessCoroutine = StartRoutine(PeriodTransition(toDarkness ? m_currentDayPeriod : darkness,
-                                                        toDarkness ? darkness : m_currentDayPeriod, kDarknessBlendTime, {}));
+    m_darknessCoroutine =
+        StartRoutine(PeriodTransition(toDarkness ? m_currentDayPeriod : darkness,
+                                      toDarkness ? darkness : m_currentDayPeriod, kDarknessBlendTime, {}));
 }
 
 REGISTER(NightDatEffect) { FIELD(m_permanent); }

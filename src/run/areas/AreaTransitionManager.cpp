@@ -43,8 +43,7 @@ Tarvo::Player& Shark() { return *GameLogic::player(); }
 bool HasClock(Area area) { return area == Area::VolcanoIsland || area == Area::Titanic; }
 
 void EmitBurst(const AreaTransitionManager::AreaTransition& transition) {
-    ParticleManager::EmitBatchedParticle(transition.m_particleEffect,
-                                         Shark().position());
+    ParticleManager::EmitBatchedParticle(transition.m_particleEffect, Shark().position());
 }
 
 void HideAbilityButton(bool hide) {

@@ -17,11 +17,11 @@
 
 namespace {
 
-constexpr float kStep = 2;           // of the search for holes; no shark fits through less
-constexpr float kHeadroom = 20;      // above the highest ground, for a leap
+constexpr float kStep = 2;              // of the search for holes; no shark fits through less
+constexpr float kHeadroom = 20;         // above the highest ground, for a leap
 constexpr float kRockTolerance = 0.3f;  // what stands on the ground may sink in this far
-constexpr std::string_view kRunScenes[] = {"scenes/Master.yaml", "scenes/Master_spawn.yaml", "scenes/World_Titanic.yaml",
-                                           "scenes/World_VolcanoIsland.yaml"};
+constexpr std::string_view kRunScenes[] = {"scenes/Master.yaml", "scenes/Master_spawn.yaml",
+                                           "scenes/World_Titanic.yaml", "scenes/World_VolcanoIsland.yaml"};
 
 using Way = AreaTransitionManager::AreaTransition;
 
@@ -32,7 +32,8 @@ public:
     explicit LevelCheck(std::vector<Handle<GameObject>> roots) : m_roots(std::move(roots)), m_grounds(All<Terrain>()) {
         for (const auto& manager : All<AreaTransitionManager>()) m_ways = manager->m_areaTransitions;
         for (const auto& box : All<BoxCollider>()) {
-            if (box->GetGameObject()->Layer() == GameLogic::layerIndexWorldColliders) m_walls.emplace_back(box->WorldBounds());
+            if (box->GetGameObject()->Layer() == GameLogic::layerIndexWorldColliders)
+                m_walls.emplace_back(box->WorldBounds());
         }
     }
 
@@ -62,7 +63,8 @@ private:
     /// The ground that spans this point's x.
     Handle<Terrain> GroundAt(const Vector3& point) const {
         for (const Handle<Terrain>& ground : m_grounds) {
-            if (const Rect extent = ground->Extent(); point.x >= extent.XMin() && point.x <= extent.XMax()) return ground;
+            if (const Rect extent = ground->Extent(); point.x >= extent.XMin() && point.x <= extent.XMax())
+                return ground;
         }
         return nullptr;
     }
@@ -112,9 +114,11 @@ private:
         if (way == m_ways.end()) return Report(what, "has no partner", PlaceOf(whirl));
         if (area == Area::MainMap || (*way)->m_timeRestriction > 0) return;
         const auto leadsHome = [&](const Handle<AreaTransitionPortal>& other) {
-            return other->m_areaTransitionDestination == Area::MainMap && GroundAt(PlaceOf(*other)) == GroundAt((*way)->targetPos);
+            return other->m_areaTransitionDestination == Area::MainMap &&
+                   GroundAt(PlaceOf(*other)) == GroundAt((*way)->targetPos);
         };
-        if (std::ranges::none_of(All<AreaTransitionPortal>(), leadsHome)) Report(what, "has no partner", PlaceOf(whirl));
+        if (std::ranges::none_of(All<AreaTransitionPortal>(), leadsHome))
+            Report(what, "has no partner", PlaceOf(whirl));
     }
 
     std::vector<Handle<GameObject>> m_roots;

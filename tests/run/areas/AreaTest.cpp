@@ -18,7 +18,7 @@ protected:
         way->area = Area::VolcanoIsland;
         way->targetPos = kVolcano;
         way->m_timeRestriction = 5;
-        Manager().m_areaTransitions.push_back(way);
+        Manager().m_areaTransitions = {way};
     }
 
     static AreaTransitionManager& Manager() { return *AreaTransitionManager::Instance(); }

@@ -70,7 +70,8 @@ Vector4 Ground::Zoned(Vector4 color, const Vector3& position, Vector4 GroundZone
 
 Vector4 Ground::RockColor(const Vector3& position, float depthShare) const {
     const Vector4 usual = Sample(m_style.rock, position.y);
-    return glm::mix(Zoned(usual, position, &GroundZone::rock), usual * kCoreTint, glm::smoothstep(0.1f, 1.0f, depthShare));
+    return glm::mix(Zoned(usual, position, &GroundZone::rock), usual * kCoreTint,
+                    glm::smoothstep(0.1f, 1.0f, depthShare));
 }
 
 // On the ground's vertices, `height` holds the sand that is left and `length` the phase of the rock's beds.
@@ -165,7 +166,9 @@ Ground::Chunk Ground::BuildChunk(const Vector2Int& first) const {
     }
 
     Surface sand = CutAway(rock, [](const Vertex& vertex) { return vertex.height; });
-    ForEachVertex(sand, [&](Vertex& vertex) { vertex.color = Zoned(Sample(m_style.sand, vertex.position.y), vertex.position, &GroundZone::sand); });
+    ForEachVertex(sand, [&](Vertex& vertex) {
+        vertex.color = Zoned(Sample(m_style.sand, vertex.position.y), vertex.position, &GroundZone::sand);
+    });
     ForEachVertex(rock, [&](Vertex& vertex) {
         if (m_style.sandDepth > 0)
             vertex.color =

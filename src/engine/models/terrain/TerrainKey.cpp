@@ -75,8 +75,9 @@ std::vector<Corner> CornersOfPath(const Recipe& path) {
 
 /// The corners of [x, y, width, height]: a rock with a level top round that point, which tapers downwards.
 std::vector<Corner> CornersOfIsland(const Recipe& island) {
-    constexpr Vector2 kProfile[] = {{-0.55f, -0.04f}, {-0.15f, 0.02f}, {0.2f, 0.02f},  {0.55f, -0.06f}, {0.42f, -0.5f},
-                                    {0.2f, -0.65f},   {0.06f, -1.2f},  {-0.22f, -0.75f}, {-0.44f, -0.5f}};
+    constexpr Vector2 kProfile[] = {{-0.55f, -0.04f}, {-0.15f, 0.02f},  {0.2f, 0.02f},
+                                    {0.55f, -0.06f},  {0.42f, -0.5f},   {0.2f, -0.65f},
+                                    {0.06f, -1.2f},   {-0.22f, -0.75f}, {-0.44f, -0.5f}};
     const std::vector<float> box = island.Numbers(4, 4);
     std::vector<Corner> corners;
     Dice dice(static_cast<uint32_t>(ToInt(box[0] + box[1])));  // the same on every layer
@@ -105,9 +106,8 @@ std::vector<GroundShape> ReadGroundShapes(const Recipe& layer, const Recipe& ter
     for (const auto& [name, entry] : Inherited(layer, terrain, "shapes").Entries()) {
         const bool carves = entry["carve"].Flag();
         const Vector2 ownRough = entry["rough"].Pair(rough);
-        GroundShape shape{
-            RoundCorners(ReadShapeCorners(entry), kCornerSteps, entry["round"].Number(radius)),
-            carves, carves ? -grow : grow, carves ? kInfinity : top, isOwn ? ownRough : rough};
+        GroundShape shape{RoundCorners(ReadShapeCorners(entry), kCornerSteps, entry["round"].Number(radius)), carves,
+                          carves ? -grow : grow, carves ? kInfinity : top, isOwn ? ownRough : rough};
         if (shape.rough.y <= 0) entry.Fail("rough is [height, size], with a size above zero");
         for (Vector2& point : shape.outline) point += offset;
         const bool showsBehind = entry["behind"].Flag(!carves);
