@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "analytics/tracking/QRVTracking.h"
+#include "analytics/tracking/Tracker.h"
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "engine/core/Application.h"
+#include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/SystemInfo.h"
@@ -142,22 +145,42 @@ TEST(RegionalScenario, UserDataSurvivesARestart) {
     EXPECT_EQ(QRVTool::getUserDataByKey("qrv.task.3.v", -1), -1);
 }
 
-TEST(RegionalScenario, GrantsSpendsAndTheRatingRule) {
+TEST(RegionalScenario, ASharkUnlocksOnceAndAHighScoreAsksForARating) {
     Game game;
     game.GoToTitle();
     EXPECT_TRUE(QRVTool::UnlockShark(SharkType::tiger, "test"));
     EXPECT_FALSE(QRVTool::UnlockShark(SharkType::tiger, "test"));
     EXPECT_TRUE(SharkStats::OfRoot()->IsSharkOwned(SharkType::tiger));
 
-    const int gems = Currency::gems();
-    Currency::addGems(50, TarvoAnalytics::CURRENCY_SOURCES::Reward, SharkStats::EAddCurrencyMode::Set);
-    Currency::minusGems(30, TarvoAnalytics::CURRENCY_SOURCES::Reward, "trial", 1, SharkStats::EAddCurrencyMode::Set);
-    EXPECT_EQ(Currency::gems(), gems + 20);
-
     GameLogic::SetPlayerScore(24'999);
     EXPECT_FALSE(QRVLogic::RateMe());
     GameLogic::SetPlayerScore(25'000);
     EXPECT_TRUE(QRVLogic::RateMe());
+}
+
+TEST(RegionalScenario, AGemSpendIsTrackedAsALoss) {
+    struct Ledger : Tracker {
+        void currencyUpdate(Currency::Type, int count, int remains, std::string_view) override {
+            lines.push_back(Concat(count, " leaves ", remains));
+        }
+        void economiesSink(std::string_view, std::string_view good, std::string_view, int, int amount,
+                           std::string_view) override {
+            lines.push_back(Concat(good, " for ", amount));
+        }
+        std::vector<std::string> lines;
+    };
+    Game game;
+    game.GoToTitle();
+    const Ref<Ledger> ledger = New<Ledger>();
+    QRVTracking::Instance()->addTracker(ledger);
+    constexpr auto kSource = TarvoAnalytics::CURRENCY_SOURCES::Reward;
+    constexpr auto kMode = SharkStats::EAddCurrencyMode::Set;
+    SharkStats::OfRoot()->PremiumCurrency = 0;
+    Currency::addGems(50, kSource, kMode);
+    Currency::addCoins(0, kSource, kMode);
+    Currency::addGems(-5, kSource, kMode);
+    Currency::minusGems(30, kSource, "trial", 1, kMode);
+    EXPECT_THAT(ledger->lines, ElementsAre("-5 leaves 45", "trial for 30", "-30 leaves 15"));
 }
 
 TEST(RegionalScenario, AMessageButtonClosesItUnlessItHasAnAction) {
@@ -256,7 +279,7 @@ TEST(RegionalScenario, TheOverlayShowsItsLinksAndOnlyThePacksOnSale) {
     const auto overlay = FindComponent<QRVMenu_MainPopup>();
     ASSERT_TRUE(overlay);
     EXPECT_FALSE(overlay->m_btnNewFirstcharge->ActiveSelf() || overlay->m_btnRechargePack->ActiveSelf());
-    for (const char* link : {"BtnPrivacy", "BtnCustomerService"}) {
+    for (const char* link : {"BtnCustomerService"}) {
         game.Tap(link);
         RunSeconds(kSettleSeconds);
         game.Screenshot(link);

@@ -1,17 +1,28 @@
 #include "analytics/tracking/QRVTracking.h"
 
+#include "analytics/facade/TarvoAnalytics.h"
 #include "analytics/tracking/Tracker.h"
 #include "engine/core/Pending.h"
+#include "regional/shell/Currency.h"
 
 namespace QRV {
+namespace {
+
+int BalanceOf(Currency::Type type) {
+    if (type == Currency::Type::Points) return static_cast<int>(Currency::points());
+    return type == Currency::Type::Coins ? Currency::coins() : Currency::gems();
+}
+
+}  // namespace
 
 QRVTracking* QRVTracking::Instance() {
-    PENDING();
     static auto* instance = new QRVTracking();
     return instance;
 }
 
-void QRVTracking::addTracker(engine::Ref<Tracker> tracker) { PENDING(); }
+void QRVTracking::addTracker(engine::Ref<Tracker> tracker) {
+    if (tracker && std::ranges::count(trackers, tracker) == 0) trackers.push_back(std::move(tracker));
+}
 
 void QRVTracking::WillingtoPay() { PENDING(); }
 void QRVTracking::rateMeShown() { PENDING(); }
@@ -71,7 +82,10 @@ void QRVTracking::crossPromotionOpen() { PENDING(); }
 void QRVTracking::crossPromotionInstall() { PENDING(); }
 void QRVTracking::crossPromotionClaim() { PENDING(); }
 void QRVTracking::crossPromotionRun() { PENDING(); }
-void QRVTracking::currency(Currency::Type type, int count, TarvoAnalytics::CURRENCY_SOURCES source) { PENDING(); }
+void QRVTracking::currency(Currency::Type type, int count, TarvoAnalytics::CURRENCY_SOURCES source) {
+    for (const Ref<Tracker>& tracker : trackers)
+        tracker->currencyUpdate(type, count, BalanceOf(type), EnumName(source));
+}
 void QRVTracking::exploring(const MissionData& mission) { PENDING(); }
 void QRVTracking::exploreClaim(const MissionData& mission, std::string_view rewardTier) { PENDING(); }
 void QRVTracking::authSuccess(std::string_view region, bool isFemale, int yearOfBirth) { PENDING(); }
@@ -83,7 +97,10 @@ void QRVTracking::trial(std::string_view trialType, std::string_view currentType
 void QRVTracking::evolutionClick(std::string_view shark) { PENDING(); }
 void QRVTracking::economiesSink(std::string_view sink, std::string_view virtualGood, std::string_view currency,
                                 int buyNumber, int amount) {
-    PENDING();
+    for (const Ref<Tracker>& tracker : trackers) {
+        tracker->economiesSink(sink, virtualGood, currency, buyNumber, amount,
+                               TarvoAnalytics::HasEverSpentMoney() ? "True" : "False");
+    }
 }
 
 }  // namespace QRV

@@ -7,6 +7,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
 #include "foundation/logging/Debug.h"
+#include "foundation/logging/ZQ.h"
 #include "foundation/utilities/TarvoUtilitiesValues.h"
 #include "regional/duel/QRVPVPManager.h"
 #include "regional/duel/QRVPointController.h"
@@ -136,7 +137,7 @@ void QRVManager::RefreshTotalRechargeCount() {
 void QRVManager::OnUpdateTotalRechargeCount(QRVEvents /*eventType*/, QRVEventArguments arguments) {
     if (arguments.empty()) return;
     const int reported = std::any_cast<int>(arguments.front());
-    Debug::Log(Concat("leichong totalCount: ", _totalRechargeCount, "    ", reported));
+    ZQ::External.Log(Concat("leichong totalCount: ", _totalRechargeCount, "    ", reported));
     _totalRechargeCount = std::max(_totalRechargeCount, reported);
     QRVEventBus::Instance()->TriggerEvent(QRVEvents::RefreshRechargeUI);
 }

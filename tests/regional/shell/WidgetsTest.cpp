@@ -122,7 +122,6 @@ children:
     std::string centred;
     centring->onCenter += {kNoOwner, [&](Handle<GameObject> row) { centred = row->Name(); }};
     centring->Step();
-    AllowError("");  // the end of a drag is traced at error level
     centring->OnDrag(30, 0.5f);
     RunSeconds(2);
     EXPECT_EQ(centred, "B");

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LineLayout.h"
 #include "foundation/logging/Debug.h"
+#include "foundation/logging/ZQ.h"
 #include "regional/shell/widgets/PagingWidgets.h"
 #include "regional/shell/widgets/UIButton.h"
 
@@ -119,7 +120,7 @@ void QRVCenterOnChild::OnDrag(float distance, float speed) {
 void QRVCenterOnChild::FixedUpdate() {
     if (!m_startDrag || MoveTowards(m_distance, m_moveSpeed) >= kDragEndsWithin) return;
     OnEndDrag();
-    Debug::LogError(ToText(Time::FixedNow()));
+    ZQ::External.Log(ToText(Time::FixedNow()));
 }
 
 void QRVCenterOnChild::OnEndDrag() {
