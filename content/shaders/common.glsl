@@ -60,10 +60,11 @@ vec4 Fog(vec3 world) {
 
 // The light that comes back from a point. Water takes the red out of it first, on the way down and on the way to the
 // eye; without that, fog would turn warm colours grey.
-vec3 LightAt(vec3 world) {
+// `gloom` is how much of the depth's darkness it takes.
+vec3 LightAt(vec3 world, float gloom) {
     float depth = clamp((u_waterHeight - world.y) / 170.0, 0.0, 1.0);
     float behind = min(FogShare(world) * 2.4, 1.0) * (1.0 - InAir(world));
-    return u_daylight * mix(vec3(1.0), vec3(0.54, 0.67, 0.98), depth * (2.0 - depth)) *
+    return u_daylight * mix(vec3(1.0), vec3(0.54, 0.67, 0.98), gloom * depth * (2.0 - depth)) *
            mix(vec3(1.0), vec3(0.32, 0.80, 1.12), behind * behind * (3.0 - 2.0 * behind));
 }
 

@@ -21,7 +21,7 @@ void main() {
     normal *= inversesqrt(dot(normal, normal) + 1e-20);
     float sun = smoothstep(-0.35, 0.8, dot(normal, u_towardsSun));
     vec3 albedo = a_color.rgb * _Color.rgb;
-    vec3 light = LightAt(world);
+    vec3 light = LightAt(world, 0.85);
     vec4 fog = Fog(world);
     float glow = a_extra.a;
     fog.a *= 1.0 - 0.5 * glow;

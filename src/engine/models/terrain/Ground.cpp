@@ -111,7 +111,7 @@ Vertex Ground::WallVertex(const Vector2& point, float z) const {
             .height = SandLeft(point, outward, 0)};
 }
 
-Ground::Chunk Ground::BuildChunk(const Vector2Int& first) const {
+std::pair<float, float> Ground::DepthRange(const Vector2Int& first) const {
     const Vector2Int last = glm::min(first + kChunkCells, m_field.Cells());
     float least = kInfinity, most = -kInfinity;
     for (int y = first.y; y <= last.y; ++y) {
@@ -120,6 +120,12 @@ Ground::Chunk Ground::BuildChunk(const Vector2Int& first) const {
             most = std::max(most, m_field.AtNode({x, y}));
         }
     }
+    return {least, most};
+}
+
+Ground::Chunk Ground::BuildChunk(const Vector2Int& first) const {
+    const Vector2Int last = glm::min(first + kChunkCells, m_field.Cells());
+    const auto [least, most] = DepthRange(first);
     Chunk chunk;
     if (most <= 0) return chunk;
 
@@ -204,6 +210,32 @@ Ground::Meshes Ground::Build() const {
     }
     if (!core.empty()) meshes.chunks.push_back(ToMeshData(core));
     return meshes;
+}
+
+Ground::Meshes Ground::BuildCore() const {
+    Meshes meshes{.surface = TraceSurface()};
+    Surface core;
+    for (int y = 0; y < m_field.Cells().y; y += kChunkCells) {
+        for (int x = 0; x < m_field.Cells().x; x += kChunkCells) {
+            const auto [least, most] = DepthRange({x, y});
+            if (least >= m_field.Reach()) {
+                Append(core, BuildChunk({x, y}).core);
+            } else if (most > 0) {
+                meshes.deferred.emplace_back(x, y);
+            }
+        }
+    }
+    if (!core.empty()) meshes.chunks.push_back(ToMeshData(core));
+    return meshes;
+}
+
+MeshData Ground::BuildChunkMesh(const Vector2Int& first) const { return BuildChunk(first).mesh; }
+
+Bounds Ground::ChunkBounds(const Vector2Int& first) const {
+    const float margin = (kBackDrop + kDuneHeight) * m_field.CellSize();
+    const Vector3 low(m_field.NodePosition(first) - margin, m_style.z - m_style.front - margin);
+    const Vector3 high(m_field.NodePosition(first + kChunkCells) + margin, m_style.z + m_style.back);
+    return {(low + high) / 2.0f, high - low};
 }
 
 std::vector<DepthField::Edge> Ground::TraceSurface() const {

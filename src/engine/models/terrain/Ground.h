@@ -38,9 +38,15 @@ public:
     struct Meshes {
         std::vector<MeshData> chunks;  // small enough to be culled
         std::vector<DepthField::Edge> surface;
+        std::vector<Vector2Int> deferred;  // the first cells of the chunks that were left to `BuildChunkMesh`
     };
     /// Works on all cores.
     Meshes Build() const;
+    /// Meshes only the flat rock far from the surface.
+    Meshes BuildCore() const;
+    MeshData BuildChunkMesh(const Vector2Int& first) const;
+    /// Holds that chunk's mesh, with some room to spare.
+    Bounds ChunkBounds(const Vector2Int& first) const;
 
     /// The surface that `Build` gives, without the work of the meshes.
     std::vector<DepthField::Edge> TraceSurface() const;
@@ -60,6 +66,8 @@ public:
 private:
     struct Chunk;
 
+    /// The least and the greatest depth in a chunk.
+    std::pair<float, float> DepthRange(const Vector2Int& first) const;
     Chunk BuildChunk(const Vector2Int& first) const;
     Vertex FaceVertex(const DepthField::CellCorner& corner) const;
     Vertex WallVertex(const Vector2& point, float z) const;

@@ -3,6 +3,7 @@
 #include "engine/models/Model.h"
 #include "engine/models/Terrain.h"
 #include "engine/models/reading/ReadShape.h"
+#include "engine/models/terrain/GroundChunk.h"
 #include "engine/models/terrain/TerrainMap.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -200,16 +201,25 @@ void AddScatters(GameObject& object, const Recipe& scatter, const Ground& ground
     }
 }
 
+template <class ChunkRenderer>
+Handle<ChunkRenderer> AddChunk(GameObject& chunks) {
+    const auto renderer = GameObject::Create("Chunk", chunks.GetTransform())->AddComponent<ChunkRenderer>();
+    renderer->GetGameObject()->SetLayer(chunks.Layer());
+    renderer->SetSharedMaterial(Material::Default("Terrain"));
+    return renderer;
+}
+
 /// Adds a layer's chunks and what is scattered on it, and returns its surface.
 std::vector<DepthField::Edge> AddLayer(GameObject& object, const Ground& ground, const Recipe& scatter,
-                                       const Regions& regions) {
-    Ground::Meshes meshes = ground.Build();
-    const Handle<Transform> chunks = GameObject::Create("Chunks", object.GetTransform())->GetTransform();
-    for (MeshData& chunk : meshes.chunks) {
-        const auto renderer = GameObject::Create("Chunk", chunks)->AddComponent<MeshRenderer>();
-        renderer->GetGameObject()->SetLayer(object.Layer());
-        renderer->SetSharedMesh(New<Mesh>(std::move(chunk)));
-        renderer->SetSharedMaterial(Material::Default("Terrain"));
+                                       const Regions& regions, bool onDemand) {
+    Ground::Meshes meshes = onDemand ? ground.BuildCore() : ground.Build();
+    const Handle<GameObject> chunks = GameObject::Create("Chunks", object.GetTransform());
+    chunks->SetLayer(object.Layer());
+    for (MeshData& chunk : meshes.chunks) AddChunk<MeshRenderer>(*chunks)->SetSharedMesh(New<Mesh>(std::move(chunk)));
+    if (onDemand) {
+        const auto source = New<GroundSource>();
+        source->ground = ground;
+        for (const Vector2Int& first : meshes.deferred) AddChunk<GroundChunk>(*chunks)->SetSource(source, first);
     }
     AddScatters(object, scatter, ground, meshes.surface, regions);
     return std::move(meshes.surface);
@@ -225,7 +235,8 @@ void ApplyTerrainKey(GameObject& object, const Data& value) {
         AddScatters(object, terrain["scatter"], ground, ground.TraceSurface(), map->regions);
         return;
     }
-    const auto surface = AddLayer(object, ground, terrain["scatter"], map->regions);
+    const bool onDemand = terrain["onDemand"].Flag();
+    const auto surface = AddLayer(object, ground, terrain["scatter"], map->regions, onDemand);
     if (!surface.empty()) object.AddComponent<MeshCollider>()->SetSharedMesh(New<Mesh>(ground.BuildCollider(surface)));
     map->depths = ground.Depths();
     object.AddComponent<Terrain>()->SetMap(map);
@@ -233,7 +244,7 @@ void ApplyTerrainKey(GameObject& object, const Data& value) {
     for (const auto& [name, listed] : terrain["layers"].Entries()) {
         const Recipe layer = listed.Reseeded(name);
         AddLayer(*GameObject::Create(name, object.GetTransform()), ReadGround(layer, terrain), layer["scatter"],
-                 map->regions);
+                 map->regions, onDemand);
         layer.RejectUnknownKeys();
     }
     terrain.RejectUnknownKeys();
