@@ -36,8 +36,13 @@ using enum DayState;
 }  // namespace
 
 TEST_F(Day, FollowsTheLocalHour) {
-    for (auto [hour, minute, phase] : {std::tuple{5, 58, Night}, {6, 0, Sunrise}, {7, 58, Sunrise}, {8, 0, Morning},
-                                       {17, 58, Morning}, {18, 0, Evening}, {20, 0, Night}}) {
+    for (auto [hour, minute, phase] : {std::tuple{5, 58, Night},
+                                       {6, 0, Sunrise},
+                                       {7, 58, Sunrise},
+                                       {8, 0, Morning},
+                                       {17, 58, Morning},
+                                       {18, 0, Evening},
+                                       {20, 0, Night}}) {
         SCOPED_TRACE(hour);
         ArriveAt(hour, minute);
         EXPECT_EQ(Cycle().DayPhase(), phase);
@@ -113,7 +118,8 @@ TEST_F(Day, ARayGoesOutInTheDepthsAndComesBackOnScreen) {
 }
 
 TEST(CausticRays, TurnsEachPatchRoundItsCentre) {
-    const Tree rays("MeshRenderer: {}\nCausticRays: {_RayCount: 2, _LowerWorldX: 10, _UpperWorldX: 10, _SizeX: 1, _SizeY: 2, _BaseAlpha: 0.5}");
+    const Tree rays(
+        "MeshRenderer: {}\nCausticRays: {_RayCount: 2, _LowerWorldX: 10, _UpperWorldX: 10, _SizeX: 1, _SizeY: 2, _BaseAlpha: 0.5}");
     RunFrames();
     const MeshData& mesh = rays.Get<MeshRenderer>()->SharedMesh()->Geometry();
     ASSERT_EQ(mesh.indices.size(), 12u);
@@ -122,7 +128,8 @@ TEST(CausticRays, TurnsEachPatchRoundItsCentre) {
 }
 
 TEST(Distortion, WrapsItsOffsets) {
-    const Tree camera("PostProcess_Distortion: {m_material: {shader: Screen/Distortion}, m_offsetTex: Sea/Clouds, m_multiplier: 2}");
+    const Tree camera(
+        "PostProcess_Distortion: {m_material: {shader: Screen/Distortion}, m_offsetTex: Sea/Clouds, m_multiplier: 2}");
     float highest = 0;
     for (int frame = 0; frame < 300; ++frame) {
         RunFrames();
