@@ -161,8 +161,8 @@ void Player::InitSpecialAccessories() {
     }
 
     const auto attachPoints = GetComponent<AttachPointController>();
-    if (!wearsCap || !hasSkateBoard() || !attachPoints || !attachPoints->m_attachPointHat) return;
-    if (const auto cap = attachPoints->m_attachPointHat->FindDescendant("PF_BaseballCap(Clone)")) {
+    if (!wearsCap || !hasSkateBoard() || !attachPoints || !attachPoints->m_attachPointHat.m_transform) return;
+    if (const auto cap = attachPoints->m_attachPointHat.m_transform->FindDescendant("PF_BaseballCap(Clone)")) {
         cap->Rotate(kUp, kSkaterCapAngle);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/OrderedMap.h"
 #include "foundation/Prelude.h"
 #include "shop/catalog/ShopItem.h"
 
@@ -24,6 +25,7 @@ public:
     ItemType m_ItemType = ItemType::eInvalid;
     bool m_isEnabled = false;
     std::array<bool, kSharkCount> m_isEquipped{};
+    bool m_isOnTrial = false;  // a skin that is being tried on: never saved
 };
 
 /// The owned items, by name in any case.
@@ -31,8 +33,14 @@ class Inventory : public Object {
 public:
     using Item = InventoryItem;
 
-    Ref<Item> FindItemByName(std::string_view /*name*/) const {
-        PENDING();
-        return nullptr;
-    }
+    Ref<Item> FindItemByName(std::string_view name) const;
+    /// Replaces any item of that name.
+    void AddItem(const Ref<Item>& item);
+    void RemoveItem(const Ref<Item>& item);
+    void ResetItems() { m_itemsLookup = {}; }
+    /// In the order of acquisition.
+    std::vector<Ref<Item>> GetAllItems() const;
+
+private:
+    OrderedMap<std::string, Ref<Item>> m_itemsLookup;  // by upper-case name
 };
