@@ -1,12 +1,17 @@
 #pragma once
 
 #include "foundation/Prelude.h"
+#include "liveops/collectables/Collectable.h"
 
 class RemoteConfigManager;
 
 /// The sets of things to find in the sea, and their rewards.
 class CollectablesManager : public Object {
 public:
+    Ref<Collectable> GetCollectableByReward(std::string_view /*itemName*/) const {
+        PENDING();
+        return nullptr;
+    }
     bool IsCollectableActive(std::string_view /*collectableName*/) const {
         PENDING();
         return false;

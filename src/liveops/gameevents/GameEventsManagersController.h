@@ -13,6 +13,10 @@ class GameEventManager;
 /// Knows which yearly game event is on, and whether the current run belongs to it.
 class GameEventsManagersController : public Object {
 public:
+    bool UseVacuum() const {
+        PENDING();
+        return false;
+    }
     bool ShowTips() const {
         PENDING();
         return false;

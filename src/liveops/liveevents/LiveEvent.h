@@ -7,6 +7,18 @@ namespace Tarvo {
 /// One timed competition.
 class LiveEvent : public Object {
 public:
+    bool MeetsMinBundleVersionRequirements() const {
+        PENDING();
+        return false;
+    }
+    bool MeetsMinDeviceTypeRequirements() const {
+        PENDING();
+        return false;
+    }
+    bool IsEventPrize(std::string_view /*itemName*/) const {
+        PENDING();
+        return false;
+    }
     bool MeetsParticipationRequirements() const {
         PENDING();
         return false;

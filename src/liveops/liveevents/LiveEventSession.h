@@ -3,6 +3,8 @@
 #include "foundation/Prelude.h"
 #include "ui/transitions/Subject.h"
 
+class TypeAttributes;
+
 namespace Tarvo {
 
 class LiveEvent;
@@ -10,6 +12,9 @@ class LiveEvent;
 /// Scores one run for the current live event.
 class LiveEventSession : public Object {
 public:
+    void EatEnemy(const Handle<TypeAttributes>& /*attributes*/) {
+        PENDING();
+    }
     explicit LiveEventSession(const Ref<LiveEvent>& /*liveEvent*/) { PENDING(); }
     bool active() const {
         PENDING();

@@ -17,7 +17,7 @@ public:
     bool IsSuccess() const { return MyCode == Code::Success; }
     std::string GetLocalizedErrorMessage() const {
         PENDING();
-        return Localization::instance()->Get("FE_POPUP_STORE_FAILED");
+        return Localization::instance()->Get("FE_POPUP_STORE_NOT_ENOUGH");
     }
     std::string ToString() const {
         PENDING();

@@ -9,6 +9,7 @@ class ILocalStoreProduct : public Object {
 public:
     virtual std::string ProductIdentifier() const = 0;
     virtual std::string GetPackTitle() const = 0;
+    virtual float UsdPriceEstimation() const = 0;
 };
 
 }  // namespace Tarvo::IAP

@@ -1,20 +1,29 @@
 #pragma once
 
-#include "foundation/Prelude.h"
 #include "shop/iap/ILocalStoreProduct.h"
 
-namespace Tarvo::IAP {
-
-/// A product that gives several goods at once.
-class PackLocalStoreProduct : public ILocalStoreProduct {
+/// A regional store product that holds several goods.
+class PackLocalStoreProduct : public Tarvo::IAP::ILocalStoreProduct {
 public:
-    /// Whether any of its goods is still missing.
-    bool needPurchase() const {
+    struct GoodsItem {
+        std::string id;
+    };
+    struct PackGoods {
+        std::vector<GoodsItem> ShopItems;
+    };
+
+    std::string ProductIdentifier() const override {
         PENDING();
-        return false;
+        return {};
+    }
+    std::string GetPackTitle() const override {
+        PENDING();
+        return {};
+    }
+    float UsdPriceEstimation() const override {
+        PENDING();
+        return 0;
     }
 
-    std::string packName;
+    PackGoods Goods;
 };
-
-}  // namespace Tarvo::IAP

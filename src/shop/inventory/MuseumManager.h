@@ -1,9 +1,7 @@
 #pragma once
 
+#include "creatures/ai/TypeAttributes.h"
 #include "shop/catalog/MuseumFish.h"
-
-class TypeAttributes;
-enum class Species : int;
 
 /// The encyclopedia of creatures, and how often each has been eaten.
 class MuseumManager : public Object {
@@ -30,7 +28,7 @@ public:
     bool GetHideOnCrapDevice(int index) const { return items.at(index)->m_HideOnCrapDevice; }
     bool IsNew(int index) const { return items.at(index)->IsNew; }
     void SetIsNew(bool isNew, int index) { items.at(index)->IsNew = isNew; }
-    std::vector<Species> GetBonusObjects() const { return {}; }
+    std::vector<TypeAttributes::Species> GetBonusObjects() const { return {}; }
 
     std::vector<Ref<MuseumFish>> items;
 

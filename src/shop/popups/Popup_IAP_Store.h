@@ -11,4 +11,6 @@ class Popup_IAP_Store : public UIPopup {
 public:
     void Setup(EIAPTab /*tab*/, bool /*showThisTabOnly*/, TarvoAnalytics::EIAPStoreOrigin /*origin*/) { PENDING(); }
     void SendCloseMetric() { PENDING(); }
+
+    Action<> OnGemsPurchased;
 };

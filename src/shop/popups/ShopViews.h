@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "foundation/Prelude.h"
+
+namespace engine {
+class Label;
+}
+enum class SharkType : int;
+class ShopItem;
+
+/// What the shop's cards, rows and popups share.
+namespace ShopViews {
+
+/// How the player stands with an item, as far as its buttons care.
+struct ItemState {
+    explicit ItemState(const ShopItem& item);
+
+    int quantity;
+    int limit;
+    bool shownUnlocked;
+    bool equipped;
+    bool enabled;
+    bool ownedSwitch;
+    bool ownedEquippable;
+    bool canBuy;
+};
+
+void Show(const Handle<SceneThing>& thing, bool shown);
+void Hide(std::initializer_list<Handle<SceneThing>> things);
+void SetTextKey(const Handle<Label>& label, std::string_view key);
+void SetTextKey(const Handle<Label>& label, std::string_view key, Color color);
+/// With the language's digit groups.
+std::string FormatAmount(int amount);
+/// Puts the item on or takes it off, or else flips its switch. False for the latter.
+bool ToggleItem(const ShopItem& item, SharkType shark);
+
+}  // namespace ShopViews
