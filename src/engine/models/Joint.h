@@ -12,6 +12,7 @@ struct Joint {
     int parent = -1;                  // a bone's number, or -1 for the model itself
     Vector3 position{0};              // in the model's space
     Quaternion rotation = kIdentity;  // only points have one: bones rest unturned
+    float scale = 1;                  // only points have one
 };
 
 }  // namespace engine

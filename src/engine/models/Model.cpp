@@ -108,6 +108,7 @@ void Model::AddTo(GameObject& object) const {
             GameObject::Create(joint.name, isTop ? object.GetTransform() : made[joint.parent])->GetTransform();
         transform->SetLocalPosition(joint.position - (isTop ? kZero3 : bones[joint.parent].position));
         transform->SetLocalRotation(joint.rotation);
+        transform->SetLocalScale(Vector3(joint.scale));
         return transform;
     };
     for (const Joint& bone : bones) made.push_back(create(bone));

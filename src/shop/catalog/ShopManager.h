@@ -5,7 +5,9 @@
 
 #include "shop/catalog/ShopItem.h"
 
+namespace Tarvo::IAP {
 class PackLocalStoreProduct;
+}
 
 /// The catalogue of everything that the player can own, sharks and currency aside. The rest of the game addresses items
 /// by name, in any letter case. ShopOrder.cpp sorts the list for the equipment panel.
@@ -67,7 +69,7 @@ public:
     int GetMaxCarryable(int index) const { return m_shopItems.at(index)->MaxCarryable(); }
 
     std::vector<Ref<ShopItem>> m_shopItems;
-    Ref<PackLocalStoreProduct> lastPackFromLiveEvent;
+    Ref<Tarvo::IAP::PackLocalStoreProduct> lastPackFromLiveEvent;
 
 private:
     void FlagNewShopItems();

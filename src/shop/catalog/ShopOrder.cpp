@@ -6,6 +6,8 @@
 #include "shop/catalog/ShopManager.h"
 #include "shop/inventory/InventoryManager.h"
 
+using Tarvo::IAP::PackLocalStoreProduct;
+
 namespace {
 
 /// Once fully owned, these go to the back in this order.

@@ -1,10 +1,19 @@
 #pragma once
 
+#include "foundation/Prelude.h"
 #include "shop/iap/ILocalStoreProduct.h"
 
-/// A regional store product that holds several goods.
-class PackLocalStoreProduct : public Tarvo::IAP::ILocalStoreProduct {
+namespace Tarvo::IAP {
+
+/// A product that gives several goods at once.
+class PackLocalStoreProduct : public ILocalStoreProduct {
 public:
+    /// Whether any of its goods is still missing.
+    bool needPurchase() const {
+        PENDING();
+        return false;
+    }
+
     struct GoodsItem {
         std::string id;
     };
@@ -12,18 +21,8 @@ public:
         std::vector<GoodsItem> ShopItems;
     };
 
-    std::string ProductIdentifier() const override {
-        PENDING();
-        return {};
-    }
-    std::string GetPackTitle() const override {
-        PENDING();
-        return {};
-    }
-    float UsdPriceEstimation() const override {
-        PENDING();
-        return 0;
-    }
-
+    std::string packName;
     PackGoods Goods;
 };
+
+}  // namespace Tarvo::IAP
