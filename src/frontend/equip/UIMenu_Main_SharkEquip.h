@@ -112,6 +112,7 @@ private:
     int CountIn(Category category) const;
     void AddItemToCategoryList(const Ref<ShopItem>& item);
     bool ShopItemCanBePopuplatedTarvo(const Ref<ShopItem>& item) const;
+    static void ReportPromotionViewed(const std::string& itemId);
     bool SuitsCurrentShark(const ShopItem& item) const;
     bool ShopItemIsNew(const ShopItem& item) const;
     void CreateRanges();
@@ -139,6 +140,7 @@ private:
     void OnJoypadCaptured();
     void OnJoypadLeft(Handle<GameObject> lastSelected);
     void SetStripNavigable(bool navigable);
+    void RecaptureAfterPopup();
     void UpdateCategoriesJoypad();
     void SetFirstItemCategorySelected();
 
@@ -199,6 +201,7 @@ private:
     float mJoystickPressTimer = 0;
     Handle<GameObject> mLastButtonSelectedByJoypad;
 
+    bool m_isFinishingPurchase = false;  // accepted but not yet paid: a second one could overdraw
     Card m_itemToBuy;
     std::string m_currentSkinId;  // what the shark wore when the editor opened
 

@@ -7,6 +7,7 @@
 #include "app/localization/Localization.h"
 #include "engine/core/Register.h"
 #include "engine/core/Text.h"
+#include "liveops/liveevents/LiveEvent.h"
 #include "liveops/liveevents/LiveEventsManager.h"
 #include "offers/crosspromo/GameCrossPromoManager.h"
 #include "shop/inventory/InventoryManager.h"

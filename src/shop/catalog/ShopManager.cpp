@@ -162,10 +162,14 @@ void ShopManager::ApplyContentChanges(const NestedDictionary& content) {
 }
 
 Task<> ShopManager::ApplyRemoteConfigAsync(RemoteConfigManager& provider) {
+    return ApplyRemoteConfigInSlices(&provider);
+}
+
+Task<> ShopManager::ApplyRemoteConfigInSlices(RemoteConfigManager* provider) {
     const auto slicer = Tarvo::TimeSlicingAwaiter::FromStarted(Tarvo::TimeSlicingConstants::TargetMsFor10Fps);
     const std::vector<Ref<ShopItem>> items = m_shopItems;  // the list may be sorted between slices
     for (const Ref<ShopItem>& item : items) {
-        item->ApplyRemoteConfigOnItem(provider, RemotePrefix(*item));
+        item->ApplyRemoteConfigOnItem(*provider, RemotePrefix(*item));
         if (item->liveEventOnly) item->MakeFree();
         co_await slicer->TryTimeSlice();
     }

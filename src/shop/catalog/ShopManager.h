@@ -72,6 +72,7 @@ public:
     Ref<Tarvo::IAP::PackLocalStoreProduct> lastPackFromLiveEvent;
 
 private:
+    Task<> ApplyRemoteConfigInSlices(RemoteConfigManager* provider);
     void FlagNewShopItems();
     void SortShop(bool basicOnly);
     void SortSpecialItems();

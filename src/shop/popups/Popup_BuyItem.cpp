@@ -4,6 +4,8 @@
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "app/flow/FlowManager.h"
+#include "foundation/tasks/TaskExtensions.h"
+#include "engine/core/Format.h"
 #include "engine/core/Register.h"
 #include "engine/core/Text.h"
 #include "engine/tween/Tweens.h"

@@ -12,6 +12,9 @@ class ShopItem;
 /// What the shop's cards, rows and popups share.
 namespace ShopViews {
 
+/// Seconds between an accepted purchase and its reward screen.
+inline constexpr float kRewardDelay = 0.1f;
+
 /// How the player stands with an item, as far as its buttons care.
 struct ItemState {
     explicit ItemState(const ShopItem& item);
