@@ -48,7 +48,9 @@ void GrantCurrency(bool gems, int amount, std::optional<Vector3> position) {
     } else {
         SharkStats::OfRoot()->AddCurrency(amount, mode);
     }
-    if (position) CurrencyManager::Instance()->PlayCurrencies(*position, amount, gems ? ECurrencyType::Gems : ECurrencyType::Coins);
+    if (position)
+        CurrencyManager::Instance()->PlayCurrencies(*position, amount,
+                                                    gems ? ECurrencyType::Gems : ECurrencyType::Coins);
 }
 
 void GrantItem(const std::string& item, int amount, bool autoEquip) {

@@ -36,8 +36,12 @@ bool IsInMenus() {
 
 /// What makes a baby swim and bite.
 std::array<Handle<Component>, 6> BehavioursOf(const Accessory& baby) {
-    return {baby.GetComponent<RigidBody>(), baby.GetComponent<BabyShark>(),           baby.GetComponent<Splasher>(),
-            baby.GetComponent<Eater>(),     baby.GetComponent<FishMovementControl>(), baby.GetComponentInChildren<Impaler>()};
+    return {baby.GetComponent<RigidBody>(),
+            baby.GetComponent<BabyShark>(),
+            baby.GetComponent<Splasher>(),
+            baby.GetComponent<Eater>(),
+            baby.GetComponent<FishMovementControl>(),
+            baby.GetComponentInChildren<Impaler>()};
 }
 
 /// A shark without a placement of its own gets the plain one.
@@ -131,7 +135,8 @@ Handle<Accessory> AttachPointController::SpawnAttachment(SharkType sharkType, co
 
     if (IsInMenus() || m_menuShark) {
         if (!accessory->m_isFlakJacket) RegisterAccessory(accessory);
-        Tarvo::TarvoUtilities::SetLayerRecursive(transform, m_menuShark ? m_skinRenderer->GetGameObject()->Layer() : kSharkLayer);
+        Tarvo::TarvoUtilities::SetLayerRecursive(transform,
+                                                 m_menuShark ? m_skinRenderer->GetGameObject()->Layer() : kSharkLayer);
         if (isBaby) std::ranges::for_each(BehavioursOf(*accessory), DestroyImmediate);
     } else if (isBaby) {
         position.z = 0;
@@ -186,7 +191,8 @@ Handle<Accessory> AttachPointController::EquipSecondaryBaby(SharkType shark, con
 
     const Accessory::TransformData placement = PlacementOn(shark, *baby);
     const Handle<Transform> transform = baby->GetTransform();
-    transform->SetLocalPosition(SharkStats::OfRoot()->GetStats(shark)->m_sharkSquadPivots()[slotIndex] + placement.m_pos);
+    transform->SetLocalPosition(SharkStats::OfRoot()->GetStats(shark)->m_sharkSquadPivots()[slotIndex] +
+                                placement.m_pos);
     transform->SetEulerAngles(placement.m_rot);
     transform->SetLocalScale(Vector3(placement.m_scale));
     Tarvo::TarvoUtilities::SetLayerRecursive(transform, m_skinRenderer->GetGameObject()->Layer());

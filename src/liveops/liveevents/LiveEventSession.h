@@ -12,9 +12,7 @@ class LiveEvent;
 /// Scores one run for the current live event.
 class LiveEventSession : public Object {
 public:
-    void EatEnemy(const Handle<TypeAttributes>& /*attributes*/) {
-        PENDING();
-    }
+    void EatEnemy(const Handle<TypeAttributes>& /*attributes*/) { PENDING(); }
     explicit LiveEventSession(const Ref<LiveEvent>& /*liveEvent*/) { PENDING(); }
     bool active() const {
         PENDING();

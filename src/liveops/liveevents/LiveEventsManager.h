@@ -18,9 +18,7 @@ public:
         PENDING();
         return nullptr;
     }
-    void OpenLiveEventInfoPopup(bool /*showLeaderboardButton*/, std::string_view /*source*/) {
-        PENDING();
-    }
+    void OpenLiveEventInfoPopup(bool /*showLeaderboardButton*/, std::string_view /*source*/) { PENDING(); }
     using LeaderboardEntries = std::vector<Ref<LeaderboardEntry>>;
 
     /// Whether `Instance` has been asked for yet.

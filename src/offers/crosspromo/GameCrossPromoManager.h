@@ -12,9 +12,7 @@ public:
         PENDING();
         return false;
     }
-    void LaunchOrInstallTargetGame() {
-        PENDING();
-    }
+    void LaunchOrInstallTargetGame() { PENDING(); }
 
     ECrossPromo name{};
     bool mUserHasBeenAwarded = false;

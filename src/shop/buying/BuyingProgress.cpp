@@ -177,7 +177,8 @@ void BuyingProgress::buySharkEvolvedTrial(int costGems, SharkType shark, Action<
 Task<bool> BuyingProgress::BuySharkWithAdsAsync(SharkType) { co_return false; }
 
 void BuyingProgress::BuySharkUpgrade(SharkType shark, int kind, Action<bool> callback) {
-    BuySharkUpgradeTarvo(shark, kind, std::move(callback), {SharkStats::OfRoot(), &SharkStats::checkUnlockBuyNextShark});
+    BuySharkUpgradeTarvo(shark, kind, std::move(callback),
+                         {SharkStats::OfRoot(), &SharkStats::checkUnlockBuyNextShark});
 }
 
 void BuyingProgress::BuySharkUpgradeTarvo(SharkType shark, int kind, Action<bool> callback,

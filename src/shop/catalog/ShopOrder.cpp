@@ -11,9 +11,15 @@ using Tarvo::IAP::PackLocalStoreProduct;
 namespace {
 
 /// Once fully owned, these go to the back in this order.
-constexpr const char* kSpecialItems[] = {
-    "Antidote",     "Flak Jacket",           "Blood Bath",            "Basic Map",
-    "Reduv Ivudirod Map", "Treasure Map", "Shark Signal Upgrade1", "Shark Signal Upgrade2", "Shark Signal Upgrade3"};
+constexpr const char* kSpecialItems[] = {"Antidote",
+                                         "Flak Jacket",
+                                         "Blood Bath",
+                                         "Basic Map",
+                                         "Reduv Ivudirod Map",
+                                         "Treasure Map",
+                                         "Shark Signal Upgrade1",
+                                         "Shark Signal Upgrade2",
+                                         "Shark Signal Upgrade3"};
 
 /// The lesser key is listed first.
 auto SortKey(const ShopItem& item) {

@@ -152,15 +152,15 @@ void InventoryManager::PrepareForNewGame(const InventoryItem& item) {
         case ItemType::Antidote:
             if (item.m_quantity != 0 && NeedsProtection(shark, entry->itemtype)) TakeIntoRun(entry);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
 void InventoryManager::TakeIntoRun(const Ref<ShopItem>& entry) {
     const Handle<Accessory> prefab = ShopManager::GetAccessoryPrefab(entry);
     if (!prefab) {
-        return ZQ::Inventory.Error("No accessory prefab found for item that we're prepare to go into game! " + entry->id);
+        return ZQ::Inventory.Error("No accessory prefab found for item that we're prepare to go into game! " +
+                                   entry->id);
     }
     prefab->m_shopItemId = entry->id;
     m_inGameAccessoryRefs.push_back(prefab->GetGameObject());

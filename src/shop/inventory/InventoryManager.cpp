@@ -84,7 +84,8 @@ void InventoryManager::GiftItem(std::string_view itemName, int quantity, TarvoAn
                                 bool autoEquip) {
     TarvoAnalytics::ReportGiftedItem(itemName, source);
     AddItemToInventory(itemName, quantity, autoEquip);
-    if (const Ref<ShopItem> entry = Shop().GetItemFromName(itemName)) TarvoAnalytics::ReportItemStatus(*entry, autoEquip);
+    if (const Ref<ShopItem> entry = Shop().GetItemFromName(itemName))
+        TarvoAnalytics::ReportItemStatus(*entry, autoEquip);
 }
 
 void InventoryManager::RemoveItemFromInventory(std::string_view itemName, SharkType shark) {

@@ -20,7 +20,8 @@ Ref<MuseumFish> MuseumManager::FindByTypeId(std::string_view typeId) const {
 }
 
 void MuseumManager::IncreaseTimesEaten(const Handle<TypeAttributes>& attributes) {
-    if (const auto& run = App::gameLogic(); run && run->LiveEventSession()) run->LiveEventSession()->EatEnemy(attributes);
+    if (const auto& run = App::gameLogic(); run && run->LiveEventSession())
+        run->LiveEventSession()->EatEnemy(attributes);
     const Ref<MuseumFish> fish = attributes ? FindByTypeId(attributes->m_ID) : nullptr;
     if (fish && fish->TimesEaten++ == 0) fish->IsNew = true;
 }

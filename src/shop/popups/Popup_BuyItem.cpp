@@ -4,7 +4,6 @@
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "app/flow/FlowManager.h"
-#include "foundation/tasks/TaskExtensions.h"
 #include "engine/core/Format.h"
 #include "engine/core/Register.h"
 #include "engine/core/Text.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "foundation/tasks/TaskExtensions.h"
 #include "liveops/liveevents/LiveEventsManager.h"
 #include "offers/crosspromo/GameCrossPromoManager.h"
 #include "shop/buying/BuyingProgress.h"
@@ -41,7 +41,9 @@ bool CanPayFor(const ShopItem& item) {
     return (item.IsPaidInGems() ? wallet->PremiumCurrency : wallet->Currency) >= item.DiscountedPrice();
 }
 
-void ReportFunnel(ETopUpAction action) { TarvoAnalytics::ReportTopUpFunnel(action, ETopUpOrigin::BuyItem, "none", "none"); }
+void ReportFunnel(ETopUpAction action) {
+    TarvoAnalytics::ReportTopUpFunnel(action, ETopUpOrigin::BuyItem, "none", "none");
+}
 
 }  // namespace
 
@@ -177,7 +179,8 @@ void Popup_BuyItem::UpdateMaxCarriable() {
 void Popup_BuyItem::OnBuyItemClicked() {
     const ShopItem& item = *m_shopItem;
     if (m_itemIsBought) return Close(ECloseAction::PopupXButton);
-    if (item.liveEventOnly) return Tarvo::LiveEventsManager::Instance()->OpenLiveEventInfoPopup(true, "RewardedItemPopup");
+    if (item.liveEventOnly)
+        return Tarvo::LiveEventsManager::Instance()->OpenLiveEventInfoPopup(true, "RewardedItemPopup");
     if (item.isCollectablesReward) {
         Close(ECloseAction::PopupXButton);
         return FireAndForget(Rozu::_FlowManager->LaunchGamePlay_FromLoadingTips());

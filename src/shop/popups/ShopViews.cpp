@@ -27,14 +27,18 @@ void Hide(std::initializer_list<Handle<SceneThing>> things) {
     for (const Handle<SceneThing>& thing : things) Show(thing, false);
 }
 
-void SetTextKey(const Handle<Label>& label, std::string_view key) { label->SetText(Localization::instance()->Get(key)); }
+void SetTextKey(const Handle<Label>& label, std::string_view key) {
+    label->SetText(Localization::instance()->Get(key));
+}
 
 void SetTextKey(const Handle<Label>& label, std::string_view key, Color color) {
     SetTextKey(label, key);
     label->SetColor(color);
 }
 
-std::string FormatAmount(int amount) { return Format(Localization::instance()->CurrentCultureInfo(), "{0:N0}", amount); }
+std::string FormatAmount(int amount) {
+    return Format(Localization::instance()->CurrentCultureInfo(), "{0:N0}", amount);
+}
 
 bool ToggleItem(const ShopItem& item, SharkType shark) {
     InventoryManager& inventory = *Rozu::_Instance->_InventoryManager;
