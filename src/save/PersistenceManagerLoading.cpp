@@ -4,7 +4,6 @@
 #include "app/boot/SplashLoader.h"
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
-#include "app/sound/SoundPlayer.h"
 #include "engine/async/Worker.h"
 #include "engine/core/Application.h"
 #include "engine/core/Format.h"
@@ -172,7 +171,6 @@ Task<bool> PersistenceManager::QRVLoadAndPopulatePersistence(Action<bool> callba
     data = co_await ApplyWithFallback(data);
     if (!data) co_return false;
 
-    Rozu::_Instance->_SoundPlayer->SetIsSoundMuted(false);
     QRV::QRVPVPManager::Instance()->refreshData();
     if (data->State == EState::Empty) {
         Rozu::_Instance->_SharkStats->SetDefaultProgress();

@@ -77,6 +77,7 @@ Task<bool> PersistenceManager::SaveOnce() {
     data->UpdateUserIdAndKey(mCloudUserID);
     data->SetVersion(TarvoNativeBinding::GetBundleVersion());
     co_await persistencePopulation->GenerateDataAsync(data);
+    co_await Yield();  // the export gets a frame of its own
     data->SetProgress(TarvoAnalytics::CalculateGameProgress());
     data->SetItem("reconcilableData", mReconcilableIAPs);
     data->SetItem("NumSuccessfulUploads", mNumSuccessfulUploads);

@@ -1,18 +1,15 @@
+#include "BenchGame.h"
 #include "Tool.h"
 #include "app/boot/Rozu.h"
-#include "app/flow/FlowManager.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/controls/Button.h"
-#include "main/Startup.h"
 #include "run/player/Player.h"
 #include "run/spawning/SpawnedObject.h"
 #include "run/spawning/Spawner.h"
 #include "run/spawning/SpawnerManager.h"
 #include "run/state/GameCamera.h"
 #include "run/state/GameLogic.h"
-#include "ui/framework/PopupManager.h"
 
 namespace {
 
@@ -22,28 +19,9 @@ constexpr int kShoalSize = 10;
 constexpr const char* kLoners[] = {"Cod",       "Tuna",           "Turtle",   "Jellyfish1",
                                    "Barracuda", "EnemySharkReef", "Lionfish", "Angler"};
 constexpr int kLonersOfAKind = 6;  // a few get eaten, and 200 must be left
-constexpr int kMostFramesToStart = 5000;
 
-void RunFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) RunFrame();
-}
-
-bool IsIn(FlowManager::EState state) {
-    return Rozu::_FlowManager && Rozu::_FlowManager->State == state && Rozu::_FlowManager->mNewFLowStateIsReady;
-}
-
-void StartRun() {
-    startup::Begin({.seed = 1, .headless = true});
-    startup::LoadFirstScene();
-    for (int frame = 0; !IsIn(FlowManager::EState::InGame); frame += 30) {
-        if (frame > kMostFramesToStart) throw StateError("The run did not start");
-        const Handle<GameObject> play = IsIn(FlowManager::EState::InFrontEnd) ? GameObject::Find("BtnPlay") : nullptr;
-        if (play) play->GetComponent<Button>()->Click();
-        RunFrames(30);
-    }
-    RunFrames(60);
-    if (const auto popup = PopupManager::Instance()->GetCurrentPopup()) popup->Close(ECloseAction::PopupXButton);
-}
+using tool::RunFrames;
+using tool::StartRun;
 
 /// Leaves a shark that neither eats nor is eaten alone in open water.
 void ClearTheSea() {

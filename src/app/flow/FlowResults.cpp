@@ -73,7 +73,9 @@ void ShowResults() {
     const auto popup = PopupManager::Instance()->GetPopup<Popup_ResultsScreen>(EPopupType::ResultsScreen);
     popup->Setup();
     // A popup may be destroyed before its callback runs, and this one is still read then.
-    popup->ShowPopup({kNoOwner, [results = popup.Lock()](ECloseAction) { OnResultsClosed(*results); }});
+    static Ref<Popup_ResultsScreen> results;
+    results = popup.Lock();
+    popup->ShowPopup([](ECloseAction) { OnResultsClosed(*std::exchange(results, nullptr)); });
 }
 
 void QueuePrompts() {

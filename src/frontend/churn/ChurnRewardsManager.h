@@ -17,4 +17,7 @@ public:
         return false;
     }
     void ApplyRemoteConfiguration(RemoteConfigManager& /*provider*/) { PENDING(); }
+
+    bool PopupCollectedPersistence = false;
+    bool ForceUserAsChurnerPersistence = false;
 };

@@ -16,6 +16,8 @@ public:
         return false;
     }
     void ApplyRemoteConfiguration(RemoteConfigManager& /*provider*/) { PENDING(); }
+
+    bool FtuePopupSeen = false;
 };
 
 }  // namespace MENUS

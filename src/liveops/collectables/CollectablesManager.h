@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Value.h"
 #include "foundation/Prelude.h"
 #include "liveops/collectables/Collectable.h"
 
@@ -23,4 +24,10 @@ public:
     void Initialize() { PENDING(); }
     void OnGamePlayStart() { PENDING(); }
     static void LoadRemoteConfig(RemoteConfigManager& /*remoteConfig*/) { PENDING(); }
+
+    Value Save() const {
+        PENDING();
+        return {};
+    }
+    void Load(const Value& saved) { PENDING(); }
 };

@@ -23,4 +23,6 @@ public:
         PENDING();
         return {};
     }
+
+    std::vector<std::string> offersAlreadyPurchased;
 };

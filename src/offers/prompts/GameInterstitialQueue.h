@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Value.h"
 #include "foundation/Prelude.h"
 
 /// The prompts that wait for a quiet moment in the front end.
@@ -9,4 +10,10 @@ public:
         PENDING();
         return false;
     }
+
+    Value Save() const {
+        PENDING();
+        return {};
+    }
+    void Load(const Value& saved) { PENDING(); }
 };

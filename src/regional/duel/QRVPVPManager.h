@@ -23,6 +23,10 @@ public:
         return {};
     }
     void Init() { PENDING(); }
+
+    static constexpr const char* pvpLocalSavedIDStr = "pvpLocalSavedIDKey";
+
+    std::string cloudSavedID;
 };
 
 }  // namespace QRV

@@ -21,4 +21,17 @@ inline void Achievements_FlushAll(Action<> callback = nullptr) {
     callback();
 }
 
+inline int64_t m_bestScore = 0;
+inline int64_t m_unpostedScore = 0;
+inline std::string m_unpostedAchievements;  // ids joined by "-"
+
+inline std::string GetUnpostedAchievements() {
+    PENDING();
+    return m_unpostedAchievements;
+}
+inline void SetUnpostedAchievements(const std::string& ids) {
+    PENDING();
+    if (!ids.empty()) m_unpostedAchievements = ids;
+}
+
 }  // namespace SocialFeatures

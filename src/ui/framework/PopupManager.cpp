@@ -125,7 +125,8 @@ void PopupManager::OnClosePopup(ECloseAction closeAction, Ref<UIPopup> popup) {
     }
     if (focus) Events()->SetSelected(focus);
 
-    popup->UseCloseCallback(closeAction);  // it may read the popup, whose memory `popup` keeps
+    // It may read the popup, whose memory `popup` keeps. Dropping it afterwards frees a popup that it holds.
+    std::exchange(popup->UseCloseCallback, nullptr)(closeAction);
     const Handle<UIMenu> menu = MenuManager::Instance()->GetCurrentMenu();
     if (m_openedPopups.empty() && menu) menu->OnPopupsClosed();
 }

@@ -44,14 +44,14 @@ protected:
     /// A listener for any event, which adds a word to the notes.
     template <class... Args>
     void Note(Event<Args...>& event, std::string word) {
-        event += {kNoOwner, [this, word](Args...) { notes += word; }};
+        event += {kNoOwner, [word](Args...) { notes += word; }};
     }
 
     std::string TakeNotes() { return std::exchange(notes, ""); }
 
     Handle<GameObject> screen;
     Handle<EventSystem> events;
-    std::string notes;
+    static inline std::string notes;  // listeners may still write to it while the engine shuts down
 };
 
 }  // namespace engine

@@ -102,7 +102,7 @@ TEST_F(EventSystemTest, ANonInteractableButtonSwallowsWhatADisabledOnePassesOn) 
 
 TEST_F(EventSystemTest, AButtonGoesThroughItsStates) {
     const auto button = AddButton("", {100, 100, 100, 100});
-    button->stateChanged += {kNoOwner, [this](SelectionState state, bool) { notes += EnumName(state) + " "; }};
+    button->stateChanged += {kNoOwner, [](SelectionState state, bool) { notes += EnumName(state) + " "; }};
     TapAt({150, 150});
     TapAt({900, 900});
     EXPECT_EQ(TakeNotes(), "Highlighted Pressed Selected Normal ");

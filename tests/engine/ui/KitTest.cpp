@@ -93,7 +93,7 @@ TEST_F(KitTest, ASliderClampsRoundsAndNotifiesOnlyOnAChange) {
     const auto slider =
         Build("{extends: UI/Kit/Slider, with: {max: 20, value: 0, wholeNumbers: true, size: [468, 72]}}")
             ->GetComponent<Slider>();
-    slider->onValueChanged += {kNoOwner, [this](float value) { notes += std::to_string(ToInt(value)) + " "; }};
+    slider->onValueChanged += {kNoOwner, [](float value) { notes += std::to_string(ToInt(value)) + " "; }};
     for (const float value : {4.6f, 5.2f, 99.0f, 21.0f}) slider->SetValue(value);
     slider->SetValueSilently(10);
     EXPECT_EQ(TakeNotes(), "5 20 ");

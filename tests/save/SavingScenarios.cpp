@@ -1,0 +1,226 @@
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
+#include "engine/core/Application.h"
+#include "engine/core/Json.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Label.h"
+#include "save/HostileImport.h"
+#include "save/PersistenceManager.h"
+#include "shop/inventory/InventoryManager.h"
+#include "support/Game.h"
+#include "support/Testing.h"
+#include "ui/framework/Popup_Message.h"
+
+namespace {
+
+std::string SavePath(const char* suffix = "") { return PersistenceUtils::GetSavePath("local") + suffix; }
+Files::Path TestFile(const char* name) { return Paths::Content().parent_path() / "tests/save" / name; }
+SharkStats& Sharks() { return *Rozu::_Instance->_SharkStats; }
+PersistenceManager& Store() { return *Rozu::PersistenceManager(); }
+Bytes SaveWithCoins(int coins) { return WrapAsSave(R"({"StandardCurrency":)" + std::to_string(coins) + "}"); }
+
+template <class T>
+T Await(const Task<T>& task) {
+    while (!task.IsFinished()) Dispatcher::Run();
+    return task.Result();
+}
+
+void SaveCoins(int coins) {
+    Sharks().Currency = coins;
+    Await(Store().SaveNow(false));
+}
+
+/// Boots no further than the load, so that nothing else saves or pays.
+void LoadSave(Game& game) {
+    game.WaitUntil("the save", [] { return PersistenceManager::isLoadPersistenceDataCom; });
+}
+
+Handle<Popup_Message> WaitForMessage(Game& game) {
+    game.WaitUntil("a message", [] { return static_cast<bool>(FindComponent<Popup_Message>()); });
+    RunSeconds(1);
+    return FindComponent<Popup_Message>();
+}
+
+TEST(Saving, ASaveInFlightIsFinishedOnQuittingAndOutsideToolsCanReadIt) {
+    Game::Session([] {
+        Game game;
+        game.GoToTitle();
+        Sharks().Currency = 4321;
+        Sharks().GetStats(SharkType::reef)->m_progress.biteLevel = 3;
+        Rozu::SaveGame();
+    });
+    FILE* pipe = popen((TestFile("decode-save").string() + " " + SavePath() + " local").c_str(), "r");
+    std::string text;
+    for (int letter; (letter = std::fgetc(pipe)) != EOF;) text += static_cast<char>(letter);
+    ASSERT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(Json::Parse(text)["SharkProgress[0]"]["BiteLevel"], Value(3));
+    EXPECT_EQ(Files::Read(SavePath()), Files::Read(SavePath(".temp")));
+
+    Game game;
+    LoadSave(game);
+    EXPECT_EQ(Sharks().Currency, 4321);
+    EXPECT_EQ(Files::Read(SavePath(".backup")), Files::Read(SavePath()));
+}
+
+TEST(Saving, TheFirstSaveEverWrittenStillAppliesAndUnknownKeysSurvive) {
+    Files::Write(SavePath(), Files::Read(TestFile("first.sav")));
+    Game game;
+    LoadSave(game);
+    EXPECT_EQ(std::pair(Sharks().Currency, Sharks().PremiumCurrency), std::pair(12345, 67));
+    EXPECT_EQ(Sharks().currentShark, SharkType::mako);
+    EXPECT_EQ(Sharks().GetStats(SharkType::reef)->m_progress.growth(), 1);
+    EXPECT_TRUE(Rozu::_Instance->_InventoryManager->HasBoughtItem("Basic Map"));
+
+    SaveCoins(1);
+    const auto saved = ImportSave(Files::Read(SavePath()));
+    EXPECT_EQ(saved->Item("BattlePass_v2.tokens"), Value(9));
+    EXPECT_EQ(saved->Item("RatedThisApp"), Value(true));
+    EXPECT_EQ(saved->Item("qrv.sharkHome.level"), Value(2));
+}
+
+TEST(Saving, RequestsDuringASaveAreServedByOneMore) {
+    Game game;
+    LoadSave(game);
+    const uint32_t before = Store().mPersistenceData->LocalSavesCount();
+    int answers = 0;
+    for (int coins : {1, 2, 3}) {
+        Sharks().Currency = coins;
+        Store().SaveNow(false, {kNoOwner, [&](bool written) { answers += written; }});
+    }
+    while (Store().IsSaving()) Dispatcher::Run();
+    EXPECT_EQ(answers, 3);
+    EXPECT_EQ(Store().mPersistenceData->LocalSavesCount(), before + 2);
+    EXPECT_EQ(ImportSave(Files::Read(SavePath()))->Item("StandardCurrency"), Value(3));
+}
+
+TEST(Saving, AFailureAtAnyFileOperationLeavesTheOldProgressOrTheNew) {
+    constexpr int kMoreThanASaveHas = 14;
+    for (int failing = 0; failing <= kMoreThanASaveHas; ++failing) {
+        Game::Session([failing] {
+            AllowError("preferences");
+            Game game;
+            LoadSave(game);
+            // The session before left 10 x its number, or that plus 1 if its failing save got through.
+            if (failing > 0) EXPECT_EQ(Sharks().Currency / 10, failing - 1);
+            SaveCoins(10 * failing);
+            std::atomic<int> operations = 0;
+            Files::InjectFailures([&](Files::Step, const Files::Path&) { return operations++ == failing; });
+            SaveCoins(10 * failing + 1);
+            if (failing == kMoreThanASaveHas) EXPECT_LE(operations, failing) << "Some operations were never failed";
+            Game::Kill();
+        });
+    }
+}
+
+TEST(Saving, BeingKilledAtAnyMomentLeavesTheOldProgressOrTheNew) {
+    constexpr int kMoments = 200;
+    Game game;
+    LoadSave(game);
+    const auto start = std::chrono::steady_clock::now();
+    SaveCoins(0);
+    const auto span = 3 * (std::chrono::steady_clock::now() - start);
+    auto* confirmed = static_cast<std::atomic<int>*>(
+        mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+
+    for (int moment = 0; moment < kMoments; ++moment) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            for (;; ++*confirmed) SaveCoins(*confirmed + 1);
+        }
+        std::this_thread::sleep_for(span * moment / kMoments);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        Sharks().Currency = -1;
+        ASSERT_TRUE(Await(Store().QRVLoadAndPopulatePersistence(nullptr, nullptr)));
+        ASSERT_GE(Sharks().Currency, *confirmed) << moment;
+        ASSERT_LE(Sharks().Currency, *confirmed + 1) << moment;
+    }
+    EXPECT_GT(*confirmed, 0);
+}
+
+TEST(Loading, FallsBackThroughTheCopies) {
+    struct Case {
+        Bytes base, temp, backup;
+        int coins;
+    };
+    const Bytes unusable = WrapAsSave(R"({"StandardCurrency":"many"})");
+    const Case cases[] = {{SaveWithCoins(1), SaveWithCoins(2), SaveWithCoins(3), 1},
+                          {"damaged", SaveWithCoins(2), SaveWithCoins(3), 2},
+                          {"", SaveWithCoins(2).substr(0, 70), SaveWithCoins(3), 3},
+                          {unusable, SaveWithCoins(2), SaveWithCoins(3), 3},
+                          {Bytes(Json::kMaxBytes + 1, 'x'), SaveWithCoins(2), "", 2}};
+    for (const Case& copies : cases) {
+        Files::Write(SavePath(), copies.base);
+        Files::Write(SavePath(".temp"), copies.temp);
+        Files::Write(SavePath(".backup"), copies.backup);
+        Game::Session([&] {
+            AllowError("ersistence");
+            Game game;
+            LoadSave(game);
+            EXPECT_EQ(Sharks().Currency, copies.coins);
+            EXPECT_EQ(ImportSave(Files::Read(SavePath(".backup")))->Item("StandardCurrency"), Value(copies.coins));
+            Game::Kill();
+        });
+    }
+}
+
+TEST(Loading, AnUnreadableFileCountsAsDamagedAndBadIndexesAndIdsAreReplaced) {
+    ExpectError("local.sav");
+    Preferences::SetString("UserID", "../elsewhere");
+    Files::Write(SavePath(), SaveWithCoins(1));
+    Files::Write(SavePath(".temp"),
+                 WrapAsSave(R"({"LastPlayedBasicShark":99,"NumInventoryItems":0,"SharkSquad_NumSharks":1,
+        "SharkSquad_NumBabySharks[0]":2000000000,"SharkSquad_BabySharkOrder[0]":{"NextIndex":-4}})"));
+    Files::InjectFailures([](Files::Step step, const Files::Path& path) {
+        return step == Files::Step::Read && path.extension() == ".sav";
+    });
+    Game game;
+    LoadSave(game);
+    EXPECT_EQ(Store().mCloudUserID, "local");
+    EXPECT_EQ(Sharks().currentShark, SharkType::reef);
+    EXPECT_EQ(InventoryManager::sharkSquadOrderNextIndex.at(0), 0);
+}
+
+TEST(Loading, ASaveThatCannotBeUsedIsLeftAloneAndItsPopupQuits) {
+    for (const char* text : {R"({"version":"999.0.0"})", R"({"PremiumCurrency":{}})"}) {
+        Files::Write(SavePath(), WrapAsSave(text));
+        Game::Session([] {
+            AllowError("PERSISTENCE POPULATION");
+            Game game;
+            const auto popup = WaitForMessage(game);
+            game.Screenshot("unusable-save");
+            Rozu::SaveGame();
+            popup->OnAcceptClicked();
+            EXPECT_TRUE(RunUntil(Application::IsQuitRequested));
+        });
+        EXPECT_EQ(Files::Read(SavePath()), WrapAsSave(text));
+    }
+}
+
+TEST(Loading, AFullDiskHoldsTheStartUntilARetrySucceeds) {
+    AllowError("test");
+    std::atomic<bool> full = true;
+    Files::InjectFailures([&](Files::Step step, const Files::Path& path) {
+        return full && step == Files::Step::Write && path.filename() == "test";
+    });
+    Game game;
+    const auto popup = WaitForMessage(game);
+    EXPECT_FALSE(PersistenceManager::isLoadPersistenceDataCom);
+    full = false;
+    popup->OnAcceptClicked();
+    LoadSave(game);
+    Files::InjectFailures(nullptr);
+}
+
+}  // namespace
