@@ -201,6 +201,6 @@ void Spawner::PrepareForNextSpawn() {
         m_baseRespawnTime * Random::Range(manager.m_respawnTimeRandomScaleMin, manager.m_respawnTimeRandomScaleMax);
     m_waitTime = manager.m_debugInstantRespawn ? 0 : GameLogic::GameTime + wait;
     m_state = State::waiting;
-    for (const auto& slot : GetComponents<AttachedChildSpawner>()) slot->SetState(AttachedChildSpawner::State::waiting);
+    for (const auto& slot : GetComponents<AttachedChildSpawner>()) slot->Reset();
     m_numChildrenAlive = m_numChildren;
 }

@@ -1,0 +1,69 @@
+#include "creatures/ai/Encounters.h"
+
+#include "app/sound/SoundEffect.h"
+#include "app/sound/SoundPlayer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "run/kills/KillAccumulator.h"
+#include "run/player/Player.h"
+#include "sharks/equipment/Vortex.h"
+
+namespace Encounters {
+
+bool IsShark(const Handle<GameObject>& object) {
+    return GameLogic::player() && object == GameLogic::player()->GetGameObject();
+}
+
+bool IsSharkWithin(Vector3 point, float range) {
+    const auto& shark = GameLogic::player();
+    return shark && shark->CachedCollider()->WorldBounds().SqrDistance(point) <= range * range;
+}
+
+bool TouchesShark(Vector3 centre, float halfEdge) {
+    const auto& shark = GameLogic::player();
+    return shark && Bounds(centre, Vector3(2 * halfEdge)).Intersects(shark->CachedCollider()->WorldBounds());
+}
+
+bool CountDown(float& timer) {
+    timer = std::max(timer - Time::Delta(), 0.0f);
+    return timer == 0;
+}
+
+void FreeDepth(RigidBody& body) {
+    const int held = static_cast<int>(body.Constraints()) & ~static_cast<int>(RigidBodyConstraints::FreezePositionZ);
+    body.SetConstraints(static_cast<RigidBodyConstraints>(held));
+}
+
+float VortexSpeed(float time) {
+    constexpr float kFirstSpeed = 10;
+    constexpr float kSpeedAfterASecond = 100;
+    return Lerp(kFirstSpeed, kSpeedAfterASecond, time);
+}
+
+void PullIntoVortex(const Handle<RigidBody>& body, float& time) {
+    if (const Handle<Vortex> vortex = GameLogic::player()->vortex()) {
+        vortex->MoveObjectToSuctionPos(body, VortexSpeed(time), time, 1, 0, kVortexTimeScale);
+    }
+    time += Time::Delta();
+}
+
+Quaternion Heading(Vector3 direction) { return Euler(0, 0, Util::ToAngleDegreesXY(direction)); }
+
+SoundEffect Clang() { return Util::RandBool() ? SoundEffect::sfx_metal : SoundEffect::sfx_metal2; }
+
+void PlayFrom(SoundEffect sound, const Handle<AudioSource>& source) {
+    if (App::soundPlayer() && source) App::soundPlayer()->PlaySoundEffectFromSource(sound, source);
+}
+
+void Silence(const Handle<AudioSource>& source) {
+    if (App::soundPlayer() && source) App::soundPlayer()->StopSoundEffect(source);
+}
+
+void TallyKill(const Handle<GameObject>& victim, int points, Vector3 position) {
+    const auto kills = New<KillAccumulator>(position);
+    kills->ProcessNonEdibleKill(victim, points);
+    kills->ProcessKills(true);
+}
+
+}  // namespace Encounters

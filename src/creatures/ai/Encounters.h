@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/sound/SoundEffect.h"
+#include "engine/physics/RigidBody.h"
+#include "foundation/Prelude.h"
+
+namespace engine {
+class AudioSource;
+}
+
+/// Small steps that crabs, vehicles and hazards share in their dealings with the shark.
+namespace Encounters {
+
+bool IsShark(const Handle<GameObject>& object);
+/// Whether the shark's collider comes within `range` of the point. False outside a run.
+bool IsSharkWithin(Vector3 point, float range);
+/// Whether the shark's collider meets the cube of this half edge.
+bool TouchesShark(Vector3 centre, float halfEdge);
+
+/// Takes this frame off a timer, which stops at 0. True once it is there.
+bool CountDown(float& timer);
+
+/// Lets a body leave the play plane.
+void FreeDepth(RigidBody& body);
+/// How fast the vortex draws something that it has held for `time` seconds.
+float VortexSpeed(float time);
+/// One frame of the vortex's pull, which also advances `time`.
+void PullIntoVortex(const Handle<RigidBody>& body, float& time);
+inline constexpr float kVortexTimeScale = 0.5f;
+
+/// The turn about z that points an object's right axis along `direction`.
+Quaternion Heading(Vector3 direction);
+
+/// One of the two metal clangs.
+SoundEffect Clang();
+void PlayFrom(SoundEffect sound, const Handle<AudioSource>& source);
+void Silence(const Handle<AudioSource>& source);
+
+/// Shows and counts the shark's kill of something that is no edible.
+void TallyKill(const Handle<GameObject>& victim, int points, Vector3 position);
+
+}  // namespace Encounters
