@@ -11,6 +11,8 @@
 
 namespace Encounters {
 
+SharkType GameplayShark() { return App::sharkStats() ? App::sharkStats()->currentGameplaySharkType : SharkType::reef; }
+
 bool IsShark(const Handle<GameObject>& object) {
     return GameLogic::player() && object == GameLogic::player()->GetGameObject();
 }

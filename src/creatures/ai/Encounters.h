@@ -3,6 +3,7 @@
 #include "app/sound/SoundEffect.h"
 #include "engine/physics/RigidBody.h"
 #include "foundation/Prelude.h"
+#include "sharks/SharkType.h"
 
 namespace engine {
 class AudioSource;
@@ -11,6 +12,8 @@ class AudioSource;
 /// Small steps that crabs, vehicles and hazards share in their dealings with the shark.
 namespace Encounters {
 
+/// The kind of shark that this run counts as.
+SharkType GameplayShark();
 bool IsShark(const Handle<GameObject>& object);
 /// Whether the shark's collider comes within `range` of the point. False outside a run.
 bool IsSharkWithin(Vector3 point, float range);

@@ -2,6 +2,7 @@
 
 #include "creatures/props/GenericRope.h"
 #include "engine/core/Register.h"
+#include "creatures/world/SharkCage.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/RigidBody.h"
