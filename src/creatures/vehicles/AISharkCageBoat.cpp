@@ -26,7 +26,7 @@ void AISharkCageBoat::Start() {
     const Vector3 cagePosition(ropeTop->Position().x, GameLogic::WaterHeight - m_cageDepth, 0);
     m_objCage = SpawnerManager::Spawn(m_cagePrefab, nullptr, cagePosition, kIdentity, m_cageScale);
     ClearRoomForCage();
-    m_objCage->GetComponent<SharkCage>()->Init(this);
+    m_objCage->GetComponent<SharkCage>()->Init(GetGameObject());
     HangCage(ropeTop);
 
     if (const auto spawned = GetComponent<SpawnedObject>())

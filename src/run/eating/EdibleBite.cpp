@@ -4,9 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "liveops/gacha/GachaManager.h"
-#include "liveops/gameevents/GameEventsManager2023.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
-#include "liveops/jam/DAZManager.h"
 #include "run/eating/CoinsDealer.h"
 #include "run/eating/Eater.h"
 #include "run/eating/Edible.h"
@@ -150,14 +148,7 @@ void Edible::KeepStateAtDeath() {
 void Edible::AwardEventPoints() {
     const auto events = GameEventsManagersController::Instance();
     if (!events->IsPlayingGameEvent || !events->CanGainDAZCoins()) return;
-
-    const auto yearly = events->GameEventManager.As<GameEventsManager2023>();
-    if (yearly && yearly->CanGetEventPoints) {
-        yearly->OnEventPointsCollected(m_dazGarbageAmount);
-    } else if (const auto jam = events->GameEventManager.As<DAZManager>()) {
-        jam->OnGarbageCollected(m_dazGarbageAmount);
-    }
-    CoinsDealer::Instance()->InstantiateCoins(position(), m_dazGarbageAmount, true);
+    KillFeedback::AwardEventPoints(m_dazGarbageAmount, position());
 }
 
 Ref<KillAccumulator> Edible::KillForPlayer(KillStyle killStyle, DeathCause cause) {

@@ -1,5 +1,9 @@
 #include "run/kills/KillFeedback.h"
 
+#include "liveops/gameevents/GameEventsManager2023.h"
+#include "liveops/gameevents/GameEventsManagersController.h"
+#include "liveops/jam/DAZManager.h"
+#include "run/eating/CoinsDealer.h"
 #include "app/boot/App.h"
 #include "app/localization/Localization.h"
 #include "app/sound/SoundPlayer.h"
@@ -69,6 +73,17 @@ void PlayShortExplosion(const Vector3& position, float minVolume, float maxVolum
     const float volume = Random::Range(minVolume, maxVolume);
     const float pitch = Random::Range(kMinBangPitch, kMaxBangPitch);
     App::soundPlayer()->PlaySoundEffectAtPos(SoundEffect::sfx_explosion_short, position, true, volume, pitch);
+}
+
+void AwardEventPoints(int amount, const Vector3& position) {
+    const auto events = GameEventsManagersController::Instance();
+    const auto yearly = events->GameEventManager.As<GameEventsManager2023>();
+    if (yearly && yearly->CanGetEventPoints) {
+        yearly->OnEventPointsCollected(amount);
+    } else if (const auto jam = events->GameEventManager.As<DAZManager>()) {
+        jam->OnGarbageCollected(amount);
+    }
+    CoinsDealer::Instance()->InstantiateCoins(position, amount, true);
 }
 
 }  // namespace KillFeedback

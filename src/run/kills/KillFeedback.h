@@ -25,4 +25,7 @@ void PlayFromMouth(SoundEffect sfx);
 /// A small bang of random pitch, its volume between the two.
 void PlayShortExplosion(const Vector3& position, float minVolume, float maxVolume);
 
+/// For a kill during a game event: counts its event points and drops their pickups.
+void AwardEventPoints(int amount, const Vector3& position);
+
 }  // namespace KillFeedback

@@ -31,6 +31,9 @@ private:
 
 /// Keeps a particle effect round the shark, and may switch it off above a fixed depth.
 class PlanktonController : public Component {
+public:
+    void SetOffsetFromShark(Vector3 offset) { m_PositionOffsetFromShark = offset; }
+
 private:
     void Awake() override;
     void Start() override;

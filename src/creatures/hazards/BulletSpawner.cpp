@@ -1,0 +1,42 @@
+#include "creatures/hazards/BulletSpawner.h"
+
+#include "engine/core/Register.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "run/effects/MonoPooler.h"
+#include "run/effects/ParticleID.h"
+#include "run/player/Player.h"
+#include "run/state/GameLogic.h"
+
+REGISTER(BulletSpawner) {}
+
+REGISTER(SpaceshipBulletSpawner) { FIELD(m_laserBoltDamage); }
+
+REGISTER(EnemyLaserBolt) {}
+
+void BulletSpawner::FireLaser(Vector3 muzzle, Vector3 direction, float speed, float damage) {
+    const Handle<RigidBody> bolt = SpawnBullet(muzzle, Encounters::Heading(direction), nullptr, nullptr);
+    bolt->GetComponent<EnemyLaserBolt>()->SetDamage(damage);
+    bolt->SetVelocity(direction * speed);
+    ParticleManager::EmitBatchedParticle(ParticleID::laserFlash, muzzle);
+}
+
+Handle<RigidBody> SpaceshipBulletSpawner::SpawnBullet(Vector3 position, Quaternion rotation, const Handle<Collider>&,
+                                                      const Handle<Collider>&) {
+    const auto bolt = Poolers::Instance()->EnemyLaserPooler()->SpawnObject(position, rotation);
+    bolt->GetComponent<EnemyLaserBolt>()->SetDamage(m_laserBoltDamage);
+    return bolt->GetComponent<RigidBody>();
+}
+
+void EnemyLaserBolt::DespawnSelf() {
+    Poolers::Instance()->EnemyLaserPooler()->DespawnObject(GetComponent<PooledObject>());
+}
+
+void EnemyLaserBolt::Update() {
+    constexpr float kReach = 2;
+    if (App::paused() || !GameLogic::player()) return;
+    if (!Physics::CheckSphere(GetTransform()->Position(), kReach, GameLogic::layerBitPlayer)) return;
+    Tarvo::Player& shark = *GameLogic::player();
+    if (shark.ProjectileImmunity()) return shark.FlashFireShield();
+    shark.OnAttackDamage(m_damage, nullptr, Tarvo::Player::DamageBlood::medium, true);
+}
