@@ -1,12 +1,18 @@
 #include "creatures/ai/Encounters.h"
 
+#include "app/boot/App.h"
+#include "app/catalog/SharkStats.h"
 #include "app/sound/SoundEffect.h"
 #include "app/sound/SoundPlayer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Geometry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "foundation/utilities/Util.h"
 #include "run/kills/KillAccumulator.h"
 #include "run/player/Player.h"
+#include "run/state/GameLogic.h"
+#include "sharks/SharkType.h"
 #include "sharks/equipment/Vortex.h"
 
 namespace Encounters {

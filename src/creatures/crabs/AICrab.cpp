@@ -1,14 +1,20 @@
 #include "creatures/crabs/AICrab.h"
 
+#include "app/boot/App.h"
+#include "creatures/ai/AI.h"
 #include "creatures/ai/AnimControl.h"
 #include "creatures/ai/Encounters.h"
 #include "creatures/crabs/CrabControls.h"
+#include "engine/core/Random.h"
 #include "engine/core/Register.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
+#include "foundation/utilities/Util.h"
 #include "run/eating/Edible.h"
 #include "run/kills/KillAccumulator.h"
 #include "run/player/Player.h"
+#include "run/spawning/Spawner.h"
+#include "run/state/GameLogic.h"
 #include "sharks/equipment/Vortex.h"
 
 REGISTER(AICrab) {

@@ -1,10 +1,13 @@
 #include "creatures/crabs/AIGiantCrab.h"
 
+#include "app/boot/App.h"
 #include "app/sound/SoundEffect.h"
 #include "creatures/ai/AnimControl.h"
+#include "creatures/ai/Encounters.h"
 #include "creatures/crabs/CrabControls.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Register.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -12,10 +15,14 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "foundation/utilities/Util.h"
 #include "liveops/bosses/GiantCrabSpawnerData.h"
 #include "run/effects/Emitter.h"
 #include "run/effects/ParticleID.h"
+#include "run/effects/ParticleManager.h"
+#include "run/kills/KillAccumulator.h"
 #include "run/spawning/SpawnedObject.h"
+#include "run/spawning/Spawner.h"
 
 REGISTER(AIGiantCrab) {
     FIELD(m_pointsForKilling);

@@ -1,9 +1,17 @@
 #include "app/sound/SoundEffect.h"
 #include "creatures/ai/AnimControl.h"
+#include "creatures/ai/Encounters.h"
+#include "creatures/crabs/AIGiantCrab.h"
 #include "creatures/crabs/CrabControls.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "foundation/utilities/Util.h"
+#include "liveops/bosses/GiantCrabSpawnerData.h"
+#include "run/kills/KillFeedback.h"
 #include "run/player/Player.h"
 #include "run/player/PlayerFeedback.h"
+#include "run/state/GameLogic.h"
 
 namespace {
 

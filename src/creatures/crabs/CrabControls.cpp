@@ -1,6 +1,9 @@
 #include "creatures/crabs/CrabControls.h"
 
+#include "app/boot/App.h"
 #include "creatures/ai/AI.h"
+#include "creatures/ai/AnimControl.h"
+#include "creatures/ai/MovementControl.h"
 #include "creatures/crabs/AIGiantCrab.h"
 #include "engine/core/Register.h"
 #include "engine/physics/Collider.h"

@@ -1,10 +1,15 @@
 #include "creatures/hazards/BulletSpawner.h"
 
+#include "app/boot/App.h"
+#include "creatures/ai/Encounters.h"
 #include "engine/core/Register.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "run/effects/MonoPooler.h"
 #include "run/effects/ParticleID.h"
+#include "run/effects/ParticleManager.h"
+#include "run/effects/Poolers.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 

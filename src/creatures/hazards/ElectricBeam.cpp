@@ -1,6 +1,9 @@
 #include "creatures/hazards/ElectricBeam.h"
 
+#include "app/boot/App.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Register.h"
+#include "engine/physics/Physics.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 

@@ -1,9 +1,16 @@
 #include "creatures/hazards/LaserShooter.h"
 
+#include "app/boot/App.h"
+#include "creatures/ai/Encounters.h"
+#include "creatures/hazards/BulletSpawner.h"
 #include "creatures/hazards/ShotStats.h"
+#include "engine/core/Random.h"
 #include "engine/core/Register.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "foundation/utilities/Util.h"
 #include "run/player/Player.h"
+#include "run/state/GameLogic.h"
 
 REGISTER(ShotStats) {
     FIELD(m_boltBaseSpeed);

@@ -7,13 +7,18 @@
 #include "engine/core/Color.h"
 #include "engine/core/Register.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Layers.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "liveops/bosses/AIMine.h"
 #include "run/eating/Edible.h"
 #include "run/effects/ParticleID.h"
+#include "run/effects/ParticleManager.h"
 #include "run/kills/KillAccumulator.h"
+#include "run/kills/KillFeedback.h"
 #include "run/player/Player.h"
 #include "run/state/GameCamera.h"
+#include "run/state/GameLogic.h"
 
 REGISTER(MineExplosionData) {
     FIELD(m_duration);

@@ -1,5 +1,6 @@
 #include "creatures/hazards/SpikeThrower.h"
 
+#include "app/boot/App.h"
 #include "app/boot/Rozu.h"
 #include "app/flow/FlowManager.h"
 #include "creatures/ai/AIAccurateProjectile.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Register.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "foundation/utilities/Util.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 

@@ -1,11 +1,17 @@
 #include "creatures/hazards/ToxicBarrel.h"
 
+#include "app/boot/App.h"
+#include "creatures/ai/MathUtils.h"
+#include "creatures/hazards/MineExplosion.h"
+#include "creatures/hazards/Wreckage.h"
 #include "engine/core/Register.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "run/eating/DeathCause.h"
 #include "run/kills/KillFeedback.h"
 #include "run/player/Player.h"
+#include "run/state/GameLogic.h"
 
 REGISTER(ToxicBarrel) {
     FIELD(m_damagePerSecond);

@@ -1,14 +1,19 @@
 #include "creatures/hazards/Volcano.h"
 
+#include "app/boot/App.h"
 #include "app/sound/SoundEffect.h"
+#include "creatures/ai/Encounters.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Random.h"
 #include "engine/core/Register.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "run/areas/Area.h"
 #include "run/areas/AreaListeners.h"
 #include "run/player/Player.h"
 #include "run/spawning/SpawnedObject.h"
+#include "run/state/GameLogic.h"
 #include "sharks/abilities/FireRushAbility.h"
 
 REGISTER(VolcanoData) {

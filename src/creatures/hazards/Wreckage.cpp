@@ -2,11 +2,15 @@
 
 #include "app/boot/Rozu.h"
 #include "creatures/ai/TypeAttributes.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "foundation/utilities/Util.h"
 #include "run/eating/DeathCause.h"
 #include "run/effects/AttachedParticleEmitter.h"
 #include "run/effects/ParticleID.h"
+#include "run/spawning/SpawnerManager.h"
 #include "shop/inventory/MuseumManager.h"
 
 namespace Wreckage {

@@ -1,11 +1,16 @@
 #include "creatures/props/BalloonSpawner.h"
 
+#include "app/boot/App.h"
 #include "app/catalog/SharkStats.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Register.h"
 #include "engine/particles/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
 #include "run/player/Player.h"
+#include "run/state/GameLogic.h"
 #include "sharks/abilities/TriggerKillEnemies.h"
 
 REGISTER(BalloonSpawner) {

@@ -1,5 +1,6 @@
 #include "creatures/props/EelPartFollow.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Register.h"
 
 REGISTER(EelPartFollow) {

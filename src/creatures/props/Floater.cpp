@@ -1,8 +1,10 @@
 #include "creatures/props/Floater.h"
 
+#include "app/boot/App.h"
 #include "engine/core/Register.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "foundation/utilities/Util.h"
 #include "run/state/GameLogic.h"
 
 REGISTER(Floater) {

@@ -1,6 +1,8 @@
 #include "creatures/props/GenericRope.h"
 
 #include "engine/core/Register.h"
+#include "foundation/utilities/Util.h"
+#include "run/spawning/SpawnerManager.h"
 
 REGISTER(LineCube) {}
 

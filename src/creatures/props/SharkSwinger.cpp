@@ -1,6 +1,8 @@
 #include "creatures/props/SharkSwinger.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Register.h"
+#include "foundation/utilities/Util.h"
 
 REGISTER(SharkSwinger) {
     FIELD(m_rotRange);

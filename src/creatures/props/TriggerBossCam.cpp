@@ -3,6 +3,7 @@
 #include "creatures/ai/AI.h"
 #include "engine/core/Register.h"
 #include "run/state/GameCamera.h"
+#include "run/state/GameLogic.h"
 
 REGISTER(TriggerBossCam) {
     FIELD(m_startDistance);

@@ -1,5 +1,6 @@
 #include "creatures/triggers/AnimationTrigger.h"
 
+#include "creatures/ai/Encounters.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Register.h"
 #include "engine/physics/Collider.h"

@@ -7,7 +7,9 @@
 #include "run/eating/DeathCause.h"
 #include "run/eating/Edible.h"
 #include "run/kills/KillAccumulator.h"
+#include "run/kills/KillFeedback.h"
 #include "run/player/Player.h"
+#include "run/state/GameLogic.h"
 
 REGISTER(CollideToEdible) {}
 

@@ -2,16 +2,22 @@
 
 #include "app/sound/SoundEffect.h"
 #include "creatures/ai/AI.h"
+#include "creatures/ai/Encounters.h"
+#include "creatures/hazards/Wreckage.h"
 #include "creatures/props/Floater.h"
 #include "creatures/props/SharkSwinger.h"
+#include "engine/core/Random.h"
 #include "engine/core/Register.h"
 #include "engine/physics/RigidBody.h"
+#include "foundation/utilities/Util.h"
 #include "run/eating/DeathCause.h"
 #include "run/eating/Eater.h"
 #include "run/eating/Edible.h"
+#include "run/effects/ParticleManager.h"
 #include "run/kills/KillAccumulator.h"
 #include "run/kills/KillFeedback.h"
 #include "run/kills/ObjectStrings.h"
+#include "run/spawning/SpawnerManager.h"
 
 REGISTER(AIFishingBoat) {
     OPTIONAL_FIELD(m_debrisPrefab);

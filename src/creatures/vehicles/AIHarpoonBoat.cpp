@@ -1,15 +1,23 @@
 #include "creatures/vehicles/AIHarpoonBoat.h"
 
+#include "app/boot/App.h"
 #include "app/sound/SoundEffect.h"
+#include "creatures/ai/Encounters.h"
 #include "creatures/hazards/Projectile.h"
 #include "creatures/props/Floater.h"
 #include "creatures/props/TriggerBossCam.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Register.h"
+#include "foundation/utilities/Util.h"
 #include "run/effects/Emitter.h"
 #include "run/effects/ParticleID.h"
+#include "run/effects/ParticleManager.h"
+#include "run/kills/KillFeedback.h"
 #include "run/player/Player.h"
 #include "run/spawning/SpawnedObject.h"
+#include "run/spawning/Spawner.h"
+#include "run/spawning/SpawnerManager.h"
+#include "run/state/GameLogic.h"
 
 REGISTER(AIHarpoonBoat) {
     FIELD(m_gunPivotName);

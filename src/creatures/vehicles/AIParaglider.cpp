@@ -1,15 +1,20 @@
 #include "creatures/vehicles/AIParaglider.h"
 
+#include "app/boot/App.h"
+#include "creatures/ai/AI.h"
+#include "creatures/ai/Encounters.h"
 #include "creatures/effects/Splasher.h"
 #include "creatures/props/GenericRope.h"
 #include "engine/core/Register.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "foundation/utilities/Util.h"
 #include "run/eating/Eater.h"
 #include "run/eating/Edible.h"
 #include "run/effects/AutoDeleter.h"
 #include "run/kills/KillAccumulator.h"
 #include "run/spawning/SpawnedObject.h"
+#include "run/spawning/SpawnerManager.h"
 #include "run/state/GameLogic.h"
 
 REGISTER(AIParaglider) {

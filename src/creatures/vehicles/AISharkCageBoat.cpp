@@ -1,13 +1,17 @@
 #include "creatures/vehicles/AISharkCageBoat.h"
 
 #include "creatures/props/GenericRope.h"
-#include "engine/core/Register.h"
 #include "creatures/world/SharkCage.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Register.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
+#include "foundation/utilities/Util.h"
 #include "run/spawning/SpawnedObject.h"
+#include "run/spawning/SpawnerManager.h"
 #include "run/state/GameLogic.h"
 
 REGISTER(AISharkCageBoat) {

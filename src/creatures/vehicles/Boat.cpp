@@ -1,7 +1,10 @@
 #include "creatures/vehicles/Boat.h"
 
+#include "app/boot/App.h"
 #include "app/sound/SoundEffect.h"
 #include "creatures/ai/AILovers.h"
+#include "creatures/ai/Encounters.h"
+#include "creatures/people/AIFisherman.h"
 #include "creatures/props/TriggerBossCam.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Register.h"
@@ -10,8 +13,11 @@
 #include "run/eating/DeathCause.h"
 #include "run/eating/Edible.h"
 #include "run/kills/KillAccumulator.h"
+#include "run/kills/KillFeedback.h"
 #include "run/player/Player.h"
 #include "run/spawning/SpawnedObject.h"
+#include "run/spawning/Spawner.h"
+#include "run/spawning/SpawnerManager.h"
 #include "run/state/GameLogic.h"
 
 REGISTER(Boat) {

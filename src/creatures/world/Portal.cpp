@@ -3,13 +3,21 @@
 #include "analytics/facade/AnalyticsContext.h"
 #include "analytics/facade/TarvoAnalytics.h"
 #include "app/sound/SoundEffect.h"
+#include "creatures/ai/Encounters.h"
 #include "engine/core/Register.h"
 #include "engine/physics/Collider.h"
+#include "foundation/utilities/Util.h"
 #include "liveops/missions/MissionEventManager.h"
 #include "run/areas/Area.h"
+#include "run/areas/AreaTransitionManager.h"
 #include "run/effects/ParticleID.h"
+#include "run/effects/ParticleManager.h"
+#include "run/kills/KillFeedback.h"
 #include "run/player/Player.h"
 #include "run/state/GameCamera.h"
+#include "run/state/GameLogic.h"
+#include "ui/framework/GUIRoot.h"
+#include "ui/hud/UIHudManager.h"
 
 REGISTER(Portal) {
     FIELD(m_area);

@@ -1,9 +1,14 @@
 #include "creatures/world/WaterCurrent.h"
 
+#include "app/boot/App.h"
+#include "creatures/ai/Encounters.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Register.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "foundation/utilities/Util.h"
 #include "run/player/Player.h"
+#include "run/state/GameLogic.h"
 #include "run/state/SceneHelpers.h"
 
 REGISTER(WaterCurrent) {

@@ -1,0 +1,106 @@
+#include "creatures/crabs/AIGiantCrab.h"
+#include "creatures/hazards/MineExplosion.h"
+#include "creatures/props/Floater.h"
+#include "creatures/vehicles/AISub.h"
+#include "engine/physics/Collider.h"
+#include "engine/resources/Resources.h"
+#include "liveops/bosses/AIMine.h"
+#include "run/effects/AutoDeleter.h"
+#include "run/kills/KillAccumulator.h"
+#include "run/spawning/SpawnerManager.h"
+#include "support/LoneShark.h"
+
+namespace {
+
+class HazardScenario : public LoneShark {
+protected:
+    static Handle<GameObject> Put(const std::string& name, Vector3 position) {
+        return SpawnerManager::Spawn(Resources::Load<GameObject>("Prefabs/" + name), nullptr, position, kIdentity);
+    }
+    static void BlowUp(const Handle<GameObject>& object) {
+        Shark().RemoteKillGameObject(object, New<KillAccumulator>(kZero3), false, DeathCause::BlownUp);
+    }
+};
+
+TEST_F(HazardScenario, AMineBlowsUpAtATouchAndHurtsOnlyTheShark) {
+    const auto neighbour = Put("Creatures/PF_Mine", kOpenWater + Vector3(1, 3, 0));
+    const auto mine = Put("Creatures/PF_Mine", kOpenWater + Vector3(1, 0, 0));
+    RunSeconds(0.6);
+    EXPECT_FALSE(mine);
+    EXPECT_TRUE(neighbour);
+    EXPECT_LT(Shark().healthPower(), 88);
+    EXPECT_LT(Shark().position().x, kOpenWater.x);
+}
+
+TEST_F(HazardScenario, AMineThatIsShotSetsOffItsNeighbour) {
+    const auto mine = Put("Creatures/PF_Mine", kOpenWater + Vector3(-5, 0, 0));
+    const auto neighbour = Put("Creatures/PF_Mine", kOpenWater + Vector3(-8, 0, 0));
+    RunFrames(2);
+    mine->GetComponent<AIMine>()->Explode(false, true);
+    RunSeconds(0.6);
+    EXPECT_FALSE(neighbour);
+    EXPECT_GT(Shark().healthPower(), 95);
+}
+
+TEST_F(HazardScenario, ABlastCentredOnTheSharkHasNoDirection) {
+    const auto info = Put("Hazards/Blast", Shark().position())->GetComponent<MineExplosion>()->GetPlayerDamageInfo();
+    EXPECT_EQ(info.factor, 1);
+    EXPECT_EQ(info.direction, kZero3);
+}
+
+TEST_F(HazardScenario, ASubmarineTorpedoesTheSharkAndPaysOnceWhenWrecked) {
+    Shark().m_healthDrainPerSecond = 0;
+    const auto sub = Put("Creatures/PF_Sub", kOpenWater + Vector3(-7, 0, 0));
+    EXPECT_TRUE(RunUntil([] { return Shark().healthPower() < 90; }, 4));
+
+    const int64_t score = GameLogic::playerScore();
+    BlowUp(sub);
+    RunFrames(2);
+    EXPECT_FALSE(sub);
+    EXPECT_EQ(GameLogic::playerScore() - score, 500);
+}
+
+TEST_F(HazardScenario, ABoatFloatsUntilALargeSharkBreaksItUp) {
+    const auto boat = Put("Creatures/PF_FishingBoat", {-5, 7, 0});
+    RunSeconds(3);
+    EXPECT_NEAR(boat->GetTransform()->Position().y, 0, 0.6);
+    EXPECT_EQ(boat->GetComponent<RigidBody>()->Constraints(),
+              RigidBodyConstraints::FreezeRotation | RigidBodyConstraints::FreezePositionZ);
+
+    const size_t pieces = FindComponents<AutoDeleter>().size();
+    Shark().SharkType = SharkType::megalodon;
+    PutAt(boat->GetTransform()->Position() + kDown * 0.7f);
+    ASSERT_TRUE(RunUntil([&] { return !boat; }, 2));
+    EXPECT_EQ(FindComponents<AutoDeleter>().size() - pieces, 16u);
+}
+
+TEST_F(HazardScenario, TheGiantCrabIsWornDownAndPaysOnce) {
+    Shark().IsGodMode = true;
+    constexpr Vector3 kArena{3915, -86, 0};
+    const auto crab = Put("Creatures/PF_GiantCrab", kArena)->GetComponent<AIGiantCrab>();
+    const auto hoverOutOfReach = [&] {
+        PutAt(crab->GetTransform()->Position() + kUp * 7.5f);
+        Shark().SetHealthPower(100);
+        return crab->ShouldShowWeakPoint();
+    };
+    for (int hit = 0; hit < 3; ++hit) {
+        ASSERT_TRUE(RunUntil(hoverOutOfReach, 90)) << hit;
+        game.Screenshot("giant-crab");
+        BlowUp(crab->GetGameObject());
+        EXPECT_NEAR(crab->health(), std::max(1 - 0.34f * (hit + 1), 0.0f), 0.001);
+    }
+    ASSERT_TRUE(RunUntil(hoverOutOfReach));
+    EXPECT_EQ(crab->bossState(), AIGiantCrab::BossState::nearlyDead);
+
+    const int64_t score = GameLogic::playerScore();
+    const int gems = GameLogic::sessionPremiumCurrency();
+    const Ref<AIGiantCrab> dying = crab.Lock();
+    dying->OnHitByPlayer();
+    dying->OnHitByPlayer();
+    RunFrames(2);
+    EXPECT_FALSE(crab);
+    EXPECT_EQ(GameLogic::playerScore() - score, 4000);
+    EXPECT_EQ(GameLogic::sessionPremiumCurrency() - gems, 1);
+}
+
+}  // namespace
