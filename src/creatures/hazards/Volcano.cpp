@@ -13,6 +13,7 @@
 #include "run/areas/AreaListeners.h"
 #include "run/player/Player.h"
 #include "run/spawning/SpawnedObject.h"
+#include "run/spawning/Spawner.h"
 #include "run/state/GameLogic.h"
 #include "sharks/abilities/FireRushAbility.h"
 

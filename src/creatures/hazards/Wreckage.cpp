@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "foundation/utilities/Util.h"
+#include "liveops/missions/MissionEventManager.h"
 #include "run/eating/DeathCause.h"
 #include "run/effects/AttachedParticleEmitter.h"
 #include "run/effects/ParticleID.h"

@@ -14,6 +14,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
 #include "foundation/utilities/Util.h"
+#include "liveops/missions/MissionEventManager.h"
 #include "run/eating/DeathCause.h"
 #include "run/eating/Eater.h"
 #include "run/eating/Edible.h"
