@@ -76,7 +76,7 @@ TEST_F(RunScenario, EveryTierAndEachOfTheFirstSharksCanRun) {
         SCOPED_TRACE(EnumName(shark));
         game.EndRun();
         game.LeaveResults();
-        App::sharkStats()->currentShark = shark;
+        game.ChooseShark(shark);
         Tarvo::DevicePerformanceManager::Instance().SetDeviceQuality(tier);
         game.StartRun();
         InjectInput::KeyDown(Key::RightArrow);

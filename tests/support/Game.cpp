@@ -9,9 +9,11 @@
 #include "analytics/facade/TarvoAnalytics.h"
 #include "app/boot/FailureNotice.h"
 #include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
 #include "engine/core/Frame.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Display.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
 #include "main/Startup.h"
 #include "run/state/GameLogic.h"
 #include "ui/framework/MenuLoadingSpinner.h"
@@ -108,6 +110,14 @@ void Game::GoToMainMenu() {
     WaitUntil("the main menu", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Main; });
     WaitForMenu();
     AnswerPopups();
+}
+
+void Game::ChooseShark(SharkType shark) {
+    GoToMainMenu();
+    SharkProgress& progress = SharkStats::OfRoot()->GetStats(shark)->m_progress;
+    progress.buyLocked = progress.playLocked = false;
+    const Task<> scroll = UIMenu_Main::Current()->TryScrollToSharkAsync(shark);
+    WaitUntil("the carousel", [&] { return scroll.IsFinished(); });
 }
 
 void Game::StartRun() {

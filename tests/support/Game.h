@@ -42,6 +42,8 @@ public:
     void GoToTitle();
     /// From the splash, the title or the results. A new player is credited with the runs that unlock the main menu.
     void GoToMainMenu();
+    /// Goes to the main menu, makes the player own that shark, and scrolls to it.
+    void ChooseShark(SharkType shark);
     /// From anywhere outside a run, until the shark swims.
     void StartRun();
     /// Ends the run as the shark's death does, and waits for the results.

@@ -14,7 +14,7 @@ public:
 private:
     std::string key;
     mutable std::string result;
-    mutable int _previousTimesLanguageHasChangedCount = 0;
+    mutable int _previousTimesLanguageHasChangedCount = -1;  // the first language loads without counting as a change
 };
 
 }  // namespace Tarvo

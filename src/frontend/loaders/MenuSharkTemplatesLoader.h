@@ -15,13 +15,16 @@ class MenuSharkTemplatesLoader : public Object {
 public:
     static const Ref<MenuSharkTemplatesLoader>& Instance();
 
-    /// Loads the template of every shark.
+    /// The first call loads the template of every shark.
     Task<> LoadAsync();
+    Task<> AwaitLoaded() const { return _loadTaskCompletionSource.GetTask(); }
     /// A missing template is tried again by the next call.
     Task<Tarvo::Optional<Handle<Menu_Shark>>> LoadSharkAsync(SharkType sharkType);
 
 private:
     std::map<SharkType, Handle<Menu_Shark>> _templatesBySharkType;
+    CompletionSource<> _loadTaskCompletionSource;
+    bool _loaded = false;
 };
 
 }  // namespace MENUS

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "foundation/Prelude.h"
 
 /// One season of the battle pass.
@@ -23,4 +24,12 @@ public:
     int m_level = 1;
     int m_battlePassGameLoop = 0;
     int m_tokensCollectedInCurrentGameRun = 0;
+
+    std::string GetTimeIntervalLeftToGetToken() const {
+        PENDING();
+        return {};
+    }
+    int m_maxTokensStorage = 0;
+    int m_tokensToCollectPerInterval = 0;
+    DateTime m_startTime, m_endTime;
 };

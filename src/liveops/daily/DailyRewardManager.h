@@ -23,4 +23,15 @@ public:
         return {};
     }
     void Load(const Value& saved) { PENDING(); }
+
+    bool EnoughTimeHasPassedToShowNextDailyReward() const {
+        PENDING();
+        return false;
+    }
+    int GetTotalDays() const {
+        PENDING();
+        return 0;
+    }
+    void DisplayPoupup() { PENDING(); }
+    Event<> OnDailyRewardComplete;
 };

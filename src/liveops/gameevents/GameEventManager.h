@@ -17,4 +17,10 @@ public:
         PENDING();
         return {};
     }
+
+    virtual bool SpecialSharksAvailable() const {
+        PENDING();
+        return false;
+    }
+    virtual void SendAnalyticsButtonPressed(bool /*fromPlay*/) { PENDING(); }
 };

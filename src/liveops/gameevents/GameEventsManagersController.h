@@ -80,4 +80,14 @@ public:
         PENDING();
         return TarvoAnalytics::CURRENCY_SOURCES::daz23_mode;
     }
+
+    bool IsPlayButtonAvilable() const {
+        PENDING();
+        return false;
+    }
+    std::string GetLocalizedTitle() const {
+        PENDING();
+        return {};
+    }
+    void OpenPopupGreenGameJam() { PENDING(); }
 };

@@ -52,4 +52,13 @@ public:
         return {};
     }
     void Load(const Value& saved) { PENDING(); }
+
+    int GetSeasonSecondsLeft() const {
+        PENDING();
+        return 0;
+    }
+    bool HasChallengesCompleted() const {
+        PENDING();
+        return false;
+    }
 };

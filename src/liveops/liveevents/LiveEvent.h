@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Prelude.h"
+#include "sharks/SharkType.h"
 
 namespace Tarvo {
 
@@ -32,6 +33,14 @@ public:
         return false;
     }
     std::string m_targetEnemyType;
+
+    std::string GetVariableString(std::string_view /*name*/, std::string defaultValue) const {
+        PENDING();
+        return defaultValue;
+    }
+    std::string m_nameKey;
+    SharkType m_requiredShark = SharkType::none;
+    int64_t ScoreToPost = 0;
 };
 
 }  // namespace Tarvo

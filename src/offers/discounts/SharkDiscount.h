@@ -1,10 +1,12 @@
 #pragma once
 
 #include "foundation/Prelude.h"
+#include "sharks/SharkType.h"
 
-/// A shark's lower prices while a sale lasts.
+/// A time-limited price cut on one shark.
 class SharkDiscount : public Object {
 public:
-    int coinsWithDiscount = 0;
-    int gemsWithDiscount = 0;
+    SharkType sharkType = SharkType::none;
+    float coinsDiscount = 0, gemsDiscount = 0;  // fractions
+    int coinsWithDiscount = 0, gemsWithDiscount = 0;
 };

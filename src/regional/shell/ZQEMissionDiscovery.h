@@ -14,6 +14,11 @@ public:
     }
     void load(const Value& saved) { PENDING(); }
 
+    bool isExploring(std::string_view /*sharkName*/) const {
+        PENDING();
+        return false;
+    }
+
 private:
     void Awake() override { PENDING(); }
 

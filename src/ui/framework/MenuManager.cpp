@@ -126,7 +126,7 @@ void MenuManager::OpenPhotoMenu(EMenuType fromMenu) {
 }
 
 void MenuManager::OpenSuperSharksMenu() {
-    if (const auto carousel = SharksCarouselManager::Instance()) carousel->ActivateSharks(-1, false);
+    if (const auto carousel = SharksCarouselManager::Instance()) carousel->ActivateSharks(SharkType::none, false);
     OpenMenu(EMenuType::ReduvIvudirod);
 }
 

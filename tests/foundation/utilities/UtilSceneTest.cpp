@@ -72,9 +72,8 @@ TEST(UtilScene, ClonesRecordsDeeply) {
 }
 
 TEST(UtilScene, LoadsAMenuSharkIntoItsContainer) {
-    Content::Provide("resources/Prefabs/MenuSharks/PF_MenuSharkhammerheadEvolved.yaml",
-                     "Menu_Shark: {}\nactive: false");
     const Handle<Transform> container = GameObject::Create("Container")->GetTransform();
+    container->GetGameObject()->SetActive(false);  // a shark that wakes needs the whole game
     const auto shark = New<SharkRecord>(New<SharkStatsContent>()->Of(SharkType::hammerheadEvolved));
     EXPECT_EQ(Util::LoadMenuShark(shark, container)->GetTransform()->Parent(), container);
     EXPECT_FALSE(Util::LoadMenuShark(SharkRecord::Nop(), container));

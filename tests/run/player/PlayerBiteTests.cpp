@@ -46,9 +46,7 @@ TEST_F(PlayerBite, ShakesLongerForTougherPrey) {
 
 class EveryFirstShark : public PlayerBite, public testing::WithParamInterface<SharkType> {
     void Prepare() override {
-        game.GoToMainMenu();
-        SharkStats::OfRoot()->GetStats(GetParam())->m_progress.playLocked = false;
-        SharkStats::OfRoot()->currentShark = GetParam();
+        game.ChooseShark(GetParam());
         SharkStats::OfRoot()->RefreshCurrentSharkStats();
     }
 };

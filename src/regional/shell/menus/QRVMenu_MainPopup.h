@@ -22,6 +22,10 @@ public:
     /// The product that gives each of the sharks that come in a pack.
     static const std::map<SharkType, std::string> sharkPIDs;
 
+    /// The title screen has these two links as well.
+    static void OpenRecordFilingPage();
+    static void OpenParentsPage();
+
     void SetQrvMenuMainState(bool state);
     void freshAppleSignButton() {}
     void saveDayTimeFun() {}

@@ -111,12 +111,16 @@ void QRVMenu_MainPopup::OnCustomerServiceButtonClick() {
     if (!IsMenuTouchBlocked()) ZQEAPI::showOnPopup(TemplatePath::support, TextKey::support, nullptr, true);
 }
 
+void QRVMenu_MainPopup::OpenRecordFilingPage() { Browser::Open(kRecordFilingPage.Text()); }
+
+void QRVMenu_MainPopup::OpenParentsPage() { Browser::Open(kParentsPage.Text()); }
+
 void QRVMenu_MainPopup::OnRecordLinkClick() {
-    if (!IsMenuTouchBlocked()) Browser::Open(kRecordFilingPage.Text());
+    if (!IsMenuTouchBlocked()) OpenRecordFilingPage();
 }
 
 void QRVMenu_MainPopup::OnParentButtonClick() {
-    if (!IsMenuTouchBlocked()) Browser::Open(kParentsPage.Text());
+    if (!IsMenuTouchBlocked()) OpenParentsPage();
 }
 
 void QRVMenu_MainPopup::OnPVPButtonClick() {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+namespace engine {
+class RectTransform;
+}
+
+/// Lets a row of equally spaced elements settle on the one nearest to a marker whenever nobody drags it.
+class ScrollSnapContent : public Component {
+public:
+    /// Collects the row's children, of which there must be two or more.
+    void Setup();
+    /// Jumps there when `direct`, and glides otherwise.
+    void SetCurrentElement(int index, bool direct);
+    int GetCurrendIndex() const { return m_minElementNum; }
+    void StartDrag() { IsDragging = true; }
+    void EndDrag() { IsDragging = false; }
+
+    bool IsScrolling = false;
+    bool IsDragging = false;
+
+private:
+    void Update() override;
+    void FindNearestElement();
+    float TargetX() const { return static_cast<float>(-m_minElementNum * m_elementDistance); }
+    void MoveRow(float x);
+
+    Handle<RectTransform> m_content;
+    Handle<RectTransform> m_center;
+    std::vector<Handle<Transform>> m_elements;
+    int m_elementDistance = 0;
+    int m_minElementNum = 0;
+
+    REGISTERED(ScrollSnapContent, Component);
+};

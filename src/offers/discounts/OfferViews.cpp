@@ -1,0 +1,16 @@
+#include "engine/core/Register.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Image.h"
+#include "frontend/carousel/SharkDiscountsCarouselView.h"
+#include "offers/discounts/SharkDiscountView.h"
+#include "offers/discounts/SharkNavigatorDiscountView.h"
+#include "offers/news/NewPromoButtonView.h"
+
+REGISTER(SharkDiscountView) {}
+REGISTER(SharkDiscountsCarouselView) {}
+REGISTER(NewPromoButtonView) {}
+
+REGISTER(SharkNavigatorDiscountView) {
+    FIELD(IconImage);
+    FIELD(NotificationGlobeAnimation);
+}

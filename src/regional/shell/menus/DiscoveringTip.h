@@ -1,0 +1,25 @@
+#pragma once
+
+#include "regional/shell/menus/ButtonOnMenu.h"
+
+namespace QRV {
+
+/// Stands in the play button's place while the shown shark is exploring.
+class DiscoveringTip : public ButtonOnMenu {
+public:
+    static Handle<DiscoveringTip> createOn(const Handle<Transform>& parent, const Handle<UIMenu>& menu) {
+        PENDING();
+        return doCreateOn<DiscoveringTip>(parent, menu, "prefabs/DiscoveringTip");
+    }
+    void addHidden(const Handle<GameObject>& /*button*/) { PENDING(); }
+    void setOffset(std::optional<float> /*x*/, std::optional<float> /*y*/) { PENDING(); }
+    /// True when the shark is at home.
+    bool check() {
+        PENDING();
+        return true;
+    }
+
+    REGISTERED(DiscoveringTip, ButtonOnMenu);
+};
+
+}  // namespace QRV

@@ -1,0 +1,215 @@
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
+#include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/utilities/UtilScene.h"
+#include "frontend/carousel/SharkNavigatorSlot.h"
+#include "frontend/carousel/UIMenu_Main_SharkNavigator.h"
+#include "frontend/carousel/UIMenu_Main_SharkProgress.h"
+#include "frontend/loaders/SharkIconsLoader.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
+#include "frontend/sharks/Menu_Shark.h"
+#include "frontend/sharks/SharksCarouselManager.h"
+#include "regional/store/SettingConfigManager.h"
+#include "run/state/GameStats.h"
+#include "support/Game.h"
+#include "ui/framework/GUIRoot.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/PopupManager.h"
+
+namespace {
+
+using enum SharkType;
+constexpr double kScrollAndSettle = 0.7;
+
+Ref<SharkRecord> Record(SharkType shark) { return SharkStats::OfRoot()->GetStats(shark); }
+Handle<SharksCarouselManager> Carousel() { return SharksCarouselManager::Instance(); }
+Handle<UIMenu_Main> Menu() { return UIMenu_Main::Current(); }
+bool IsShown(std::string_view name) { return static_cast<bool>(UiInput::Find(name)); }
+
+void Own(SharkType shark) { Record(shark)->m_progress.buyLocked = Record(shark)->m_progress.playLocked = false; }
+
+void TapSlotOf(SharkType shark) {
+    UiInput::Tap("Slot_" + std::to_string(Menu()->m_sharkNavigator->GetSharkIndex(shark)));
+    RunSeconds(kScrollAndSettle);
+}
+
+}  // namespace
+
+TEST(MainMenu, OffersWhatFitsEachShark) {
+    Game game;
+    game.GoToTitle();
+    game.Screenshot("title");
+    EXPECT_EQ(Carousel()->GetSharksCount(), 1);
+    EXPECT_EQ(Carousel()->GetSharkIndex(mako), -1);
+    game.GoToMainMenu();
+    game.Screenshot("main-menu");
+    EXPECT_EQ(Carousel()->GetSharksCount(), 28);
+    Own(ice);
+
+    struct Case {
+        SharkType shark;
+        bool play, equip, buy, previous, next;
+    };
+    for (const Case& expected : {Case{mako, false, false, true, true, true},
+                                 {reef, true, true, false, false, true},
+                                 {ice, true, false, false, true, true},
+                                 {viking, false, false, true, true, true},
+                                 {hyppocampus, false, false, true, true, false}}) {
+        SCOPED_TRACE(EnumName(expected.shark));
+        TapSlotOf(expected.shark);
+        game.Screenshot("menu-" + EnumName(expected.shark));
+        EXPECT_EQ(Menu()->CurrentShark, expected.shark);
+        EXPECT_EQ(IsShown("BtnPlay"), expected.play);
+        EXPECT_EQ(IsShown("BtnEquip"), expected.equip);
+        EXPECT_EQ(IsShown("BtnBuyGems"), expected.buy);
+        EXPECT_EQ(IsShown("BtnPreviousShark"), expected.previous);
+        EXPECT_EQ(IsShown("BtnNextShark"), expected.next);
+        EXPECT_NEAR(Carousel()->m_sharksCamTransform->Position().x,
+                    Carousel()->GetMenuShark(expected.shark)->GetTransform()->Position().x, 0.01);
+    }
+}
+
+TEST(MainMenu, KeepsItsButtonsInReachOnAnyScreen) {
+    Game game;
+    game.GoToMainMenu();
+    for (const auto [width, height] : {std::pair{2560, 1080}, {1024, 768}, {1280, 720}}) {
+        SCOPED_TRACE(width);
+        Screen::Resize(width, height);
+        RunSeconds(1);
+        for (const char* button : {"BtnPlay", "BtnEquip", "BtnUpgrade", "BtnNextShark", "BtnOptions", "Slot_25"}) {
+            EXPECT_TRUE(UiInput::CanReach(button)) << button;
+        }
+    }
+}
+
+TEST(MainMenu, ScrollsBySwipeAndByDraggingTheSelector) {
+    Game game({.device = standins::DeviceKind::Phone});
+    game.GoToMainMenu();
+    const auto drag = [](Vector2 from, Vector2 to, int frames) {
+        UiInput::Drag(from, to, frames, UiInput::With::Finger);
+        RunSeconds(kScrollAndSettle);
+    };
+    drag({500, 380}, {800, 380}, 5);
+    EXPECT_EQ(Menu()->CurrentShark, reef) << "there is nothing before the first shark";
+    drag({800, 380}, {500, 380}, 5);
+    EXPECT_EQ(Menu()->CurrentShark, mako);
+
+    drag(UiInput::CenterOf("Selector"), UiInput::CenterOf("Slot_4") + Vector2(12, 0), 30);
+    EXPECT_EQ(Menu()->CurrentShark, tiger);
+    EXPECT_NEAR(UiInput::CenterOf("Selector").x, UiInput::CenterOf("Slot_4").x, 0.5);
+    EXPECT_NEAR(Carousel()->m_sharksCamTransform->Position().x, 150, 0.01);
+    EXPECT_TRUE(IsShown("BtnBuyGems"));
+}
+
+TEST(MainMenu, ASharkThatIsSwitchedOffIsNotLoaded) {
+    Game game;
+    game.GoToMainMenu();
+    game.StartRun();
+    game.EndRun();
+    SettingConfigManager::Instance()->hyppocampusSwitch = false;
+    game.GoToMainMenu();
+    EXPECT_EQ(Carousel()->GetSharkIndex(hyppocampus), -1);
+    EXPECT_EQ(Carousel()->GetComponentsInChildren<Menu_Shark>(Inactive::Include).size(), 27u);
+}
+
+TEST(MainMenu, ALockedSharkExplainsItselfAndLeadsBack) {
+    Game game;
+    game.GoToMainMenu();
+    SharkStats::OfRoot()->Currency = 1'000'000;
+    TapSlotOf(mako);
+    game.Tap("BtnBuyCoins");
+    RunSeconds(1);
+    game.Screenshot("unlock-tip");
+    PopupManager::Instance()->GetCurrentPopup()->Close(ECloseAction::AcceptButton);
+    RunSeconds(1.5);
+    EXPECT_EQ(Menu()->CurrentShark, reef);
+
+    TapSlotOf(horror);
+    game.Tap("BtnBuyCoins");
+    RunSeconds(0.5);
+    EXPECT_TRUE(PopupManager::Instance()->m_notification) << "it asks for a high score";
+    EXPECT_EQ(SharkStats::OfRoot()->Currency, 1'000'000);
+    EXPECT_EQ(SharkStats::OfRoot()->GetOwnedSharksCount(), 1);
+}
+
+TEST(MainMenu, EvolvingKeepsTheHigherLevelsAndTurningBackCapsThem) {
+    Game game;
+    game.GoToMainMenu();
+    Own(hammerhead);
+    SharkProgress& basic = Record(hammerhead)->m_progress;
+    SharkProgress& evolved = Record(hammerheadEvolved)->m_progress;
+    basic.sizeLevel = 2;
+    basic.currentLevelGrowth = 0.5f;
+    basic.biteLevel = 3;
+    evolved.speedLevel = 8;
+    TapSlotOf(hammerhead);
+
+    Menu()->EvolveShark(hammerhead, /*isBuying=*/true);
+    EXPECT_TRUE(Menu()->IsMenuTouchBlocked());
+    RunSeconds(1.5);
+    const std::vector<float>& perLevel = Record(hammerheadEvolved)->growthPerLevel();
+    EXPECT_EQ(Menu()->CurrentShark, hammerheadEvolved);
+    EXPECT_EQ(Carousel()->GetSharkIndex(hammerheadEvolved), 2);
+    EXPECT_FALSE(Carousel()->GetMenuShark(hammerhead));
+    EXPECT_TRUE(IsShown("Slot_3") && !IsShown("Slot_2"));
+    EXPECT_EQ(evolved.biteLevel, 3);
+    EXPECT_EQ(evolved.speedLevel, 8);
+    EXPECT_FLOAT_EQ(evolved.growth(), perLevel[0] + perLevel[1] / 2);
+
+    game.Tap("BtnEvolvedLook");
+    RunSeconds(1.5);
+    EXPECT_EQ(Menu()->CurrentShark, hammerhead);
+    EXPECT_EQ(basic.speedLevel, 5);
+    EXPECT_TRUE(IsShown("Slot_2") && !IsShown("Slot_3"));
+}
+
+TEST(SharkProgress, TheLevelUpAlwaysEnds) {
+    Game game;
+    game.GoToMainMenu();
+    const Handle<UIMenu_Main_SharkProgress> panel = Menu()->SharkProgress();
+    struct Case {
+        float before, after;
+        double seconds;
+    };
+    for (const auto [before, after, seconds] :
+         {Case{0, 0, 0}, {0.1f, 0.35f, 2.5}, {0.013f, 0.7f, 6.87}, {0.5f, 0.4f, 0}}) {
+        SCOPED_TRACE(after);
+        Record(reef)->GrowTo(after);
+        panel->PlayLevelUp(before);
+        if (seconds > 0) {
+            RunSeconds(seconds - 0.1);
+            EXPECT_FALSE(panel->AnimFinished);
+        }
+        RunSeconds(0.2);
+        EXPECT_TRUE(panel->AnimFinished && !panel->PlayingLevelUp);
+    }
+}
+
+TEST(Credits, RollAfterASecondAndTheRecordsAreFilledIn) {
+    Game game;
+    game.GoToTitle();
+    Rozu::_Instance->_GameStats->SetStat(GameStats::StatsType::highestScore, 12345);
+    Rozu::_Instance->_GameStats->SetStat(GameStats::StatsType::bestSurvivalTime, 187);
+    Rozu::_Instance->_GameStats->SetStat(GameStats::StatsType::totalTime, 3725);
+    const auto open = [](const char* path) {
+        return GUIRoot::Instance()->instantiateOnMenuLayer(Resources::Load<GameObject>(path));
+    };
+    const Handle<GameObject> records = open("UIPrefabs/Nested/Nested_statistics");
+    const Handle<GameObject> credits = open("UIPrefabs/Nested/Nested_credits");
+    const Handle<RectTransform> roll = RectTransform::Require(*Util::FindSubObject(credits, "Content"));
+
+    RunSeconds(0.9);
+    EXPECT_EQ(roll->AnchoredPosition().y, 0);
+    RunSeconds(2.1);
+    EXPECT_NEAR(roll->AnchoredPosition().y, 93, 10);
+
+    const auto amountOf = [&](const char* row) {
+        return Util::FindSubObject<Label>(Util::FindSubObject(records, row), "Amount")->GetText();
+    };
+    EXPECT_EQ(amountOf("HighestScore"), "12,345");
+    EXPECT_EQ(amountOf("BestTime"), "03:07");
+    EXPECT_EQ(amountOf("TotalTime"), "01:02:05");
+}
