@@ -31,8 +31,6 @@
 #include "run/state/GameLogic.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
-#include "ui/framework/MenuManager.h"
-#include "ui/framework/UIMenu.h"
 #include "ui/framework/UINotification.h"
 
 namespace {
@@ -274,8 +272,6 @@ TEST(RegionalScenario, TheFirstMainMenuOffersTheGreatWhiteAndThenDrainsItsQueue)
 TEST(RegionalScenario, TheOverlayShowsItsLinksAndOnlyThePacksOnSale) {
     Game game;
     game.GoToMainMenu();
-    if (!FindComponent<QRVMenu_MainPopup>())
-        QRVMenu::createOnMenu("prefabs/QRVMenu_Main", MenuManager::Instance()->GetCurrentMenu());
     const auto overlay = FindComponent<QRVMenu_MainPopup>();
     ASSERT_TRUE(overlay);
     EXPECT_FALSE(overlay->m_btnNewFirstcharge->ActiveSelf() || overlay->m_btnRechargePack->ActiveSelf());
