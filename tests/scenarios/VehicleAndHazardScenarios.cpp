@@ -74,6 +74,51 @@ TEST_F(HazardScenario, ABoatFloatsUntilALargeSharkBreaksItUp) {
     EXPECT_EQ(FindComponents<AutoDeleter>().size() - pieces, 16u);
 }
 
+TEST_F(HazardScenario, WhatIsLeftAloneKeepsMovingInItsElement) {
+    struct Case {
+        std::string name;
+        Vector3 start;
+        float lowest, highest;
+    };
+    Shark().IsGodMode = true;
+    const float floor = GameLogic::GetGroundHeight(kOpenWater, kInfinity);
+    for (const auto& [name, start, lowest, highest] : {Case{"Crab", {0, floor + 2, 0}, floor - 3, floor + 3},
+                                                       {"JetSki", {-5, 0, 0}, -1, 1},
+                                                       {"Surfer", {-5, 0, 0}, -1, 1},
+                                                       {"Paraglider", {-5, 0, 0}, -0.5f, 7.5f}}) {
+        SCOPED_TRACE(name);
+        const auto object = Put("Creatures/PF_" + name, start);
+        Bounds covered(start, kZero3);
+        for (int step = 0; step < 40; ++step) {
+            RunSeconds(0.25);
+            covered.Encapsulate(object->GetTransform()->Position());
+        }
+        EXPECT_GT(covered.Size().x, 4);
+        EXPECT_GT(covered.Min().y, lowest);
+        EXPECT_LT(covered.Max().y, highest);
+        SpawnerManager::KillObject(object);
+    }
+}
+
+TEST_F(HazardScenario, EachWeaponFindsASharkThatLingers) {
+    Shark().m_healthDrainPerSecond = 0;
+    const Vector3 shallows(0, -4, 0);
+    for (const auto& [name, offset] : {std::pair<std::string, Vector3>{"ToxicBarrel", {0, -3, 0}},
+                                       {"LaserTurret", {-6, -4, 0}},
+                                       {"BallTurret", {6, -4, 0}},
+                                       {"AlienSub", {-7, -2, 0}},
+                                       {"HarpoonBoat", {-3, 4, 0}},
+                                       {"Volcano", {0, -6, 0}}}) {
+        SCOPED_TRACE(name);
+        PutAt(shallows);
+        Shark().SetHealthPower(100);
+        const auto object = Put("Creatures/PF_" + name, shallows + offset);
+        EXPECT_TRUE(RunUntil([] { return Shark().healthPower() < 99; }, 6));
+        SpawnerManager::KillObject(object);
+        RunSeconds(2);
+    }
+}
+
 TEST_F(HazardScenario, TheGiantCrabIsWornDownAndPaysOnce) {
     Shark().IsGodMode = true;
     constexpr Vector3 kArena{3915, -86, 0};
