@@ -2,9 +2,10 @@
 #include "creatures/hazards/MineExplosion.h"
 #include "creatures/props/Floater.h"
 #include "creatures/vehicles/AISub.h"
-#include "engine/physics/Collider.h"
+#include "engine/input/InjectInput.h"
 #include "engine/resources/Resources.h"
 #include "liveops/bosses/AIMine.h"
+#include "run/areas/AreaTransitionManager.h"
 #include "run/effects/AutoDeleter.h"
 #include "run/kills/KillAccumulator.h"
 #include "run/spawning/SpawnerManager.h"
@@ -122,6 +123,9 @@ TEST_F(HazardScenario, EachWeaponFindsASharkThatLingers) {
 TEST_F(HazardScenario, TheGiantCrabIsWornDownAndPaysOnce) {
     Shark().IsGodMode = true;
     constexpr Vector3 kArena{3915, -86, 0};
+    AreaTransitionManager::Instance()->EnterArea(Area::CrabCave);
+    PutAt(kArena + kUp * 6.0f);
+    RunFrames(5);
     const auto crab = Put("Creatures/PF_GiantCrab", kArena)->GetComponent<AIGiantCrab>();
     const auto hoverOutOfReach = [&] {
         PutAt(crab->GetTransform()->Position() + kUp * 7.5f);
@@ -130,6 +134,7 @@ TEST_F(HazardScenario, TheGiantCrabIsWornDownAndPaysOnce) {
     };
     for (int hit = 0; hit < 3; ++hit) {
         ASSERT_TRUE(RunUntil(hoverOutOfReach, 90)) << hit;
+        RunSeconds(0.5);
         game.Screenshot("giant-crab");
         BlowUp(crab->GetGameObject());
         EXPECT_NEAR(crab->health(), std::max(1 - 0.34f * (hit + 1), 0.0f), 0.001);
@@ -139,11 +144,14 @@ TEST_F(HazardScenario, TheGiantCrabIsWornDownAndPaysOnce) {
 
     const int64_t score = GameLogic::playerScore();
     const int gems = GameLogic::sessionPremiumCurrency();
+    EXPECT_NEAR(crab->GetTransform()->Position().y, -88.5, 1);  // on the floor
     const Ref<AIGiantCrab> dying = crab.Lock();
+    PutAt(crab->GetTransform()->Position() + Vector3(-6, 0.4f, 0));
+    Shark().SetBoostPower(100);
+    InjectInput::KeyDown(Key::RightArrow);
+    InjectInput::KeyDown(Key::Space);
+    ASSERT_TRUE(RunUntil([&] { return !crab; }, 2));
     dying->OnHitByPlayer();
-    dying->OnHitByPlayer();
-    RunFrames(2);
-    EXPECT_FALSE(crab);
     EXPECT_EQ(GameLogic::playerScore() - score, 4000);
     EXPECT_EQ(GameLogic::sessionPremiumCurrency() - gems, 1);
 }
