@@ -1,0 +1,91 @@
+#include "engine/resources/Resources.h"
+#include "run/kills/KillAccumulator.h"
+#include "run/spawning/SpawnerManager.h"
+#include "support/LoneShark.h"
+
+namespace {
+
+enum class Place { Water, Surface, Floor };
+enum class End { Eaten, BlownUp, Lasts };
+
+struct Row {
+    const char* name;  // after "PF_"
+    Place place;
+    End end;
+};
+
+const Row kRows[] = {
+    {"Crab", Place::Floor, End::Eaten},
+    {"CrabBlue", Place::Floor, End::Eaten},
+    {"GiantCrab", Place::Floor, End::Lasts},
+    {"GiantCrabBlack", Place::Floor, End::Lasts},
+    {"ToxicBarrel", Place::Floor, End::Lasts},
+    {"Volcano", Place::Floor, End::Lasts},
+    {"LaserTurret", Place::Floor, End::Lasts},
+    {"BallTurret", Place::Floor, End::Lasts},
+    {"Mine", Place::Water, End::Eaten},
+    {"MegaMine", Place::Water, End::Eaten},
+    {"UltraMine", Place::Water, End::Eaten},
+    {"IceMine", Place::Water, End::Eaten},
+    {"Sub", Place::Water, End::BlownUp},
+    {"AlienSub", Place::Water, End::BlownUp},
+    {"Dinghy", Place::Surface, End::BlownUp},
+    {"FishingBoat", Place::Surface, End::BlownUp},
+    {"Yacht", Place::Surface, End::BlownUp},
+    {"FinningBoat", Place::Surface, End::BlownUp},
+    {"HarpoonBoat", Place::Surface, End::BlownUp},
+    {"CageBoat", Place::Surface, End::Lasts},
+    {"CageBoatLarge", Place::Surface, End::Lasts},
+    {"JetSki", Place::Surface, End::Eaten},
+    {"Surfer", Place::Surface, End::Eaten},
+    {"Paraglider", Place::Surface, End::Eaten},
+    {"Lover", Place::Surface, End::Eaten},
+    {"LoverMale", Place::Surface, End::Eaten},
+};
+
+class CreatureTable : public LoneShark, public testing::WithParamInterface<Row> {
+protected:
+    static Vector3 PositionFor(Place place) {
+        Vector3 position = kOpenWater + kLeft * 8.0f;
+        if (place == Place::Surface) position.y = GameLogic::WaterHeight;
+        if (place == Place::Floor) position.y = GameLogic::GetGroundHeight(position, kInfinity) + 2;
+        return position;
+    }
+};
+
+TEST_P(CreatureTable, LivesIsStunnedAndMeetsItsEnd) {
+    const Row& row = GetParam();
+    Shark().IsGodMode = true;
+    const auto prefab = Resources::Load<GameObject>(std::string("Prefabs/Creatures/PF_") + row.name);
+    const auto creature = SpawnerManager::Spawn(prefab, nullptr, PositionFor(row.place), kIdentity);
+    RunSeconds(1.5);
+    ASSERT_TRUE(creature);
+
+    const auto edible = creature->GetComponent<Edible>();
+    if (edible && edible->CanBeLaserStunned()) {
+        edible->OnLaserStun(0.3f, false);
+        EXPECT_TRUE(RunUntil([&] { return !edible->IsLaserStunned(); }, 1));
+    }
+    if (edible && edible->CanBeFrozen()) {
+        edible->OnFreeze(0.3f, false, false);
+        EXPECT_TRUE(RunUntil([&] { return !edible->IsFrozen(); }, 1));
+    }
+
+    const int64_t score = GameLogic::playerScore();
+    const auto kills = New<KillAccumulator>(kZero3);
+    if (row.end == End::Eaten) {
+        Shark().SharkType = SharkType::megalodon;
+        Shark().IsMegaShark = true;
+        EXPECT_TRUE(edible->OnBitten(Shark().eater(), KillStyle::normal, kills));
+    } else {
+        Shark().RemoteKillGameObject(creature, kills, false, DeathCause::BlownUp);
+    }
+    kills->ProcessKills(true);
+    EXPECT_EQ(RunUntil([&] { return !creature; }, 3), row.end != End::Lasts);
+    EXPECT_EQ(GameLogic::playerScore() > score, row.end != End::Lasts);
+    RunSeconds(0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, CreatureTable, testing::ValuesIn(kRows), [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
