@@ -1,4 +1,6 @@
+#include "app/catalog/SharkStats.h"
 #include "engine/resources/Resources.h"
+#include "run/effects/ParticleManager.h"
 #include "run/kills/KillAccumulator.h"
 #include "run/spawning/SpawnerManager.h"
 #include "support/LoneShark.h"
@@ -61,6 +63,7 @@ TEST_P(CreatureTable, LivesIsStunnedAndMeetsItsEnd) {
     RunSeconds(1.5);
     ASSERT_TRUE(creature);
 
+    App::particleManager()->InitElectricityParticles();
     const auto edible = creature->GetComponent<Edible>();
     if (edible && edible->CanBeLaserStunned()) {
         edible->OnLaserStun(0.3f, false);
@@ -74,7 +77,7 @@ TEST_P(CreatureTable, LivesIsStunnedAndMeetsItsEnd) {
     const int64_t score = GameLogic::playerScore();
     const auto kills = New<KillAccumulator>(kZero3);
     if (row.end == End::Eaten) {
-        Shark().SharkType = SharkType::megalodon;
+        App::sharkStats()->currentGameplaySharkType = SharkType::megalodon;
         Shark().IsMegaShark = true;
         EXPECT_TRUE(edible->OnBitten(Shark().eater(), KillStyle::normal, kills));
     } else {
@@ -86,6 +89,7 @@ TEST_P(CreatureTable, LivesIsStunnedAndMeetsItsEnd) {
     RunSeconds(0.5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, CreatureTable, testing::ValuesIn(kRows), [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Templates, CreatureTable, testing::ValuesIn(kRows),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "creatures/crabs/AIGiantCrab.h"
 #include "creatures/hazards/MineExplosion.h"
-#include "creatures/props/Floater.h"
-#include "creatures/vehicles/AISub.h"
+#include "creatures/props/GenericRope.h"
+#include "creatures/world/SharkCage.h"
 #include "engine/input/InjectInput.h"
 #include "engine/resources/Resources.h"
 #include "liveops/bosses/AIMine.h"
@@ -73,6 +73,17 @@ TEST_F(HazardScenario, ABoatFloatsUntilALargeSharkBreaksItUp) {
     PutAt(boat->GetTransform()->Position() + kDown * 0.7f);
     ASSERT_TRUE(RunUntil([&] { return !boat; }, 2));
     EXPECT_EQ(FindComponents<AutoDeleter>().size() - pieces, 16u);
+}
+
+TEST_F(HazardScenario, ACageHangsUnderItsBoatAndGoesWithIt) {
+    const auto boat = Put("Creatures/PF_CageBoat", {-8, 0, 0});
+    RunSeconds(4);
+    const auto cage = FindComponent<SharkCage>();
+    EXPECT_NEAR(cage->GetTransform()->Position().y, -9, 1);
+    SpawnerManager::KillObject(boat);
+    RunFrames(3);
+    EXPECT_FALSE(cage);
+    EXPECT_FALSE(FindComponent<GenericRope>());
 }
 
 TEST_F(HazardScenario, WhatIsLeftAloneKeepsMovingInItsElement) {
@@ -149,7 +160,7 @@ TEST_F(HazardScenario, TheGiantCrabIsWornDownAndPaysOnce) {
     PutAt(crab->GetTransform()->Position() + Vector3(-6, 0.4f, 0));
     Shark().SetBoostPower(100);
     InjectInput::KeyDown(Key::RightArrow);
-    InjectInput::KeyDown(Key::Space);
+    InjectInput::KeyDown(Key::LeftShift);
     ASSERT_TRUE(RunUntil([&] { return !crab; }, 2));
     dying->OnHitByPlayer();
     EXPECT_EQ(GameLogic::playerScore() - score, 4000);

@@ -51,10 +51,10 @@ void AISharkCageBoat::ClearRoomForCage() {
 
 void AISharkCageBoat::HangCage(const Handle<Transform>& ropeTop) {
     const auto pivot = ropeTop->GetComponentInChildren<HingeJoint>();
-    const auto shackle = m_objCage->GetComponentInChildren<HingeJoint>();
-    if (pivot && shackle) {
+    if (pivot) {
+        const auto shackle = m_objCage->GetComponentInChildren<HingeJoint>();
         const Vector3 cage = m_objCage->GetTransform()->Position();
-        pivot->SetConnectedBody(shackle->GetComponent<RigidBody>());
+        pivot->SetConnectedBody(shackle ? shackle->GetComponent<RigidBody>() : m_objCage->GetComponent<RigidBody>());
         pivot->SetConnectedAnchor(pivot->GetTransform()->Position() - Vector3(cage.x, cage.y, 0));
     }
     m_objRope = SpawnerManager::Spawn(m_ropePrefab, nullptr, kZero3, kIdentity);
