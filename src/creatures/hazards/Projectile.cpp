@@ -7,6 +7,7 @@
 #include "app/sound/SoundPlayer.h"
 #include "creatures/ai/AI.h"
 #include "creatures/ai/TypeAttributes.h"
+#include "creatures/hazards/MineExplosion.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Register.h"
@@ -16,7 +17,6 @@
 #include "engine/physics/RigidBody.h"
 #include "liveops/bosses/AIHelicopter.h"
 #include "liveops/bosses/AIMine.h"
-#include "creatures/hazards/MineExplosion.h"
 #include "liveops/liveevents/LiveEventSession.h"
 #include "liveops/missions/MissionEventManager.h"
 #include "run/eating/CoinsDealer.h"
@@ -311,5 +311,6 @@ void Projectile::StunVictim(const Handle<GameObject>& other) {
     edible->OnStunHitStars(m_stunTime);
     if (!m_effectPrefab) return;
     const Handle<GameObject> effect = Instantiate(m_effectPrefab, edible->position(), kIdentity);
-    if (const Handle<StunStars> stars = effect->GetComponent<StunStars>()) stars->Init(m_stunTime, edible->GetTransform());
+    if (const Handle<StunStars> stars = effect->GetComponent<StunStars>())
+        stars->Init(m_stunTime, edible->GetTransform());
 }

@@ -108,7 +108,8 @@ void AISharkFinner::Tick() {
 
 // Wherever he stands on the deck, his swing lands in the play plane.
 void AISharkFinner::LateUpdate() {
-    if (m_damageTransform) m_damageTransform->SetPosition(ToVector3(ToVector2(m_damageTransform->Parent()->Position())));
+    if (m_damageTransform)
+        m_damageTransform->SetPosition(ToVector3(ToVector2(m_damageTransform->Parent()->Position())));
 }
 
 void AISharkFinner::CheckAlert() {
@@ -175,7 +176,8 @@ void AISharkFinner::OnTriggerStay(Handle<Collider> other) {
 }
 
 void AISharkFinner::EmitAtChopper() const {
-    if (m_chopperTransform) ParticleManager::EmitBatchedParticle(ParticleID::bloodCloud, m_chopperTransform->Position());
+    if (m_chopperTransform)
+        ParticleManager::EmitBatchedParticle(ParticleID::bloodCloud, m_chopperTransform->Position());
 }
 
 void AISharkFinner::OnAnimEvent(const AnimControl::AnimEventData& event) {

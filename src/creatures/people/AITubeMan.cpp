@@ -55,7 +55,8 @@ void AITubeMan::OnBitten(Handle<Eater>, Ref<KillAccumulator>) {
     m_floater->SetEnabled(false);
     Die();
     const Handle<Transform> body = m_transform->FindDescendant("Bip002");
-    if (body && GetComponent<Edible>()) ParticleManager::SpawnGibs(kGibs, body->Position(), kGibRadius, kGibScale, true);
+    if (body && GetComponent<Edible>())
+        ParticleManager::SpawnGibs(kGibs, body->Position(), kGibRadius, kGibScale, true);
 }
 
 void AITubeMan::OnVortexStun() {

@@ -250,7 +250,8 @@ void SharkCage::TakeKnock(float speed) {
     m_joltRepeatTimer = m_minJoltRepeatTime;
     if (!m_canBeDamaged) {
         KillFeedback::PlayAt(SoundEffect::sfx_CageImpactMedium, m_transform->Position());
-        Tarvo::PlayerFeedback::ShowLocalized(Tarvo::PlayerFeedback::Style::Info, Tarvo::PlayerFeedback::Tone::Danger, "IG_TEXTPULSE_PLAYER_FAILED_BITE");
+        Tarvo::PlayerFeedback::ShowLocalized(Tarvo::PlayerFeedback::Style::Info, Tarvo::PlayerFeedback::Tone::Danger,
+                                             "IG_TEXTPULSE_PLAYER_FAILED_BITE");
         return;
     }
     const int before = FloorToInt(m_hitPointsRemaining);
@@ -284,7 +285,8 @@ void SharkCage::ShowDamage() {
 void SharkCage::SpawnDebris(bool large) {
     const Bounds bounds = m_mainRenderer->WorldBounds();
     for (int i = 0; i < kDebrisPieces; ++i) {
-        const Vector3 at{Random::Range(bounds.Min().x, bounds.Max().x), Random::Range(bounds.Min().y, bounds.Max().y), 0};
+        const Vector3 at{Random::Range(bounds.Min().x, bounds.Max().x), Random::Range(bounds.Min().y, bounds.Max().y),
+                         0};
         Fling(SpawnerManager::Spawn(large ? m_debrisLargePrefab : m_debrisSmallPrefab, nullptr, at, Random::Rotation(),
                                     large ? m_scale : m_scale * kSmallDebrisScale),
               bounds.center, kMinDebrisSpeed);
@@ -310,8 +312,8 @@ void SharkCage::Explode() {
     }
     if (!m_explodeDueToEating && GameLogic::player()) {
         if (m_pointsForKilling > 0 || m_healthForKilling > 0) {
-            GameLogic::player()->AwardPointsHealthBoostCoinsGemsGrowth(m_pointsForKilling,
-                                                                       static_cast<float>(m_healthForKilling), 0, 0, 0, 0);
+            GameLogic::player()->AwardPointsHealthBoostCoinsGemsGrowth(
+                m_pointsForKilling, static_cast<float>(m_healthForKilling), 0, 0, 0, 0);
         }
         const Ref<KillAccumulator> kills = New<KillAccumulator>(m_transform->Position());
         kills->ProcessNonEdibleKill(GetGameObject(), m_pointsForKilling);

@@ -1,0 +1,120 @@
+#include "creatures/ai/CreatureActions.h"
+#include "creatures/people/AICageDiver.h"
+#include "creatures/people/AIDiver.h"
+#include "creatures/people/AIFisherman.h"
+#include "creatures/people/AISwimmer.h"
+#include "creatures/world/AIPelican.h"
+#include "creatures/world/SharkCage.h"
+#include "engine/input/InjectInput.h"
+#include "run/eating/Edible.h"
+#include "support/OpenWater.h"
+
+namespace {
+
+constexpr float kSurface = -OpenWater::kHome.y;
+
+float HeightOf(const Handle<Component>& thing) { return thing->GetTransform()->Position().y; }
+
+TEST(PeopleScenario, ARammedCageBurstsAndItsPeopleSwimUp) {
+    OpenWater sea;
+    sea.MoveShark({0, kSurface - 7, 0});
+    const auto cage = sea.Add<SharkCage>("SharkCageSmall", {6, kSurface - 7, 0});
+    cage->m_minSharkTypeToDamage = SharkType::reef;
+    cage->Init(nullptr);
+    RunSeconds(1);
+    const auto people = FindComponents<AICageDiver>();
+    ASSERT_EQ(people.size(), 2u);
+    EXPECT_FALSE(people[0]->CanBeBitten());
+
+    for (int knock = 0; knock < 6 && cage; ++knock) {
+        sea.MoveShark(cage->GetTransform()->Position() - OpenWater::kHome + kLeft * 4.0f);
+        InjectInput::KeyDown(Key::RightArrow);
+        const float before = cage->HitPointsRemaining();
+        for (int frame = 0; frame < 90 && cage && cage->HitPointsRemaining() == before; ++frame) RunFrames(1);
+        InjectInput::KeyUp(Key::RightArrow);
+        sea.MoveShark({-4, kSurface - 7, 0});
+        if (cage) RunSeconds(1);
+    }
+    ASSERT_FALSE(cage);
+    EXPECT_GE(GameLogic::playerScore(), 500);
+    RunSeconds(3.5);
+    for (const auto& person : people) {
+        EXPECT_TRUE(person->CanBeBitten());
+        EXPECT_NEAR(HeightOf(person), GameLogic::WaterHeight, 0.3f);
+    }
+}
+
+TEST(PeopleScenario, AnArmedCageDiverGetsOverEveryStunAndShootsAgain) {
+    OpenWater sea;
+    const auto gunner = sea.Add<AICageDiverSpearGun>("CageGunner", {7, 0, 0});
+    gunner->Init(nullptr, nullptr);
+    for (const auto stun : {&AI::OnLaserStun, &AI::OnStunByHit, &AI::OnFreeze, &AI::OnMedusaStun}) {
+        (gunner.Get()->*stun)(0.2f);
+        EXPECT_NE(gunner->state(), AI::State::idle);
+        RunSeconds(0.4);
+        EXPECT_EQ(gunner->state(), AI::State::idle);
+    }
+    const float health = sea.Shark().healthPower();
+    RunSeconds(8);
+    EXPECT_LT(sea.Shark().healthPower(), health);
+}
+
+TEST(PeopleScenario, ASpearDiverHitsTheShark) {
+    OpenWater sea;
+    sea.Add<AIDiver>("DiverSpearGun", {8, 0, 0}, true);
+    RunSeconds(12);
+    EXPECT_LT(sea.Shark().healthPower(), sea.Shark().healthPowerMax());
+}
+
+TEST(PeopleScenario, ASwimmerKeepsToTheSurfaceAndFlees) {
+    OpenWater sea;
+    sea.MoveShark({0, kSurface - 8, 0});
+    const auto swimmer = sea.Add<AISwimmer>("SwimmerMale", {4, kSurface - 3, 0});
+    RunSeconds(0.2);
+    EXPECT_EQ(swimmer->mode(), AISwimmer::Mode::swim);
+    EXPECT_NEAR(HeightOf(swimmer), GameLogic::WaterHeight, 0.11f);
+
+    const float x = swimmer->GetTransform()->Position().x;
+    sea.MoveShark({x - OpenWater::kHome.x - 4, kSurface - 2, 0});
+    RunSeconds(1);
+    EXPECT_EQ(swimmer->state(), AI::State::evade);
+    EXPECT_GT(swimmer->GetTransform()->Position().x, x + 3);
+}
+
+TEST(PeopleScenario, ABystanderStaysOnItsFeet) {
+    OpenWater sea;
+    const Tree sand("position: [280, 0, 0]\nBoxCollider: {size: [20, 2, 6]}");
+    const auto walker = sea.Add<AISwimmer>("BeachMale", {20, kSurface + 1.5f, 0});
+    RunSeconds(8);
+    ASSERT_TRUE(walker);
+    EXPECT_NEAR(HeightOf(walker), 1, 0.25f);
+}
+
+TEST(PeopleScenario, AFishermanThrownOverboardFloats) {
+    OpenWater sea;
+    const auto fisherman = sea.Add<AIFisherman>("Fisherman", {5, kSurface + 1, 0});
+    ASSERT_TRUE(fisherman->CanEject());
+    fisherman->Eject();
+    RunSeconds(8);
+    EXPECT_EQ(fisherman->state(), AI::State::wander);
+    EXPECT_NEAR(HeightOf(fisherman), -0.25f, 0.4f);
+}
+
+TEST(PeopleScenario, PelicansComeWhileTheSurfaceIsInView) {
+    OpenWater sea;
+    sea.MoveShark({0, kSurface - 2, 0});
+    bool seen = false;
+    for (int second = 0; second < 15 && !seen; ++second) {
+        RunSeconds(1);
+        seen = static_cast<bool>(FindComponent<AIPelican>());
+    }
+    EXPECT_TRUE(seen);
+}
+
+TEST(Lob, MeetsItsTargetAndTakesATenthOfASecondAtLeast) {
+    EXPECT_NEAR(CreatureActions::LobVelocity({0, 0, 0}, {-10, 2, 0}, 10).y, 6.905f, 1e-3f);
+    EXPECT_EQ(CreatureActions::LobVelocity({0, 0, 0}, {-10, 2, 0}, 10).x, -10);
+    EXPECT_NEAR(CreatureActions::LobVelocity({0, 0, 0}, {0, 1, 0}, 10).y, 10.4905f, 1e-3f);
+}
+
+}  // namespace
