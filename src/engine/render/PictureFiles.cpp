@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "engine/core/Errors.h"
+#include "engine/models/Model.h"
+#include "engine/models/ModelPicture.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
@@ -45,12 +47,21 @@ struct PictureFile {
     }
 };
 
+Bitmap WithModel(Bitmap picture, const PictureFile& file) {
+    const std::string model = file.Attribute("data-model");
+    if (model.empty()) return picture;
+    std::vector<float> turn = file.Numbers("data-turn");
+    turn.resize(3);
+    PaintModel(picture, Model::Load(model)->mesh->Geometry(), {turn[0], turn[1], turn[2]});
+    return picture;
+}
+
 Ref<Asset> LoadTexture(const std::string& resource) {
     const std::optional<PictureFile> file = PictureFile::Find(resource);
     if (!file) return nullptr;
     try {
         const std::span bytes(reinterpret_cast<const uint8_t*>(file->bytes.data()), file->bytes.size());
-        const Ref<Texture> texture = New<Texture>(Bitmap::Decode(bytes));
+        const Ref<Texture> texture = New<Texture>(WithModel(Bitmap::Decode(bytes), *file));
         if (file->Attribute("data-wrap") == "repeat") texture->wrap = TextureWrap::Repeat;
         return texture;
     } catch (const Error& error) {

@@ -131,7 +131,9 @@ Handle<Accessory> ShopManager::GetAccessoryPrefabTarvo(const Ref<ShopItem>& item
     }
     RemoteConfigManager& remote = RemoteConfigManager::Instance();
     prefab->m_gameplayEffects.ApplyRemoteConfigOnAccessory(remote, RemotePrefix(*item));
-    if (const Value changes = remote.GetVariableObject("Content.ShopItems." + item->id); changes.IsMap()) {
+    const std::string variable = "Content.ShopItems." + item->id;
+    if (const Value changes = remote.HasVariable(variable) ? remote.GetVariableObject(variable) : Value();
+        changes.IsMap()) {
         prefab->m_gameplayEffects.ApplyContentChangesOnAccessory(NestedDictionary(changes));
     }
     m_accessoryAttachTypesDict.emplace(item->id, prefab->m_attachType);

@@ -49,7 +49,7 @@ public:
         const int hostBone = anchor && anchor->skin.IsBound() ? anchor->skin.bones[0] : -1;
         return {name, parent ? m_skeleton.Find(parent) : hostBone,
                 (anchor ? anchor->position : point["at"].Triple()) + point["offset"].Triple(),
-                Euler(point["rotate"].Triple())};
+                Euler(point["rotate"].Triple()), point["scale"].Number(1)};
     }
 
 private:

@@ -1,0 +1,126 @@
+#include "engine/models/ModelPicture.h"
+
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+constexpr int kSamples = 2;           // along each side of a pixel
+constexpr float kFilledShare = 0.9f;  // of the picture
+constexpr float kOutlineShare = 0.017f;
+constexpr int kOutlineProbes = 16;
+constexpr float kFar = std::numeric_limits<float>::max();
+constexpr Color kInk = Color::FromRgb(0x0a1f3f);
+
+Color Shade(Color color, Vector3 normal, float glow) {
+    static const Vector3 kToLight = glm::normalize(Vector3(-0.35f, 0.7f, -0.6f));
+    static const Vector3 kGlint = glm::normalize(kToLight + Vector3(0, 0, -1));
+    constexpr Color kShadow{0.66f, 0.68f, 0.86f};
+    const float light = glm::dot(normal, kToLight);
+    const float lit = 0.65f * glm::smoothstep(0.1f, 0.22f, light) + 0.35f * Clamp01(light + 0.2f);
+    const float glint = 0.4f * glm::smoothstep(0.975f, 0.985f, glm::dot(normal, kGlint));
+    return Lerp(color * Lerp(kShadow, Color::kWhite, std::max(lit, glow)), Color::kWhite, glint).WithAlpha(1);
+}
+
+float Edge(Vector3 a, Vector3 b, Vector3 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
+/// A finer grid than the picture's, with a depth for each sample.
+class Samples {
+public:
+    explicit Samples(Vector2Int size) : m_size(size), m_colors(size.x * size.y), m_depths(m_colors.size(), kFar) {}
+
+    void Draw(const MeshData& mesh, Quaternion rotation) {
+        const std::vector<Vector3> places = Fit(mesh.positions, rotation);
+        for (size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+            const uint32_t a = mesh.indices[first], b = mesh.indices[first + 1], c = mesh.indices[first + 2];
+            Fill(places[a], places[b], places[c], [&](Vector3 weights) {
+                const auto mix = [&](const auto& list) {
+                    return list[a] * weights.x + list[b] * weights.y + list[c] * weights.z;
+                };
+                return Shade(mesh.colors.empty() ? Color::kWhite : mix(mesh.colors),
+                             glm::normalize(rotation * mix(mesh.normals)), mesh.glows.empty() ? 0 : mix(mesh.glows));
+            });
+        }
+    }
+
+    void Outline() {
+        std::vector<Vector2Int> probes;
+        for (int i = 0; i < kOutlineProbes; ++i) {
+            const float angle = glm::radians(360.0f * static_cast<float>(i) / kOutlineProbes);
+            probes.emplace_back(Vector2(std::cos(angle), std::sin(angle)) *
+                                (kOutlineShare * static_cast<float>(m_size.y)));
+        }
+        for (int y = 0; y < m_size.y; ++y) {
+            for (int x = 0; x < m_size.x; ++x) {
+                const auto isNear = [&](Vector2Int probe) { return IsCovered(x + probe.x, y + probe.y); };
+                if (!IsCovered(x, y) && std::ranges::any_of(probes, isNear)) m_colors[y * m_size.x + x] = kInk;
+            }
+        }
+    }
+
+    /// The average of one pixel's samples, each of which hides `behind` or shows it.
+    Color Resolve(int x, int y, Color behind) const {
+        Color sum;
+        for (int i = 0; i < kSamples * kSamples; ++i) {
+            const Color sample = m_colors[(y * kSamples + i / kSamples) * m_size.x + x * kSamples + i % kSamples];
+            sum = sum + (sample.a > 0 ? sample : behind.WithAlpha(1) * behind.a);
+        }
+        return sum.a > 0 ? (sum * (1 / sum.a)).WithAlpha(sum.a / (kSamples * kSamples)) : kInk.WithAlpha(0);
+    }
+
+private:
+    bool IsCovered(int x, int y) const {
+        return x >= 0 && y >= 0 && x < m_size.x && y < m_size.y && m_depths[y * m_size.x + x] != kFar;
+    }
+
+    std::vector<Vector3> Fit(std::vector<Vector3> places, Quaternion rotation) const {
+        Vector3 low(kFar), high(-kFar);
+        for (Vector3& place : places) {
+            place = rotation * place;
+            low = glm::min(low, place);
+            high = glm::max(high, place);
+        }
+        const Vector2 room = Vector2(m_size) / glm::max(Vector2(high - low), 1e-6f);
+        const float scale = kFilledShare * std::min(room.x, room.y);
+        for (Vector3& place : places)
+            place = (place - (low + high) / 2.0f) * scale + Vector3(Vector2(m_size) / 2.0f, 0);
+        return places;
+    }
+
+    template <class Paint>
+    void Fill(Vector3 a, Vector3 b, Vector3 c, const Paint& paint) {
+        const float area = Edge(a, b, c);
+        if (area >= 0) return;  // it faces away
+        const Vector2Int low = glm::max(Vector2Int(glm::min(a, glm::min(b, c))), 0);
+        const Vector2Int high = glm::min(Vector2Int(glm::max(a, glm::max(b, c))), m_size - 1);
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) {
+                const Vector3 point = Vector3(x, y, 0) + 0.5f;
+                const Vector3 weights = Vector3(Edge(b, c, point), Edge(c, a, point), Edge(a, b, point)) / area;
+                const float depth = glm::dot(weights, Vector3(a.z, b.z, c.z));
+                const int index = y * m_size.x + x;
+                if (std::min({weights.x, weights.y, weights.z}) < 0 || depth >= m_depths[index]) continue;
+                m_depths[index] = depth;
+                m_colors[index] = paint(weights);
+            }
+        }
+    }
+
+    Vector2Int m_size;
+    std::vector<Color> m_colors;
+    std::vector<float> m_depths;
+};
+
+}  // namespace
+
+void PaintModel(Bitmap& picture, const MeshData& mesh, Vector3 turn) {
+    Samples samples(Vector2Int(picture.width, picture.height) * kSamples);
+    samples.Draw(mesh, Euler(0, 0, turn.z) * Euler(turn.x, 0, 0) * Euler(0, turn.y, 0));
+    samples.Outline();
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) picture.SetPixel(x, y, samples.Resolve(x, y, picture.Pixel(x, y)));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "frontend/equip/MenuEdit_ItemView.h"
+#include "frontend/equip/UIMenu_Main_SharkEquip.h"
+#include "run/player/Player.h"
+#include "run/state/GameLogic.h"
+#include "shop/catalog/ShopManager.h"
+#include "shop/currency/CurrencyManager.h"
+#include "shop/inventory/InventoryManager.h"
+#include "support/Game.h"
+#include "support/Testing.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/Popup_Message.h"
+
+namespace {
+
+constexpr int kSettleFrames = 45;
+
+InventoryManager& Owned() { return *Rozu::_Instance->_InventoryManager; }
+int Coins() { return SharkStats::OfRoot()->Currency; }
+Handle<UIMenu_Main_SharkEquip> Panel() { return FindComponent<UIMenu_Main_SharkEquip>(Inactive::Include); }
+
+template <class Target>
+void Tap(const Target& target) {
+    UiInput::Tap(target);
+    RunFrames(kSettleFrames);
+}
+
+void Press(Key key) {
+    UiInput::Press(key);
+    RunFrames(kSettleFrames);
+}
+
+Handle<GameObject> OnCard(std::string_view item, std::string_view button) {
+    for (const auto& card : Panel()->m_poolItemView) {
+        if (card->m_shopItem->id == item) return card->GetTransform()->FindDescendant(button)->GetGameObject();
+    }
+    ADD_FAILURE() << "no card shows " << item;
+    return nullptr;
+}
+
+void GoToMenuWith(Game& game, int coins) {
+    game.GoToMainMenu();
+    SharkStats::OfRoot()->SetCurrency(coins, ECurrencyType::Coins);
+    RunFrames(kSettleFrames);
+}
+
+void DismissReward() {
+    RunFrames(2 * kSettleFrames);
+    UiInput::TapAt({100, 400});
+    RunFrames(kSettleFrames);
+}
+
+TEST(ShopScenario, ABoughtHatIsWornInTheNextRunAfterARestart) {
+    Game::Session([] {
+        Game game;
+        GoToMenuWith(game, 1000);
+        Tap("BtnEquip");
+        game.Screenshot("shop-sets");
+        Tap("TabHat");
+        Tap(OnCard("Straw Hat", "BtnBuy"));
+        game.Screenshot("shop-buy");
+        Tap("BtnBuyItem");
+        DismissReward();
+        EXPECT_EQ(Coins(), 850);
+        EXPECT_TRUE(Owned().GetShopItemInteractionDescriptionRead("Straw Hat"));
+        EXPECT_TRUE(GameObject::Find("PF_StrawHat(Clone)"));
+        for (const char* item : {"Sunglasses", "Flower Lei", "Balloons"}) Owned().AddItemToInventory(item, 1, true);
+        Panel()->UpdateItemsBar();
+        RunFrames(kSettleFrames);
+        game.Screenshot("equipment");
+    });
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        game.StartRun();
+        EXPECT_TRUE(GameLogic::player()->GetTransform()->FindDescendant("PF_StrawHat(Clone)"));
+        EXPECT_FLOAT_EQ(GameLogic::accessoryEffects().m_healthDrain, 0.95f);
+        RunFrames(kSettleFrames);
+        game.Screenshot("shop-run");
+    });
+}
+
+TEST(ShopScenario, APurchaseWithoutTheCoinsChangesNothing) {
+    Game game;
+    GoToMenuWith(game, 149);
+    Tap("BtnEquip");
+    Tap("TabHat");
+    Tap(OnCard("Straw Hat", "BtnBuy"));
+    ExpectError("ConsolidateIAPsWithPopup failure");
+    Tap("BtnBuyItem");
+    const auto message = PopupManager::Instance()->GetCurrentPopup<Popup_Message>();
+    EXPECT_TRUE(message->m_messageLabel->GetText().starts_with("金币或宝石不足"));
+    Press(Key::Escape);
+    Press(Key::Escape);
+    EXPECT_FALSE(PopupManager::Instance()->IsPopupShowing());
+    EXPECT_EQ(Coins(), 149);
+    EXPECT_FALSE(Owned().HasBoughtItem("Straw Hat"));
+}
+
+TEST(ShopScenario, TheKeyboardAloneBuysFromASet) {
+    Game game;
+    GoToMenuWith(game, 150);
+    Tap("BtnEquip");
+    for (int i = 0; i < 4 && !UiInput::SelectedName().starts_with("ItemView_"); ++i) Press(Key::DownArrow);
+    Press(Key::Enter);
+    game.Screenshot("shop-set");
+    Press(Key::Enter);
+    Press(Key::Enter);
+    RunFrames(2 * kSettleFrames);
+    Press(Key::Enter);
+    EXPECT_TRUE(Owned().IsEquipped("Straw Hat"));
+    EXPECT_EQ(Coins(), 0);
+
+    Press(Key::Escape);
+    Press(Key::RightArrow);
+    EXPECT_EQ(UiInput::SelectedName(), "ItemView_1");
+}
+
+TEST(ShopScenario, ATrialSkinIsNeitherSavedNorLeftBehind) {
+    Game::Session([] {
+        Game game;
+        GoToMenuWith(game, 0);
+        Owned().AddItemToInventory("Skin Reef Bubblegum", 1, true, SharkType::reef);
+        Tap("BtnEquip");
+        Tap("TabSkins");
+        Tap(OnCard("Skin Reef Paintbox", "BtnBuy"));
+        Tap("Color9");
+        game.Screenshot("shop-colors");
+        Tap("BtnCancelColors");
+        EXPECT_TRUE(Owned().IsEquipped("Skin Reef Bubblegum"));
+
+        Tap(OnCard("Skin Reef Bubblegum", "BtnToggle"));
+        Tap(OnCard("Skin Reef Paintbox", "BtnBuy"));
+        Tap("BtnCancelColors");
+        EXPECT_TRUE(Owned().GetEquippedItems(SharkType::reef).empty());
+
+        Tap(OnCard("Skin Reef Paintbox", "BtnBuy"));
+        EXPECT_TRUE(Owned().IsEquipped("Skin Reef Paintbox"));
+        Rozu::SaveGame();
+    });
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        EXPECT_TRUE(Owned().HasBoughtItem("Skin Reef Bubblegum"));
+        EXPECT_FALSE(Owned().HasBoughtItem("Skin Reef Paintbox"));
+    });
+}
+
+TEST(ShopScenario, AShortListHidesSpareCardsAndSkipsItemsWithoutACategory) {
+    Game game;
+    GoToMenuWith(game, 0);
+    ShopManager& shop = *Rozu::_Instance->_ShopManager;
+    for (const Ref<ShopItem>& item : shop.m_shopItems)
+        item->removeFromSale = item->id != "Crown" && item->id != "Antidote";
+    shop.GetItemFromName("Antidote")->m_category = ShopItem::Category::Unassigned;
+    Tap("BtnEquip");
+    EXPECT_EQ(Panel()->GetComponentsInChildren<MenuEdit_ItemView>().size(), 1u);
+}
+
+TEST(ShopScenario, TheCurrencyBarWorksAgainAfterABanner) {
+    Game game;
+    GoToMenuWith(game, 0);
+    CurrencyManager::Instance()->CurrencyButtonsActive(true);
+    PopupManager::Instance()->ShowNotification("你好");
+    EXPECT_FALSE(UiInput::Find("BtnAddCoins")->GetComponent<Button>()->IsInteractable());
+    DismissReward();
+    game.WaitUntil("the banner has gone", [] { return !PopupManager::Instance()->IsPopupShowing(); });
+
+    ExpectError("ConsolidateIAPsWithPopup failure");
+    Tap("BtnAddCoins");
+    EXPECT_TRUE(PopupManager::Instance()->GetCurrentPopup<Popup_Message>());
+}
+
+}  // namespace
