@@ -85,6 +85,30 @@ TEST_F(OceanScenario, TheFirstSharkSmashesItsOwnWallAndNoOther) {
     }
 }
 
+TEST_F(OceanScenario, AVaultsChestPaysWhatItsSpawnerSays) {
+    Shark().IsGodMode = true;
+    PutSharkAt(PlaceOf("SP_MakoVaultChest0") + kRight * 5.0f);
+    RunSeconds(1);
+    const int coins = GameLogic::sessionStandardCurrency();
+    InjectInput::KeyDown(Key::LeftArrow);
+    EXPECT_TRUE(RunUntil([coins] { return GameLogic::sessionStandardCurrency() >= coins + 60; }, 3));
+}
+
+TEST_F(OceanScenario, TheGateLeadsToTheGiantCrabAndBack) {
+    Shark().IsGodMode = true;
+    Travel("CrabLairEntrance", Area::CrabCave);
+    RunSeconds(5);
+    game.Screenshot("lair-gate");
+    EXPECT_NEAR(Shark().position().z, 0, 1);
+    PutSharkAt(PlaceOf("GiantCrabs") + Vector3(-14, 4, 0));
+    RunSeconds(2);
+    game.Screenshot("lair");
+    EXPECT_TRUE(GameObject::Find("PF_GiantCrab(Clone)"));
+    Travel("CrabLairExit", Area::MainMap);
+    RunSeconds(5);
+    EXPECT_LT(Distance(Shark().position(), PlaceOf("CrabLairEntrance")), 10);
+}
+
 TEST_F(OceanScenario, InTheShallowsAShoalIsNeverMoreThanAScreenAway) {
     constexpr float kScreenWidth = 23;
     std::vector<Vector3> shoals;
