@@ -1,15 +1,19 @@
 #include "creatures/crabs/AIGiantCrab.h"
 #include "creatures/hazards/MineExplosion.h"
+#include "creatures/hazards/ToxicBarrel.h"
 #include "creatures/props/GenericRope.h"
+#include "creatures/world/Portal.h"
 #include "creatures/world/SharkCage.h"
 #include "engine/input/InjectInput.h"
 #include "engine/resources/Resources.h"
 #include "liveops/bosses/AIMine.h"
+#include "liveops/bosses/GiantCrabSpawnerData.h"
 #include "run/areas/AreaTransitionManager.h"
 #include "run/effects/AutoDeleter.h"
 #include "run/kills/KillAccumulator.h"
 #include "run/spawning/SpawnerManager.h"
 #include "support/LoneShark.h"
+#include "ui/framework/GUIRoot.h"
 
 namespace {
 
@@ -129,6 +133,61 @@ TEST_F(HazardScenario, EachWeaponFindsASharkThatLingers) {
         SpawnerManager::KillObject(object);
         RunSeconds(2);
     }
+}
+
+TEST_F(HazardScenario, ABurningBarrelBlowsUpOnceForPoints) {
+    const auto barrel = Put("Creatures/PF_ToxicBarrel", kOpenWater + kLeft * 8.0f)->GetComponent<ToxicBarrel>();
+    RunFrames(2);
+    const int64_t score = GameLogic::playerScore();
+    barrel->Ignite();
+    RunSeconds(0.2);
+    barrel->Ignite();
+    RunSeconds(0.2);
+    EXPECT_FALSE(barrel);
+    EXPECT_EQ(GameLogic::playerScore() - score, 500);
+}
+
+TEST_F(HazardScenario, ACurrentCarriesTheShark) {
+    Put("Hazards/Current", kOpenWater);
+    RunSeconds(1);
+    EXPECT_GT(Shark().position().x, kOpenWater.x + 2);
+}
+
+TEST_F(HazardScenario, ADoorLeadsToItsTwinAndShutsAgain) {
+    Shark().IsGodMode = true;
+    const auto gate = [](const std::string& name, Area area, const std::string& twin) {
+        const auto portal = GameObject::Find(name)->GetOrAddComponent<Portal>();
+        portal->m_area = area;
+        portal->m_destinationPortal = GameObject::Find(twin);
+        portal->m_doorObjectName = name == "CrabLairExit" ? "CrabLairExitDoor" : "CrabLairDoor";
+        return portal->GetTransform()->Position();
+    };
+    const Vector3 entrance = gate("CrabLairEntrance", Area::MainMap, "CrabLairExit");
+    const Vector3 exit = gate("CrabLairExit", Area::CrabCave, "CrabLairEntrance");
+    const auto door = GameObject::Find("CrabLairExitDoor")->GetTransform();
+    const float shut = door->Position().y;
+    RunFrames(2);
+
+    PutAt(entrance);
+    ASSERT_TRUE(RunUntil([] { return AreaTransitionManager::Instance()->currentArea() == Area::CrabCave; }));
+    EXPECT_NEAR(door->Position().y, shut + 10, 0.5);
+    ASSERT_TRUE(RunUntil([] { return GUIRoot::Instance()->InteractableUI() && !Shark().isInCinematic(); }));
+    EXPECT_NEAR(door->Position().y, shut, 0.01);
+    EXPECT_LT(Distance(Shark().position(), exit), 12);
+}
+
+TEST_F(HazardScenario, ANewPlayersArenaHoldsTheSmallestGiantCrab) {
+    Shark().IsGodMode = true;
+    constexpr Vector3 kArena{3915, -86, 0};
+    AreaTransitionManager::Instance()->EnterArea(Area::CrabCave);
+    PutAt(kArena + kUp * 6.0f);
+    Instantiate(Resources::Load<GameObject>("Spawners/GiantCrabs"), kArena, kIdentity);
+    SpawnerManager::Instance()->CreateSpawnerGrid();
+    RunSeconds(4);
+    const auto crabs = FindComponents<AIGiantCrab>();
+    ASSERT_EQ(crabs.size(), 1u);
+    for (int blow = 0; blow < 5; ++blow) crabs[0]->OnHitByPlayer();
+    EXPECT_LT(FindComponent<GiantCrabSpawnerData>()->health(), 0.01f);
 }
 
 TEST_F(HazardScenario, TheGiantCrabIsWornDownAndPaysOnce) {
