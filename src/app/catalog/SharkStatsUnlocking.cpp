@@ -14,8 +14,8 @@ constexpr int kUpgradeLevelToUnlockNext = 5;
 
 /// The top prize of the recharge event can be had in no other way.
 bool IsHeldBackAsReward(SharkType shark) {
-    const auto rewards = QRVApp::Instance()->m_qrvIAPRechargeReward;
-    return rewards && rewards->isLocked(shark);
+    const Handle<QRVApp> regional = QRVApp::Instance();
+    return regional && regional->qrvIAPRechargeReward()->isLocked(shark);
 }
 
 SharkType FirstOf(const std::vector<SharkType>& sharks, bool (*wanted)(SharkType)) {

@@ -80,6 +80,8 @@ namespace Bridge {
 
 /// The engine's own Java class, with the static field "currentActivity".
 constexpr std::string_view kPlayerClass = "gulpy.engine.Player";
+/// Its local notifications: "schedule" (id, milliseconds, title, message, style) and "cancel" (id).
+constexpr std::string_view kNotificationsClass = "gulpy.engine.Notifications";
 /// The method of a class that Construct calls; it returns the new object.
 constexpr std::string_view kConstructor = "<init>";
 

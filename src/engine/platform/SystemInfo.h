@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -10,6 +11,11 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 /// What the device says about itself. The stand-in device fills it in, so that a run does not depend on the machine
 /// that it is played on. A figure of 0 means unknown.
 struct SystemInfo {
+    struct NetworkInterface {
+        std::string description;
+        std::string hardwareAddress;
+    };
+
     static SystemInfo& Current();
 
     RuntimePlatform platform = RuntimePlatform::Android;
@@ -19,6 +25,7 @@ struct SystemInfo {
     std::string deviceUniqueIdentifier;  // stays the same for a data folder
     std::string systemLanguage = "ChineseSimplified";
     NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    std::vector<NetworkInterface> networkInterfaces;
 
     std::string processorType;
     int processorCount = 0;

@@ -8,6 +8,7 @@ ENUM(AdResultType, Success, Failure, Error, Cancelled);
 
 struct AdResult {
     AdResultType type = AdResultType::Failure;
+    std::string Message;
 };
 
 /// Shows video adverts through the operator.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Prelude.h"
+#include "regional/store/RechargeRewardInfo.h"
 #include "sharks/SharkType.h"
 
 namespace QRV {
@@ -8,6 +9,11 @@ namespace QRV {
 /// The rewards for the total that a player has paid during a recharge event.
 class IAPRechargeRewards_CN : public Asset {
 public:
+    /// Gives each row the id that its claim is saved under.
+    void PrepareForPlatform();
+    /// Whether a purchase at that Unix second counts.
+    bool canCumulate(int64_t purchasedTime) const;
+
     // Local dates, as the operator takes them.
     static std::string GetStartTime() {
         PENDING();
@@ -37,6 +43,10 @@ public:
         PENDING();
         return 0;
     }
+
+    std::vector<RechargeRewardInfo> m_iapRechargeRewardsList;
+
+    REGISTERED(IAPRechargeRewards_CN, Asset);
 };
 
 }  // namespace QRV

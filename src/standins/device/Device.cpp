@@ -20,6 +20,7 @@ constexpr std::string_view kManufacturer = "Tarvo";
 constexpr std::string_view kAndroidRelease = "13";
 constexpr int kApiLevel = 33;
 constexpr std::size_t kIdLength = 32;
+constexpr std::size_t kAddressLength = 12;
 
 struct Model {
     std::string_view name;
@@ -51,6 +52,7 @@ void DescribeSystem(const Model& model, const std::string& deviceId) {
         .deviceModel = fmt::format("{} {}", kManufacturer, model.name),
         .deviceName = std::string(model.name),
         .deviceUniqueIdentifier = deviceId,
+        .networkInterfaces = {{"wlan0", Text::ToUpper(HashAsId("network " + deviceId).substr(0, kAddressLength))}},
         .processorType = "x86-64",
         .processorCount = 8,
         .systemMemorySize = 8192,
@@ -111,6 +113,11 @@ void DefinePlugIns() {
     Bridge::DefineClass("morvane.mobile.msdk.MsdkCustomActivity").DefineAnswer("getGPSAccessToken", nullptr);
 }
 
+/// They are accepted, and never shown.
+void DefineNotifications() {
+    Bridge::DefineClass(Bridge::kNotificationsClass).DefineAnswer("schedule", nullptr).DefineAnswer("cancel", nullptr);
+}
+
 }  // namespace
 
 void InstallDevice(DeviceKind kind, std::uint64_t seed) {
@@ -122,6 +129,7 @@ void InstallDevice(DeviceKind kind, std::uint64_t seed) {
     DefineSystemSettings(kind);
     DefineAdvertisingId(deviceId);
     DefinePlugIns();
+    DefineNotifications();
 }
 
 }  // namespace standins
