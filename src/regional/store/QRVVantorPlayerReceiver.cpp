@@ -107,7 +107,10 @@ void QRVVantorPlayerReceiver::ShowVideoADCallback(std::string state) {
         scTriggerTime = DateTime::Now();
         result = {AdResultType::Success, "SaveMe Success"};
     } else if (state == "3") {
-        if (IsEchoOfWatchedVideo()) return GUIRoot::Instance()->SetSpinner(false);
+        if (IsEchoOfWatchedVideo()) {
+ GUIRoot::Instance()->SetSpinner(false);
+ return;
+ }
         result = {AdResultType::Error, "SaveMe closed"};
     }
     Raise(QRVEvents::ShowVideoADEnd, result);
