@@ -1,0 +1,47 @@
+#include <httplib.h>
+
+#include "engine/core/Json.h"
+#include "engine/core/Text.h"
+#include "engine/platform/Paths.h"
+#include "regional/identity/QRVConnectionManager.h"
+#include "regional/store/AppConfig.h"
+#include "standins/servers/Servers.h"
+#include "support/Testing.h"
+
+namespace {
+
+httplib::Result PostOrder(const std::string& body, const std::string& signedText) {
+    httplib::Client client(Text::Replace(AppConfig::Instance().androidDataSaveServer_Prod(), "/upload", ""));
+    return client.Post("/upload", {{"MD5", Text::ToUpper(RESP_verify::CreateMD5(signedText))}}, body, "application/json");
+}
+
+Value Order(int type, const char* password, const char* device, int64_t loginTime = 0) {
+    const std::string body = Json::Write(ValueMap{{"OrderType", type}, {"Token", "id"}, {"PassWord", password}, {"MacSting", device},
+                                                  {"lastLoginTime", loginTime}, {"GameData", "c2F2ZQ=="}});
+    return Json::Parse(PostOrder(body, body)->body);
+}
+
+}  // namespace
+
+TEST(CloudSaveServer, KeepsASaveForItsPasswordAndItsLatestDevice) {
+    standins::StartServers();
+    EXPECT_EQ(Order(1, "secret", "a")["recode"], 200);
+    EXPECT_EQ(Order(9, "guess", "a")["recode"], 200);
+    EXPECT_EQ(Order(2, "guess", "a"), Value(ValueMap{{"recode", 279}}));
+
+    const int64_t firstLogin = Order(2, "secret", "a")["request"].ToInt64();
+    EXPECT_EQ(Order(3, "secret", "a", firstLogin)["recode"], 270);
+    EXPECT_EQ(Order(2, "secret", "b")["stream"], "c2F2ZQ==");
+    EXPECT_EQ(Order(3, "secret", "a", firstLogin)["recode"], 272);
+    EXPECT_EQ(Order(4, "secret", "a")["recode"], 272);
+
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(Paths::Data() / "standins/servers.db").permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST(CloudSaveServer, RefusesDamagedAndOversizedOrders) {
+    standins::StartServers();
+    EXPECT_EQ(PostOrder(R"({"OrderType":0,"Token":"id"})", "other")->body, R"({"recode":400})");
+    EXPECT_EQ(PostOrder(R"({"OrderType":2})", R"({"OrderType":2})")->status, 400);
+    EXPECT_EQ(PostOrder(std::string(9 << 20, ' '), "")->status, 413);
+}
