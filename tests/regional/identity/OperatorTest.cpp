@@ -120,7 +120,7 @@ TEST_F(Operator, TheTwinAnswersEveryOtherPaymentOnAChannelThatMayNot) {
 }
 
 TEST_F(Operator, OneReminderIsScheduledOnceItsTimeHasPassed) {
-    Bridge::FindClass(Bridge::kNotificationsClass).Define("schedule", [this](const JavaArguments& arguments) -> JavaValue {
+    Bridge::FindClass(Bridge::kNotificationsClass).Define("schedule", [](const JavaArguments& arguments) -> JavaValue {
         return Bridge::CurrentActivity().Call("delay", arguments.at(1));
     });
     Spy(Bridge::CurrentActivity(), "delay");
