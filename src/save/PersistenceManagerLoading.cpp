@@ -141,6 +141,7 @@ Task<Ref<PersistenceData>> PersistenceManager::PersistenceCompare(std::optional<
         if (localData->IsUsable() && ComparisonValuesOf(localData).saveOpenID == BrisakLogin::openidStr) {
             co_return Chosen(localData, "the server's copy is unusable, and the local one is this account's");
         }
+        if (localData->State == EState::Corrupted) co_return localData;  // a new game would overwrite what is left
         co_return serverData->State == EState::Empty ? Chosen(serverData, "this account has no save") : localData;
     }
 
