@@ -12,6 +12,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Setting.h"
 #include "engine/ui/Label.h"
 #include "save/HostileImport.h"
 #include "save/PersistenceManager.h"
@@ -38,6 +39,9 @@ void SaveCoins(int coins) {
     Sharks().Currency = coins;
     Await(Store().SaveNow(false));
 }
+
+/// For saves made by hand: they name no account, and an account with a cloud save would set them aside.
+void PlayWithoutCloud() { Setting::Override("operator.openId", "gw1000"); }
 
 /// Boots no further than the load, so that nothing else saves or pays.
 void LoadSave(Game& game) {
@@ -72,6 +76,7 @@ TEST(Saving, ASaveInFlightIsFinishedOnQuittingAndOutsideToolsCanReadIt) {
 }
 
 TEST(Saving, TheFirstSaveEverWrittenStillAppliesAndUnknownKeysSurvive) {
+    PlayWithoutCloud();
     Files::Write(SavePath(), Files::Read(TestFile("first.sav")));
     Game game;
     LoadSave(game);
@@ -150,6 +155,7 @@ TEST(Saving, BeingKilledAtAnyMomentLeavesTheOldProgressOrTheNew) {
 }
 
 TEST(Loading, FallsBackThroughTheCopies) {
+    PlayWithoutCloud();
     struct Case {
         Bytes base, temp, backup;
         int coins;
@@ -176,6 +182,7 @@ TEST(Loading, FallsBackThroughTheCopies) {
 }
 
 TEST(Loading, AnUnreadableFileCountsAsDamagedAndBadIndexesAndIdsAreReplaced) {
+    PlayWithoutCloud();
     ExpectError("local.sav");
     Preferences::SetString("UserID", "../elsewhere");
     Files::Write(SavePath(), SaveWithCoins(1));
@@ -193,6 +200,7 @@ TEST(Loading, AnUnreadableFileCountsAsDamagedAndBadIndexesAndIdsAreReplaced) {
 }
 
 TEST(Loading, ASaveThatCannotBeUsedIsLeftAloneAndItsPopupQuits) {
+    PlayWithoutCloud();
     for (const char* text : {R"({"version":"999.0.0"})", R"({"PremiumCurrency":{}})"}) {
         Files::Write(SavePath(), WrapAsSave(text));
         Game::Session([] {
