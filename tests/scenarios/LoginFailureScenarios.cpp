@@ -79,6 +79,7 @@ TEST_P(FailingRequest, EndsInTheGameOrAWorkingPopupAndLeavesTheSaveWhole) {
     EXPECT_EQ(Coins(), kCoins);
 }
 
-INSTANTIATE_TEST_SUITE_P(LoginScenario, FailingRequest, testing::Range<int>(0, std::size(kRequests)), [](const auto& info) {
-    return Text::Join("_", Text::SplitAny(kRequests[info.param].name, "/."));
-});
+INSTANTIATE_TEST_SUITE_P(LoginScenario, FailingRequest, testing::Range<int>(0, std::size(kRequests)),
+                         [](const auto& info) {
+                             return Text::Join("_", Text::SplitAny(kRequests[info.param].name, "/."));
+                         });

@@ -178,7 +178,8 @@ TEST(LoginScenario, TheCloudsRefusalsEndInAPopup) {
         {"cloudSave/0", R"({"recode":279})", "登录失败,请重新登录!", 1},
         {"cloudSave/0", R"({"recode":111})", "网络连接错误,请重新登录!", 1},
         {"cloudSave/0", R"({"recode":300})", "网络连接错误,请重新登录!", 1},
-        {"cloudSave/2", R"({"recode":260,"request":"1","stream":"","MD5":"d41d8cd98f00b204e9800998ecf8427e"})", "网络连接错误,请重新登录!", 4},
+        {"cloudSave/2", R"({"recode":260,"request":"1","stream":"","MD5":"d41d8cd98f00b204e9800998ecf8427e"})",
+         "网络连接错误,请重新登录!", 4},
         {"cloudSave/3", R"({"recode":272})", "有其他设备登录了该账号!", 1},
         {"cloudSave/3", R"({"recode":273})", "储存数据出错!", 1},
     };

@@ -12,12 +12,17 @@ namespace {
 
 httplib::Result PostOrder(const std::string& body, const std::string& signedText) {
     httplib::Client client(Text::Replace(AppConfig::Instance().androidDataSaveServer_Prod(), "/upload", ""));
-    return client.Post("/upload", {{"MD5", Text::ToUpper(RESP_verify::CreateMD5(signedText))}}, body, "application/json");
+    return client.Post("/upload", {{"MD5", Text::ToUpper(RESP_verify::CreateMD5(signedText))}}, body,
+                       "application/json");
 }
 
 Value Order(int type, const char* password, const char* device, int64_t loginTime = 0) {
-    const std::string body = Json::Write(ValueMap{{"OrderType", type}, {"Token", "id"}, {"PassWord", password}, {"MacSting", device},
-                                                  {"lastLoginTime", loginTime}, {"GameData", "c2F2ZQ=="}});
+    const std::string body = Json::Write(ValueMap{{"OrderType", type},
+                                                  {"Token", "id"},
+                                                  {"PassWord", password},
+                                                  {"MacSting", device},
+                                                  {"lastLoginTime", loginTime},
+                                                  {"GameData", "c2F2ZQ=="}});
     return Json::Parse(PostOrder(body, body)->body);
 }
 
@@ -36,7 +41,8 @@ TEST(CloudSaveServer, KeepsASaveForItsPasswordAndItsLatestDevice) {
     EXPECT_EQ(Order(4, "secret", "a")["recode"], 272);
 
     using std::filesystem::perms;
-    EXPECT_EQ(std::filesystem::status(Paths::Data() / "standins/servers.db").permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(std::filesystem::status(Paths::Data() / "standins/servers.db").permissions(),
+              perms::owner_read | perms::owner_write);
 }
 
 TEST(CloudSaveServer, RefusesDamagedAndOversizedOrders) {

@@ -18,7 +18,9 @@ bool BrisakGuest::DisableGuest() { return ChannelFeatureManager::isActive(Channe
 
 bool BrisakGuest::IsStart() const { return QRVTool::getUserDataByKey(UserDataKey::guestStart, false); }
 
-float BrisakGuest::playedTime() const { return DevicePlayTime() - QRVTool::getUserDataByKey(UserDataKey::guestTime, 0.0f); }
+float BrisakGuest::playedTime() const {
+    return DevicePlayTime() - QRVTool::getUserDataByKey(UserDataKey::guestTime, 0.0f);
+}
 
 void BrisakGuest::onButtonClick() {
     if (!IsStart()) {

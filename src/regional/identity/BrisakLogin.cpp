@@ -80,14 +80,17 @@ void BrisakLogin::ShowLoginAgainPopup(const std::string& openid) {
         onCheckRestrict(openid);
     };
     Message::show(kTitleKey, "QRV_ACCOUNTBAND_DESC02", Message::ContentIconType::Fault, "QRV_ACCOUNTBAND_BTN02",
-                  std::string_view(kQuitKey), Message::TitleIconType::None, /*alwaysShowCloseButton=*/false, {this, onClose});
+                  std::string_view(kQuitKey), Message::TitleIconType::None, /*alwaysShowCloseButton=*/false,
+                  {this, onClose});
 }
 
 void BrisakLogin::onLoginSuccess() { callMethod(kIdCardInfoMethod); }
 
 void BrisakLogin::onFetchInfoCallback(std::string info) {
     const std::vector<std::string> parts = Text::Split(info, ';');
-    const auto number = [&parts](size_t index) { return index < parts.size() ? TryParseInt(parts[index]) : std::nullopt; };
+    const auto number = [&parts](size_t index) {
+        return index < parts.size() ? TryParseInt(parts[index]) : std::nullopt;
+    };
 
     if (const std::optional<int> realNamed = number(0)) {
         IsAutonym = *realNamed == 1;

@@ -19,7 +19,8 @@ constexpr std::string_view kGoodCodePrefix = "00000";
 QRVVantorPlayerReceiver& Receiver() { return *QRVVantorPlayerReceiver::Instance(); }
 
 std::string PaymentAnswer(const char* statusCode, const std::string& productId) {
-    return Json::Write(ValueMap{{"statusCode", statusCode}, {"orderID", ToText(DateTime::Now().Ticks())}, {"customizID", productId}});
+    return Json::Write(
+        ValueMap{{"statusCode", statusCode}, {"orderID", ToText(DateTime::Now().Ticks())}, {"customizID", productId}});
 }
 
 }  // namespace
@@ -33,7 +34,8 @@ void NativeImplementation_Editor::DoPurchase(const std::optional<PurchaseData>& 
 
 void NativeImplementation_Editor::GiftExchange(const std::string& giftExchangeCode) {
     const std::string rest = giftExchangeCode.substr(Text::Left(giftExchangeCode, kGoodCodePrefix.size()).size());
-    giftExchangeCode.starts_with(kGoodCodePrefix) ? Receiver().GiftExchangeSucceededCallback(rest) : Receiver().GiftExchangeFailedCallback(rest);
+    giftExchangeCode.starts_with(kGoodCodePrefix) ? Receiver().GiftExchangeSucceededCallback(rest)
+                                                  : Receiver().GiftExchangeFailedCallback(rest);
 }
 
 void NativeImplementation_Editor::EditNickName(const std::string& name) { Receiver().checkWordCallback("0" + name); }
@@ -55,15 +57,17 @@ void NativeImplementation_Editor::SpreadsInquire() {
 void NativeImplementation_Editor::GetOrderInfo(const std::string&, const std::string&) {
     const Files::Path file = Files::Path(TarvoNativeBinding::PersistentDataPath()) / "orderFile.json";
     if (Files::Exists(file)) return Receiver().GetOrderInfoCallback(Files::Read(file));
-    QRVEventBus::Instance()->TriggerEvent(QRVEvents::UpdateTotalRechargeCount, Tarvo::InAppPurchase::Instance()->GetRechargeCount());
+    QRVEventBus::Instance()->TriggerEvent(QRVEvents::UpdateTotalRechargeCount,
+                                          Tarvo::InAppPurchase::Instance()->GetRechargeCount());
 }
 
 std::string NativeImplementation_Editor::GetPicFileName() { return Paths::Data() / "phone.png"; }
 
 std::string NativeImplementation_Editor::GetVersion() { return TarvoNativeBinding::GetBundleVersion(); }
 
-void NativeImplementation_Editor::ShowMessageBoxWithButtons_NOSHARESDK(const std::string& title, const std::string& message,
-                                                                       const std::string&, const std::string&, int) {
+void NativeImplementation_Editor::ShowMessageBoxWithButtons_NOSHARESDK(const std::string& title,
+                                                                       const std::string& message, const std::string&,
+                                                                       const std::string&, int) {
     if (SystemInfo::Current().platform == RuntimePlatform::Android) return;
     Debug::Log("ShowMessageBoxWithButtons_NOSHARESDK: " + title + " - " + message);
 }

@@ -17,8 +17,9 @@ public:
     void GetOrderInfo(const std::string& stratTime, const std::string& endTime) override;
     std::string GetPicFileName() override;
     std::string GetVersion() override;
-    void ShowMessageBoxWithButtons_NOSHARESDK(const std::string& title, const std::string& message, const std::string& ok_button,
-                                              const std::string& cancel_button, int msg_id) override;
+    void ShowMessageBoxWithButtons_NOSHARESDK(const std::string& title, const std::string& message,
+                                              const std::string& ok_button, const std::string& cancel_button,
+                                              int msg_id) override;
 
     std::string GetChannelName() override { return "Vantor Editor"; }
     std::string getChannelID() override { return "3111640031116400"; }

@@ -95,7 +95,10 @@ const std::string& QRVConnectionManager::clientVersion() {
 
 int64_t QRVConnectionManager::currentLocationTime() const { return DateTimeUlti::GetTimeStamp(DateTime::Now()); }
 
-int64_t QRVConnectionManager::authTs() const { return QRV::ServerTimeManager::Instance()->isReady ? DateTimeUlti::GetTimeStamp(QRV::ServerTimeManager::Now()) : currentLocationTime(); }
+int64_t QRVConnectionManager::authTs() const {
+    return QRV::ServerTimeManager::Instance()->isReady ? DateTimeUlti::GetTimeStamp(QRV::ServerTimeManager::Now())
+                                                       : currentLocationTime();
+}
 
 std::string QRVConnectionManager::PathOf(std::string_view msgType, const Texts& segments) {
     std::string path(msgType);

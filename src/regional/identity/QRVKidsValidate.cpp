@@ -97,7 +97,8 @@ void QRVKidsValidate::showPopupInternetNotReachable(Action<> retry) {
     const std::string message(TextKey::noNetKid());
     if (IsRealNameForced()) {
         QRVPopupMessage::show(kTitle, message, QRVPopupMessage::ContentIconType::Interrupt, kRetry, kQuit,
-                              QRVPopupMessage::TitleIconType::NetNotReachable, /*alwaysShowCloseButton=*/false, {kNoOwner, onClose});
+                              QRVPopupMessage::TitleIconType::NetNotReachable, /*alwaysShowCloseButton=*/false,
+                              {kNoOwner, onClose});
     } else {
         QRVKidsRewardPopup::show({.title = kTitle,
                                   .messageUp = message,
@@ -110,7 +111,8 @@ void QRVKidsValidate::showPopupInternetNotReachable(Action<> retry) {
 
 void QRVKidsValidate::checkAutonym(Action<> goContinue) {
     if (DisableOrAutonym()) return goContinue();
-    if (s_instance->brisakGuest.IsTimeOver() || BrisakGuest::DisableGuest()) return ShowGate("", "QRV_VISITORMODE_TIP2", nullptr);
+    if (s_instance->brisakGuest.IsTimeOver() || BrisakGuest::DisableGuest())
+        return ShowGate("", "QRV_VISITORMODE_TIP2", nullptr);
     const auto playAsGuest = [goContinue] {
         s_instance->brisakGuest.onButtonClick();
         goContinue();

@@ -108,9 +108,11 @@ void OnTransportFailure(Type type, const FailCallback& failCallback) {
 void SendPost(const SeverOrder& info, OrderCallback cb, FailCallback failCallback = nullptr) {
     const std::string json = info.ToJson();
     const auto onReply = [cb, failCallback](const std::string& text) { OnReply(text, cb, failCallback); };
-    const auto onFailure = [type = info.OrderType, failCallback](const std::string&) { OnTransportFailure(type, failCallback); };
-    QRVHttpUtils::Post(AppConfig::Instance().androidDataSaveServer_Prod(), json, {kNoOwner, onReply}, {kNoOwner, onFailure},
-                       kTimeoutSeconds, UpperMd5(json), /*useGzip=*/false);
+    const auto onFailure = [type = info.OrderType, failCallback](const std::string&) {
+        OnTransportFailure(type, failCallback);
+    };
+    QRVHttpUtils::Post(AppConfig::Instance().androidDataSaveServer_Prod(), json, {kNoOwner, onReply},
+                       {kNoOwner, onFailure}, kTimeoutSeconds, UpperMd5(json), /*useGzip=*/false);
 }
 
 bool UsesCloud(const std::string& token) {
@@ -215,7 +217,11 @@ void checkData(const std::string& token, const std::string& PassWord, OrderCallb
 }
 
 void checkIsCloud(const std::string& token, OrderCallback cb) {
-    SendPost({.OrderType = Type::Register, .Token = token, .PassWord = kPassword.Text(), .MacSting = _setMacString, .userName = token},
+    SendPost({.OrderType = Type::Register,
+              .Token = token,
+              .PassWord = kPassword.Text(),
+              .MacSting = _setMacString,
+              .userName = token},
              std::move(cb));
 }
 
@@ -237,7 +243,8 @@ void saveOnline(const std::optional<Bytes>& GameData) {
     if (!isLogined) return ZQ::External.Log("CloudSaveLog :: noLogin!");  // as after every save, on some channels
     if (!GameData) return sendLog("CloudSaveLog :: GameData is null");
     const SharkStats& stats = *Rozu::_Instance->_SharkStats;
-    PostLog(Concat("云存档 上传数据 ", AppConfig::Instance().openidStr(), " coin ", stats.Currency, " gems ", stats.PremiumCurrency));
+    PostLog(Concat("云存档 上传数据 ", AppConfig::Instance().openidStr(), " coin ", stats.Currency, " gems ",
+                   stats.PremiumCurrency));
     saveData(stats.Currency, stats.PremiumCurrency, *GameData);
 }
 

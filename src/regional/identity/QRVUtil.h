@@ -5,13 +5,15 @@
 namespace QRVUtil {
 
 /// The object itself when it has that name, then its children of that name, or all such descendants, depth first.
-inline std::vector<Handle<GameObject>> FindSubObjects(const Handle<GameObject>& object, std::string_view name, bool isRecursive) {
+inline std::vector<Handle<GameObject>> FindSubObjects(const Handle<GameObject>& object, std::string_view name,
+                                                      bool isRecursive) {
     std::vector<Handle<GameObject>> found;
     if (!object) return found;
     if (object->Name() == name) found.push_back(object);
     for (const Handle<Transform>& child : object->GetTransform()->Children()) {
         if (isRecursive) {
-            for (const Handle<GameObject>& match : FindSubObjects(child->GetGameObject(), name, true)) found.push_back(match);
+            for (const Handle<GameObject>& match : FindSubObjects(child->GetGameObject(), name, true))
+                found.push_back(match);
         } else if (child->Name() == name) {
             found.push_back(child->GetGameObject());
         }

@@ -16,7 +16,8 @@ struct UndeliveredOrder {
 std::string ProductOfPayment(const Value& answer, const std::string& rememberedId,
                              const std::function<bool(const std::string& id)>& isProduct);
 /// In whole yuan; each order is cut down on its own.
-int RechargeTotal(const std::string& text, const std::function<bool(int64_t timeStamp, const std::string& propId)>& counts);
+int RechargeTotal(const std::string& text,
+                  const std::function<bool(int64_t timeStamp, const std::string& propId)>& counts);
 std::vector<UndeliveredOrder> UndeliveredOrders(const std::string& text);
 
 }  // namespace OperatorAnswers

@@ -30,10 +30,12 @@ void Raise(QRVEvents event, std::any payload) { QRVEventBus::Instance()->Trigger
 Tarvo::InAppPurchase& Store() { return *Tarvo::InAppPurchase::Instance(); }
 
 /// Logs an answer that cannot be read, under the name of its message.
-std::optional<PurchaseCallbackData> ReadPayment(const std::string& message, const std::string& jsonData, const std::string& rememberedId) {
+std::optional<PurchaseCallbackData> ReadPayment(const std::string& message, const std::string& jsonData,
+                                                const std::string& rememberedId) {
     const Value answer = Json::TryParse(jsonData).value_or(Value());
     if (!answer.IsMap()) {
-        Debug::LogError(message + (jsonData.empty() ? " jsonData is null." : " brisak is null. JsonData : " + jsonData));
+        Debug::LogError(message +
+                        (jsonData.empty() ? " jsonData is null." : " brisak is null. JsonData : " + jsonData));
         return std::nullopt;
     }
     try {
@@ -54,7 +56,8 @@ void RaisePayment(QRVEvents event, const std::string& message, const std::string
     // A late answer to another payment leaves the one in flight remembered.
     if (!payment || payment->productId == rememberedId) bridge.SetPurchaseProductID("");
     if (!payment) return Raise(QRVEvents::PurchaseFailed, PurchaseCallbackData::createDefault(rememberedId));
-    if (event == QRVEvents::PurchaseFailed) ZQ::External.Log("QRVVantorPlayerReceiver  PurchaseFailed  还是这里触发？？？？");
+    if (event == QRVEvents::PurchaseFailed)
+        ZQ::External.Log("QRVVantorPlayerReceiver  PurchaseFailed  还是这里触发？？？？");
     Raise(event, *payment);
 }
 
@@ -80,8 +83,9 @@ REGISTER(QRVVantorPlayerReceiver) {
     MESSAGE(SubmitRankScoreCallback);
     MESSAGE(QuitGameCallback);
     MESSAGE(LogoutSuccessCallback);
-    for (const char* name : {"SelectRankListCallback", "EditPhoneCallback", "SelectRankTopNNCallback", "OnActivityStoppedCallback",
-                             "OnActivityStartedCallback", "OnConfigurationChangedCallback"}) {
+    for (const char* name :
+         {"SelectRankListCallback", "EditPhoneCallback", "SelectRankTopNNCallback", "OnActivityStoppedCallback",
+          "OnActivityStartedCallback", "OnConfigurationChangedCallback"}) {
         MESSAGE_AS(&Self::Ignore, name);
     }
 }
@@ -94,9 +98,13 @@ void QRVVantorPlayerReceiver::PurchaseFailedCallback(std::string jsonData) {
     RaisePayment(QRVEvents::PurchaseFailed, "PurchaseFailedCallback", jsonData);
 }
 
-void QRVVantorPlayerReceiver::GiftExchangeSucceededCallback(std::string unlocked) { Raise(QRVEvents::GiftExchangeSucceeded, unlocked); }
+void QRVVantorPlayerReceiver::GiftExchangeSucceededCallback(std::string unlocked) {
+    Raise(QRVEvents::GiftExchangeSucceeded, unlocked);
+}
 
-void QRVVantorPlayerReceiver::GiftExchangeFailedCallback(std::string errorCode) { Raise(QRVEvents::GiftExchangeFailed, errorCode); }
+void QRVVantorPlayerReceiver::GiftExchangeFailedCallback(std::string errorCode) {
+    Raise(QRVEvents::GiftExchangeFailed, errorCode);
+}
 
 void QRVVantorPlayerReceiver::ShowVideoADCallback(std::string state) {
     if (state == "0") return;
@@ -108,9 +116,9 @@ void QRVVantorPlayerReceiver::ShowVideoADCallback(std::string state) {
         result = {AdResultType::Success, "SaveMe Success"};
     } else if (state == "3") {
         if (IsEchoOfWatchedVideo()) {
- GUIRoot::Instance()->SetSpinner(false);
- return;
- }
+            GUIRoot::Instance()->SetSpinner(false);
+            return;
+        }
         result = {AdResultType::Error, "SaveMe closed"};
     }
     Raise(QRVEvents::ShowVideoADEnd, result);
@@ -119,7 +127,8 @@ void QRVVantorPlayerReceiver::ShowVideoADCallback(std::string state) {
 void QRVVantorPlayerReceiver::GetOrderInfoCallback(std::string jsonData) {
     Debug::Log("GetOrderInfo : " + jsonData);
     const int total = OperatorAnswers::RechargeTotal(jsonData, [](int64_t timeStamp, const std::string& propId) {
-        return QRVApp::Instance()->qrvIAPRechargeReward()->canCumulate(timeStamp) && Store().NeedCountTowardsRecharge(propId);
+        return QRVApp::Instance()->qrvIAPRechargeReward()->canCumulate(timeStamp) &&
+               Store().NeedCountTowardsRecharge(propId);
     });
     Debug::Log(Concat("totalRechargeCount :: ", total));
     Raise(QRVEvents::UpdateTotalRechargeCount, total);
@@ -144,7 +153,8 @@ void QRVVantorPlayerReceiver::SpreadsInquireCallback(std::string jsonData) {
 
 void QRVVantorPlayerReceiver::checkWordCallback(std::string verdict) {
     if (verdict.empty()) return;
-    Raise(QRVEvents::UpdatePlayerUserName, UsernameCallbackData{.status = Text::Left(verdict, 1), .nickName = Text::Substring(verdict, 1)});
+    Raise(QRVEvents::UpdatePlayerUserName,
+          UsernameCallbackData{.status = Text::Left(verdict, 1), .nickName = Text::Substring(verdict, 1)});
 }
 
 void QRVVantorPlayerReceiver::SubmitRankScoreCallback(std::string jsonData) {

@@ -25,10 +25,14 @@ TEST(Minors, TheOperatorsAnswerIsReadPartByPart) {
         bool isRealNamed, isAdult;
         int age;
     };
-    for (const Case& row : {Case{"1;1;30", true, true, 30}, {"0;1;30", false, false, 0}, {"1;x;15", true, false, 15},
-                            {"1", true, false, 0}, {";1;20;9", false, true, 20}}) {
+    for (const Case& row : {Case{"1;1;30", true, true, 30},
+                            {"0;1;30", false, false, 0},
+                            {"1;x;15", true, false, 15},
+                            {"1", true, false, 0},
+                            {";1;20;9", false, true, 20}}) {
         const Handle<QRVKidsValidate> player = PlayerOf(row.answer)->GetComponent<QRVKidsValidate>();
-        EXPECT_EQ(std::tuple(player->isRealNamed(), player->isAdult(), player->age()), std::tuple(row.isRealNamed, row.isAdult, row.age))
+        EXPECT_EQ(std::tuple(player->isRealNamed(), player->isAdult(), player->age()),
+                  std::tuple(row.isRealNamed, row.isAdult, row.age))
             << row.answer;
     }
 }
@@ -40,16 +44,21 @@ TEST(Minors, SpendingIsCappedByAge) {
         IAPPolicyResult verdict;
     };
     const Case cases[] = {
-        {"0", 900, 648, OK},          {"1;1;5", 900, 648, OK},
-        {"1;0;7", 0, 0, UNDER_8_NO_IAP}, {"1;0;8", 150, 50, OK},
-        {"1;0;8", 0, 51, UNDER_16_ONCE_OVER}, {"1;0;15", 151, 50, UNDER_16_MONTH_OVER},
-        {"1;0;16", 300, 100, OK},     {"1;0;16", 0, 101, UNDER_18_ONCE_OVER},
+        {"0", 900, 648, OK},
+        {"1;1;5", 900, 648, OK},
+        {"1;0;7", 0, 0, UNDER_8_NO_IAP},
+        {"1;0;8", 150, 50, OK},
+        {"1;0;8", 0, 51, UNDER_16_ONCE_OVER},
+        {"1;0;15", 151, 50, UNDER_16_MONTH_OVER},
+        {"1;0;16", 300, 100, OK},
+        {"1;0;16", 0, 101, UNDER_18_ONCE_OVER},
         {"1;0;17", 301, 100, UNDER_18_MONTH_OVER},
     };
     for (const Case& row : cases) {
         Preferences::DeleteAll();
         QRVKidsRecordManager::updateIAPRecord(row.spent);
-        EXPECT_EQ(PlayerOf(row.answer)->GetComponent<QRVKidsIAPPolicy>()->doCheck(row.price), row.verdict) << row.answer << " " << row.price;
+        EXPECT_EQ(PlayerOf(row.answer)->GetComponent<QRVKidsIAPPolicy>()->doCheck(row.price), row.verdict)
+            << row.answer << " " << row.price;
     }
 }
 
@@ -69,9 +78,10 @@ TEST(Minors, TheRecordsStartAgainWithTheMonthAndTheDay) {
 TEST(Minors, MayPlayFromEightOnWeekendsAndHolidays) {
     KidsPolicyHolidayUtil::loadHolidyConfig();
     const std::pair<DateTime, bool> cases[] = {
-        {{2025, 3, 9, 19, 59, 59}, false}, {{2025, 3, 9, 20}, true},  {{2025, 3, 9, 21}, false},  // a Sunday
-        {{2025, 3, 7, 20}, true},          {{2025, 3, 6, 20}, false},                             // Friday, Thursday
+        {{2025, 3, 9, 19, 59, 59}, false}, {{2025, 3, 9, 20}, true},   {{2025, 3, 9, 21}, false},   // a Sunday
+        {{2025, 3, 7, 20}, true},          {{2025, 3, 6, 20}, false},                               // Friday, Thursday
         {{2025, 10, 1, 20}, true},         {{2025, 10, 1, 12}, false}, {{1997, 10, 1, 20}, false},  // Wednesdays
     };
-    for (const auto& [moment, mayPlay] : cases) EXPECT_EQ(KidsPolicyHolidayUtil::isHoliday(moment), mayPlay) << moment.ToString();
+    for (const auto& [moment, mayPlay] : cases)
+        EXPECT_EQ(KidsPolicyHolidayUtil::isHoliday(moment), mayPlay) << moment.ToString();
 }

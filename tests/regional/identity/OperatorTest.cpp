@@ -23,7 +23,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 std::string Describe(const std::any& payload) {
-    if (const auto* payment = std::any_cast<PurchaseCallbackData>(&payload)) return Concat(payment->productId, " ", payment->statusCode);
+    if (const auto* payment = std::any_cast<PurchaseCallbackData>(&payload))
+        return Concat(payment->productId, " ", payment->statusCode);
     if (const auto* video = std::any_cast<AdResult>(&payload)) return video->Message;
     if (const auto* name = std::any_cast<UsernameCallbackData>(&payload)) return name->status + " " + name->nickName;
     if (const auto* total = std::any_cast<int>(&payload)) return ToText(*total);
@@ -34,8 +35,11 @@ std::string Describe(const std::any& payload) {
 class Operator : public testing::Test {
 protected:
     Operator() {
-        const auto note = [this](QRVEvents event, QRVEventArguments arguments) { m_events.push_back(Concat(event, " ", Describe(arguments[0]))); };
-        for (const QRVEvents event : EnumValues<QRVEvents>()) QRVEventBus::Instance()->RegisterEvent(event, {kNoOwner, note});
+        const auto note = [this](QRVEvents event, QRVEventArguments arguments) {
+            m_events.push_back(Concat(event, " ", Describe(arguments[0])));
+        };
+        for (const QRVEvents event : EnumValues<QRVEvents>())
+            QRVEventBus::Instance()->RegisterEvent(event, {kNoOwner, note});
     }
 
     Lines Events() { return std::exchange(m_events, {}); }
@@ -66,7 +70,8 @@ TEST_F(Operator, IsCalledByItsOwnNames) {
     sdk.UMEnd("shark1");
     sdk.UMEvent("a", "label");
     sdk.UUMEvent("b");
-    EXPECT_EQ(Calls(), (Lines{R"(doPay["17","name","desc","600","gems1",false])", R"(UMBuy["shark1"])", R"(UUMEvent["a","label"])", R"(UMEvent["b"])"}));
+    EXPECT_EQ(Calls(), (Lines{R"(doPay["17","name","desc","600","gems1",false])", R"(UMBuy["shark1"])",
+                              R"(UUMEvent["a","label"])", R"(UMEvent["b"])"}));
 
     Bridge::CurrentActivity().DefineAnswer("getPicFileName", "/card/p.png");
     EXPECT_EQ(sdk.GetPicFileName(), "/card/Android/data/com.tarvo.Gulpy/p.png");
@@ -97,7 +102,8 @@ TEST_F(Operator, AnUnreadablePaymentFailsThePurchase) {
 TEST_F(Operator, SomeChannelsCloseAVideoThatWasWatched) {
     Instantiate(Resources::Load<GameObject>("GUIPrefabs/GUIRoot"));
     for (const char* state : {"0", "x", "2", "3"}) receiver->ShowVideoADCallback(state);
-    EXPECT_EQ(Events(), (Lines{"ShowVideoADEnd Defaut", "ShowVideoADEnd SaveMe Success", "ShowVideoADEnd SaveMe closed"}));
+    EXPECT_EQ(Events(),
+              (Lines{"ShowVideoADEnd Defaut", "ShowVideoADEnd SaveMe Success", "ShowVideoADEnd SaveMe closed"}));
 
     QRV::Channel::SetType(QRV::ChannelType::vivo);
     receiver->ShowVideoADCallback("3");
@@ -143,15 +149,18 @@ TEST(OperatorAnswers, ALateAnswerNamesItsOwnProduct) {
 
 TEST(OperatorAnswers, ADamagedOrderCostsOnlyItself) {
     const auto order = [](const char* time, Value cost) {
-        return Value(ValueMap{{"createtime", ""}, {"timeStamp", time}, {"actualcost", cost}, {"propid", "1"}, {"orderid", ""}});
+        return Value(
+            ValueMap{{"createtime", ""}, {"timeStamp", time}, {"actualcost", cost}, {"propid", "1"}, {"orderid", ""}});
     };
-    const ValueList orders{order("5", "650"), order("soon", "9900"), ValueMap{{"actualcost", "9900"}}, 3, order("5", 9900),
-                           order("99", "9900"), order("5", "650")};
+    const ValueList orders{
+        order("5", "650"),   order("soon", "9900"), ValueMap{{"actualcost", "9900"}}, 3, order("5", 9900),
+        order("99", "9900"), order("5", "650")};
     const auto counts = [](int64_t time, const std::string&) { return time < 10; };
     EXPECT_EQ(OperatorAnswers::RechargeTotal(Json::Write(ValueMap{{"result", orders}}), counts), 12);
     EXPECT_EQ(OperatorAnswers::RechargeTotal("False", counts), 0);
 
-    const auto undelivered = OperatorAnswers::UndeliveredOrders(R"([{"orderId":"a","propId":1},{"propId":2},7,{"orderId":"b","propId":"3"}])");
+    const auto undelivered = OperatorAnswers::UndeliveredOrders(
+        R"([{"orderId":"a","propId":1},{"propId":2},7,{"orderId":"b","propId":"3"}])");
     ASSERT_EQ(undelivered.size(), 2u);
     EXPECT_EQ(undelivered[0].propId + undelivered[1].orderId, "1b");
 }

@@ -62,7 +62,8 @@ private:
 }  // namespace
 
 TEST_F(ServerClient, SendsEscapedIdsMembersAndSignatures) {
-    client.SendParamsHttpRequest("queue", {"a/b?c#", ".."}, ValueMap{{"shark", "reef"}, {"level", 3.0}}, Collect(), QRVHttpMethod::POST, false);
+    client.SendParamsHttpRequest("queue", {"a/b?c#", ".."}, ValueMap{{"shark", "reef"}, {"level", 3.0}}, Collect(),
+                                 QRVHttpMethod::POST, false);
     httplib::Request sent = Last();
     EXPECT_EQ(sent.method + " " + sent.target, "POST /queue/a%2Fb%3Fc%23/%2E%2E");
     EXPECT_EQ(sent.body, R"({"shark":"reef","level":3})");
@@ -179,7 +180,8 @@ TEST(ServerReply, NeedsASignatureUnlessItIsAnError) {
 }
 
 TEST(CloudSaveOrder, IsAsciiWithEveryMemberInOrder) {
-    const PostTool::SeverOrder order{.OrderType = PostTool::SeverOrder::Type::Upload, .Token = "a鲨b", .coin = 5, .GameData = "save"};
+    const PostTool::SeverOrder order{
+        .OrderType = PostTool::SeverOrder::Type::Upload, .Token = "a鲨b", .coin = 5, .GameData = "save"};
     EXPECT_EQ(order.ToJson(), R"({"OrderType":4,"Token":"ab","PassWord":null,"MacSting":null,"coin":5,"gem":0,)"
                               R"("GameData":"c2F2ZQ==","lastLoginTime":0,"userName":"","verNum":2})");
 }

@@ -24,7 +24,9 @@ protected:
 TEST_F(Switches, WhatIsMissingIsOffAndAnOddSharkIsIgnored) {
     int notices = 0;
     AnnouncementUIManager::Instance()->onServerVersionBackFun += {kNoOwner, [&notices] { ++notices; }};
-    Setting::Override("servers.switches", "assistancegifandroid piratepackageandroid=2 versionupdatenum=5 jumpsharkType=999 evolusharkType=2");
+    Setting::Override(
+        "servers.switches",
+        "assistancegifandroid piratepackageandroid=2 versionupdatenum=5 jumpsharkType=999 evolusharkType=2");
     Ask();
     EXPECT_TRUE(AppConfig::Instance().assistanceGiftActivitySwitch());
     EXPECT_FALSE(AppConfig::Instance().piratePackageSwitch());
@@ -49,7 +51,9 @@ TEST_F(Switches, ABadReplyIsLoggedAndChangesNothing) {
 }
 
 TEST_F(Switches, TheReplysOwnKeySaysWhatItExtends) {
-    standins::Servers::Answer("activity/5", R"({"recode":200,"requestKey":"functionExtend1","functionExtendStringDatas":{"b":"first","a":"last"}})");
+    standins::Servers::Answer(
+        "activity/5",
+        R"({"recode":200,"requestKey":"functionExtend1","functionExtendStringDatas":{"b":"first","a":"last"}})");
     manager.reqFunctionExtendConfig("activityItemAdjust");
     RunFrames(2);
     EXPECT_EQ(AnnouncementUIManager::Instance()->versionUpdateTips, "last");

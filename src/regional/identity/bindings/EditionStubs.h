@@ -39,7 +39,8 @@ class MetaData : public Object {};
 
 class GenericGamePlayerMetaData : public MetaData {
 public:
-    GenericGamePlayerMetaData(std::string image, std::string name) : profileImage(std::move(image)), alias(std::move(name)) {}
+    GenericGamePlayerMetaData(std::string image, std::string name)
+        : profileImage(std::move(image)), alias(std::move(name)) {}
 
     std::string profileImage;
     std::string alias;

@@ -8,7 +8,9 @@ namespace {
 
 ErrorMsg ErrorOf(const Value& message) { return {message["msg"].ToString()}; }
 
-PayResult OutcomeOf(const Value& message) { return {.message = message["message"].ToString(), .code = message["code"].ToString()}; }
+PayResult OutcomeOf(const Value& message) {
+    return {.message = message["message"].ToString(), .code = message["code"].ToString()};
+}
 
 }  // namespace
 
@@ -29,7 +31,8 @@ void QuickListener::ReceiveInitFailed(std::string json) { onInitFailed(ErrorOf(J
 
 void QuickListener::ReceiveLoginSuccess(std::string json) {
     const Value message = Json::Parse(json);
-    onLoginSuccess({ErrorOf(message), message["userId"].ToString(), message["userName"].ToString(), message["userToken"].ToString()});
+    onLoginSuccess({ErrorOf(message), message["userId"].ToString(), message["userName"].ToString(),
+                    message["userToken"].ToString()});
 }
 
 void QuickListener::ReceiveLoginFailed(std::string json) { onLoginFailed(ErrorOf(Json::Parse(json))); }

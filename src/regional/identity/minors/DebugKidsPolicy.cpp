@@ -22,7 +22,9 @@ REGISTER(DebugKidsPolicy) {
     MESSAGE(onClickOK);
 }
 
-Handle<GameObject> DebugKidsPolicy::show() { return Instantiate(Resources::Load<GameObject>("prefabs/Debug_KidsPolicy_InputAge")); }
+Handle<GameObject> DebugKidsPolicy::show() {
+    return Instantiate(Resources::Load<GameObject>("prefabs/Debug_KidsPolicy_InputAge"));
+}
 
 void DebugKidsPolicy::Update() { text->SetText(Concat("AGE: ", slider->GetValue())); }
 

@@ -16,7 +16,8 @@ Value holidayConfig;  // {"2025": {"holiday": ["0101", ...]}, ...}
 bool IsPlayDay(DateTime date) {
     const DayOfWeek day = date.DayOfWeek();
     if (day == DayOfWeek::Friday || day == DayOfWeek::Saturday || day == DayOfWeek::Sunday) return true;
-    return indexOfJsonArray(Format("{0:D2}{1:D2}", date.Month(), date.Day()), holidayConfig[ToText(date.Year())]["holiday"]) >= 0;
+    return indexOfJsonArray(Format("{0:D2}{1:D2}", date.Month(), date.Day()),
+                            holidayConfig[ToText(date.Year())]["holiday"]) >= 0;
 }
 
 }  // namespace

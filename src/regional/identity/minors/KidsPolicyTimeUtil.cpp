@@ -18,7 +18,9 @@ bool isLateNight(DateTime t) { return t.Hour() > kLastEveningHour || t.Hour() < 
 
 int64_t DateTime2UnixTimeStamp(DateTime time) { return time.ToUniversalTime().ToUnixSeconds(); }
 
-DateTime UnixTimeStamp2DateTime(int64_t unixTimeStamp) { return DateTime::FromUnixSeconds(unixTimeStamp).ToLocalTime(); }
+DateTime UnixTimeStamp2DateTime(int64_t unixTimeStamp) {
+    return DateTime::FromUnixSeconds(unixTimeStamp).ToLocalTime();
+}
 
 void TestConvertion() {
     const DateTime afternoon(2020, 2, 10, 16, 38, 15, DateTimeKind::Local);

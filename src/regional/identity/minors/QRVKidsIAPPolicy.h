@@ -9,7 +9,8 @@ namespace QRV {
 class QRVKidsValidate;
 
 /// A refusal's name is reported, and ends the key of its message.
-ENUM(IAPPolicyResult, OK, UNDER_8_NO_IAP, UNDER_16_ONCE_OVER, UNDER_16_MONTH_OVER, UNDER_18_ONCE_OVER, UNDER_18_MONTH_OVER);
+ENUM(IAPPolicyResult, OK, UNDER_8_NO_IAP, UNDER_16_ONCE_OVER, UNDER_16_MONTH_OVER, UNDER_18_ONCE_OVER,
+     UNDER_18_MONTH_OVER);
 
 /// The spending rule of one age band. Prices are in yuan.
 class IIAPPolicyAgeStrategy {

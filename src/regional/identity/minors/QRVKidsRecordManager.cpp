@@ -18,7 +18,8 @@ void BeginPeriod(std::string_view keyOfTime, std::string_view keyOfRecord, DateT
 }
 
 /// What the record will be with `toAdd`. A period that has ended is replaced first.
-int64_t TotalWith(std::string_view keyOfTime, std::string_view keyOfRecord, DateTime now, uint32_t toAdd, TimeChecker isCurrent) {
+int64_t TotalWith(std::string_view keyOfTime, std::string_view keyOfRecord, DateTime now, uint32_t toAdd,
+                  TimeChecker isCurrent) {
     if (!isCurrent(getUserDataByKey(keyOfTime, DateTime::MinValue()), now)) BeginPeriod(keyOfTime, keyOfRecord, now);
     return int64_t{getUserDataByKey(keyOfRecord, 0)} + toAdd;
 }

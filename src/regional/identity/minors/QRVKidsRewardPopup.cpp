@@ -55,11 +55,12 @@ Handle<Popup_Message> QRVKidsRewardPopup::show(const Options& options) {
     return content->GetComponentInParent<Popup_Message>();
 }
 
-void QRVKidsRewardPopup::setup(std::string_view messageUpKey, std::string_view messageDownKey, TitleIconType titleIconType,
-                               bool showTimeTip) {
+void QRVKidsRewardPopup::setup(std::string_view messageUpKey, std::string_view messageDownKey,
+                               TitleIconType titleIconType, bool showTimeTip) {
     tipUp->SetText(Localized(messageUpKey));
     tipDown->SetText(Localized(messageDownKey));
-    if (titleIconType != TitleIconType::Hide) Util::FindSubObject(titleIconRoot, EnumName(titleIconType))->SetActive(true);
+    if (titleIconType != TitleIconType::Hide)
+        Util::FindSubObject(titleIconRoot, EnumName(titleIconType))->SetActive(true);
     ShowRewards();
     timeTip->SetActive(showTimeTip);
 }

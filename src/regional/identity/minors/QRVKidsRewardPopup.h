@@ -30,7 +30,8 @@ public:
 
     static Handle<Popup_Message> show(const Options& options);
 
-    void setup(std::string_view messageUpKey, std::string_view messageDownKey, TitleIconType titleIconType, bool showTimeTip);
+    void setup(std::string_view messageUpKey, std::string_view messageDownKey, TitleIconType titleIconType,
+               bool showTimeTip);
     void setButtonAccept(std::string_view key);
     void setButtonCancel(std::string_view key);
     void onAcceptClicked();

@@ -48,7 +48,9 @@ QRVKidsTimePolicy::TimePolicyType QRVKidsTimePolicy::doCheck() const {
     return IsPlayHour() ? TimePolicyType::OK : TimePolicyType::CANT_PLAY;
 }
 
-bool QRVKidsTimePolicy::checkOneDayTime() const { return MinutesToday() >= (IsPlayHour() ? HOLIDAY_MAX_TIME : DAY_MAX_TIME); }
+bool QRVKidsTimePolicy::checkOneDayTime() const {
+    return MinutesToday() >= (IsPlayHour() ? HOLIDAY_MAX_TIME : DAY_MAX_TIME);
+}
 
 void QRVKidsTimePolicy::checkKidRewardTip() {
     if (tiped || !Rozu::_FlowManager || Rozu::_FlowManager->State != FlowManager::EState::InFrontEnd) return;

@@ -6,7 +6,9 @@
 /// Integers and local dates in the device's preferences. A date is kept as 32-bit Unix seconds.
 namespace QRV::QRVPlayerPrefHelper {
 
-inline int getUserDataByKey(std::string_view key, int defaultValue) { return engine::Preferences::GetInt(key, defaultValue); }
+inline int getUserDataByKey(std::string_view key, int defaultValue) {
+    return engine::Preferences::GetInt(key, defaultValue);
+}
 
 inline engine::DateTime getUserDataByKey(std::string_view key, engine::DateTime defaultValue) {
     constexpr int kNoDate = -1;

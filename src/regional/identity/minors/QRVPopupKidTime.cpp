@@ -18,7 +18,8 @@ REGISTER(QRVPopupKidTime) {
 
 Handle<Popup_Message> QRVPopupKidTime::show(std::string_view title, std::string_view acceptButton,
                                             UIPopup::CloseCallback onCloseCallback) {
-    return ZQEAPI::showOnPopup("prefabs/QRVPopupKidTime", title, std::move(onCloseCallback), /*alwaysShowCloseButton=*/false, acceptButton)
+    return ZQEAPI::showOnPopup("prefabs/QRVPopupKidTime", title, std::move(onCloseCallback),
+                               /*alwaysShowCloseButton=*/false, acceptButton)
         ->GetComponentInParent<Popup_Message>();
 }
 

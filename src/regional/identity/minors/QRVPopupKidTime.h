@@ -13,7 +13,8 @@ namespace QRV {
 /// The content of the popups about a minor's play time. It names the daily task that rewards coming back.
 class QRVPopupKidTime : public Component {
 public:
-    static Handle<Popup_Message> show(std::string_view title, std::string_view acceptButton, UIPopup::CloseCallback onCloseCallback);
+    static Handle<Popup_Message> show(std::string_view title, std::string_view acceptButton,
+                                      UIPopup::CloseCallback onCloseCallback);
 
 private:
     void Awake() override;
