@@ -7,7 +7,7 @@
 
 namespace {
 
-enum class Place { Water, Surface, Floor };
+enum class Place { Water, Surface, Floor, Air };
 enum class End { Eaten, BlownUp, Lasts };
 
 struct Row {
@@ -17,6 +17,65 @@ struct Row {
 };
 
 const Row kRows[] = {
+    {"Angler", Place::Water, End::Eaten},
+    {"Barracuda", Place::Water, End::Eaten},
+    {"Blobfish", Place::Water, End::Eaten},
+    {"Butterflyfish", Place::Water, End::Eaten},
+    {"ClownFish", Place::Water, End::Eaten},
+    {"Cod", Place::Water, End::Eaten},
+    {"DodovBass", Place::Water, End::Eaten},
+    {"ElectricEel", Place::Water, End::Eaten},
+    {"Gemfish", Place::Water, End::Eaten},
+    {"Gulper", Place::Water, End::Eaten},
+    {"Jellyfish1", Place::Water, End::Eaten},
+    {"Jellyfish2", Place::Water, End::Eaten},
+    {"Jellyfish3", Place::Water, End::Eaten},
+    {"Lanternfish", Place::Water, End::Eaten},
+    {"Lionfish", Place::Water, End::Eaten},
+    {"Mahimahi", Place::Water, End::Eaten},
+    {"PufferFish", Place::Water, End::Eaten},
+    {"Sailfish", Place::Water, End::Eaten},
+    {"Sardine", Place::Water, End::Eaten},
+    {"Stingray", Place::Water, End::Eaten},
+    {"Tang", Place::Water, End::Eaten},
+    {"Tuna", Place::Water, End::Eaten},
+    {"TurkeyFish", Place::Water, End::Eaten},
+    {"Turtle", Place::Water, End::Eaten},
+    {"EnemySharkReef", Place::Water, End::Eaten},
+    {"EnemySharkHammerhead", Place::Water, End::Eaten},
+    {"EnemySharkGreatWhite", Place::Water, End::Eaten},
+    {"EnemySharkMegalodon", Place::Water, End::Eaten},
+    {"Diver", Place::Water, End::Eaten},
+    {"DiverKnife", Place::Water, End::Eaten},
+    {"DiverSpearGun", Place::Water, End::Eaten},
+    {"PenguinSwimmer", Place::Water, End::Eaten},
+    {"CageMan", Place::Water, End::Eaten},
+    {"CageWoman", Place::Water, End::Eaten},
+    {"CageCameraman", Place::Water, End::Eaten},
+    {"CageGunner", Place::Water, End::Eaten},
+    {"Snowman", Place::Floor, End::Eaten},
+    {"SwimmerMale", Place::Surface, End::Eaten},
+    {"SwimmerFemale", Place::Surface, End::Eaten},
+    {"BeachMale", Place::Surface, End::Eaten},
+    {"BeachFemale", Place::Surface, End::Eaten},
+    {"Lifeguard", Place::Surface, End::Eaten},
+    {"Explorer", Place::Surface, End::Eaten},
+    {"SharkMan", Place::Surface, End::Eaten},
+    {"Elf", Place::Surface, End::Eaten},
+    {"Marlo", Place::Surface, End::Eaten},
+    {"Tukka", Place::Surface, End::Eaten},
+    {"Penguin", Place::Surface, End::Eaten},
+    {"TubeMan", Place::Surface, End::Eaten},
+    {"ShipwreckedMale", Place::Surface, End::Eaten},
+    {"ShipwreckedFemale", Place::Surface, End::Eaten},
+    {"Fisherman", Place::Surface, End::Eaten},
+    {"FishermanSkipper", Place::Surface, End::Eaten},
+    {"HarpoonMan", Place::Surface, End::Eaten},
+    {"SharkFinner", Place::Surface, End::Eaten},
+    {"SharkFinnerButcher", Place::Surface, End::Eaten},
+    {"Pelican", Place::Surface, End::Eaten},
+    {"RareBird", Place::Surface, End::Eaten},
+    {"AlienPelican", Place::Air, End::Eaten},
     {"Crab", Place::Floor, End::Eaten},
     {"CrabBlue", Place::Floor, End::Eaten},
     {"GiantCrab", Place::Floor, End::Lasts},
@@ -50,6 +109,7 @@ protected:
     static Vector3 PositionFor(Place place) {
         Vector3 position = kOpenWater + kLeft * 8.0f;
         if (place == Place::Surface) position.y = GameLogic::WaterHeight;
+        if (place == Place::Air) position.y = GameLogic::WaterHeight + 5;
         if (place == Place::Floor) position.y = GameLogic::GetGroundHeight(position, kInfinity) + 2;
         return position;
     }

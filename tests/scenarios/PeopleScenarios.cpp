@@ -87,7 +87,7 @@ TEST(PeopleScenario, ABystanderStaysOnItsFeet) {
     const auto walker = sea.Add<AISwimmer>("BeachMale", {20, kSurface + 1.5f, 0});
     RunSeconds(8);
     ASSERT_TRUE(walker);
-    EXPECT_NEAR(HeightOf(walker), 1, 0.25f);
+    EXPECT_NEAR(HeightOf(walker), 1.3f, 0.15f);
 }
 
 TEST(PeopleScenario, AFishermanThrownOverboardFloats) {

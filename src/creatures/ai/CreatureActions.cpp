@@ -20,9 +20,7 @@
 namespace CreatureActions {
 namespace {
 
-constexpr float kSuctionTopSpeed = 100;
 constexpr float kSuctionRadiusScale = 0;
-constexpr float kSuctionTimeScale = 0.5f;
 constexpr float kLureShareOfSharkSpeed = 0.5f;
 constexpr float kSplashSpread = 0.5f;
 constexpr float kMinSplashPause = 0.2f;
@@ -30,8 +28,6 @@ constexpr float kMaxSplashPause = 0.8f;
 constexpr float kMinFlightTime = 0.1f;
 
 Handle<Vortex> SharksVortex() { return GameLogic::player() ? GameLogic::player()->vortex() : nullptr; }
-
-float SuctionSpeed(float time) { return Lerp(kSuctionStartSpeed, kSuctionTopSpeed, time); }
 
 }  // namespace
 
@@ -47,11 +43,6 @@ bool SharkCanBeAttacked() { return GameLogic::player() && GameLogic::player()->C
 
 float LureSpeed() { return App::sharkStats()->sharkSpeed * kLureShareOfSharkSpeed; }
 
-bool CountDown(float& timer) {
-    timer = std::max(0.0f, timer - Time::Delta());
-    return timer == 0;
-}
-
 void EndStunLook(const Component& creature, AI::State stun) {
     const Handle<Edible> edible = creature.GetComponent<Edible>();
     if (!edible) return;
@@ -62,29 +53,16 @@ void EndStunLook(const Component& creature, AI::State stun) {
     }
 }
 
-void ReleaseDepth(const Handle<RigidBody>& body) {
-    if (!body) return;
-    const int held = static_cast<int>(body->Constraints());
-    body->SetConstraints(
-        static_cast<RigidBodyConstraints>(held & ~static_cast<int>(RigidBodyConstraints::FreezePositionZ)));
-}
-
 void CutLoose(const Handle<RigidBody>& body) {
     body->GetTransform()->SetParent(nullptr);
     body->SetIsKinematic(false);
 }
 
-void PullIntoVortex(const Handle<RigidBody>& body, float time) {
-    if (const Handle<Vortex> vortex = SharksVortex()) {
-        vortex->MoveObjectToSuctionPos(body, SuctionSpeed(time), time, 1, kSuctionRadiusScale, kSuctionTimeScale);
-    }
-}
-
 void SteerIntoVortex(MovementControl& movement, float time, float randomizer) {
     const Handle<Vortex> vortex = SharksVortex();
     if (!vortex) return;
-    movement.SetMovementSpeed(SuctionSpeed(time));
-    movement.MoveTowardsPoint(vortex->GetSuctionPos(time, randomizer, kSuctionRadiusScale, kSuctionTimeScale), true);
+    movement.SetMovementSpeed(Encounters::VortexSpeed(time));
+    movement.MoveTowardsPoint(vortex->GetSuctionPos(time, randomizer, kSuctionRadiusScale, Encounters::kVortexTimeScale), true);
 }
 
 Vector3 WaterResistance(const RigidBody& body, float buoyancy, float maxDepth) {
@@ -122,7 +100,7 @@ Vector3 LobVelocity(Vector3 from, Vector3 to, float speedX) {
 
 bool Shoot(const Handle<GameObject>& prefab, Vector3 from, Vector3 heading, Vector3 velocity, float damage) {
     const Handle<GameObject> shot =
-        SpawnerManager::Spawn(prefab, nullptr, from, AngleAxis(Util::ToAngleDegreesXY(heading), kForward));
+        SpawnerManager::Spawn(prefab, nullptr, from, Encounters::Heading(heading));
     const Handle<Projectile> projectile = shot ? shot->GetComponent<Projectile>() : nullptr;
     if (projectile) projectile->Init(velocity, damage, false);
     return static_cast<bool>(projectile);

@@ -4,6 +4,7 @@
 
 #include "app/sound/SoundEffect.h"
 #include "creatures/ai/AI.h"
+#include "creatures/ai/Encounters.h"
 
 namespace engine {
 class RigidBody;
@@ -25,17 +26,14 @@ bool SharkCanBeAttacked();
 /// The speed at which a lured creature comes to the shark.
 float LureSpeed();
 
-/// Counts down to 0. True once it is there.
-bool CountDown(float& timer);
+using Encounters::CountDown;
 /// Tells the creature's edible that the stun of this state is over.
 void EndStunLook(const Component& creature, AI::State stun);
 
-/// Lets a body leave the play plane.
-void ReleaseDepth(const Handle<RigidBody>& body);
 /// Takes a body off whatever carries it.
 void CutLoose(const Handle<RigidBody>& body);
-/// One frame's pull of the shark's vortex, `time` seconds after it has taken hold.
-void PullIntoVortex(const Handle<RigidBody>& body, float time);
+/// One frame's pull of the shark's vortex, for a creature that keeps the time itself.
+inline void PullIntoVortex(const Handle<RigidBody>& body, float time) { Encounters::PullIntoVortex(body, time); }
 void SteerIntoVortex(MovementControl& movement, float time, float randomizer);
 /// The lift and drag on a body under y = 0, as an acceleration.
 Vector3 WaterResistance(const RigidBody& body, float buoyancy, float maxDepth);

@@ -210,6 +210,6 @@ void AIFisherman::OnIgnite(float, Ref<KillAccumulator>) {
 void AIFisherman::OnVortexStun() {
     Enter(State::vortexStunned);
     LeaveBoat();
-    ReleaseDepth(m_rigidbody);
+    Encounters::FreeDepth(*m_rigidbody);
     m_animControl->PlayDie(false);
 }

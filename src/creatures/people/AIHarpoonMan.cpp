@@ -87,5 +87,5 @@ void AIHarpoonMan::OnVortexStun() {
     m_vortexStunTime = 0;
     if (m_parentBoat) m_parentBoat->OnBlokeVortexStun();
     CutLoose(GetComponent<RigidBody>());
-    ReleaseDepth(GetComponent<RigidBody>());
+    Encounters::FreeDepth(*GetComponent<RigidBody>());
 }

@@ -224,6 +224,6 @@ void AISharkFinner::OnMedusaStun(float stunTime) {
 void AISharkFinner::OnVortexStun() {
     Enter(State::vortexStunned);
     CutLoose(m_rigidbody);
-    ReleaseDepth(m_rigidbody);
+    Encounters::FreeDepth(*m_rigidbody);
     m_animControl->PlayDie(false);
 }

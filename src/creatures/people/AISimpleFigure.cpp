@@ -44,7 +44,7 @@ void AISimpleFigure::OnFreeze(float freezeTime) {
 void AISimpleFigure::OnVortexStun() {
     m_vortexStunned = true;
     m_vortexStunTime = 0;
-    ReleaseDepth(m_cachedRigidbody);
+    Encounters::FreeDepth(*m_cachedRigidbody);
 }
 
 void AISimpleFigure::Die() {

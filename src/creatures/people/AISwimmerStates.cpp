@@ -291,7 +291,7 @@ void AISwimmer::Splash() {
 
 void AISwimmer::SetStateVortexStunned() {
     Enter(State::vortexStunned);
-    ReleaseDepth(GetComponent<RigidBody>());
+    Encounters::FreeDepth(*GetComponent<RigidBody>());
     m_movementControl->SetMovementSpeed(kSuctionStartSpeed);
     m_movementControl->OnVortexStun();
     m_animControl->PlayDie(false);

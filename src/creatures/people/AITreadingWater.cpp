@@ -24,6 +24,7 @@ using namespace CreatureActions;
 namespace {
 
 constexpr float kTurnDampingDegrees = 20;
+constexpr float kCreepSpeed = 0.001f;
 constexpr float kHoldingSpeed = 2;
 constexpr float kHoldingSlowDistance = 0.1f;
 constexpr float kSurfaceSpread = 5;
@@ -34,6 +35,8 @@ constexpr float kStruggleAnimationRate = 3;
 }  // namespace
 
 void CageDiverMovementControl::RotateToPointInDirection(Vector3 direction, bool snap) {
+    // A body at rest does not turn, so one that aims creeps along its aim.
+    if (m_lockedOn && m_setMovementVelocity == kZero3) m_setMovementVelocity = m_aimingDirection * kCreepSpeed;
     MovementControl::RotateToPointInDirection(m_lockedOn ? m_aimingDirection : direction, snap);
 }
 
@@ -184,7 +187,7 @@ void AITreadingWater::SetStateVortexStunned() {
     m_state = State::vortexStunned;
     m_stateTime = 0;
     m_movementControl->SetMovementSpeed(kSuctionStartSpeed);
-    ReleaseDepth(GetComponent<RigidBody>());
+    Encounters::FreeDepth(*GetComponent<RigidBody>());
     m_animControl->PlayDie(false);
 }
 

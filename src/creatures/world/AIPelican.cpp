@@ -239,13 +239,13 @@ void AIPelican::OnHitByFootball() {
 }
 
 void AIPelican::OnVortexStun() {
-    ReleaseDepth(m_rigidbody);
+    Encounters::FreeDepth(*m_rigidbody);
     EnterFlapping(State::vortexStunned, kFranticFlapRate);
     m_vortexStateTime = 0;
 }
 
 void AIPelican::OnIgnite(float, Ref<KillAccumulator>) {
-    ReleaseDepth(m_rigidbody);
+    Encounters::FreeDepth(*m_rigidbody);
     EnterFlapping(State::ignited, kFranticFlapRate);
     m_rigidbody->SetVelocity(-m_rigidbody->Velocity());
 }
@@ -328,5 +328,10 @@ void AIAlienPelican::FreezeForSeconds(float seconds) {
 Routine AIAlienPelican::HoldStill(float seconds) {
     m_rigidbody->SetVelocity(kZero3);
     co_await Seconds(seconds);
+    if (m_state != State::frozen) co_return;
+    const Handle<Edible> edible = GetComponent<Edible>();
+    if (edible && edible->IsLaserStunned()) edible->OnLaserStunTimeOut();
+    if (edible && edible->IsFrozen()) edible->OnFrozenTimeOut();
+    if (edible && edible->m_medusaStunned) edible->OnMedusaStunTimeOut();
     SetStateWander();
 }
