@@ -76,6 +76,8 @@ const Row kRows[] = {
     {"Pelican", Place::Surface, End::Eaten},
     {"RareBird", Place::Surface, End::Eaten},
     {"AlienPelican", Place::Air, End::Eaten},
+    {"Treasure1", Place::Floor, End::Eaten},
+    {"Treasure15", Place::Floor, End::Eaten},
     {"Crab", Place::Floor, End::Eaten},
     {"CrabBlue", Place::Floor, End::Eaten},
     {"GiantCrab", Place::Floor, End::Lasts},
@@ -139,6 +141,7 @@ TEST_P(CreatureTable, LivesIsStunnedAndMeetsItsEnd) {
     if (row.end == End::Eaten) {
         App::sharkStats()->currentGameplaySharkType = SharkType::megalodon;
         Shark().IsMegaShark = true;
+        edible->SetEnabled(true);  // it was too large for the shark that it was made beside
         EXPECT_TRUE(edible->OnBitten(Shark().eater(), KillStyle::normal, kills));
     } else {
         Shark().RemoteKillGameObject(creature, kills, false, DeathCause::BlownUp);

@@ -111,6 +111,18 @@ TEST(PeopleScenario, PelicansComeWhileTheSurfaceIsInView) {
     EXPECT_TRUE(seen);
 }
 
+TEST(SunkenObjects, AllFifteenSunkenObjectsLieSomewhere) {
+    Game game;
+    game.StartRun();
+    std::string names;
+    for (const Handle<Spawner>& spawner : FindComponents<Spawner>()) {
+        if (spawner->m_spawnObject) names += spawner->m_spawnObject->Name() + ",";
+    }
+    for (int number = 1; number <= 15; ++number) {
+        EXPECT_TRUE(names.find(fmt::format("PF_Treasure{},", number)) != std::string::npos) << number;
+    }
+}
+
 TEST(Lob, MeetsItsTargetAndTakesATenthOfASecondAtLeast) {
     EXPECT_NEAR(CreatureActions::LobVelocity({0, 0, 0}, {-10, 2, 0}, 10).y, 6.905f, 1e-3f);
     EXPECT_EQ(CreatureActions::LobVelocity({0, 0, 0}, {-10, 2, 0}, 10).x, -10);

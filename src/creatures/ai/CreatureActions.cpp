@@ -62,7 +62,8 @@ void SteerIntoVortex(MovementControl& movement, float time, float randomizer) {
     const Handle<Vortex> vortex = SharksVortex();
     if (!vortex) return;
     movement.SetMovementSpeed(Encounters::VortexSpeed(time));
-    movement.MoveTowardsPoint(vortex->GetSuctionPos(time, randomizer, kSuctionRadiusScale, Encounters::kVortexTimeScale), true);
+    movement.MoveTowardsPoint(
+        vortex->GetSuctionPos(time, randomizer, kSuctionRadiusScale, Encounters::kVortexTimeScale), true);
 }
 
 Vector3 WaterResistance(const RigidBody& body, float buoyancy, float maxDepth) {
@@ -99,8 +100,7 @@ Vector3 LobVelocity(Vector3 from, Vector3 to, float speedX) {
 }
 
 bool Shoot(const Handle<GameObject>& prefab, Vector3 from, Vector3 heading, Vector3 velocity, float damage) {
-    const Handle<GameObject> shot =
-        SpawnerManager::Spawn(prefab, nullptr, from, Encounters::Heading(heading));
+    const Handle<GameObject> shot = SpawnerManager::Spawn(prefab, nullptr, from, Encounters::Heading(heading));
     const Handle<Projectile> projectile = shot ? shot->GetComponent<Projectile>() : nullptr;
     if (projectile) projectile->Init(velocity, damage, false);
     return static_cast<bool>(projectile);
