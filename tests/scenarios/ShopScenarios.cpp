@@ -69,7 +69,7 @@ TEST(ShopScenario, ABoughtHatIsWornInTheNextRunAfterARestart) {
         EXPECT_EQ(Coins(), 850);
         EXPECT_TRUE(Owned().GetShopItemInteractionDescriptionRead("Straw Hat"));
         EXPECT_TRUE(GameObject::Find("PF_StrawHat(Clone)"));
-        for (const char* item : {"Sunglasses", "Flower Lei", "Lucky Anchor"}) Owned().AddItemToInventory(item, 1, true);
+        for (const char* item : {"Sunglasses", "Flower Lei", "Swim Ring"}) Owned().AddItemToInventory(item, 1, true);
         Panel()->UpdateItemsBar();
         RunFrames(kSettleFrames);
         game.Screenshot("equipment");

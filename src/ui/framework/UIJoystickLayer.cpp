@@ -98,7 +98,8 @@ Handle<GameObject> UIJoystickLayer::FocusToResume() const {
 
 void UIJoystickLayer::Update() {
     if (!PlatformUtils::Instance().IsAndroidPC || IsCovered()) return;
-    const Handle<GameObject> selected = ButtonSelectedForJoystick();
+    Handle<GameObject> selected = ButtonSelectedForJoystick();
+    if (selected && !selected->ActiveInHierarchy()) selected = nullptr;  // a click hid its own button
     if (mUsingKeyboardInAndroidPC) {
         mUsingKeyboardInAndroidPC = static_cast<bool>(selected);  // nothing selected: back to the mouse
         if (selected) mButtonFocusForJoystick = selected;
