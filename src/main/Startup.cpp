@@ -37,11 +37,15 @@ void OpenWindow(const Options& options) {
     Browser::SetUsesDesktop(true);
 }
 
+void OpenOffscreen(const Options& options) {
+    Display::Open({.title = kTitle, .width = options.width, .height = options.height, .offscreen = true});
+}
+
 void GoHeadless(const Options& options) {
     Clock::UseVirtual();
     Screen::Resize(options.width, options.height);
-    if (options.screenshot.empty()) return;
-    Display::Open({.title = kTitle, .width = options.width, .height = options.height, .offscreen = true});
+    if (options.screenshot.empty() && !options.offscreen) return;
+    OpenOffscreen(options);
     Display::SetDrawsEveryFrame(false);
 }
 
@@ -78,6 +82,8 @@ void Begin(const Options& options) {
     Random::Seed(seed);
     if (options.headless) {
         GoHeadless(options);
+    } else if (options.offscreen) {
+        OpenOffscreen(options);
     } else {
         OpenWindow(options);
     }

@@ -17,6 +17,7 @@ struct Options {
     standins::DeviceKind device = standins::DeviceKind::Pc;
     std::optional<std::uint64_t> seed;  // else a fresh one
     bool headless = false;              // no window and no sound, on the virtual clock
+    bool offscreen = false;             // draw into memory, with no window and no sound; for measuring
     bool exclusive = false;             // refuse a data folder that another copy of the game is using
     bool development = false;
     std::optional<int> frames;         // quit after so many

@@ -11,26 +11,32 @@
 
 namespace {
 
+constexpr std::string_view kWholeGame = "game ";
+
+enum class Form { Table, FirstJsonMembers, MoreJsonMembers };
+
 std::map<std::string_view, tool::BenchFunction>& Benches() {
     static std::map<std::string_view, tool::BenchFunction> benches;
     return benches;
 }
 
-void Print(std::string_view benchName, const tool::Bench::Figure& figure, bool asJson) {
-    if (asJson) {
-        fmt::print("{{\"bench\": \"{}\", \"figure\": \"{}\", \"value\": {:.6g}, \"unit\": \"{}\"}}\n", benchName,
-                   figure.name, figure.value, figure.unit);
-    } else {
-        fmt::print("{:<20} {:<48} {:>12.3f} {}\n", benchName, figure.name, figure.value, figure.unit);
+void Print(std::string_view benchName, const std::vector<tool::Bench::Figure>& figures, Form form) {
+    for (const auto& figure : figures) {
+        if (form == Form::Table) {
+            fmt::print("{:<20} {:<48} {:>12.3f} {}\n", benchName, figure.name, figure.value, figure.unit);
+            continue;
+        }
+        const bool isFirst = std::exchange(form, Form::MoreJsonMembers) == Form::FirstJsonMembers;
+        fmt::print("{}\n  \"{}\": {:.4g}", isFirst ? "" : ",", figure.name, figure.value);
     }
 }
 
-int Run(std::string_view name, tool::BenchFunction function, bool asJson) {
+int Run(std::string_view name, tool::BenchFunction function, Form form) {
     try {
         engine::Paths::SetRoot(engine::Paths::Data() / name);
         tool::Bench bench;
         function(bench);
-        for (const auto& figure : bench.Figures()) Print(name, figure, asJson);
+        Print(name, bench.Figures(), form);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", name, error.what());
@@ -39,11 +45,11 @@ int Run(std::string_view name, tool::BenchFunction function, bool asJson) {
 }
 
 /// Managers live as long as their process, so one bench would weigh on the next.
-bool RunInOwnProcess(std::string_view name, tool::BenchFunction function, bool asJson) {
+bool RunInOwnProcess(std::string_view name, tool::BenchFunction function, Form form) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        const int status = Run(name, function, asJson);
+        const int status = Run(name, function, form);
         std::fflush(nullptr);
         _exit(status);
     }
@@ -55,7 +61,7 @@ bool RunInOwnProcess(std::string_view name, tool::BenchFunction function, bool a
 
 bool tool::AddBench(const char* name, BenchFunction run) { return Benches().emplace(name, run).second; }
 
-TOOL_COMMAND("bench", "[FILTER] [--json]: measure the benches whose name contains FILTER (JSON: an object a line)") {
+TOOL_COMMAND("bench", "[FILTER] [--json]: measure the benches whose name contains FILTER (--json alone: the game's)") {
     std::string_view filter;
     bool asJson = false;
     for (int index = 1; index < argc; ++index) {
@@ -65,16 +71,22 @@ TOOL_COMMAND("bench", "[FILTER] [--json]: measure the benches whose name contain
             filter = argv[index];
         }
     }
+    if (asJson && filter.empty()) filter = kWholeGame;
 
-    int matched = 0;
+    int passed = 0;
     int failed = 0;
+    if (asJson) fmt::print("{{");
     for (const auto& [name, function] : Benches()) {
         if (name.find(filter) == std::string_view::npos) continue;
-        ++matched;
-        if (RunInOwnProcess(name, function, asJson)) continue;
-        ++failed;
-        fmt::print(stderr, "The bench \"{}\" failed.\n", name);
+        const Form form = !asJson ? Form::Table : passed == 0 ? Form::FirstJsonMembers : Form::MoreJsonMembers;
+        if (RunInOwnProcess(name, function, form)) {
+            ++passed;
+        } else {
+            ++failed;
+            fmt::print(stderr, "The bench \"{}\" failed.\n", name);
+        }
     }
-    if (matched == 0) fmt::print(stderr, "No bench has \"{}\" in its name.\n", filter);
-    return matched > 0 && failed == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (asJson) fmt::print("\n}}\n");
+    if (passed + failed == 0) fmt::print(stderr, "No bench has \"{}\" in its name.\n", filter);
+    return passed > 0 && failed == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

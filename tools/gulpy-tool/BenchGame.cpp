@@ -5,31 +5,80 @@
 #include "engine/core/Frame.h"
 #include "engine/ui/controls/Button.h"
 #include "main/Startup.h"
+#include "run/player/Player.h"
+#include "run/state/GameLogic.h"
+#include "ui/framework/MenuLoadingSpinner.h"
 #include "ui/framework/PopupManager.h"
 
 namespace tool {
+namespace {
 
-constexpr int kMostFramesToStart = 5000;
+using State = FlowManager::EState;
+
+constexpr int kMostFramesToWait = 5000;
+constexpr int kFramesBetweenPresses = 30;
+
+bool IsIn(State state) {
+    return Rozu::_FlowManager && Rozu::_FlowManager->State == state && Rozu::_FlowManager->mNewFLowStateIsReady;
+}
+
+void ClosePopup() {
+    if (!Rozu::_FlowManager) return;
+    if (const auto popup = PopupManager::Instance()->GetCurrentPopup()) popup->Close(ECloseAction::PopupXButton);
+}
+
+void PressPlay() {
+    if (IsPlayOffered()) GameObject::Find("BtnPlay")->GetComponent<Button>()->Click();
+}
+
+/// Runs frames until `isDone`, calling `nudge` now and then.
+void RunUntil(const std::string& what, const std::function<bool()>& isDone, const std::function<void()>& nudge) {
+    for (int frame = 0; !isDone(); ++frame) {
+        if (frame == kMostFramesToWait) throw StateError("Waited in vain for " + what);
+        if (frame % kFramesBetweenPresses == 0) nudge();
+        RunFrame();
+    }
+}
+
+}  // namespace
 
 void RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) RunFrame();
 }
 
-static bool IsIn(FlowManager::EState state) {
-    return Rozu::_FlowManager && Rozu::_FlowManager->State == state && Rozu::_FlowManager->mNewFLowStateIsReady;
-}
-
 void StartRun() {
     startup::Begin({.seed = 1, .headless = true});
     startup::LoadFirstScene();
-    for (int frame = 0; !IsIn(FlowManager::EState::InGame); frame += 30) {
-        if (frame > kMostFramesToStart) throw StateError("The run did not start");
-        const Handle<GameObject> play = IsIn(FlowManager::EState::InFrontEnd) ? GameObject::Find("BtnPlay") : nullptr;
-        if (play) play->GetComponent<Button>()->Click();
-        RunFrames(30);
-    }
+    EnterRun();
     RunFrames(60);
-    if (const auto popup = PopupManager::Instance()->GetCurrentPopup()) popup->Close(ECloseAction::PopupXButton);
+    ClosePopup();
+}
+
+bool IsPlayOffered() {
+    return IsIn(State::InFrontEnd) && !PopupManager::Instance()->IsPopupShowing() &&
+           !FindComponent<Tarvo::MenuLoadingSpinner>() && GameObject::Find("BtnPlay");
+}
+
+void GoToPlayButton() { RunUntil("a menu", IsPlayOffered, ClosePopup); }
+
+void EnterRun() {
+    const auto nudge = [] {
+        ClosePopup();
+        PressPlay();
+    };
+    RunUntil("the run", [] { return IsIn(State::InGame); }, nudge);
+}
+
+void EndRun() {
+    GameLogic::OnPlayerDeath();
+    RunUntil("the results", [] { return IsIn(State::ResultsScreen); }, [] {});
+}
+
+void KeepBotPlaying() {
+    if (!IsIn(State::InGame)) EnterRun();
+    RunUntil("the popups to close", [] { return !PopupManager::Instance()->IsPopupShowing(); }, ClosePopup);
+    if (!IsIn(State::InGame)) return KeepBotPlaying();
+    if (!GameLogic::player()->GetIsAutoplaying()) GameLogic::player()->SetAutoplay(true);
 }
 
 }  // namespace tool

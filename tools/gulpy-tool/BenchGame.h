@@ -7,4 +7,15 @@ void RunFrames(int count);
 /// Boots the real game headless and plays through to a running shark.
 void StartRun();
 
+/// Whether a menu is up and its Play button takes input.
+bool IsPlayOffered();
+/// From wherever the game is outside a run: closes popups until a menu offers Play.
+void GoToPlayButton();
+/// Presses Play until the shark swims.
+void EnterRun();
+/// Ends the run as the shark's death does, and waits for the results.
+void EndRun();
+/// Call before each frame that the bot plays: closes popups, starts a new run after a death and switches the bot on.
+void KeepBotPlaying();
+
 }  // namespace tool

@@ -1,0 +1,153 @@
+// The whole game, played by its bot on the real ocean at 1280 x 720.
+
+#include <fstream>
+#include <numeric>
+
+#include "BenchGame.h"
+#include "Tool.h"
+#include "engine/core/Frame.h"
+#include "engine/render/Display.h"
+#include "main/Startup.h"
+#include "run/spawning/SpawnedObject.h"
+#include "run/spawning/Spawner.h"
+#include "run/spawning/SpawnerManager.h"
+
+namespace {
+
+constexpr int kFramesASecond = 60;
+constexpr int kSimulatedSeconds = 180;
+constexpr int kDrawnSeconds = 30;
+constexpr int kSecondsOfAShortRun = 15;
+constexpr int kShortRuns = 20;
+constexpr int kSeasSideBySide = 10;
+constexpr double kMostSecondsToBoot = 60;
+
+struct Play {
+    std::vector<double> frameMilliseconds;
+    std::vector<double> liveCreatures;  // one count a second
+};
+
+double SecondsIn(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> values, int percent) {
+    std::ranges::sort(values);
+    return values[(values.size() - 1) * percent / 100];
+}
+
+double Mean(const std::vector<double>& values) { return std::reduce(values.begin(), values.end()) / values.size(); }
+
+/// One of the kernel's memory figures for this process, such as "VmRSS:".
+double Megabytes(std::string_view figure) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (double kilobytes = 0; word == figure && status >> kilobytes) return kilobytes / 1024;
+    }
+    throw StateError("The kernel does not report " + std::string(figure));
+}
+
+void Boot(bool drawn) {
+    startup::Begin({.seed = 1, .headless = true, .offscreen = drawn, .development = true});
+    Log::SetPrintLevel(LogLevel::Error);
+    startup::LoadFirstScene();
+    tool::GoToPlayButton();
+}
+
+/// Draws only if there is a display.
+void FinishFrame() {
+    RunFrame();
+    Display::Draw();
+}
+
+Play LetTheBotPlay(int seconds, const std::function<void()>& beforeEachFrame = [] {}) {
+    Play play;
+    for (int frame = 0; frame < seconds * kFramesASecond; ++frame) {
+        tool::KeepBotPlaying();
+        beforeEachFrame();
+        play.frameMilliseconds.push_back(SecondsIn(FinishFrame) * 1e3);
+        if (frame % kFramesASecond == 0) play.liveCreatures.push_back(FindComponents<SpawnedObject>().size());
+    }
+    return play;
+}
+
+/// Repeats every spawner to the east, sea after sea.
+void WidenTheSea() {
+    const std::vector<Handle<Spawner>> spawners = FindComponents<Spawner>();
+    const auto across = [](const Handle<Spawner>& spawner) { return spawner->GetTransform()->Position().x; };
+    const auto [west, east] = std::ranges::minmax(spawners, {}, across);
+    const float width = across(east) - across(west);
+    for (int sea = 1; sea < kSeasSideBySide; ++sea) {
+        for (const Handle<Spawner>& spawner : spawners) {
+            if (!spawner) continue;
+            Instantiate(spawner, spawner->GetTransform()->Position() + Vector3(sea * width, 0, 0), kIdentity);
+        }
+    }
+    RunFrame();
+    SpawnerManager::Instance()->CreateSpawnerGrid();
+}
+
+}  // namespace
+
+// On the real clock, so the splash's fade counts.
+BENCH("game boot") {
+    const double seconds = SecondsIn([] {
+        startup::Begin({.seed = 1, .offscreen = true});
+        startup::LoadFirstScene();
+        while (!tool::IsPlayOffered()) {
+            if (Clock::MonotonicSeconds() > kMostSecondsToBoot) throw StateError("The title did not come");
+            RunFrame();
+        }
+    });
+    bench.Report("boot_s", seconds, "s");
+}
+
+// On the virtual clock the loading screen's animations take next to no time.
+BENCH("game drawn") {
+    Boot(/*drawn=*/true);
+    Display::Draw();
+    const double loadSeconds = SecondsIn([] {
+        tool::EnterRun();
+        Display::Draw();
+    });
+    const Play play = LetTheBotPlay(kDrawnSeconds);
+    bench.Report("run_load_s", loadSeconds, "s");
+    bench.Report("frame_ms_p50", Percentile(play.frameMilliseconds, 50), "ms");
+    bench.Report("frame_ms_p99", Percentile(play.frameMilliseconds, 99), "ms");
+    bench.Report("rss_mb", Megabytes("VmHWM:"), "MB");
+}
+
+BENCH("game simulated") {
+    Boot(/*drawn=*/false);
+    const Play play = LetTheBotPlay(kSimulatedSeconds);
+    bench.Report("live_creatures_mean", Mean(play.liveCreatures), "");
+    bench.Report("sim_ms_p50", Percentile(play.frameMilliseconds, 50), "ms");
+    bench.Report("sim_ms_p99", Percentile(play.frameMilliseconds, 99), "ms");
+}
+
+BENCH("game wide sea") {
+    Boot(/*drawn=*/false);
+    Handle<SpawnerManager> widened;  // each run has its own
+    const Play play = LetTheBotPlay(kSimulatedSeconds, [&] {
+        if (std::exchange(widened, SpawnerManager::Instance()) != SpawnerManager::Instance()) WidenTheSea();
+    });
+    bench.Report("sim_ms_p50_10x_world", Percentile(play.frameMilliseconds, 50), "ms");
+}
+
+// One picture a second is enough to send everything in sight to the driver.
+BENCH("game many runs") {
+    Boot(/*drawn=*/true);
+    std::vector<double> megabytesAfterRun;
+    for (int run = 0; run < kShortRuns; ++run) {
+        for (int frame = 0; frame < kSecondsOfAShortRun * kFramesASecond; ++frame) {
+            tool::KeepBotPlaying();
+            frame % kFramesASecond == 0 ? FinishFrame() : RunFrame();
+        }
+        tool::EndRun();
+        tool::GoToPlayButton();
+        megabytesAfterRun.push_back(Megabytes("VmRSS:"));
+    }
+    bench.Report("rss_growth_mb", megabytesAfterRun.back() - megabytesAfterRun[1], "MB");
+}
