@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/layout/Layout.h"
+#include "standins/device/Device.h"
 
 using namespace engine;
 
@@ -32,6 +33,7 @@ double MillisecondsPerFrame() {
 
 BENCH("controls") {
     Clock::UseVirtual();
+    standins::InstallDevice(standins::DeviceKind::Pc, /*seed=*/1);
     const Handle<GameObject> screen = BuildChild(*GameObject::Create("Root"), "Screen", Data::Parse(kScreen, "bench"));
     const Handle<Transform> content = screen->GetTransform()->FindDescendant("Content");
     for (int count = 0; count < kButtons; ++count)

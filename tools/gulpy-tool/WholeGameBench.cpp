@@ -6,6 +6,7 @@
 #include "BenchGame.h"
 #include "Tool.h"
 #include "engine/core/Frame.h"
+#include "engine/core/Log.h"
 #include "engine/render/Display.h"
 #include "main/Startup.h"
 #include "run/spawning/SpawnedObject.h"
