@@ -118,6 +118,7 @@ TEST_F(Progress, AnUnreadableCriterionFailsWithOneError) {
 }
 
 TEST_F(Progress, RewardsAreSharksCurrencyOrItems) {
+    ExpectError("shopItem was not found for itemName: 500");  // a number is no shark, so it is taken for an item
     for (const char* sku : {"500", "-1", "none", "coins"}) EXPECT_FALSE(IsRewardSkuValid(sku)) << sku;
     for (const char* sku : {"500", "MAKO", "Coins", "Gems"}) ApplyReward(sku, 10, nullptr, false);
     EXPECT_EQ(sharks->GetOwnedSharks(), (std::vector{reef, mako}));
