@@ -1,4 +1,5 @@
 #include "app/boot/App.h"
+#include "app/catalog/SharkStats.h"
 #include "app/progress/BizLogic.h"
 #include "engine/input/InjectInput.h"
 #include "engine/render/Camera.h"
@@ -70,6 +71,41 @@ TEST_F(MapScenario, PansAndZoomsWithinItsLimits) {
     EXPECT_EQ(MapCamera().orthographicSize, 30);
     EXPECT_TRUE(Approximately(ToVector2(MapCentre()), Vector2(-875.9f, -369)));
     EXPECT_FLOAT_EQ(FindComponent<MapGridProjector>()->orthographicSize, 6);
+}
+
+TEST_F(MapScenario, ZoomsByTheWheelAndByAPinch) {
+    OpenMap();
+    InjectInput::Scroll({0, -1});
+    RunFrames(3);
+    EXPECT_EQ(MapCamera().orthographicSize, 155);
+
+    InjectInput::TouchDown(0, {540, 360});
+    InjectInput::TouchDown(1, {740, 360});
+    RunFrames(3);
+    InjectInput::TouchMove(1, {940, 360});
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(MapCamera().orthographicSize, 77.5f);
+}
+
+TEST_F(MapScenario, IsSoldOnceInTheRunWhereTheRulesAskForThat) {
+    mGameMapFlow = EGameMapFlow::AvailableInGame;
+    mGameMapAvailableInGameSinceGameRun = 0;
+    App::sharkStats()->Currency = 1000;
+    UiInput::Press(Key::M);
+    RunSeconds(1);
+    EXPECT_TRUE(App::paused());
+    EXPECT_FALSE(Scenes::Find("Map"));
+
+    game.Tap("BtnBuyItem");
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(MapCameraController::m_instance); }));
+    RunSeconds(1);
+    EXPECT_TRUE(App::paused());
+    EXPECT_EQ(App::sharkStats()->Currency, 700);
+    EXPECT_TRUE(MapManager::HasBoughtMapItem("Basic Map"));
+
+    UiInput::Press(Key::M);
+    RunFrames(3);
+    EXPECT_FALSE(App::paused());
 }
 
 TEST_F(MapScenario, ACloseDuringTheLoadWaitsForIt) {

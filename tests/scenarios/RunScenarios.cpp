@@ -4,6 +4,7 @@
 #include "engine/input/InjectInput.h"
 #include "run/state/GameStats.h"
 #include "services/device/DevicePerformanceManager.h"
+#include "run/input/IPlayerInputProvider.h"
 #include "support/RunningGame.h"
 
 using RunScenario = RunningGame;
@@ -87,4 +88,22 @@ TEST_F(RunScenario, EveryTierAndEachOfTheFirstSharksCanRun) {
         EXPECT_GT(Shark().position().x, 10);
         EXPECT_TRUE(GameLogic::gameCamera()->IsOnScreen2D(Shark().position()));
     }
+}
+
+TEST_F(RunScenario, FingersHeldToTheEndOfARunDoNotSteerTheNext) {
+    InjectInput::TouchDown(0, {400, 300});
+    InjectInput::TouchDown(1, {900, 300});
+    RunFrames(2);
+    InjectInput::TouchMove(0, {460, 300});
+    RunFrames(2);
+    ASSERT_TRUE(Shark().PlayerInputProvider->IsBoosting());
+    ASSERT_EQ(Shark().PlayerInputProvider->GetMoveDirection(), kRight2);
+
+    game.EndRun();
+    game.LeaveResults();
+    InjectInput::TouchUp(0, {460, 300});
+    InjectInput::TouchUp(1, {900, 300});
+    game.StartRun();
+    EXPECT_FALSE(Shark().PlayerInputProvider->IsBoosting());
+    EXPECT_EQ(Shark().PlayerInputProvider->GetMoveDirection(), kZero2);
 }

@@ -26,6 +26,14 @@ void MobileInput::Start() {
     m_radiusToCheck = kFullDragShare * Screen::Height();
 }
 
+/// The input manager outlives the run, and nobody would tell it of a finger that is lifted later.
+void MobileInput::OnDestroy() {
+    const Handle<InputManager> input = InputManager::Instance();
+    if (!input) return;
+    input->TouchMoveDir = kZero2;
+    input->TouchBoosting = false;
+}
+
 bool MobileInput::IsSensorEnabled() const { return InputManager::Instance()->TiltEnabled(); }
 
 void MobileInput::OnPointerDown(const PointerEvent& event) {

@@ -23,6 +23,7 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
     void ShowJoystick(const PointerEvent& event);
     void ReleaseJoystick();
 
