@@ -2,9 +2,9 @@
 #include "app/catalog/SharkStats.h"
 #include "app/content/GameplayEffects.h"
 #include "engine/input/InjectInput.h"
+#include "run/input/IPlayerInputProvider.h"
 #include "run/state/GameStats.h"
 #include "services/device/DevicePerformanceManager.h"
-#include "run/input/IPlayerInputProvider.h"
 #include "support/RunningGame.h"
 
 using RunScenario = RunningGame;
