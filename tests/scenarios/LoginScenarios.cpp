@@ -14,8 +14,11 @@
 #include "regional/identity/QRVKidsValidate.h"
 #include "regional/identity/QRVPostTool.h"
 #include "regional/identity/minors/DebugKidsPolicy.h"
+#include "regional/identity/minors/QRVKidsTimePolicy.h"
 #include "regional/store/SettingConfigManager.h"
 #include "support/Login.h"
+#include "support/OpenWater.h"
+#include "ui/framework/GUIRoot.h"
 
 namespace {
 
@@ -92,6 +95,19 @@ TEST(LoginScenario, AWholeStartAndRunTalkToThisMachineOnly) {
     const std::lock_guard lock(Hosts::Contacted().mutex);
     Hosts::Contacted().names.erase("look-up of 127.0.0.1");
     EXPECT_EQ(Hosts::Contacted().names, std::set<std::string>{"127.0.0.1"});
+}
+
+TEST(LoginScenario, SwimmersSpawnBecauseTheServerAllowsPeople) {
+    for (const bool isAllowed : {true, false}) {
+        Game::Session([isAllowed] {
+            if (!isAllowed) Setting::Override("servers.switches", "");
+            OpenWater sea;
+            const Vector3 surface{0, -OpenWater::kHome.y, 0};
+            sea.AddSpawner(surface + Vector3(40, 0, 0), "extends: Spawners/Person\nwith: {creature: SwimmerMale}");
+            for (int x = 0; x <= 30; x += 2) sea.MoveShark(surface + Vector3(x, -4, 0));
+            EXPECT_EQ(!sea.Spawned().empty(), isAllowed);
+        });
+    }
 }
 
 TEST(LoginScenario, TheCloudRestoresADeletedSave) {
@@ -260,6 +276,21 @@ TEST(LoginScenario, AMinorPlaysOnlyInTheAllowedHour) {
     EXPECT_FALSE(PopupManager::Instance()->IsPopupShowing());
     WaitForPopup(game, "游戏时间限制");
     EXPECT_EQ(Preferences::GetInt("KIDS_ONE_DAY_RECORD"), 4);
+    ExpectQuitBy("AcceptButton");
+}
+
+TEST(LoginScenario, NothingRidsAMinorOfTheLimitInARun) {
+    Setting::Override("operator.age", "15");
+    Game game;
+    SetLocalTime({2025, 3, 8, 20, 30, 0});
+    game.StartRun();
+    SetLocalTime({2025, 3, 8, 21, 0, 0});
+    FindComponent<QRV::QRVKidsTimePolicy>()->startCheckTask();
+    WaitForPopup(game, "游戏时间限制");
+    UiInput::Press(Key::Escape);
+    GUIRoot::Instance()->CleanPopupLayer();
+    RunSeconds(1);
+    EXPECT_TRUE(PopupSays("游戏时间限制"));
     ExpectQuitBy("AcceptButton");
 }
 

@@ -3,12 +3,14 @@
 #include "analytics/tracking/QRVTracking.h"
 #include "app/boot/Rozu.h"
 #include "app/flow/FlowManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/Register.h"
 #include "regional/identity/QRVKidsValidate.h"
 #include "regional/identity/minors/KidsPolicyHolidayUtil.h"
 #include "regional/identity/minors/QRVKidsRecordManager.h"
 #include "regional/identity/minors/QRVPlayerPrefHelper.h"
 #include "regional/identity/minors/QRVPopupKidTime.h"
+#include "ui/framework/Popup_Message.h"
 
 namespace QRV {
 namespace {
@@ -41,7 +43,11 @@ Routine QRVKidsTimePolicy::Watch() {
         co_await Seconds(kSecondsBetweenChecks);
     }
     QRVTracking::Instance()->timeLimited(EnumName(TimePolicyType::CANT_PLAY));
-    QRVPopupKidTime::show("QRV_KIDS_TITLE_TIMELIMIT", "IG_POPUP_QUIT_TITLE", [](ECloseAction) { Rozu::quitGame(); });
+    while (!Application::IsQuitRequested()) {  // a change of scene sweeps popups away
+        const Handle<Popup_Message> popup = QRVPopupKidTime::show("QRV_KIDS_TITLE_TIMELIMIT", "IG_POPUP_QUIT_TITLE",
+                                                                  [](ECloseAction) { Rozu::quitGame(); });
+        while (popup) co_await NextFrame();
+    }
 }
 
 QRVKidsTimePolicy::TimePolicyType QRVKidsTimePolicy::doCheck() const {
