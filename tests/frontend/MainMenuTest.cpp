@@ -14,6 +14,7 @@
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "regional/store/SettingConfigManager.h"
 #include "run/state/GameStats.h"
+#include "shop/buying/BuyingProgress.h"
 #include "support/Game.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/MenuManager.h"
@@ -79,6 +80,7 @@ TEST(MainMenu, KeepsItsButtonsInReachOnAnyScreen) {
         SCOPED_TRACE(width);
         Screen::Resize(width, height);
         RunSeconds(1);
+        game.Screenshot("main-menu-" + std::to_string(width));
         for (const char* button : {"BtnPlay", "BtnEquip", "BtnUpgrade", "BtnNextShark", "BtnOptions", "Slot_25"}) {
             EXPECT_TRUE(UiInput::CanReach(button)) << button;
         }
@@ -119,6 +121,7 @@ TEST(MainMenu, ALockedSharkExplainsItselfAndLeadsBack) {
     Game game;
     game.GoToMainMenu();
     SharkStats::OfRoot()->Currency = 1'000'000;
+    BuyingProgress::m_dontAskConfirmBuy = true;
     TapSlotOf(mako);
     game.Tap("BtnBuyCoins");
     RunSeconds(1);

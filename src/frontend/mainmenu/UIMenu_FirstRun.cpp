@@ -31,7 +31,7 @@ namespace {
 constexpr Vector3 kCameraPlace{0, -6.77f, -5.66f};
 constexpr float kAgeHintX = 155;
 
-const Setting kApprovalNumber{"edition.approvalNumber", "000-0-000-00000-0"};
+const Setting kApprovalNumber{"edition.approvalNumber", "未申请"};
 
 }  // namespace
 

@@ -139,7 +139,9 @@ void ButtonAddOns::SetSaturation(float saturation) {
 }
 
 Handle<Label> ButtonAddOns::RememberedLabel() {
-    const std::vector<Handle<Label>> labels = GetComponentsInChildren<Label>();
+    // A hidden button changes its look too, and must find the label that it painted while it was shown.
+    const Inactive inactive = GetGameObject()->ActiveInHierarchy() ? Inactive::Skip : Inactive::Include;
+    const std::vector<Handle<Label>> labels = GetComponentsInChildren<Label>(inactive);
     if (labels.empty()) return nullptr;
     const auto rich = std::ranges::find_if(labels, [](const Handle<Label>& label) { return label->IsRichText(); });
     const Handle<Label> label = rich != labels.end() ? *rich : labels.front();

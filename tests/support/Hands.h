@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Enum.h"
+#include "standins/device/Device.h"
+
+/// One player's way of working the game, with that device and no other.
+class Hands {
+public:
+    CLASS_ENUM(Device, Mouse, Keyboard, Gamepad, Touch);
+    enum Way { kUp, kDown, kLeft, kRight };
+
+    explicit Hands(Device device) : m_device(device) {}
+
+    standins::DeviceKind Hardware() const;
+    /// Waits for a control of that name (see UiInput.h) and works it: by a tap, or by moving the focus there with the
+    /// direction keys and confirming. Throws when the focus cannot get there.
+    void Press(std::string_view name) const;
+    bool MovesAFocus() const { return m_device == Device::Keyboard || m_device == Device::Gamepad; }
+    void Step(Way way) const;
+    /// Works the focused control, or else taps near the screen's left edge.
+    void Confirm() const;
+    /// By the back key, or else by its close button.
+    void ClosePopup() const;
+
+private:
+    void MoveFocusTo(std::string_view name) const;
+
+    Device m_device;
+};
