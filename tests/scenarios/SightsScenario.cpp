@@ -2,6 +2,7 @@
 #include "app/catalog/SharkStats.h"
 #include "engine/core/DateTime.h"
 #include "engine/input/InjectInput.h"
+#include "frontend/sharks/SharksCarouselManager.h"
 #include "run/eating/Edible.h"
 #include "support/RunningGame.h"
 #include "ui/hud/ScreenMessage.h"
@@ -19,12 +20,12 @@ struct Sight {
 };
 
 const Sight kSights[] = {
-    {"shallows", SharkType::reef, 12, {-312, -4.5f, 0}},
-    {"surface", SharkType::hammerhead, 12, {-9, -2.5f, 0}, "SP_FishingBoat2"},
-    {"reef", SharkType::mako, 12, {62, -21, 0}},
-    {"cave", SharkType::tiger, 12, {-246, -141, 0}},
-    {"trench", SharkType::megalodon, 12, {522, -297, 0}},
-    {"night", SharkType::mako, 22, {954, -3.5f, 0}},
+    {"shallows", SharkType::reef, 12, {-111, -3.5f, 0}},
+    {"surface", SharkType::hammerhead, 12, {-6, -2.2f, 0}, "SP_FishingBoat2"},
+    {"reef", SharkType::mako, 12, {103, -24.5f, 0}},
+    {"cave", SharkType::tiger, 12, {-102, -143, 0}},
+    {"trench", SharkType::megalodon, 12, {524, -295.5f, 0}},
+    {"night", SharkType::mako, 22, {960, -2, 0}},
 };
 
 class SightsScenario : public RunningGame, public testing::WithParamInterface<Sight> {
@@ -32,8 +33,8 @@ class SightsScenario : public RunningGame, public testing::WithParamInterface<Si
         TimeZone::SetFixed(TimeSpan::FromHours(GetParam().hour - DateTime::UtcNow().Hour()));
         game.GoToMainMenu();
         Rozu::_Instance->_SharkStats->UnlockAllSharks();
-        Rozu::_Instance->_SharkStats->currentShark = GetParam().shark;
-        Rozu::_Instance->_SharkStats->RefreshCurrentSharkStats();
+        SharksCarouselManager::Instance()->SetShark(GetParam().shark);
+        RunSeconds(1);
     }
 };
 
@@ -45,7 +46,7 @@ TEST_P(SightsScenario, HasLifeInView) {
     PutSharkAt(sight.place + (sight.near ? GameObject::Find(sight.near)->GetTransform()->Position() : kZero3));
     RunSeconds(2);
     InjectInput::KeyDown(Key::RightArrow);
-    RunSeconds(0.4);
+    RunSeconds(0.15);
     UIHudManager::ScreenMessage()->DesactivateAllTexts();
     game.Screenshot(std::string("ocean-") + sight.name);
     EXPECT_TRUE(std::ranges::any_of(FindComponents<Edible>(), [](const Handle<Edible>& edible) {

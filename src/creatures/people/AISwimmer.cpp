@@ -55,6 +55,7 @@ using namespace CreatureActions;
 
 namespace {
 
+constexpr Vector3 kAboveSoles{0, 0.3f, 0};  // a ray from the soles themselves may start inside the ground
 constexpr float kMinWallNormalX = 0.7f;
 
 }  // namespace
@@ -102,7 +103,7 @@ void AISwimmer::Tick() {
 
 void AISwimmer::UpdateMode() {
     const bool mayChange = !m_animControl->isInTransition() && m_animControl->state() != AnimControl::State::turn;
-    const Mode mode = ModeForDepth(GameLogic::WaterHeight - GameLogic::GetGroundHeight(Position(), m_groundScanDepth));
+    const Mode mode = ModeForDepth(GameLogic::WaterHeight - GameLogic::GetGroundHeight(Position() + kAboveSoles, m_groundScanDepth));
     if (mode != m_mode && mayChange) SetMode(mode);
     UpdateFixedY();
 }
@@ -137,7 +138,7 @@ void AISwimmer::UpdateFixedY() {
         m_fixedY = blend >= 1 ? GameLogic::WaterHeight : MoveTowards(m_fixedY, GameLogic::WaterHeight, Time::Delta());
         return;
     }
-    const float ground = GameLogic::GetGroundHeight(Position(), m_groundScanDepth);
+    const float ground = GameLogic::GetGroundHeight(Position() + kAboveSoles, m_groundScanDepth);
     const float aboveSoles = Position().y - m_mainRenderer->WorldBounds().Min().y;
     m_fixedY = ground == GameLogic::InvalidGroundHeight ? GameLogic::WaterHeight : ground + aboveSoles;
 }
