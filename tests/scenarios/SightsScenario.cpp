@@ -2,7 +2,7 @@
 #include "app/catalog/SharkStats.h"
 #include "engine/core/DateTime.h"
 #include "engine/input/InjectInput.h"
-#include "frontend/sharks/SharksCarouselManager.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
 #include "run/eating/Edible.h"
 #include "support/RunningGame.h"
 #include "ui/hud/ScreenMessage.h"
@@ -20,11 +20,11 @@ struct Sight {
 };
 
 const Sight kSights[] = {
-    {"shallows", SharkType::reef, 12, {-111, -3.5f, 0}},
+    {"shallows", SharkType::reef, 12, {-116, -3.2f, 0}},
     {"surface", SharkType::hammerhead, 12, {-6, -2.2f, 0}, "SP_FishingBoat2"},
-    {"reef", SharkType::mako, 12, {103, -24.5f, 0}},
-    {"cave", SharkType::tiger, 12, {-102, -143, 0}},
-    {"trench", SharkType::megalodon, 12, {524, -295.5f, 0}},
+    {"reef", SharkType::mako, 12, {140, -18, 0}},
+    {"cave", SharkType::tiger, 12, {-108, -142, 0}},
+    {"trench", SharkType::megalodon, 12, {520, -294.5f, 0}},
     {"night", SharkType::mako, 22, {960, -2, 0}},
 };
 
@@ -33,8 +33,7 @@ class SightsScenario : public RunningGame, public testing::WithParamInterface<Si
         TimeZone::SetFixed(TimeSpan::FromHours(GetParam().hour - DateTime::UtcNow().Hour()));
         game.GoToMainMenu();
         Rozu::_Instance->_SharkStats->UnlockAllSharks();
-        SharksCarouselManager::Instance()->SetShark(GetParam().shark);
-        RunSeconds(1);
+        UIMenu_Main::Current()->CurrentShark = GetParam().shark;
     }
 };
 
@@ -43,6 +42,7 @@ class SightsScenario : public RunningGame, public testing::WithParamInterface<Si
 TEST_P(SightsScenario, HasLifeInView) {
     const Sight& sight = GetParam();
     Shark().IsGodMode = true;
+    RunSeconds(3);  // the camera closes in
     PutSharkAt(sight.place + (sight.near ? GameObject::Find(sight.near)->GetTransform()->Position() : kZero3));
     RunSeconds(2);
     InjectInput::KeyDown(Key::RightArrow);
