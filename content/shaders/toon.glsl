@@ -21,6 +21,7 @@ uniform float _CloakingIntensity, _MorphProgress, TINT_ON, FRESNEL_ON, CLOAKING_
 const vec3 kShadow = vec3(0.64, 0.70, 0.84);
 const vec3 kInk = vec3(0.02, 0.06, 0.16);
 const float kGloom = 0.35;  // creatures stand out from the dark rock
+const float kNightSight = 0.45;  // and are spared this much of the night
 const float kInkSetBack = 0.004;
 const vec3 kRimLight = vec3(0.62, 0.90, 1.0);
 
@@ -56,7 +57,7 @@ void main() {
     float glint = dot(normal, normalize(u_towardsSun + toEye));
 
     vec3 albedo = Albedo();
-    vec3 light = LightAt(world, kGloom);
+    vec3 light = LightAt(world, kGloom) / mix(vec3(1.0), u_daylight, kNightSight);
     float glow = a_extra.a;
     vec3 emitted = (albedo * (0.25 + glow) + _EmissionColor) * _EmissionIntensity +
                    _FresnelColor.rgb * (FRESNEL_ON * _FresnelIntensity * (0.15 + edge));

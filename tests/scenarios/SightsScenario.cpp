@@ -21,11 +21,11 @@ struct Sight {
 
 const Sight kSights[] = {
     {"shallows", SharkType::reef, 12, {-116, -3.2f, 0}},
-    {"surface", SharkType::hammerhead, 12, {-6, -2.2f, 0}, "SP_FishingBoat2"},
+    {"surface", SharkType::hammerhead, 12, {-3, -1.9f, 0}, "SP_FishingBoat2"},
     {"reef", SharkType::mako, 12, {140, -18, 0}},
     {"cave", SharkType::tiger, 12, {-108, -142, 0}},
     {"trench", SharkType::megalodon, 12, {520, -294.5f, 0}},
-    {"night", SharkType::mako, 22, {960, -2, 0}},
+    {"night", SharkType::greatWhite, 22, {-306, -1.6f, 0}},
 };
 
 class SightsScenario : public RunningGame, public testing::WithParamInterface<Sight> {
@@ -54,4 +54,5 @@ TEST_P(SightsScenario, HasLifeInView) {
     }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ocean, SightsScenario, testing::ValuesIn(kSights), [](const auto& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(Ocean, SightsScenario, testing::ValuesIn(kSights),
+                         [](const auto& each) { return each.param.name; });

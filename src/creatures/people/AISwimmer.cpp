@@ -103,7 +103,8 @@ void AISwimmer::Tick() {
 
 void AISwimmer::UpdateMode() {
     const bool mayChange = !m_animControl->isInTransition() && m_animControl->state() != AnimControl::State::turn;
-    const Mode mode = ModeForDepth(GameLogic::WaterHeight - GameLogic::GetGroundHeight(Position() + kAboveSoles, m_groundScanDepth));
+    const Mode mode =
+        ModeForDepth(GameLogic::WaterHeight - GameLogic::GetGroundHeight(Position() + kAboveSoles, m_groundScanDepth));
     if (mode != m_mode && mayChange) SetMode(mode);
     UpdateFixedY();
 }
