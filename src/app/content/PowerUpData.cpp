@@ -69,8 +69,9 @@ Ref<ShopItem> PowerUpDataEquipment::ShopItem() {
 }
 
 bool PowerUpDataEquipment::IsOtherAccessoryInAttachment(SharkType sharkType) {
+    // Most items leave their slot to their template, so only the shop can name it.
     const auto takesTheSlot = [this](const Ref<InventoryItem>& worn) {
-        return worn->m_shopItem->attachType == ShopItem()->attachType;
+        return ShopManager::GetAccessoryAttachType(worn->m_shopItem) == ShopManager::GetAccessoryAttachType(ShopItem());
     };
     return std::ranges::any_of(Rozu::_Instance->_InventoryManager->GetEquippedItems(sharkType), takesTheSlot);
 }

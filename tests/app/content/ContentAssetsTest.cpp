@@ -5,7 +5,10 @@
 #include "engine/core/Json.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Content.h"
+#include "run/player/Player.h"
+#include "run/state/GameLogic.h"
 #include "support/Catalogue.h"
+#include "support/Game.h"
 
 namespace {
 
@@ -92,6 +95,23 @@ m_powerUpsTransactions: [{m_powerUpKey: a}, {m_powerUpKey: b}, {m_powerUpKey: c}
     EXPECT_EQ(content->GetTransactions()[1]->m_powerUp->GetLocalizedDesc(), "absorbs ");
     EXPECT_FALSE(content->GetTransactions()[2]->m_powerUp);
     EXPECT_EQ(content->m_powerUpsDataStat[0]->GetGameplayEffect().m_healthDrain, -15);
+}
+
+TEST(PowerUps, EquipmentIsWornWithoutBeingOwned) {
+    Game game;
+    game.StartRun();
+    const auto hat = New<PowerUpDataEquipment>();
+    hat->m_equipment = "Straw Hat";
+    EXPECT_FALSE(hat->IsOtherAccessoryInAttachment(SharkType::reef));
+    hat->ApplyPowerUp();
+    EXPECT_TRUE(GameLogic::player()->GetComponentInChildren<Accessory>());
+    EXPECT_FALSE(Rozu::_Instance->_InventoryManager->HasBoughtItem("Straw Hat"));
+
+    Rozu::_Instance->_InventoryManager->AddItemToInventory("Straw Hat", 1, true, SharkType::reef);
+    EXPECT_TRUE(hat->IsOtherAccessoryInAttachment(SharkType::reef));
+    const auto glasses = New<PowerUpDataEquipment>();
+    glasses->m_equipment = "Sunglasses";
+    EXPECT_FALSE(glasses->IsOtherAccessoryInAttachment(SharkType::reef));
 }
 
 using VideoRewards = CatalogueTest;
