@@ -24,6 +24,13 @@ TEST(AgeGate, ForgetsAnUnconfirmedEuropeanAnswer) {
     EXPECT_EQ(AgeGateManager::Instance()->GetAge(), -1);
 }
 
+TEST(AgeGate, FindsTheLegalTextsOfTheLanguage) {
+    const AgeGateManager& gate = *AgeGateManager::Instance();
+    EXPECT_TRUE(gate.GetLegalText_EULA().starts_with("最终用户许可协议"));
+    EXPECT_TRUE(gate.GetLegalText_TermsOfUse().starts_with("使用条款"));
+    EXPECT_TRUE(gate.GetLegalText_PrivacyPolicy().starts_with("隐私政策"));
+}
+
 TEST(AgeGate, AChildLosesBothTicks) {
     AgeGateManager& gate = *AgeGateManager::Instance();
     gate.OnAgeSet(16);

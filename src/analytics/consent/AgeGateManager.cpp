@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "foundation/build/BuildPlatform.h"
 #include "foundation/logging/ZQ.h"
+#include "foundation/tasks/TaskExtensions.h"
 #include "frontend/popups/Popup_AgeGate.h"
 #include "offers/ads/VideoAdsManager.h"
 #include "services/consent/UserMessagingPlatformManager.h"
@@ -56,7 +57,7 @@ void AgeGateManager::OnCountryFound(bool success, const std::string& country) {
 
 void AgeGateManager::RequestConsent() const {
     if (!VideoAdsManager::Instance()->IsAvailableForThisPlatform()) return;
-    static_cast<void>(UserMessagingPlatformManager::Instance()->RequestConsentUmpAsync(IsUserAChild()));
+    Tarvo::TaskExtensions::FireAndForget(UserMessagingPlatformManager::Instance()->RequestConsentUmpAsync(IsUserAChild()));
 }
 
 void AgeGateManager::LoadData() {
