@@ -219,4 +219,18 @@ TEST(BrokenInstall, TheReturnFromARunStopsWithoutTheMainScene) {
     EXPECT_FALSE(MenuManager::Instance()->GetCurrentMenu());
 }
 
+TEST(BrokenInstall, AnEventWorldThatIsMissingFailsItsLoad) {
+    AllowError("NoSuchWorld");
+    Game game;
+    game.GoToTitle();
+    const Task<> load = Rozu::_FlowManager->LoadEventWorldInSteps("NoSuchWorld");
+    ASSERT_TRUE(RunUntil([load] { return load.IsFinished(); }));
+    try {
+        load.Result();
+        ADD_FAILURE() << "the load went on";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "The scene NoSuchWorld could not be loaded");
+    }
+}
+
 }  // namespace

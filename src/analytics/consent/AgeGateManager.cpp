@@ -57,7 +57,8 @@ void AgeGateManager::OnCountryFound(bool success, const std::string& country) {
 
 void AgeGateManager::RequestConsent() const {
     if (!VideoAdsManager::Instance()->IsAvailableForThisPlatform()) return;
-    Tarvo::TaskExtensions::FireAndForget(UserMessagingPlatformManager::Instance()->RequestConsentUmpAsync(IsUserAChild()));
+    Tarvo::TaskExtensions::FireAndForget(
+        UserMessagingPlatformManager::Instance()->RequestConsentUmpAsync(IsUserAChild()));
 }
 
 void AgeGateManager::LoadData() {

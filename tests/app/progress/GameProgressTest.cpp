@@ -10,6 +10,7 @@
 #include "services/device/DevicePerformanceManager.h"
 #include "services/platform/CountryLocator.h"
 #include "support/Catalogue.h"
+#include "support/Game.h"
 #include "support/LogLines.h"
 
 namespace {
@@ -184,6 +185,21 @@ TEST(MiscManager, BloodStaysOffOnceTheCountryForbidsIt) {
         EXPECT_EQ(MiscManager::Instance()->IsCorpseAllowed(), allowed);
     }
     EXPECT_FALSE(MiscManager::Instance()->IsBloodAllowed());
+}
+
+TEST(ItemRewards, ReachTheInventoryAndItsCriteria) {
+    Game game;
+    game.GoToTitle();
+    const std::string owned = R"("ItemsOwned": " Straw Hat , No such item")";
+    const std::string notOwned = R"("ItemsNotOwned": ["Straw Hat"])";
+    EXPECT_TRUE(IsRewardSkuValid("Straw Hat"));
+    EXPECT_FALSE(Meets(owned));
+    EXPECT_TRUE(Meets(notOwned));
+
+    ApplyReward("Straw Hat", 1, nullptr, false);
+    EXPECT_TRUE(OwnsReward("Straw Hat"));
+    EXPECT_TRUE(Meets(owned));
+    EXPECT_FALSE(Meets(notOwned));
 }
 
 }  // namespace

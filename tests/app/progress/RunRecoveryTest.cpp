@@ -2,9 +2,14 @@
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "app/progress/GameProgress.h"
+#include "engine/core/Json.h"
 #include "engine/platform/Preferences.h"
+#include "run/state/GameLogic.h"
 #include "run/state/GameStats.h"
+#include "shop/currency/CurrencyManager.h"
 #include "support/Game.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/widgets/UICurrency.h"
 
 namespace {
 
@@ -37,6 +42,35 @@ TEST(RunRecovery, PaysALostRunAndThenItsMultiplicationOnceEach) {
     ASSERT_TRUE(Recover(game));
     EXPECT_FALSE(Recover(game));
     EXPECT_EQ(sharks->Currency, 140);
+}
+
+TEST(RunRecovery, ARunThatWasKilledIsPaidAtTheNextStartAndNeverAgain) {
+    Game::Session([] {
+        Game game;
+        game.StartRun();
+        GameLogic::m_sessionStandardCurrency = 5000;
+        game.WaitUntil("a backup with the coins", [] {
+            return Json::TryParse(Preferences::GetString("RunRecovery")).value_or(Value()).GetOr("c", 0) >= 5000;
+        });
+        Game::Kill();
+    });
+    Game::Session([] {
+        Game game;
+        game.GoToTitle();
+        EXPECT_EQ(SharkStats::OfRoot()->Currency, 0);
+        game.Tap("BtnPlay");
+        game.WaitUntil("the offer", [] { return PopupManager::Instance()->IsPopupShowing(); });
+        RunSeconds(1);
+        game.Tap("CollectButton");
+        RunSeconds(UICurrency::MAX_TIME);
+        EXPECT_GE(SharkStats::OfRoot()->Currency, 5000);
+        EXPECT_EQ(CurrencyManager::Instance()->GetCurrency(ECurrencyType::Coins), SharkStats::OfRoot()->Currency);
+        Game::Kill();
+    });
+    Game game;
+    game.GoToTitle();
+    EXPECT_GE(SharkStats::OfRoot()->Currency, 5000);
+    EXPECT_FALSE(Recover(game));
 }
 
 }  // namespace

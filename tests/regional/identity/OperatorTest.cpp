@@ -1,3 +1,4 @@
+#include "analytics/facade/TarvoAnalytics.h"
 #include "engine/core/Application.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
@@ -75,6 +76,15 @@ TEST_F(Operator, IsCalledByItsOwnNames) {
 
     Bridge::CurrentActivity().DefineAnswer("getPicFileName", "/card/p.png");
     EXPECT_EQ(sdk.GetPicFileName(), "/card/Android/data/com.tarvo.Gulpy/p.png");
+}
+
+TEST_F(Operator, HearsOfLevelsButNotOfUnconfirmedPayments) {
+    for (const char* method : {"UMStart", "UMBuy", "UMPay"}) Spy(Bridge::CurrentActivity(), method);
+    TarvoAnalytics::ReportStartLevel(SharkType{5});
+    TarvoAnalytics::ReportFinishLevel(SharkType{36});
+    TarvoAnalytics::ReportIAPResult("com.game.gems1", "Successful");
+    TarvoAnalytics::ReportIAPResult("", "Successful (Pre-verification)");
+    EXPECT_EQ(Calls(), (Lines{R"(UMStart["shark6"])", R"(UMBuy["shark37"])"}));
 }
 
 TEST_F(Operator, TheStandInDeclinesPaymentsCodesAndVideos) {
