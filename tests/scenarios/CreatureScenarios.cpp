@@ -256,6 +256,16 @@ TEST(CreatureScenario, ALatchedBiterDrainsItsTotalAndLetsGo) {
     EXPECT_NEAR(sea.Shark().healthPower(), 100 - 4 - 18, 0.3f);
 }
 
+TEST(CreatureScenario, ASealLatchesOnUnlessTheSharkKeepsOneAsAPet) {
+    OpenWater sea;
+    for (const bool hasPet : {true, false}) {
+        sea.Shark().hasBabySealPet = hasPet;
+        const Handle<AIGenericFish> seal = sea.Add<AIGenericFish>("BabySealEnemy", {-6, 0, 0});
+        EXPECT_EQ(RunUntil([&] { return seal->state() == State::idle; }, 3), !hasPet);
+        Destroy(seal->GetGameObject());
+    }
+}
+
 TEST(CreatureScenario, AMachineSurvivesOnePointOfDamageForEachEffect) {
     OpenWater sea;
     const Tree machine(R"(

@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "liveops/bosses/GiantCrabSpawnerData.h"
 #include "run/eating/Edible.h"
+#include "run/spawning/SpawnedObjectHelpers.h"
 #include "run/spawning/SpawnerSetUp.h"
 #include "run/spawning/TokenSpawnerManagers.h"
 #include "services/device/DevicePerformanceManager.h"
@@ -132,6 +133,25 @@ TEST(SpawningScenario, ACollectableTakesItsIdFromItsSpawnersVariant) {
         EXPECT_EQ(spawner->m_spawnedObject->GetComponent<TypeAttributes>()->m_ID, id);
         EXPECT_EQ(spawner->m_spawnedObject->GetComponentsInChildren<Renderer>().size(), 1u);
     }
+}
+
+TEST(SpawningScenario, ASwapCountsAsACullAndTheEndOfAnObjectsTimeOfDayAsAKill) {
+    OpenWater sea;
+    Content::Provide("resources/Tests/Moth.yaml",
+                     "model: fish/tang\nSpawnedObjectPhaseDayController: {m_phaseDayNeeded: Night}");
+    Content::Provide("resources/Tests/Pupa.yaml", "SpawnedObjectSwapper: {m_swapObject: \"res:Tests/Moth\"}");
+    const Handle<Spawner> spawner = sea.AddSpawner({5, 0, 0}, "Spawner: {m_spawnObject: \"res:Tests/Pupa\"}");
+    ASSERT_TRUE(RunUntil([] { return FindComponent<SpawnedObjectPhaseDayController>() != nullptr; }, 1));
+    const auto moth = FindComponent<SpawnedObjectPhaseDayController>();
+    EXPECT_EQ(spawner->numSleeping(), 1);
+    EXPECT_EQ(moth->GetComponent<SpawnedObject>()->spawner(), spawner);
+
+    moth->OnPhaseDayChanged(DayState::Morning);
+    RunSeconds(0.4);
+    moth->OnPhaseDayChanged(DayState::Night);
+    RunSeconds(0.2);
+    EXPECT_FALSE(moth);
+    EXPECT_EQ(spawner->numSleeping(), 1);
 }
 
 TEST(SpawningScenario, OnlyTheNextGiantCrabLives) {
