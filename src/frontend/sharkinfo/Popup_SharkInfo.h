@@ -40,8 +40,8 @@ public:
     void OnButton_BuyWithAds();
     void OnCheckBox_Clicked();
 
-    /// Names the sharks of which one must be grown before the last of `order` can be bought.
-    static std::string LockedNotice(std::span<const SharkType> order);
+    /// Says what to grow first, given the sharks that come before a locked one in the ladder.
+    static std::string LockedNotice(std::span<const SharkType> sharksBefore);
 
 private:
     void ShowEvolutionMarks();

@@ -7,6 +7,10 @@
 /// The manager of the jam event.
 class DAZManager : public GameEventManager {
 public:
+    int CurrentTokensAmount() const {
+        PENDING();
+        return 0;
+    }
     /// The jam whose run is being played; nothing in any other run.
     static Ref<DAZManager> BeingPlayed() {
         const Ref<GameEventsManagersController> events = GameEventsManagersController::Instance();

@@ -20,6 +20,10 @@ public:
         PENDING();
         return false;
     }
+    int64_t ScoreToPost() const {
+        PENDING();
+        return 0;
+    }
     bool MeetsParticipationRequirements() const {
         PENDING();
         return false;

@@ -132,6 +132,7 @@ public:
     static inline int m_sessionPremiumCurrency = 0;
     static inline bool isSessionCurrencyValid = false;
     static inline float m_sessionStartGrowth = 0;
+    static inline int64_t m_sessionStartScore = 0;  // the record that this run has to beat
     static inline bool gotFootballGem = false;
 
     static inline int mNumSaveMeDone = 0;

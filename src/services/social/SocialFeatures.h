@@ -14,6 +14,8 @@ inline void Auth_InBootTime(Action<bool> callback) {
     PENDING();
     callback(false);
 }
+inline void Leaderboard_OpenWindow() { PENDING(); }
+inline void Achievements_OpenWindow() { PENDING(); }
 inline void Leaderboard_UpdateScore(int64_t /*score*/) { PENDING(); }
 inline void Achievements_SetAsCompleted(const std::string& /*id*/) { PENDING(); }
 inline void Achievements_FlushAll(Action<> callback = nullptr) {

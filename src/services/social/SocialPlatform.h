@@ -7,6 +7,15 @@ ENUM(ESocialPlatform, None, Facebook, GooglePlay, AmazonCircle, AppleGameCenter,
 /// A social network that the player can be signed in to.
 class SocialPlatform : public Object {
 public:
+    void Logout() { PENDING(); }
+    bool IsLoggedIn() const {
+        PENDING();
+        return false;
+    }
+    static Ref<SocialPlatform> InstanceForCloudSave() {
+        PENDING();
+        return InstanceForFeatures();
+    }
     static Ref<SocialPlatform> InstanceForFeatures() {
         PENDING();
         static const Ref<SocialPlatform> instance = New<SocialPlatform>();

@@ -1,0 +1,5 @@
+#include "liveops/jam/DAZResultsPanel.h"
+
+#include "engine/core/Register.h"
+
+REGISTER(DAZResultsPanel) {}
