@@ -136,6 +136,7 @@ void GameLogic::FindSharksAndCamera() {
 }
 
 void GameLogic::ResetCounters() {
+    m_sessionStartScore = Rozu::_Instance->_GameStats->GetStat(GameStats::StatsType::highestScore);
     m_playerScore = 0;
     m_sessionStandardCurrency = m_sessionPremiumCurrency = 0;
     numEats = 0;
