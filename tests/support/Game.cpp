@@ -38,6 +38,18 @@ bool IsIn(Game::State state) {
     return Rozu::_FlowManager && Rozu::_FlowManager->State == state && Rozu::_FlowManager->mNewFLowStateIsReady;
 }
 
+/// The results and the controls have no close button, so they are left as a player leaves them.
+void Answer(UIPopup& popup) {
+    if (popup.mPopupType == EPopupType::ResultsScreen) {
+        if (UiInput::Find("SkipArea")) UiInput::Tap("SkipArea");
+        UiInput::Tap("BtnNext");
+    } else if (popup.mPopupType == EPopupType::ShowControlsOrCalibration && UiInput::Find("AcceptButton")) {
+        UiInput::Tap("AcceptButton");
+    } else {
+        popup.Close(ECloseAction::PopupXButton);
+    }
+}
+
 }  // namespace
 
 Game::Game(const GameOptions& options) {
@@ -146,7 +158,7 @@ void Game::AnswerPopups() {
         RunSeconds(kSettleSeconds);
         const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup();
         if (!popup) continue;
-        popup->Close(ECloseAction::PopupXButton);
+        Answer(*popup);
         WaitUntil("a popup to close", [&] { return !popup || popup->IsPopupOver(); });
     }
 }

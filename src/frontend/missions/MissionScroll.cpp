@@ -15,7 +15,7 @@ REGISTER(MissionScroll) {
 
 void MissionScroll::Init() {
     for (int row = 0; row < m_scrollContent->ChildCount(); ++row) {
-        m_viewItems.push_back(RectTransform::Require(*m_scrollContent->Child(row)));
+        m_viewItems.push_back(RectTransform::Require(*m_scrollContent->GetChild(row)));
     }
     m_numPages = CeilToInt(static_cast<float>(m_viewItems.size()) / static_cast<float>(m_missionsPerPage));
     for (int page = 0; page < m_numPages; ++page) {

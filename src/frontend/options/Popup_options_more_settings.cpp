@@ -1,6 +1,5 @@
 #include "frontend/options/Popup_options_more_settings.h"
 
-#include "app/boot/Rozu.h"
 #include "engine/core/Register.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Label.h"
@@ -8,8 +7,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "foundation/utilities/UtilScene.h"
-#include "foundation/utilities/UtilValues.h"
-#include "frontend/popups/PopupTexts.h"
 #include "frontend/popups/StickScrolling.h"
 #include "services/social/SocialFeatures.h"
 
@@ -70,15 +67,3 @@ void Popup_options_more_settings::InitScroll() {
 void Popup_options_more_settings::OnButton_LeaderBoard() { SocialFeatures::Leaderboard_OpenWindow(); }
 
 void Popup_options_more_settings::OnButtonViewAchievementsClicked() { SocialFeatures::Achievements_OpenWindow(); }
-
-REGISTER(GameStatLabel) {
-    FIELD(m_stat);
-    FIELD(m_unit);
-}
-
-void GameStatLabel::Awake() {
-    const int64_t value = Rozu::_Instance->_GameStats->GetStat(m_stat);
-    std::string text = m_unit == Unit::Seconds ? Util::TimeLeftToString(static_cast<int>(value)) : PopupTexts::Amount(value);
-    if (m_unit == Unit::Metres) text += PopupTexts::Localized("GAME_UNIT_DISTANCE");
-    GetComponent<Label>()->SetText(std::move(text));
-}

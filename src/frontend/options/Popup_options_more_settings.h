@@ -1,6 +1,5 @@
 #pragma once
 
-#include "run/state/GameStats.h"
 #include "ui/framework/UIPopup.h"
 
 namespace engine {
@@ -37,18 +36,4 @@ private:
     Handle<GameObject> m_content;
 
     REGISTERED(Popup_options_more_settings, UIPopup);
-};
-
-/// Writes one of the player's records or totals into its label, on the statistics page.
-class GameStatLabel : public Component {
-public:
-    CLASS_ENUM(Unit, Count, Seconds, Metres);
-
-private:
-    void Awake() override;
-
-    GameStats::StatsType m_stat = GameStats::StatsType::highestScore;
-    Unit m_unit = Unit::Count;
-
-    REGISTERED(GameStatLabel, Component);
 };

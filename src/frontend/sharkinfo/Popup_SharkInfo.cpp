@@ -3,6 +3,7 @@
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "engine/core/Register.h"
+#include "engine/core/Text.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
@@ -51,7 +52,7 @@ std::string PowerOf(SharkType shark) {
 
 }  // namespace
 
-REGISTER_STRUCT(Popup_SharkInfo::InfoPanel) {
+REGISTER(Popup_SharkInfo::InfoPanel) {
     FIELD(m_sharkName);
     FIELD(m_description);
     FIELD(m_sharkImage);
@@ -212,7 +213,7 @@ std::string Popup_SharkInfo::LockedNotice(std::span<const SharkType> sharksBefor
 
     const std::string last = names.back();
     names.pop_back();
-    return Format(Localized("TID_LEVELUP_PREVIOUS_SHARK_EVOLUTIONS"), Text::Join(names, ", "), last);
+    return Format(Localized("TID_LEVELUP_PREVIOUS_SHARK_EVOLUTIONS"), Text::Join(", ", names), last);
 }
 
 void Popup_SharkInfo::OnButton_BuyWithAds() { FireAndForget(BuyWithAdsAsync()); }

@@ -20,10 +20,6 @@ public:
         PENDING();
         return false;
     }
-    int64_t ScoreToPost() const {
-        PENDING();
-        return 0;
-    }
     bool MeetsParticipationRequirements() const {
         PENDING();
         return false;

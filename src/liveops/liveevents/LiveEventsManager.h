@@ -21,9 +21,6 @@ public:
         return nullptr;
     }
     void OpenLiveEventInfoPopup(bool /*showLeaderboardButton*/, std::string_view /*source*/) { PENDING(); }
-    bool mTryToFindEvent = false;
-
-    void OpenLeaderboardsPopup(bool /*fromResults*/, Action<> /*onClosed*/) { PENDING(); }
     using LeaderboardEntries = std::vector<Ref<LeaderboardEntry>>;
 
     /// Whether `Instance` has been asked for yet.

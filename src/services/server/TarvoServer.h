@@ -16,7 +16,6 @@ public:
         PENDING();
         return callback(false);
     }
-    bool mDeleteAccountActive = false;
 
     void Init() { PENDING(); }
 
