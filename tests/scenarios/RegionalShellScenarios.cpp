@@ -275,7 +275,7 @@ TEST(RegionalScenario, TheOverlayShowsItsLinksAndOnlyThePacksOnSale) {
     const auto overlay = FindComponent<QRVMenu_MainPopup>();
     ASSERT_TRUE(overlay);
     EXPECT_FALSE(overlay->m_btnNewFirstcharge->ActiveSelf() || overlay->m_btnRechargePack->ActiveSelf());
-    for (const char* link : {"BtnCustomerService"}) {
+    for (const char* link : {"BtnCustomerService", "BtnPrivacy"}) {
         game.Tap(link);
         RunSeconds(kSettleSeconds);
         game.Screenshot(link);

@@ -70,7 +70,7 @@ TEST(ResultsScenario, CountsUpAndThenLetsThePlayerGo) {
 
 TEST(ResultsScenario, SkippingAppliesTheAdsFreeMultiplierOnce) {
     Game game;
-    for (const double seconds : {0.1, 4.6, 4.9}) {
+    for (const double seconds : {0.1, 4.3, 4.55}) {
         SCOPED_TRACE(seconds);
         const int coins = FinishRunWith(game, 150);
         GameProgress::BizLogic::SetIsAdsFree(true);
@@ -178,7 +178,7 @@ TEST(ScreenScenario, ARunIsRecoveredAfterTheProcessWasKilledInIt) {
         game.StartRun();
         Rozu::SaveGame();
         GameLogic::m_sessionStandardCurrency = 700;
-        RunSeconds(15);
+        RunSeconds(22);  // a run is noted every twenty seconds
         Game::Kill();
     });
     Game game;
