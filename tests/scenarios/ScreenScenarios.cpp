@@ -175,15 +175,17 @@ TEST(ScreenScenario, ARunIsRecoveredAfterTheProcessWasKilledInIt) {
     Game::Session([] {
         Game game;
         game.GoToMainMenu();
-        game.StartRun();
         Rozu::SaveGame();
+        game.StartRun();
         GameLogic::m_sessionStandardCurrency = 700;
         RunSeconds(22);  // a run is noted every twenty seconds
+        EXPECT_FALSE(GameLogic::player()->isDead());
         Game::Kill();
     });
     Game game;
     game.GoToTitle();
-    if (!TopPopup()) game.Tap("BtnPlay");
+    game.AnswerPopups();
+    game.Tap("BtnPlay");
     game.WaitUntil("the recovery", [] { return TopPopup() && TopPopup()->mPopupType == EPopupType::GameRunRecovery; });
     RunSeconds(0.5);
     game.Screenshot("recovery");
