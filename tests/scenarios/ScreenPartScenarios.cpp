@@ -12,7 +12,8 @@ namespace {
 
 TEST(LevelBar, LightsItsSegmentsTwiceOver) {
     using Bar = QRVEvolveAttribute;
-    const Handle<Bar> bar = EvolveAttributes::createOn(GameObject::Create<RectTransform>("Panel")->GetTransform())->bite;
+    const Handle<Bar> bar =
+        EvolveAttributes::createOn(GameObject::Create<RectTransform>("Panel")->GetTransform())->bite;
     for (const auto& [level, expected] : {std::pair{0, "ddddd"}, {3, "hhhdd"}, {7, "mmhhh"}}) {
         bar->setProgress(level);
         std::string shown;
@@ -29,7 +30,9 @@ TEST(ControlsScenario, TheFirstJamRunWithAGamepadShowsTheOrdinaryLayer) {
     InputManager::Instance()->mHasGamePadConnected = true;
     GameEventsManagersController::Instance()->GameEventManager = New<DAZManager>();
     GameEventsManagersController::Instance()->IsPlayingGameEvent = true;
-    PopupManager::Instance()->OpenPopup<Popup_ShowControlsOrCalibration>(EPopupType::ShowControlsOrCalibration)->SetupControls();
+    PopupManager::Instance()
+        ->OpenPopup<Popup_ShowControlsOrCalibration>(EPopupType::ShowControlsOrCalibration)
+        ->SetupControls();
     EXPECT_TRUE(UiInput::Find("Console/Generic_Controller"));
     EXPECT_TRUE(GameProgress::BizLogic::ControlsDAZShown);
 }

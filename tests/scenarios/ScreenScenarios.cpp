@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/tasks/TaskExtensions.h"
 #include "frontend/cloudsave/Popup_CloudSaveOrLocalSave.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "frontend/missions/MissionInfoView.h"
@@ -287,14 +288,31 @@ class EveryShark : public testing::TestWithParam<int> {};
 TEST_P(EveryShark, HasItsPicturesAndSwims) {
     const auto shark = static_cast<SharkType>(GetParam());
     Game game;
-    game.ChooseShark(shark);
+    if (SharkStats::IsEvolvedShark(shark)) {
+        const SharkType base = SharkStats::GetBasicSharkFromEvolved(shark);
+        game.ChooseShark(base);
+        Coins() = SharkStats::OfRoot()->PremiumCurrency = 100'000'000;
+        SharkStats::OfRoot()->GetStats(base)->GrowTo(1);
+        UIMenu_Main::Current()->SendMessage("OnButton_Evolve");
+        Choose("PopupContent/BtnEvolve");
+        RunSeconds(10);
+    } else if (shark == SharkType::box) {  // it has no place in the carousel
+        game.GoToMainMenu();
+        ProgressOf(shark).playLocked = false;
+        SharkStats::OfRoot()->currentShark = shark;
+        SharkStats::OfRoot()->RefreshCurrentSharkStats();
+        FireAndForget(Rozu::_FlowManager->LaunchGamePlay_FromLoadingTips());
+        game.WaitFor(Game::State::InGame);
+    } else {
+        game.ChooseShark(shark);
+    }
     for (const char* folder : {"Museum/", "SharkIcons/IC_ingame_shark_", "SharkIcons/SharkDiscount/SD_shark_"}) {
         EXPECT_TRUE(Resources::Load<Sprite>(Concat("Textures/", folder, shark))) << folder;
     }
     for (const std::string& prey : SharkStats::OfRoot()->GetStats(shark)->eatIconsName()) {
         EXPECT_TRUE(Resources::Load<Sprite>("Textures/Museum/" + prey)) << prey;
     }
-    game.StartRun();
+    if (shark != SharkType::box) game.StartRun();
     RunSeconds(1);
     EXPECT_EQ(SharkStats::OfRoot()->currentShark, shark);
     EXPECT_FALSE(GameLogic::player()->isDead());

@@ -34,7 +34,8 @@ void MissionScroll::Init() {
 }
 
 void MissionScroll::EnableDot(int page) {
-    for (int dot = 0; dot < std::ssize(m_dots); ++dot) m_dots[dot]->SetColor(dot == page ? Color::kWhite : Color::kBlack);
+    for (int dot = 0; dot < std::ssize(m_dots); ++dot)
+        m_dots[dot]->SetColor(dot == page ? Color::kWhite : Color::kBlack);
 }
 
 void MissionScroll::IndexChanged(int /*oldPage*/, int newPage, bool /*looped*/) {

@@ -26,7 +26,8 @@ REGISTER(Popup_LegalText) {
 
 void Popup_LegalText::SetScrollText(std::string_view text) {
     for (bool first = true; !text.empty(); first = false) {
-        const Handle<Label> label = first ? m_scrollLabel : Instantiate(m_scrollLabel, m_scrollLabel->GetTransform()->Parent());
+        const Handle<Label> label =
+            first ? m_scrollLabel : Instantiate(m_scrollLabel, m_scrollLabel->GetTransform()->Parent());
         label->SetText(TakeChunk(text));
         RectTransform::Require(*label)->SetSize(kVertical, label->PreferredHeight());
     }

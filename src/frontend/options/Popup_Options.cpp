@@ -102,7 +102,8 @@ void Popup_Options::RefreshSwitches() {
 
 void Popup_Options::RefreshNotificationsSwitch() {
     const auto service = LocalNotificationsManager::Instance();
-    SettingSwitch::Show(m_notificationsOn, m_notificationsOff, service->IsPermissionGranted() && service->IsEnabledByUser());
+    SettingSwitch::Show(m_notificationsOn, m_notificationsOff,
+                        service->IsPermissionGranted() && service->IsEnabledByUser());
 }
 
 void Popup_Options::HideMissingServices() {
@@ -121,7 +122,8 @@ void Popup_Options::FitFrameToRows() {
     const Handle<GameObject> rows = m_tiltButton->GetTransform()->Parent()->GetGameObject();
     RectTransformEx::setSize(RectTransform::Require(*rows), std::nullopt, 0);
     rows->AddComponent<SizeFitter>()->SetFit(kVertical, SizeFitter::Fit::Minimum);
-    for (const char* name : {"BtnOptionLanguage", "BtnOptionSupport"}) Util::FindSubObject(rows, name)->SetActive(false);
+    for (const char* name : {"BtnOptionLanguage", "BtnOptionSupport"})
+        Util::FindSubObject(rows, name)->SetActive(false);
 }
 
 void Popup_Options::OnButton_SoundState() {
@@ -152,7 +154,8 @@ void Popup_Options::OnButton_Notifications() {
 }
 
 void Popup_Options::OnButton_Touch() {
-    const auto popup = PopupManager::Instance()->GetPopup<Popup_ShowControlsOrCalibration>(EPopupType::ShowControlsOrCalibration);
+    const auto popup =
+        PopupManager::Instance()->GetPopup<Popup_ShowControlsOrCalibration>(EPopupType::ShowControlsOrCalibration);
     popup->SetupCalibrate(/*fromOptions=*/true);
     popup->ShowPopup();
 }
@@ -166,7 +169,8 @@ void Popup_Options::OnButton_MoreSettings() { PopupManager::Instance()->OpenPopu
 void Popup_Options::OnButton_ReduvIvudirod() { PopupManager::Instance()->OpenPopup(EPopupType::ReduvIvudirodConfig); }
 
 void Popup_Options::OnButton_PrivacySettings() {
-    QRV::ZQEAPI::showOnPopup("prefabs/Popup_Privacy", "FE_MAINMENU_BTN_POLICY", nullptr, /*alwaysShowCloseButton=*/true);
+    QRV::ZQEAPI::showOnPopup("prefabs/Popup_Privacy", "FE_MAINMENU_BTN_POLICY", nullptr,
+                             /*alwaysShowCloseButton=*/true);
 }
 
 void Popup_Options::OnButton_PrivacySettingsTarvo() { PENDING(); }

@@ -46,7 +46,8 @@ bool HasIdleCloudAccount() {
     if (PlatformUtils::Instance().IsConsole || !platform->IsLoggedIn()) return false;
     const Ref<PersistenceManager> saves = Rozu::PersistenceManager();
     const auto state = saves->GetCloudState();
-    const bool busy = state == Login || state == Downloading || state == Uploading || saves->IsWaittingToUploadCloudSave();
+    const bool busy =
+        state == Login || state == Downloading || state == Uploading || saves->IsWaittingToUploadCloudSave();
     return saves->IsCloudSaveActive() && SignOutAction(platform->mSocialPlatform) && !busy;
 }
 
@@ -127,5 +128,6 @@ void Popup_Options::OnSignOutAnswered(ECloseAction answer) {
         m_deleteAccountButton->SetActive(false);
         action = SignOutAction(Rozu::PersistenceManager()->GetSocialPlatformPreviouslyUsed());
     }
-    if (action) TarvoAnalytics::ReportCloudSavePopupAction(TarvoAnalytics::ECloudSavePopupName::Sign_out_PopUp, *action);
+    if (action)
+        TarvoAnalytics::ReportCloudSavePopupAction(TarvoAnalytics::ECloudSavePopupName::Sign_out_PopUp, *action);
 }

@@ -27,8 +27,9 @@ void Popup_Support::Start() {
 
     const Ref<PersistenceManager> saves = Rozu::PersistenceManager();
     if (saves->IsAvailableForThisPlatform()) {
-        m_cloudId->SetText(Format(Localized("FE_CLOUDSAVE_ID"), "\n") +
-                           (saves->IsCloudSaveActive() ? saves->GetTarvoLabel() : Localized("FE_CLOUDSAVE_NOT_LOGGED_IN")));
+        m_cloudId->SetText(
+            Format(Localized("FE_CLOUDSAVE_ID"), "\n") +
+            (saves->IsCloudSaveActive() ? saves->GetTarvoLabel() : Localized("FE_CLOUDSAVE_NOT_LOGGED_IN")));
     } else {
         m_cloudId->GetGameObject()->SetActive(false);
     }

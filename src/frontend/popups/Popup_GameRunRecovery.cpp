@@ -46,7 +46,8 @@ void Popup_GameRunRecovery::Setup(int64_t score, int seconds, int invadersKilled
         const Ref<Sprite> icon = Resources::Load<Sprite>(BattlePassManager::Instance()->GetIconPath());
         if (icon) m_tokenImage->SetSprite(icon);
     }
-    m_message->SetText(Localized(fromVideo ? "FE_POPUP_GAMERUNRECOVERY_VIDEOAD_BODY" : "FE_POPUP_GAMERUNRECOVERY_RUN_BODY"));
+    m_message->SetText(
+        Localized(fromVideo ? "FE_POPUP_GAMERUNRECOVERY_VIDEOAD_BODY" : "FE_POPUP_GAMERUNRECOVERY_RUN_BODY"));
     m_multiplier->SetText(Concat("X", fromVideo ? multiplier : GameProgress::BizLogic::mResultsAdsFreeMultiplier));
     m_multiplier->GetGameObject()->SetActive(fromVideo || GameProgress::BizLogic::IsAdsFree());
 }

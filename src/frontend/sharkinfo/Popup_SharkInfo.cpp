@@ -192,7 +192,8 @@ void Popup_SharkInfo::BuyShark(bool useGems) {
     const bool special = SharkStats::IsNoveltyShark(m_sharkType);
     const int scoreNeeded = m_sharkTypeStats->UnlockSpecialSharkAtScore();
     if (special && !useGems && Rozu::_Instance->_GameStats->GetStat(GameStats::StatsType::highestScore) < scoreNeeded) {
-        PopupManager::Instance()->ShowNotification(Format(Localized("TID_UNLOCK_GET_SHARK_SCORE"), Amount(scoreNeeded)));
+        PopupManager::Instance()->ShowNotification(
+            Format(Localized("TID_UNLOCK_GET_SHARK_SCORE"), Amount(scoreNeeded)));
     } else if (useGems || special || !m_sharkTypeStats->m_progress.buyLocked) {
         BuyingProgress::Instance()->BuyShark(m_sharkType, m_sharkDiscount, onAnswer, useGems);
     } else {

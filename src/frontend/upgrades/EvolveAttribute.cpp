@@ -58,7 +58,8 @@ void EvolveAttribute::SetProgress(int level) {
     }
     const float circles = static_cast<float>(level) / kLevelsPerCircle;
     m_imgCircleNormal->SetFillAmount(circles);
-    if (LevelCount() == 2 * kLevelsPerCircle && level > kLevelsPerCircle) m_imgCircleEvolved->SetFillAmount(circles - 1);
+    if (LevelCount() == 2 * kLevelsPerCircle && level > kLevelsPerCircle)
+        m_imgCircleEvolved->SetFillAmount(circles - 1);
 }
 
 void EvolveAttribute::SetNextUpgrade(int level) {

@@ -10,7 +10,10 @@ ENUM(GameMode, Init, PVE, PVP);
 /// Keeps the daily shark tasks.
 class DailySharkController : public Component {
 public:
-    static void fireGameOver(int /*coin*/, int64_t /*score*/, int /*second*/, int /*prey*/, int /*save*/, int /*treasure*/, GameMode /*gameMode*/) { PENDING(); }
+    static void fireGameOver(int /*coin*/, int64_t /*score*/, int /*second*/, int /*prey*/, int /*save*/,
+                             int /*treasure*/, GameMode /*gameMode*/) {
+        PENDING();
+    }
 
 private:
     void Awake() override { PENDING(); }

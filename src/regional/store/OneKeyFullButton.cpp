@@ -83,7 +83,8 @@ REGISTER(Popup_QRVSharkUpgrade) {
 }
 
 void Popup_QRVSharkUpgrade::Start() {
-    for (const Handle<QRVEvolveAttribute>& bar : {biteR, speedR, boostR}) bar->setProgress(OneKeyFullButton::kFullLevel);
+    for (const Handle<QRVEvolveAttribute>& bar : {biteR, speedR, boostR})
+        bar->setProgress(OneKeyFullButton::kFullLevel);
 }
 
 void Popup_QRVSharkUpgrade::Setup(const SharkRecord& shark, std::string price) {

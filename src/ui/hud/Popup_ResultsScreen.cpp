@@ -39,10 +39,10 @@ namespace {
 void ReportToDailyTasks() {
     const Handle<KillManager> kills = App::killManager();
     const auto treasures = kills ? std::ranges::count(kills->m_isCollectableCollected, true) : 0;
-    QRV::DailySharkController::fireGameOver(
-        GameLogic::m_sessionStandardCurrency, GameLogic::m_playerScore, static_cast<int>(GameLogic::GameTime),
-        GameLogic::numEats, GameLogic::mNumSaveMeDone, static_cast<int>(treasures),
-        QRV::PVPUIManager::isPVP ? QRV::GameMode::PVP : QRV::GameMode::PVE);
+    QRV::DailySharkController::fireGameOver(GameLogic::m_sessionStandardCurrency, GameLogic::m_playerScore,
+                                            static_cast<int>(GameLogic::GameTime), GameLogic::numEats,
+                                            GameLogic::mNumSaveMeDone, static_cast<int>(treasures),
+                                            QRV::PVPUIManager::isPVP ? QRV::GameMode::PVP : QRV::GameMode::PVE);
 }
 
 }  // namespace
