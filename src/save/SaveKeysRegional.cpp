@@ -1,3 +1,5 @@
+#include "app/boot/Rozu.h"
+#include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "liveops/jam/QRVGGJManager.h"
 #include "regional/duel/PVPUIManager.h"
@@ -13,6 +15,7 @@
 #include "regional/shell/ZQEMissionDiscovery.h"
 #include "regional/shell/ZhongqiuCelebrationUIManager.h"
 #include "run/areas/AreaTransitionPortal.h"
+#include "save/PersistenceData.h"
 #include "save/PersistenceManager.h"
 #include "save/SaveKeys.h"
 
@@ -33,10 +36,15 @@ Step PortalCooldown() {
             [] { AreaTransitionPortal::SetPortalReactivationTime(Save::GetDateTime(kKey, DateTime::MinValue())); }};
 }
 
-/// The comparison with the server's copy goes by this.
+/// The comparison with the server's copy goes by this. It never runs backwards, or after the clock was set back an older
+/// copy on the server would replace every save that had not been uploaded.
 void WriteSaveTime() {
-    const int64_t seconds = ServerTimeManager::Now().Ticks() / TimeSpan::kTicksPerSecond;
-    Put(PersistenceManager::serverCloudSaveTotalSeconds, seconds);
+    constexpr const char* kKey = PersistenceManager::serverCloudSaveTotalSeconds;
+    constexpr int64_t kLastSecond = DateTime::kMaxTicks / TimeSpan::kTicksPerSecond;
+    const int64_t now = ServerTimeManager::Now().Ticks() / TimeSpan::kTicksPerSecond;
+    const Value before = Rozu::PersistenceManager()->qrvPersistenceData()->Item(kKey);
+    const int64_t previous = std::min(TryParseInt64(before.ToString()).value_or(0), kLastSecond);
+    Put(kKey, now >= previous ? now : previous + 1);
 }
 
 Step NewUserTimes() {

@@ -9,6 +9,7 @@
 #include "app/catalog/SharkStats.h"
 #include "engine/core/Application.h"
 #include "engine/core/Json.h"
+#include "engine/core/Text.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
@@ -18,6 +19,7 @@
 #include "save/PersistenceManager.h"
 #include "shop/inventory/InventoryManager.h"
 #include "support/Game.h"
+#include "support/Login.h"
 #include "support/Testing.h"
 #include "ui/framework/Popup_Message.h"
 
@@ -90,6 +92,58 @@ TEST(Saving, TheFirstSaveEverWrittenStillAppliesAndUnknownKeysSurvive) {
     EXPECT_EQ(saved->Item("BattlePass_v2.tokens"), Value(9));
     EXPECT_EQ(saved->Item("RatedThisApp"), Value(true));
     EXPECT_EQ(saved->Item("qrv.sharkHome.level"), Value(2));
+}
+
+TEST(Saving, AFeatureThatIsNotRunningKeepsItsProgress) {
+    PlayWithoutCloud();
+    Files::Write(SavePath(), WrapAsSave(R"({"GameEvents":{"kept":1},"AFKExpeditions":{"kept":2}})"));
+    Game game;
+    LoadSave(game);
+    SaveCoins(1);
+    const auto saved = ImportSave(Files::Read(SavePath()));
+    EXPECT_EQ(saved->Item("GameEvents.kept"), Value(1));
+    EXPECT_EQ(saved->Item("AFKExpeditions.kept"), Value(2));
+}
+
+TEST(Saving, AnOlderCopyOnTheServerLosesAlsoAfterTheClockWasSetBack) {
+    Game::Session([] {
+        Game game;
+        game.GoToTitle();
+        SaveCoins(100);
+        RunSeconds(0.5);
+        Login::SkipSeconds(31);  // until it is uploaded
+        Clock::SetUtcTicks(DateTime::UtcNow().AddSeconds(-3600).Ticks());
+        SaveCoins(200);
+        Game::Kill();
+    });
+    Game game;
+    LoadSave(game);
+    EXPECT_EQ(Sharks().Currency, 200);
+}
+
+TEST(Saving, EachMinuteOfPlaySavesByItself) {
+    Game game;
+    game.GoToTitle();
+    RunSeconds(5);
+    Sharks().Currency = 777;
+    RunSeconds(61);
+    EXPECT_EQ(ImportSave(Files::Read(SavePath()))->Item("StandardCurrency"), Value(777));
+}
+
+TEST(Loading, FiguresOutOfRangeStillGiveAGameThatPlays) {
+    PlayWithoutCloud();
+    for (const std::string figure : {"-7", "2147483647"}) {
+        Files::Write(SavePath(), WrapAsSave(Text::Replace(R"({"GiantCrabLastKilledType":#,"MissionStatus[0][0]":#,
+            "LastmegalodonVisibility":#,"StandardCurrency":#,"ServerCloudSaveTotalSeconds":"9223372036854775807",
+            "SharkProgress[0]":{"SpeedLevel":#,"BiteLevel":#,"BoostLevel":#,"SizeLevel":#,"Growth":#}})", "#", figure)));
+        Game::Session([] {
+            Game game;
+            game.GoToMainMenu();
+            game.StartRun();
+            RunSeconds(1);
+            game.EndRun();
+        });
+    }
 }
 
 TEST(Saving, RequestsDuringASaveAreServedByOneMore) {
@@ -208,6 +262,7 @@ TEST(Loading, ASaveThatCannotBeUsedIsLeftAloneAndItsPopupQuits) {
             Game game;
             const auto popup = WaitForMessage(game);
             game.Screenshot("unusable-save");
+            EXPECT_FALSE(Login::PopupSays("[ff0000]"));
             Rozu::SaveGame();
             popup->OnAcceptClicked();
             EXPECT_TRUE(RunUntil(Application::IsQuitRequested));

@@ -73,7 +73,7 @@ public:
     }
     Value Save() const {
         PENDING();
-        return Value::NewMap();
+        return {};
     }
     void Load(const Value& /*progress*/) { PENDING(); }
     TarvoAnalytics::CURRENCY_SOURCES GetCurrencyResource() const {

@@ -1,6 +1,5 @@
 #include "ui/framework/UIPopup.h"
 
-#include "app/boot/App.h"
 #include "app/boot/Rozu.h"
 #include "app/localization/Localization.h"
 #include "app/sound/SoundPlayer.h"
@@ -29,7 +28,8 @@ void SetShown(const Handle<GameObject>& part, bool shown) {
 }
 
 void PlaySound(SoundEffect effect, const Component& popup) {
-    if (App::soundPlayer()) App::soundPlayer()->PlaySoundEffectAtPos(effect, popup.GetTransform()->Position());
+    if (Rozu::_Instance && Rozu::_Instance->_SoundPlayer)
+        Rozu::_Instance->_SoundPlayer->PlaySoundEffectAtPos(effect, popup.GetTransform()->Position());
 }
 
 void ShowMenuBehind(bool shown) {
