@@ -239,7 +239,8 @@ void PersistenceManager::ShowPopup_PersistenceIsCorrupt(const std::string& cloud
                TarvoNativeBinding::GetBundleVersion(), Concat(cloudUserId, " (", mNumSuccessfulUploads, ")"),
                OvrixManager::OvrixProfileID(), SystemInfo::Current().operatingSystem, source);
     const auto popup = PopupManager::Instance()->OpenShowMessage(
-        texts.Get("FE_CLOUDSAVE_LOAD_ERROR_TITLE"), Localization::ReplaceColorTags(text), {kNoOwner, [callback](ECloseAction) { callback(false); }});
+        texts.Get("FE_CLOUDSAVE_LOAD_ERROR_TITLE"), Localization::ReplaceColorTags(text),
+        {kNoOwner, [callback](ECloseAction) { callback(false); }});
     popup->SetShowClosePopupButton(true);
     popup->SetPopupIconType(UIPopup::ETypeIcon::error);
 }

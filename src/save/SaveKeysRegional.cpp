@@ -36,8 +36,8 @@ Step PortalCooldown() {
             [] { AreaTransitionPortal::SetPortalReactivationTime(Save::GetDateTime(kKey, DateTime::MinValue())); }};
 }
 
-/// The comparison with the server's copy goes by this. It never runs backwards, or after the clock was set back an older
-/// copy on the server would replace every save that had not been uploaded.
+/// The comparison with the server's copy goes by this. It never runs backwards, or after the clock was set back an
+/// older copy on the server would replace every save that had not been uploaded.
 void WriteSaveTime() {
     constexpr const char* kKey = PersistenceManager::serverCloudSaveTotalSeconds;
     constexpr int64_t kLastSecond = DateTime::kMaxTicks / TimeSpan::kTicksPerSecond;

@@ -135,7 +135,8 @@ TEST(Loading, FiguresOutOfRangeStillGiveAGameThatPlays) {
     for (const std::string figure : {"-7", "2147483647"}) {
         Files::Write(SavePath(), WrapAsSave(Text::Replace(R"({"GiantCrabLastKilledType":#,"MissionStatus[0][0]":#,
             "LastmegalodonVisibility":#,"StandardCurrency":#,"ServerCloudSaveTotalSeconds":"9223372036854775807",
-            "SharkProgress[0]":{"SpeedLevel":#,"BiteLevel":#,"BoostLevel":#,"SizeLevel":#,"Growth":#}})", "#", figure)));
+            "SharkProgress[0]":{"SpeedLevel":#,"BiteLevel":#,"BoostLevel":#,"SizeLevel":#,"Growth":#}})",
+                                                          "#", figure)));
         Game::Session([] {
             Game game;
             game.GoToMainMenu();
@@ -264,7 +265,11 @@ TEST(Loading, ASaveThatCannotBeUsedIsLeftAloneAndItsPopupQuits) {
             game.Screenshot("unusable-save");
             EXPECT_FALSE(Login::PopupSays("[ff0000]"));
             Rozu::SaveGame();
-            popup->OnAcceptClicked();
+            if (popup->ShowClosePopupButton()) {
+                UiInput::Press(Key::Escape);
+            } else {
+                game.Tap("AcceptButton");
+            }
             EXPECT_TRUE(RunUntil(Application::IsQuitRequested));
         });
         EXPECT_EQ(Files::Read(SavePath()), WrapAsSave(text));

@@ -1,13 +1,19 @@
 #include <gmock/gmock.h>
 
 #include "analytics/facade/TarvoAnalytics.h"
+#include "app/boot/Rozu.h"
+#include "app/sound/SoundInfo.h"
+#include "app/sound/SoundPlayer.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/events/EventSystem.h"
+#include "shop/currency/CurrencyManager.h"
 #include "support/Game.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/Popup_Message.h"
 #include "ui/framework/UIMenu.h"
+#include "ui/widgets/UICurrency.h"
 
 namespace {
 
@@ -63,6 +69,16 @@ TEST(Scenario, ThreePopupsCloseByMouseKeyboardAndGamepad) {
     EXPECT_EQ(EventSystem::Current()->Selected(), menuFocus);
 }
 
+TEST(Scenario, APopupSoundsBeforeTheFirstRun) {
+    Game game;
+    game.GoToTitle();
+    const SoundInfo& opening = Rozu::_Instance->_SoundPlayer->GetSoundInfo(SoundEffect::sfx_GUI_popup_on);
+    PopupManager::Instance()->OpenShowMessage("Title", "Text");
+    EXPECT_TRUE(std::ranges::any_of(FindComponents<AudioSource>(), [&](const Handle<AudioSource>& source) {
+        return source->IsPlaying() && source->Clip() == opening.audioClip();
+    }));
+}
+
 TEST(Scenario, TheBannerTheDialogAndARewardLeaveTheMenuFree) {
     Game game;
     game.GoToMainMenu();
@@ -73,7 +89,10 @@ TEST(Scenario, TheBannerTheDialogAndARewardLeaveTheMenuFree) {
     };
     popups->ShowNotification("累充活动将在 2 天后开启！");
     show("banner");
+    const Handle<Button> addCoins = CurrencyManager::Instance()->GetUICurrencyScript()->m_goldButton;
+    EXPECT_FALSE(addCoins->Interactable());
     game.Tap("Notification(Clone)");
+    EXPECT_TRUE(addCoins->Interactable());
     const Handle<GameObject> dialog =
         popups->OpenDialog("", "老海龟", "小家伙，深海里可不太平。先吃饱了，再往下游！", false);
     show("dialog");
