@@ -121,6 +121,18 @@ TEST(TaskExtensions, AForgottenFailureIsRaisedOnTheDispatcherUnlessHandled) {
     RunFrames();
 }
 
+TEST(TaskExtensions, AWaitCompletesNormallyOnATimeOutOrACancellation) {
+    const CancellationSource source;
+    const Task<> timed = AwaitUntil([] { return false; }, TimeSpan::FromSeconds(1));
+    const Task<> cancelled = AwaitUntil([] { return false; }, source.Token());
+    RunFrames(50);
+    EXPECT_FALSE(timed.IsFinished() || cancelled.IsFinished());
+    source.Cancel();
+    RunFrames(20);
+    EXPECT_TRUE(timed.IsCompleted() && cancelled.IsCompleted());
+    EXPECT_TRUE(AwaitUntil([]() -> bool { throw Error("asked"); }, source.Token()).IsCompleted());
+}
+
 TEST(TaskExtensions, ARaceCancelsTheRest) {
     const TaskCompletionSource winner;
     int started = 0;
@@ -183,6 +195,38 @@ TEST(SequenceRunner, AFailedJobIsReportedAndTheQueueGoesOn) {
     EXPECT_TRUE(b.IsCancelled() && c.IsCancelled());
     EXPECT_EQ(started, 2);
     EXPECT_FALSE(runner->IsRunning());
+}
+
+TEST(SequenceRunner, AJobThatIsCancelledOrThrowsAtOnceEndsItsOwnTaskOnly) {
+    ExpectError("canceled");
+    ExpectError("no task");
+    const auto runner = New<AsyncSequenceTaskRunner>();
+    const TaskCompletionSource first;
+    int started = 0;
+    const Task<> a = runner->RunGetCompleteTask(JobOf(first.GetTask(), &started));
+    const Task<> b = runner->RunGetCompleteTask([](CancellationToken) -> Task<> { throw Error("no task"); });
+    const Task<> c = runner->RunGetCompleteTask(JobOf(CompletedTask(), &started));
+    first.SetCancelled();
+    RunFrames();
+    EXPECT_TRUE(a.IsCancelled());
+    EXPECT_TRUE(b.IsFailed());
+    EXPECT_TRUE(c.IsCompleted());
+    EXPECT_FALSE(runner->IsRunning());
+}
+
+TEST(AsyncTaskRunner, CancelsTheJobsSoFarOrAllToCome) {
+    const auto runner = New<AsyncTaskRunner>();
+    std::vector<CancellationToken> tokens;
+    const TaskFunc job{kNoOwner, [&](CancellationToken token) { return tokens.push_back(token), CompletedTask(); }};
+    runner->Run(job);
+    runner->CancelCurrent();
+    runner->Run(job);
+    EXPECT_TRUE(tokens.at(0).IsCancellationRequested());
+    EXPECT_FALSE(tokens.at(1).IsCancellationRequested());
+    runner->CancelForever();
+    EXPECT_TRUE(tokens.at(1).IsCancellationRequested());
+    EXPECT_TRUE(runner->Run(job).IsCancelled());
+    EXPECT_EQ(tokens.size(), 2u);
 }
 
 TEST(WaitForActions, DeliversResultsInTheOrderOfRegistration) {

@@ -4,7 +4,7 @@
 
 namespace Tarvo {
 
-/// One localised text, fetched again only after the language has changed. It is empty until a language is set.
+/// One localised text, fetched on first use and again only after the language has changed.
 class CachedLocalization {
 public:
     explicit CachedLocalization(std::string key = {}) : key(std::move(key)) {}

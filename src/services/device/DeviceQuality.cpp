@@ -2,4 +2,6 @@
 
 #include "engine/core/Text.h"
 
-std::string Tarvo::ToStringRetrocompatible(DeviceQuality quality) { return Text::ToLower(EnumName(quality)); }
+std::string Tarvo::DeviceQualityExtensions::ToStringRetrocompatible(DeviceQuality quality) {
+    return Text::ToLower(EnumName(quality));
+}

@@ -12,6 +12,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Setting.h"
 #include "support/LoopbackServer.h"
+#include "support/RemoteValues.h"
 #include "support/Testing.h"
 #include "support/Trees.h"
 
@@ -23,13 +24,7 @@ std::string Document(std::string_view text) {
     return Text::Replace(Text::Replace(met, "MET", "{'IsNewUI': true}"), "'", "\"");
 }
 
-RemoteConfigManager& Populated(std::string_view builtIn) {
-    Content::Provide("resources/StelwinFile/RemoteConfig/GooglePlay.json", Document(builtIn));
-    RemoteConfigManager& config = RemoteConfigManager::Instance();
-    config.Initialize();
-    config.PopulateWithCachedOrDownloadedConfig();
-    return config;
-}
+RemoteConfigManager& Populated(std::string_view builtIn) { return RemoteValues(Document(builtIn)); }
 
 Files::Path CachedFile() { return Paths::Cache() / "GooglePlay_AndroidPC.json"; }
 

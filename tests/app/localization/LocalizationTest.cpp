@@ -2,6 +2,7 @@
 
 #include "engine/platform/Preferences.h"
 #include "engine/resources/Content.h"
+#include "foundation/text/CachedLocalization.h"
 #include "support/Testing.h"
 
 namespace {
@@ -42,3 +43,7 @@ TEST(Localization, AlwaysLoadsChineseAndTellsItsListeners) {
 }
 
 }  // namespace
+
+TEST(CachedLocalization, HasItsTextBeforeAnyLanguageChange) {
+    EXPECT_EQ(Tarvo::CachedLocalization("STRING_PAUSED").Get(), "已暂停");
+}

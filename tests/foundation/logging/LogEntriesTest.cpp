@@ -10,6 +10,7 @@
 #include "engine/platform/Setting.h"
 #include "foundation/logging/ReportExceptions.h"
 #include "foundation/logging/ZQ.h"
+#include "support/RemoteValues.h"
 #include "support/Testing.h"
 
 namespace {
@@ -126,4 +127,23 @@ TEST_F(ErrorReports, TheComponentForwardsWhatItsPreferencesAllow) {
     Log::Warning("warning");
     EXPECT_EQ(Receive()["t"].AsString(), "Warning");
     EXPECT_TRUE(StaysQuiet());
+}
+
+TEST_F(ErrorReports, CanBeSwitchedOffRemotelyForThisStartAndTheNext) {
+    LogEntries::ApplyRemoteConfig(RemoteValues(R"({"LogEntries": {"Disabled": true}})"));
+    LogEntries::SendLog("declined", "IAP");
+    EXPECT_TRUE(StaysQuiet());
+    EXPECT_EQ(Preferences::GetInt("LogEntries.Enabled", -1), 0);
+    EXPECT_EQ(Preferences::GetInt("TarvoKibana.Enabled", -1), 0);  // an absent key does not turn it on
+}
+
+TEST_F(ErrorReports, TheComponentTakesOverOnlyTheRemoteSwitchesThatAreGiven) {
+    GameObject::Create("Reports")->AddComponent<ReportExceptions>();
+    ReportExceptions::LoadRemoteConfiguration(RemoteValues(R"({"Dev": {"LogErrors": false, "LogWarnings": true}})"));
+    Log::Error("error");
+    Log::Warning("warning");
+    EXPECT_EQ(Receive()["t"].AsString(), "Warning");
+    EXPECT_TRUE(StaysQuiet());
+    EXPECT_EQ(Preferences::GetInt("ReportExceptions.LogErrors", -1), 0);
+    EXPECT_EQ(Preferences::GetInt("ReportExceptions.LogExceptions", -1), 1);
 }

@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "services/device/DeviceInfo.h"
 #include "standins/device/Device.h"
+#include "support/RemoteValues.h"
 #include "support/Testing.h"
 
 namespace {
@@ -80,6 +81,14 @@ TEST(PlatformUtils, WideScreensGetEvenMargins) {
     PlatformUtils::SetRoundedScreenCornerFlag();
     EXPECT_TRUE(PlatformUtils::HasMargins());
     EXPECT_THAT(PlatformUtils::GetMarginOffsets_LeftRightTopBottom(), testing::ElementsAre(55, 55, 0, 0));
+}
+
+TEST(PlatformUtils, ARemoteRatioRenewsTheMargins) {
+    Screen::Resize(1920, 1080);
+    EXPECT_FALSE(PlatformUtils::HasMargins());
+    PlatformUtils::LoadRemoteConfiguration(
+        RemoteValues(R"({"PlatformUtils": {"MinScreenRatioForRoundCorners": "1.7"}})"));
+    EXPECT_THAT(PlatformUtils::GetMarginOffsets_LeftRightTopBottom(), testing::ElementsAre(44, 44, 0, 0));
 }
 
 TEST(PlatformUtils, TheAdvertisingIdIsAnsweredOnceWhateverFails) {
