@@ -1,0 +1,172 @@
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
+#include "app/content/Accessory.h"
+#include "frontend/equip/MenuEdit_ItemView.h"
+#include "frontend/equip/Popup_ShowControlsOrCalibration.h"
+#include "frontend/equip/UIMenu_Main_SharkEquip.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
+#include "frontend/sharks/Menu_Shark.h"
+#include "frontend/sharks/SharksCarouselManager.h"
+#include "run/player/Player.h"
+#include "run/state/GameLogic.h"
+#include "shop/inventory/InventoryManager.h"
+#include "support/Game.h"
+#include "support/Hands.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/PopupManager.h"
+
+namespace {
+
+using enum Hands::Device;
+using State = Game::State;
+
+constexpr double kLongestIdleRun = 120;
+constexpr int kMostPopups = 15;
+
+SharkProgress& ProgressOf(SharkType shark) { return SharkStats::OfRoot()->GetStats(shark)->m_progress; }
+
+bool WearsTheHat(const SceneThing& shark) {
+    return static_cast<bool>(shark.GetTransform()->FindDescendant("PF_StrawHat(Clone)"));
+}
+
+/// The name of the card that offers it; empty while there is none.
+std::string CardOfTheHat() {
+    for (const auto& card : UIMenu_Main::Current()->m_sharkEquip->m_poolItemView) {
+        if (card->m_shopItem && card->m_shopItem->id == "Straw Hat") return card->Name();
+    }
+    return {};
+}
+
+/// Plays the game with one device alone.
+class NewPlayer : public testing::TestWithParam<Hands::Device> {
+protected:
+    const Hands hands{GetParam()};
+
+    /// Reads whatever the game has to say first, and closes it.
+    void Dismiss() const {
+        RunSeconds(1);
+        for (int tries = 0; PopupManager::Instance()->IsPopupShowing(); RunSeconds(1)) {
+            if (++tries > kMostPopups) throw StateError("The popups never end");
+            const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup();
+            if (popup) popup.As<Popup_ShowControlsOrCalibration>() ? hands.Press("AcceptButton") : hands.ClosePopup();
+        }
+    }
+
+    void Play(Game& game) const {
+        hands.Press("BtnPlay");
+        game.WaitFor(State::InGame);
+        Dismiss();
+    }
+
+    void StarveAndReturn(Game& game) const {
+        ASSERT_TRUE(RunUntil([] { return Rozu::_FlowManager->State == State::ResultsScreen; }, kLongestIdleRun));
+        RunSeconds(6);
+        game.Screenshot("results");
+        hands.Press("BtnNext");
+        game.WaitUntil("the main menu", [] { return static_cast<bool>(UIMenu_Main::Current()); });
+        Dismiss();
+    }
+
+    void BuyTheHat(Game& game) const {
+        hands.Press("BtnEquip");
+        RunSeconds(1);
+        if (hands.MovesAFocus()) {
+            game.WaitUntil("the hat's card", [this] {
+                if (!CardOfTheHat().empty() && UiInput::SelectedName() == CardOfTheHat()) return true;
+                hands.Step(Hands::kRight);
+                RunSeconds(0.4);
+                return false;
+            });
+            hands.Confirm();
+        } else {
+            hands.Press("TabHat");
+            RunSeconds(1);
+            hands.Press(CardOfTheHat() + "/Card/BtnBuy");
+        }
+        hands.Press("BtnBuyItem");
+        RunSeconds(2);
+        if (PopupManager::Instance()->RewardInterstitialOpened) hands.Confirm();
+        RunSeconds(1);
+        game.Screenshot("hat-bought");
+        hands.Press("BtnCloseEquip");
+        RunSeconds(1);
+        EXPECT_TRUE(UiInput::CanReach("BtnPlay"));
+    }
+
+    void OpenMainMenu(Game& game) const {
+        game.GoToTitle();
+        Dismiss();
+        hands.Press("BtnPlay");
+        game.WaitUntil("the main menu", [] { return static_cast<bool>(UIMenu_Main::Current()); });
+        Dismiss();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenario, NewPlayer, testing::Values(Mouse, Keyboard, Gamepad, Touch),
+                         [](const auto& test) { return EnumName(test.param); });
+
+}  // namespace
+
+TEST_P(NewPlayer, KeepsWhatTheFirstRunBought) {
+    Game::Session([&] {
+        Game game({.device = hands.Hardware()});
+        game.GoToTitle();
+        Dismiss();
+        Play(game);
+        StarveAndReturn(game);
+
+        SharkStats::OfRoot()->AddCurrency(5000, SharkStats::EAddCurrencyMode::Set);  // an idle run earns too little
+        hands.Press("BtnUpgrade");
+        hands.Press("Bite/BtnPay");
+        hands.Press("BtnOk");
+        EXPECT_EQ(ProgressOf(SharkType::reef).biteLevel, 1);
+        BuyTheHat(game);
+        EXPECT_TRUE(WearsTheHat(*UIMenu_Main::Current()->m_currentMenuShark));
+    });
+
+    Game game({.device = hands.Hardware()});
+    OpenMainMenu(game);
+    EXPECT_EQ(ProgressOf(SharkType::reef).biteLevel, 1);
+    Play(game);
+    EXPECT_GT(SharkStats::OfRoot()->sharkBitePower, SharkStats::OfRoot()->CurrentStats()->bitePowerMin());
+    EXPECT_TRUE(WearsTheHat(*GameLogic::player()));
+}
+
+TEST_P(NewPlayer, UnlocksBuysAndPlaysTheNextShark) {
+    Game game({.device = hands.Hardware()});
+    game.GoToTitle();
+    Dismiss();
+    const Ref<SharkStats> catalogue = SharkStats::OfRoot();
+    catalogue->GetStats(SharkType::reef)->GrowTo(1);
+    SharkProgress& reef = ProgressOf(SharkType::reef);
+    reef.biteLevel = reef.speedLevel = reef.boostLevel = 5;
+    Play(game);
+    StarveAndReturn(game);
+    game.WaitUntil("the swipe to the mako", [] { return UIMenu_Main::Current()->CurrentShark == SharkType::mako; });
+
+    ExpectError("ConsolidateIAPsWithPopup failure");  // a shortfall asks the store, and there is none
+    catalogue->SetCurrency(899, ECurrencyType::Coins);
+    hands.Press("BtnBuyCoins");
+    hands.Press("BtnCoins");
+    RunSeconds(1);
+    EXPECT_TRUE(PopupManager::Instance()->IsPopupShowing());
+    game.Screenshot("too-few-coins");
+    Dismiss();
+    EXPECT_EQ(catalogue->Currency, 899);
+    EXPECT_FALSE(catalogue->IsSharkOwned(SharkType::mako));
+
+    catalogue->SetCurrency(900, ECurrencyType::Coins);
+    hands.Press("BtnBuyCoins");
+    hands.Press("BtnCoins");
+    RunSeconds(0.5);
+    game.Screenshot("shark-bought");
+    Dismiss();
+    EXPECT_EQ(catalogue->Currency, 0);
+
+    hands.Press("BtnPreviousShark");
+    RunSeconds(1);
+    EXPECT_EQ(UIMenu_Main::Current()->CurrentShark, SharkType::reef);
+    hands.Press("BtnNextShark");
+    Play(game);
+    EXPECT_EQ(GameLogic::player()->SharkType, SharkType::mako);
+}
