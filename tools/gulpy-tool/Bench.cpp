@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Tool.h"
+#include "engine/core/Frame.h"
 #include "engine/platform/Paths.h"
 
 namespace {
@@ -72,6 +73,13 @@ TOOL_COMMAND("bench", "[FILTER] [--json]: measure the benches whose name contain
         }
     }
     if (asJson && filter.empty()) filter = kWholeGame;
+
+    // A bench named in full runs in this process, where a profiler can see it.
+    if (const auto named = Benches().find(filter); named != Benches().end() && !asJson) {
+        const int status = Run(named->first, named->second, Form::Table);
+        engine::Shutdown();
+        return status;
+    }
 
     int passed = 0;
     int failed = 0;
