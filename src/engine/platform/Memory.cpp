@@ -19,9 +19,11 @@ Event<>& Releasing() {
     return event;
 }
 
+void ReturnFreePages() { malloc_trim(0); }
+
 void ReleaseUnused() {
     Releasing()();
-    malloc_trim(0);
+    ReturnFreePages();
 }
 
 }  // namespace engine::Memory

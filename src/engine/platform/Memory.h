@@ -11,6 +11,7 @@ std::size_t HeapBytes();
 /// Raised by the device when it runs short.
 Event<>& Low();
 
+void ReturnFreePages();
 /// Raises `Releasing`, then hands the heap's free pages back.
 void ReleaseUnused();
 /// A cache listens to this to drop what nothing refers to.

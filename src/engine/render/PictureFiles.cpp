@@ -7,10 +7,13 @@
 #include "engine/models/ModelPicture.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Content.h"
+#include "engine/resources/ContentCheck.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
+
+constexpr int kSmallestPackedSide = 1024;
 
 struct PictureFile {
     std::string path;
@@ -56,12 +59,29 @@ Bitmap WithModel(Bitmap picture, const PictureFile& file) {
     return picture;
 }
 
+Bitmap Decode(const PictureFile& file) {
+    return Bitmap::Decode({reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size()});
+}
+
+/// Skies and backdrops take long to paint and much room to keep, so they are packed.
+Ref<Texture> MakeTexture(const PictureFile& file) {
+    const Vector2Int size(std::atoi(file.Attribute(" width").c_str()), std::atoi(file.Attribute(" height").c_str()));
+    const bool isLarge = std::min(size.x, size.y) > 0 && std::max(size.x, size.y) >= kSmallestPackedSide;
+    if (!isLarge || !file.Attribute("data-model").empty()) return New<Texture>(WithModel(Decode(file), file));
+    return Texture::CreatePacked(size, [file] {
+        try {
+            return Decode(file);
+        } catch (const Error& error) {
+            file.Fail(error.what());
+        }
+    });
+}
+
 Ref<Asset> LoadTexture(const std::string& resource) {
     const std::optional<PictureFile> file = PictureFile::Find(resource);
     if (!file) return nullptr;
     try {
-        const std::span bytes(reinterpret_cast<const uint8_t*>(file->bytes.data()), file->bytes.size());
-        const Ref<Texture> texture = New<Texture>(WithModel(Bitmap::Decode(bytes), *file));
+        const Ref<Texture> texture = MakeTexture(*file);
         if (file->Attribute("data-wrap") == "repeat") texture->wrap = TextureWrap::Repeat;
         return texture;
     } catch (const Error& error) {
@@ -90,8 +110,17 @@ Ref<Asset> LoadSprite(const std::string& resource) {
     return sprite;
 }
 
+/// A packed picture's faults would otherwise show only when it is drawn.
+void CheckPictures(ContentCheck& check) {
+    for (const std::string& path : Content::List("resources", ".svg")) {
+        const std::string resource = std::filesystem::path(path).lexically_relative("resources").replace_extension();
+        check.Try([&] { Resources::Load<Texture>(resource)->ReadBack(); });
+    }
+}
+
 }  // namespace
 
+CONTENT_RULE(CheckPictures);
 ASSET_LOADER(Texture, LoadTexture);
 ASSET_LOADER(Sprite, LoadSprite);
 

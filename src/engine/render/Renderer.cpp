@@ -7,9 +7,17 @@
 namespace engine {
 namespace {
 
+constexpr float kRoomToSway = 1.25f;
+
 std::vector<Renderer*>& EnabledRenderers() {
     static std::vector<Renderer*> renderers;
     return renderers;
+}
+
+/// One for each enabled renderer: the room that scenery stays in, once it has been measured.
+std::vector<std::optional<Bounds>>& SceneryRooms() {
+    static std::vector<std::optional<Bounds>> rooms;
+    return rooms;
 }
 
 }  // namespace
@@ -18,6 +26,7 @@ REGISTER(Renderer) {
     FIELD_AS(m_materials, "materials");
     FIELD_AS(m_ownMaterials, "ownMaterials");
     FIELD(sortingOrder);
+    FIELD(isScenery);
 }
 
 const Ref<Material>& Renderer::SharedAt(size_t slot) const {
@@ -95,7 +104,19 @@ bool Renderer::IsSeenBy(const Camera& camera, const Frustum& frustum) const {
 
 const std::vector<Renderer*>& Renderer::AllEnabled() { return EnabledRenderers(); }
 
+bool Renderer::IsDistantScenery(size_t index, const Frustum& frustum) {
+    std::optional<Bounds>& room = SceneryRooms()[index];
+    if (!room && EnabledRenderers()[index]->isScenery) {
+        room = EnabledRenderers()[index]->WorldBounds();
+        room->extents *= kRoomToSway;
+    }
+    return room && !frustum.Intersects(*room);
+}
+
+bool Renderer::IsKnownScenery(size_t index) { return SceneryRooms()[index].has_value(); }
+
 void Renderer::OnEnable() {
+    SceneryRooms().emplace_back();
     m_listIndex = static_cast<int>(EnabledRenderers().size());
     EnabledRenderers().push_back(this);
 }
@@ -103,6 +124,8 @@ void Renderer::OnEnable() {
 void Renderer::OnDisable() {
     if (m_listIndex < 0) return;
     std::vector<Renderer*>& renderers = EnabledRenderers();
+    SceneryRooms()[m_listIndex] = SceneryRooms().back();
+    SceneryRooms().pop_back();
     renderers.back()->m_listIndex = m_listIndex;
     renderers[std::exchange(m_listIndex, -1)] = renderers.back();
     renderers.pop_back();

@@ -53,7 +53,14 @@ public:
     /// Every enabled renderer on an active object.
     static const std::vector<Renderer*>& AllEnabled();
 
+    /// Whether the renderer at that place in `AllEnabled` is scenery well outside the frustum. It touches no object,
+    /// which is what lets a level have thousands of them.
+    static bool IsDistantScenery(size_t index, const Frustum& frustum);
+    static bool IsKnownScenery(size_t index);
+
     int sortingOrder = 0;
+    /// A promise to stay where it is first drawn, give or take some swaying, for as long as it is enabled.
+    bool isScenery = false;
 
 protected:
     void OnEnable() override;

@@ -1,6 +1,11 @@
 #include "engine/render/Texture.h"
 
+#include <future>
+
+#include "engine/core/Errors.h"
 #include "engine/core/Register.h"
+#include "engine/platform/Compression.h"
+#include "engine/render/Display.h"
 #include "engine/render/gl/GpuTexture.h"
 
 namespace engine {
@@ -28,7 +33,21 @@ Ref<Texture> Texture::White() {
     return white;
 }
 
+Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> paint) {
+    Ref<Texture> texture = New<Texture>();
+    texture->m_size = size;
+    const std::launch when = Display::IsOpen() ? std::launch::async : std::launch::deferred;
+    const std::shared_future<Bytes> packed = std::async(when, [size, paint = std::move(paint)] {
+        const Bitmap picture = paint();
+        if (Vector2Int(picture.width, picture.height) != size) throw FormatError("A picture is not of its stated size");
+        return Compression::LzfCompress({reinterpret_cast<const char*>(picture.bytes.data()), picture.bytes.size()});
+    });
+    texture->m_packed = [packed]() -> const Bytes& { return packed.get(); };
+    return texture;
+}
+
 void Texture::SetPixels(Bitmap pixels) {
+    m_packed = {};
     m_pixels = std::move(pixels);
     m_size = {m_pixels.width, m_pixels.height};
     m_isRenderTarget = false;
@@ -36,6 +55,7 @@ void Texture::SetPixels(Bitmap pixels) {
 }
 
 void Texture::Paste(const Bitmap& source, int x, int y) {
+    if (m_packed) SetPixels(ReadBack());
     m_pixels.Paste(source, x, y);
     const int firstRow = std::max(y, 0);
     const int rowCount = std::min(y + source.height, m_pixels.height) - firstRow;
@@ -43,6 +63,11 @@ void Texture::Paste(const Bitmap& source, int x, int y) {
 }
 
 Bitmap Texture::ReadBack() const {
+    if (m_packed) {
+        Bitmap picture(m_size.x, m_size.y);
+        std::ranges::copy(Compression::LzfDecompress(m_packed(), picture.bytes.size()), picture.bytes.begin());
+        return picture;
+    }
     if (!m_isRenderTarget) return m_pixels;
     return m_gpu && m_gpu->IsAlive() ? m_gpu->Read() : Bitmap(m_size.x, m_size.y);
 }
@@ -50,6 +75,7 @@ Bitmap Texture::ReadBack() const {
 GpuTexture& Texture::Gpu() const {
     if (!m_gpu || !m_gpu->IsAlive()) {
         m_gpu = m_isRenderTarget ? std::make_unique<GpuTexture>(m_size, m_antialiased)
+                : m_packed       ? std::make_unique<GpuTexture>(ReadBack())
                                  : std::make_unique<GpuTexture>(m_pixels);
     }
     return *m_gpu;

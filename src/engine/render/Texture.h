@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -57,17 +58,20 @@ public:
     /// A texture that a camera can draw into: see Camera::SetTargetTexture.
     static Ref<Texture> CreateRenderTarget(int width, int height, bool antialiased = true);
     static Ref<Texture> White();
+    /// For a large picture that never changes. `paint` runs on another thread, or with no display not until the pixels
+    /// are needed, and what it paints is kept compressed.
+    static Ref<Texture> CreatePacked(Vector2Int size, std::function<Bitmap()> paint);
 
     int Width() const { return m_size.x; }
     int Height() const { return m_size.y; }
     bool IsRenderTarget() const { return m_isRenderTarget; }
 
-    /// Empty for a render target: see ReadBack.
+    /// Empty for a render target and a packed texture: see ReadBack.
     const Bitmap& Pixels() const { return m_pixels; }
     void SetPixels(Bitmap pixels);
     /// Replaces a part, such as one glyph of an atlas.
     void Paste(const Bitmap& source, int x, int y);
-    /// What was drawn into a render target; transparent when there is no display.
+    /// A copy of the pixels. For a render target, what was drawn into it; transparent when there is no display.
     Bitmap ReadBack() const;
 
     GpuTexture& Gpu() const;
@@ -80,6 +84,7 @@ private:
     bool m_isRenderTarget = false;
     bool m_antialiased = false;
     Bitmap m_pixels;
+    std::function<const std::string&()> m_packed;  // waits for the painting
     mutable std::unique_ptr<GpuTexture> m_gpu;
 
     REGISTERED(Texture, Asset);

@@ -20,7 +20,8 @@ Task<Resources::Loaded<T>> UnsafeLoadAsync(std::string path) {
 }
 
 /// What was loaded by path stays shared for good, since it is small and a second run then starts at once. Everything
-/// else goes with its last reference, so all that is left to do is to let this frame's destruction finish.
-inline Task<> UnloadUnusedAssetsAsync() { return Resources::NextLoadPoint(); }
+/// else goes with its last reference, so all that is left to do is to let this frame's destruction finish, and to
+/// hand the freed pages back.
+Task<> UnloadUnusedAssetsAsync();
 
 }  // namespace Tarvo::ResourcesExtensions

@@ -168,6 +168,10 @@ std::vector<Ref<Model>> ReadVariants(const Recipe& entry) {
     return variants;
 }
 
+void MarkAsScenery(GameObject& object) {
+    for (const auto& renderer : object.GetComponentsInChildren<Renderer>(Inactive::Include)) renderer->isScenery = true;
+}
+
 void AddScatter(GameObject& parent, const std::string& name, const Recipe& entry,
                 const std::vector<ScatteredPlace>& places) {
     const std::vector<Ref<Model>> variants = ReadVariants(entry);
@@ -185,6 +189,7 @@ void AddScatter(GameObject& parent, const std::string& name, const Recipe& entry
         } else {
             child = GameObject::Create(childName, group->GetTransform());
             variants[i % variants.size()]->AddTo(*child);
+            MarkAsScenery(*child);
         }
         const Handle<Transform> transform = child->GetTransform();
         transform->SetLocalPosition(places[i].position);
@@ -221,6 +226,7 @@ std::vector<DepthField::Edge> AddLayer(GameObject& object, const Ground& ground,
         source->ground = ground;
         for (const Vector2Int& first : meshes.deferred) AddChunk<GroundChunk>(*chunks)->SetSource(source, first);
     }
+    MarkAsScenery(*chunks);
     AddScatters(object, scatter, ground, meshes.surface, regions);
     return std::move(meshes.surface);
 }

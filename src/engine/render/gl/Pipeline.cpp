@@ -43,12 +43,12 @@ std::vector<Ref<Material>> EffectMaterials(Camera& camera) {
 }
 
 /// A renderer that throws is switched off, or it would fill the log sixty times a second.
-template <class Visit>
-void ForEachRenderer(Visit visit) {
+template <class Skip, class Visit>
+void ForEachRenderer(Skip skip, Visit visit) {
     for (size_t index = 0; index < Renderer::AllEnabled().size(); ++index) {
         Renderer& renderer = *Renderer::AllEnabled()[index];
         try {
-            visit(renderer);
+            if (!skip(index)) visit(renderer);
         } catch (...) {
             LogCurrentException("drawing");
             renderer.SetEnabled(false);
@@ -116,7 +116,8 @@ void Pipeline::DrawWorld(const Camera& camera, const Surface& surface) {
     const Viewpoint& view = list.View();
     const Frustum frustum(view.projection * view.view);
     m_sorted.clear();
-    ForEachRenderer([&](Renderer& renderer) {
+    const auto isDistant = [&](size_t index) { return Renderer::IsDistantScenery(index, frustum); };
+    ForEachRenderer(isDistant, [&](Renderer& renderer) {
         if (renderer.IsOverlay() || !renderer.IsSeenBy(camera, frustum)) return;
         Collect(renderer, list, Dot(renderer.WorldBounds().center - view.position, view.forward));
     });
@@ -134,7 +135,7 @@ void Pipeline::DrawOverlays(const Surface& surface) {
          .pixelRect = pixels,
          .orthographic = true});
     m_sorted.clear();
-    ForEachRenderer([&](Renderer& renderer) {
+    ForEachRenderer(Renderer::IsKnownScenery, [&](Renderer& renderer) {
         if (renderer.IsOverlay()) Collect(renderer, list, 0);
     });
     for (SortedCall& call : m_sorted) call.state.depthTest = false;
