@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr int kSmallestPackedSide = 1024;
+constexpr int kLargestPackedSide = 4096;  // anything larger is a mistake, best found at once
 
 struct PictureFile {
     std::string path;
@@ -66,7 +67,8 @@ Bitmap Decode(const PictureFile& file) {
 /// Skies and backdrops take long to paint and much room to keep, so they are packed.
 Ref<Texture> MakeTexture(const PictureFile& file) {
     const Vector2Int size(std::atoi(file.Attribute(" width").c_str()), std::atoi(file.Attribute(" height").c_str()));
-    const bool isLarge = std::min(size.x, size.y) > 0 && std::max(size.x, size.y) >= kSmallestPackedSide;
+    const auto [shorter, longer] = std::minmax(size.x, size.y);
+    const bool isLarge = shorter > 0 && longer >= kSmallestPackedSide && longer <= kLargestPackedSide;
     if (!isLarge || !file.Attribute("data-model").empty()) return New<Texture>(WithModel(Decode(file), file));
     return Texture::CreatePacked(size, [file] {
         try {

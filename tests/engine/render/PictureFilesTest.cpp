@@ -29,3 +29,13 @@ TEST(PictureFiles, AMissingPictureIsNothingAndAFaultyOneAnError) {
         EXPECT_THROW(Resources::Load<Sprite>(path), ContentError) << faulty;
     }
 }
+
+TEST(PictureFiles, ALargePictureIsKeptPackedAndComesBackWhole) {
+    Content::Provide("resources/Test/Wide.svg",
+                     R"(<svg width="1024" height="8"><rect width="512" height="8" fill="#ff0000"/></svg>)");
+    const Ref<Texture> texture = Resources::Load<Texture>("Test/Wide");
+    EXPECT_EQ(texture->Width(), 1024);
+    EXPECT_TRUE(texture->Pixels().bytes.empty());
+    EXPECT_EQ(texture->ReadBack().Pixel(511, 7), Color::kRed);
+    EXPECT_EQ(texture->ReadBack().Pixel(512, 7).a, 0);
+}
