@@ -16,6 +16,7 @@
 #include "regional/identity/minors/DebugKidsPolicy.h"
 #include "regional/identity/minors/QRVKidsTimePolicy.h"
 #include "regional/store/SettingConfigManager.h"
+#include "support/LogLines.h"
 #include "support/Login.h"
 #include "support/OpenWater.h"
 #include "ui/framework/GUIRoot.h"
@@ -95,6 +96,29 @@ TEST(LoginScenario, AWholeStartAndRunTalkToThisMachineOnly) {
     const std::lock_guard lock(Hosts::Contacted().mutex);
     Hosts::Contacted().names.erase("look-up of 127.0.0.1");
     EXPECT_EQ(Hosts::Contacted().names, std::set<std::string>{"127.0.0.1"});
+}
+
+TEST(LoginScenario, TheOperatorsAnswersAreHeardInEveryScene) {
+    LogLines log;
+    Game game;
+    game.StartRun();
+    Preferences::SetInt("SubmitScore", 0);
+    Bridge::CurrentActivity().Call("submitRankScore", "1", "");
+    RunFrames(2);
+    EXPECT_EQ(Preferences::GetInt("SubmitScore"), 1);
+    game.EndRun();
+    game.GoToMainMenu();
+    RunFrames(5);
+    for (const std::string& line : log.Take()) EXPECT_EQ(line.find("from the bridge"), line.npos) << line;
+}
+
+TEST(LoginScenario, TheCloudsPasswordIsASetting) {
+    PlayedBefore(4321);
+    Setting::Override("cloudSave.password", "111111111");
+    AllowError("[External]");
+    Game game;
+    WaitForPopup(game, "网络连接错误,请重新登录!");
+    EXPECT_EQ(Servers::CountOf("cloudSave/2"), 4);
 }
 
 TEST(LoginScenario, SwimmersSpawnBecauseTheServerAllowsPeople) {
@@ -277,6 +301,23 @@ TEST(LoginScenario, AMinorPlaysOnlyInTheAllowedHour) {
     WaitForPopup(game, "游戏时间限制");
     EXPECT_EQ(Preferences::GetInt("KIDS_ONE_DAY_RECORD"), 4);
     ExpectQuitBy("AcceptButton");
+}
+
+TEST(LoginScenario, AMinorIsAdvisedOnceToRest) {
+    Setting::Override("operator.age", "15");
+    Game game;
+    SetLocalTime({2025, 3, 8, 20, 10, 0});
+    game.GoToMainMenu();
+    const auto policy = FindComponent<QRV::QRVKidsTimePolicy>();
+    for (const auto& [minutes, isAdvised] : {std::pair{149, false}, {150, true}, {151, false}}) {
+        Preferences::SetInt("KIDS_ONE_DAY_RECORD", minutes);
+        policy->checkKidRewardTip();
+        RunSeconds(0.5);
+        EXPECT_EQ(PopupManager::Instance()->IsPopupShowing(), isAdvised) << minutes;
+        game.AnswerPopups();
+        RunSeconds(0.5);
+    }
+    EXPECT_FALSE(Application::IsQuitRequested());
 }
 
 TEST(LoginScenario, NothingRidsAMinorOfTheLimitInARun) {

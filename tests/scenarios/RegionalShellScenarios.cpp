@@ -156,6 +156,40 @@ TEST(RegionalScenario, ASharkUnlocksOnceAndAHighScoreAsksForARating) {
     EXPECT_TRUE(QRVLogic::RateMe());
 }
 
+TEST(RegionalScenario, TheResultsOfAHighScoreReportOneRatingRequest) {
+    struct Counter : Tracker {
+        void rateMeShown() override { ++requests; }
+        int requests = 0;
+    };
+    Game game;
+    game.StartRun();
+    const Ref<Counter> counter = New<Counter>();
+    QRVTracking::Instance()->addTracker(counter);
+    GameLogic::SetPlayerScore(25'000);
+    game.EndRun();
+    EXPECT_EQ(counter->requests, 0);
+    game.LeaveResults();
+    EXPECT_EQ(counter->requests, 1);
+}
+
+TEST(RegionalScenario, TheSupportPageTellsMoreOfTheAccountTheOftenerItIsOpened) {
+    Game game;
+    game.GoToMainMenu();
+    for (int opening = 1; opening <= 12; ++opening) {
+        game.Tap("BtnCustomerService");
+        RunSeconds(kSettleSeconds);
+        const std::string text = UiInput::Find("Account")->GetComponent<Label>()->GetText();
+        if (opening < 12) {
+            EXPECT_EQ(text, opening < 5 ? "" : "zqeplayer") << opening;
+        } else {
+            EXPECT_THAT(text, testing::MatchesRegex("zqeplayer\npvpid:.*\ncloud:True"));
+            game.Screenshot("support-account");
+        }
+        game.AnswerPopups();
+        RunSeconds(kSettleSeconds);
+    }
+}
+
 TEST(RegionalScenario, AGemSpendIsTrackedAsALoss) {
     struct Ledger : Tracker {
         void currencyUpdate(Currency::Type, int count, int remains, std::string_view) override {

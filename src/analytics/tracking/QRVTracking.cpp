@@ -25,7 +25,9 @@ void QRVTracking::addTracker(engine::Ref<Tracker> tracker) {
 }
 
 void QRVTracking::WillingtoPay() { PENDING(); }
-void QRVTracking::rateMeShown() { PENDING(); }
+void QRVTracking::rateMeShown() {
+    for (const Ref<Tracker>& tracker : trackers) tracker->rateMeShown();
+}
 void QRVTracking::rateMeNO() { PENDING(); }
 void QRVTracking::rateMeLater() { PENDING(); }
 void QRVTracking::rateMeYES() { PENDING(); }

@@ -22,6 +22,7 @@
 #include "regional/duel/PVPUIManager.h"
 #include "regional/identity/QRVKidsValidate.h"
 #include "regional/shell/DailySharkController.h"
+#include "regional/shell/QRVLogic.h"
 #include "regional/shell/ZQEAPI.h"
 #include "run/input/InputManager.h"
 #include "run/kills/KillManager.h"
@@ -139,6 +140,7 @@ void Popup_ResultsScreen::ActivateButtonsTarvo(Action<> onActivated) {
     m_leaderboardButton->SetInteractable(true);
     m_empty->SetActive(false);
     SetButtonSelectedForJoystick(m_nextButton->GetGameObject());
+    QRV::QRVLogic::RateMe();
     onActivated();
 }
 
