@@ -169,6 +169,24 @@ TEST(MainMenu, EvolvingKeepsTheHigherLevelsAndTurningBackCapsThem) {
     EXPECT_TRUE(IsShown("Slot_2") && !IsShown("Slot_3"));
 }
 
+TEST(MainMenu, RevealsASecretSharkOnceThePreviousOneIsOwned) {
+    Game game;
+    game.GoToMainMenu();
+    const auto& sharks = SharkStats::basicTypes();
+    const auto secret = std::ranges::find_if(sharks, [](SharkType shark) { return Record(shark)->isSecretShark(); });
+    ASSERT_NE(secret, sharks.end());
+    game.StartRun();
+    game.EndRun();
+    Own(*std::prev(secret));
+    ASSERT_EQ(Record(*secret)->m_lastVisibility, SecretSharkVisibility::siluette);
+    game.GoToMainMenu();
+    RunSeconds(2);
+    EXPECT_EQ(Menu()->CurrentShark, *secret);
+    EXPECT_EQ(Record(*secret)->m_lastVisibility, SecretSharkVisibility::shark);
+    TapSlotOf(reef);
+    EXPECT_EQ(Menu()->CurrentShark, reef) << "the menu takes input again";
+}
+
 TEST(SharkProgress, TheLevelUpAlwaysEnds) {
     Game game;
     game.GoToMainMenu();

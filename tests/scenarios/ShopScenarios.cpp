@@ -6,11 +6,16 @@
 #include "engine/ui/controls/Button.h"
 #include "frontend/equip/MenuEdit_ItemView.h"
 #include "frontend/equip/UIMenu_Main_SharkEquip.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
+#include "frontend/sharks/AttachPointController.h"
+#include "frontend/sharks/Menu_Shark.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "shop/catalog/ShopManager.h"
 #include "shop/currency/CurrencyManager.h"
 #include "shop/inventory/InventoryManager.h"
+#include "shop/popups/Popup_Accessory_Set.h"
+#include "shop/popups/Popup_BuyItem.h"
 #include "support/Game.h"
 #include "support/Testing.h"
 #include "ui/framework/PopupManager.h"
@@ -106,7 +111,10 @@ TEST(ShopScenario, TheKeyboardAloneBuysFromASet) {
     Game game;
     GoToMenuWith(game, 150);
     Tap("BtnEquip");
+    Press(Key::DownArrow);
+    ASSERT_TRUE(UiInput::SelectedName() != "") << "the click on BtnEquip hid the selected button";
     for (int i = 0; i < 4 && !UiInput::SelectedName().starts_with("ItemView_"); ++i) Press(Key::DownArrow);
+    ASSERT_EQ(UiInput::SelectedName(), "ItemView_0");
     Press(Key::Enter);
     game.Screenshot("shop-set");
     Press(Key::Enter);
@@ -119,6 +127,109 @@ TEST(ShopScenario, TheKeyboardAloneBuysFromASet) {
     Press(Key::Escape);
     Press(Key::RightArrow);
     EXPECT_EQ(UiInput::SelectedName(), "ItemView_1");
+}
+
+TEST(ShopScenario, ASetOffersNothingMoreUntilThePurchaseIsPaid) {
+    Game game;
+    GoToMenuWith(game, 200);
+    Tap("BtnEquip");
+    Tap(OnCard("Beach Set", "BtnBuy"));
+    const auto rows = PopupManager::Instance()->GetCurrentPopup()->GetComponentsInChildren<AccessorySetItemView>();
+    rows[0]->OnButton_Buy();
+    RunFrames(kSettleFrames);
+    UiInput::Tap("BtnBuyItem");
+    game.WaitUntil("the set", [] { return !FindComponent<Popup_BuyItem>(); });
+    rows[1]->OnButton_Buy();
+    EXPECT_FALSE(FindComponent<Popup_BuyItem>());
+    DismissReward();
+    EXPECT_EQ(Coins(), 50);
+    rows[1]->OnButton_Buy();
+    EXPECT_TRUE(FindComponent<Popup_BuyItem>());
+}
+
+TEST(ShopScenario, SuppliesArePaidOneByOneAndAMapUnlocksTheNext) {
+    Game game;
+    GoToMenuWith(game, 380);
+    Tap("BtnEquip");
+    Tap("TabMisc");
+    Tap(OnCard("Antidote", "BtnBuy"));
+    Tap("BtnBuyItem");
+    Tap("BtnBuyItem");
+    Press(Key::Escape);
+    DismissReward();
+    EXPECT_EQ(Owned().GetItemQuantity("Antidote"), 2);
+    EXPECT_EQ(Coins(), 300);
+
+    EXPECT_FALSE(OnCard("Treasure Map", "BtnBuy")->ActiveSelf());
+    Tap(OnCard("Basic Map", "BtnBuy"));
+    Tap("BtnBuyItem");
+    DismissReward();
+    game.Screenshot("shop-supplies");
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Panel()->m_currentCategory, ShopItem::Category::Misc);
+    EXPECT_TRUE(OnCard("Treasure Map", "BtnBuy")->ActiveSelf());
+}
+
+TEST(ShopScenario, ASkinBoughtOnTrialKeepsItsColorsAfterARestart) {
+    const std::string red = Color::TryParse("#ff5252")->ToHex();
+    Game::Session([] {
+        Game game;
+        GoToMenuWith(game, 0);
+        SharkStats::OfRoot()->SetCurrency(12, ECurrencyType::Gems);
+        Tap("BtnEquip");
+        Tap("TabSkins");
+        Tap(OnCard("Skin Reef Paintbox", "BtnBuy"));
+        Tap("Swatch2");
+        Tap("Color4");
+        Tap("BtnKeepColors");
+        Tap("BtnBuyItem");
+        DismissReward();
+        Game::Kill();
+    });
+    Game game;
+    game.GoToMainMenu();
+    EXPECT_EQ(SharkStats::OfRoot()->PremiumCurrency, 2);
+    EXPECT_TRUE(Owned().IsEquipped("Skin Reef Paintbox"));
+    EXPECT_EQ(UIMenu_Main::Current()->m_currentMenuShark->m_attachController->GetSkinColor("_ColorG").ToHex(), red);
+}
+
+TEST(ShopScenario, AnUpgradeIsBoughtAtItsOwnPriceAndTakesTheCard) {
+    Game game;
+    GoToMenuWith(game, 600);
+    ShopManager& shop = *Rozu::_Instance->_ShopManager;
+    shop.GetItemFromName("Straw Hat")->m_updateTo = "Propeller Cap";
+    shop.GetItemFromName("Propeller Cap")->m_updateFrom = "Straw Hat";
+    Owned().AddItemToInventory("Straw Hat", 1, true);
+    Tap("BtnEquip");
+    Tap("TabBody");
+    Tap("TabHat");
+    Tap(OnCard("Straw Hat", "BtnUpgradeItem"));
+    Tap("BtnBuyItem");
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_TRUE(Owned().IsEquipped("Propeller Cap"));
+    EXPECT_TRUE(OnCard("Propeller Cap", "BtnToggle")->ActiveSelf());
+
+    Tap("BtnUnequipAll");
+    PopupManager::Instance()->GetCurrentPopup()->Close(ECloseAction::AcceptButton);
+    RunFrames(kSettleFrames);
+    EXPECT_TRUE(Owned().GetEquippedItems(SharkType::reef).empty());
+}
+
+TEST(ShopScenario, EverySharkThatCanBeEquippedWearsAWholeSet) {
+    Game game;
+    for (const SharkType shark : SharkStats::basicTypes()) {
+        SCOPED_TRACE(EnumName(shark));
+        game.ChooseShark(shark);
+        const char* const set[] = {"Straw Hat", "Sunglasses", "Flower Lei", "Swim Ring"};
+        for (const char* item : set) {
+            Owned().AddItemToInventory(item, 1, false);
+            Owned().SetEquipped(shark, item, true);
+        }
+        Tap("BtnEquip");
+        game.Screenshot("dressed-" + EnumName(shark));
+        EXPECT_EQ(UIMenu_Main::Current()->m_currentMenuShark->GetComponentsInChildren<Accessory>().size(), 4u);
+        Tap("BtnCloseEquip");
+    }
 }
 
 TEST(ShopScenario, ATrialSkinIsNeitherSavedNorLeftBehind) {

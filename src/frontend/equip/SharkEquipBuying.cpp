@@ -151,6 +151,7 @@ void UIMenu_Main_SharkEquip::OpenBuyPopup(const Card& card) {
     const auto popup = PopupManager::Instance()->GetPopup<Popup_BuyItem>(EPopupType::BuyItem);
     popup->Setup(item, promo, false, m_isBuying);
     popup->ShowPopup({this, [=, this, wasNew = card->WasNew](ECloseAction action) {
+                          if (popup && popup->needAttachAccessories()) m_currentMenuShark->AttachAccessories();
                           OnBuyPopupClosed(action, card, item, wasNew, promo);
                       }});
 }

@@ -32,7 +32,6 @@
 #include "save/PersistenceManager.h"
 #include "shop/buying/BuyingProgress.h"
 #include "shop/catalog/ShopItem.h"
-#include "shop/catalog/ShopManager.h"
 #include "shop/currency/CurrencyManager.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
@@ -109,7 +108,7 @@ void UIMenu_Main::CheckEquipmentAndLaunch(bool isGreenGameJam) {
 void UIMenu_Main::GoToEquip(std::string itemName) {
     SharkStats::OfRoot()->currentShark = CurrentShark;
     SetSubMenuPanel(ESubPanel::SharkEquip);
-    AutoScrollTo(Rozu::_Instance->_ShopManager->GetItemFromName(itemName));
+    m_sharkEquip->scrollToShopItem(std::move(itemName));
 }
 
 void UIMenu_Main::LaunchRun(bool isGreenGameJam) {

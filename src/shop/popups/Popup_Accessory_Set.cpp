@@ -106,6 +106,7 @@ void AccessorySetItemView::ShowSingleButton(bool isOn, std::string_view onKey, s
 }
 
 void AccessorySetItemView::OnButton_Buy() {
+    if (m_popup->m_isFinishingPurchase) return;
     if (IsBought) return OnButton_Equip();
     ReportViewed(*m_shopItem, ViewedItemPopupAction::Open, *m_data);
     OpenBuyPopup(m_shopItem, *m_data, {this, &AccessorySetItemView::OnBuyPopupClosed});
@@ -114,6 +115,7 @@ void AccessorySetItemView::OnButton_Buy() {
 void AccessorySetItemView::OnBuyPopupClosed(ECloseAction action) {
     const bool accepted = action == ECloseAction::AcceptButton;
     ReportViewed(*m_shopItem, accepted ? ViewedItemPopupAction::Purchased : ViewedItemPopupAction::Closed, *m_data);
+    m_popup->m_isFinishingPurchase = accepted;
     if (accepted) Rozu::Wait(kRewardDelay, {this, &AccessorySetItemView::ShowReward});
 }
 
@@ -123,6 +125,7 @@ void AccessorySetItemView::ShowReward() {
 }
 
 void AccessorySetItemView::FinishPurchase() {
+    m_popup->m_isFinishingPurchase = false;
     BuyingProgress::Instance()->BuyItem(m_shopItem, m_data->m_sku);
     Rozu::_Instance->_InventoryManager->AddItemToInventory(m_shopItem->id, 1, true,
                                                            SharksCarouselManager::Instance()->ActiveShark);

@@ -64,6 +64,8 @@ public:
     void RefreshEquipment();
     void OnButtonClose() override;
 
+    bool m_isFinishingPurchase = false;  // accepted in a row but not yet paid: a second one could overdraw
+
 private:
     Handle<AccessorySetItemView> m_itemTemplate;
     Handle<Transform> m_content;
