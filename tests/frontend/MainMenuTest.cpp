@@ -1,5 +1,6 @@
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
+#include "engine/core/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Label.h"
@@ -185,6 +186,17 @@ TEST(MainMenu, RevealsASecretSharkOnceThePreviousOneIsOwned) {
     EXPECT_EQ(Record(*secret)->m_lastVisibility, SecretSharkVisibility::shark);
     TapSlotOf(reef);
     EXPECT_EQ(Menu()->CurrentShark, reef) << "the menu takes input again";
+}
+
+TEST(MainMenu, TheQuitDialogQuitsOnlyWhenAccepted) {
+    Game game;
+    game.GoToMainMenu();
+    for (const ECloseAction answer : {ECloseAction::CancelButton, ECloseAction::AcceptButton}) {
+        UIMenu_Main::ShowQuitDialog();
+        RunSeconds(kScrollAndSettle);
+        PopupManager::Instance()->GetCurrentPopup()->Close(answer);
+        EXPECT_EQ(RunUntil(Application::IsQuitRequested, 1), answer == ECloseAction::AcceptButton);
+    }
 }
 
 TEST(SharkProgress, TheLevelUpAlwaysEnds) {

@@ -215,6 +215,16 @@ TEST(ShopScenario, AnUpgradeIsBoughtAtItsOwnPriceAndTakesTheCard) {
     EXPECT_TRUE(Owned().GetEquippedItems(SharkType::reef).empty());
 }
 
+TEST(ShopScenario, AWholeSetBringsItsPowerIntoTheRun) {
+    Game game;
+    game.GoToMainMenu();
+    for (const char* item : {"Pirate Hat", "Eye Patch", "Jolly Flag", "Lucky Anchor"}) {
+        Owned().AddItemToInventory(item, 1, true);
+    }
+    game.StartRun();
+    EXPECT_TRUE(GameLogic::accessoryEffects().m_projectileImmunity);
+}
+
 TEST(ShopScenario, EverySharkThatCanBeEquippedWearsAWholeSet) {
     Game game;
     for (const SharkType shark : SharkStats::basicTypes()) {

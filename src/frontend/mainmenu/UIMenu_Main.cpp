@@ -7,6 +7,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "foundation/loading/DirectoryExtensions.h"
 #include "foundation/logging/ZQ.h"
 #include "foundation/tasks/TaskExtensions.h"
 #include "frontend/carousel/SharkDiscountsCarouselView.h"
@@ -28,6 +29,7 @@
 #include "regional/shell/ZhongqiuCelebrationUIManager.h"
 #include "shop/currency/CurrencyManager.h"
 #include "shop/iap/InAppPurchase.h"
+#include "ui/framework/GUIRoot.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/tweening/TweenAnimationSequence.h"
@@ -261,11 +263,14 @@ void UIMenu_Main::UpdateSharkProgress() { m_sharkProgress->Setup(CurrentShark); 
 void UIMenu_Main::PlayLevelUp(float previousTotalGrowth) { m_sharkProgress->PlayLevelUp(previousTotalGrowth); }
 
 void UIMenu_Main::Update() {
-    UpdateTarvo();
+    UpdateTarvo([] {
+        IAPCNManager::Instance().QuitGame();
+        return true;
+    });
     UpdateRegionalWidgets();
 }
 
-void UIMenu_Main::UpdateTarvo() {
+void UIMenu_Main::UpdateTarvo(const Callback<bool()>& quitHook) {
     UIMenu::Update();
     UpdateBattlePassBubble();
     if (m_checkRemoteStoreProductsLoaded && Tarvo::InAppPurchase::Instance()->IsRemoteInfoLoaded()) {
@@ -275,16 +280,26 @@ void UIMenu_Main::UpdateTarvo() {
     m_newpromoView->UpdateTimeLeft();
     if (m_playUnlockSecretShark) return StepReveal();
 
-    if (!PopupManager::Instance()->IsPopupShowing()) HandleShortcuts();
+    if (!PopupManager::Instance()->IsPopupShowing()) HandleShortcuts(quitHook);
     TickSharkDiscounts();
     UpdateDailyRewardTimer();
     UpdateSuperSharksTimer();
 }
 
-void UIMenu_Main::HandleShortcuts() {
+void UIMenu_Main::ShowQuitDialog() {
+    const auto onClose = [](ECloseAction action) {
+        if (action != ECloseAction::AcceptButton) return;
+        GUIRoot::Instance()->SetSpinner(true);
+        Tarvo::ApplicationExtensions::Quit();
+    };
+    PopupManager::Instance()->showMessage("IG_POPUP_QUIT_TITLE", "IG_POPUP_QUIT", "IG_POPUP_QUIT_YES",
+                                          "IG_POPUP_QUIT_NO", onClose, false);
+}
+
+void UIMenu_Main::HandleShortcuts(const Callback<bool()>& quitHook) {
     if (Rozu::IsBackButtonPressed()) {
         if (mCurrentSubPanel != ESubPanel::SharkEquip) {
-            IAPCNManager::Instance().QuitGame();
+            if (!quitHook()) ShowQuitDialog();
         } else if (!m_sharkEquip->OnBackBucttonPressed()) {
             CloseEquipPanel();
         }

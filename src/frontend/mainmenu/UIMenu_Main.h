@@ -76,6 +76,8 @@ public:
     void OnSharkBought();
     static void onSharksBought(const std::vector<SharkType>& sharks);
     void freshAppleSignButton();
+    /// For an edition whose operator does not do the quitting.
+    static void ShowQuitDialog();
 
     void OnButton_Play(bool isGreenGameJam);
     void OnButton_Buy(bool useGems);
@@ -129,8 +131,9 @@ private:
     // Opening and refreshing
     void AwakeTarvo();
     void SetupTarvo(SharkType shark, bool isSharkDiscount);
-    void UpdateTarvo();
-    void HandleShortcuts();
+    /// `quitHook` answers true when it has dealt with the back key itself.
+    void UpdateTarvo(const Callback<bool()>& quitHook);
+    void HandleShortcuts(const Callback<bool()>& quitHook);
     void StepCarouselByFocus();
     void CloseEquipPanel();
     void OnSharkChangedTarvo();
