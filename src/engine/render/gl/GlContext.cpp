@@ -4,8 +4,10 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/core/Errors.h"
+#include "engine/platform/Paths.h"
 #include "engine/render/Display.h"
 
 namespace engine {
@@ -13,11 +15,19 @@ namespace {
 
 constexpr int kDepthBits = 24;
 constexpr Vector2Int kSmallestWindow{480, 270};
+constexpr const char* kIconFile = "icon.svg";
 
 [[noreturn]] void FailWithoutOpenGl(std::string_view reason) {
     throw Error(fmt::format(
         "OpenGL ES 3 is not available ({}). Install a graphics driver; Mesa's (libgl1-mesa-dri) needs no graphics card.",
         reason));
+}
+
+/// Without the file, the window keeps the desktop's plain icon.
+void SetIcon(SDL_Window* window) {
+    SDL_Surface* icon = IMG_Load((Paths::Content() / kIconFile).c_str());
+    if (icon) SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 class WindowContext : public GlContext {
@@ -41,6 +51,7 @@ public:
         if (m_window) m_context.reset(SDL_GL_CreateContext(m_window.get()));
         if (!m_context) FailWithoutOpenGl(SDL_GetError());
         SDL_SetWindowMinimumSize(m_window.get(), kSmallestWindow.x, kSmallestWindow.y);
+        SetIcon(m_window.get());
         // The frame loop holds the rate that the game asks for; waiting for the monitor as well would miss it.
         SDL_GL_SetSwapInterval(0);
     }
