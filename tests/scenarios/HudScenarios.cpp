@@ -173,11 +173,11 @@ TEST_F(Hud, SavesCostMoreEachTimeAndTakeTheRunsGemsFirst) {
 TEST_F(Hud, AStarvedSharkIsRevivedFromTheKeyboard) {
     const int gems = Gems();
     GameLogic::player()->SetHealthPower(1);
-    ASSERT_TRUE(RunUntil([] { return UiInput::SelectedName() == "VideoButton"; }));
+    ASSERT_TRUE(RunUntil([] { return UiInput::SelectedName() == "GemsButton"; }));
+    EXPECT_FALSE(UiInput::Find("VideoButton")) << "There are no videos to watch";
     EXPECT_TRUE(GameLogic::player()->isDead());
     RunSeconds(0.5);
     game.Screenshot("saveMe");
-    UiInput::Press(Key::LeftArrow);
     UiInput::Press(Key::Enter);
     EXPECT_TRUE(RunUntil([] { return !GameLogic::player()->isDead(); }));
     EXPECT_EQ(Gems(), gems - 1);

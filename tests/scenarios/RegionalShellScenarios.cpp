@@ -318,7 +318,7 @@ TEST(RegionalScenario, TheOverlayShowsItsLinksAndOnlyThePacksOnSale) {
         RunSeconds(kSettleSeconds);
     }
     game.Tap("BtnParent");
-    EXPECT_THAT(Browser::Opened(), ElementsAre("http://127.0.0.1/parents"));
+    EXPECT_THAT(Browser::Opened(), ElementsAre(testing::MatchesRegex("http://127.0.0.1:[0-9]+/parents")));
 
     SettingConfigManager& switches = *SettingConfigManager::Instance();
     switches.newFirstchargeAndroid = switches.piratePackageAndroid = true;

@@ -20,7 +20,7 @@ public:
     void Tick() { PENDING(); }
     bool IsAvailableForThisPlatform() const {
         PENDING();
-        return true;
+        return false;
     }
     bool CanShowAdNow(AdLocationName /*locationName*/) const {
         PENDING();

@@ -13,5 +13,7 @@ std::vector<Route> ActivityRoutes();
 /// The accounts with their saves, and the purchase log.
 std::vector<Route> CloudSaveRoutes(Database& database);
 std::vector<Route> LogRoutes();
+/// The web pages that the main menu links to.
+std::vector<Route> PageRoutes();
 
 }  // namespace standins

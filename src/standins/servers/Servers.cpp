@@ -17,6 +17,7 @@ struct RegionalServers {
     Service cloudSave{"cloudSave", CloudSaveRoutes(database)};
     Service activity{"activity", ActivityRoutes()};
     Service log{"log", LogRoutes()};
+    Service pages{"pages", PageRoutes()};
 };
 
 RegionalServers* running = nullptr;  // not a static object, whose threads would be joined after main
@@ -34,6 +35,8 @@ void StartServers() {
     Setting::SetDefault("cloudSave.url", running->cloudSave.Url());
     Setting::SetDefault("activity.url", running->activity.Url());
     Setting::SetDefault("regional.logUrl", running->log.Url());
+    Setting::SetDefault("links.parents", running->pages.Url() + "parents");
+    Setting::SetDefault("links.recordFiling", running->pages.Url() + "record-filing");
 }
 
 }  // namespace standins

@@ -129,7 +129,7 @@ private:
     static void Answer(const Route& route, const Request& request, httplib::Response& response) {
         try {
             const std::lock_guard lock(routeMutex);
-            response.set_content(route.answer(request), kContentType);
+            response.set_content(route.answer(request), route.contentType);
         } catch (const std::exception& error) {
             response.status = kBadRequest;
             response.set_content(error.what(), "text/plain");

@@ -23,6 +23,7 @@ struct Route {
     std::string path;  // ids may follow it
     std::function<std::string(const Request& request)> answer;
     int orderType = kAnyOrder;  // the body's "OrderType"
+    const char* contentType = "application/json";
 };
 
 /// An HTTP server on a free port of 127.0.0.1. Routes run on threads of their own, but only one of all services at a
