@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/build/BuildPlatform.h"
 #include "shop/storesdk/VantorDispatcher.h"
+#include "main/QuitQuestion.h"
 #include "standins/operator/Operator.h"
 #include "standins/servers/Servers.h"
 
@@ -88,6 +89,7 @@ void Begin(const Options& options) {
         OpenWindow(options);
     }
     StartStandIns(options, seed);
+    if (Display::Window()) AskBeforeQuitting();
     Morvane::VantorDispatcher::Initialize();
     Morvane::StoreSdk::VantorDispatcher::Initialize();
 }
