@@ -15,8 +15,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "foundation/build/BuildPlatform.h"
-#include "shop/storesdk/VantorDispatcher.h"
 #include "main/QuitQuestion.h"
+#include "shop/storesdk/VantorDispatcher.h"
 #include "standins/operator/Operator.h"
 #include "standins/servers/Servers.h"
 
