@@ -1,4 +1,3 @@
-#include "app/boot/Rozu.h"
 #include "run/effects/Emitter.h"
 #include "run/player/Player.h"
 #include "run/spawning/SpawnedObject.h"
@@ -29,14 +28,7 @@ void TakeCensus(Minute& minute) {
 Minute PlayAMinute(Game& game) {
     Minute minute;
     for (int second = 0; second < 60; ++second) {
-        if (GameLogic::player()->isDead()) {
-            game.WaitUntil("the results", [&] {
-                game.AnswerPopups();
-                return Rozu::_FlowManager->State != Game::State::InGame;
-            });
-            game.StartRun();
-        }
-        game.AnswerPopups();
+        game.StartAnewIfDead();
         if (!GameLogic::player()->GetIsAutoplaying()) GameLogic::player()->SetAutoplay(true);
         const int eatsBefore = GameLogic::numEats;
         RunSeconds(1);

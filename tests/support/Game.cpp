@@ -15,11 +15,16 @@
 #include "engine/render/Display.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "main/Startup.h"
+#include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "ui/framework/MenuLoadingSpinner.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/UIMenu.h"
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -50,6 +55,13 @@ void Answer(UIPopup& popup) {
     }
 }
 
+/// A session ends without the exit handlers, among which is the leak checker's own.
+void CheckForLeaks() {
+#if __has_feature(address_sanitizer)
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "The session leaked memory";
+#endif
+}
+
 }  // namespace
 
 Game::Game(const GameOptions& options) {
@@ -74,6 +86,7 @@ void Game::Session(const std::function<void()>& play) {
     if (child == 0) {
         Guarded("a session", play);
         Shutdown();
+        CheckForLeaks();
         Kill();
     }
     int status = 0;
@@ -145,6 +158,17 @@ void Game::StartRun() {
 void Game::EndRun() {
     GameLogic::OnPlayerDeath();
     WaitFor(State::ResultsScreen);
+}
+
+void Game::StartAnewIfDead() {
+    if (GameLogic::player()->isDead()) {
+        WaitUntil("the results", [this] {
+            AnswerPopups();
+            return Rozu::_FlowManager->State != State::InGame;
+        });
+        StartRun();
+    }
+    AnswerPopups();
 }
 
 void Game::LeaveResults() {

@@ -48,6 +48,8 @@ public:
     void StartRun();
     /// Ends the run as the shark's death does, and waits for the results.
     void EndRun();
+    /// In a run: closes its popups, and when the shark is dead, lets it go and starts the next run.
+    void StartAnewIfDead();
     /// Closes the results, and waits for the menu that follows.
     void LeaveResults();
     /// Closes popups until none is left.

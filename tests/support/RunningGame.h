@@ -11,6 +11,13 @@
 
 /// A fixture for tests that need a run under way.
 class RunningGame : public testing::Test {
+public:
+    static void PutSharkAt(Vector3 position) {
+        Shark().GetTransform()->SetPosition(position);
+        Shark().cachedRigidbody()->SetVelocity(kZero3);
+        GameLogic::gameCamera()->Snap();
+    }
+
 protected:
     void SetUp() override {
         Prepare();
@@ -20,11 +27,6 @@ protected:
     virtual void Prepare() {}
 
     static Tarvo::Player& Shark() { return *GameLogic::player(); }
-    static void PutSharkAt(Vector3 position) {
-        Shark().GetTransform()->SetPosition(position);
-        Shark().cachedRigidbody()->SetVelocity(kZero3);
-        GameLogic::gameCamera()->Snap();
-    }
 
     Game game;
 };

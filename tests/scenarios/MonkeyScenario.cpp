@@ -1,0 +1,74 @@
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "support/Game.h"
+#include "support/Monkey.h"
+#include "support/Soak.h"
+
+namespace {
+
+constexpr int kShortFormInputs = 3000;
+constexpr int kMostInputsInASession = 1200;
+constexpr int kMostHoursAway = 40;
+constexpr size_t kInputsShownOnFailure = 30;
+
+std::filesystem::path Journal() { return TestFolder() / "journal"; }
+
+/// Now and then the monkey is made rich, or nearly poor, so that it gets to buy things and to be refused.
+void ChangeFortune(RandomGenerator& dice) {
+    struct Fortune {
+        int coins, gems;
+    };
+    constexpr Fortune kFortunes[] = {{0, 0}, {400, 3}, {6000, 60}, {900'000, 4000}};
+    const auto [coins, gems] = kFortunes[dice.Range(0, int{std::size(kFortunes)})];
+    SharkStats::OfRoot()->SetCurrency(coins, ECurrencyType::Coins);
+    SharkStats::OfRoot()->SetCurrency(gems, ECurrencyType::Gems);
+}
+
+void ExpectNoDebt() {
+    if (!Rozu::_Instance || !Rozu::_Instance->_SharkStats) return;
+    EXPECT_GE(SharkStats::OfRoot()->Currency, 0);
+    EXPECT_GE(SharkStats::OfRoot()->PremiumCurrency, 0);
+}
+
+bool MayGoOn() { return !Application::IsQuitRequested() && !testing::Test::HasFailure(); }
+
+/// Most sessions end with a proof that the monkey can still play a run and come back; some are then killed.
+void PlayASession(std::uint64_t seed) {
+    RandomGenerator dice(seed);
+    const auto device = dice.Range(0, 4) == 0 ? standins::DeviceKind::Phone : standins::DeviceKind::Pc;
+    Game game({.device = device, .seed = seed});
+    Clock::SetUtcTicks(Clock::UtcTicks() + dice.Range(0, kMostHoursAway) * 3600 * Clock::kTicksPerSecond);
+    Monkey monkey(dice(), Journal());
+
+    bool fortuneIsDue = dice.Range(0, 2) == 0;
+    for (int left = dice.Range(1, kMostInputsInASession); left > 0 && MayGoOn(); --left) {
+        monkey.Act();
+        ExpectNoDebt();
+        const bool inMenus = Rozu::_FlowManager && Rozu::_FlowManager->State == Game::State::InFrontEnd;
+        if (inMenus && std::exchange(fortuneIsDue, false)) ChangeFortune(dice);
+    }
+
+    if (dice.Range(0, 3) != 0 && MayGoOn()) EXPECT_TRUE(monkey.FindsItsWayRound()) << "A screen cannot be left";
+    ExpectNoDebt();
+    if (testing::Test::HasFailure()) game.Screenshot("monkey");
+    if (dice.Range(0, 3) == 0) Game::Kill();
+}
+
+}  // namespace
+
+TEST(MonkeyScenario, RandomInputBringsNoErrorNoDebtAndNoTrap) {
+    const size_t wanted = Soak::Option("GULPY_MONKEY_INPUTS", kShortFormInputs);
+    RandomGenerator seeds(Soak::Option("GULPY_MONKEY_SEED", 1));
+    std::vector<std::string> inputs;
+    int sessions = 0;
+    for (; inputs.size() < wanted && !HasFailure(); ++sessions) {
+        Game::Session([seed = seeds()] { PlayASession(seed); });
+        inputs = Soak::LinesOf(Journal());
+    }
+
+    std::printf("%zu inputs in %d sessions\n", inputs.size(), sessions);
+    const size_t shown = Soak::Option("GULPY_MONKEY_SHOW", HasFailure() ? kInputsShownOnFailure : 0);
+    for (size_t i = inputs.size() - std::min(shown, inputs.size()); i < inputs.size(); ++i) std::puts(inputs[i].c_str());
+}
