@@ -195,7 +195,6 @@ TEST_F(Hud, AnExtraLifeIsUsedInPlaceOfGems) {
 }
 
 TEST_F(Hud, AFailedStoreHoldsTheCountdownAndGrantsNothing) {
-    ExpectError("ConsolidateIAPsWithPopup failure: ");
     Gems() = GameLogic::m_sessionPremiumCurrency = 0;
     OfferSave();
     RunSeconds(0.4);

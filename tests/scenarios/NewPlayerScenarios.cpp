@@ -144,7 +144,6 @@ TEST_P(NewPlayer, UnlocksBuysAndPlaysTheNextShark) {
     StarveAndReturn(game);
     game.WaitUntil("the swipe to the mako", [] { return UIMenu_Main::Current()->CurrentShark == SharkType::mako; });
 
-    ExpectError("ConsolidateIAPsWithPopup failure");  // a shortfall asks the store, and there is none
     catalogue->SetCurrency(899, ECurrencyType::Coins);
     hands.Press("BtnBuyCoins");
     hands.Press("BtnCoins");

@@ -96,7 +96,6 @@ TEST(ShopScenario, APurchaseWithoutTheCoinsChangesNothing) {
     Tap("BtnEquip");
     Tap("TabHat");
     Tap(OnCard("Straw Hat", "BtnBuy"));
-    ExpectError("ConsolidateIAPsWithPopup failure");
     Tap("BtnBuyItem");
     const auto message = PopupManager::Instance()->GetCurrentPopup<Popup_Message>();
     EXPECT_TRUE(message->m_messageLabel->GetText().starts_with("金币或宝石不足"));
@@ -292,7 +291,6 @@ TEST(ShopScenario, TheCurrencyBarWorksAgainAfterABanner) {
     DismissReward();
     game.WaitUntil("the banner has gone", [] { return !PopupManager::Instance()->IsPopupShowing(); });
 
-    ExpectError("ConsolidateIAPsWithPopup failure");
     Tap("BtnAddCoins");
     EXPECT_TRUE(PopupManager::Instance()->GetCurrentPopup<Popup_Message>());
 }

@@ -31,6 +31,7 @@ private:
     void Drag();
     void TurnTheWheel();
     void PressAKey();
+    void PressEscape();
     void HoldOrReleaseAKey();
     void PressAGamepadButton();
     void MoveAStick();

@@ -44,6 +44,11 @@ public:
         return false;
     }
 
+    /// Without a store, whatever needs one is refused, and that is no error.
+    bool HasStore() const {
+        PENDING();
+        return false;
+    }
     void ConsolidatePurchases(Action<Ref<IAPResult>, std::vector<Ref<IAP::ILocalStoreProduct>>> callback) {
         PENDING();
         callback(New<IAPResult>(IAPResult::Code::InitializationFailed), {});
