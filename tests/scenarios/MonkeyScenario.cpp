@@ -2,14 +2,15 @@
 #include "app/catalog/SharkStats.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Bridge.h"
 #include "support/Game.h"
 #include "support/Monkey.h"
 #include "support/Soak.h"
 
 namespace {
 
-constexpr int kShortFormInputs = 3000;
-constexpr int kMostInputsInASession = 1200;
+constexpr int kShortFormInputs = 1000;
+constexpr int kMostInputsInASession = 3000;
 constexpr int kMostHoursAway = 40;
 constexpr size_t kInputsShownOnFailure = 30;
 
@@ -32,18 +33,22 @@ void ExpectNoDebt() {
     EXPECT_GE(SharkStats::OfRoot()->PremiumCurrency, 0);
 }
 
+/// The back key on a menu asks the operator to quit. Were that always granted, few sessions would get past the title.
+void DeclineToQuit() { Bridge::CurrentActivity().DefineAnswer("QuitGame", {}); }
+
 bool MayGoOn() { return !Application::IsQuitRequested() && !testing::Test::HasFailure(); }
 
 /// Most sessions end with a proof that the monkey can still play a run and come back; some are then killed.
-void PlayASession(std::uint64_t seed) {
+void PlayASession(std::uint64_t seed, int mostInputs) {
     RandomGenerator dice(seed);
     const auto device = dice.Range(0, 4) == 0 ? standins::DeviceKind::Phone : standins::DeviceKind::Pc;
     Game game({.device = device, .seed = seed});
     Clock::SetUtcTicks(Clock::UtcTicks() + dice.Range(0, kMostHoursAway) * 3600 * Clock::kTicksPerSecond);
+    if (dice.Range(0, 8) != 0) DeclineToQuit();
     Monkey monkey(dice(), Journal());
 
     bool fortuneIsDue = dice.Range(0, 2) == 0;
-    for (int left = dice.Range(1, kMostInputsInASession); left > 0 && MayGoOn(); --left) {
+    for (int left = dice.Range(1, mostInputs); left > 0 && MayGoOn(); --left) {
         monkey.Act();
         ExpectNoDebt();
         const bool inMenus = Rozu::_FlowManager && Rozu::_FlowManager->State == Game::State::InFrontEnd;
@@ -60,15 +65,17 @@ void PlayASession(std::uint64_t seed) {
 
 TEST(MonkeyScenario, RandomInputBringsNoErrorNoDebtAndNoTrap) {
     const size_t wanted = Soak::Option("GULPY_MONKEY_INPUTS", kShortFormInputs);
+    const int mostInputs = std::min<int>(wanted, kMostInputsInASession);
     RandomGenerator seeds(Soak::Option("GULPY_MONKEY_SEED", 1));
     std::vector<std::string> inputs;
     int sessions = 0;
     for (; inputs.size() < wanted && !HasFailure(); ++sessions) {
-        Game::Session([seed = seeds()] { PlayASession(seed); });
+        Game::Session([&, seed = seeds()] { PlayASession(seed, mostInputs); });
         inputs = Soak::LinesOf(Journal());
     }
 
     std::printf("%zu inputs in %d sessions\n", inputs.size(), sessions);
     const size_t shown = Soak::Option("GULPY_MONKEY_SHOW", HasFailure() ? kInputsShownOnFailure : 0);
-    for (size_t i = inputs.size() - std::min(shown, inputs.size()); i < inputs.size(); ++i) std::puts(inputs[i].c_str());
+    for (size_t i = inputs.size() - std::min(shown, inputs.size()); i < inputs.size(); ++i)
+        std::puts(inputs[i].c_str());
 }

@@ -2,19 +2,16 @@
 
 #include "app/boot/App.h"
 #include "app/boot/Rozu.h"
-#include "app/localization/Localization.h"
 #include "engine/core/Application.h"
 #include "engine/core/Format.h"
 #include "engine/input/InjectInput.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/ScreenSpace.h"
-#include "regional/shell/TextKey.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "support/Game.h"
@@ -33,7 +30,6 @@ constexpr int kGamepadButtons = static_cast<int>(GamepadButton::DpadRight) + 1;
 constexpr int kMostFramesBetweenInputs = 4;
 constexpr int kInputsBetweenRests = 25;
 constexpr float kLongestRest = 1.5f;  // seconds
-constexpr int kRefusalsToQuit = 12;  // or few sessions would get past the title
 constexpr int kTriesToGetOut = 400;
 constexpr double kSecondsForEachTry = 0.5;
 
@@ -46,12 +42,6 @@ bool IsSwimming() {
 
 bool IsAtAMenu() {
     return IsIn(Game::State::InFrontEnd) && !PopupManager::Instance()->IsPopupShowing() && UiInput::CanReach("BtnPlay");
-}
-
-bool IsAskedWhetherToQuit() {
-    if (!IsIn(Game::State::InFrontEnd)) return false;
-    const std::string question = Localization::instance()->Get(QRV::TextKey::quitGameQ);
-    return std::ranges::any_of(FindComponents<Label>(), [&](const auto& label) { return label->GetText() == question; });
 }
 
 Vector2 CenterOf(const Handle<GameObject>& object) { return ScreenRectOf(*object).Center(); }
@@ -78,19 +68,13 @@ void Monkey::Act() {
         int inMenus, whileSwimming;  // per cent
     };
     static constexpr Habit kHabits[] = {
-        {&Monkey::TapAButton, 46, 2},
-        {&Monkey::TapTwoButtonsAtOnce, 4, 1},
-        {&Monkey::TapAnywhere, 6, 8},
-        {&Monkey::Drag, 8, 15},
-        {&Monkey::TurnTheWheel, 3, 1},
-        {&Monkey::PressAKey, 17, 8},
-        {&Monkey::HoldOrReleaseAKey, 2, 48},
-        {&Monkey::PressAGamepadButton, 9, 6},
-        {&Monkey::MoveAStick, 2, 9},
-        {&Monkey::Type, 2, 1},
+        {&Monkey::TapAButton, 46, 2},         {&Monkey::TapTwoButtonsAtOnce, 4, 1},
+        {&Monkey::TapAnywhere, 6, 8},         {&Monkey::Drag, 8, 15},
+        {&Monkey::TurnTheWheel, 3, 1},        {&Monkey::PressAKey, 17, 8},
+        {&Monkey::HoldOrReleaseAKey, 2, 48},  {&Monkey::PressAGamepadButton, 9, 6},
+        {&Monkey::MoveAStick, 2, 9},          {&Monkey::Type, 2, 1},
         {&Monkey::MeddleWithTheWindow, 1, 1},
     };
-    if (IsAskedWhetherToQuit() && !OneIn(kRefusalsToQuit)) return PressEscape();
     const bool swimming = IsSwimming();
     int roll = m_dice.Range(0, 100);
     for (const Habit& habit : kHabits) {
@@ -113,8 +97,9 @@ bool Monkey::Reaches(bool (*goal)()) {
         if (IsAtAMenu()) {
             Note("tap Play");
             UiInput::TapAt(UiInput::CenterOf("BtnPlay"));
-        } else if (OneIn(4) || IsAskedWhetherToQuit()) {
-            PressEscape();
+        } else if (OneIn(4)) {
+            Note("press Escape");
+            UiInput::Press(Key::Escape);
         } else {
             TapAButton();
         }
@@ -176,12 +161,6 @@ void Monkey::PressAKey() {
     const Key key = AnyOf(kPressedKeys);
     Note(Concat("press key ", static_cast<int>(key), " on ", UiInput::SelectedName()));
     UiInput::Press(key);
-}
-
-void Monkey::PressEscape() {
-    Note("press Escape");
-    UiInput::Press(Key::Escape);
-    RunFrames(kMostFramesBetweenInputs);
 }
 
 void Monkey::HoldOrReleaseAKey() {

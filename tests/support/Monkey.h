@@ -31,7 +31,6 @@ private:
     void Drag();
     void TurnTheWheel();
     void PressAKey();
-    void PressEscape();
     void HoldOrReleaseAKey();
     void PressAGamepadButton();
     void MoveAStick();
