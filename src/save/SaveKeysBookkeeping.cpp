@@ -1,6 +1,7 @@
 #include "analytics/consent/AgeGateManager.h"
 #include "analytics/facade/AnalyticsContext.h"
 #include "app/boot/Rozu.h"
+#include "app/flow/FlowManager.h"
 #include "app/localization/Localization.h"
 #include "app/progress/BizLogic.h"
 #include "app/sound/SoundPlayer.h"
@@ -10,6 +11,7 @@
 #include "frontend/churn/ChurnRewardsManager.h"
 #include "frontend/levelup/InstantlyLevelUpSharkManager.h"
 #include "run/input/InputManager.h"
+#include "run/state/GameLogic.h"
 #include "save/PersistenceManager.h"
 #include "save/SaveKeys.h"
 #include "services/server/TarvoServer.h"
@@ -102,15 +104,26 @@ void CountOpenTime() {
         ToInt64(static_cast<double>(m_TotalAppOpenTime) + ToInt(now - std::exchange(m_AppOpenTimeAtLastSave, now)));
 }
 
+/// Loading takes every counted run for finished. A run whose coins are not paid yet is left out, or the minute's
+/// autosave would keep it from being recovered.
+int RunsToSave() {
+    using enum FlowManager::EState;
+    const auto state = Rozu::_FlowManager ? Rozu::_FlowManager->State : LoadingFrontEnd;
+    const bool underWay = state == LoadingGame || (state == InGame && !GameLogic::IsGameOver);
+    const int started = TarvoAnalytics::m_GameLoopCount;
+    return underWay && started > TarvoAnalytics::m_GameLoopDone ? started - 1 : started;
+}
+
 Steps AnalyticsTotals() {
     using namespace TarvoAnalytics;
     const auto writeGuid = [] { Put("TarvoAnalytics.UserGUID", m_UserGUID ? Value(*m_UserGUID) : Value()); };
+    const auto writeRuns = [] { Put("TarvoAnalytics.GameLoopCount", RunsToSave()); };
+    const auto readRuns = [] { m_GameLoopDone = m_GameLoopCount = Get("TarvoAnalytics.GameLoopCount", 0); };
     const auto writeNextSession = [] { Put("TarvoAnalytics.SessionNum", ToInt(m_SessionNum + 1.0)); };
     const auto readFunnelTime = [] { m_LastFunnelEventTime = Save::GetInt32("TarvoAnalytics.LastFunnelEventTime", 0); };
     return {Key("IsFirstTime", m_IsUserInFirstTimeFunnel, true),
             {writeGuid, [] { m_UserGUID = Save::GetString("TarvoAnalytics.UserGUID"); }},
-            Together({Key("TarvoAnalytics.GameLoopCount", m_GameLoopCount),
-                      {nullptr, [] { m_GameLoopDone = m_GameLoopCount; }}}),
+            {writeRuns, readRuns},
             Key("TarvoAnalytics.GameDay", m_GameDay),
             Key("TarvoAnalytics.DaysInARow", m_DaysInARow),
             Key("TarvoAnalytics.TotalAppOpenTime", m_TotalAppOpenTime),
