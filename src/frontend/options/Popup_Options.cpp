@@ -5,6 +5,7 @@
 #include "app/progress/BizLogic.h"
 #include "app/sound/SoundPlayer.h"
 #include "engine/core/Register.h"
+#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -109,7 +110,7 @@ void Popup_Options::RefreshNotificationsSwitch() {
 void Popup_Options::HideMissingServices() {
     m_frameRateButton->SetActive(OffersFrameRate());
     m_forceTiltDisabled = HasGamepad();
-    if (m_forceTiltDisabled) m_tiltButton->SetActive(false);
+    if (m_forceTiltDisabled || !Input::HasDevice(DeviceKind::Accelerometer)) m_tiltButton->SetActive(false);
 
     const auto notifications = LocalNotificationsManager::Instance();
     m_notificationsActive = !PlatformUtils::Instance().IsAndroidPC && notifications->IsAvailableForThisPlatform() &&
