@@ -7,6 +7,7 @@
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "frontend/sharks/Menu_Shark.h"
 #include "frontend/sharks/SharksCarouselManager.h"
+#include "run/eating/Edible.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "shop/inventory/InventoryManager.h"
@@ -22,6 +23,10 @@ using State = Game::State;
 
 constexpr double kLongestIdleRun = 120;
 constexpr int kMostPopups = 15;
+constexpr int kUpgradeAndHatPrice = 30 + 150;
+constexpr int kMostRuns = 6;
+constexpr float kLongestHunt = 100;  // seconds
+constexpr double kReactionTime = 0.2;
 
 SharkProgress& ProgressOf(SharkType shark) { return SharkStats::OfRoot()->GetStats(shark)->m_progress; }
 
@@ -35,6 +40,19 @@ std::string CardOfTheHat() {
         if (card->m_shopItem && card->m_shopItem->id == "Straw Hat") return card->Name();
     }
     return {};
+}
+
+int Coins() { return SharkStats::OfRoot()->Currency; }
+
+Vector2 HeadingToNearestPrey() {
+    const Vector3 mouth = GameLogic::player()->mouthPoint()->Position();
+    Vector3 nearest{1000, 0, 0};
+    for (const Handle<Edible>& prey : FindComponents<Edible>()) {
+        const Vector3 position = prey->GetTransform()->Position();
+        const bool onTheMenu = position.y < 0 && prey->CanBeBitten() && prey->CanBeEatenByPlayerSharkType();
+        if (onTheMenu && Magnitude(position - mouth) < Magnitude(nearest)) nearest = position - mouth;
+    }
+    return Normalized(ToVector2(nearest));
 }
 
 /// Plays the game with one device alone.
@@ -56,6 +74,14 @@ protected:
         hands.Press("BtnPlay");
         game.WaitFor(State::InGame);
         Dismiss();
+    }
+
+    /// Chases whatever is nearest, until the winnings will pay for the shopping.
+    void Hunt() const {
+        while (!GameLogic::player()->isDead() && GameLogic::GameTime < kLongestHunt &&
+               Coins() + GameLogic::sessionStandardCurrency() < kUpgradeAndHatPrice) {
+            PopupManager::Instance()->IsPopupShowing() ? Dismiss() : hands.Swim(HeadingToNearestPrey(), kReactionTime);
+        }
     }
 
     void StarveAndReturn(Game& game) const {
@@ -107,15 +133,19 @@ INSTANTIATE_TEST_SUITE_P(Scenario, NewPlayer, testing::Values(Mouse, Keyboard, G
 
 }  // namespace
 
-TEST_P(NewPlayer, KeepsWhatTheFirstRunBought) {
+TEST_P(NewPlayer, KeepsWhatTheFirstWinningsBought) {
     Game::Session([&] {
         Game game({.device = hands.Hardware()});
         game.GoToTitle();
         Dismiss();
-        Play(game);
-        StarveAndReturn(game);
+        for (int runs = 0; Coins() < kUpgradeAndHatPrice; ++runs) {
+            ASSERT_LT(runs, kMostRuns);
+            Play(game);
+            Hunt();
+            ASSERT_GT(GameLogic::numEats, 0);
+            StarveAndReturn(game);
+        }
 
-        SharkStats::OfRoot()->AddCurrency(5000, SharkStats::EAddCurrencyMode::Set);  // an idle run earns too little
         hands.Press("BtnUpgrade");
         hands.Press("Bite/BtnPay");
         hands.Press("BtnOk");

@@ -3,6 +3,7 @@
 #include "app/progress/BizLogic.h"
 #include "app/sound/SoundPlayer.h"
 #include "engine/core/Format.h"
+#include "engine/input/InjectInput.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
@@ -15,12 +16,14 @@
 #include "frontend/options/Popup_LegalText.h"
 #include "frontend/sharkinfo/Popup_SharkEvolve.h"
 #include "frontend/sharkinfo/Popup_SharkInfo.h"
+#include "frontend/sharks/Menu_Shark.h"
 #include "regional/duel/PVPUIManager.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "save/PersistenceData.h"
 #include "shop/buying/BuyingProgress.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/inventory/InventoryManager.h"
 #include "support/Game.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/PopupManager.h"
@@ -179,7 +182,9 @@ TEST(ScreenScenario, ARunIsRecoveredAfterTheProcessWasKilledInIt) {
         Rozu::SaveGame();
         game.StartRun();
         GameLogic::m_sessionStandardCurrency = 700;
-        RunSeconds(22);  // a run is noted every twenty seconds
+        RunSeconds(22);    // a run is noted every twenty seconds
+        Rozu::SaveGame();  // as the autosave does once a minute
+        RunSeconds(1);
         EXPECT_FALSE(GameLogic::player()->isDead());
         Game::Kill();
     });
@@ -201,6 +206,7 @@ TEST(ScreenScenario, OptionsAreKeptAndEveryPageOpens) {
     Game::Session([] {
         Game game;
         game.GoToMainMenu();
+        InjectInput::Acceleration({0, 0, -1});  // tilt is offered only where it can be sensed
         Choose("BtnOptions");
         Choose("BtnSound");
         game.Screenshot("options");
@@ -312,7 +318,22 @@ TEST_P(EveryShark, HasItsPicturesAndSwims) {
     for (const std::string& prey : SharkStats::OfRoot()->GetStats(shark)->eatIconsName()) {
         EXPECT_TRUE(Resources::Load<Sprite>("Textures/Museum/" + prey)) << prey;
     }
+    EXPECT_NE(SharkStats::OfRoot()->GetStats(shark)->LocalisedName(), "");
+    EXPECT_NE(SharkStats::OfRoot()->GetStats(shark)->LocalisedDescription(), "");
+    const bool dresses = shark != SharkType::box && !SharkStats::IsNoveltyShark(shark);
+    if (dresses) {
+        for (const char* item : {"Straw Hat", "Sunglasses", "Flower Lei", "Swim Ring"}) {
+            Rozu::_Instance->_InventoryManager->AddItemToInventory(item, 1, /*autoEquip=*/true, shark);
+        }
+        UIMenu_Main::Current()->m_currentMenuShark->AttachAccessories();
+        RunSeconds(0.5);
+        game.Screenshot(Concat("dressed-", shark));
+    }
     if (shark != SharkType::box) game.StartRun();
+    EXPECT_EQ(static_cast<bool>(GameLogic::player()->GetTransform()->FindDescendant("PF_StrawHat(Clone)")), dresses);
+    for (const char* point : {"Hat", "Glasses", "Face", "Neck", "DorsalFin", "Body", "Body2", "Belly", "Baby"}) {
+        EXPECT_TRUE(GameLogic::player()->GetTransform()->FindDescendant(Concat("Attach", point))) << point;
+    }
     RunSeconds(1);
     EXPECT_EQ(SharkStats::OfRoot()->currentShark, shark);
     EXPECT_FALSE(GameLogic::player()->isDead());

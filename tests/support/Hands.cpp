@@ -4,6 +4,8 @@
 #include <array>
 #include <map>
 
+#include "engine/core/Time.h"
+#include "engine/input/InjectInput.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/events/EventSystem.h"
 #include "support/Testing.h"
@@ -16,6 +18,9 @@ constexpr double kPatienceSeconds = 30;
 constexpr double kSettleSeconds = 0.6;
 constexpr int kMostSteps = 80;
 constexpr Vector2 kNearLeftEdge{100, 400};
+constexpr Vector2 kThumbRest{400, 300};
+constexpr float kThumbReach = 90;
+constexpr float kKeyThreshold = 0.38f;  // splits the circle into eight even headings
 
 struct Direction {
     Vector2 way;
@@ -93,4 +98,36 @@ void Hands::Confirm() const {
 void Hands::ClosePopup() const {
     if (!MovesAFocus()) return Press("CloseButton");
     m_device == Device::Keyboard ? UiInput::Press(Key::Escape) : UiInput::Press(GamepadButton::East);
+}
+
+void Hands::Swim(Vector2 heading, double seconds) const {
+    const Vector2 dragEnd = kThumbRest + heading * kThumbReach;
+    const int frames = static_cast<int>(seconds / Time::UnscaledDelta());
+    if (!MovesAFocus()) {
+        const bool finger = m_device == Device::Touch;
+        const auto moveTo = [finger](Vector2 at) {
+            finger ? InjectInput::TouchMove(0, at) : InjectInput::MouseMove(at);
+        };
+        if (!finger) moveTo(kThumbRest);
+        finger ? InjectInput::TouchDown(0, kThumbRest) : InjectInput::MouseDown();
+        RunFrames();
+        moveTo(dragEnd);
+        RunFrames(frames);
+        finger ? InjectInput::TouchUp(0, dragEnd) : InjectInput::MouseUp();
+    } else if (m_device == Device::Keyboard) {
+        for (const Direction& direction : kDirections) {
+            if (glm::dot(direction.way, heading) > kKeyThreshold) InjectInput::KeyDown(direction.key);
+        }
+        RunFrames(frames);
+        for (const Direction& direction : kDirections) InjectInput::KeyUp(direction.key);
+    } else {
+        const auto pushStick = [](Vector2 to) {
+            InjectInput::GamepadMove(UiInput::Gamepad(), GamepadAxis::LeftStickX, to.x);
+            InjectInput::GamepadMove(UiInput::Gamepad(), GamepadAxis::LeftStickY, to.y);
+        };
+        pushStick(heading);
+        RunFrames(frames);
+        pushStick(kZero2);
+    }
+    RunFrames();
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Enum.h"
+#include "engine/core/Geometry.h"
 #include "standins/device/Device.h"
 
 /// One player's way of working the game, with that device and no other.
@@ -23,6 +24,8 @@ public:
     void Confirm() const;
     /// By the back key, or else by its close button.
     void ClosePopup() const;
+    /// Holds the shark's heading for that long, and lets go.
+    void Swim(engine::Vector2 heading, double seconds) const;
 
 private:
     void MoveFocusTo(std::string_view name) const;
