@@ -40,9 +40,16 @@ bool IsSwimming() {
            GameLogic::player()->CanEnterPortal();
 }
 
-bool IsAtAMenu() {
-    return IsIn(Game::State::InFrontEnd) && !PopupManager::Instance()->IsPopupShowing() && UiInput::CanReach("BtnPlay");
+/// On a menu, the button that leads towards a run: a shark that is not owned has no Play. Elsewhere, nothing.
+const char* WayToARun() {
+    if (!IsIn(Game::State::InFrontEnd) || PopupManager::Instance()->IsPopupShowing()) return nullptr;
+    for (const char* button : {"BtnPlay", "BtnPreviousShark"}) {
+        if (UiInput::CanReach(button)) return button;
+    }
+    return nullptr;
 }
+
+bool IsAtAMenu() { return WayToARun() != nullptr; }
 
 Vector2 CenterOf(const Handle<GameObject>& object) { return ScreenRectOf(*object).Center(); }
 
@@ -94,9 +101,9 @@ bool Monkey::FindsItsWayRound() {
 bool Monkey::Reaches(bool (*goal)()) {
     for (int tries = 0; tries < kTriesToGetOut; ++tries) {
         if (RunUntil([goal] { return Application::IsQuitRequested() || goal(); }, kSecondsForEachTry)) return true;
-        if (IsAtAMenu()) {
-            Note("tap Play");
-            UiInput::TapAt(UiInput::CenterOf("BtnPlay"));
+        if (const char* button = WayToARun()) {
+            Note(Concat("tap ", button));
+            UiInput::TapAt(UiInput::CenterOf(button));
         } else if (OneIn(4)) {
             Note("press Escape");
             UiInput::Press(Key::Escape);
