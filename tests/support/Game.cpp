@@ -162,9 +162,9 @@ void Game::EndRun() {
 
 void Game::StartAnewIfDead() {
     if (GameLogic::player()->isDead()) {
-        WaitUntil("the results", [this] {
+        WaitUntil("the menu after a death", [this] {
             AnswerPopups();
-            return Rozu::_FlowManager->State != State::InGame;
+            return IsIn(State::InFrontEnd);
         });
         StartRun();
     }
