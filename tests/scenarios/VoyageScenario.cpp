@@ -12,6 +12,7 @@ constexpr Area kAreas[] = {Area::MainMap,  Area::Arctic,        Area::AlienWorld
                            Area::CrabCave, Area::VolcanoIsland, Area::Titanic};
 constexpr int kShortFormSeconds = 3;
 constexpr int kSecondsAtEachPlace = 8;
+constexpr double kSecondsForTheGateToClose = 2;
 constexpr float kOceanReach = 1200;  // the areas lie side by side, further apart than this
 constexpr float kAreaReach = 280;
 
@@ -25,14 +26,16 @@ protected:
 
     void TravelTo(Area area) {
         if (area == Area::CrabCave) {
-            if (Areas().currentArea() != Area::MainMap) TravelTo(Area::MainMap);
+            TravelTo(Area::MainMap);  // also from the gate, which stays shut until a shark that came out has left
+            RunSeconds(kSecondsForTheGateToClose);
             RunningGame::PutSharkAt(GameObject::Find("CrabLairEntrance")->GetTransform()->Position());
         } else {
             Areas().CreateVortexAreaTransition(Areas().GetAreaTransition(area), false, Shark().position(), {})->Begin();
         }
         game.WaitUntil(EnumName(area), [&] {
+            if (Shark().isDead()) return true;
             game.AnswerPopups();
-            return Shark().isDead() || (Areas().currentArea() == area && !IsUnderWay());
+            return Areas().currentArea() == area && !IsUnderWay();
         });
         arrival = Shark().position();
     }
