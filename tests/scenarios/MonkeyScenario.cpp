@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Bridge.h"
+#include "main/QuitQuestion.h"
 #include "support/Game.h"
 #include "support/Monkey.h"
 #include "support/Soak.h"
@@ -33,7 +34,7 @@ void ExpectNoDebt() {
     EXPECT_GE(SharkStats::OfRoot()->PremiumCurrency, 0);
 }
 
-/// The back key on a menu asks the operator to quit. Were that always granted, few sessions would get past the title.
+/// The back key on a menu asks the operator to quit. Were the monkey always asked, few sessions would last.
 void DeclineToQuit() { Bridge::CurrentActivity().DefineAnswer("QuitGame", {}); }
 
 bool MayGoOn() { return !Application::IsQuitRequested() && !testing::Test::HasFailure(); }
@@ -44,7 +45,7 @@ void PlayASession(std::uint64_t seed, int mostInputs) {
     const auto device = dice.Range(0, 4) == 0 ? standins::DeviceKind::Phone : standins::DeviceKind::Pc;
     Game game({.device = device, .seed = seed});
     Clock::SetUtcTicks(Clock::UtcTicks() + dice.Range(0, kMostHoursAway) * 3600 * Clock::kTicksPerSecond);
-    if (dice.Range(0, 8) != 0) DeclineToQuit();
+    dice.Range(0, 8) == 0 ? startup::AskBeforeQuitting() : DeclineToQuit();
     Monkey monkey(dice(), Journal());
 
     bool fortuneIsDue = dice.Range(0, 2) == 0;
