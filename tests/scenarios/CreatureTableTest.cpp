@@ -1,4 +1,5 @@
 #include "app/catalog/SharkStats.h"
+#include "creatures/ai/AIEnemyPlayers.h"
 #include "engine/resources/Resources.h"
 #include "run/effects/ParticleManager.h"
 #include "run/kills/KillAccumulator.h"
@@ -25,6 +26,10 @@ const Row kRows[] = {
     {"Cod", Place::Water, End::Eaten},
     {"DodovBass", Place::Water, End::Eaten},
     {"ElectricEel", Place::Water, End::Eaten},
+    {"FlyingFish", Place::Water, End::Eaten},
+    {"Giftopus", Place::Water, End::Eaten},
+    {"BabySealEnemy", Place::Water, End::Eaten},
+    {"EnemySharkRival", Place::Water, End::Eaten},
     {"Gemfish", Place::Water, End::Eaten},
     {"Gulper", Place::Water, End::Eaten},
     {"Jellyfish1", Place::Water, End::Eaten},
@@ -150,6 +155,24 @@ TEST_P(CreatureTable, LivesIsStunnedAndMeetsItsEnd) {
     EXPECT_EQ(RunUntil([&] { return !creature; }, 3), row.end != End::Lasts);
     EXPECT_EQ(GameLogic::playerScore() > score, row.end != End::Lasts);
     RunSeconds(0.5);
+}
+
+TEST_P(CreatureTable, IsLuredAndBurnt) {
+    const Row& row = GetParam();
+    Shark().IsGodMode = true;
+    const auto prefab = Resources::Load<GameObject>(std::string("Prefabs/Creatures/PF_") + row.name);
+    const auto edible =
+        SpawnerManager::Spawn(prefab, nullptr, PositionFor(row.place), kIdentity)->GetComponent<Edible>();
+    RunSeconds(0.5);
+    if (!edible) return;
+    if (edible->CanBeLured()) {
+        edible->OnLured(Shark().GetTransform(), true);
+        RunSeconds(0.3);
+        edible->OnLured(Shark().GetTransform(), false);
+    }
+    if (!edible->m_allowIgnite || edible->GetComponent<AIEnemyPlayers>()) return;  // the rival takes several blows
+    edible->OnIgnite(0.5f, New<KillAccumulator>(kZero3));
+    EXPECT_TRUE(RunUntil([&] { return !edible || edible->isDying(); }, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, CreatureTable, testing::ValuesIn(kRows),

@@ -6,6 +6,7 @@
 #include "creatures/world/AIPelican.h"
 #include "creatures/world/SharkCage.h"
 #include "engine/input/InjectInput.h"
+#include "engine/render/Renderer.h"
 #include "run/eating/Edible.h"
 #include "support/OpenWater.h"
 
@@ -98,6 +99,110 @@ TEST(PeopleScenario, AFishermanThrownOverboardFloats) {
     RunSeconds(8);
     EXPECT_EQ(fisherman->state(), AI::State::wander);
     EXPECT_NEAR(HeightOf(fisherman), -0.25f, 0.4f);
+}
+
+TEST(PeopleScenario, WhatGrowsInViewEndsAtItsOwnSize) {
+    OpenWater sea;
+    sea.MoveShark({0, kSurface - 4, 0});
+    for (const char* spawner : {"Spawners/Fixed\nwith: {creature: Paraglider}", "Spawners/FinningBoat",
+                                "Spawners/HarpoonBoat", "Spawners/CageBoat"}) {
+        SCOPED_TRACE(spawner);
+        sea.Shark().IsGodMode = true;
+        const auto source = sea.AddSpawner({-7, kSurface, 0}, std::string("extends: ") + spawner);
+        source->OnActivated();
+        RunSeconds(1.5);
+        ASSERT_TRUE(source->m_spawnedObject);
+        for (const auto& part : source->m_spawnedObject->GetComponentsInChildren<Renderer>()) {
+            EXPECT_LT(Magnitude(part->WorldBounds().Size()), 20) << part->Name();
+            EXPECT_NEAR(part->GetTransform()->LossyScale().x, 1, 0.5) << part->Name();
+        }
+        SpawnerManager::KillObject(source->m_spawnedObject->GetGameObject());
+        Destroy(source->GetGameObject());
+    }
+}
+
+TEST(PeopleScenario, ThoseOnLandThrowThingsAtTheShark) {
+    OpenWater sea;
+    for (const char* thrower : {"Lifeguard", "Snowman"}) {
+        SCOPED_TRACE(thrower);
+        const Vector3 pier = Vector3(-296, 2.5f, 0) - OpenWater::kHome;
+        sea.MoveShark(pier + kDown * 8.0f);
+        const auto person = sea.Add<AI>(thrower, pier);
+        sea.Shark().SetHealthPower(100);
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                sea.Shark().GetTransform()->SetPosition(person->GetTransform()->Position() + Vector3(-6, 2, 0));
+                sea.Shark().ResetVelocity();
+                return sea.Shark().healthPower() < 99;
+            },
+            10));
+        SpawnerManager::KillObject(person->GetGameObject());
+        RunSeconds(3);
+    }
+}
+
+TEST(PeopleScenario, AFinnerHacksAtASharkThatLeapsBesideHim) {
+    OpenWater sea;
+    sea.MoveShark({0, kSurface - 4, 0});
+    const auto finner = sea.Add<AI>("SharkFinner", {0, kSurface + 2, 0});
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            sea.Shark().GetTransform()->SetPositionAndRotation(finner->GetTransform()->Position() + Vector3(1.8f, 0.5f, 0),
+                                                           kIdentity);
+            sea.Shark().ResetVelocity();
+            return sea.Shark().healthPower() < 90;
+        },
+        4));
+}
+
+TEST(PeopleScenario, AFishermanKnockedOverboardIsStillInTheWaterOnTheSharksReturn) {
+    OpenWater sea;
+    sea.MoveShark({0, kSurface - 8, 0});
+    sea.AddSpawner({0, kSurface, 0}, "extends: Spawners/FishingBoat")->OnActivated();
+    RunSeconds(1.5);
+    const auto afloat = [] {
+        return std::ranges::count_if(FindComponents<AIFisherman>(), [](const Handle<AIFisherman>& man) {
+            return man->state() == AI::State::wander && HeightOf(man) < 1;
+        });
+    };
+    InjectInput::KeyDown(Key::UpArrow);
+    ASSERT_TRUE(RunUntil([] { return FindComponent<AIFisherman>()->state() == AI::State::fall; }, 3));
+    InjectInput::KeyUp(Key::UpArrow);
+    sea.MoveShark({0, kSurface - 8, 0});
+    RunSeconds(3);
+    const auto swimmers = afloat();
+    ASSERT_GT(swimmers, 0);
+
+    sea.MoveShark({150, kSurface - 8, 0});
+    RunSeconds(2);
+    ASSERT_FALSE(FindComponent<AIFisherman>());
+    sea.MoveShark({0, kSurface - 8, 0});
+    RunSeconds(2);
+    EXPECT_EQ(afloat(), swimmers);
+    EXPECT_NEAR(FindComponent<AIFisherman>()->GetTransform()->LossyScale().x, 1, 0.1);
+}
+
+TEST(PeopleScenario, ALeapingSharkSnatchesSomeoneFromEveryDeck) {
+    OpenWater sea;
+    sea.Shark().IsGodMode = true;
+    for (const std::string boat : {"Dinghy", "FishingBoat", "Yacht", "FinningBoat", "HarpoonBoat"}) {
+        SCOPED_TRACE(boat);
+        sea.MoveShark({0, kSurface - 8, 0});
+        const auto source = sea.AddSpawner({0, kSurface, 0}, "extends: Spawners/" + boat);
+        source->OnActivated();
+        RunSeconds(1.5);
+        const Handle<GameObject> hull = source->m_spawnedObject->GetGameObject();
+        const Handle<Edible> person = hull->GetComponentsInChildren<Edible>().back();
+        ASSERT_NE(person->GetGameObject(), hull);
+
+        sea.MoveShark(person->position() - OpenWater::kHome + kUp * 3.0f);
+        sea.Shark().GetTransform()->SetRight(kDown);
+        InjectInput::KeyDown(Key::DownArrow);
+        EXPECT_TRUE(RunUntil([&] { return !person || person->isDying(); }, 1.5));
+        InjectInput::KeyUp(Key::DownArrow);
+        SpawnerManager::KillObject(hull);
+        Destroy(source->GetGameObject());
+    }
 }
 
 TEST(PeopleScenario, PelicansComeWhileTheSurfaceIsInView) {

@@ -107,8 +107,12 @@ void AIParaglider::Start() {
 void AIParaglider::Tick() {
     if (!m_transform || m_dying) return;
     if (std::exchange(m_firstTime, false)) {
-        m_objSeat->GetTransform()->SetPositionAndRotation(m_transform->Position(), m_transform->Rotation());
-        m_objSeat->GetTransform()->SetParent(m_transform);
+        // In local terms, since a glider that appears in view is still growing from nothing.
+        const Handle<Transform> seat = m_objSeat->GetTransform();
+        seat->SetParent(m_transform);
+        seat->SetLocalPosition(kZero3);
+        seat->SetLocalRotation(kIdentity);
+        seat->SetLocalScale(m_seatPrefab->GetTransform()->LocalScale());
     }
     UpdateStun(m_laserStunned, m_laserStunTime, &Edible::OnLaserStunTimeOut);
     UpdateStun(m_frozen, m_frozenTime, &Edible::OnFrozenTimeOut);
