@@ -1,3 +1,5 @@
+#include <set>
+
 #include "creatures/ai/CreatureActions.h"
 #include "creatures/people/AICageDiver.h"
 #include "creatures/people/AIDiver.h"
@@ -203,6 +205,22 @@ TEST(PeopleScenario, ALeapingSharkSnatchesSomeoneFromEveryDeck) {
         SpawnerManager::KillObject(hull);
         Destroy(source->GetGameObject());
     }
+}
+
+TEST(PeopleScenario, ABatherWadesBetweenTheSandAndTheSea) {
+    OpenWater sea;
+    const Vector3 shore = Vector3(-140, 1, 0) - OpenWater::kHome;
+    sea.MoveShark(shore + Vector3(14, -3, 0));
+    const auto bather = sea.Add<AISwimmer>("SwimmerMale", shore);
+    bather->m_playerReaction = AISwimmer::PlayerReaction::ignore;
+    bather->m_wanderRangeX = 10;
+    std::set<AISwimmer::Mode> modes;
+    for (int step = 0; step < 120; ++step) {
+        RunSeconds(0.25);
+        modes.insert(bather->mode());
+        ASSERT_GT(HeightOf(bather), -1);
+    }
+    EXPECT_EQ(modes, (std::set{AISwimmer::Mode::swim, AISwimmer::Mode::wade, AISwimmer::Mode::walk}));
 }
 
 TEST(PeopleScenario, PelicansComeWhileTheSurfaceIsInView) {
