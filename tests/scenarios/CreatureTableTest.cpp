@@ -157,25 +157,30 @@ TEST_P(CreatureTable, LivesIsStunnedAndMeetsItsEnd) {
     RunSeconds(0.5);
 }
 
-TEST_P(CreatureTable, IsLuredAndBurnt) {
-    const Row& row = GetParam();
-    Shark().IsGodMode = true;
-    const auto prefab = Resources::Load<GameObject>(std::string("Prefabs/Creatures/PF_") + row.name);
-    const auto edible =
-        SpawnerManager::Spawn(prefab, nullptr, PositionFor(row.place), kIdentity)->GetComponent<Edible>();
-    RunSeconds(0.5);
-    if (!edible) return;
-    if (edible->CanBeLured()) {
-        edible->OnLured(Shark().GetTransform(), true);
-        RunSeconds(0.3);
-        edible->OnLured(Shark().GetTransform(), false);
-    }
-    if (!edible->m_allowIgnite || edible->GetComponent<AIEnemyPlayers>()) return;  // the rival takes several blows
-    edible->OnIgnite(0.5f, New<KillAccumulator>(kZero3));
-    EXPECT_TRUE(RunUntil([&] { return !edible || edible->isDying(); }, 3));
-}
-
 INSTANTIATE_TEST_SUITE_P(Templates, CreatureTable, testing::ValuesIn(kRows),
                          [](const auto& row) { return std::string(row.param.name); });
+
+class CreatureParade : public CreatureTable {};
+
+TEST_F(CreatureParade, EachIsLuredAndBurnt) {
+    Shark().IsGodMode = true;
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        const auto prefab = Resources::Load<GameObject>(std::string("Prefabs/Creatures/PF_") + row.name);
+        const auto burns = prefab->GetComponent<Edible>();
+        if (!burns || !burns->m_allowIgnite || prefab->GetComponent<AIEnemyPlayers>()) continue;  // it takes more
+        PutAt(kOpenWater);
+        const auto edible =
+            SpawnerManager::Spawn(prefab, nullptr, PositionFor(row.place), kIdentity)->GetComponent<Edible>();
+        RunSeconds(0.2);
+        if (edible->CanBeLured()) {
+            edible->OnLured(Shark().GetTransform(), true);
+            RunSeconds(0.2);
+            edible->OnLured(Shark().GetTransform(), false);
+        }
+        edible->OnIgnite(0.3f, New<KillAccumulator>(kZero3));
+        EXPECT_TRUE(RunUntil([&] { return !edible || edible->isDying(); }, 2));
+    }
+}
 
 }  // namespace

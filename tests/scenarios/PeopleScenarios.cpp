@@ -149,8 +149,8 @@ TEST(PeopleScenario, AFinnerHacksAtASharkThatLeapsBesideHim) {
     const auto finner = sea.Add<AI>("SharkFinner", {0, kSurface + 2, 0});
     EXPECT_TRUE(RunUntil(
         [&] {
-            sea.Shark().GetTransform()->SetPositionAndRotation(finner->GetTransform()->Position() + Vector3(1.8f, 0.5f, 0),
-                                                           kIdentity);
+            sea.Shark().GetTransform()->SetPositionAndRotation(
+                finner->GetTransform()->Position() + Vector3(1.8f, 0.5f, 0), kIdentity);
             sea.Shark().ResetVelocity();
             return sea.Shark().healthPower() < 90;
         },

@@ -55,7 +55,8 @@ TEST(WeaponScenario, ABeamHurtsOnlyOnceItHasGrownAndOnlyAlongItsLine) {
 
 TEST(WeaponScenario, ASpikeThrowerKillsWhatComesNearAndReloads) {
     OpenWater sea;
-    Content::Provide("resources/Tests/Spike.yaml", std::string(kShot) + "AIAccurateProjectile: {m_reaction: killOnTouch}");
+    Content::Provide("resources/Tests/Spike.yaml",
+                     std::string(kShot) + "AIAccurateProjectile: {m_reaction: killOnTouch}");
     Put({-6, 0, 0},
         "layer: HitPlayerOnly\nCapsuleCollider: {radius: 4, height: 9, isTrigger: true}\n"
         "SpikeThrower: {m_coolDownTimes: [0.2, 0.2], m_projectilePrefab: \"res:Tests/Spike\", "
