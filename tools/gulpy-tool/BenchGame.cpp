@@ -22,11 +22,6 @@ bool IsIn(State state) {
     return Rozu::_FlowManager && Rozu::_FlowManager->State == state && Rozu::_FlowManager->mNewFLowStateIsReady;
 }
 
-void ClosePopup() {
-    if (!Rozu::_FlowManager) return;
-    if (const auto popup = PopupManager::Instance()->GetCurrentPopup()) popup->Close(ECloseAction::PopupXButton);
-}
-
 void PressPlay() {
     if (IsPlayOffered()) GameObject::Find("BtnPlay")->GetComponent<Button>()->Click();
 }
@@ -41,6 +36,11 @@ void RunUntil(const std::string& what, const std::function<bool()>& isDone, cons
 }
 
 }  // namespace
+
+void ClosePopup() {
+    if (!Rozu::_FlowManager) return;
+    if (const auto popup = PopupManager::Instance()->GetCurrentPopup()) popup->Close(ECloseAction::PopupXButton);
+}
 
 void RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) RunFrame();

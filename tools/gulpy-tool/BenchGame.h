@@ -3,6 +3,8 @@
 namespace tool {
 
 void RunFrames(int count);
+/// Closes the topmost popup, if there is one.
+void ClosePopup();
 
 /// Boots the real game headless and plays through to a running shark.
 void StartRun();
