@@ -46,14 +46,14 @@ TEST_F(PlayerTest, DrainFollowsTimeDepthAndWeakness) {
     RemoveTerrain();
     App::sharkStats()->mContent->m_healthDrainFactorOnStarving = 0.5f;
     App::sharkStats()->mContent->m_healthDrainFactorOnCritical = 0.25f;
-    // 3.6 a second, 0.6 % more for each second of the run; from depth 45 to 65 it rises fivefold.
+    // 3.6 a second, 3.5 % more for each second of the run; from depth 45 to 65 it rises fivefold.
     struct Case {
         float time, health, depth;
         bool easy;
         float drain;
     };
     for (auto [time, health, depth, easy, drain] : {Case{0, 100, 9, true, 1.8f},
-                                                    {100, 100, 9, false, 5.76f},
+                                                    {100, 100, 9, false, 16.2f},
                                                     {0, 24, 9, false, 1.8f},
                                                     {0, 9, 9, false, 0.9f},
                                                     {0, 100, 55, false, 10.8f},
@@ -188,9 +188,9 @@ TEST_F(PlayerTest, ALevelRefillsHealthAndBoost) {
 TEST_F(PlayerTest, AGoldRushDoublesPointsStopsHungerAndLeavesAHeadStart) {
     GameLogic::SetPlayerScore(0);
     Shark().LockGoldRushPoints();
-    AwardPoints(9000);
+    AwardPoints(13000);
     Shark().UnlockGoldRushPoints();
-    AwardPoints(7499);
+    AwardPoints(11999);
     RunFrames();
     EXPECT_FALSE(Shark().IsGoldRush);
     AwardPoints(1);
@@ -198,7 +198,7 @@ TEST_F(PlayerTest, AGoldRushDoublesPointsStopsHungerAndLeavesAHeadStart) {
     ASSERT_TRUE(Shark().IsGoldRush);
 
     AwardPoints(100);
-    EXPECT_EQ(GameLogic::playerScore(), 16700);
+    EXPECT_EQ(GameLogic::playerScore(), 25200);
     EXPECT_EQ(Shark().GetSpeed(), 12.5f);
     EXPECT_EQ(HealthLostASecond(), 0);
     RunSeconds(9.8);
@@ -206,7 +206,7 @@ TEST_F(PlayerTest, AGoldRushDoublesPointsStopsHungerAndLeavesAHeadStart) {
     RunSeconds(0.2);
     EXPECT_FALSE(Shark().IsGoldRush);
 
-    AwardPoints(7124);  // 375 of 7500 are there already
+    AwardPoints(11399);  // 600 of 12000 are there already
     RunFrames();
     EXPECT_FALSE(Shark().IsGoldRush);
     AwardPoints(1);
