@@ -33,7 +33,7 @@ TEST_F(BiteScenario, ABitePaysItsRewardsAndAStreakMultipliesThePoints) {
     EXPECT_FLOAT_EQ(Shark().healthPower(), 57);
     EXPECT_FLOAT_EQ(Shark().boostPower(), 14);
     EXPECT_EQ(GameLogic::sessionStandardCurrency() - coins, 3);
-    EXPECT_NEAR(Shark().growthFactor() - growth, 0.002, 1e-6);
+    EXPECT_NEAR(Shark().growthFactor() - growth, 0.00076, 1e-6);  // the first shark keeps 0.38 of it
     EXPECT_EQ(FindComponents<CoinPrize>().size(), 3u);
     EXPECT_TRUE(RunUntil([&] { return !first; }, 1)) << "it is swallowed";
 
@@ -46,9 +46,9 @@ TEST_F(BiteScenario, ABitePaysItsRewardsAndAStreakMultipliesThePoints) {
     EXPECT_EQ(GameLogic::playerScore() - score, 270);
     EXPECT_EQ(GameLogic::sessionStandardCurrency() - coins, 21);
 
-    RunSeconds(1.4);
+    RunSeconds(0.9);
     EXPECT_EQ(Multiplier(), 2);
-    RunSeconds(1.1);
+    RunSeconds(1.6);
     EXPECT_EQ(Multiplier(), 1);
     EXPECT_TRUE(FindComponents<CoinPrize>().empty()) << "the coins have flown to the counter";
 }

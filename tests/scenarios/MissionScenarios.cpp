@@ -29,7 +29,7 @@ TEST_F(MissionScenario, SwimmingFarEnoughCompletesAMissionThatPays) {
     EXPECT_EQ(Missions().back()->Status(), MissionStatus::eUnavailable);
 
     const int balance = App::sharkStats()->Currency;
-    SwimmingLesson()->currentEventQuantity = 485;  // of 500 metres
+    SwimmingLesson()->currentEventQuantity = 1485;  // of 1500 metres
     InjectInput::KeyDown(Key::LeftArrow);
     int coinsBefore = 0;
     ASSERT_TRUE(RunUntil([&] {

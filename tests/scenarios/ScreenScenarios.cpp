@@ -107,12 +107,12 @@ TEST(ScreenScenario, AnUpgradeSurvivesARestart) {
     Game::Session([] {
         Game game;
         game.GoToMainMenu();
-        Coins() = 100;
+        Coins() = 250;
         Choose("BtnUpgrade");
         Choose("Bite/BtnPay");
         game.Screenshot("upgrades");
         EXPECT_EQ(TextOf("Bite/Level"), "1/10");
-        EXPECT_EQ(TextOf("Bite/BtnPay"), "45");
+        EXPECT_EQ(TextOf("Bite/BtnPay"), "190");
         Game::Kill();
     });
     Game game;
@@ -129,7 +129,7 @@ TEST(ScreenScenario, ASharkIsUnlockedBoughtAndPlayed) {
     SharkProgress& reef = ProgressOf(SharkType::reef);
     reef.biteLevel = reef.speedLevel = 5;
     reef.boostLevel = 4;
-    Coins() = 1000;
+    Coins() = 1130;
     ASSERT_TRUE(ProgressOf(SharkType::mako).buyLocked);
     Choose("BtnUpgrade");
     Choose("Boost/BtnPay");
@@ -143,7 +143,7 @@ TEST(ScreenScenario, ASharkIsUnlockedBoughtAndPlayed) {
     Choose("BtnSharkInfo");
     game.Screenshot("shark-info");
     Choose("BuyArea/BtnCoins");
-    EXPECT_EQ(Coins(), 10);  // 90 for the upgrade and 900 for the shark
+    EXPECT_EQ(Coins(), 10);  // 220 for the upgrade and 900 for the shark
     RunSeconds(3);
     game.StartRun();
     EXPECT_EQ(SharkStats::OfRoot()->currentShark, SharkType::mako);
