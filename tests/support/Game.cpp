@@ -162,10 +162,14 @@ void Game::EndRun() {
 
 void Game::StartAnewIfDead() {
     if (GameLogic::player()->isDead()) {
+        const SharkType shark = GameLogic::player()->SharkType;
         WaitUntil("the menu after a death", [this] {
             AnswerPopups();
             return IsIn(State::InFrontEnd);
         });
+        WaitForMenu();
+        AnswerPopups();
+        if (!UiInput::Find("BtnPlay")) ChooseShark(shark);  // the menu shows off a shark that the run has unlocked
         StartRun();
     }
     AnswerPopups();
