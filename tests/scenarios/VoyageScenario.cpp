@@ -12,6 +12,7 @@ constexpr Area kAreas[] = {Area::MainMap,  Area::Arctic,        Area::AlienWorld
                            Area::CrabCave, Area::VolcanoIsland, Area::Titanic};
 constexpr int kShortFormSeconds = 3;
 constexpr int kSecondsAtEachPlace = 8;
+constexpr int kTriesAtTheGate = 3;
 constexpr double kSecondsForTheGateToClose = 2;
 constexpr float kOceanReach = 1200;  // the areas lie side by side, further apart than this
 constexpr float kAreaReach = 280;
@@ -24,11 +25,19 @@ protected:
     static Tarvo::Player& Shark() { return *GameLogic::player(); }
     static bool IsUnderWay() { return Areas().currentTransition() || Shark().isInCinematic(); }
 
-    void TravelTo(Area area) {
-        if (area == Area::CrabCave) {
-            TravelTo(Area::MainMap);  // also from the gate, which stays shut until a shark that came out has left
+    /// A gate that the shark came out of stays shut until it has been swum away from, so this may take a second try.
+    void EnterTheGate() {
+        for (int tries = 0; tries < kTriesAtTheGate && !Shark().isDead() && !IsUnderWay(); ++tries) {
+            TravelTo(Area::MainMap);
             RunSeconds(kSecondsForTheGateToClose);
             RunningGame::PutSharkAt(GameObject::Find("CrabLairEntrance")->GetTransform()->Position());
+            if (!RunUntil(IsUnderWay, 1)) RunSeconds(kSecondsForTheGateToClose);
+        }
+    }
+
+    void TravelTo(Area area) {
+        if (area == Area::CrabCave) {
+            EnterTheGate();
         } else {
             Areas().CreateVortexAreaTransition(Areas().GetAreaTransition(area), false, Shark().position(), {})->Begin();
         }
