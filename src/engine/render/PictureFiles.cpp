@@ -5,6 +5,7 @@
 #include "engine/core/Errors.h"
 #include "engine/models/Model.h"
 #include "engine/models/ModelPicture.h"
+#include "engine/render/Display.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/ContentCheck.h"
@@ -13,8 +14,9 @@
 namespace engine {
 namespace {
 
-constexpr int kSmallestPackedSide = 1024;
-constexpr int kLargestPackedSide = 4096;  // anything larger is a mistake, best found at once
+constexpr int kSmallestPackedSide = 200;
+constexpr int kSmallestSidePaintedAhead = 1024;  // skies and backdrops, which would stall a frame
+constexpr int kLargestPackedSide = 4096;         // anything larger is a mistake, best found at once
 
 struct PictureFile {
     std::string path;
@@ -64,19 +66,23 @@ Bitmap Decode(const PictureFile& file) {
     return Bitmap::Decode({reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size()});
 }
 
-/// Skies and backdrops take long to paint and much room to keep, so they are packed.
+/// All but small pictures take long to paint and much room to keep, so they are packed.
 Ref<Texture> MakeTexture(const PictureFile& file) {
     const Vector2Int size(std::atoi(file.Attribute(" width").c_str()), std::atoi(file.Attribute(" height").c_str()));
     const auto [shorter, longer] = std::minmax(size.x, size.y);
-    const bool isLarge = shorter > 0 && longer >= kSmallestPackedSide && longer <= kLargestPackedSide;
-    if (!isLarge || !file.Attribute("data-model").empty()) return New<Texture>(WithModel(Decode(file), file));
-    return Texture::CreatePacked(size, [file] {
+    if (shorter <= 0 || longer < kSmallestPackedSide || longer > kLargestPackedSide) {
+        return New<Texture>(WithModel(Decode(file), file));
+    }
+    const auto paint = [file] {
         try {
-            return Decode(file);
+            return WithModel(Decode(file), file);
         } catch (const Error& error) {
             file.Fail(error.what());
         }
-    });
+    };
+    const bool paintsAhead =
+        Display::IsOpen() && longer >= kSmallestSidePaintedAhead && file.Attribute("data-model").empty();
+    return Texture::CreatePacked(size, paint, paintsAhead);
 }
 
 Ref<Asset> LoadTexture(const std::string& resource) {

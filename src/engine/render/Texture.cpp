@@ -5,7 +5,6 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Register.h"
 #include "engine/platform/Compression.h"
-#include "engine/render/Display.h"
 #include "engine/render/gl/GpuTexture.h"
 
 namespace engine {
@@ -33,14 +32,17 @@ Ref<Texture> Texture::White() {
     return white;
 }
 
-Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> paint) {
+Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> paint, bool ahead) {
     Ref<Texture> texture = New<Texture>();
     texture->m_size = size;
-    const std::launch when = Display::IsOpen() ? std::launch::async : std::launch::deferred;
+    const std::launch when = ahead ? std::launch::async : std::launch::deferred;
     const std::shared_future<Bytes> packed = std::async(when, [size, paint = std::move(paint)] {
         const Bitmap picture = paint();
         if (Vector2Int(picture.width, picture.height) != size) throw FormatError("A picture is not of its stated size");
-        return Compression::LzfCompress({reinterpret_cast<const char*>(picture.bytes.data()), picture.bytes.size()});
+        Bytes bytes =
+            Compression::LzfCompress({reinterpret_cast<const char*>(picture.bytes.data()), picture.bytes.size()});
+        bytes.shrink_to_fit();
+        return bytes;
     });
     texture->m_packed = [packed]() -> const Bytes& { return packed.get(); };
     return texture;

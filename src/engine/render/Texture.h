@@ -58,9 +58,9 @@ public:
     /// A texture that a camera can draw into: see Camera::SetTargetTexture.
     static Ref<Texture> CreateRenderTarget(int width, int height, bool antialiased = true);
     static Ref<Texture> White();
-    /// For a large picture that never changes. `paint` runs on another thread, or with no display not until the pixels
-    /// are needed, and what it paints is kept compressed.
-    static Ref<Texture> CreatePacked(Vector2Int size, std::function<Bitmap()> paint);
+    /// For a large picture that never changes, which is kept compressed. `paint` runs when the pixels are first needed,
+    /// or at once on another thread if `ahead`.
+    static Ref<Texture> CreatePacked(Vector2Int size, std::function<Bitmap()> paint, bool ahead);
 
     int Width() const { return m_size.x; }
     int Height() const { return m_size.y; }

@@ -23,18 +23,19 @@ UIAtlas& UIAtlas::Shared() {
 
 AtlasRegion UIAtlas::SpriteRegion(const Sprite& sprite, float shrink) {
     if (!sprite.texture) return White();
-    const Bitmap& pixels = sprite.texture->Pixels();
+    const Texture& texture = *sprite.texture;
     const Vector2Int corner(sprite.rect.Min());
     const Vector2Int size(sprite.rect.Size());
     int halvings = 0;
     for (; shrink >= 2 && halvings < kMostHalvings; shrink /= 2) ++halvings;
 
-    const bool packable = !pixels.bytes.empty() && pixels.format == PixelFormat::Rgba && size.x > 0 && size.y > 0;
+    const bool packable = !texture.IsRenderTarget() && texture.Width() > 0 &&
+                          texture.Pixels().format == PixelFormat::Rgba && size.x > 0 && size.y > 0;
     if (!packable || (std::max(size.x, size.y) >> halvings) > kLargestSide) return {sprite.texture, sprite.UvRect()};
 
     AtlasRegion& region = m_sprites[{sprite.texture->InstanceId(), corner.x, corner.y, size.x, size.y, halvings}];
     if (!region.texture) {
-        Bitmap picture = AtlasPictures::Crop(pixels, corner, size);
+        Bitmap picture = AtlasPictures::Crop(texture.ReadBack(), corner, size);
         for (int step = 0; step < halvings; ++step) picture = AtlasPictures::Halve(picture);
         AtlasPictures::BleedColors(picture);
         region = Add(picture);
