@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Memory.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Setting.h"
 #include "engine/render/Display.h"
@@ -69,6 +70,7 @@ bool TryScreenshot(const std::filesystem::path& file) {
 }  // namespace
 
 void Begin(const Options& options) {
+    Memory::PreferSmallHeap();
     if (options.development) {
         Tarvo::BuildPlatform::selected.stage = Tarvo::BuildPlatform::Stage::Development;
         Log::SetPrintLevel(LogLevel::Info);

@@ -19,11 +19,18 @@ Event<>& Releasing() {
     return event;
 }
 
-void ReturnFreePages() { malloc_trim(0); }
+// By default each of the driver's and the loaders' threads gets a heap of its own, and the largest block freed so far
+// decides what is mapped apart; both keep tens of megabytes that are never used again.
+void PreferSmallHeap() {
+    constexpr int kHeaps = 2;
+    constexpr int kSmallestMappedBlock = 1 << 20;
+    mallopt(M_ARENA_MAX, kHeaps);
+    mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
+}
 
 void ReleaseUnused() {
     Releasing()();
-    ReturnFreePages();
+    malloc_trim(0);
 }
 
 }  // namespace engine::Memory

@@ -11,7 +11,9 @@ std::size_t HeapBytes();
 /// Raised by the device when it runs short.
 Event<>& Low();
 
-void ReturnFreePages();
+/// Makes the allocator keep less for itself. Call it before any thread starts.
+void PreferSmallHeap();
+
 /// Raises `Releasing`, then hands the heap's free pages back.
 void ReleaseUnused();
 /// A cache listens to this to drop what nothing refers to.

@@ -5,6 +5,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Register.h"
 #include "engine/platform/Compression.h"
+#include "engine/platform/Memory.h"
 #include "engine/render/gl/GpuTexture.h"
 
 namespace engine {
@@ -45,6 +46,8 @@ Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> pain
         return bytes;
     });
     texture->m_packed = [packed]() -> const Bytes& { return packed.get(); };
+    // The driver's copy is made again if the picture is still on show.
+    Memory::Releasing() += {texture.Get(), [raw = texture.Get()] { raw->m_gpu.reset(); }};
     return texture;
 }
 

@@ -4,5 +4,5 @@
 
 Task<> Tarvo::ResourcesExtensions::UnloadUnusedAssetsAsync() {
     co_await Resources::NextLoadPoint();
-    Memory::ReturnFreePages();
+    Memory::ReleaseUnused();
 }
