@@ -147,7 +147,8 @@ TEST_P(CreatureTable, LivesIsStunnedAndMeetsItsEnd) {
         App::sharkStats()->currentGameplaySharkType = SharkType::megalodon;
         Shark().IsMegaShark = true;
         edible->SetEnabled(true);  // it was too large for the shark that it was made beside
-        EXPECT_TRUE(edible->OnBitten(Shark().eater(), KillStyle::normal, kills));
+        const auto bite = [&] { return edible->OnBitten(Shark().eater(), KillStyle::normal, kills); };
+        EXPECT_TRUE(RunUntil(bite, 10)) << "Even a creature that takes several bites must give in";
     } else {
         Shark().RemoteKillGameObject(creature, kills, false, DeathCause::BlownUp);
     }
