@@ -169,8 +169,10 @@ TEST_P(SteeringScenario, BeachesAndFlopsBackIntoTheSea) {
     RunSeconds(0.5);
     game.Screenshot("beached");
     const float health = Shark().healthPower();
+    const float middle = GameLogic::GameTime + 0.5f;
     RunSeconds(1);
-    EXPECT_NEAR(health - Shark().healthPower(), 4.65f, 0.3f);  // 3.6 x 2.5 on land, halved by the easy start
+    // 3.6 x 2.5 on land, halved by the easy start, and growing by 3.5% for each second of the run.
+    EXPECT_NEAR(health - Shark().healthPower(), 4.5f * (1 + 0.035f * middle), 0.2f);
 
     HoldKey(Key::RightArrow, true);
     RunSeconds(1);
