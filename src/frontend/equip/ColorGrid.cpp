@@ -2,13 +2,12 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Register.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/events/EventTrigger.h"
 #include "frontend/sharks/AttachPointController.h"
 
 namespace {
-
-constexpr const char* kPartProperties[] = {"_ColorR", "_ColorG", "_ColorB"};
 
 void OnClick(const Handle<Image>& image, ColorGrid* grid, void (ColorGrid::*handler)(const Handle<Image>&)) {
     image->GetGameObject()->GetOrAddComponent<EventTrigger>()->onPointerClick +=
@@ -28,6 +27,9 @@ REGISTER(ColorGrid) {
 }
 
 void ColorGrid::Awake() {
+    ID_COLOR_R = Shader::PropertyToID("_ColorR");
+    ID_COLOR_G = Shader::PropertyToID("_ColorG");
+    ID_COLOR_B = Shader::PropertyToID("_ColorB");
     for (int index = 0; const Color color : m_gridColors) {
         const Handle<GameObject> cell = GameObject::Create<RectTransform>(Concat("Color", index++), m_grid);
         RectTransform::Require(*cell)->SetSizeDelta(m_cellSize);
@@ -47,23 +49,25 @@ void ColorGrid::OnPartColorClicked(const Handle<Image>& swatch) {
 
 void ColorGrid::OnColorClicked(const Handle<Image>& cell) {
     m_currentImage->SetColor(cell->GetColor());
-    const size_t part = m_currentImage == m_color1 ? 0 : m_currentImage == m_color2 ? 1 : 2;
-    m_currentRenderer->SetSkinColor(kPartProperties[part], cell->GetColor());
+    const PropertyId property = m_currentImage == m_color1   ? ID_COLOR_R
+                                : m_currentImage == m_color2 ? ID_COLOR_G
+                                                             : ID_COLOR_B;
+    m_currentRenderer->SetSkinColor(property, cell->GetColor());
 }
 
 void ColorGrid::SetMaterialToChange(const Handle<AttachPointController>& controller) {
     m_currentRenderer = controller;
     OnPartColorClicked(m_color1);
-    for (size_t part = 0; part < m_originalColors.size(); ++part) {
-        m_originalColors[part] = controller->GetSkinColor(kPartProperties[part]);
-        Swatches()[part]->SetColor(m_originalColors[part]);
+    for (size_t part = 0; part < Swatches().size(); ++part) {
+        *OriginalColors()[part] = controller->GetSkinColor(Properties()[part]);
+        Swatches()[part]->SetColor(*OriginalColors()[part]);
     }
 }
 
 void ColorGrid::ResetColors() {
-    for (size_t part = 0; part < m_originalColors.size(); ++part) {
-        m_currentRenderer->SetSkinColor(kPartProperties[part], m_originalColors[part]);
-        Swatches()[part]->SetColor(m_originalColors[part]);
+    for (size_t part = 0; part < Swatches().size(); ++part) {
+        m_currentRenderer->SetSkinColor(Properties()[part], *OriginalColors()[part]);
+        Swatches()[part]->SetColor(*OriginalColors()[part]);
     }
 }
 

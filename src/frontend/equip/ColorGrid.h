@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Color.h"
+#include "engine/render/ShaderValues.h"
 #include "foundation/Prelude.h"
 
 namespace engine {
@@ -27,6 +28,9 @@ public:
 private:
     void Awake() override;
     std::array<Handle<Image>, 3> Swatches() const { return {m_color1, m_color2, m_color3}; }
+    /// The skin's colour property that each swatch paints, in swatch order.
+    std::array<PropertyId, 3> Properties() const { return {ID_COLOR_R, ID_COLOR_G, ID_COLOR_B}; }
+    std::array<Color*, 3> OriginalColors() { return {&m_colorROriginal, &m_colorGOriginal, &m_colorBOriginal}; }
 
     std::vector<Color> m_gridColors;
     Vector2 m_cellSize{0, 0};
@@ -35,8 +39,9 @@ private:
     Handle<Transform> m_selector;
 
     Handle<Image> m_currentImage;
+    PropertyId ID_COLOR_R, ID_COLOR_G, ID_COLOR_B;
     Handle<AttachPointController> m_currentRenderer;
-    std::array<Color, 3> m_originalColors{Color::kGray, Color::kGray, Color::kGray};
+    Color m_colorROriginal = Color::kGray, m_colorGOriginal = Color::kGray, m_colorBOriginal = Color::kGray;
 
     REGISTERED(ColorGrid, Component);
 };
