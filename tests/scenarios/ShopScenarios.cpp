@@ -282,6 +282,33 @@ TEST(ShopScenario, AShortListHidesSpareCardsAndSkipsItemsWithoutACategory) {
     EXPECT_EQ(Panel()->GetComponentsInChildren<MenuEdit_ItemView>().size(), 1u);
 }
 
+TEST(ShopScenario, ACardHandsItsPressesToTheScreenThatTakesThemOver) {
+    Game game;
+    GoToMenuWith(game, 1000);
+    Owned().AddItemToInventory("Antidote", 10, false);
+    Tap("BtnEquip");
+    Tap("TabMisc");
+    std::vector<std::string> taken;
+    const auto note = [&taken](std::string what) {
+        return Action<Handle<MenuEdit_ItemView>>{
+            kNoOwner, [&taken, what](Handle<MenuEdit_ItemView> card) { taken.push_back(what + card->m_shopItem->id); }};
+    };
+    for (const auto& card : Panel()->m_poolItemView)
+        card->shopItemButtonDelegate = MenuEdit_ItemView::ShopItemButtonDelegate{note("buy "), note("info ")};
+
+    Tap(OnCard("Antidote", "BtnFull"));
+    EXPECT_TRUE(taken.empty()) << "a full stack says so before anyone takes the press";
+    EXPECT_TRUE(PopupManager::Instance()->m_notification);
+    DismissReward();
+    game.WaitUntil("the banner has gone", [] { return !PopupManager::Instance()->IsPopupShowing(); });
+
+    Tap(OnCard("Basic Map", "BtnBuy"));
+    Tap(OnCard("Basic Map", "BtnInfo"));
+    EXPECT_EQ(taken, (std::vector<std::string>{"buy Basic Map", "info Basic Map"}));
+    EXPECT_FALSE(FindComponent<Popup_BuyItem>());
+    EXPECT_EQ(Coins(), 1000);
+}
+
 TEST(ShopScenario, TheCurrencyBarWorksAgainAfterABanner) {
     Game game;
     GoToMenuWith(game, 0);

@@ -217,39 +217,74 @@ void MenuEdit_ItemView::ShowFreeLabel(std::string text) {
     m_price.m_free->SetText(std::move(text));
 }
 
+MenuEdit_ItemView::Intercept MenuEdit_ItemView::SharkHomeTakes(SharkHomeHandler handler) {
+    return {this, [this, handler] {
+                if (!m_SP_SharkEquip) return false;
+                ((*m_SP_SharkEquip).*handler)(this);
+                return true;
+            }};
+}
+
 void MenuEdit_ItemView::OnButton_Buy() {
+    OnButton_BuyTarvo({this, [this] {
+                           if (!shopItemButtonDelegate)
+                               return SharkHomeTakes(&QRV::QRVMI_SP_SharkEquip::OnButton_Buy)();
+                           shopItemButtonDelegate->onBuy(this);
+                           return true;
+                       }});
+}
+
+void MenuEdit_ItemView::OnButton_BuyTarvo(Intercept intercept) {
     if (Rozu::ShouldIgnoreButtonClick()) return;
     if (m_itemsAmount >= m_shopItem->MaxCarryable() && m_shopItem->id != Panel::shopItemRedeem) {
         return PopupManager::Instance()->ShowNotification(TextOf("FE_POPUP_STOREITEM_MAX"));
     }
-    if (shopItemButtonDelegate) return shopItemButtonDelegate->onBuy(this);
-    if (m_SP_SharkEquip) return m_SP_SharkEquip->OnButton_Buy(this);
-    m_menuSharkEquip->OnButton_Buy(this);
+    if (!intercept()) m_menuSharkEquip->OnButton_Buy(this);
 }
 
 void MenuEdit_ItemView::OnButton_ShowInfo() {
-    if (shopItemButtonDelegate) return shopItemButtonDelegate->onShowInfo(this);
-    if (m_SP_SharkEquip) return m_SP_SharkEquip->OnButton_Buy(this);
-    if (!Rozu::ShouldIgnoreButtonClick()) m_menuSharkEquip->OnButton_Buy(this);
+    OnButton_ShowInfoTarvo({this, [this] {
+                                if (!shopItemButtonDelegate)
+                                    return SharkHomeTakes(&QRV::QRVMI_SP_SharkEquip::OnButton_Buy)();
+                                shopItemButtonDelegate->onShowInfo(this);
+                                return true;
+                            }});
+}
+
+void MenuEdit_ItemView::OnButton_ShowInfoTarvo(Intercept intercept) {
+    if (!intercept() && !Rozu::ShouldIgnoreButtonClick()) m_menuSharkEquip->OnButton_Buy(this);
 }
 
 void MenuEdit_ItemView::OnButton_Equip() {
-    if (m_SP_SharkEquip) return m_SP_SharkEquip->OnButton_Equip(this);
-    if (!Rozu::ShouldIgnoreButtonClick()) m_menuSharkEquip->OnButton_Equip(this);
+    OnButton_EquipTarvo(SharkHomeTakes(&QRV::QRVMI_SP_SharkEquip::OnButton_Equip));
+}
+
+void MenuEdit_ItemView::OnButton_EquipTarvo(Intercept intercept) {
+    if (!intercept() && !Rozu::ShouldIgnoreButtonClick()) m_menuSharkEquip->OnButton_Equip(this);
 }
 
 void MenuEdit_ItemView::OnButton_Upgrade() {
-    if (m_SP_SharkEquip) return m_SP_SharkEquip->OnButton_Upgrade(this);
-    if (!Rozu::ShouldIgnoreButtonClick()) m_menuSharkEquip->OnButton_Upgrade(this);
+    OnButton_UpgradeTarvo(SharkHomeTakes(&QRV::QRVMI_SP_SharkEquip::OnButton_Upgrade));
+}
+
+void MenuEdit_ItemView::OnButton_UpgradeTarvo(Intercept intercept) {
+    if (!intercept() && !Rozu::ShouldIgnoreButtonClick()) m_menuSharkEquip->OnButton_Upgrade(this);
 }
 
 void MenuEdit_ItemView::OnButton_Edit() {
-    if (!m_SP_SharkEquip && !Rozu::ShouldIgnoreButtonClick()) m_menuSharkEquip->OpenEditColorsPanel(this);
+    OnButton_EditTarvo({this, [this] { return static_cast<bool>(m_SP_SharkEquip); }});  // the shark home paints nothing
+}
+
+void MenuEdit_ItemView::OnButton_EditTarvo(Intercept intercept) {
+    if (!intercept() && !Rozu::ShouldIgnoreButtonClick()) m_menuSharkEquip->OpenEditColorsPanel(this);
 }
 
 void MenuEdit_ItemView::OnButton_ItemsAreaUsingJoypad() {
-    if (m_SP_SharkEquip) return m_SP_SharkEquip->OnButton_ItemsAreaUsingJoypad(this);
-    m_menuSharkEquip->OnButton_ItemsAreaUsingJoypad(this);
+    OnButton_ItemsAreaUsingJoypadTarvo(SharkHomeTakes(&QRV::QRVMI_SP_SharkEquip::OnButton_ItemsAreaUsingJoypad));
+}
+
+void MenuEdit_ItemView::OnButton_ItemsAreaUsingJoypadTarvo(Intercept intercept) {
+    if (!intercept()) m_menuSharkEquip->OnButton_ItemsAreaUsingJoypad(this);
 }
 
 REGISTER(MenuEquipItemBorder) {

@@ -64,6 +64,19 @@ public:
     std::optional<ShopItemButtonDelegate> shopItemButtonDelegate;
 
 private:
+    /// Another screen's handling of a press, which answers whether it took the press over.
+    using Intercept = Callback<bool()>;
+    using SharkHomeHandler = void (QRV::QRVMI_SP_SharkEquip::*)(const Handle<MenuEdit_ItemView>&);
+
+    /// The shark home's chooser takes every press over wherever it shows the card.
+    Intercept SharkHomeTakes(SharkHomeHandler handler);
+    void OnButton_BuyTarvo(Intercept intercept);
+    void OnButton_ShowInfoTarvo(Intercept intercept);
+    void OnButton_EquipTarvo(Intercept intercept);
+    void OnButton_UpgradeTarvo(Intercept intercept);
+    void OnButton_EditTarvo(Intercept intercept);
+    void OnButton_ItemsAreaUsingJoypadTarvo(Intercept intercept);
+
     void Awake() override;
     void OnDestroy() override;
     void OnLocalizationChanged(Localization& localization);
