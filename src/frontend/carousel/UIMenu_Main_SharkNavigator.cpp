@@ -77,6 +77,7 @@ void UIMenu_Main_SharkNavigator::CreateSharkSlots() {
     for (const SharkType shark : SharksCarouselManager::RosterOrder()) AddSlot(shark);
     m_uiCamera = GUIRoot::Instance()->m_uiCamera;
     m_canvasRect = RectTransform::Of(*GetComponentInParent<Canvas>(Inactive::Include));
+    m_uiOffset = m_canvasRect->Size() / 2.0f;
     m_fakeSlot->SetAsLastSibling();
 }
 
@@ -177,9 +178,7 @@ void UIMenu_Main_SharkNavigator::Update() {
 }
 
 Vector3 UIMenu_Main_SharkNavigator::WorldToLocalPoint(const Vector3& world) const {
-    const Vector2 canvasSize = m_canvasRect->Size();
-    const Vector2 uiOffset = canvasSize / 2.0f;  // not kept, since the window may be resized
-    return {ToVector2(m_uiCamera->WorldToViewportPoint(world)) * canvasSize - uiOffset, 0};
+    return {ToVector2(m_uiCamera->WorldToViewportPoint(world)) * m_canvasRect->Size() - m_uiOffset, 0};
 }
 
 void UIMenu_Main_SharkNavigator::FollowDrag() {
@@ -194,6 +193,7 @@ void UIMenu_Main_SharkNavigator::OnStartDrag() {
     const Handle<SharksCarouselManager> carousel = SharksCarouselManager::Instance();
     carousel->OnHideMenuButtons();
     m_isDragging = true;
+    m_uiOffset = m_canvasRect->Size() / 2.0f;  // the window may have been resized since the slots were made
     carousel->CameraMoveOut();
 }
 

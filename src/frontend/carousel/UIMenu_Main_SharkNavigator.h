@@ -91,6 +91,7 @@ private:
     Ref<SharkStats> m_sharkStats;
     int m_currentIndex = -1;
     Handle<Camera> m_uiCamera;
+    Vector2 m_uiOffset{0, 0};  // half the canvas, in canvas units
     Handle<RectTransform> m_canvasRect;
     float m_minSelectorOffset = 0, m_maxSelectorOffset = 0;
     float m_minSelectorOffsetNormalShark = 0, m_maxSelectorOffsetNormalShark = 0;
