@@ -21,6 +21,8 @@ REGISTER(ScrollSnapContent) {
 
 void ScrollSnapContent::Setup() {
     m_elements = m_content->Children();
+    m_elementsCount = static_cast<int>(m_elements.size());
+    m_distances.assign(m_elements.size(), 0);
     const auto xOf = [this](int child) {
         return RectTransform::Require(*m_content->GetChild(child))->AnchoredPosition().x;
     };
@@ -36,17 +38,19 @@ void ScrollSnapContent::SetCurrentElement(int index, bool direct) {
     }
 }
 
-void ScrollSnapContent::MoveRow(float x) { m_content->SetAnchoredPosition({x, m_content->AnchoredPosition().y}); }
+void ScrollSnapContent::MoveRow(float x) {
+    m_newPos = {x, m_content->AnchoredPosition().y};
+    m_content->SetAnchoredPosition(m_newPos);
+}
 
 void ScrollSnapContent::FindNearestElement() {
     float least = kInfinity;
-    for (int index = 0; const Handle<Transform>& element : m_elements) {
-        const float distance = std::abs(m_center->Position().x - element->Position().x);
-        if (distance <= least) {
-            least = distance;
+    for (int index = 0; index < m_elementsCount; ++index) {
+        m_distances[index] = std::abs(m_center->Position().x - m_elements[index]->Position().x);
+        if (m_distances[index] <= least) {  // the later of two equally near elements wins
+            least = m_distances[index];
             m_minElementNum = index;
         }
-        ++index;
     }
 }
 

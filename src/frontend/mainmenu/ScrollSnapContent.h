@@ -29,8 +29,11 @@ private:
     Handle<RectTransform> m_content;
     Handle<RectTransform> m_center;
     std::vector<Handle<Transform>> m_elements;
+    std::vector<float> m_distances;  // of each element from the marker, in world units
     int m_elementDistance = 0;
     int m_minElementNum = 0;
+    int m_elementsCount = 0;
+    Vector2 m_newPos{0, 0};  // where the row was last put
 
     REGISTERED(ScrollSnapContent, Component);
 };
