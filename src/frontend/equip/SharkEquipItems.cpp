@@ -136,31 +136,47 @@ void UIMenu_Main_SharkEquip::RemoveAllItems() {
     for (const auto& [category, badge] : m_newsNotifications) Destroy(badge);
     m_newsNotifications.clear();
     m_categoriesNewNotifications.clear();
-    m_categoryItems.clear();
+    for (const Category category : ShopManager::m_categoriesOrder) GetCategoryItemsList(category)->clear();
     m_allItems.clear();
 }
 
 UIMenu_Main_SharkEquip::Items* UIMenu_Main_SharkEquip::GetCategoryItemsList(Category category) {
-    return cateListDic.contains(category) ? &m_categoryItems[category] : nullptr;
+    return const_cast<Items*>(std::as_const(*this).GetCategoryItemsList(category));
+}
+
+const UIMenu_Main_SharkEquip::Items* UIMenu_Main_SharkEquip::GetCategoryItemsList(Category category) const {
+    switch (category) {
+        case Category::Packs: return &m_packItems;
+        case Category::ItemsSet: return &m_itemSetItems;
+        case Category::Skins: return &m_skinItems;
+        case Category::Babies: return &m_babyItems;
+        case Category::Hat: return &m_hatItems;
+        case Category::Face: return &m_faceItems;
+        case Category::Neck: return &m_neckItems;
+        case Category::Fin: return &m_finItems;
+        case Category::Body: return &m_bodyItems;
+        case Category::Belly: return &m_bellyItems;
+        case Category::Misc: return &m_miscItems;
+        default: return nullptr;
+    }
 }
 
 int UIMenu_Main_SharkEquip::CountIn(Category category) const {
-    const auto found = m_categoryItems.find(category);
-    return found == m_categoryItems.end() ? 0 : static_cast<int>(found->second.size());
+    const Items* list = GetCategoryItemsList(category);
+    return list ? static_cast<int>(list->size()) : 0;
 }
 
 void UIMenu_Main_SharkEquip::CheckShopItemsCategory() {
-    m_categoryItems.clear();
+    for (const Category category : ShopManager::m_categoriesOrder) GetCategoryItemsList(category)->clear();
     for (const Ref<ShopItem>& item : m_shopManager->m_shopItems) {
         if (!ShopItemCanBePopuplated(item)) continue;
         const int missions = item->freeAfterCompletedMissions;
         if (missions > 0 && m_numMissionsCompleted >= missions) item->MakeFree();
         AddItemToCategoryList(item);
     }
-    std::erase_if(m_categoryItems[Category::Babies],
-                  [](const Ref<ShopItem>& item) { return InventoryManager::IsHonorItem(item->id); });
+    std::erase_if(m_babyItems, [](const Ref<ShopItem>& item) { return InventoryManager::IsHonorItem(item->id); });
     for (const Category category : ShopManager::m_categoriesOrder) {
-        for (const Ref<ShopItem>& item : m_categoryItems[category]) m_allItems.push_back(item);
+        for (const Ref<ShopItem>& item : *GetCategoryItemsList(category)) m_allItems.push_back(item);
     }
 }
 

@@ -108,7 +108,9 @@ private:
 
     void PopulateItems();
     void RemoveAllItems();
+    /// None for a category that the strip does not show.
     Items* GetCategoryItemsList(Category category);
+    const Items* GetCategoryItemsList(Category category) const;
     int CountIn(Category category) const;
     void AddItemToCategoryList(const Ref<ShopItem>& item);
     bool ShopItemCanBePopuplatedTarvo(const Ref<ShopItem>& item) const;
@@ -186,7 +188,8 @@ private:
     Handle<Menu_Shark> m_currentMenuShark;
     int m_numMissionsCompleted = 0;
 
-    std::map<Category, Items> m_categoryItems;
+    Items m_packItems, m_itemSetItems, m_skinItems, m_babyItems, m_hatItems, m_faceItems, m_neckItems, m_finItems,
+        m_bodyItems, m_bellyItems, m_miscItems;
     Items m_allItems;
     std::map<Category, IndexRange> m_categoryRanges;
     std::map<Category, Handle<RectTransform>> m_bookmarks;
