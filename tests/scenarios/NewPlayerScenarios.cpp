@@ -152,6 +152,7 @@ TEST_P(NewPlayer, KeepsWhatTheFirstWinningsBought) {
         EXPECT_EQ(ProgressOf(SharkType::reef).biteLevel, 1);
         BuyTheHat(game);
         EXPECT_TRUE(WearsTheHat(*UIMenu_Main::Current()->m_currentMenuShark));
+        hands.Quit();
     });
 
     Game game({.device = hands.Hardware()});

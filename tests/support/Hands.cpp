@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/InjectInput.h"
 #include "engine/ui/controls/Selectable.h"
@@ -98,6 +99,16 @@ void Hands::Confirm() const {
 void Hands::ClosePopup() const {
     if (!MovesAFocus()) return Press("CloseButton");
     m_device == Device::Keyboard ? UiInput::Press(Key::Escape) : UiInput::Press(GamepadButton::East);
+}
+
+void Hands::Quit() const {
+    switch (m_device) {
+        case Device::Keyboard: UiInput::Press(Key::Escape); break;
+        case Device::Gamepad: UiInput::Press(GamepadButton::East); break;
+        case Device::Touch: UiInput::Press(Key::Back); break;  // the phone's own back key
+        case Device::Mouse: Application::Quit(); break;        // as the window's close button does; headless has none
+    }
+    if (!RunUntil(Application::IsQuitRequested, kPatienceSeconds)) throw StateError("The game never quit");
 }
 
 void Hands::Swim(Vector2 heading, double seconds) const {

@@ -24,6 +24,8 @@ public:
     void Confirm() const;
     /// By the back key, or else by its close button.
     void ClosePopup() const;
+    /// Leaves the game from the main menu, and waits until it is quitting.
+    void Quit() const;
     /// Holds the shark's heading for that long, and lets go.
     void Swim(engine::Vector2 heading, double seconds) const;
 
