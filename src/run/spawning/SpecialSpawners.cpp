@@ -43,9 +43,11 @@ bool MissionShellSpawner::CanSpawn() {
 }
 
 void GiantCrabSpawner::Awake() {
-    const auto next = static_cast<GiantCrabType>(static_cast<int>(GiantCrabSpawnerData::ms_lastKilledType) + 1);
+    // The last kill comes from the save, so it may lie outside the sizes.
+    const int64_t last = static_cast<int64_t>(GiantCrabSpawnerData::ms_lastKilledType);
+    const auto next = static_cast<GiantCrabType>(std::min<int64_t>(last + 1, int64_t(GiantCrabType::largeFinal)));
     const Handle<GiantCrabSpawnerData> data = GetComponent<GiantCrabSpawnerData>();
-    if (data && data->m_crabType != std::min(next, GiantCrabType::largeFinal)) m_state = State::dead;
+    if (data && data->m_crabType != next) m_state = State::dead;
     Spawner::Awake();
 }
 
