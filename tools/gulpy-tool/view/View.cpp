@@ -7,6 +7,7 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
+#include "standins/device/Device.h"
 
 using namespace engine;
 
@@ -98,6 +99,7 @@ TOOL_COMMAND("view", "NAME... --out FILE.png: draw models, templates, screens or
 
     Clock::UseVirtual();
     Application::SetTargetFrameRate(kFrameRate);
+    standins::InstallDevice(standins::DeviceKind::Pc, /*seed=*/1);  // buttons ask it about the player's hardware
     Display::Open({.width = tile.x, .height = tile.y, .offscreen = true, .alwaysAntialias = !request.aliased});
     Display::SetDrawsEveryFrame(false);
 
