@@ -74,6 +74,15 @@ TEST(Label, BreaksLinesWhereAReaderExpects) {
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(*MakeLabel(text, {60, 500})), lines);
     EXPECT_EQ(Lines(*MakeLabel("一二", {0, 0})), "一|二");
+
+    const std::pair<const char*, const char*> clauses[] = {
+        {"一二三。四五六七八", "一二三。|四五六七八"},
+        {"一二三，四五六。七八九", "一二三，|四五六。|七八九"},
+        {"一二三。四五六七八九", "一二三。四|五六七八九"},  // breaking at the clause would take a third line
+        {"一。二三四五六七", "一。二三四|五六七"},          // a line less than two fifths full is not worth it
+        {"一二三四五", "一二三四五"},
+    };
+    for (const auto& [text, lines] : clauses) EXPECT_EQ(Lines(*MakeLabel(text, {100, 500})), lines);
 }
 
 TEST(Label, IsMeasuredAtOnceAndShrinksOrIsCutToFit) {

@@ -9,6 +9,7 @@ namespace {
 constexpr std::u32string_view kBlanks = U" \t\r\n\u200b\u3000";
 constexpr std::u32string_view kNeverFirst = U"，。、！？；：）》」』】”’…％～·,.!?;:)]}%";
 constexpr std::u32string_view kNeverLast = U"（《「『【“‘￥¥([{";
+constexpr std::u32string_view kClauseEnds = U"，。、！？；：…";
 constexpr char32_t kFirstIdeographic = 0x2e80;
 
 bool IsAmong(std::u32string_view set, char32_t character) { return set.find(character) != set.npos; }
@@ -18,6 +19,8 @@ bool IsAmong(std::u32string_view set, char32_t character) { return set.find(char
 bool IsBlankCharacter(char32_t character) { return IsAmong(kBlanks, character); }
 
 bool IsIdeographic(char32_t character) { return character >= kFirstIdeographic; }
+
+bool EndsClause(char32_t character) { return IsAmong(kClauseEnds, character); }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (IsBlankCharacter(after) || IsAmong(kNeverFirst, after) || IsAmong(kNeverLast, before)) return false;

@@ -13,6 +13,7 @@ constexpr float kBoldAdvance = 0.03f;
 constexpr float kSmallestSize = 1;
 constexpr float kTolerance = 0.01f;  // so that a box of exactly the preferred size is enough
 constexpr float kSizeStep = 0.5f;
+constexpr float kLeastClauseLine = 0.4f;  // of the width: a line broken at a clause is at least that full
 
 PlacedCharacter Measure(const StyledCharacter& character, const TextSettings& settings) {
     PlacedCharacter placed;
@@ -32,20 +33,40 @@ PlacedCharacter Measure(const StyledCharacter& character, const TextSettings& se
     return placed;
 }
 
-/// Where the line that starts at `begin` ends.
-int LineEnd(const std::vector<PlacedCharacter>& characters, int begin, float width) {
+/// Where the line that starts at `begin` ends. With `atClauses`, a line that must break ends after its last clause
+/// mark that leaves it at least two fifths full, rather than a character or two into the next clause.
+int LineEnd(const std::vector<PlacedCharacter>& characters, int begin, float width, bool atClauses) {
     float used = 0;
     int lastBreak = begin;
+    int clauseBreak = begin;
     for (int index = begin; index < std::ssize(characters); ++index) {
         const PlacedCharacter& character = characters[index];
         if (character.code == U'\n') return index + 1;
-        if (index > begin && MayBreakBetween(characters[index - 1].code, character.code)) lastBreak = index;
+        if (index > begin && MayBreakBetween(characters[index - 1].code, character.code)) {
+            lastBreak = index;
+            if (atClauses && EndsClause(characters[index - 1].code) && used >= width * kLeastClauseLine) {
+                clauseBreak = index;
+            }
+        }
         used += character.advance;
         if (used > width + kTolerance && index > begin && !IsBlankCharacter(character.code)) {
+            if (clauseBreak > begin) return clauseBreak;
             return lastBreak > begin ? lastBreak : index;
         }
     }
     return static_cast<int>(characters.size());
+}
+
+/// The lines' ranges of characters.
+std::vector<TextLine> LineRanges(const std::vector<PlacedCharacter>& characters, float width, bool atClauses) {
+    std::vector<TextLine> lines;
+    for (int begin = 0;;) {
+        const int end = LineEnd(characters, begin, width, atClauses);
+        lines.push_back({begin, end, {}});
+        const bool endsWithBreak = end > begin && characters[end - 1].code == U'\n';
+        if (end == std::ssize(characters) && !endsWithBreak) return lines;
+        begin = end;
+    }
 }
 
 /// Gives the line its size; it is placed later.
@@ -62,20 +83,19 @@ void MeasureLine(const TextLayout& layout, TextLine& line) {
     line.box.height = tallest * Font::kLineHeight;
 }
 
-/// Stacks the lines downwards from y = 0.
+/// Stacks the lines downwards from y = 0. They end at clauses where that takes no more lines.
 void BreakLines(TextLayout& layout, float width, float lineSpacing) {
-    const int count = static_cast<int>(layout.characters.size());
+    std::vector<TextLine> lines = LineRanges(layout.characters, width, true);
+    if (std::vector<TextLine> tightest = LineRanges(layout.characters, width, false); tightest.size() < lines.size()) {
+        lines = std::move(tightest);
+    }
     float top = 0;
-    for (int begin = 0;;) {
-        TextLine line{begin, LineEnd(layout.characters, begin, width), {}};
+    for (TextLine& line : lines) {
         MeasureLine(layout, line);
         line.box.y = top - line.box.height;
         top -= line.box.height * lineSpacing;
-        layout.lines.push_back(line);
-        const bool endsWithBreak = line.end > begin && layout.characters[line.end - 1].code == U'\n';
-        if (line.end == count && !endsWithBreak) return;
-        begin = line.end;
     }
+    layout.lines = std::move(lines);
 }
 
 /// Drops the lines below the box, and the end of the last one where it is too wide.

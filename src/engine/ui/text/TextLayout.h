@@ -38,7 +38,8 @@ struct TextLine {
 };
 
 /// A text broken into lines and placed in a box, with y up. Lines break at blanks and between Chinese characters, but
-/// never before closing or after opening punctuation; a word wider than the box breaks anywhere.
+/// never before closing or after opening punctuation; a word wider than the box breaks anywhere. A line ends after a
+/// comma or full stop rather than just past it, unless that would take another line.
 struct TextLayout {
     static TextLayout Shape(const RichText& text, const TextSettings& settings, const Rect& box);
     /// Uses the largest font size, from `minFontSize` to that of the settings, at which the text fits.
