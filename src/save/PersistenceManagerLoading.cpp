@@ -56,7 +56,9 @@ void AskToUpdateTheGame() {
     TarvoAnalytics::ReportCloudSaveError("LocalSave is from a newer APP version");
 }
 
-void AnnounceCorruptedSave() {
+/// The notice names the damaged file, for the player and for support.
+void AnnounceCorruptedSave(const PersistenceData& data) {
+    AnnouncementUIManager::Instance()->errorInfo = PersistenceUtils::GetSavePath(data.UserID);
     AnnouncementUIManager::Instance()->currentTipType = AnnouncementTipUIType::Corrupted;
     PopupManager::Instance()->StelwinOpenTop(EPopupType::ComPopupTip);
 }
@@ -166,7 +168,7 @@ Task<bool> PersistenceManager::QRVLoadAndPopulatePersistence(Action<bool> callba
         co_return false;
     }
     if (data->State == EState::Corrupted) {
-        AnnounceCorruptedSave();
+        AnnounceCorruptedSave(*data);
         co_return false;
     }
     data = co_await ApplyWithFallback(data);

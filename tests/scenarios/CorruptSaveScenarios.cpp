@@ -51,6 +51,7 @@ TEST(Scenario, ASaveWithEveryCopyDamagedIsAnnouncedAndLeftAlone) {
         RunSeconds(30);
         game.Screenshot("corrupt-save");
         EXPECT_THAT(FindComponent<announcement>()->tclab2_lab->GetText(), testing::HasSubstr("本地数据出现异常"));
+        EXPECT_THAT(FindComponent<announcement>()->tclab2_lab->GetText(), testing::HasSubstr(".sav</color>"));
         EXPECT_FALSE(MenuManager::Instance()->GetCurrentMenu());
 
         EXPECT_FALSE(UiInput::CanReach("CloseButton"));
