@@ -5,6 +5,7 @@
 #include "app/content/GameplayEffects.h"
 #include "app/progress/BizLogic.h"
 #include "app/sound/SoundPlayer.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Label.h"
 #include "liveops/invaders/ReduvIvudirodManager.h"
 #include "run/input/MobileInput.h"
@@ -81,6 +82,11 @@ TEST_F(Hud, QuittingFromThePauseEndsTheRun) {
     game.Tap("QuitButton");
     RunFrames(2);
     EXPECT_EQ(TarvoAnalytics::m_KilledBy, "Quit");
+    const auto renderers = GameLogic::player()->GetComponentsInChildren<Renderer>();
+    ASSERT_FALSE(renderers.empty());
+    for (const Handle<Renderer>& renderer : renderers) {
+        EXPECT_FALSE(renderer->Enabled()) << "The shark that left still shows behind the results";
+    }
     EXPECT_TRUE(RunUntil([] { return Rozu::_FlowManager->State != Game::State::InGame; }));
 }
 

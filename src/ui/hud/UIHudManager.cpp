@@ -8,6 +8,7 @@
 #include "app/progress/GameProgress.h"
 #include "engine/core/Format.h"
 #include "engine/core/Register.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Label.h"
 #include "foundation/utilities/UtilScene.h"
@@ -256,6 +257,11 @@ void UIHudManager::QuitRun() {
     const Vector3 position = m_player ? m_player->position() : Vector3(0);
     TarvoAnalytics::m_KilledBy = "Quit";
     TarvoAnalytics::ReportDeath(position.x, position.y, static_cast<int>(GameLogic::GameTime));
+    // The shark has gone ashore: the results show it on their own, and it must not swim on behind them.
+    if (m_player) {
+        for (const Handle<Renderer>& renderer : m_player->GetComponentsInChildren<Renderer>())
+            renderer->SetEnabled(false);
+    }
     GameLogic::OnPlayerDeath();
 }
 
