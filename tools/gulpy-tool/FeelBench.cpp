@@ -1,20 +1,12 @@
 // How the first shark's game is paced: how soon it finds food, starves, grows and pays for the second shark.
 
-#include <fmt/core.h>
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <thread>
-
 #include "BenchGame.h"
-#include "Tool.h"
+#include "FeelSeeds.h"
 #include "app/catalog/SharkStats.h"
 #include "engine/core/Frame.h"
-#include "engine/core/Log.h"
-#include "engine/platform/Paths.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "main/Startup.h"
+#include "run/areas/AreaTransitionManager.h"
 #include "run/eating/Edible.h"
 #include "run/player/Player.h"
 #include "run/state/EdiblesManager.h"
@@ -24,14 +16,14 @@
 namespace {
 
 constexpr int kSeeds = 20;
-constexpr int kCareers = 5;
 constexpr int kMostRuns = 15;
 constexpr float kLongestRun = 600;  // seconds
 constexpr int kUpgradeKinds = 3;
 constexpr int kUpgradesToUnlock = 15;
 constexpr float kPlayPlaneDepth = 3;
+constexpr float kShallowsDepth = 30;
 
-// The shallows are sampled along this line.
+// The shallows are also sampled along this line, one place after another.
 constexpr float kWestEnd = -780, kEastEnd = 1260, kSampleStep = 20, kSampleHeight = -10;
 constexpr float kAboveAllLand = 60;
 constexpr int kFramesToSettle = 90;
@@ -39,54 +31,18 @@ constexpr int kFramesToSettle = 90;
 struct Run {
     double secondsToFood = kLongestRun;
     double seconds = 0, eats = 0, coins = 0, growth = 0, upgrades = 0;
+    double secondsInShallows = 0, foodOnScreen = 0, foodAScreenAway = 0;  // shares of the time in the shallows
+    double longestWithoutFood = 0, longestWithNothingNear = 0;            // seconds on end in the shallows
+    double nothingNearAtX = 0, nothingNearAtY = 0;                        // where the second of these began
 };
 
 struct Career {
-    double runsToFullSize = 0, runsToSecondShark = 0, minutes = 0, gems = 0;
+    double runsToFullSize = 0, runsToSecondShark = 0, minutes = 0, gems = 0, gemsShort = 0;
 };
 
 struct Shallows {
     double places = 0, withFoodOnScreen = 0, withFoodAScreenAway = 0;
 };
-
-void Boot(int seed) {
-    Paths::SetRoot(Paths::Data() / std::to_string(getpid()));
-    startup::Begin({.seed = seed, .headless = true, .development = true});
-    Log::SetPrintLevel(LogLevel::Error);
-    startup::LoadFirstScene();
-    tool::GoToPlayButton();
-}
-
-void WaitForAPlayer() {
-    int status = 0;
-    if (wait(&status) < 0 || status != 0) throw StateError("A seeded game failed");
-}
-
-/// Gives each seed a new player in a process of its own, several at a time.
-template <class Result>
-std::vector<Result> ForEachSeed(int seeds, Result (*play)()) {
-    const size_t bytes = seeds * sizeof(Result);
-    void* shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (shared == MAP_FAILED) throw StateError("No memory to share");
-    const auto results = static_cast<Result*>(shared);
-    const int atOnce = std::clamp<int>(std::thread::hardware_concurrency() / 2, 1, seeds);
-    for (int index = 0; index < seeds; ++index) {
-        if (index >= atOnce) WaitForAPlayer();
-        if (fork() != 0) continue;
-        try {
-            Boot(index + 1);
-            results[index] = play();
-            _exit(EXIT_SUCCESS);
-        } catch (const std::exception& error) {
-            fmt::print(stderr, "Seed {}: {}\n", index + 1, error.what());
-            _exit(EXIT_FAILURE);
-        }
-    }
-    for (int running = atOnce; running > 0; --running) WaitForAPlayer();
-    std::vector<Result> copies(results, results + seeds);
-    munmap(shared, bytes);
-    return copies;
-}
 
 /// Whether the shark could eat something that is at most so many screens outside the picture.
 bool IsFoodWithin(float screens) {
@@ -98,6 +54,49 @@ bool IsFoodWithin(float screens) {
         return std::max(std::abs(seen.x - 0.5f), std::abs(seen.y - 0.5f)) <= 0.5f + screens;
     });
 }
+
+bool IsInTheShallows() {
+    const auto areas = AreaTransitionManager::Instance();
+    if (areas && (areas->currentArea() != Area::MainMap || areas->currentTransition())) return false;
+    const float depth = GameLogic::player()->GetCurrentDepth();
+    return depth > 0 && depth < kShallowsDepth && !GameLogic::player()->isInCinematic();
+}
+
+/// Counts the time in the shallows and how much of it had food near.
+class FoodWatch {
+public:
+    explicit FoodWatch(Run& run) : m_run(run) {}
+
+    void Frame() {
+        if (!IsInTheShallows()) return;
+        const double step = Time::Delta();
+        m_run.secondsInShallows += step;
+        const bool seen = IsFoodWithin(0);
+        m_run.foodOnScreen += seen ? step : 0;
+        const bool near = IsFoodWithin(1);
+        m_run.foodAScreenAway += near ? step : 0;
+        m_withoutFood = seen ? 0 : m_withoutFood + step;
+        m_run.longestWithoutFood = std::max(m_run.longestWithoutFood, m_withoutFood);
+        if (!near && m_withNothingNear == 0) m_nothingNearFrom = GameLogic::player()->position();
+        m_withNothingNear = near ? 0 : m_withNothingNear + step;
+        if (m_withNothingNear > m_run.longestWithNothingNear) {
+            m_run.longestWithNothingNear = m_withNothingNear;
+            m_run.nothingNearAtX = m_nothingNearFrom.x;
+            m_run.nothingNearAtY = m_nothingNearFrom.y;
+        }
+    }
+
+    ~FoodWatch() {
+        if (m_run.secondsInShallows <= 0) return;
+        m_run.foodOnScreen /= m_run.secondsInShallows;
+        m_run.foodAScreenAway /= m_run.secondsInShallows;
+    }
+
+private:
+    Run& m_run;
+    double m_withoutFood = 0, m_withNothingNear = 0;
+    Vector3 m_nothingNearFrom{};
+};
 
 int UpgradesBought() {
     const SharkProgress& progress = SharkStats::OfRoot()->CurrentStats()->m_progress;
@@ -120,10 +119,14 @@ Run PlayARun(void (*beforeEachFrame)()) {
     const int coinsBefore = sharks->Currency;
     Run run;
     tool::EnterRun();
-    while (!GameLogic::player()->isDead() && GameLogic::GameTime < kLongestRun) {
-        beforeEachFrame();
-        RunFrame();
-        if (GameLogic::GameTime < run.secondsToFood && IsFoodWithin(0)) run.secondsToFood = GameLogic::GameTime;
+    {
+        FoodWatch watch(run);
+        while (!GameLogic::player()->isDead() && GameLogic::GameTime < kLongestRun) {
+            beforeEachFrame();
+            RunFrame();
+            watch.Frame();
+            if (GameLogic::GameTime < run.secondsToFood && IsFoodWithin(0)) run.secondsToFood = GameLogic::GameTime;
+        }
     }
     run.seconds = GameLogic::GameTime;
     run.eats = GameLogic::numEats;
@@ -151,6 +154,7 @@ Career PlayUntilTheSecondShark() {
              (!SharkStats::canUnlockBuyNextShark(sharks->CurrentStats()->m_progress) ||
               sharks->Currency < second->PriceInCoins()));
     career.gems = sharks->PremiumCurrency;
+    career.gemsShort = second->PriceInGems() - career.gems;
     return career;
 }
 
@@ -173,42 +177,49 @@ Shallows VisitTheShallows() {
     return shallows;
 }
 
-template <class Result>
-void ReportSpread(tool::Bench& bench, const std::string& name, std::vector<Result> results, double Result::* figure) {
-    std::ranges::sort(results, {}, figure);
-    bench.Report(name + "_min", results.front().*figure, "");
-    bench.Report(name + "_p50", results[results.size() / 2].*figure, "");
-    bench.Report(name + "_max", results.back().*figure, "");
+void ReportFood(tool::Bench& bench, const std::vector<Run>& runs) {
+    tool::ReportSpread(bench, "food_on_screen_s", runs, &Run::secondsToFood, "s");
+    tool::ReportSpread(bench, "shallows_s", runs, &Run::secondsInShallows, "s");
+    tool::ReportSpread(bench, "shallows_food_on_screen", runs, &Run::foodOnScreen, "share");
+    tool::ReportSpread(bench, "shallows_food_a_screen_away", runs, &Run::foodAScreenAway, "share");
+    tool::ReportSpread(bench, "shallows_longest_without_food_on_screen_s", runs, &Run::longestWithoutFood, "s");
+    tool::ReportSpread(bench, "shallows_longest_with_no_food_a_screen_away_s", runs, &Run::longestWithNothingNear, "s");
+    const auto worst = std::ranges::max_element(runs, {}, &Run::longestWithNothingNear);
+    if (worst->longestWithNothingNear <= 0) return;
+    bench.Report("shallows_with_no_food_a_screen_away_worst_at_x", worst->nothingNearAtX, "units");
+    bench.Report("shallows_with_no_food_a_screen_away_worst_at_y", worst->nothingNearAtY, "units");
 }
 
 }  // namespace
 
 BENCH("feel left alone") {
-    const std::vector<Run> runs = ForEachSeed(kSeeds, LeaveAlone);
-    ReportSpread(bench, "food_on_screen_s", runs, &Run::secondsToFood);
-    ReportSpread(bench, "starves_s", runs, &Run::seconds);
+    const std::vector<Run> runs = tool::ForEachSeed(kSeeds, LeaveAlone);
+    tool::ReportSpread(bench, "starves_s", runs, &Run::seconds, "s");
+    ReportFood(bench, runs);
 }
 
 BENCH("feel first run") {
-    const std::vector<Run> runs = ForEachSeed(kSeeds, LetTheBotPlay);
-    ReportSpread(bench, "run_s", runs, &Run::seconds);
-    ReportSpread(bench, "eats", runs, &Run::eats);
-    ReportSpread(bench, "growth", runs, &Run::growth);
-    ReportSpread(bench, "coins", runs, &Run::coins);
-    ReportSpread(bench, "upgrades", runs, &Run::upgrades);
+    const std::vector<Run> runs = tool::ForEachSeed(kSeeds, LetTheBotPlay);
+    tool::ReportSpread(bench, "run_s", runs, &Run::seconds, "s");
+    tool::ReportSpread(bench, "eats", runs, &Run::eats);
+    tool::ReportSpread(bench, "growth", runs, &Run::growth);
+    tool::ReportSpread(bench, "coins", runs, &Run::coins);
+    tool::ReportSpread(bench, "upgrades", runs, &Run::upgrades);
+    ReportFood(bench, runs);
 }
 
 BENCH("feel second shark") {
-    const std::vector<Career> careers = ForEachSeed(kCareers, PlayUntilTheSecondShark);
-    ReportSpread(bench, "runs_to_full_size", careers, &Career::runsToFullSize);
-    ReportSpread(bench, "runs_to_second_shark", careers, &Career::runsToSecondShark);
-    ReportSpread(bench, "minutes_played", careers, &Career::minutes);
-    ReportSpread(bench, "gems_by_then", careers, &Career::gems);
+    const std::vector<Career> careers = tool::ForEachSeed(kSeeds, PlayUntilTheSecondShark);
+    tool::ReportSpread(bench, "runs_to_full_size", careers, &Career::runsToFullSize);
+    tool::ReportSpread(bench, "runs_to_second_shark", careers, &Career::runsToSecondShark);
+    tool::ReportSpread(bench, "minutes_played", careers, &Career::minutes, "min");
+    tool::ReportSpread(bench, "gems_by_then", careers, &Career::gems);
+    tool::ReportSpread(bench, "gems_short_of_its_price", careers, &Career::gemsShort);
 }
 
 BENCH("feel shallows") {
-    const Shallows shallows = ForEachSeed(1, VisitTheShallows).front();
-    bench.Report("places", shallows.places, "");
-    bench.Report("with_food_on_screen", shallows.withFoodOnScreen, "");
-    bench.Report("with_food_a_screen_away", shallows.withFoodAScreenAway, "");
+    const std::vector<Shallows> seeds = tool::ForEachSeed(kSeeds, VisitTheShallows);
+    tool::ReportSpread(bench, "places", seeds, &Shallows::places);
+    tool::ReportSpread(bench, "with_food_on_screen", seeds, &Shallows::withFoodOnScreen);
+    tool::ReportSpread(bench, "with_food_a_screen_away", seeds, &Shallows::withFoodAScreenAway);
 }
