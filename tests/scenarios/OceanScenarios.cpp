@@ -125,3 +125,24 @@ TEST_F(OceanScenario, InTheShallowsAShoalIsNeverMoreThanAScreenAway) {
         }
     }
 }
+
+TEST_F(OceanScenario, EachLargerSharkSmashesADeeperWallAboveItsOwnSafeDepth) {
+    struct Row {
+        SharkType shark;
+        const char* wall;
+    };
+    float wallAbove = 0;
+    for (auto [shark, wall] : {Row{SharkType::reef, "ReefWall"},
+                               {SharkType::mako, "MakoWall"},
+                               {SharkType::hammerhead, "HammerheadWall"},
+                               {SharkType::tiger, "TigerWall"},
+                               {SharkType::greatWhite, "GreatWhiteWall"},
+                               {SharkType::megalodon, "MegalodonWall"}}) {
+        SCOPED_TRACE(wall);
+        const float depth = GameLogic::WaterHeight - PlaceOf(wall).y;
+        EXPECT_EQ(GameObject::Find(wall)->GetComponent<BreakWallController>()->m_minSharkTypeToBreak, shark);
+        EXPECT_GT(depth, wallAbove);
+        EXPECT_LT(depth, App::sharkStats()->GetStats(shark)->healthDrainDepthMin());
+        wallAbove = depth;
+    }
+}
