@@ -23,7 +23,7 @@ using State = Game::State;
 
 constexpr double kLongestIdleRun = 120;
 constexpr int kMostPopups = 15;
-constexpr int kUpgradeAndHatPrice = 180 + 150;
+constexpr int kUpgradeAndHatPrice = 220 + 150;
 constexpr int kMostRuns = 6;
 constexpr float kLongestHunt = 100;  // seconds
 constexpr double kReactionTime = 0.2;
@@ -175,17 +175,18 @@ TEST_P(NewPlayer, UnlocksBuysAndPlaysTheNextShark) {
     StarveAndReturn(game);
     game.WaitUntil("the swipe to the mako", [] { return UIMenu_Main::Current()->CurrentShark == SharkType::mako; });
 
-    catalogue->SetCurrency(899, ECurrencyType::Coins);
+    const int price = catalogue->GetStats(SharkType::mako)->PriceInCoins();
+    catalogue->SetCurrency(price - 1, ECurrencyType::Coins);
     hands.Press("BtnBuyCoins");
     hands.Press("BtnCoins");
     RunSeconds(1);
     EXPECT_TRUE(PopupManager::Instance()->IsPopupShowing());
     game.Screenshot("too-few-coins");
     Dismiss();
-    EXPECT_EQ(catalogue->Currency, 899);
+    EXPECT_EQ(catalogue->Currency, price - 1);
     EXPECT_FALSE(catalogue->IsSharkOwned(SharkType::mako));
 
-    catalogue->SetCurrency(900, ECurrencyType::Coins);
+    catalogue->SetCurrency(price, ECurrencyType::Coins);
     hands.Press("BtnBuyCoins");
     hands.Press("BtnCoins");
     RunSeconds(0.5);

@@ -112,13 +112,13 @@ TEST(ScreenScenario, AnUpgradeSurvivesARestart) {
         Choose("Bite/BtnPay");
         game.Screenshot("upgrades");
         EXPECT_EQ(TextOf("Bite/Level"), "1/10");
-        EXPECT_EQ(TextOf("Bite/BtnPay"), "190");
+        EXPECT_EQ(TextOf("Bite/BtnPay"), "220");
         Game::Kill();
     });
     Game game;
     game.GoToMainMenu();
     EXPECT_EQ(ProgressOf(SharkType::reef).biteLevel, 1);
-    EXPECT_EQ(Coins(), 70);
+    EXPECT_EQ(Coins(), 30);
 }
 
 TEST(ScreenScenario, ASharkIsUnlockedBoughtAndPlayed) {
@@ -129,7 +129,7 @@ TEST(ScreenScenario, ASharkIsUnlockedBoughtAndPlayed) {
     SharkProgress& reef = ProgressOf(SharkType::reef);
     reef.biteLevel = reef.speedLevel = 5;
     reef.boostLevel = 4;
-    Coins() = 1130;
+    Coins() = 830;
     ASSERT_TRUE(ProgressOf(SharkType::mako).buyLocked);
     Choose("BtnUpgrade");
     Choose("Boost/BtnPay");
@@ -143,7 +143,7 @@ TEST(ScreenScenario, ASharkIsUnlockedBoughtAndPlayed) {
     Choose("BtnSharkInfo");
     game.Screenshot("shark-info");
     Choose("BuyArea/BtnCoins");
-    EXPECT_EQ(Coins(), 10);  // 220 for the upgrade and 900 for the shark
+    EXPECT_EQ(Coins(), 10);  // 220 for the upgrade and 600 for the shark
     RunSeconds(3);
     game.StartRun();
     EXPECT_EQ(SharkStats::OfRoot()->currentShark, SharkType::mako);
