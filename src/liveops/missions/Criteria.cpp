@@ -34,6 +34,13 @@ std::string Criteria::FormatNumber(double number) {
     return ToText(number, "N0", Localization::instance()->CurrentCultureInfo());
 }
 
+std::string Criteria::FormatMinutes(int seconds) {
+    constexpr int kSecondsPerMinute = 60;
+    if (seconds % kSecondsPerMinute == 0) return FormatNumber(seconds / kSecondsPerMinute);
+    return ToText(static_cast<double>(seconds) / kSecondsPerMinute, "N1",
+                  Localization::instance()->CurrentCultureInfo());
+}
+
 std::string And::ToString() const { return Criteria::ToString() + ChildrenText(m_ands); }
 
 bool And::Meets(const MissionEventBase& event) const {

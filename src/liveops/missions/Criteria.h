@@ -20,7 +20,8 @@ public:
     static std::string FormatNumber(double number);
 
 protected:
-    static std::string FormatMinutes(int seconds) { return FormatNumber(seconds / 60); }
+    /// Whole minutes, or to a tenth where the seconds make no whole number of them.
+    static std::string FormatMinutes(int seconds);
 
     REGISTERED(Criteria, NodeInspector::ScriptableObjectNode);
 };

@@ -81,13 +81,17 @@ TEST(MissionCriteria, JudgeEvents) {
 TEST(MissionCriteria, ChooseTheNumberThatTextsShow) {
     const std::pair<const char*, const char*> cases[] = {
         {"{type: MustBeType, m_requiredTypeString: ScoreMissionEvent}", "1,550"},
-        {"{type: MustBeType, m_requiredTypeString: TimeMissionEvent}", "25"},
-        {"{type: And, m_ands: [{type: MustBeWolf}, {type: MustBeType, m_requiredTypeString: TimeMissionEvent}]}", "25"},
+        {"{type: MustBeType, m_requiredTypeString: TimeMissionEvent}", "25.8"},  // minutes, as 1,550 s are
+        {"{type: And, m_ands: [{type: MustBeWolf}, {type: MustBeType, m_requiredTypeString: TimeMissionEvent}]}",
+         "25.8"},
         {"{type: Or, m_ors: [{type: MustBeType, m_requiredTypeString: TimeMissionEvent}]}", "1,550"},
         {"{type: MustHaveHeight, m_targetHeight: 17.6}", "18"},
         {"{type: MustBeSharkLevel, m_requiredSharkLevel: 7}", "7"},
     };
     for (auto [criteria, text] : cases) EXPECT_EQ(CriteriaOf(criteria)->FormatRequiredEventQuantity(1550), text);
+    const auto time = CriteriaOf("{type: MustBeType, m_requiredTypeString: TimeMissionEvent}");
+    EXPECT_EQ(time->FormatRequiredEventQuantity(120), "2");
+    EXPECT_EQ(time->FormatRequiredEventQuantity(150), "2.5");
 }
 
 TEST(Mission, AddsUpWhatCountsAndStartsOverOnItsResetEvent) {
