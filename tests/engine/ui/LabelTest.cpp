@@ -79,7 +79,10 @@ TEST(Label, BreaksLinesWhereAReaderExpects) {
         {"一二三。四五六七八", "一二三。|四五六七八"},
         {"一二三，四五六。七八九", "一二三，|四五六。|七八九"},
         {"一二三。四五六七八九", "一二三。四|五六七八九"},  // breaking at the clause would take a third line
-        {"一。二三四五六七", "一。二三四|五六七"},          // a line less than two fifths full is not worth it
+        {"一二三四五六七", "一二三四|五六七"},              // two lines are evened out
+        {"一。二三四五六七", "一。二三|四五六七"},          // a clause of one word is not worth it
+        {"一二，三四五六七", "一二，|三四五六七"},
+        {"一二三四五\n六", "一二三四五\n|六"},
         {"一二三四五", "一二三四五"},
     };
     for (const auto& [text, lines] : clauses) EXPECT_EQ(Lines(*MakeLabel(text, {100, 500})), lines);

@@ -13,7 +13,8 @@ constexpr float kBoldAdvance = 0.03f;
 constexpr float kSmallestSize = 1;
 constexpr float kTolerance = 0.01f;  // so that a box of exactly the preferred size is enough
 constexpr float kSizeStep = 0.5f;
-constexpr float kLeastClauseLine = 0.4f;  // of the width: a line broken at a clause is at least that full
+constexpr float kLeastClauseLine = 0.4f;    // of the width: a line broken at a clause is at least that full
+constexpr float kLeastClauseShare = 0.25f;  // of a two-line text: the shorter line at a clause has at least that
 
 PlacedCharacter Measure(const StyledCharacter& character, const TextSettings& settings) {
     PlacedCharacter placed;
@@ -69,6 +70,40 @@ std::vector<TextLine> LineRanges(const std::vector<PlacedCharacter>& characters,
     }
 }
 
+/// The width of characters from `begin` to `end`, but for the blanks at its end.
+float VisibleWidth(const std::vector<PlacedCharacter>& characters, int begin, int end) {
+    float used = 0;
+    float visible = 0;
+    for (int index = begin; index < end; ++index) {
+        used += characters[index].advance;
+        if (!IsBlankCharacter(characters[index].code)) visible = used;
+    }
+    return visible;
+}
+
+/// Where a text of two lines reads best split: after a clause mark that leaves neither line too short, or else where
+/// the lines come closest to one width. Both must fit; if no place lets them, `fallback`.
+int EvenBreak(const std::vector<PlacedCharacter>& characters, float width, int fallback) {
+    const int count = static_cast<int>(characters.size());
+    int best = fallback;
+    bool bestAtClause = false;
+    float bestDifference = kInfinity;
+    for (int split = 1; split < count; ++split) {
+        if (!MayBreakBetween(characters[split - 1].code, characters[split].code)) continue;
+        const float first = VisibleWidth(characters, 0, split);
+        const float second = VisibleWidth(characters, split, count);
+        if (first > width + kTolerance || second > width + kTolerance) continue;
+        const bool atClause =
+            EndsClause(characters[split - 1].code) && std::min(first, second) >= (first + second) * kLeastClauseShare;
+        const float difference = std::abs(first - second);
+        if (atClause < bestAtClause || (atClause == bestAtClause && difference > bestDifference)) continue;
+        best = split;
+        bestAtClause = atClause;
+        bestDifference = difference;
+    }
+    return best;
+}
+
 /// Gives the line its size; it is placed later.
 void MeasureLine(const TextLayout& layout, TextLine& line) {
     float used = 0;
@@ -83,11 +118,18 @@ void MeasureLine(const TextLayout& layout, TextLine& line) {
     line.box.height = tallest * Font::kLineHeight;
 }
 
-/// Stacks the lines downwards from y = 0. They end at clauses where that takes no more lines.
-void BreakLines(TextLayout& layout, float width, float lineSpacing) {
-    std::vector<TextLine> lines = LineRanges(layout.characters, width, true);
-    if (std::vector<TextLine> tightest = LineRanges(layout.characters, width, false); tightest.size() < lines.size()) {
-        lines = std::move(tightest);
+/// Stacks the lines downwards from y = 0. With `nicely`, they end at clauses where that takes no more lines, and two
+/// lines are evened out rather than leave a word or two on the second.
+void BreakLines(TextLayout& layout, float width, float lineSpacing, bool nicely) {
+    const std::vector<PlacedCharacter>& characters = layout.characters;
+    std::vector<TextLine> lines = LineRanges(characters, width, false);
+    const bool forced = std::ranges::any_of(characters, [](const PlacedCharacter& each) { return each.code == U'\n'; });
+    if (nicely && lines.size() == 2 && !forced) {
+        const int split = EvenBreak(characters, width, lines[0].end);
+        lines = {{0, split, {}}, {split, static_cast<int>(characters.size()), {}}};
+    } else if (std::vector<TextLine> atClauses = LineRanges(characters, width, true);
+               nicely && atClauses.size() == lines.size()) {
+        lines = std::move(atClauses);
     }
     float top = 0;
     for (TextLine& line : lines) {
@@ -145,7 +187,9 @@ TextLayout TextLayout::Shape(const RichText& text, const TextSettings& settings,
     layout.fontSize = settings.fontSize;
     layout.characters.reserve(text.characters.size());
     for (const StyledCharacter& character : text.characters) layout.characters.push_back(Measure(character, settings));
-    BreakLines(layout, settings.wrap ? box.width : kInfinity, settings.lineSpacing);
+    // A text that is cut keeps as much of itself as its lines can hold.
+    const bool nicely = settings.overflow == TextOverflow::Show;
+    BreakLines(layout, settings.wrap ? box.width : kInfinity, settings.lineSpacing, nicely);
     if (settings.overflow != TextOverflow::Show) CutOff(layout, settings, box.Size());
     Align(layout, settings.alignment, box);
     return layout;

@@ -38,8 +38,9 @@ struct TextLine {
 };
 
 /// A text broken into lines and placed in a box, with y up. Lines break at blanks and between Chinese characters, but
-/// never before closing or after opening punctuation; a word wider than the box breaks anywhere. A line ends after a
-/// comma or full stop rather than just past it, unless that would take another line.
+/// never before closing or after opening punctuation; a word wider than the box breaks anywhere. Unless the text is
+/// cut to fit, a line ends after a comma or full stop rather than just past it where that takes no more lines, and a
+/// text of two lines is split where they read best.
 struct TextLayout {
     static TextLayout Shape(const RichText& text, const TextSettings& settings, const Rect& box);
     /// Uses the largest font size, from `minFontSize` to that of the settings, at which the text fits.
