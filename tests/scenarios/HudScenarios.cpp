@@ -7,6 +7,7 @@
 #include "app/sound/SoundPlayer.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Label.h"
+#include "frontend/sharks/SharksCarouselManager.h"
 #include "liveops/invaders/ReduvIvudirodManager.h"
 #include "run/input/MobileInput.h"
 #include "run/player/Player.h"
@@ -88,6 +89,15 @@ TEST_F(Hud, QuittingFromThePauseEndsTheRun) {
         EXPECT_FALSE(renderer->Enabled()) << "The shark that left still shows behind the results";
     }
     EXPECT_TRUE(RunUntil([] { return Rozu::_FlowManager->State != Game::State::InGame; }));
+}
+
+TEST_F(Hud, APauseThatGoesWithTheRunLeavesTheMenusRunning) {
+    game.EndRun();
+    App::AddToPauseStack(GameLogic::player()->GetGameObject());  // as the map does when it is opened over the results
+    game.GoToMainMenu();
+    EXPECT_EQ(Time::Scale(), 1);
+    game.Tap("BtnNextShark");
+    EXPECT_TRUE(RunUntil([] { return !SharksCarouselManager::Instance()->SharksAreScrolling(); }, 1));
 }
 
 TEST_F(Hud, EachStyleHasItsOwnRuleForABusySlot) {

@@ -5,6 +5,7 @@
 #include "app/boot/ManagerTemplates.h"
 #include "app/boot/Rozu.h"
 #include "creatures/effects/RunTimeWorldSplitter.h"
+#include "engine/core/Frame.h"
 #include "engine/core/Register.h"
 #include "engine/scene/Scene.h"
 #include "foundation/logging/Debug.h"
@@ -34,6 +35,17 @@ void DropWorldPiecesOfOtherTiers() {
         if (splitter && !SuitsDevice(*splitter)) DestroyImmediate(splitter->GetGameObject());
     }
 }
+
+/// Drops the entries that were destroyed while they paused the game. Not the run's own update, since what goes with the
+/// run's scene would then stay on the stack, and the menus would stand still without time.
+void DropDestroyedPauses() {
+    const std::vector<Handle<Object>>& stack = App::PauseStack();
+    for (size_t i = stack.size(); i-- > 0;) {
+        if (const Handle<Object> entry = stack[i]; !entry) App::RemoveFromPauseStack(entry);
+    }
+}
+
+FRAME_SYSTEM(Phase::FrameEnd, DropDestroyedPauses);
 
 }  // namespace
 
@@ -68,11 +80,8 @@ void App::Awake() {
     Scenes::Load("Effects", LoadMode::Additive);
 }
 
-void App::Update() {
-    for (size_t i = m_pauseStack.size(); i-- > 0;) {
-        if (!m_pauseStack[i]) RemoveFromPauseStack(m_pauseStack[i]);
-    }
-}
+// The pause stack is tidied by a frame system below, which runs between runs too.
+void App::Update() {}
 
 bool App::LowDevice() {
     return Tarvo::DevicePerformanceManager::Instance().DeviceQuality() < Tarvo::DeviceQuality::Medium;
