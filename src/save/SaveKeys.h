@@ -28,7 +28,12 @@ void Put(std::string_view key, const T& value) {
 
 template <class T>
 T Get(std::string_view key, const T& fallback) {
-    if constexpr (std::is_enum_v<T>) return static_cast<T>(Save::GetInt32(key, static_cast<int>(fallback)));
+    if constexpr (std::is_enum_v<T>) {
+        const auto value = static_cast<T>(Save::GetInt32(key, static_cast<int>(fallback)));
+        // A number that names nothing comes from a damaged or foreign save, and would lead code off its tables.
+        if constexpr (NamedEnum<T>) return IsDefined(value) ? value : fallback;
+        return value;
+    }
     if constexpr (std::is_same_v<T, bool>) return Save::GetBoolean(key, fallback);
     if constexpr (std::is_same_v<T, int>) return Save::GetInt32(key, fallback);
     if constexpr (std::is_same_v<T, int64_t>) return Save::GetLong(key, fallback);

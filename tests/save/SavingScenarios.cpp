@@ -15,6 +15,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Setting.h"
 #include "engine/ui/Label.h"
+#include "liveops/bosses/GiantCrabSpawnerData.h"
 #include "save/HostileImport.h"
 #include "save/PersistenceManager.h"
 #include "shop/inventory/InventoryManager.h"
@@ -140,6 +141,7 @@ TEST(Loading, FiguresOutOfRangeStillGiveAGameThatPlays) {
         Game::Session([] {
             Game game;
             game.GoToMainMenu();
+            EXPECT_EQ(GiantCrabSpawnerData::ms_lastKilledType, GiantCrabType::none);
             game.StartRun();
             RunSeconds(1);
             game.EndRun();
