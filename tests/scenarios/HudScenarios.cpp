@@ -81,6 +81,7 @@ TEST_F(Hud, PauseStopsTheClockUntilItIsClosed) {
 TEST_F(Hud, QuittingFromThePauseEndsTheRun) {
     game.Tap("PauseButton");
     game.Tap("QuitButton");
+    UiInput::TapAt(UiInput::CenterOf("PauseButton"));  // before the results cover it
     RunFrames(2);
     EXPECT_EQ(TarvoAnalytics::m_KilledBy, "Quit");
     const auto renderers = GameLogic::player()->GetComponentsInChildren<Renderer>();
@@ -89,6 +90,9 @@ TEST_F(Hud, QuittingFromThePauseEndsTheRun) {
         EXPECT_FALSE(renderer->Enabled()) << "The shark that left still shows behind the results";
     }
     EXPECT_TRUE(RunUntil([] { return Rozu::_FlowManager->State != Game::State::InGame; }));
+    EXPECT_TRUE(App::PauseStack().empty()) << "The results would stand still";
+    game.WaitFor(Game::State::ResultsScreen);
+    game.GoToMainMenu();
 }
 
 TEST_F(Hud, APauseThatGoesWithTheRunLeavesTheMenusRunning) {

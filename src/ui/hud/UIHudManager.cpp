@@ -233,7 +233,8 @@ void UIHudManager::PollButtons() {
     }
 }
 
-bool UIHudManager::IsPlayerDead() const { return m_player && m_player->isDead(); }
+/// A run that was quit is over as well: a pause opened over its results would stop their clock for good.
+bool UIHudManager::IsPlayerDead() const { return GameLogic::IsGameOver || (m_player && m_player->isDead()); }
 
 void UIHudManager::PauseGame() {
     PauseGameTarvo([] { VideoAdsManager::Instance()->showInterstitial(); });
