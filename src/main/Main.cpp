@@ -43,7 +43,8 @@ void DescribeOptions(CLI::App& app, startup::Options& options) {
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     app.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG; works with no display")
         ->type_name("FILE");
-    app.add_flag("--development", options.development, "Run as a development build, with the developer's tools");
+    app.add_flag("--development", options.development,
+                 "Run as a development build, which logs more and checks more as it goes");
     app.set_version_flag("--version", fmt::format("Gulpy {}", engine::BuildInfo::Version()));
 }
 
