@@ -66,7 +66,9 @@ constexpr std::array kCreatures{
 };
 
 constexpr Vector3 kOpenWater{0, -9, 0};
-constexpr Vector3 kAhead{3, 0, 0};  // of the shark, where a creature waits, facing it
+// Where a creature waits, facing the shark: some of these ways of meeting it let the one strike first, some the other.
+constexpr float kAheadDistances[] = {3, 5, 10};
+constexpr float kAboveDistances[] = {-1, 0, 1};
 constexpr double kMeetingSeconds = 6;
 constexpr int kFramesForABlast = 60;
 constexpr float kUnhurtable = 1e6;
@@ -127,23 +129,32 @@ void PutSharkAtRest() {
     tool::RunFrames(5);
 }
 
-/// Sets a creature just ahead of the shark, facing it, and lets the shark swim at it: the shark may eat it, be
-/// hurt by it, both, or neither.
-void Meet(const char* name, bool& eats, bool& hurts) {
+/// Sets a creature at `ahead` of the shark, facing it, and lets the shark swim at it: the shark may eat it, be hurt
+/// by it, both, or neither.
+void MeetOnce(const Handle<GameObject>& prefab, Vector3 ahead, bool& eats, bool& hurts) {
     PutSharkAtRest();
-    const auto prefab = Resources::Load<GameObject>(std::string("Prefabs/Creatures/PF_") + name);
-    if (!prefab) throw StateError(std::string("No creature ") + name);
-    const Handle<GameObject> creature = SpawnerManager::Spawn(prefab, nullptr, kOpenWater + kAhead, Euler(0, 180, 0));
+    const Handle<GameObject> creature = SpawnerManager::Spawn(prefab, nullptr, kOpenWater + ahead, Euler(0, 180, 0));
     const int eatsBefore = GameLogic::numEats;
     InjectInput::KeyDown(Key::RightArrow);
     for (double seconds = 0; seconds < kMeetingSeconds && creature && !Shark().isDead(); seconds += Time::Delta())
         RunFrame();
     InjectInput::KeyUp(Key::RightArrow);
     tool::RunFrames(kFramesForABlast);
-    eats = GameLogic::numEats > eatsBefore;
-    hurts = Shark().healthPower() < kUnhurtable || Shark().isDead();
+    eats = eats || GameLogic::numEats > eatsBefore;
+    hurts = hurts || Shark().healthPower() < kUnhurtable || Shark().isDead();
     if (creature) Destroy(creature);
     tool::RunFrames(1);
+}
+
+/// Whether the shark eats the creature, and whether the creature hurts it, in any of the ways of meeting it.
+void Meet(const char* name, bool& eats, bool& hurts) {
+    const auto prefab = Resources::Load<GameObject>(std::string("Prefabs/Creatures/PF_") + name);
+    if (!prefab) throw StateError(std::string("No creature ") + name);
+    for (const float ahead : kAheadDistances) {
+        for (const float above : kAboveDistances) {
+            if (!Shark().isDead()) MeetOnce(prefab, {ahead, above, 0}, eats, hurts);
+        }
+    }
 }
 
 Meetings MeetEveryone(int index) {
@@ -178,10 +189,12 @@ BENCH("feel ladder") {
         bench.Report(shark + " drain rises below", now.safeDepth, "units");
         bench.Report(shark + " breaks the wall at depth", now.wallDepth, "units");
         if (step == 0) continue;
+        const Meetings& before = meetings[step - 1];
         Kinds answers{};
         for (size_t creature = 0; creature < kCreatures.size(); ++creature)
-            answers[creature] = now.eats[creature] && meetings[step - 1].hurtBy[creature];
-        bench.Report(fmt::format("{} eats what hurt the {}: {}", shark, EnumName(kSharks[step - 1]), Names(answers)),
+            answers[creature] = now.eats[creature] && before.hurtBy[creature] && !before.eats[creature];
+        bench.Report(fmt::format("{} eats what hurt the {}, which could not eat it: {}", shark,
+                                 EnumName(kSharks[step - 1]), Names(answers)),
                      static_cast<double>(std::ranges::count(answers, true)), "kinds");
     }
 }
