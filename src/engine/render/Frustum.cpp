@@ -11,10 +11,14 @@ Frustum::Frustum(const Matrix4& worldToClip) {
 }
 
 bool Frustum::Intersects(const Bounds& box) const {
-    return std::ranges::all_of(planes, [&](const Vector4& plane) {
-        const Vector3 normal(plane);
-        return Dot(normal, box.center) + plane.w + Dot(glm::abs(normal), box.extents) >= 0;
-    });
+    // A plain loop: this runs for every piece of scenery under every camera, each frame.
+    for (const Vector4& plane : planes) {
+        const float centre = plane.x * box.center.x + plane.y * box.center.y + plane.z * box.center.z;
+        const float reach =
+            std::abs(plane.x) * box.extents.x + std::abs(plane.y) * box.extents.y + std::abs(plane.z) * box.extents.z;
+        if (centre + plane.w + reach < 0) return false;
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -20,6 +20,53 @@ std::vector<std::optional<Bounds>>& SceneryRooms() {
     return rooms;
 }
 
+/// The measured scenery of a run of `Renderer::kSceneryBlock` places in the list, and a room round all of it. Scenery
+/// is made region by region, so neighbours in the list are mostly neighbours in the sea, and a whole block out of
+/// sight is passed over with one test.
+struct SceneryBlock {
+    uint64_t measured = 0;  // a bit for each place
+    Bounds room;
+    bool stale = true;
+};
+
+std::vector<SceneryBlock>& SceneryBlocks() {
+    static std::vector<SceneryBlock> blocks;
+    return blocks;
+}
+
+void MarkStale(size_t index) {
+    std::vector<SceneryBlock>& blocks = SceneryBlocks();
+    if (index / Renderer::kSceneryBlock < blocks.size()) blocks[index / Renderer::kSceneryBlock].stale = true;
+}
+
+void FitBlocksToList() {
+    SceneryBlocks().resize((SceneryRooms().size() + Renderer::kSceneryBlock - 1) / Renderer::kSceneryBlock);
+}
+
+/// Measures scenery that has not been yet, which happens when it is first drawn.
+const std::optional<Bounds>& RoomAt(size_t index) {
+    std::optional<Bounds>& room = SceneryRooms()[index];
+    if (!room && EnabledRenderers()[index]->isScenery) {
+        room = EnabledRenderers()[index]->WorldBounds();
+        room->extents *= kRoomToSway;
+        MarkStale(index);
+    }
+    return room;
+}
+
+void Refresh(SceneryBlock& block, size_t first, size_t end) {
+    block = {};
+    for (size_t index = first; index < end; ++index) {
+        const std::optional<Bounds>& room = SceneryRooms()[index];
+        if (!room) continue;
+        block.room = block.measured == 0 ? *room
+                                         : Bounds::FromMinMax(glm::min(block.room.Min(), room->Min()),
+                                                              glm::max(block.room.Max(), room->Max()));
+        block.measured |= uint64_t{1} << (index - first);
+    }
+    block.stale = false;
+}
+
 }  // namespace
 
 REGISTER(Renderer) {
@@ -105,12 +152,22 @@ bool Renderer::IsSeenBy(const Camera& camera, const Frustum& frustum) const {
 const std::vector<Renderer*>& Renderer::AllEnabled() { return EnabledRenderers(); }
 
 bool Renderer::IsDistantScenery(size_t index, const Frustum& frustum) {
-    std::optional<Bounds>& room = SceneryRooms()[index];
-    if (!room && EnabledRenderers()[index]->isScenery) {
-        room = EnabledRenderers()[index]->WorldBounds();
-        room->extents *= kRoomToSway;
-    }
+    const std::optional<Bounds>& room = RoomAt(index);
     return room && !frustum.Intersects(*room);
+}
+
+uint64_t Renderer::DistantSceneryInBlock(size_t block, const Frustum& frustum) {
+    const size_t first = block * kSceneryBlock;
+    const size_t end = std::min(first + kSceneryBlock, SceneryRooms().size());
+    for (size_t index = first; index < end; ++index) RoomAt(index);
+    SceneryBlock& entry = SceneryBlocks()[block];
+    if (entry.stale) Refresh(entry, first, end);
+    if (entry.measured == 0 || !frustum.Intersects(entry.room)) return entry.measured;
+    uint64_t distant = 0;
+    for (size_t index = first; index < end; ++index) {
+        if (IsDistantScenery(index, frustum)) distant |= uint64_t{1} << (index - first);
+    }
+    return distant;
 }
 
 bool Renderer::IsKnownScenery(size_t index) { return SceneryRooms()[index].has_value(); }
@@ -119,16 +176,21 @@ void Renderer::OnEnable() {
     SceneryRooms().emplace_back();
     m_listIndex = static_cast<int>(EnabledRenderers().size());
     EnabledRenderers().push_back(this);
+    FitBlocksToList();
+    MarkStale(m_listIndex);
 }
 
 void Renderer::OnDisable() {
     if (m_listIndex < 0) return;
     std::vector<Renderer*>& renderers = EnabledRenderers();
+    MarkStale(m_listIndex);
+    MarkStale(renderers.size() - 1);
     SceneryRooms()[m_listIndex] = SceneryRooms().back();
     SceneryRooms().pop_back();
     renderers.back()->m_listIndex = m_listIndex;
     renderers[std::exchange(m_listIndex, -1)] = renderers.back();
     renderers.pop_back();
+    FitBlocksToList();
 }
 
 }  // namespace engine

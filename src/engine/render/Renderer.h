@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -57,6 +58,10 @@ public:
     /// which is what lets a level have thousands of them.
     static bool IsDistantScenery(size_t index, const Frustum& frustum);
     static bool IsKnownScenery(size_t index);
+    /// The same for the places from block * kSceneryBlock on, a bit for each, at a fraction of the cost when the
+    /// whole block is out of sight.
+    static uint64_t DistantSceneryInBlock(size_t block, const Frustum& frustum);
+    static constexpr size_t kSceneryBlock = 64;
 
     int sortingOrder = 0;
     /// A promise to stay where it is first drawn, give or take some swaying, for as long as it is enabled.

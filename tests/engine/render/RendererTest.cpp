@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Fields.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
 using namespace engine;
@@ -49,6 +50,44 @@ TEST(Renderer, VisibilityNeedsNoDisplay) {
     EXPECT_TRUE(renderer->IsVisible());
     camera->cullingMask = ~1;
     EXPECT_FALSE(renderer->IsVisible());
+}
+
+TEST(Renderer, SceneryOutOfSightIsPassedOverBlockByBlock) {
+    const Handle<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    std::vector<Handle<MeshRenderer>> near, far;
+    const auto add = [](float x) {
+        const Handle<MeshRenderer> renderer = GameObject::Create("Coral")->AddComponent<MeshRenderer>();
+        renderer->SetSharedMesh(Mesh::Quad());
+        renderer->GetTransform()->SetPosition({x, 0, 5});
+        renderer->isScenery = true;
+        return renderer;
+    };
+    // A block in sight, two out of it, then a mixed one.
+    for (int count = 0; count < 64; ++count) near.push_back(add(0));
+    for (int count = 0; count < 128; ++count) far.push_back(add(1000));
+    for (int count = 0; count < 40; ++count) (count % 2 ? near : far).push_back(add(count % 2 ? 0 : -1000));
+    const Handle<MeshRenderer> fish = add(1000);
+    fish->isScenery = false;
+
+    const auto expectBlocksAgree = [&](size_t distantCount) {
+        const Frustum frustum = camera->CalculateFrustum();
+        size_t distant = 0;
+        for (size_t index = 0; index < Renderer::AllEnabled().size(); ++index) {
+            SCOPED_TRACE(index);
+            const uint64_t block = Renderer::DistantSceneryInBlock(index / Renderer::kSceneryBlock, frustum);
+            const bool inBlock = (block >> (index % Renderer::kSceneryBlock)) & 1;
+            EXPECT_EQ(inBlock, Renderer::IsDistantScenery(index, frustum));
+            distant += inBlock;
+        }
+        EXPECT_EQ(distant, distantCount);
+    };
+    expectBlocksAgree(far.size());
+
+    // Switching renderers off moves others into their places, across blocks.
+    for (size_t index = 0; index < near.size(); index += 3) near[index]->SetEnabled(false);
+    far.front()->SetEnabled(false);
+    fish->isScenery = true;
+    expectBlocksAgree(far.size());
 }
 
 TEST(SkinnedMeshRenderer, VerticesAndBoundsFollowTheBonesOfEachClone) {

@@ -116,7 +116,12 @@ void Pipeline::DrawWorld(const Camera& camera, const Surface& surface) {
     const Viewpoint& view = list.View();
     const Frustum frustum(view.projection * view.view);
     m_sorted.clear();
-    const auto isDistant = [&](size_t index) { return Renderer::IsDistantScenery(index, frustum); };
+    uint64_t distant = 0;
+    const auto isDistant = [&](size_t index) {
+        const size_t place = index % Renderer::kSceneryBlock;
+        if (place == 0) distant = Renderer::DistantSceneryInBlock(index / Renderer::kSceneryBlock, frustum);
+        return ((distant >> place) & 1) != 0;
+    };
     ForEachRenderer(isDistant, [&](Renderer& renderer) {
         if (renderer.IsOverlay() || !renderer.IsSeenBy(camera, frustum)) return;
         Collect(renderer, list, Dot(renderer.WorldBounds().center - view.position, view.forward));
