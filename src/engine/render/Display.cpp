@@ -12,6 +12,7 @@
 #include "engine/render/gl/GlName.h"
 #include "engine/render/gl/GpuTexture.h"
 #include "engine/render/gl/Pipeline.h"
+#include "engine/render/sea/Ripples.h"
 
 namespace engine::Display {
 namespace {
@@ -140,6 +141,7 @@ void Open(const DisplayOptions& options) {
         display->softwareDriver = DriverIsSoftware();
         display->antialiased = options.alwaysAntialias || !display->softwareDriver;
         display->pipeline = std::make_unique<Pipeline>(display->antialiased);
+        Ripples::Prepare();
         Screen::Resize(options.width, options.height);
         Input::SetViewport(Screen::Size(), Screen::Size());
         if (Window()) {

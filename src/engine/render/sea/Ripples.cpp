@@ -1,5 +1,7 @@
 #include "engine/render/sea/Ripples.h"
 
+#include <future>
+
 #include "engine/render/sea/Scatter.h"
 
 namespace engine::Ripples {
@@ -62,24 +64,44 @@ Field Clouds() {
     return field;
 }
 
-std::vector<Ref<Texture>> MakeLoop() {
+/// The pictures of the loop. Each step of the net is worked out on a thread of its own: together they cost a tenth
+/// of a second, which the start of the game would otherwise wait for.
+std::vector<Bitmap> PaintLoop() {
+    std::vector<std::future<Field>> nets;
+    for (int step = 0; step <= kSteps; ++step) {
+        nets.push_back(std::async(std::launch::async, Net, static_cast<float>(step) / kSteps));
+    }
     const Field clouds = Clouds();
-    std::vector<Ref<Texture>> loop;
-    Field now = Net(0);
+    std::vector<Bitmap> loop;
+    Field now = nets.front().get();
     for (int step = 1; step <= kSteps; ++step) {
-        Field next = Net(static_cast<float>(step) / kSteps);
-        Bitmap pixels(kSize, kSize);
+        Field next = nets[step].get();
+        Bitmap& pixels = loop.emplace_back(kSize, kSize);
         for (int texel = 0; texel < kSize * kSize; ++texel) {
             pixels.SetPixel(texel % kSize, texel / kSize, {now[texel], next[texel], clouds[texel]});
         }
-        loop.push_back(New<Texture>(std::move(pixels)));
-        loop.back()->wrap = TextureWrap::Repeat;
         now = std::move(next);
     }
     return loop;
 }
 
+std::future<std::vector<Bitmap>>& Painting() {
+    static std::future<std::vector<Bitmap>> painting = std::async(std::launch::async, PaintLoop);
+    return painting;
+}
+
+std::vector<Ref<Texture>> MakeLoop() {
+    std::vector<Ref<Texture>> loop;
+    for (Bitmap& pixels : Painting().get()) {
+        loop.push_back(New<Texture>(std::move(pixels)));
+        loop.back()->wrap = TextureWrap::Repeat;
+    }
+    return loop;
+}
+
 }  // namespace
+
+void Prepare() { Painting(); }
 
 Moment At(float seconds) {
     static const std::vector<Ref<Texture>> loop = MakeLoop();

@@ -12,6 +12,8 @@ struct Moment {
     float blend;  // from red to green
 };
 
+/// Starts painting the loop on other threads, so that the first `At` waits less or not at all.
+void Prepare();
 Moment At(float seconds);
 
 }  // namespace engine::Ripples
