@@ -193,13 +193,15 @@ TEST_F(Popups, ATimedDialogIgnoresTapsAndOutlastsItsOwnPause) {
     EXPECT_FALSE(dialog);
 }
 
-TEST_F(Popups, AFadingSpinnerLeavesANewerOneInPlace) {
+TEST_F(Popups, AFadingSpinnerLetsClicksThroughAndLeavesANewerOneInPlace) {
     MenuManager* menus = MenuManager::Instance();
     const auto first = menus->OpenLoadingSpinner();
     EXPECT_EQ(menus->OpenLoadingSpinner(), first);
     first->ShowSplash();
     const Task<> hiding = first->HideAndDestroyAsync();
+    EXPECT_FALSE(CanvasGroup::EffectOn(*first->GetGameObject()).blocksRaycasts);
     const auto second = menus->OpenLoadingSpinner();
+    EXPECT_TRUE(CanvasGroup::EffectOn(*second->GetGameObject()).blocksRaycasts);
     RunSeconds(0.5);
     EXPECT_TRUE(first);
     RunSeconds(0.2);

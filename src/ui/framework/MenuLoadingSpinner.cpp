@@ -31,8 +31,10 @@ void MenuLoadingSpinner::Awake() {
 
 void MenuLoadingSpinner::ShowSplash() { SplashImage->SetActive(true); }
 
+// The screen below takes clicks as soon as this begins to leave, rather than once it has faded.
 Task<> MenuLoadingSpinner::HideAndDestroyAsync() {
     if (s_instance == this) s_instance = nullptr;
+    UiGroup->SetBlocksRaycasts(false);
     const Handle<GameObject> object = GetGameObject();
     if (SplashImage->ActiveInHierarchy()) {
         co_await HideWithSplashAndDestroyAsync();
