@@ -56,7 +56,7 @@ void StartRun() {
 
 bool IsPlayOffered() {
     return IsIn(State::InFrontEnd) && !PopupManager::Instance()->IsPopupShowing() &&
-           !FindComponent<Tarvo::MenuLoadingSpinner>() && GameObject::Find("BtnPlay");
+           !Tarvo::MenuLoadingSpinner::Instance() && GameObject::Find("BtnPlay");
 }
 
 void GoToPlayButton() { RunUntil("a menu", IsPlayOffered, ClosePopup); }
