@@ -54,6 +54,11 @@ Bytes LzfDecompress(BytesView packed, std::size_t maxSize) {
     }
 }
 
+void LzfDecompressInto(BytesView packed, std::span<uint8_t> data) {
+    const unsigned filled = packed.empty() ? 0 : lzf_decompress(packed.data(), packed.size(), data.data(), data.size());
+    if (filled != data.size()) throw FormatError("The LZF data is damaged.");
+}
+
 Bytes GzipCompress(BytesView data) {
     z_stream stream{};
     if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kGzipMemoryLevel,

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <future>
+#include <semaphore>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Register.h"
@@ -9,6 +10,32 @@
 #include "engine/render/gl/GpuTexture.h"
 
 namespace engine {
+namespace {
+
+/// Pictures are painted ahead two at a time: each needs several times its own size while it is painted, and a level
+/// asks for all its skies at once.
+class PainterAhead {
+public:
+    explicit PainterAhead(bool ahead) : m_ahead(ahead) {
+        if (m_ahead) Painters().acquire();
+    }
+    ~PainterAhead() {
+        if (m_ahead) Painters().release();
+    }
+    PainterAhead(const PainterAhead&) = delete;
+    PainterAhead& operator=(const PainterAhead&) = delete;
+
+private:
+    static std::counting_semaphore<>& Painters() {
+        constexpr int kPainters = 2;
+        static std::counting_semaphore<> painters(kPainters);
+        return painters;
+    }
+
+    bool m_ahead;
+};
+
+}  // namespace
 
 REGISTER(Texture) {}
 
@@ -37,7 +64,8 @@ Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> pain
     Ref<Texture> texture = New<Texture>();
     texture->m_size = size;
     const std::launch when = ahead ? std::launch::async : std::launch::deferred;
-    const std::shared_future<Bytes> packed = std::async(when, [size, paint = std::move(paint)] {
+    const std::shared_future<Bytes> packed = std::async(when, [size, ahead, paint = std::move(paint)] {
+        const PainterAhead turn(ahead);
         const Bitmap picture = paint();
         if (Vector2Int(picture.width, picture.height) != size) throw FormatError("A picture is not of its stated size");
         Bytes bytes =
@@ -70,7 +98,7 @@ void Texture::Paste(const Bitmap& source, int x, int y) {
 Bitmap Texture::ReadBack() const {
     if (m_packed) {
         Bitmap picture(m_size.x, m_size.y);
-        std::ranges::copy(Compression::LzfDecompress(m_packed(), picture.bytes.size()), picture.bytes.begin());
+        Compression::LzfDecompressInto(m_packed(), picture.bytes);
         return picture;
     }
     if (!m_isRenderTarget) return m_pixels;

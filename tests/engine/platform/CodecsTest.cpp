@@ -52,4 +52,18 @@ TEST(Compression, RoundTripsAndRefusesDamageAndBombs) {
     }
 }
 
+TEST(Compression, FillsABufferOfTheKnownSizeOrRefuses) {
+    const Bytes packed = LzfCompress("abcabcabc");
+    for (size_t size : {9, 8, 10}) {
+        SCOPED_TRACE(size);
+        std::vector<uint8_t> data(size);
+        if (size != 9) {
+            EXPECT_THROW(LzfDecompressInto(packed, data), FormatError);
+            continue;
+        }
+        LzfDecompressInto(packed, data);
+        EXPECT_EQ(std::string(data.begin(), data.end()), "abcabcabc");
+    }
+}
+
 }  // namespace engine
