@@ -79,8 +79,16 @@ Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> pain
     return texture;
 }
 
+Ref<Texture> Texture::CreateCanvas(Vector2Int size) {
+    Ref<Texture> canvas = New<Texture>(Bitmap(size.x, size.y));
+    canvas->m_isCanvas = true;
+    return canvas;
+}
+
 void Texture::SetPixels(Bitmap pixels) {
     m_packed = {};
+    m_isCanvas = false;
+    m_isLost = false;
     m_pixels = std::move(pixels);
     m_size = {m_pixels.width, m_pixels.height};
     m_isRenderTarget = false;
@@ -88,6 +96,14 @@ void Texture::SetPixels(Bitmap pixels) {
 }
 
 void Texture::Paste(const Bitmap& source, int x, int y) {
+    if (m_isCanvas && m_pixels.bytes.empty()) {
+        if (m_gpu && m_gpu->IsAlive()) {
+            m_gpu->Paste(source, x, y);
+        } else {
+            m_isLost = true;
+        }
+        return;
+    }
     if (m_packed) SetPixels(ReadBack());
     m_pixels.Paste(source, x, y);
     const int firstRow = std::max(y, 0);
@@ -101,16 +117,19 @@ Bitmap Texture::ReadBack() const {
         Compression::LzfDecompressInto(m_packed(), picture.bytes);
         return picture;
     }
-    if (!m_isRenderTarget) return m_pixels;
+    if (!m_isRenderTarget && !(m_isCanvas && m_pixels.bytes.empty())) return m_pixels;
     return m_gpu && m_gpu->IsAlive() ? m_gpu->Read() : Bitmap(m_size.x, m_size.y);
 }
 
 GpuTexture& Texture::Gpu() const {
-    if (!m_gpu || !m_gpu->IsAlive()) {
-        m_gpu = m_isRenderTarget ? std::make_unique<GpuTexture>(m_size, m_antialiased)
-                : m_packed       ? std::make_unique<GpuTexture>(ReadBack())
-                                 : std::make_unique<GpuTexture>(m_pixels);
-    }
+    if (m_gpu && m_gpu->IsAlive()) return *m_gpu;
+    const bool wasInDriver = m_isCanvas && m_pixels.bytes.empty();
+    m_gpu = m_isRenderTarget ? std::make_unique<GpuTexture>(m_size, m_antialiased)
+            : m_packed       ? std::make_unique<GpuTexture>(ReadBack())
+            : wasInDriver    ? std::make_unique<GpuTexture>(Bitmap(m_size.x, m_size.y))
+                             : std::make_unique<GpuTexture>(m_pixels);
+    m_isLost = m_isLost || wasInDriver;
+    if (m_isCanvas) std::vector<uint8_t>().swap(m_pixels.bytes);
     return *m_gpu;
 }
 

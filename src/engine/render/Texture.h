@@ -61,12 +61,17 @@ public:
     /// For a large picture that never changes, which is kept compressed. `paint` runs when the pixels are first needed,
     /// or at once on another thread if `ahead`.
     static Ref<Texture> CreatePacked(Vector2Int size, std::function<Bitmap()> paint, bool ahead);
+    /// A transparent picture that is put together with Paste, such as an atlas. Once it is in the driver, only the
+    /// driver keeps it; should the driver lose it, it comes back transparent and IsLost says so.
+    static Ref<Texture> CreateCanvas(Vector2Int size);
 
     int Width() const { return m_size.x; }
     int Height() const { return m_size.y; }
     bool IsRenderTarget() const { return m_isRenderTarget; }
+    /// Whether a canvas has lost what was pasted into it.
+    bool IsLost() const { return m_isLost; }
 
-    /// Empty for a render target and a packed texture: see ReadBack.
+    /// Empty for a render target, a packed texture and a canvas in the driver: see ReadBack.
     const Bitmap& Pixels() const { return m_pixels; }
     void SetPixels(Bitmap pixels);
     /// Replaces a part, such as one glyph of an atlas.
@@ -83,7 +88,9 @@ private:
     Vector2Int m_size{0, 0};
     bool m_isRenderTarget = false;
     bool m_antialiased = false;
-    Bitmap m_pixels;
+    bool m_isCanvas = false;
+    mutable bool m_isLost = false;
+    mutable Bitmap m_pixels;                       // a canvas lets go of its own once the driver has them
     std::function<const std::string&()> m_packed;  // waits for the painting
     mutable std::unique_ptr<GpuTexture> m_gpu;
 

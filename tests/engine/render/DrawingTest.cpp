@@ -146,6 +146,30 @@ TEST_F(Drawing, ChangedMeshesAndTexturesShowInTheNextPicture) {
     EXPECT_TRUE(Mesh::Quad()->Geometry().colors.empty());
 }
 
+TEST_F(Drawing, ACanvasIsKeptByTheDriverOnceDrawnAndSaysWhenItIsLost) {
+    Open();
+    const Ref<Texture> canvas = Texture::CreateCanvas({4, 4});
+    AddWall("Unlit/Color", Color::kWhite, 5)->OwnMaterial()->SetMainTexture(canvas);
+    Bitmap red(4, 4), blue(2, 2);
+    for (int i = 0; i < 16; ++i) red.SetPixel(i % 4, i / 4, Color::kRed);
+    for (int i = 0; i < 4; ++i) blue.SetPixel(i % 2, i / 2, Color::kBlue);
+    canvas->Paste(red, 0, 0);
+    EXPECT_THAT(Seen(), Looks(Color::kRed));
+    EXPECT_TRUE(canvas->Pixels().bytes.empty());
+
+    canvas->Paste(blue, 3, 3);  // three of its four pixels overhang
+    const Bitmap kept = canvas->ReadBack();
+    EXPECT_EQ(kept.Pixel(3, 3), Color::kBlue);
+    EXPECT_EQ(kept.Pixel(2, 3), Color::kRed);
+    EXPECT_FALSE(canvas->IsLost());
+
+    Display::Close();
+    Open();
+    AddWall("Unlit/Color", Color::kWhite, 5)->OwnMaterial()->SetMainTexture(canvas);
+    EXPECT_THAT(Seen(), Looks(Color::kBlack));
+    EXPECT_TRUE(canvas->IsLost());
+}
+
 TEST_F(Drawing, APortraitKeepsItsBackgroundClear) {
     Open();
     AddWall("Unlit/Color", Color::kRed, 5)->GetTransform()->SetLocalScale(Vector3(2));

@@ -68,6 +68,21 @@ void GpuTexture::UpdateRows(const Bitmap& pixels, int firstRow, int rowCount) {
     m_mipmapsFresh = false;
 }
 
+void GpuTexture::Paste(const Bitmap& source, int x, int y) {
+    const Vector2Int low = glm::max(Vector2Int(x, y), 0);
+    const Vector2Int high = glm::min(Vector2Int(x + source.width, y + source.height), m_size);
+    if (glm::any(glm::lessThanEqual(high, low))) return;
+    glBindTexture(GL_TEXTURE_2D, m_texture.Id());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, source.width);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, low.x - x);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, low.y - y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, low.x, low.y, high.x - low.x, high.y - low.y, LayoutOf(source), GL_UNSIGNED_BYTE,
+                    source.bytes.data());
+    for (GLenum setting : {GL_UNPACK_ROW_LENGTH, GL_UNPACK_SKIP_PIXELS, GL_UNPACK_SKIP_ROWS}) glPixelStorei(setting, 0);
+    m_mipmapsFresh = false;
+}
+
 void GpuTexture::BindAsTarget() const {
     glBindFramebuffer(GL_FRAMEBUFFER, (m_sampledFramebuffer.IsAlive() ? m_sampledFramebuffer : m_framebuffer).Id());
 }
@@ -83,7 +98,12 @@ void GpuTexture::Resolve() {
 
 Bitmap GpuTexture::Read() const {
     Bitmap pixels(m_size.x, m_size.y);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer.Id());
+    GlName reader;
+    if (!m_framebuffer.IsAlive()) {
+        reader = BindNewFramebuffer();
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture.Id(), 0);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, (reader.IsAlive() ? reader : m_framebuffer).Id());
     glReadPixels(0, 0, m_size.x, m_size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
     return pixels;
 }

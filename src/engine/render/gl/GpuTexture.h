@@ -15,11 +15,14 @@ public:
     /// Binds it to the active texture unit.
     void Bind(TextureWrap wrap, TextureFilter filter);
     void UpdateRows(const Bitmap& pixels, int firstRow, int rowCount);
+    /// Puts a picture of the same format with its lower left corner at (x, y). What overhangs is left out.
+    void Paste(const Bitmap& source, int x, int y);
 
     /// Directs drawing into this render target.
     void BindAsTarget() const;
     /// Makes what was drawn available to Bind and Read. It changes the bound framebuffer.
     void Resolve();
+    /// What a render target holds, or any other texture. It changes the bound framebuffer.
     Bitmap Read() const;
 
 private:

@@ -63,7 +63,8 @@ const AtlasRegion& UIAtlas::White() {
 
 void UIAtlas::Compact() {
     if (std::exchange(m_justCompacted, false)) m_pagesNeeded = std::max<size_t>(1, m_pages.size());
-    if (m_pages.size() <= m_pagesNeeded) return;
+    const bool isLost = std::ranges::any_of(m_pages, [](const Ref<Texture>& page) { return page->IsLost(); });
+    if (m_pages.size() <= m_pagesNeeded && !isLost) return;
     const int generation = m_generation + 1;
     *this = UIAtlas();
     m_generation = generation;
@@ -87,7 +88,7 @@ Vector2Int UIAtlas::Allocate(Vector2Int size) {
     }
     int top = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().height;
     if (m_pages.empty() || top + height > kPageSize) {
-        m_pages.push_back(New<Texture>(Bitmap(kPageSize, kPageSize)));
+        m_pages.push_back(Texture::CreateCanvas({kPageSize, kPageSize}));
         m_shelves.clear();
         top = 0;
     }

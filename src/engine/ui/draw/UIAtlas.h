@@ -19,8 +19,8 @@ struct AtlasRegion {
 };
 
 /// Packs the sprites and glyphs that are on screen into one texture, so that a whole screen is a few draw calls. A
-/// sprite is stored at about the size it is shown, which stands in for mipmaps. Once the first page has overflowed,
-/// everything is dropped and packed again as it is asked for.
+/// sprite is stored at about the size it is shown, which stands in for mipmaps. Once the first page has overflowed, or
+/// the driver has lost a page, everything is dropped and packed again as it is asked for.
 class UIAtlas {
 public:
     struct GlyphImage {
