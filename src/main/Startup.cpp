@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/flow/RunPreparationWatch.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Frame.h"
@@ -74,6 +75,7 @@ void Begin(const Options& options) {
     if (options.development) {
         Tarvo::BuildPlatform::selected.stage = Tarvo::BuildPlatform::Stage::Development;
         Log::SetPrintLevel(LogLevel::Info);
+        RunPreparationWatch::Start();
     }
     if (!options.dataDir.empty()) Paths::SetRoot(options.dataDir);
     if (options.exclusive && !Files::Claim(Paths::Data())) {

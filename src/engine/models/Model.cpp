@@ -11,6 +11,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/ContentCheck.h"
+#include "engine/resources/Preparation.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 
@@ -54,6 +55,7 @@ void BuildMesh(Model& model, Surface surface, const Recipe& shaderName) {
 }
 
 Ref<Model> Generate(const Data& source) {
+    Preparation::Note(Preparation::Work::GeneratingModel, source.IsScalar() ? source.Text() : source.Where());
     const Recipe recipe = Recipe::Open(source);
     Blueprint blueprint = Blueprint::Read(recipe);
     auto model = New<Model>();

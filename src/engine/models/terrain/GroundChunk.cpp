@@ -1,6 +1,7 @@
 #include "engine/models/terrain/GroundChunk.h"
 
 #include "engine/core/Register.h"
+#include "engine/resources/Preparation.h"
 
 namespace engine {
 
@@ -24,7 +25,10 @@ Bounds GroundChunk::WorldBounds() const {
 }
 
 void GroundChunk::Submit(DrawList& list) {
-    if (!SharedMesh()) SetSharedMesh(New<Mesh>(m_source->ground.BuildChunkMesh({m_column, m_row})));
+    if (!SharedMesh()) {
+        Preparation::Note(Preparation::Work::MeshingGround, fmt::format("the chunk from cell {}, {}", m_column, m_row));
+        SetSharedMesh(New<Mesh>(m_source->ground.BuildChunkMesh({m_column, m_row})));
+    }
     MeshRenderer::Submit(list);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/GpuProgram.h"
 #include "engine/render/gl/GpuTexture.h"
+#include "engine/resources/Preparation.h"
 
 namespace engine {
 namespace {
@@ -102,7 +103,10 @@ GpuProgram& Painter::ProgramFor(const Ref<Shader>& shader, unsigned variant) {
     GpuProgram*& known = m_variants[{shader.Get(), variant}];
     if (!known) {
         auto& program = m_programs[GpuProgram::Signature(*shader, variant)];
-        if (!program) program = std::make_unique<GpuProgram>(*shader, variant);
+        if (!program) {
+            Preparation::Note(Preparation::Work::CompilingShader, fmt::format("{} {}", shader->Name(), variant));
+            program = std::make_unique<GpuProgram>(*shader, variant);
+        }
         known = program.get();
     }
     return *known;
