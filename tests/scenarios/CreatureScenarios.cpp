@@ -12,7 +12,7 @@
 
 namespace {
 
-using State = AI::State;
+using FishState = AI::State;
 
 float DistanceToShark(const Handle<SceneThing>& thing) {
     return Distance(thing->GetTransform()->Position(), OpenWater::Shark().position());
@@ -65,7 +65,7 @@ TEST(CreatureScenario, AShoalFleesAsOneAndGathersAgain) {
     sea.Shark().SetSharkCanMove(false);  // so that it does not bite
     sea.MoveShark(shoal->centrePos() - sea.kHome);
     RunSeconds(0.4);
-    for (const auto& one : fish) EXPECT_EQ(one->state(), State::evade);
+    for (const auto& one : fish) EXPECT_EQ(one->state(), FishState::evade);
     RunSeconds(0.5);
     for (const auto& one : fish) EXPECT_GT(DistanceToShark(one), 2);
 
@@ -93,12 +93,12 @@ TEST(CreatureScenario, AJellyfishStingsOnlyASharkThatCannotEatIt) {
 TEST(CreatureScenario, AnEnemySharkChasesBitesAndRests) {
     OpenWater sea;
     const Handle<AIGenericFish> enemy = sea.Add<AIGenericFish>("EnemySharkReef", {-9, 1, 0});
-    ASSERT_TRUE(RunUntil([&] { return enemy->state() == State::chase; }, 1));
+    ASSERT_TRUE(RunUntil([&] { return enemy->state() == FishState::chase; }, 1));
     ASSERT_TRUE(RunUntil([&] { return sea.Shark().healthPower() < 100; }, 3));
     sea.game.Screenshot("enemy-bite");
     EXPECT_EQ(sea.Shark().healthPower(), 100 - 18);
     RunSeconds(2);
-    EXPECT_EQ(enemy->state(), State::wander);
+    EXPECT_EQ(enemy->state(), FishState::wander);
     EXPECT_EQ(sea.Shark().healthPower(), 100 - 18);
 }
 
@@ -122,7 +122,7 @@ TEST(CreatureScenario, AKillerLeavesTheScreen) {
     OpenWater sea;
     sea.Shark().SetHealthPower(5);
     const Handle<AIGenericFish> enemy = sea.Add<AIGenericFish>("EnemySharkReef", {-9, 0, 0});
-    ASSERT_TRUE(RunUntil([&] { return enemy->state() == State::goOutOftheScreen; }, 3));
+    ASSERT_TRUE(RunUntil([&] { return enemy->state() == FishState::goOutOftheScreen; }, 3));
     EXPECT_TRUE(RunUntil([&] { return !enemy; }, 2));
 }
 
@@ -132,7 +132,7 @@ TEST(CreatureScenario, ARivalSeesThePlayerOnlyAgainstRockAndIsWornDownByBites) {
     const Handle<AIEnemyPlayers> rival = sea.Add<AIEnemyPlayers>("EnemySharkRival", {-38, 0, 0});
     HoldStill(rival);
     RunSeconds(1.1);
-    EXPECT_EQ(rival->state(), State::wander);
+    EXPECT_EQ(rival->state(), FishState::wander);
 
     rival->TakeDamage();
     rival->TakeDamage();
@@ -141,7 +141,7 @@ TEST(CreatureScenario, ARivalSeesThePlayerOnlyAgainstRockAndIsWornDownByBites) {
     sea.MoveShark({40, 0, 0});
     rival->GetTransform()->SetPosition(sea.kHome + Vector3(32, 0, 0));
     RunFrames(2);
-    EXPECT_EQ(rival->state(), State::chase);
+    EXPECT_EQ(rival->state(), FishState::chase);
 }
 
 TEST(CreatureScenario, APredatorEatsASmallerFishInView) {
@@ -160,12 +160,12 @@ TEST(CreatureScenario, TimedStunsEndWithTheClipsAtTheirOwnRate) {
     OpenWater sea;
     struct Case {
         void (AI::*stun)(float);
-        State state;
+        FishState state;
         float rate;
     };
-    for (const auto [stun, state, rate] : {Case{&AI::OnLaserStun, State::laserStunned, 3},
-                                           {&AI::OnFreeze, State::frozen, 0},
-                                           {&AI::OnMedusaStun, State::medusaStunned, 0}}) {
+    for (const auto [stun, state, rate] : {Case{&AI::OnLaserStun, FishState::laserStunned, 3},
+                                           {&AI::OnFreeze, FishState::frozen, 0},
+                                           {&AI::OnMedusaStun, FishState::medusaStunned, 0}}) {
         SCOPED_TRACE(EnumName(state));
         const Handle<AIGenericFish> fish = sea.Add<AIGenericFish>("Giftopus", {-10, 0, 0});
         (*fish.*stun)(0.5f);
@@ -173,7 +173,7 @@ TEST(CreatureScenario, TimedStunsEndWithTheClipsAtTheirOwnRate) {
         EXPECT_EQ(fish->state(), state);
         EXPECT_EQ(SwimRate(fish), rate);
         RunSeconds(0.2);
-        EXPECT_EQ(fish->state(), State::wander);
+        EXPECT_EQ(fish->state(), FishState::wander);
         EXPECT_EQ(SwimRate(fish), 1);
     }
 }
@@ -188,7 +188,7 @@ TEST(CreatureScenario, ALuredFishFollowsTheLureUntilItIsGone) {
     EXPECT_LT(Distance(fish->GetTransform()->Position(), lure->GetTransform()->Position()), 0.6f);
     Destroy(lure);
     RunFrames(2);
-    EXPECT_EQ(fish->state(), State::wander);
+    EXPECT_EQ(fish->state(), FishState::wander);
 }
 
 TEST(CreatureScenario, SpikyFishHurtTheSharkThatBitesThem) {
@@ -249,10 +249,10 @@ TEST(CreatureScenario, AFlyingFishLeapsAndAnOctopusInks) {
 TEST(CreatureScenario, ALatchedBiterDrainsItsTotalAndLetsGo) {
     OpenWater sea;
     const Handle<AIGenericFish> biter = sea.Add<AIGenericFish>("TurkeyFish", {-6, 0, 0});
-    ASSERT_TRUE(RunUntil([&] { return biter->state() == State::idle; }, 3));
+    ASSERT_TRUE(RunUntil([&] { return biter->state() == FishState::idle; }, 3));
     EXPECT_FALSE(biter->CanBeBitten());
     EXPECT_FALSE(biter->CanBeFrozen());
-    ASSERT_TRUE(RunUntil([&] { return biter->state() == State::wander; }, 3.1));
+    ASSERT_TRUE(RunUntil([&] { return biter->state() == FishState::wander; }, 3.1));
     EXPECT_NEAR(sea.Shark().healthPower(), 100 - 4 - 18, 0.3f);
 }
 
@@ -261,7 +261,7 @@ TEST(CreatureScenario, ASealLatchesOnUnlessTheSharkKeepsOneAsAPet) {
     for (const bool hasPet : {true, false}) {
         sea.Shark().hasBabySealPet = hasPet;
         const Handle<AIGenericFish> seal = sea.Add<AIGenericFish>("BabySealEnemy", {-6, 0, 0});
-        EXPECT_EQ(RunUntil([&] { return seal->state() == State::idle; }, 3), !hasPet);
+        EXPECT_EQ(RunUntil([&] { return seal->state() == FishState::idle; }, 3), !hasPet);
         Destroy(seal->GetGameObject());
     }
 }

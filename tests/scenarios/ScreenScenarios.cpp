@@ -33,7 +33,7 @@ namespace {
 
 std::string TextOf(std::string_view name) { return UiInput::Find(name)->GetComponentInChildren<Label>()->GetText(); }
 SharkProgress& ProgressOf(SharkType shark) { return SharkStats::OfRoot()->GetStats(shark)->m_progress; }
-int& Coins() { return SharkStats::OfRoot()->Currency; }
+int& CoinsHeld() { return SharkStats::OfRoot()->Currency; }
 Handle<UIPopup> TopPopup() { return PopupManager::Instance()->GetCurrentPopup(); }
 
 /// Taps, and lets the click guard and any opening popup settle.
@@ -100,14 +100,14 @@ TEST(ResultsScenario, ARefusedCloseCanBeTriedAgainWithoutMoreCoins) {
 
     UiInput::Tap("BtnNext");
     EXPECT_TRUE(!results || results->IsPopupOver());
-    EXPECT_EQ(CurrencyManager::Instance()->GetCurrency(ECurrencyType::Coins), Coins());
+    EXPECT_EQ(CurrencyManager::Instance()->GetCurrency(ECurrencyType::Coins), CoinsHeld());
 }
 
 TEST(ScreenScenario, AnUpgradeSurvivesARestart) {
     Game::Session([] {
         Game game;
         game.GoToMainMenu();
-        Coins() = 250;
+        CoinsHeld() = 250;
         Choose("BtnUpgrade");
         Choose("Bite/BtnPay");
         game.Screenshot("upgrades");
@@ -118,7 +118,7 @@ TEST(ScreenScenario, AnUpgradeSurvivesARestart) {
     Game game;
     game.GoToMainMenu();
     EXPECT_EQ(ProgressOf(SharkType::reef).biteLevel, 1);
-    EXPECT_EQ(Coins(), 30);
+    EXPECT_EQ(CoinsHeld(), 30);
 }
 
 TEST(ScreenScenario, ASharkIsUnlockedBoughtAndPlayed) {
@@ -129,7 +129,7 @@ TEST(ScreenScenario, ASharkIsUnlockedBoughtAndPlayed) {
     SharkProgress& reef = ProgressOf(SharkType::reef);
     reef.biteLevel = reef.speedLevel = 5;
     reef.boostLevel = 4;
-    Coins() = 830;
+    CoinsHeld() = 830;
     ASSERT_TRUE(ProgressOf(SharkType::mako).buyLocked);
     Choose("BtnUpgrade");
     Choose("Boost/BtnPay");
@@ -143,7 +143,7 @@ TEST(ScreenScenario, ASharkIsUnlockedBoughtAndPlayed) {
     Choose("BtnSharkInfo");
     game.Screenshot("shark-info");
     Choose("BuyArea/BtnCoins");
-    EXPECT_EQ(Coins(), 10);  // 220 for the upgrade and 600 for the shark
+    EXPECT_EQ(CoinsHeld(), 10);  // 220 for the upgrade and 600 for the shark
     RunSeconds(3);
     game.StartRun();
     EXPECT_EQ(SharkStats::OfRoot()->currentShark, SharkType::mako);
@@ -152,7 +152,7 @@ TEST(ScreenScenario, ASharkIsUnlockedBoughtAndPlayed) {
 TEST(ScreenScenario, ALockedSharkIsNotSoldForCoins) {
     Game game;
     game.GoToMainMenu();
-    Coins() = 10'000'000;
+    CoinsHeld() = 10'000'000;
     for (const SharkType shark : {SharkType::tiger, SharkType::ice}) {
         PopupManager::Instance()->OpenPopup<Popup_SharkInfo>(EPopupType::SharkInfo)->SetShark(shark, nullptr, true);
         Choose("BuyArea/BtnCoins");
@@ -161,13 +161,13 @@ TEST(ScreenScenario, ALockedSharkIsNotSoldForCoins) {
         TopPopup()->Close(ECloseAction::PopupXButton);
         RunSeconds(8);
     }
-    EXPECT_EQ(Coins(), 10'000'000);
+    EXPECT_EQ(CoinsHeld(), 10'000'000);
 }
 
 TEST(ScreenScenario, ASharkEvolves) {
     Game game;
     game.ChooseShark(SharkType::tiger);
-    Coins() = SharkStats::OfRoot()->PremiumCurrency = 1'000'000;
+    CoinsHeld() = SharkStats::OfRoot()->PremiumCurrency = 1'000'000;
     PopupManager::Instance()->OpenPopup<Popup_SharkEvolve>(EPopupType::SharkEvolve)->Setup(SharkType::tiger, nullptr);
     RunSeconds(0.5);
     game.Screenshot("evolve");
@@ -198,8 +198,8 @@ TEST(ScreenScenario, ARunIsRecoveredAfterTheProcessWasKilledInIt) {
     const std::string offered = TextOf("PopupContent/Coins/Value");
     Choose("CollectButton");
     RunSeconds(3);
-    EXPECT_GE(Coins(), 700);
-    EXPECT_EQ(Format("{0:N0}", Coins()), offered);
+    EXPECT_GE(CoinsHeld(), 700);
+    EXPECT_EQ(Format("{0:N0}", CoinsHeld()), offered);
 }
 
 TEST(ScreenScenario, OptionsAreKeptAndEveryPageOpens) {
@@ -297,7 +297,7 @@ TEST_P(EveryShark, HasItsPicturesAndSwims) {
     if (SharkStats::IsEvolvedShark(shark)) {
         const SharkType base = SharkStats::GetBasicSharkFromEvolved(shark);
         game.ChooseShark(base);
-        Coins() = SharkStats::OfRoot()->PremiumCurrency = 100'000'000;
+        CoinsHeld() = SharkStats::OfRoot()->PremiumCurrency = 100'000'000;
         SharkStats::OfRoot()->GetStats(base)->GrowTo(1);
         UIMenu_Main::Current()->SendMessage("OnButton_Evolve");
         Choose("PopupContent/BtnEvolve");

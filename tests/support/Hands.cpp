@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr double kPatienceSeconds = 30;
-constexpr double kSettleSeconds = 0.6;
+constexpr double kHandsPatienceSeconds = 30;
+constexpr double kHandsSettleSeconds = 0.6;
 constexpr int kMostSteps = 80;
 constexpr Vector2 kNearLeftEdge{100, 400};
 constexpr Vector2 kThumbRest{400, 300};
@@ -84,8 +84,9 @@ void Hands::MoveFocusTo(std::string_view name) const {
 
 void Hands::Press(std::string_view name) const {
     if (m_device == Device::Gamepad) UiInput::Gamepad();
-    if (!RunUntil([&] { return IsReady(name); }, kPatienceSeconds)) throw StateError(std::string(name) + " never came");
-    RunSeconds(kSettleSeconds);
+    if (!RunUntil([&] { return IsReady(name); }, kHandsPatienceSeconds))
+        throw StateError(std::string(name) + " never came");
+    RunSeconds(kHandsSettleSeconds);
     if (!MovesAFocus()) return UiInput::Tap(name, PointerOf(m_device));
     MoveFocusTo(name);
     Confirm();
@@ -108,7 +109,7 @@ void Hands::Quit() const {
         case Device::Touch: UiInput::Press(Key::Back); break;  // the phone's own back key
         case Device::Mouse: Application::Quit(); break;        // as the window's close button does; headless has none
     }
-    if (!RunUntil(Application::IsQuitRequested, kPatienceSeconds)) throw StateError("The game never quit");
+    if (!RunUntil(Application::IsQuitRequested, kHandsPatienceSeconds)) throw StateError("The game never quit");
 }
 
 void Hands::Swim(Vector2 heading, double seconds) const {

@@ -33,16 +33,16 @@ constexpr float kLongestRest = 1.5f;  // seconds
 constexpr int kTriesToGetOut = 400;
 constexpr double kSecondsForEachTry = 0.5;
 
-bool IsIn(Game::State state) { return Rozu::_FlowManager && Rozu::_FlowManager->State == state; }
+bool FlowIs(Game::State state) { return Rozu::_FlowManager && Rozu::_FlowManager->State == state; }
 
 bool IsSwimming() {
-    return IsIn(Game::State::InGame) && !App::paused() && Time::Delta() > 0 && GameLogic::player() &&
+    return FlowIs(Game::State::InGame) && !App::paused() && Time::Delta() > 0 && GameLogic::player() &&
            GameLogic::player()->CanEnterPortal();
 }
 
 /// On a menu, the button that leads towards a run: a shark that is not owned has no Play. Elsewhere, nothing.
 const char* WayToARun() {
-    if (!IsIn(Game::State::InFrontEnd) || PopupManager::Instance()->IsPopupShowing()) return nullptr;
+    if (!FlowIs(Game::State::InFrontEnd) || PopupManager::Instance()->IsPopupShowing()) return nullptr;
     for (const char* button : {"BtnPlay", "BtnPreviousShark"}) {
         if (UiInput::CanReach(button)) return button;
     }

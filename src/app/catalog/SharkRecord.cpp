@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float kPercent = 100;
+constexpr float kPercentOfWhole = 100;
 
 std::string DiscountLabel(const std::string& percent) {
     return Localization::instance()->Get("FE_SHOP_ITEM_PROMO_DISCOUNT", percent);
@@ -27,10 +27,12 @@ Ref<SharkRecord> SharkRecord::Nop() {
     return nop;
 }
 
-std::string SharkRecord::FormatDiscount(float discount) { return DiscountLabel(Format("{0:0}", discount * kPercent)); }
+std::string SharkRecord::FormatDiscount(float discount) {
+    return DiscountLabel(Format("{0:0}", discount * kPercentOfWhole));
+}
 
 std::string SharkRecord::FormatDiscountToDown(float discount) {
-    return DiscountLabel(ToText(ToInt(discount * kPercent)));
+    return DiscountLabel(ToText(ToInt(discount * kPercentOfWhole)));
 }
 
 std::string SharkRecord::LocalisedDescription() const { return Localization::instance()->Get(description()); }

@@ -13,7 +13,7 @@ constexpr uint64_t kStart = 0x5A4B'3C2D'1E0F;
 constexpr uint64_t kPolynomial = 0x1000'0000'1DB7;
 constexpr uint64_t kFinalXor = 0xC3A5'96E1'7B48;
 
-Value Refuse(std::string_view reason) {
+Value RefuseConfig(std::string_view reason) {
     ZQ::RemoteConfig.Error(reason);
     return {};
 }
@@ -34,12 +34,12 @@ uint64_t ConfigChecksum::Compute(std::string_view bytes) {
 
 Value ConfigChecksum::Verify(std::string_view bytes) {
     const Value document = Json::Parse(bytes);
-    if (!document.Contains("QelCRC")) return Refuse("JSON must contains 'QelCRC' param");
+    if (!document.Contains("QelCRC")) return RefuseConfig("JSON must contains 'QelCRC' param");
     const std::string seal = document["QelCRC"].ToString();
     const int64_t expected = ParseInt64(seal, NumberStyle::Hex);
     const size_t position = bytes.find(seal);
-    if (position == std::string_view::npos) return Refuse("JSON binary doesn't contains expected 'QelCRC' value");
+    if (position == std::string_view::npos) return RefuseConfig("JSON binary doesn't contains expected 'QelCRC' value");
 
     const std::string unsealed = std::string(bytes).replace(position, kPlaceholder.size(), kPlaceholder);
-    return Compute(unsealed) == static_cast<uint64_t>(expected) ? document : Refuse("QelCRC doesn't match!");
+    return Compute(unsealed) == static_cast<uint64_t>(expected) ? document : RefuseConfig("QelCRC doesn't match!");
 }

@@ -20,7 +20,7 @@ constexpr float kPitchPerEffort = 0.01f;
 constexpr float kMaxPitchRise = 0.8f;
 constexpr float kStopSoundChance = 0.3f;
 constexpr float kStartVolume = 0.5f;
-constexpr float kVolumeLossPerUnit = 0.08f;
+constexpr float kBabyVolumeLossPerUnit = 0.08f;
 constexpr float kMinVolume = 0.1f;
 constexpr float kMaxVolume = 0.8f;
 constexpr float kClipVolume = 0.5f;
@@ -53,7 +53,7 @@ void StuntraBabyAudio::Update() {
 
     const Vector2 here(GetTransform()->Position());
     const Vector2 player(GameLogic::player()->GetTransform()->Position());
-    engineSound.volume = std::clamp(1 - kVolumeLossPerUnit * Distance(here, player), kMinVolume, kMaxVolume);
+    engineSound.volume = std::clamp(1 - kBabyVolumeLossPerUnit * Distance(here, player), kMinVolume, kMaxVolume);
 }
 
 void StuntraBabyAudio::OnDisable() {

@@ -1,6 +1,7 @@
 #include "creatures/ai/AIGarbage.h"
 
 #include "app/boot/App.h"
+#include "creatures/ai/Encounters.h"
 #include "engine/core/Register.h"
 #include "engine/physics/RigidBody.h"
 #include "foundation/utilities/UtilMotion.h"
@@ -21,9 +22,6 @@ REGISTER(AIGarbage) {
 }
 
 namespace {
-constexpr float kVortexStartSpeed = 10;
-constexpr float kVortexTopSpeed = 100;
-constexpr float kVortexSpiralSeconds = 0.5f;
 constexpr float kSwallowDistance = 1.5f;
 }  // namespace
 
@@ -78,8 +76,8 @@ void AIGarbage::EnterVortex() {
 void AIGarbage::UpdateVortex() {
     const Handle<Tarvo::Player>& player = GameLogic::player();
     if (const Handle<Vortex> vortex = player ? player->vortex() : nullptr) {
-        const float speed = Lerp(kVortexStartSpeed, kVortexTopSpeed, m_vortexStateTime);
-        vortex->MoveObjectToSuctionPos(m_rigidBody, speed, m_vortexStateTime, 1, 0, kVortexSpiralSeconds);
+        vortex->MoveObjectToSuctionPos(m_rigidBody, Encounters::VortexSpeed(m_vortexStateTime), m_vortexStateTime, 1, 0,
+                                       Encounters::kVortexTimeScale);
         const Vector3 position = m_transform->Position();
         if (Distance(position, vortex->m_suckPoint->Position()) < kSwallowDistance) {
             m_edible->OnBitten(player->eater(), Edible::KillStyle::instakill, New<KillAccumulator>(position));

@@ -1,4 +1,5 @@
 #include "creatures/ai/AIGenericFish.h"
+#include "creatures/ai/Encounters.h"
 #include "creatures/ai/MovementControl.h"
 #include "engine/core/Random.h"
 #include "engine/physics/RigidBody.h"
@@ -19,8 +20,6 @@ constexpr float kFlipSeconds = 0.5f;
 constexpr float kSinkSpeed = 5;
 constexpr float kIceRiseSpeed = 2;
 constexpr float kIceFloatHeight = 2;
-constexpr float kVortexStartSpeed = 10;
-constexpr float kVortexTopSpeed = 100;
 constexpr float kBurningArrivalDistance = 1;
 constexpr float kBurningDashRadius = 4;
 constexpr float kBurningDashSeconds = 0.2f;
@@ -148,7 +147,7 @@ void AIGenericFish::OnVortexStun() { SetStateVortexStunned(); }
 
 void AIGenericFish::SetStateVortexStunned() {
     if (!m_movementControl) return;
-    EnterStatus(State::vortexStunned, kVortexStartSpeed);
+    EnterStatus(State::vortexStunned, Encounters::VortexSpeed(0));
     m_stateTime = 0;
     if (m_animControl) m_animControl->PlaySwim(0);
     if (m_rigidbody) {
@@ -162,7 +161,7 @@ void AIGenericFish::SetStateVortexStunned() {
 void AIGenericFish::UpdateVortexStunned() {
     const Handle<Vortex> vortex = GameLogic::player() ? GameLogic::player()->vortex() : nullptr;
     if (!vortex) return;
-    SetSpeed(Lerp(kVortexStartSpeed, kVortexTopSpeed, m_stateTime));
+    SetSpeed(Encounters::VortexSpeed(m_stateTime));
     MoveTowardsPoint(vortex->GetSuctionPos(m_stateTime, m_vortexRandomizer, 1, 1), true);
 }
 

@@ -33,7 +33,7 @@ REGISTER(ShoalSpawner) { OPTIONAL_FIELD(m_shoal); }
 
 namespace {
 
-constexpr float kBackgroundZ = 1;
+constexpr float kBackgroundShoalZ = 1;
 // Round a threat the fish keep to a band, where they would otherwise cross the middle.
 constexpr float kEvadeBandCentre = 0.8f;
 constexpr float kEvadeBandHalfWidth = 0.2f;
@@ -50,7 +50,7 @@ void Shoal::Awake() {
     if (m_centreMoveRangeY > 0) m_centreMoveRateY = m_centreMoveSpeedY / m_centreMoveRangeY;
     m_centreMovePhaseX = Util::RandAngleRadians();
     m_centreMovePhaseY = Util::RandAngleRadians();
-    if (m_centrePos.z > kBackgroundZ) m_evadeCheck = false;
+    if (m_centrePos.z > kBackgroundShoalZ) m_evadeCheck = false;
 }
 
 void Shoal::OnEnable() {

@@ -11,7 +11,7 @@ constexpr float kSlant = 0.3f;  // sideways for each unit down
 constexpr float kSwing = 0.03f;
 constexpr float kSwingSpeed = 0.35f;
 constexpr float kFootSpread = 1.2f;  // how much wider a shaft is at its foot
-constexpr int kRows = 5;
+constexpr int kShaftRows = 5;
 
 }  // namespace
 
@@ -40,8 +40,8 @@ void SeaShafts::AddShaft(int slot, int layer) {
     const float width = m_width * Lerp(0.45f, 1.4f, Scatter(slot, layer, 2));
     const float length = m_length * Lerp(0.55f, 1, Scatter(slot, layer, 3));
     const float slant = kSlant + kSwing * std::sin(Time::UnscaledNow() * kSwingSpeed + phase * 2 * kPi);
-    m_shafts.AddGrid(2, kRows, [&](int column, int row) {
-        const float down = Fraction(row, kRows);
+    m_shafts.AddGrid(2, kShaftRows, [&](int column, int row) {
+        const float down = Fraction(row, kShaftRows);
         const float x = top + down * length * slant + (column - 0.5f) * width * (1 + kFootSpread * down);
         return FlatVertex{{x, WaterHeight() - down * length, m_depths[layer]}, {column, down}, {phase, 0, 0}};
     });
