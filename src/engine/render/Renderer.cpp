@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <bit>
+
 #include "engine/core/Register.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -159,13 +161,17 @@ bool Renderer::IsDistantScenery(size_t index, const Frustum& frustum) {
 uint64_t Renderer::DistantSceneryInBlock(size_t block, const Frustum& frustum) {
     const size_t first = block * kSceneryBlock;
     const size_t end = std::min(first + kSceneryBlock, SceneryRooms().size());
-    for (size_t index = first; index < end; ++index) RoomAt(index);
+    const uint64_t everyPlace = end - first == kSceneryBlock ? ~uint64_t{0} : (uint64_t{1} << (end - first)) - 1;
     SceneryBlock& entry = SceneryBlocks()[block];
+    if (entry.stale || entry.measured != everyPlace) {
+        for (size_t index = first; index < end; ++index) RoomAt(index);
+    }
     if (entry.stale) Refresh(entry, first, end);
     if (entry.measured == 0 || !frustum.Intersects(entry.room)) return entry.measured;
     uint64_t distant = 0;
-    for (size_t index = first; index < end; ++index) {
-        if (IsDistantScenery(index, frustum)) distant |= uint64_t{1} << (index - first);
+    for (uint64_t rest = entry.measured; rest != 0; rest &= rest - 1) {
+        const int place = std::countr_zero(rest);
+        if (!frustum.Intersects(*SceneryRooms()[first + place])) distant |= uint64_t{1} << place;
     }
     return distant;
 }
