@@ -86,7 +86,7 @@ DepthField::DepthField(const std::vector<GroundShape>& shapes, float cell, uint3
     const Rect extent = Extent(shapes, cell);
     m_origin = extent.Min();
     m_nodes = Vector2Int(glm::ceil(extent.Size() / cell)) + 1;
-    m_depths.assign(static_cast<size_t>(m_nodes.x) * m_nodes.y, -Reach());
+    m_depths = std::make_shared<std::vector<float>>(static_cast<size_t>(m_nodes.x) * m_nodes.y, -Reach());
     for (const GroundShape& shape : shapes) Add(shape, seed);
 }
 
@@ -110,7 +110,7 @@ void DepthField::Add(const GroundShape& shape, uint32_t seed) {
                 depth += shape.rough.x * (Noise(place, seed) + 0.35f * Noise(place * 2.7f, seed + 1));
             }
             depth = std::clamp(depth, -Reach(), Reach());
-            float& stored = m_depths[static_cast<size_t>(y) * m_nodes.x + x];
+            float& stored = (*m_depths)[static_cast<size_t>(y) * m_nodes.x + x];
             stored = shape.carves ? std::min(stored, -depth) : std::max(stored, depth);
         }
     }

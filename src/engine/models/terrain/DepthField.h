@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -39,7 +40,7 @@ public:
     float CellSize() const { return m_cell; }
     float Reach() const { return kReachInCells * m_cell; }
     Vector2 NodePosition(const Vector2Int& node) const { return m_origin + Vector2(node) * m_cell; }
-    float AtNode(const Vector2Int& node) const { return m_depths[static_cast<size_t>(node.y) * m_nodes.x + node.x]; }
+    float AtNode(const Vector2Int& node) const { return (*m_depths)[static_cast<size_t>(node.y) * m_nodes.x + node.x]; }
 
     float Depth(const Vector2& point) const;
     /// The unit direction in which the rock ends soonest.
@@ -59,7 +60,8 @@ private:
     Vector2 m_origin{0};
     Vector2Int m_nodes{0};
     float m_cell = 1;
-    std::vector<float> m_depths;
+    // Copies share the grid, which is never changed once built: a large terrain keeps one for its map and its chunks.
+    std::shared_ptr<std::vector<float>> m_depths = std::make_shared<std::vector<float>>();
 };
 
 }  // namespace engine::models
