@@ -54,10 +54,12 @@ void StartRun() {
     ClosePopup();
 }
 
-bool IsPlayOffered() {
+bool IsPlayTakingClicks() {
     return IsIn(State::InFrontEnd) && !PopupManager::Instance()->IsPopupShowing() &&
            !Tarvo::MenuLoadingSpinner::Instance() && GameObject::Find("BtnPlay");
 }
+
+bool IsPlayOffered() { return IsPlayTakingClicks() && !FindComponent<Tarvo::MenuLoadingSpinner>(); }
 
 void GoToPlayButton() { RunUntil("a menu", IsPlayOffered, ClosePopup); }
 

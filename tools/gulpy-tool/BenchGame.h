@@ -9,7 +9,9 @@ void ClosePopup();
 /// Boots the real game headless and plays through to a running shark.
 void StartRun();
 
-/// Whether a menu is up and its Play button takes input.
+/// Whether a menu is up and its Play button takes clicks, which it does while the busy screen fades.
+bool IsPlayTakingClicks();
+/// The same, once the busy screen has gone: where runs start from, so that each bench plays the same run.
 bool IsPlayOffered();
 /// From wherever the game is outside a run: closes popups until a menu offers Play.
 void GoToPlayButton();

@@ -97,7 +97,7 @@ BENCH("game boot") {
     const double seconds = SecondsIn([] {
         startup::Begin({.seed = 1, .offscreen = true});
         startup::LoadFirstScene();
-        while (!tool::IsPlayOffered()) {
+        while (!tool::IsPlayTakingClicks()) {
             if (Clock::MonotonicSeconds() > kMostSecondsToBoot) throw StateError("The title did not come");
             RunFrame();
         }
