@@ -9,6 +9,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
 
@@ -131,6 +133,40 @@ TEST_F(Drawing, TheToonShaderTintsFadesAndCuts) {
     material->EnableKeyword("CUT_OUT");
     EXPECT_GT(Seen(4).g, 0.4f);
     EXPECT_THAT(Seen(kSize - 4), Looks(Color::kBlack));
+}
+
+TEST_F(Drawing, TheToonShaderGlowsLightsItsRimAndBlendsTextures) {
+    Open();
+    const auto wall = AddWall("Standard", Color(0.4f, 0.4f, 0.4f), 40);
+    const Ref<Material> material = wall->OwnMaterial();
+    material->SetFloat("_RimIntensity", 0);
+    const Color plain = Seen();
+    EXPECT_NEAR(plain.r, 0.4f, 0.1f);
+
+    // A value that the material lacks is taken from the global ones; its own wins.
+    Shader::Globals().SetColor("_EmissionColor", Color::kBlue);
+    material->SetFloat("_EmissionIntensity", 1);
+    EXPECT_GT(Seen().b, plain.b + 0.5f);
+    material->SetColor("_EmissionColor", Color::kBlack);
+    const Color ownGlow = Seen();  // a quarter of its own colour
+    EXPECT_NEAR(ownGlow.r, plain.r + 0.1f, 0.02f);
+    EXPECT_NEAR(ownGlow.b - ownGlow.r, plain.b - plain.r, 0.02f);
+    material->SetFloat("_EmissionIntensity", 0);
+
+    Bitmap green(1, 1);
+    green.SetPixel(0, 0, Color::kGreen);
+    material->SetMainTexture(Texture::White());
+    material->SetTexture("_BlendedTex", New<Texture>(std::move(green)));
+    material->EnableKeyword("BLEND_TEXTURES");
+    EXPECT_THAT(Seen(), Looks(plain));
+    material->SetFloat("_BlendValue", 0.5f);
+    EXPECT_THAT(Seen(), Looks(Color(plain.r * 0.5f, plain.g, plain.b * 0.5f)));
+    material->DisableKeyword("BLEND_TEXTURES");
+
+    wall->GetTransform()->SetEulerAngles({0, 80, 0});  // seen edge on, where the rim light lies
+    const Color edgeOn = Seen();
+    material->SetFloat("_RimIntensity", 1);
+    EXPECT_GT(Seen().b, edgeOn.b + 0.3f);
 }
 
 TEST_F(Drawing, ChangedMeshesAndTexturesShowInTheNextPicture) {
