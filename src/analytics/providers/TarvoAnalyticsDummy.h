@@ -6,4 +6,6 @@
 class TarvoAnalyticsDummy : public TarvoAnalyticsEventSender {
 public:
     void LogFunctionAndParametersString(const ValueList& values) {}
+
+    std::string _stringBuilder;  // a buffer for log lines of the reports; this provider logs nothing, so it stays empty
 };
