@@ -20,6 +20,7 @@ constexpr uint32_t kFloorColumns = 1000;
 constexpr uint32_t kFloorRows = 20;
 constexpr float kSpeed = 12;
 constexpr int kStepsBetweenTurns = 60;
+constexpr int kStepsToReachTheFloor = 300;  // from the highest start, at the speed down
 
 /// Triggers that nobody listens to are not tested at all, which would flatter the figure.
 class BenchListener : public Component {
@@ -81,17 +82,19 @@ void AddTriggers() {
 
 }  // namespace
 
-/// 300 bodies that swim up and down, many into the floor; 100 triggers; 40,000 triangles.
+/// 300 bodies that swim up and down, the lowest of them into the floor; 100 triggers; 40,000 triangles. Then the same
+/// with every body pressed against the floor at once, for what touching the ground costs.
 BENCH("physics") {
     AddFloor();
     AddTriggers();
     const std::vector<Handle<RigidBody>> swimmers = AddSwimmers();
 
     int steps = 0;
+    bool sinksBothWays = false;
     const auto swim = [&] {
         const float heading = steps++ / kStepsBetweenTurns % 2 == 0 ? 1 : -1;
         for (const Handle<RigidBody>& body : swimmers) {
-            body->SetVelocity(Vector3(0.8f, -0.6f, 0) * kSpeed * heading);
+            body->SetVelocity(Vector3(0.8f * heading, sinksBothWays ? -0.6f : -0.6f * heading, 0) * kSpeed);
             body->SetAngularVelocity({0, 0, heading});
         }
         Physics::Step(Time::kFixedDelta);
@@ -110,4 +113,8 @@ BENCH("physics") {
         overlap();
     };
     bench.Report("moving every body by its transform", tool::SecondsPerCall(teleport) * 1e3, "ms");
+
+    sinksBothWays = true;
+    for (int settling = 0; settling < kStepsToReachTheFloor; ++settling) swim();
+    bench.Report("step with every body on the floor", tool::SecondsPerCall(swim, 2 * kStepsBetweenTurns) * 1e3, "ms");
 }
