@@ -150,6 +150,36 @@ TEST(InputAction, AButtonIsPressedOnceByAnyOfItsControlsButNotByOneAlreadyHeld) 
     EXPECT_EQ(phases, "spc");
 }
 
+TEST(InputAction, FourKeysMakeADirectionOfLengthOneAndTheStrongestBindingLeads) {
+    const auto steer = New<InputAction>("Steer", InputActionType::Value);
+    const auto keys = [](std::string_view path) { return std::vector{InputControl::Find(path)}; };
+    steer->AddBinding(
+        {"WASD", "", std::nullopt, {keys("Keyboard/W"), keys("Keyboard/S"), keys("Keyboard/A"), keys("Keyboard/D")}});
+    steer->AddBinding("Gamepad/leftStick");
+    const int pad = InjectInput::AddGamepad();
+    steer->Enable();
+    struct Case {
+        std::vector<Key> held;
+        float stickX;
+        Vector2 value;
+    };
+    const float half = std::sqrt(0.5f);
+    for (const auto& [held, stickX, value] :
+         {Case{{Key::W, Key::D}, 0, {half, half}},
+          {{Key::W, Key::S}, 0, kZero2},
+          {{Key::A}, 0.4f, {-1, 0}},
+          {{}, 0.4f, {0.295f, 0}}}) {  // (0.4 - 0.18) / (0.925 - 0.18): less the dead zone
+        SCOPED_TRACE(testing::Message() << value.x << ", " << value.y);
+        for (Key key : held) InjectInput::KeyDown(key);
+        InjectInput::GamepadMove(pad, GamepadAxis::LeftStickX, stickX);
+        RunFrames();
+        EXPECT_NEAR(steer->ReadValue().x, value.x, 0.02f);
+        EXPECT_NEAR(steer->ReadValue().y, value.y, 0.02f);
+        for (Key key : held) InjectInput::KeyUp(key);
+        RunFrames();  // a key goes up and down again in frames of its own
+    }
+}
+
 TEST(InputAction, AMisspeltControlIsAnErrorWithItsLine) {
     Content::Provide("input/actions/Bad.yaml", "maps:\n  Menu:\n    Go: {any: [Keyboard/Spcae]}\n");
     using testing::HasSubstr;
