@@ -170,15 +170,24 @@ TEST_F(Popups, RewardsInAChainShieldThePopupBelowAndThenFreeIt) {
     EXPECT_FALSE(popup->m_ignoreDeviceBackButton);
 }
 
-TEST_F(Popups, ARegionalPopupBringsBackOnlyWhatItHid) {
+TEST_F(Popups, ARegionalPopupBringsBackOnlyWhatItHidAndStillExists) {
     const Handle<Popup_Message> covered = Ask();
     const Handle<Popup_Message> top = Ask();
-    const Ref<GameObject> object = GameObject::Create("Regional").Lock();
-    const Handle<StelwinUIPopup> regional = object->AddComponent<StelwinUIPopup>();
-    regional->ShowPopup();
-    EXPECT_FALSE(top->GetGameObject()->ActiveSelf());
-    regional->ClosePopup();
+    const auto showRegional = [] {
+        const Handle<StelwinUIPopup> regional = GameObject::Create("Regional")->AddComponent<StelwinUIPopup>();
+        regional->ShowPopup();
+        return regional;
+    };
+    showRegional()->ClosePopup();
     EXPECT_TRUE(top->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(covered->GetGameObject()->ActiveSelf());
+
+    const Handle<StelwinUIPopup> regional = showRegional();
+    EXPECT_FALSE(top->GetGameObject()->ActiveSelf());
+    Destroy(top->GetGameObject());
+    RunFrames();
+    regional->ClosePopup();
+    EXPECT_FALSE(top);
     EXPECT_FALSE(covered->GetGameObject()->ActiveSelf());
 }
 
