@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <array>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Callback.h"
 #include "engine/core/Enum.h"
@@ -53,13 +55,16 @@ public:
         m_events.erase(entry);
     }
 
-    void TriggerEvent(T eventType) { TriggerEvent(eventType, QRVEventArguments()); }
-    void TriggerEvent(T eventType, std::any param1) { TriggerWith(eventType, std::array{std::move(param1)}); }
+    void TriggerEvent(T eventType) { TriggerEvent(eventType, QRVEventArguments(m_reusableParam0)); }
+    void TriggerEvent(T eventType, std::any param1) {
+        TriggerWith(m_reusableParams1Pool, eventType, std::array{std::move(param1)});
+    }
     void TriggerEvent(T eventType, std::any param1, std::any param2) {
-        TriggerWith(eventType, std::array{std::move(param1), std::move(param2)});
+        TriggerWith(m_reusableParams2Pool, eventType, std::array{std::move(param1), std::move(param2)});
     }
     void TriggerEvent(T eventType, std::any param1, std::any param2, std::any param3) {
-        TriggerWith(eventType, std::array{std::move(param1), std::move(param2), std::move(param3)});
+        TriggerWith(m_reusableParams3Pool, eventType,
+                    std::array{std::move(param1), std::move(param2), std::move(param3)});
     }
 
     /// Calls those who listened when it began. A listener's exception ends the dispatch and reaches the caller.
@@ -81,6 +86,9 @@ private:
     static constexpr int kRegionalLists = 80;
     static constexpr int kRegionalKinds = 70;
     static constexpr size_t kListCapacity = 2;
+    static constexpr int kOneArgumentArrays = 5;
+
+    using Arguments = std::vector<std::any>;
 
     static Listeners NewList() {
         Listeners list;
@@ -88,13 +96,22 @@ private:
         return list;
     }
 
+    /// Lends the arguments an array of their length from its pool. A listener's exception keeps the array.
     template <size_t Count>
-    void TriggerWith(T eventType, const std::array<std::any, Count>& arguments) {
+    void TriggerWith(QRVPoolFactory<Arguments>& pool, T eventType, std::array<std::any, Count> values) {
+        Arguments arguments = pool.Unpool();
+        std::ranges::move(values, arguments.begin());
         TriggerEvent(eventType, QRVEventArguments(arguments));
+        for (std::any& slot : arguments) slot.reset();
+        pool.Pool(std::move(arguments));
     }
 
     QRVPoolFactory<Listeners> m_listenerPool;
     std::unordered_map<T, Listeners> m_events;
+    QRVPoolFactory<Arguments> m_reusableParams1Pool{[] { return Arguments(1); }, nullptr, kOneArgumentArrays};
+    QRVPoolFactory<Arguments> m_reusableParams2Pool{[] { return Arguments(2); }, nullptr, 1};
+    QRVPoolFactory<Arguments> m_reusableParams3Pool{[] { return Arguments(3); }, nullptr, 1};
+    const Arguments m_reusableParam0;
 };
 
 using QRVEventBus = QRVEventManager<QRVEvents>;

@@ -52,6 +52,23 @@ TEST(RegionalBus, AListenersExceptionReachesTheRaiser) {
     EXPECT_THAT(later->heard, ElementsAre(0));
 }
 
+TEST(RegionalBus, AnEventRaisedByAListenerKeepsItsOwnArguments) {
+    QRVEventBus& bus = *QRVEventBus::Instance();
+    const Ref<Ear> owner = New<Ear>();
+    std::vector<std::string> heard;
+    const auto text = [](QRVEventArguments arguments) { return std::any_cast<std::string>(arguments[0]); };
+    const QRVEventBus::Listener outer{owner, [&](QRVEvents, QRVEventArguments arguments) {
+                                          bus.TriggerEvent(GiftExchangeFailed, std::string("inner"));
+                                          heard.push_back(text(arguments));
+                                      }};
+    const QRVEventBus::Listener inner{
+        owner, [&](QRVEvents, QRVEventArguments arguments) { heard.push_back(text(arguments)); }};
+    bus.RegisterEvent(GiftExchangeSucceeded, outer);
+    bus.RegisterEvent(GiftExchangeFailed, inner);
+    for (int round = 0; round < 2; ++round) bus.TriggerEvent(GiftExchangeSucceeded, std::string("outer"));
+    EXPECT_THAT(heard, ElementsAre("inner", "outer", "inner", "outer"));
+}
+
 TEST(RegionalPool, IsAStackThatGrowsAndShrinks) {
     int made = 0;
     std::vector<int> destroyed;
