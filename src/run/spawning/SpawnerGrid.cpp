@@ -3,13 +3,14 @@
 #include "run/spawning/Spawner.h"
 
 namespace {
-int CellAt(float distance) { return ToInt(distance * SpawnerGrid::m_iCellSize); }
+int ColumnAt(float distance) { return ToInt(distance * SpawnerGrid::m_iCellSizeX); }
+int RowAt(float distance) { return ToInt(distance * SpawnerGrid::m_iCellSizeY); }
 }  // namespace
 
 SpawnerGrid::SpawnerGrid(const Bounds& worldBounds, const std::vector<Handle<Spawner>>& spawners)
     : m_origin(ToVector2(worldBounds.Min())),
-      m_gridSizeX(CellAt(worldBounds.Size().x) + 1),
-      m_gridSizeY(CellAt(worldBounds.Size().y) + 1),
+      m_gridSizeX(ColumnAt(worldBounds.Size().x) + 1),
+      m_gridSizeY(RowAt(worldBounds.Size().y) + 1),
       m_cells(m_gridSizeX * m_gridSizeY) {
     for (const Handle<Spawner>& spawner : spawners) {
         const FastBounds2D area = spawner->insertIntoMultipleGridCells()
@@ -30,8 +31,8 @@ std::optional<SpawnerGrid::CellRange> SpawnerGrid::CellsAround(const FastBounds2
 }
 
 SpawnerGrid::CellRange SpawnerGrid::CellsUnder(const FastBounds2D& area) const {
-    return {CellAt(area.x0 - m_origin.x), CellAt(area.y0 - m_origin.y), CellAt(area.x1 - m_origin.x),
-            CellAt(area.y1 - m_origin.y)};
+    return {ColumnAt(area.x0 - m_origin.x), RowAt(area.y0 - m_origin.y), ColumnAt(area.x1 - m_origin.x),
+            RowAt(area.y1 - m_origin.y)};
 }
 
 SpawnerGrid::CellRange SpawnerGrid::Clamped(CellRange range) const {

@@ -13,7 +13,8 @@ class Spawner;
 class SpawnerGrid : public Object {
 public:
     static constexpr float m_cellSize = 15;
-    static constexpr float m_iCellSize = 0.06666667f;
+    static constexpr float m_iCellSizeX = 0.06666667f;  // the inverse of the cell size
+    static constexpr float m_iCellSizeY = 0.06666667f;
 
     /// Both ends are included.
     struct CellRange {
