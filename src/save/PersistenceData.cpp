@@ -57,8 +57,12 @@ void PersistenceData::SetItem(std::string_view keyPath, Value value) {
         const size_t end = keyPath.find('.', start);
         const std::string_view part = keyPath.substr(start, end - start);
         if (end == keyPath.npos) return branch->Set(part, std::move(value));
-        if (!branch->Contains(part)) branch->Set(part, Value::NewMap());
-        branch = branch->Find(part);
+        const Value* next = branch->Find(part);
+        if (!next) {
+            branch->Set(part, Value::NewMap());
+            next = branch->Find(part);
+        }
+        branch = next;
         if (!branch->IsMap()) refuse(NotADictionary(keyPath, end, "can not store value with key: "));
         start = end + 1;
     }

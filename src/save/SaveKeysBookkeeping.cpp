@@ -43,6 +43,13 @@ Step SharkFigures(const std::string& prefix, int& time, int64_t& score, int& coi
                      Key(prefix + ".GemsCollected", gems)});
 }
 
+void PutFigures(const std::string& prefix, int time, int64_t score, int coins, int gems) {
+    Put(prefix + ".Time", time);
+    Put(prefix + ".Score", score);
+    Put(prefix + ".CoinsCollected", coins);
+    Put(prefix + ".GemsCollected", gems);
+}
+
 }  // namespace
 
 Step Language() {
@@ -161,7 +168,18 @@ Steps AnalyticsTables() {
             }
             return Together(std::move(figures));
         };
-        steps.push_back({[keys] { keys().write(); }, [keys] { keys().read(); }});
+        // A save writes the figures straight away: it runs often, and building the keys' steps would cost it most.
+        const auto write = [shark] {
+            const std::string prefix = Format("TarvoAnalytics.Shark[{0}]", shark);
+            PutFigures(prefix, m_TimeShark[shark], m_ScoreShark[shark], m_CoinsCollectedShark[shark],
+                       m_GemsCollectedShark[shark]);
+            for (size_t level = 0; level < m_TimeSharkLevel[shark].size(); ++level) {
+                PutFigures(Concat(prefix, "[", level, "]"), m_TimeSharkLevel[shark][level],
+                           m_ScoreSharkLevel[shark][level], m_CoinsCollectedSharkLevel[shark][level],
+                           m_GemsCollectedSharkLevel[shark][level]);
+            }
+        };
+        steps.push_back({write, [keys] { keys().read(); }});
     }
     for (size_t day = 0; day < m_sessionsPerDay.size(); ++day)
         steps.push_back(Key(Format("TarvoAnalytics.SessionsOnDay{0}", day), m_sessionsPerDay[day]));

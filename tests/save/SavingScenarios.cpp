@@ -5,9 +5,11 @@
 #include <csignal>
 #include <thread>
 
+#include "analytics/facade/AnalyticsContext.h"
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "engine/core/Application.h"
+#include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Files.h"
@@ -104,6 +106,28 @@ TEST(Saving, AFeatureThatIsNotRunningKeepsItsProgress) {
     const auto saved = ImportSave(Files::Read(SavePath()));
     EXPECT_EQ(saved->Item("GameEvents.kept"), Value(1));
     EXPECT_EQ(saved->Item("AFKExpeditions.kept"), Value(2));
+}
+
+TEST(Saving, TheFiguresOfEachSharkAndEachOfItsLevelsComeBack) {
+    using namespace TarvoAnalytics;
+    PlayWithoutCloud();
+    Files::Write(SavePath(), WrapAsSave(R"({"TarvoAnalytics":{"Shark[2]":{"Score":"77","Time":4},
+        "Shark[2][3]":{"CoinsCollected":5,"Unknown":6}}})"));
+    Game game;
+    LoadSave(game);
+    EXPECT_EQ(std::pair(m_ScoreShark.at(2), m_TimeShark.at(2)), std::pair(int64_t{77}, 4));
+    EXPECT_EQ(m_CoinsCollectedSharkLevel.at(2).at(3), 5);
+
+    m_GemsCollectedSharkLevel.at(2).at(3) = 9;
+    m_ScoreSharkLevel.at(36).back() = 1'000'000'000'000;
+    SaveCoins(1);
+    const auto saved = ImportSave(Files::Read(SavePath()));
+    EXPECT_EQ(saved->Item("TarvoAnalytics.Shark[2].Score"), Value("77"));
+    EXPECT_EQ(saved->Item("TarvoAnalytics.Shark[2][3].CoinsCollected"), Value(5));
+    EXPECT_EQ(saved->Item("TarvoAnalytics.Shark[2][3].GemsCollected"), Value(9));
+    EXPECT_EQ(saved->Item("TarvoAnalytics.Shark[2][3].Unknown"), Value(6));
+    EXPECT_EQ(saved->Item(Format("TarvoAnalytics.Shark[36][{0}].Score", m_ScoreSharkLevel.at(36).size() - 1)),
+              Value("1000000000000"));
 }
 
 TEST(Saving, AnOlderCopyOnTheServerLosesAlsoAfterTheClockWasSetBack) {
