@@ -5,54 +5,47 @@
 #include "run/state/GameLogic.h"
 
 namespace Tarvo::MissionSystem {
-namespace {
-
-template <class Kind>
-Kind EventAbout(const Handle<Edible>& edible) {
-    Kind event;
-    event.Edible = edible;
-    event.Attrib = edible->GetTypeAttributes();
-    return event;
-}
-
-}  // namespace
 
 MissionEventManager* MissionEventManager::Instance() {
     static auto* const instance = new MissionEventManager();
     return instance;
 }
 
+void MissionEventManager::Describe(EdibleMissionEvent& event, const Handle<Edible>& edible) {
+    event.Edible = edible;
+    event.Attrib = edible->GetTypeAttributes();
+}
+
+void MissionEventManager::FireKillEvent(const Handle<Edible>& edible) {
+    Deliver(m_killMissionEvent, [&](KillMissionEvent& event) {
+        Describe(event, edible);
+        event.CauseOfDeath = edible->CauseOfDeath;
+    });
+}
+
 void MissionEventManager::FireKillEvent(const Handle<Edible>& edible, int amount) {
-    auto event = EventAbout<KillMissionEvent>(edible);
-    event.CauseOfDeath = edible->CauseOfDeath;
-    event.Count = amount;
-    EventFired(event);
+    const bool nested = std::ranges::find(m_inDelivery, &m_killMissionEvent) != m_inDelivery.end();
+    Deliver(m_killMissionEvent, [&](KillMissionEvent& event) {
+        Describe(event, edible);
+        event.CauseOfDeath = edible->CauseOfDeath;
+        event.Count = amount;
+    });
+    if (!nested) m_killMissionEvent.Count = 1;  // the amount is for this delivery only
 }
 
 void MissionEventManager::FireKillEvent(const Handle<TypeAttributes>& attrib, DeathCause causeOfDeath) {
-    KillMissionEvent event;
-    event.Attrib = attrib;
-    event.CauseOfDeath = causeOfDeath;
-    EventFired(event);
-}
-
-void MissionEventManager::FireIgniteEdibleEvent(const Handle<Edible>& edible) {
-    EventFired(EventAbout<IgniteEdibleMissionEvent>(edible));
-}
-
-void MissionEventManager::FireFreezeEdibleEvent(const Handle<Edible>& edible) {
-    EventFired(EventAbout<FreezeEdibleMissionEvent>(edible));
-}
-
-void MissionEventManager::FireShockEdibleEvent(const Handle<Edible>& edible) {
-    EventFired(EventAbout<ShockEdibleMissionEvent>(edible));
+    Deliver(m_killMissionEvent, [&](KillMissionEvent& event) {
+        event.Edible = nullptr;
+        event.Attrib = attrib;
+        event.CauseOfDeath = causeOfDeath;
+    });
 }
 
 void MissionEventManager::FireTravelEvent(int distanceDelta) {
-    TravelMissionEvent event;
-    event.Count = distanceDelta;
-    if (GameLogic::player()) event.CurrentPosition = GameLogic::player()->position();
-    EventFired(event);
+    Deliver(m_travelMissionEvent, [distanceDelta](TravelMissionEvent& event) {
+        event.Count = distanceDelta;
+        if (GameLogic::player()) event.CurrentPosition = GameLogic::player()->position();
+    });
 }
 
 }  // namespace Tarvo::MissionSystem
