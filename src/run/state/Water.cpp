@@ -33,7 +33,12 @@ REGISTER(Water) {
 }
 
 void Water::Awake() {
-    _Width = CellSpacing * (NumVertsPerRow - 1);
+    _NumCellsPerRow = NumVertsPerRow - 1;
+    _NumCellsPerCol = NumVertsPerCol - 1;
+    _Width = CellSpacing * _NumCellsPerRow;
+    _Depth = CellSpacing * _NumCellsPerCol;
+    _NumVertices = NumVertsPerRow * NumVertsPerCol;
+    _NumTriangles = 2 * _NumCellsPerRow * _NumCellsPerCol;
     BuildVertices();
     BuildTriangles();
     if (const Handle<MeshRenderer> renderer = GetComponent<MeshRenderer>()) {
@@ -43,26 +48,33 @@ void Water::Awake() {
     }
 }
 
+// Rows start in front of the play plane, so a spacing of 3 or less would reach past the depth only with more rows than
+// there are: the grid is always NumVertsPerRow by NumVertsPerCol.
 void Water::BuildVertices() {
+    _Vertices.reserve(_NumVertices);
+    _UV.reserve(_NumVertices);
+    _Colours.reserve(_NumVertices);
     float phase = 0;  // of the wave, carried in the red so that it varies along the strip
     for (int row = 0; row < NumVertsPerCol; ++row) {
         const int z = kFrontZ + row * CellSpacing;
         for (int column = 0; column < NumVertsPerRow; ++column) {
-            m_strip.positions.emplace_back(-(_Width / 2) + column * CellSpacing, 1, z);
-            m_strip.uvs.push_back(Vector2(column, row) * kUvPerCell);
-            m_strip.colors.emplace_back(std::sin(phase), z == 0 ? 0 : 1, 1, 0);
+            _Vertices.emplace_back(-(_Width / 2) + column * CellSpacing, 1, z);
+            _UV.push_back(Vector2(column, row) * kUvPerCell);
+            _Colours.emplace_back(std::sin(phase), z == 0 ? 0 : 1, 1, 0);
             phase += 0.01f + Random::Range(0.01f, 0.02f);
         }
         phase += 0.3f + Random::Range(0.1f, 1.4f);
     }
+    _UV2 = _UV;
 }
 
 void Water::BuildTriangles() {
-    for (int row = 0; row + 1 < NumVertsPerCol; ++row) {
-        for (int column = 0; column + 1 < NumVertsPerRow; ++column) {
+    _Indices.reserve(3 * std::max(_NumTriangles, 0));
+    for (int row = 0; row < _NumCellsPerCol; ++row) {
+        for (int column = 0; column < _NumCellsPerRow; ++column) {
             const uint32_t near = row * NumVertsPerRow + column;
             const uint32_t far = near + NumVertsPerRow;
-            m_strip.indices.insert(m_strip.indices.end(), {near, near + 1, far, far, near + 1, far + 1});
+            _Indices.insert(_Indices.end(), {near, near + 1, far, far, near + 1, far + 1});
         }
     }
 }
@@ -70,7 +82,14 @@ void Water::BuildTriangles() {
 void Water::Start() {
     _Position = GetTransform()->Position();
     if (const Handle<MeshRenderer> renderer = GetComponent<MeshRenderer>()) {
-        renderer->OwnMesh()->Edit() = copyFrom ? copyFrom->m_strip : m_strip;
+        const Water& source = copyFrom ? *copyFrom : *this;
+        _Mesh = renderer->OwnMesh();
+        _Mesh->Clear();
+        MeshData& mesh = _Mesh->Edit();
+        mesh.positions = source._Vertices;
+        mesh.indices = source._Indices;
+        mesh.colors = source._Colours;
+        mesh.uvs = source._UV;
     }
     if (!m_areaWaterInfos.empty()) ListenToArea({this, &Water::HandleCurrentAreaChanged});
 }
@@ -89,7 +108,7 @@ void Water::Update() {
         while (cameraX - _Position.x >= tile) _Position.x += 2 * tile;
     }
     if (!MathExtensions::AreEpsilonEquals(_Position.y, GameLogic::WaterHeight)) {
-        Shader::Globals().SetFloat("_WaterPos", LerpUnclamped(_Position.y, GameLogic::WaterHeight, kWaterPosGain));
+        Shader::Globals().SetFloat(WaterPos, LerpUnclamped(_Position.y, GameLogic::WaterHeight, kWaterPosGain));
         _Position.y = GameLogic::WaterHeight;
     }
     GetTransform()->SetPosition(_Position);

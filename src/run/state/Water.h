@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Mesh.h"
+#include "engine/render/ShaderValues.h"
 #include "engine/render/Texture.h"
 #include "foundation/Prelude.h"
 #include "run/areas/Area.h"
@@ -32,6 +33,9 @@ public:
     int CellSpacing = 4;
     Handle<Water> copyFrom;
 
+    /// The global shader value that the surface's height is passed to.
+    static inline const PropertyId WaterPos{"_WaterPos"};
+
 private:
     void Awake() override;
     void Start() override;
@@ -41,8 +45,18 @@ private:
     void HandleCurrentAreaChanged(Area area);
 
     std::vector<AreaWaterInfo> m_areaWaterInfos;
+    int _NumCellsPerRow = 0;
+    int _NumCellsPerCol = 0;
     int _Width = 0;
-    MeshData m_strip;
+    int _Depth = 0;
+    int _NumVertices = 0;
+    int _NumTriangles = 0;
+    std::vector<Vector3> _Vertices;
+    std::vector<uint32_t> _Indices;  // three for each triangle
+    std::vector<Vector2> _UV;
+    std::vector<Vector2> _UV2;
+    std::vector<Color> _Colours;
+    Ref<Mesh> _Mesh;
     Vector3 _Position{};
     Ref<Material> m_waterMaterial;
 
