@@ -66,7 +66,7 @@ Steps GenerateOrder() {
                    {CloudSaveBonus()},
                    PlatformLinks(),
                    OffersAndRewards(),
-                   AccountAndRecovery()});
+                   AccountAndRecovery(false)});
 }
 
 /// Locks and the last-played shark depend on the sharks' progress, and the squads on the inventory.
@@ -97,7 +97,7 @@ Steps ApplyOrder() {
                    AdsFreeAndConfirmation(),
                    PlatformLinks(),
                    OffersAndRewards(),
-                   AccountAndRecovery(),
+                   AccountAndRecovery(true),
                    {DevelopmentFault()}});
 }
 

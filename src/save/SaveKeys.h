@@ -100,7 +100,8 @@ Steps AnalyticsTotals();
 Steps AnalyticsTables();
 Steps AgeGate();
 Steps PlatformLinks();
-Steps AccountAndRecovery();
+/// The order of reading differs a little from that of writing.
+Steps AccountAndRecovery(bool toApply);
 Step DevelopmentFault();
 /// Adds the real time since the last save to the total.
 void CountOpenTime();

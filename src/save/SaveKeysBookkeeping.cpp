@@ -202,19 +202,23 @@ Steps PlatformLinks() {
             Key("PlatformAppleSignInLinked", Manager::mSocialPlatform_AppleSignIn_linked)};
 }
 
-Steps AccountAndRecovery() {
+Steps AccountAndRecovery(bool toApply) {
     Steps steps;
     if (IsAndroidOrIOS() && IsMainStore()) {
         steps = {Key("DeleteAccountActive", TarvoServer::Instance()->mDeleteAccountActive),
                  Key("DeleteAccountStartedAt", TarvoServer::Instance()->mDeleteAccountStartedAt)};
     }
-    ChurnRewardsManager& churn = *ChurnRewardsManager::Instance();
-    steps.insert(steps.end(), {KeyOrCurrent("Metrics_userInCleanGroup", m_userInCleanGroup),
-                               KeyOrCurrent("LastGameRunRecovered", m_lastGameRunRecovered),
-                               Key("ChurnReward.PopupCollected", churn.PopupCollectedPersistence)});
-    if (IsDevelopment()) steps.push_back(Key("ChurnReward.ForceUserAsChurner", churn.ForceUserAsChurnerPersistence));
-    steps.push_back(
-        Key("InstantlyLevelUpShark.FtuePopupSeen", MENUS::InstantlyLevelUpSharkManager::Instance()->FtuePopupSeen));
+    const Step churn{[] { ChurnRewardsManager::Instance()->SavePersistence(); },
+                     [] { ChurnRewardsManager::Instance()->LoadPersistence(); }};
+    const Step ftueSeen =
+        Key("InstantlyLevelUpShark.FtuePopupSeen", MENUS::InstantlyLevelUpSharkManager::Instance()->FtuePopupSeen);
+    const Step recovered = KeyOrCurrent("LastGameRunRecovered", m_lastGameRunRecovered);
+    steps.push_back(KeyOrCurrent("Metrics_userInCleanGroup", m_userInCleanGroup));
+    if (toApply) {
+        steps.insert(steps.end(), {churn, ftueSeen, recovered});
+    } else {
+        steps.insert(steps.end(), {recovered, churn, ftueSeen});
+    }
     return steps;
 }
 

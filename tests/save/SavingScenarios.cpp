@@ -17,6 +17,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Setting.h"
 #include "engine/ui/Label.h"
+#include "frontend/churn/ChurnRewardsManager.h"
 #include "liveops/bosses/GiantCrabSpawnerData.h"
 #include "save/HostileImport.h"
 #include "save/PersistenceManager.h"
@@ -128,6 +129,18 @@ TEST(Saving, TheFiguresOfEachSharkAndEachOfItsLevelsComeBack) {
     EXPECT_EQ(saved->Item("TarvoAnalytics.Shark[2][3].Unknown"), Value(6));
     EXPECT_EQ(saved->Item(Format("TarvoAnalytics.Shark[36][{0}].Score", m_ScoreSharkLevel.at(36).size() - 1)),
               Value("1000000000000"));
+}
+
+TEST(Saving, TheChurnRewardIsKeptAndOnlyADevelopmentBuildTakesTheOrderToForceIt) {
+    PlayWithoutCloud();
+    Files::Write(SavePath(), WrapAsSave(R"({"ChurnReward":{"PopupCollected":true,"ForceUserAsChurner":true}})"));
+    Game game;
+    LoadSave(game);
+    const ChurnRewardsManager& churn = *ChurnRewardsManager::Instance();
+    EXPECT_EQ(std::pair(churn.PopupCollectedPersistence, churn.ForceUserAsChurnerPersistence), std::pair(true, false));
+    ChurnRewardsManager::Instance()->PopupCollectedPersistence = false;
+    SaveCoins(1);
+    EXPECT_EQ(ImportSave(Files::Read(SavePath()))->Item("ChurnReward.PopupCollected"), Value(false));
 }
 
 TEST(Saving, AnOlderCopyOnTheServerLosesAlsoAfterTheClockWasSetBack) {

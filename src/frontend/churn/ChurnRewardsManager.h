@@ -18,6 +18,10 @@ public:
     }
     void ApplyRemoteConfiguration(RemoteConfigManager& /*provider*/) { PENDING(); }
 
+    /// Its keys in the save. Each runs inside a step of the save's writing or reading.
+    void SavePersistence() const;
+    void LoadPersistence();
+
     bool PopupCollectedPersistence = false;
     bool ForceUserAsChurnerPersistence = false;
 };
