@@ -191,6 +191,7 @@ TEST_F(SharkScenario, AnIdleSharkStarvesAndTheDeclinedSaveEndsTheRun) {
     RunSeconds(1);
     EXPECT_NEAR(Shark().velocity().y, -3, 0.1f);
     EXPECT_NEAR(Shark().velocity().x, 0, 0.1f);
+    EXPECT_TRUE(RunUntil([] { return UiInput::CanReach("GemsButton"); }, 3)) << "No save was offered";
     game.WaitFor(Game::State::ResultsScreen);
 }
 
