@@ -183,7 +183,7 @@ TEST_P(SteeringScenario, BeachesAndFlopsBackIntoTheSea) {
 TEST_F(SharkScenario, AnIdleSharkStarvesAndTheDeclinedSaveEndsTheRun) {
     ASSERT_TRUE(RunUntil([] { return Shark().isDead(); }, 60));
     EXPECT_GT(GameLogic::GameTime, 30);
-    EXPECT_LT(GameLogic::GameTime, 47);
+    EXPECT_LT(GameLogic::GameTime, 45);
     EXPECT_EQ(TarvoAnalytics::m_KilledBy, "Hunger");
     EXPECT_EQ(App::gameStats()->GetStat(GameStats::StatsType::deathByHunger), 1);
 
