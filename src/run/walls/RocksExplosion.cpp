@@ -43,14 +43,22 @@ void RocksExplosion::Start() {
 }
 
 void RocksExplosion::Play() {
-    std::erase(m_rocks, nullptr);
-    if (m_vertices.empty() || !m_rocks.empty()) return;
-    for (int count = Random::Range(m_minRocks, m_maxRocks); count > 0; --count) {
+    if (m_vertices.empty() || m_isPlaying) return;
+    m_isPlaying = true;
+    m_numRocks = Random::Range(m_minRocks, m_maxRocks);
+    m_rocks.clear();
+    for (int count = 0; count < m_numRocks; ++count) {
         const Vector3 vertex = m_vertices[Random::Range(0, static_cast<int>(m_vertices.size()) - 1)];
         const Handle<GameObject> rock = Instantiate(m_rockPrefab, ToVector3(ToVector2(vertex)), kIdentity);
         rock->GetComponent<FallingRock>()->Init(GameLogic::player()->preCollisionVelocity(), m_maxAngle);
         rock->GetTransform()->SetLocalScale(Vector3(Random::Range(m_minScale, m_maxScale)));
         m_rocks.push_back(rock);
+    }
+}
+
+void RocksExplosion::Update() {
+    if (m_isPlaying && std::ranges::none_of(m_rocks, [](const Handle<GameObject>& rock) { return bool(rock); })) {
+        m_isPlaying = false;
     }
 }
 
@@ -65,6 +73,8 @@ void FallingRock::Init(Vector3 speed, float angle) {
 }
 
 void FallingRock::Start() {
+    m_gravity = Physics::kGravity * m_gravityMultiplier;
+    m_pos = GetTransform()->Position();
     m_model = GetTransform()->GetChild(0);
     m_renderer = GetComponentInChildren<Renderer>();
     m_speed = AngleAxis(Random::Range(-m_maxAngle, m_maxAngle), kForward) * m_speed;
@@ -79,8 +89,9 @@ void FallingRock::Update() {
         Destroy(GetGameObject());
         return;
     }
-    m_speed += Physics::kGravity * (m_gravityMultiplier * Time::Delta());
-    GetTransform()->Translate(m_speed * Time::Delta(), Space::World);
+    m_speed += m_gravity * Time::Delta();
+    m_pos += m_speed * Time::Delta();
+    GetTransform()->SetPosition(m_pos);
     m_model->Rotate(m_rotationSpeed * Time::Delta());
     m_renderer->OwnMaterial()->SetFloat("_Alpha", 1 - Clamp01(m_currentLifeTime / m_lifeTime));
 }

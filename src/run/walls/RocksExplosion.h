@@ -16,6 +16,7 @@ public:
 
 private:
     void Start() override;
+    void Update() override;
 
     Handle<GameObject> m_rockPrefab;
     int m_minRocks = 3;
@@ -24,6 +25,8 @@ private:
     float m_maxScale = 3;
     float m_maxAngle = 135;
     std::string m_meshName = "block";  // parts of names, separated by commas
+    bool m_isPlaying = false;
+    int m_numRocks = 0;
     std::vector<Handle<GameObject>> m_rocks;
     std::vector<Vector3> m_vertices;
 
@@ -43,6 +46,8 @@ private:
     float m_gravityMultiplier = 0.2f;
     float m_lifeTime = 1.5f;
     float m_currentLifeTime = 0;
+    Vector3 m_gravity{};
+    Vector3 m_pos{};
     float m_maxAngle = 0;
     Vector3 m_speed{};
     Vector3 m_rotationSpeed{};

@@ -95,9 +95,18 @@ children: {block1: {model: rocks/boulder}})");
 
     wall.DestroyWall(kZero3);
     wall.DestroyWall(kZero3);
-    EXPECT_EQ(FindComponents<FallingRock>().size(), 3u);
-    RunSeconds(2);
+    RocksExplosion& burst = *tree.Get<RocksExplosion>();
+    burst.Play();
+    ASSERT_EQ(FindComponents<FallingRock>().size(), 3u);
+    const Handle<Transform> rock = FindComponent<FallingRock>()->GetTransform();
+    const float startHeight = rock->Position().y;
+    RunSeconds(1);
+    EXPECT_NEAR(rock->Position().y, startHeight - 0.98f, 0.1f);  // a fifth of gravity, from rest
+    RunSeconds(1);
     EXPECT_FALSE(FindComponent<FallingRock>());
+    burst.Play();
+    EXPECT_EQ(FindComponents<FallingRock>().size(), 3u) << "A burst can play again once its rocks are gone";
+    RunSeconds(2);
     EXPECT_FALSE(tree.Get<MeshRenderer>("block1")->IsActiveAndEnabled());
     PutSharkAt({-90, -6, 0});
     RunFrames(3);
