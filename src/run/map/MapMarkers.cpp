@@ -22,9 +22,15 @@ REGISTER(MapObjectResizer) {
     FIELD(m_scaleMinOrtho);
 }
 
+void MapObjectResizer::Start() {
+    m_mapCameraCtrl = MapCameraController::m_instance;
+    if (m_mapCameraCtrl) m_scale = m_mapCameraCtrl->OrthographicInterp(m_scaleMinOrtho, m_scaleMaxOrtho);
+}
+
 void MapObjectResizer::Update() {
-    const Handle<MapCameraController>& camera = MapCameraController::m_instance;
-    if (camera) GetTransform()->SetLocalScale(camera->OrthographicInterp(m_scaleMinOrtho, m_scaleMaxOrtho));
+    if (!m_mapCameraCtrl) return;
+    m_scale = m_mapCameraCtrl->OrthographicInterp(m_scaleMinOrtho, m_scaleMaxOrtho);
+    GetTransform()->SetLocalScale(m_scale);
 }
 
 REGISTER(MapRadarBleeper) {
@@ -36,18 +42,19 @@ REGISTER(MapRadarBleeper) {
 }
 
 void MapRadarBleeper::Start() {
+    m_trans = GetTransform();
     if (const Handle<Tarvo::Player>& shark = GameLogic::player()) {
-        GetTransform()->SetPosition(ToVector3(ToVector2(shark->position()), GetTransform()->Position().z));
+        m_trans->SetPosition(ToVector3(ToVector2(shark->position()), m_trans->Position().z));
     }
+    m_mapCameraCtrl = MapCameraController::m_instance;
     BeginPulse();
-    GetTransform()->SetLocalScale(m_scale);
+    m_trans->SetLocalScale(m_scale);
 }
 
 void MapRadarBleeper::BeginPulse() {
-    const MapCameraController& camera = *MapCameraController::m_instance;
     m_scale = m_startScale;
-    m_endScale = camera.OrthographicInterp(m_endScaleMinOrtho, m_endScaleMaxOrtho);
-    m_scaleRate = camera.OrthographicInterp(m_scaleRateMinOrtho, m_scaleRateMaxOrtho);
+    m_endScale = m_mapCameraCtrl->OrthographicInterp(m_endScaleMinOrtho, m_endScaleMaxOrtho);
+    m_scaleRate = m_mapCameraCtrl->OrthographicInterp(m_scaleRateMinOrtho, m_scaleRateMaxOrtho);
 }
 
 void MapRadarBleeper::Update() {
@@ -56,20 +63,24 @@ void MapRadarBleeper::Update() {
     } else {
         BeginPulse();
     }
-    GetTransform()->SetLocalScale(m_scale);
+    m_trans->SetLocalScale(m_scale);
 }
 
 REGISTER(MapRadarSweeper) { FIELD(m_sweepSpeed); }
 
 void MapRadarSweeper::Start() {
     m_shouldSweep = true;
-    m_mapCam = GetTransform()->Parent()->GetComponent<Camera>();
+    m_rotation = {0, m_sweepSpeed, 0};
+    m_scale = kOne3;
+    m_transform = GetTransform();
+    m_mapCam = m_transform->Parent()->GetComponent<Camera>();
 }
 
 void MapRadarSweeper::Update() {
     if (!m_shouldSweep) return;
-    GetTransform()->SetLocalScale(Vector3(m_mapCam->orthographicSize / kSweepUnitZoom));
-    GetTransform()->Rotate(Vector3(0, m_sweepSpeed, 0));
+    m_scale = Vector3(m_mapCam->orthographicSize / kSweepUnitZoom);
+    m_transform->SetLocalScale(m_scale);
+    m_transform->Rotate(m_rotation);
 }
 
 REGISTER(MapObject) {}

@@ -2,6 +2,8 @@
 
 #include "foundation/Prelude.h"
 
+class MapCameraController;
+
 namespace engine {
 class Camera;
 }
@@ -13,7 +15,11 @@ public:
     Vector3 m_scaleMinOrtho{1, 1, 1};
 
 private:
+    void Start() override;
     void Update() override;
+
+    Handle<MapCameraController> m_mapCameraCtrl;
+    Vector3 m_scale{1};
 
     REGISTERED(MapObjectResizer, Component);
 };
@@ -33,6 +39,8 @@ private:
     Vector3 m_endScale{1};
     Vector3 m_scaleRate{0.1f};
     Vector3 m_scale{1};
+    Handle<MapCameraController> m_mapCameraCtrl;
+    Handle<Transform> m_trans;
 
     REGISTERED(MapRadarBleeper, Component);
 };
@@ -45,6 +53,9 @@ private:
 
     float m_sweepSpeed = 1;  // degrees a frame
     bool m_shouldSweep = false;
+    Vector3 m_rotation{};  // degrees a frame about each local axis
+    Vector3 m_scale{1};
+    Handle<Transform> m_transform;
     Handle<Camera> m_mapCam;
 
     REGISTERED(MapRadarSweeper, Component);
