@@ -13,26 +13,10 @@ namespace {
 constexpr float kWheelZoomStep = 20;
 constexpr float kLeastFingerDistance = 0.001f;
 
-/// Where the camera may go.
-struct Extents {
-    Vector2 topLeft;
-    Vector2 bottomRight;
-};
-
-struct ScreenShape {
-    float aspectRatio;
-    Extents widest;
-    Extents closest;
-};
-
 /// In the order of `MapCameraController::Aspect`.
-constexpr std::array<ScreenShape, 5> kScreenShapes{{
-    {16.0f / 9, {{-618, -33}, {1047, -155}}, {{-875.9f, 90}, {1306, -369}}},
-    {16.0f / 10, {{-644, -33}, {1079, -155}}, {{-881, 90}, {1311, -369}}},
-    {3.0f / 2, {{-664, -33}, {1095, -155}}, {{-884, 90}, {1314, -369}}},
-    {4.0f / 3, {{-692, -33}, {1127, -155}}, {{-888, 90}, {1318, -369}}},
-    {5.0f / 4, {{-711, -33}, {1133, -155}}, {{-891, 90}, {1321, -369}}},
-}};
+constexpr std::array kExtentsOfShapes{&MapCameraController::m_camExtents_16_9, &MapCameraController::m_camExtents_16_10,
+                                      &MapCameraController::m_camExtents_3_2, &MapCameraController::m_camExtents_4_3,
+                                      &MapCameraController::m_camExtents_5_4};
 
 float FingerDistance() {
     const InputManager& input = *InputManager::Instance();
@@ -60,10 +44,11 @@ void MapCameraController::Start() {
     Reset();
     m_cachedCamera->orthographicSize = m_zoomStartOrthoSize = m_maxOrthoSize;
     m_mapGridRetiler = GetComponent<MapGridRetiler>();
-    const auto nearest = std::ranges::min_element(kScreenShapes, {}, [this](const ScreenShape& shape) {
-        return std::abs(shape.aspectRatio - m_cachedCamera->Aspect());
-    });
-    m_aspect = static_cast<Aspect>(nearest - kScreenShapes.begin());
+    const auto nearest = std::ranges::min_element(
+        m_aspectRatios, {}, [this](float aspectRatio) { return std::abs(aspectRatio - m_cachedCamera->Aspect()); });
+    const auto shape = nearest - m_aspectRatios.begin();
+    m_aspect = static_cast<Aspect>(shape);
+    m_camExtents = *kExtentsOfShapes[shape];
     CheckBounds();
 }
 
@@ -128,10 +113,11 @@ void MapCameraController::ZoomInOut() {
 }
 
 void MapCameraController::CheckBounds() {
-    const ScreenShape& shape = kScreenShapes[static_cast<size_t>(m_aspect)];
-    const Vector2 topLeft = OrthographicInterp(shape.closest.topLeft, shape.widest.topLeft);
-    const Vector2 bottomRight = OrthographicInterp(shape.closest.bottomRight, shape.widest.bottomRight);
-    const Vector3 place = GetTransform()->Position();
-    GetTransform()->SetPosition(
-        {Clamp(place.x, topLeft.x, bottomRight.x), Clamp(place.y, bottomRight.y, topLeft.y), place.z});
+    constexpr int widest = 0, closest = 1, topLeft = 0, bottomRight = 1;
+    tempTL = OrthographicInterp(m_camExtents[closest][topLeft], m_camExtents[widest][topLeft]);
+    tempBR = OrthographicInterp(m_camExtents[closest][bottomRight], m_camExtents[widest][bottomRight]);
+    Vector3 place = GetTransform()->Position();
+    place.x = std::min(std::max(place.x, tempTL.x), tempBR.x);
+    place.y = std::min(std::max(place.y, tempBR.y), tempTL.y);
+    GetTransform()->SetPosition(place);
 }

@@ -20,6 +20,18 @@ public:
     static constexpr float m_defaultOrthoSize = 60;
     static constexpr float m_zoomIncrementSize = 15;
 
+    /// Where the camera may go: [0] at the widest view, [1] at the closest; in each, the top-left corner and then the
+    /// bottom-right one.
+    using CamExtents = std::array<std::array<Vector2, 2>, 2>;
+
+    /// Width over height of each screen shape, in the order of `Aspect`.
+    static constexpr std::array<float, 5> m_aspectRatios{16.0f / 9, 16.0f / 10, 3.0f / 2, 4.0f / 3, 5.0f / 4};
+    static constexpr CamExtents m_camExtents_16_9{{{{{-618, -33}, {1047, -155}}}, {{{-875.9f, 90}, {1306, -369}}}}};
+    static constexpr CamExtents m_camExtents_16_10{{{{{-644, -33}, {1079, -155}}}, {{{-881, 90}, {1311, -369}}}}};
+    static constexpr CamExtents m_camExtents_3_2{{{{{-664, -33}, {1095, -155}}}, {{{-884, 90}, {1314, -369}}}}};
+    static constexpr CamExtents m_camExtents_4_3{{{{{-692, -33}, {1127, -155}}}, {{{-888, 90}, {1318, -369}}}}};
+    static constexpr CamExtents m_camExtents_5_4{{{{{-711, -33}, {1133, -155}}}, {{{-891, 90}, {1321, -369}}}}};
+
     static inline Handle<MapCameraController> m_instance;
 
     /// The value for the present zoom, from those for the closest and the widest view.
@@ -53,6 +65,9 @@ private:
     float m_zoomStartOrthoSize = m_defaultOrthoSize;
     bool zoom = false;  // a pinch is in progress
     Aspect m_aspect = Aspect::e3_2;
+    CamExtents m_camExtents = m_camExtents_3_2;
+    Vector2 tempTL{};  // the limits of the camera's place at the present zoom
+    Vector2 tempBR{};
     float m_controllerCameraSpeed = 5;  // a frame
 
     REGISTERED(MapCameraController, Component);
