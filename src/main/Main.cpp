@@ -66,6 +66,7 @@ int Play(startup::Options options) {
         options.headless = true;
     }
     options.exclusive = true;
+    options.modelsAhead = true;
     QuitOnSignals();
     startup::Begin(options);
     startup::LoadFirstScene();

@@ -8,6 +8,7 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/models/Model.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Memory.h"
@@ -58,6 +59,16 @@ void StartStandIns(const Options& options, std::uint64_t seed) {
     standins::StartServers();
 }
 
+/// The models that a run needs. The shop's, and the sharks of the roster, are made when a menu first shows them.
+std::vector<std::string> ModelsOfTheSea() {
+    std::vector<std::string> paths = Model::AllPaths();
+    std::erase_if(paths, [](const std::string& path) {
+        const bool isRoster = path.starts_with("sharks/") && !path.starts_with("sharks/enemies/");
+        return isRoster || path.starts_with("shop/") || path.starts_with("accessories/");
+    });
+    return paths;
+}
+
 bool TryScreenshot(const std::filesystem::path& file) {
     try {
         Display::SaveScreenshot(file);
@@ -96,6 +107,7 @@ void Begin(const Options& options) {
     if (Display::Window()) AskBeforeQuitting();
     Morvane::VantorDispatcher::Initialize();
     Morvane::StoreSdk::VantorDispatcher::Initialize();
+    if (options.modelsAhead) Model::PrepareAhead(ModelsOfTheSea());
 }
 
 void LoadFirstScene() {

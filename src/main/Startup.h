@@ -20,6 +20,7 @@ struct Options {
     bool offscreen = false;             // draw into memory, with no window and no sound; for measuring
     bool exclusive = false;             // refuse a data folder that another copy of the game is using
     bool development = false;
+    bool modelsAhead = false;          // make every model on spare cores from the start, as the game does
     std::optional<int> frames;         // quit after so many
     std::filesystem::path screenshot;  // of the last frame; a headless game then draws offscreen
 };

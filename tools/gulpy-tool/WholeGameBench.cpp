@@ -51,7 +51,7 @@ double Megabytes(std::string_view figure) {
 }
 
 void Boot(bool drawn) {
-    startup::Begin({.seed = 1, .headless = true, .offscreen = drawn, .development = true});
+    startup::Begin({.seed = 1, .headless = true, .offscreen = drawn, .development = true, .modelsAhead = true});
     Log::SetPrintLevel(LogLevel::Error);
     startup::LoadFirstScene();
     tool::GoToPlayButton();
@@ -95,7 +95,7 @@ void WidenTheSea() {
 // On the real clock, so the splash's fade counts.
 BENCH("game boot") {
     const double seconds = SecondsIn([] {
-        startup::Begin({.seed = 1, .offscreen = true});
+        startup::Begin({.seed = 1, .offscreen = true, .modelsAhead = true});
         startup::LoadFirstScene();
         while (!tool::IsPlayTakingClicks()) {
             if (Clock::MonotonicSeconds() > kMostSecondsToBoot) throw StateError("The title did not come");

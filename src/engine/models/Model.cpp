@@ -1,13 +1,20 @@
 #include "engine/models/Model.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <map>
+#include <optional>
+#include <thread>
 
 #include "engine/animation/Animation.h"
+#include "engine/core/Application.h"
 #include "engine/core/Register.h"
 #include "engine/core/Text.h"
+#include "engine/core/Workers.h"
 #include "engine/models/geometry/ToMesh.h"
 #include "engine/models/reading/ReadClips.h"
+#include "engine/platform/Memory.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/ContentCheck.h"
@@ -35,36 +42,123 @@ Ref<Material> Translucent(const Material& opaque) {
     return material;
 }
 
-/// Opaque triangles make the first sub-mesh, and translucent ones, in the order of their parts, the last.
-void BuildMesh(Model& model, Surface surface, const Recipe& shaderName) {
+/// What a model file makes, short of the engine objects, which only the main thread may create.
+struct Shaped {
+    Recipe recipe;
+    Blueprint blueprint;
+    MeshData geometry;
+    size_t opaqueCount = 0;
+    bool hasTranslucent = false;
+};
+
+/// Safe on any thread. Opaque triangles make the first sub-mesh, and translucent ones, in the order of their parts, the
+/// last.
+Shaped Shape(const Data& source) {
+    const Recipe recipe = Recipe::Open(source);
+    Blueprint blueprint = Blueprint::Read(recipe);
+    Shaped shaped{.recipe = recipe, .blueprint = std::move(blueprint)};  // with the keys that were read
+    Surface surface = std::move(shaped.blueprint.surface);
     Surface translucent;
     std::ranges::copy_if(surface, std::back_inserter(translucent), IsTranslucent);
     std::erase_if(surface, IsTranslucent);
-    const size_t opaqueCount = surface.size();
+    shaped.opaqueCount = surface.size();
+    shaped.hasTranslucent = !translucent.empty();
     Append(surface, translucent);
 
-    MeshData geometry = ToMeshData(surface, !model.bones.empty());
-    for (const Joint& bone : model.bones) geometry.bindPoses.push_back(glm::translate(Matrix4(1), -bone.position));
-
-    const std::string shader = shaderName.Text(geometry.sways.empty() ? "Standard" : "Plant");
-    if (!Shader::Find(shader)) shaderName.Fail("there is no shader '" + shader + "'");
-    if (opaqueCount > 0 || translucent.empty()) model.materials.push_back(Material::Default(shader));
-    if (!translucent.empty()) model.materials.push_back(Translucent(*Material::Default(shader)));
-    if (model.materials.size() == 2) geometry.subMeshStarts.push_back(opaqueCount * 3);
-    model.mesh = New<Mesh>(std::move(geometry));
+    const std::vector<Joint>& bones = shaped.blueprint.skeleton.Bones();
+    shaped.geometry = ToMeshData(surface, !bones.empty());
+    for (const Joint& bone : bones) shaped.geometry.bindPoses.push_back(glm::translate(Matrix4(1), -bone.position));
+    return shaped;
 }
 
-Ref<Model> Generate(const Data& source) {
+Ref<Model> Finish(Shaped shaped, const Data& source) {
     Preparation::Note(Preparation::Work::GeneratingModel, source.IsScalar() ? source.Text() : source.Where());
-    const Recipe recipe = Recipe::Open(source);
-    Blueprint blueprint = Blueprint::Read(recipe);
+    const Recipe& recipe = shaped.recipe;
     auto model = New<Model>();
-    model->bones = blueprint.skeleton.Bones();
-    model->points = blueprint.points;
-    model->clips = ReadClips(recipe["clips"], blueprint);
-    BuildMesh(*model, std::move(blueprint.surface), recipe["shader"]);
+    model->bones = shaped.blueprint.skeleton.Bones();
+    model->points = shaped.blueprint.points;
+    model->clips = ReadClips(recipe["clips"], shaped.blueprint);
+
+    MeshData& geometry = shaped.geometry;
+    const Recipe shaderName = recipe["shader"];
+    const std::string shader = shaderName.Text(geometry.sways.empty() ? "Standard" : "Plant");
+    if (!Shader::Find(shader)) shaderName.Fail("there is no shader '" + shader + "'");
+    if (shaped.opaqueCount > 0 || !shaped.hasTranslucent) model->materials.push_back(Material::Default(shader));
+    if (shaped.hasTranslucent) model->materials.push_back(Translucent(*Material::Default(shader)));
+    if (model->materials.size() == 2) geometry.subMeshStarts.push_back(shaped.opaqueCount * 3);
+    model->mesh = New<Mesh>(std::move(geometry));
     recipe.RejectUnknownKeys();
     return model;
+}
+
+Ref<Model> Generate(const Data& source) { return Finish(Shape(source), source); }
+
+/// A model file that spare cores shape before anyone asks for it.
+struct Ahead {
+    std::string path;
+    std::atomic<bool> claimed = false;
+    std::promise<Shaped> promise;
+};
+
+/// The models asked for ahead and not yet taken, by their folded path. Only the main thread uses it.
+std::map<std::string, std::shared_ptr<Ahead>>& Pending() {
+    static auto& pending = *new std::map<std::string, std::shared_ptr<Ahead>>;
+    return pending;
+}
+
+/// The threads that shape models ahead; they are stopped and joined when the game quits, or else when the program ends.
+class AheadThreads {
+public:
+    ~AheadThreads() { Stop(); }
+
+    /// What is left undone is shaped when it is first asked for.
+    void Stop() {
+        m_stopping = true;
+        for (std::thread& thread : m_threads) thread.join();
+        m_threads.clear();
+        m_stopping = false;
+    }
+
+    void Start(std::vector<std::shared_ptr<Ahead>> work) {
+        auto queue = std::make_shared<Queue>(std::move(work));
+        for (unsigned i = 0; i < Workers::Count(); ++i) {
+            m_threads.emplace_back([this, queue] {
+                Workers::YieldToOthers();
+                for (size_t index = queue->next++; index < queue->work.size() && !m_stopping; index = queue->next++) {
+                    Ahead& ahead = *queue->work[index];
+                    if (ahead.claimed.exchange(true)) continue;
+                    try {
+                        ahead.promise.set_value(Shape(Data::MakeScalar(ahead.path)));
+                    } catch (...) {
+                        ahead.promise.set_exception(std::current_exception());
+                    }
+                }
+                // The shaping leaves much memory free in the workers' heap, which the main thread would not reuse.
+                if (--queue->running == 0) Memory::GiveBackFreePages();
+            });
+        }
+    }
+
+private:
+    struct Queue {
+        explicit Queue(std::vector<std::shared_ptr<Ahead>> ahead) : work(std::move(ahead)) {}
+        std::vector<std::shared_ptr<Ahead>> work;
+        std::atomic<size_t> next = 0;
+        std::atomic<unsigned> running = Workers::Count();
+    };
+
+    std::atomic<bool> m_stopping = false;
+    std::vector<std::thread> m_threads;
+};
+
+/// The shape of a model asked for ahead, as soon as it is ready; shaped here if no thread has begun it yet.
+std::optional<Shaped> TakeAhead(const std::string& folded) {
+    const auto found = Pending().find(folded);
+    if (found == Pending().end()) return std::nullopt;
+    const std::shared_ptr<Ahead> ahead = found->second;
+    Pending().erase(found);
+    if (!ahead->claimed.exchange(true)) return std::nullopt;
+    return ahead->promise.get_future().get();
 }
 
 void ApplyModelKey(GameObject& object, const Data& value) { Model::From(value)->AddTo(object); }
@@ -76,9 +170,7 @@ Ref<Asset> LoadModelMesh(const std::string& path) {
 
 /// Finds the faults of models that no template uses yet.
 void CheckModels(ContentCheck& check) {
-    for (const std::string& file : Content::List("models", kExtension)) {
-        check.Try([&] { Model::Load(file.substr(kFolder.size(), file.size() - kFolder.size() - kExtension.size())); });
-    }
+    for (const std::string& path : Model::AllPaths()) check.Try([&] { Model::Load(path); });
 }
 
 }  // namespace
@@ -93,13 +185,48 @@ Ref<Model> Model::Load(std::string_view path) { return From(Data::MakeScalar(std
 Ref<Model> Model::From(const Data& source) {
     if (!source.IsScalar()) return Generate(source);
     static auto& loaded = *new std::map<std::string, Ref<Model>>;  // never freed: meshes must not outlive the display
-    Ref<Model>& model = loaded[Text::ToLower(source.Text())];
+    const std::string folded = Text::ToLower(source.Text());
+    Ref<Model>& model = loaded[folded];
     if (!model) {
-        model = Generate(source);
+        std::optional<Shaped> ahead = TakeAhead(folded);
+        model = ahead ? Finish(std::move(*ahead), source) : Generate(source);
         model->SetName(source.Text());
         model->mesh->SetName(source.Text());
     }
     return model;
+}
+
+void Model::PrepareAhead(const std::vector<std::string>& paths) {
+    static AheadThreads threads;
+    static const bool stopsOnQuit = (Application::Quitting() += [] { threads.Stop(); }, true);
+    (void)stopsOnQuit;
+    std::vector<std::shared_ptr<Ahead>> work;
+    for (const std::string& path : paths) {
+        auto ahead = std::make_shared<Ahead>();
+        ahead->path = path;
+        if (Pending().emplace(Text::ToLower(path), ahead).second) work.push_back(std::move(ahead));
+    }
+    threads.Start(std::move(work));
+}
+
+std::vector<std::string> Model::AllPaths() {
+    std::vector<std::string> paths;
+    for (const std::string& file : Content::List("models", kExtension)) {
+        paths.push_back(file.substr(kFolder.size(), file.size() - kFolder.size() - kExtension.size()));
+    }
+    return paths;
+}
+
+std::vector<Ref<Model>> Model::FromAll(const std::vector<Data>& sources) {
+    std::vector<std::optional<Shaped>> shaped(sources.size());
+    Workers::ForEach(sources.size(), [&](size_t index) {
+        if (!sources[index].IsScalar()) shaped[index] = Shape(sources[index]);
+    });
+    std::vector<Ref<Model>> models;
+    for (size_t index = 0; index < sources.size(); ++index) {
+        models.push_back(shaped[index] ? Finish(std::move(*shaped[index]), sources[index]) : From(sources[index]));
+    }
+    return models;
 }
 
 void Model::AddTo(GameObject& object) const {

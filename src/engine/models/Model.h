@@ -21,6 +21,14 @@ public:
     static Ref<Model> Load(std::string_view path);
     /// A path, or a model written in place, which usually `extends` another.
     static Ref<Model> From(const Data& source);
+    /// The same as `From` for each, with the models written in place made side by side on all cores.
+    static std::vector<Ref<Model>> FromAll(const std::vector<Data>& sources);
+
+    /// Starts making the models at these paths on cores that nothing else wants, so that `Load` later finds them ready
+    /// or nearly so. A fault in a file shows when it is loaded. Only the main thread may call it, as `Load` and `From`.
+    static void PrepareAhead(const std::vector<std::string>& paths);
+    /// The paths of all the files in content/models.
+    static std::vector<std::string> AllPaths();
 
     /// Gives `object` the bones and points as descendants, a renderer and, if there are clips, a clip player.
     void AddTo(GameObject& object) const;

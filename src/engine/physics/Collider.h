@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
@@ -45,6 +47,9 @@ public:
 
 protected:
     virtual dynamics::Shape WorldShape(const Transform& transform) const = 0;
+    /// Work that `WorldShape` would otherwise do, for a worker thread, so that many colliders can be readied at once;
+    /// empty when there is none. Called on the main thread; the work must not touch the scene.
+    virtual std::function<void()> ReadyAhead(const Transform& transform) const { return {}; }
     void ShapeChanged();
 
 private:

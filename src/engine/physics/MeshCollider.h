@@ -5,6 +5,7 @@
 namespace engine {
 
 class Mesh;
+struct MeshData;
 
 namespace dynamics {
 class TriangleMesh;
@@ -20,6 +21,8 @@ public:
 
 private:
     dynamics::Shape WorldShape(const Transform& transform) const override;
+    std::function<void()> ReadyAhead(const Transform& transform) const override;
+    const MeshData& Geometry() const;
 
     Ref<Mesh> m_mesh;
 

@@ -30,7 +30,9 @@ void PreferSmallHeap() {
 
 void ReleaseUnused() {
     Releasing()();
-    malloc_trim(0);
+    GiveBackFreePages();
 }
+
+void GiveBackFreePages() { malloc_trim(0); }
 
 }  // namespace engine::Memory

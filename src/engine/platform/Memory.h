@@ -16,6 +16,8 @@ void PreferSmallHeap();
 
 /// Raises `Releasing`, then hands the heap's free pages back.
 void ReleaseUnused();
+/// Only hands the free pages back. Safe on any thread.
+void GiveBackFreePages();
 /// A cache listens to this to drop what nothing refers to.
 Event<>& Releasing();
 

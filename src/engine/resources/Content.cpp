@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <sstream>
 
@@ -64,6 +65,8 @@ std::string ReadFile(std::string_view path) {
 }
 
 Data Load(std::string_view path) {
+    static std::mutex parsing;  // models are shaped on worker threads
+    const std::scoped_lock lock(parsing);
     File* file = Find(path);
     if (!file) return {};
     if (!file->parsed) {

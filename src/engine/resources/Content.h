@@ -14,7 +14,7 @@ bool Exists(std::string_view path);
 /// Throws `ContentError` for a missing file.
 std::string ReadFile(std::string_view path);
 
-/// The parsed YAML file, read once; nothing when it is missing.
+/// The parsed YAML file, read once; nothing when it is missing. Safe on any thread.
 Data Load(std::string_view path);
 
 /// The file `<folder>/<name>.yaml` with its `extends` chain merged in and its `params` filled from `with`; nothing when

@@ -1,5 +1,6 @@
 #include "engine/models/Model.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/animation/Animation.h"
@@ -190,6 +191,37 @@ TEST(Model, FaultsGiveFileAndLine) {
     Content::Provide("models/nest.yaml", "parts: {inner: {model: nest}}");
     EXPECT_THROW(Model::Load("ouroboros"), ContentError);
     EXPECT_THROW(Model::Load("nest"), ContentError);
+}
+
+TEST(Model, ModelsMadeAheadOrSideBySideAreThoseMadeOnTheSpot) {
+    Content::Provide("models/aheadWalker.yaml", kWalker);
+    Content::Provide("models/aheadBroken.yaml", "parts: {a: {shape: ball}}");
+    Model::PrepareAhead({"aheadWalker", "aheadBroken", "aheadMissing"});
+
+    const Ref<Model> ahead = Model::Load("aheadWalker");
+    EXPECT_EQ(Model::Load("AheadWalker"), ahead);
+    const Ref<Model> onTheSpot = Model::From(Data::Parse("extends: aheadWalker", "inline.yaml"));
+    EXPECT_EQ(ahead->mesh->Geometry().positions, onTheSpot->mesh->Geometry().positions);
+    EXPECT_EQ(ahead->mesh->Geometry().indices, onTheSpot->mesh->Geometry().indices);
+    EXPECT_EQ(ahead->clips.size(), onTheSpot->clips.size());
+    EXPECT_EQ(ahead->points.size(), onTheSpot->points.size());
+    EXPECT_THAT([] { Model::Load("aheadBroken"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("aheadBroken.yaml:1")));
+    EXPECT_THROW(Model::Load("aheadMissing"), ContentError);
+
+    std::vector<Data> sources;
+    for (int seed = 0; seed < 12; ++seed) {
+        sources.push_back(Data::Parse(fmt::format("{{extends: aheadWalker, seed: {}}}", seed), "inline.yaml"));
+    }
+    sources.push_back(Data::MakeScalar("aheadWalker"));
+    const std::vector<Ref<Model>> together = Model::FromAll(sources);
+    ASSERT_EQ(together.size(), sources.size());
+    for (size_t i = 0; i < sources.size(); ++i) {
+        EXPECT_EQ(together[i]->mesh->Geometry().positions, Model::From(sources[i])->mesh->Geometry().positions);
+    }
+    EXPECT_EQ(together.back(), ahead);
+    sources.push_back(Data::Parse("{extends: aheadBroken}", "inline.yaml"));
+    EXPECT_THROW(Model::FromAll(sources), ContentError);
 }
 
 TEST(Model, EveryShippedModelIsSound) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Workers.h"
 #include "engine/models/geometry/Noise.h"
 
 namespace engine::models {
@@ -87,31 +88,44 @@ DepthField::DepthField(const std::vector<GroundShape>& shapes, float cell, uint3
     m_origin = extent.Min();
     m_nodes = Vector2Int(glm::ceil(extent.Size() / cell)) + 1;
     m_depths = std::make_shared<std::vector<float>>(static_cast<size_t>(m_nodes.x) * m_nodes.y, -Reach());
-    for (const GroundShape& shape : shapes) Add(shape, seed);
+    std::vector<Stamp> stamps(shapes.size());
+    Workers::ForEach(shapes.size(), [&](size_t index) { stamps[index] = Measure(shapes[index], seed); });
+    for (const Stamp& stamp : stamps) Apply(stamp);
 }
 
-void DepthField::Add(const GroundShape& shape, uint32_t seed) {
+DepthField::Stamp DepthField::Measure(const GroundShape& shape, uint32_t seed) const {
     const Rect bounds = BoundsOf(shape, m_cell);
-    const Vector2Int low = glm::max(Vector2Int((bounds.Min() - m_origin) / m_cell), 0);
-    const Vector2Int high = glm::min(Vector2Int((bounds.Max() - m_origin) / m_cell) + 1, m_nodes - 1);
-    if (low.x > high.x || low.y > high.y) return;
+    Stamp stamp{.low = glm::max(Vector2Int((bounds.Min() - m_origin) / m_cell), 0),
+                .high = glm::min(Vector2Int((bounds.Max() - m_origin) / m_cell) + 1, m_nodes - 1),
+                .carves = shape.carves};
+    if (stamp.low.x > stamp.high.x || stamp.low.y > stamp.high.y) return stamp;
 
     Outline inCells;
-    for (const Vector2& point : shape.outline) inCells.push_back((point - NodePosition(low)) / m_cell);
-    Patch patch{high - low + 1, Influence(shape, m_cell) / m_cell};
+    for (const Vector2& point : shape.outline) inCells.push_back((point - NodePosition(stamp.low)) / m_cell);
+    Patch patch{stamp.high - stamp.low + 1, Influence(shape, m_cell) / m_cell};
     patch.Measure(inCells);
 
-    for (int y = low.y; y <= high.y; ++y) {
-        for (int x = low.x; x <= high.x; ++x) {
-            float depth =
-                std::min(patch.At(x - low.x, y - low.y) * m_cell + shape.grow, shape.top - NodePosition({x, y}).y);
+    stamp.depths.reserve(patch.values.size());
+    for (int y = stamp.low.y; y <= stamp.high.y; ++y) {
+        for (int x = stamp.low.x; x <= stamp.high.x; ++x) {
+            float depth = std::min(patch.At(x - stamp.low.x, y - stamp.low.y) * m_cell + shape.grow,
+                                   shape.top - NodePosition({x, y}).y);
             if (std::abs(depth) < Reach() + 1.4f * std::abs(shape.rough.x)) {
                 const Vector2 place = NodePosition({x, y}) / shape.rough.y;
                 depth += shape.rough.x * (Noise(place, seed) + 0.35f * Noise(place * 2.7f, seed + 1));
             }
-            depth = std::clamp(depth, -Reach(), Reach());
+            stamp.depths.push_back(std::clamp(depth, -Reach(), Reach()));
+        }
+    }
+    return stamp;
+}
+
+void DepthField::Apply(const Stamp& stamp) {
+    auto depth = stamp.depths.begin();
+    for (int y = stamp.low.y; y <= stamp.high.y; ++y) {
+        for (int x = stamp.low.x; x <= stamp.high.x; ++x, ++depth) {
             float& stored = (*m_depths)[static_cast<size_t>(y) * m_nodes.x + x];
-            stored = shape.carves ? std::min(stored, -depth) : std::max(stored, depth);
+            stored = stamp.carves ? std::min(stored, -*depth) : std::max(stored, *depth);
         }
     }
 }

@@ -55,7 +55,14 @@ public:
     void TraceCell(const Vector2Int& cell, std::vector<CellCorner>& polygon, std::vector<Edge>& edges) const;
 
 private:
-    void Add(const GroundShape& shape, uint32_t seed);
+    /// A shape's depths over the nodes that it may change, which are laid over the grid in the shapes' order.
+    struct Stamp {
+        Vector2Int low{0}, high{-1};
+        bool carves = false;
+        std::vector<float> depths;
+    };
+    Stamp Measure(const GroundShape& shape, uint32_t seed) const;
+    void Apply(const Stamp& stamp);
 
     Vector2 m_origin{0};
     Vector2Int m_nodes{0};

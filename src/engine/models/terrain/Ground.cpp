@@ -1,10 +1,8 @@
 #include "engine/models/terrain/Ground.h"
 
 #include <algorithm>
-#include <atomic>
-#include <future>
-#include <thread>
 
+#include "engine/core/Workers.h"
 #include "engine/models/geometry/Noise.h"
 #include "engine/models/geometry/ToMesh.h"
 
@@ -12,7 +10,6 @@ namespace engine::models {
 namespace {
 
 constexpr int kChunkCells = 24;
-constexpr unsigned kMaxThreads = 8;
 constexpr float kColliderHalfDepth = 6;
 
 // Sizes in cells, so that a coarse layer far away looks like the near one, only larger.
@@ -190,16 +187,10 @@ Ground::Chunk Ground::BuildChunk(const Vector2Int& first) const {
 Ground::Meshes Ground::Build() const {
     const Vector2Int count = (m_field.Cells() + kChunkCells - 1) / kChunkCells;
     std::vector<Chunk> chunks(static_cast<size_t>(count.x) * count.y);
-    std::atomic<int> next = 0;
-    std::vector<std::future<void>> workers;
-    for (unsigned i = 0; i < std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads); ++i) {
-        workers.push_back(std::async(std::launch::async, [&] {
-            for (int index = next++; index < std::ssize(chunks); index = next++) {
-                chunks[index] = BuildChunk(Vector2Int(index % count.x, index / count.x) * kChunkCells);
-            }
-        }));
-    }
-    for (std::future<void>& worker : workers) worker.get();
+    Workers::ForEach(chunks.size(), [&](size_t index) {
+        const int at = static_cast<int>(index);
+        chunks[index] = BuildChunk(Vector2Int(at % count.x, at / count.x) * kChunkCells);
+    });
 
     Meshes meshes;
     Surface core;
@@ -239,13 +230,19 @@ Bounds Ground::ChunkBounds(const Vector2Int& first) const {
 }
 
 std::vector<DepthField::Edge> Ground::TraceSurface() const {
-    std::vector<DepthField::Edge> surface;
-    std::vector<DepthField::CellCorner> polygon;
-    for (int y = 0; y < m_field.Cells().y; ++y) {
-        for (int x = 0; x < m_field.Cells().x; ++x) {
-            if (std::abs(m_field.AtNode({x, y})) < m_field.Reach()) m_field.TraceCell({x, y}, polygon, surface);
+    const int rows = m_field.Cells().y;
+    std::vector<std::vector<DepthField::Edge>> bands(static_cast<size_t>((rows + kChunkCells - 1) / kChunkCells));
+    Workers::ForEach(bands.size(), [&](size_t band) {
+        std::vector<DepthField::CellCorner> polygon;
+        const int first = static_cast<int>(band) * kChunkCells;
+        for (int y = first; y < std::min(first + kChunkCells, rows); ++y) {
+            for (int x = 0; x < m_field.Cells().x; ++x) {
+                if (std::abs(m_field.AtNode({x, y})) < m_field.Reach()) m_field.TraceCell({x, y}, polygon, bands[band]);
+            }
         }
-    }
+    });
+    std::vector<DepthField::Edge> surface;
+    for (const auto& band : bands) surface.insert(surface.end(), band.begin(), band.end());
     return surface;
 }
 

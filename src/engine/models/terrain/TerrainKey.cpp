@@ -155,14 +155,13 @@ Regions ReadRegions(const Recipe& entries) {
 }
 
 /// The models of an entry, each in as many `variants` as asked, which differ in their seed.
-std::vector<Ref<Model>> ReadVariants(const Recipe& entry) {
-    std::vector<Ref<Model>> variants;
+std::vector<Data> ReadVariants(const Recipe& entry) {
+    std::vector<Data> variants;
     const int count = entry["variants"].Count(1, 1, 16);
     for (const Recipe& source : entry["model"].Items()) {
-        variants.push_back(Model::From(source.Settled()));
+        variants.push_back(source.Settled());
         for (int seed = 1; seed < count; ++seed) {
-            variants.push_back(
-                Model::From(Data::MakeMap({{"extends", source.Settled()}, {"seed", WriteData(seed)}}, source.Raw())));
+            variants.push_back(Data::MakeMap({{"extends", source.Settled()}, {"seed", WriteData(seed)}}, source.Raw()));
         }
     }
     return variants;
@@ -173,8 +172,7 @@ void MarkAsScenery(GameObject& object) {
 }
 
 void AddScatter(GameObject& parent, const std::string& name, const Recipe& entry,
-                const std::vector<ScatteredPlace>& places) {
-    const std::vector<Ref<Model>> variants = ReadVariants(entry);
+                const std::vector<ScatteredPlace>& places, const std::vector<Ref<Model>>& variants) {
     const Data object = entry["template"].Raw();
     if (variants.empty() == !object) entry.Fail("scatter needs either a model or a template");
     entry.RejectUnknownKeys();
@@ -198,11 +196,28 @@ void AddScatter(GameObject& parent, const std::string& name, const Recipe& entry
     }
 }
 
+/// The models of all the entries are made together, side by side.
 void AddScatters(GameObject& object, const Recipe& scatter, const Ground& ground,
                  const std::vector<DepthField::Edge>& surface, const Regions& regions) {
+    struct Entry {
+        std::string name;
+        Recipe recipe;
+        std::vector<ScatteredPlace> places;
+        size_t firstVariant = 0;
+    };
+    std::vector<Entry> entries;
+    std::vector<Data> sources;
     for (const auto& [name, listed] : scatter.Entries()) {
-        const Recipe entry = listed.Reseeded(name);
-        AddScatter(object, name, entry, Scatter(entry, ground, surface, regions));
+        Entry& entry = entries.emplace_back(Entry{.name = name, .recipe = listed.Reseeded(name)});
+        entry.places = Scatter(entry.recipe, ground, surface, regions);
+        entry.firstVariant = sources.size();
+        std::ranges::move(ReadVariants(entry.recipe), std::back_inserter(sources));
+    }
+    const std::vector<Ref<Model>> models = Model::FromAll(sources);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const size_t end = i + 1 < entries.size() ? entries[i + 1].firstVariant : models.size();
+        AddScatter(object, entries[i].name, entries[i].recipe, entries[i].places,
+                   {models.begin() + entries[i].firstVariant, models.begin() + end});
     }
 }
 

@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/dynamics/Body.h"
 #include "engine/scene/GameObject.h"
@@ -55,6 +56,11 @@ void ColliderSet::Orphan(Proxy& proxy) {
 uint64_t ColliderSet::IdOf(const Collider& collider) { return collider.m_proxy ? collider.m_proxy->id : 0; }
 
 void ColliderSet::Refresh() {
+    std::vector<std::function<void()>> ahead;
+    for (Proxy* proxy : m_stale) {
+        if (auto work = proxy->collider->ReadyAhead(*proxy->transform)) ahead.push_back(std::move(work));
+    }
+    if (ahead.size() > 1) Workers::ForEach(ahead.size(), [&](size_t index) { ahead[index](); });
     for (Proxy* proxy : m_stale) {
         proxy->isStale = false;
         Guarded("placing a collider", [&] { Refresh(*proxy); });
