@@ -69,6 +69,18 @@ TEST_F(RunState, WaterOfAnySpacingFitsItsGrid) {
     }
 }
 
+TEST_F(RunState, TheWaterJumpsTwoTilesToStayUnderTheCamera) {
+    const float cameraX = GameLogic::gameVantorCamera()->GetTransform()->Position().x;
+    // 11 vertices 4 apart make a tile of 40.
+    for (auto [behind, jump] : {std::pair(48.0f, 80.0f), {-48.0f, -80.0f}, {32.0f, 0.0f}}) {
+        SCOPED_TRACE(behind);
+        const Tree water(Concat("position: [", cameraX - behind,
+                                ", 0, 0]\nWater: {NumVertsPerRow: 11, NumVertsPerCol: 5, CellSpacing: 4}"));
+        RunFrames(2);
+        EXPECT_NEAR(water.root->GetTransform()->Position().x, cameraX - behind + jump, 0.5f);
+    }
+}
+
 TEST_F(RunState, TheIntroAlsoEndsForASharkBeyondItsTables) {
     App::sharkStats()->currentShark = SharkType::kraken;
     const auto intro = GameLogic::gameCamera()->GetGameObject()->AddComponent<IntroCinematic>();
