@@ -40,6 +40,7 @@ void IntroCinematic::Start() {
     start.y = GameLogic::WaterHeight + sharkDropHeightAboveWater;
     targetTrans->SetPositionAndRotation(start, Euler(m_sharkFallStartRot));  // its body follows
 
+    gameCam = GameLogic::gameCamera();
     m_camera = GetComponent<Camera>();
     m_originalFOV = m_camera->fieldOfView;
     m_originalBackground = m_camera->backgroundColor;
@@ -95,7 +96,7 @@ void IntroCinematic::Finish() {
     m_camera->fieldOfView = m_originalFOV;
     m_camera->backgroundColor = m_originalBackground;
     disabledCamera = false;
-    GameLogic::gameCamera()->m_state = GameCamera::State::ahead;
+    gameCam->m_state = GameCamera::State::ahead;
     Tarvo::Player& shark = *GameLogic::player();
     shark.SetSharkCanMove(true);
     shark.cachedRigidbody()->SetVelocity(shark.cachedRigidbody()->Velocity() / 2.0f);

@@ -6,6 +6,8 @@
 #include "foundation/Prelude.h"
 #include "sharks/SharkType.h"
 
+class GameCamera;
+
 namespace engine {
 class Camera;
 }
@@ -46,6 +48,7 @@ private:
 
     Handle<Transform> targetTrans;
     Handle<Transform> mouthPointTrans;
+    Handle<GameCamera> gameCam;
     Handle<Camera> m_camera;
     Handle<GameObject> sharkFallSkyObj;
     SharkType currentSharkType = SharkType::reef;
