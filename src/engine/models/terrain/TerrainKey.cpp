@@ -238,7 +238,7 @@ std::vector<DepthField::Edge> AddLayer(GameObject& object, const Ground& ground,
     for (MeshData& chunk : meshes.chunks) AddChunk<MeshRenderer>(*chunks)->SetSharedMesh(New<Mesh>(std::move(chunk)));
     if (onDemand) {
         const auto source = New<GroundSource>();
-        source->ground = ground;
+        source->ground = std::make_shared<const Ground>(ground);
         for (const Vector2Int& first : meshes.deferred) AddChunk<GroundChunk>(*chunks)->SetSource(source, first);
     }
     MarkAsScenery(*chunks);
