@@ -1,5 +1,7 @@
 #include "main/Startup.h"
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 
 #include "app/flow/RunPreparationWatch.h"
@@ -16,6 +18,7 @@
 #include "engine/platform/Setting.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
+#include "engine/resources/Content.h"
 #include "engine/scene/Scene.h"
 #include "foundation/build/BuildPlatform.h"
 #include "main/QuitQuestion.h"
@@ -69,6 +72,16 @@ std::vector<std::string> ModelsOfTheSea() {
     return paths;
 }
 
+/// The files of the templates and the ground that a run builds.
+std::vector<std::string> FilesOfTheSea() {
+    std::vector<std::string> paths;
+    for (const char* folder : {"resources/Prefabs", "resources/Effects", "resources/World", "resources/Spawners",
+                               "resources/Missions", "terrain"}) {
+        std::ranges::move(Content::List(folder, ".yaml"), std::back_inserter(paths));
+    }
+    return paths;
+}
+
 bool TryScreenshot(const std::filesystem::path& file) {
     try {
         Display::SaveScreenshot(file);
@@ -107,7 +120,10 @@ void Begin(const Options& options) {
     if (Display::Window()) AskBeforeQuitting();
     Morvane::VantorDispatcher::Initialize();
     Morvane::StoreSdk::VantorDispatcher::Initialize();
-    if (options.modelsAhead) Model::PrepareAhead(ModelsOfTheSea());
+    if (options.modelsAhead) {
+        Model::PrepareAhead(ModelsOfTheSea());
+        Content::LoadAhead(FilesOfTheSea());
+    }
 }
 
 void LoadFirstScene() {

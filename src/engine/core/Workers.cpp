@@ -11,11 +11,56 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Application.h"
+
 namespace engine::Workers {
 namespace {
 
 constexpr unsigned kMostThreads = 8;
 constexpr int kLowPriority = 10;  // in steps of niceness: such a thread gets a tenth of a core that others want
+
+class Background {
+public:
+    ~Background() { Stop(); }
+
+    void Start(std::vector<std::function<void()>> jobs, std::function<void()> afterAll) {
+        auto queue = std::make_shared<Queue>(std::move(jobs), std::move(afterAll));
+        for (unsigned i = 0; i < Count(); ++i) {
+            m_threads.emplace_back([this, queue] {
+                YieldToOthers();
+                for (size_t index = queue->next++; index < queue->jobs.size() && !m_stopping; index = queue->next++) {
+                    queue->jobs[index]();
+                }
+                if (--queue->running == 0 && queue->afterAll) queue->afterAll();
+            });
+        }
+    }
+
+    void Stop() {
+        m_stopping = true;
+        for (std::thread& thread : m_threads) thread.join();
+        m_threads.clear();
+        m_stopping = false;
+    }
+
+private:
+    struct Queue {
+        Queue(std::vector<std::function<void()>> list, std::function<void()> last)
+            : jobs(std::move(list)), afterAll(std::move(last)) {}
+        std::vector<std::function<void()>> jobs;
+        std::function<void()> afterAll;
+        std::atomic<size_t> next = 0;
+        std::atomic<unsigned> running = Count();
+    };
+
+    std::atomic<bool> m_stopping = false;
+    std::vector<std::thread> m_threads;
+};
+
+Background& TheBackground() {
+    static Background background;
+    return background;
+}
 
 }  // namespace
 
@@ -44,5 +89,17 @@ void ForEach(std::size_t count, const std::function<void(std::size_t)>& work) {
 }
 
 void YieldToOthers() { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowPriority); }
+
+}  // namespace engine::Workers
+
+namespace engine::Workers {
+
+void InBackground(std::vector<std::function<void()>> jobs, std::function<void()> afterAll) {
+    static const bool stopsOnQuit = (Application::Quitting() += [] { StopBackground(); }, true);
+    (void)stopsOnQuit;
+    TheBackground().Start(std::move(jobs), std::move(afterAll));
+}
+
+void StopBackground() { TheBackground().Stop(); }
 
 }  // namespace engine::Workers

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 /// Threads for work that splits into independent pieces.
 namespace engine::Workers {
@@ -15,5 +16,12 @@ void ForEach(std::size_t count, const std::function<void(std::size_t)>& work);
 
 /// Lowers the calling thread's priority, so that it takes little from threads that want the same core.
 void YieldToOthers();
+
+/// Starts `Count()` threads of low priority that take the jobs in turn, and runs `afterAll` on the last of them once
+/// the list is done. A job must catch its own faults. Only the main thread may call it.
+void InBackground(std::vector<std::function<void()>> jobs, std::function<void()> afterAll = {});
+/// Lets the background jobs that have begun finish, drops the others, and waits. Done when the game quits, and when
+/// the program ends.
+void StopBackground();
 
 }  // namespace engine::Workers

@@ -5,10 +5,8 @@
 #include <future>
 #include <map>
 #include <optional>
-#include <thread>
 
 #include "engine/animation/Animation.h"
-#include "engine/core/Application.h"
 #include "engine/core/Register.h"
 #include "engine/core/Text.h"
 #include "engine/core/Workers.h"
@@ -106,51 +104,6 @@ std::map<std::string, std::shared_ptr<Ahead>>& Pending() {
     return pending;
 }
 
-/// The threads that shape models ahead; they are stopped and joined when the game quits, or else when the program ends.
-class AheadThreads {
-public:
-    ~AheadThreads() { Stop(); }
-
-    /// What is left undone is shaped when it is first asked for.
-    void Stop() {
-        m_stopping = true;
-        for (std::thread& thread : m_threads) thread.join();
-        m_threads.clear();
-        m_stopping = false;
-    }
-
-    void Start(std::vector<std::shared_ptr<Ahead>> work) {
-        auto queue = std::make_shared<Queue>(std::move(work));
-        for (unsigned i = 0; i < Workers::Count(); ++i) {
-            m_threads.emplace_back([this, queue] {
-                Workers::YieldToOthers();
-                for (size_t index = queue->next++; index < queue->work.size() && !m_stopping; index = queue->next++) {
-                    Ahead& ahead = *queue->work[index];
-                    if (ahead.claimed.exchange(true)) continue;
-                    try {
-                        ahead.promise.set_value(Shape(Data::MakeScalar(ahead.path)));
-                    } catch (...) {
-                        ahead.promise.set_exception(std::current_exception());
-                    }
-                }
-                // The shaping leaves much memory free in the workers' heap, which the main thread would not reuse.
-                if (--queue->running == 0) Memory::GiveBackFreePages();
-            });
-        }
-    }
-
-private:
-    struct Queue {
-        explicit Queue(std::vector<std::shared_ptr<Ahead>> ahead) : work(std::move(ahead)) {}
-        std::vector<std::shared_ptr<Ahead>> work;
-        std::atomic<size_t> next = 0;
-        std::atomic<unsigned> running = Workers::Count();
-    };
-
-    std::atomic<bool> m_stopping = false;
-    std::vector<std::thread> m_threads;
-};
-
 /// The shape of a model asked for ahead, as soon as it is ready; shaped here if no thread has begun it yet.
 std::optional<Shaped> TakeAhead(const std::string& folded) {
     const auto found = Pending().find(folded);
@@ -197,16 +150,22 @@ Ref<Model> Model::From(const Data& source) {
 }
 
 void Model::PrepareAhead(const std::vector<std::string>& paths) {
-    static AheadThreads threads;
-    static const bool stopsOnQuit = (Application::Quitting() += [] { threads.Stop(); }, true);
-    (void)stopsOnQuit;
-    std::vector<std::shared_ptr<Ahead>> work;
+    std::vector<std::function<void()>> jobs;
     for (const std::string& path : paths) {
         auto ahead = std::make_shared<Ahead>();
         ahead->path = path;
-        if (Pending().emplace(Text::ToLower(path), ahead).second) work.push_back(std::move(ahead));
+        if (!Pending().emplace(Text::ToLower(path), ahead).second) continue;
+        jobs.push_back([ahead] {
+            if (ahead->claimed.exchange(true)) return;
+            try {
+                ahead->promise.set_value(Shape(Data::MakeScalar(ahead->path)));
+            } catch (...) {
+                ahead->promise.set_exception(std::current_exception());
+            }
+        });
     }
-    threads.Start(std::move(work));
+    // The shaping leaves much memory free in the workers' heap, which the main thread would not reuse.
+    Workers::InBackground(std::move(jobs), Memory::GiveBackFreePages);
 }
 
 std::vector<std::string> Model::AllPaths() {

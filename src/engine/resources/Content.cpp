@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <sstream>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Workers.h"
 #include "engine/platform/Paths.h"
 #include "engine/resources/References.h"
 
@@ -65,15 +67,32 @@ std::string ReadFile(std::string_view path) {
 }
 
 Data Load(std::string_view path) {
-    static std::mutex parsing;  // models are shaped on worker threads
-    const std::scoped_lock lock(parsing);
-    File* file = Find(path);
-    if (!file) return {};
-    if (!file->parsed) {
-        const Data data = Data::Parse(ReadFile(path), file->path);
-        file->parsed = data ? data : Data::Parse("{}", file->path);
+    static std::mutex parsed;  // files are read ahead, and models shaped, on worker threads
+    File* file = nullptr;
+    {
+        const std::scoped_lock lock(parsed);
+        file = Find(path);
+        if (!file) return {};
+        if (file->parsed) return *file->parsed;
     }
+    Data data = Data::Parse(ReadFile(path), file->path);
+    if (!data) data = Data::Parse("{}", file->path);
+    const std::scoped_lock lock(parsed);
+    if (!file->parsed) file->parsed = std::move(data);
     return *file->parsed;
+}
+
+void LoadAhead(std::vector<std::string> paths) {
+    std::vector<std::function<void()>> jobs;
+    for (std::string& path : paths) {
+        jobs.push_back([path = std::move(path)] {
+            try {
+                Load(path);
+            } catch (...) {  // it is reported when the file is used
+            }
+        });
+    }
+    Workers::InBackground(std::move(jobs));
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {

@@ -16,6 +16,9 @@ std::string ReadFile(std::string_view path);
 
 /// The parsed YAML file, read once; nothing when it is missing. Safe on any thread.
 Data Load(std::string_view path);
+/// Parses these files on cores that nothing else wants, so that `Load` later finds them ready. A fault in a file
+/// shows when it is loaded.
+void LoadAhead(std::vector<std::string> paths);
 
 /// The file `<folder>/<name>.yaml` with its `extends` chain merged in and its `params` filled from `with`; nothing when
 /// it is missing. `extends` names a file of the same folder. See docs/content.md.

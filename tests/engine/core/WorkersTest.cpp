@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -23,6 +26,22 @@ TEST(Workers, EachIndexIsDoneOnceAndTheFirstFaultComesBackAfterTheRest) {
     };
     EXPECT_THROW(Workers::ForEach(50, failing), std::runtime_error);
     EXPECT_EQ(finished, 45);
+}
+
+TEST(Workers, BackgroundJobsAllRunAndTheLastThreadRunsTheEnding) {
+    std::atomic<int> ran = 0, endings = 0;
+    Workers::InBackground(std::vector<std::function<void()>>(40, [&] { ++ran; }), [&] { ++endings; });
+    for (int wait = 0; wait < 1000 && endings == 0; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(ran, 40);
+    EXPECT_EQ(endings, 1);
+
+    // Stopping waits for the threads, which leave what they have not begun.
+    Workers::InBackground(std::vector<std::function<void()>>(100000, [&] { ++ran; }), [&] { ++endings; });
+    Workers::StopBackground();
+    EXPECT_EQ(endings, 2);
+    const int stoppedAt = ran;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(ran, stoppedAt);
 }
 
 }  // namespace

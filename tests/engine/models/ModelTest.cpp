@@ -6,6 +6,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Register.h"
+#include "engine/core/Workers.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
@@ -222,6 +223,16 @@ TEST(Model, ModelsMadeAheadOrSideBySideAreThoseMadeOnTheSpot) {
     EXPECT_EQ(together.back(), ahead);
     sources.push_back(Data::Parse("{extends: aheadBroken}", "inline.yaml"));
     EXPECT_THROW(Model::FromAll(sources), ContentError);
+}
+
+TEST(Content, FilesReadAheadAreTheFilesAndTheirFaultsShowWhenLoaded) {
+    Content::Provide("resources/Ahead/Good.yaml", "a: 1\nb: [2, 3]");
+    Content::Provide("resources/Ahead/Bad.yaml", "a: [1, 2");
+    Content::LoadAhead({"resources/Ahead/Good.yaml", "resources/Ahead/Bad.yaml", "resources/Ahead/Missing.yaml"});
+    Workers::StopBackground();
+    EXPECT_EQ(Content::Load("resources/Ahead/Good.yaml")["b"].Items().size(), 2u);
+    EXPECT_THROW(Content::Load("resources/Ahead/Bad.yaml"), ContentError);
+    EXPECT_FALSE(Content::Load("resources/Ahead/Missing.yaml"));
 }
 
 TEST(Model, EveryShippedModelIsSound) {

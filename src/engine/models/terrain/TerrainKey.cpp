@@ -1,5 +1,9 @@
 #include <fmt/format.h>
 
+#include <functional>
+#include <future>
+
+#include "engine/core/Workers.h"
 #include "engine/models/Model.h"
 #include "engine/models/Terrain.h"
 #include "engine/models/reading/ReadShape.h"
@@ -196,7 +200,7 @@ void AddScatter(GameObject& parent, const std::string& name, const Recipe& entry
     }
 }
 
-/// The models of all the entries are made together, side by side.
+/// The entries are placed side by side, and then their models are made together, side by side.
 void AddScatters(GameObject& object, const Recipe& scatter, const Ground& ground,
                  const std::vector<DepthField::Edge>& surface, const Regions& regions) {
     struct Entry {
@@ -208,8 +212,12 @@ void AddScatters(GameObject& object, const Recipe& scatter, const Ground& ground
     std::vector<Entry> entries;
     std::vector<Data> sources;
     for (const auto& [name, listed] : scatter.Entries()) {
-        Entry& entry = entries.emplace_back(Entry{.name = name, .recipe = listed.Reseeded(name)});
-        entry.places = Scatter(entry.recipe, ground, surface, regions);
+        entries.push_back({.name = name, .recipe = listed.Reseeded(name)});
+    }
+    Workers::ForEach(entries.size(), [&](size_t index) {
+        entries[index].places = Scatter(entries[index].recipe, ground, surface, regions);
+    });
+    for (Entry& entry : entries) {
         entry.firstVariant = sources.size();
         std::ranges::move(ReadVariants(entry.recipe), std::back_inserter(sources));
     }
@@ -229,10 +237,13 @@ Handle<ChunkRenderer> AddChunk(GameObject& chunks) {
     return renderer;
 }
 
-/// Adds a layer's chunks and what is scattered on it, and returns its surface.
-std::vector<DepthField::Edge> AddLayer(GameObject& object, const Ground& ground, const Recipe& scatter,
-                                       const Regions& regions, bool onDemand) {
+/// Adds a layer's chunks and what is scattered on it, and returns its surface. `onTheSide` runs meanwhile.
+std::vector<DepthField::Edge> AddLayer(
+    GameObject& object, const Ground& ground, const Recipe& scatter, const Regions& regions, bool onDemand,
+    const std::function<void(const std::vector<DepthField::Edge>&)>& onTheSide = {}) {
     Ground::Meshes meshes = onDemand ? ground.BuildCore() : ground.Build();
+    std::future<void> sideWork;
+    if (onTheSide) sideWork = std::async(std::launch::async, onTheSide, std::cref(meshes.surface));
     const Handle<GameObject> chunks = GameObject::Create("Chunks", object.GetTransform());
     chunks->SetLayer(object.Layer());
     for (MeshData& chunk : meshes.chunks) AddChunk<MeshRenderer>(*chunks)->SetSharedMesh(New<Mesh>(std::move(chunk)));
@@ -243,6 +254,7 @@ std::vector<DepthField::Edge> AddLayer(GameObject& object, const Ground& ground,
     }
     MarkAsScenery(*chunks);
     AddScatters(object, scatter, ground, meshes.surface, regions);
+    if (sideWork.valid()) sideWork.get();
     return std::move(meshes.surface);
 }
 
@@ -257,8 +269,12 @@ void ApplyTerrainKey(GameObject& object, const Data& value) {
         return;
     }
     const bool onDemand = terrain["onDemand"].Flag();
-    const auto surface = AddLayer(object, ground, terrain["scatter"], map->regions, onDemand);
-    if (!surface.empty()) object.AddComponent<MeshCollider>()->SetSharedMesh(New<Mesh>(ground.BuildCollider(surface)));
+    MeshData collider;
+    const auto surface = AddLayer(object, ground, terrain["scatter"], map->regions, onDemand,
+                                  [&](const std::vector<DepthField::Edge>& edges) {
+                                      if (!edges.empty()) collider = ground.BuildCollider(edges);
+                                  });
+    if (!surface.empty()) object.AddComponent<MeshCollider>()->SetSharedMesh(New<Mesh>(std::move(collider)));
     map->depths = ground.Depths();
     object.AddComponent<Terrain>()->SetMap(map);
 
