@@ -65,7 +65,8 @@ void GameCamera::Start() {
 
     const Handle<IntroCinematic> intro = GetComponent<IntroCinematic>();
     m_lastState = m_state = intro && intro->Enabled() ? State::intro : State::ahead;
-    m_bossList.reserve(m_maxNumberToTrack);
+    m_bossList.assign(std::max(m_maxNumberToTrack, 0), {});
+    m_bossWeightsList.assign(m_bossList.size(), 0);
     UpdatePosition();
     Apply();
     MeasureScreen();
@@ -123,7 +124,7 @@ void GameCamera::LateUpdate() {
     if (App::paused()) return;
     UpdatePosition();
     Apply();
-    m_bossList.clear();  // bosses announce themselves again in each frame
+    m_numBosses = 0;  // bosses announce themselves again in each frame
 }
 
 void GameCamera::Apply() {

@@ -81,11 +81,6 @@ public:
     Handle<AudioSource> m_underWaterAudioSource;
 
 private:
-    struct Boss {
-        Handle<Transform> transform;
-        float weight;
-    };
-
     void Awake() override;
     void Start() override;
     void LateUpdate() override;
@@ -131,7 +126,9 @@ private:
     Handle<Transform> m_target;
     Handle<engine::RigidBody> m_targetRigidbody;
     Handle<ICameraCustomControl> m_cameraController;
-    std::vector<Boss> m_bossList;
+    std::vector<Handle<Transform>> m_bossList;  // `m_maxNumberToTrack` slots, of which `m_numBosses` are announced
+    std::vector<float> m_bossWeightsList;
+    int m_numBosses = 0;
 
     State m_lastState = State::ahead;
     bool m_allAwake = false;

@@ -48,13 +48,16 @@ void GameCamera::CheckBossCam(const Handle<Transform>& boss, float sqStartDistan
 }
 
 void GameCamera::NotifyBoss(const Handle<Transform>& boss, float weight) {
-    if (std::ssize(m_bossList) < m_maxNumberToTrack) m_bossList.push_back({boss, weight});
+    if (m_numBosses >= std::ssize(m_bossList)) return;
+    m_bossList[m_numBosses] = boss;
+    m_bossWeightsList[m_numBosses] = weight;
+    ++m_numBosses;
 }
 
 void GameCamera::UpdatePosition() {
     m_desiredRotation = kIdentity;
     if (m_state == State::ahead || m_state == State::distributed) {
-        m_state = m_bossList.empty() ? State::ahead : State::distributed;
+        m_state = m_numBosses == 0 ? State::ahead : State::distributed;
     }
     m_lastState = m_state;
 
@@ -113,8 +116,9 @@ void GameCamera::FrameBosses() {
     const Vector3 target = m_target->Position();
     const float zoom = GameLogic::player()->CameraZoom();
     FastBounds2D box(target, kZero3);
-    for (const Boss& boss : m_bossList) {
-        if (boss.transform) box.Encapsulate(Lerp(target, boss.transform->Position(), boss.weight));
+    for (int i = 0; i < m_numBosses; ++i) {
+        const Vector3 boss = m_bossList[i] ? m_bossList[i]->Position() : target;
+        box.Encapsulate(Lerp(target, boss, Clamp01(m_bossWeightsList[i])));
     }
     box.UpdateSize(box.w() + m_bossCamBoundsMargin * zoom, box.h() + m_bossCamBoundsMargin * zoom);
 
