@@ -28,7 +28,12 @@ struct File {
     std::string path;
     std::optional<std::string> provided = std::nullopt;
     std::optional<Data> parsed = std::nullopt;
+    unsigned version = 0;  // counts the times that the file was provided, so a parse of older text is not kept
 };
+
+/// Guards the list of files and each file's fields: files are read ahead, and models shaped, on worker threads, while
+/// tests may provide files.
+std::mutex g_files;
 
 /// Every look-up goes through this list of the folder's files, so no path can lead outside it.
 std::map<std::string, File>& Files() {
@@ -46,38 +51,53 @@ std::map<std::string, File>& Files() {
     return *files;
 }
 
+/// Only with `g_files` held.
 File* Find(std::string_view path) {
     const auto found = Files().find(FoldedPath(path));
     return found == Files().end() ? nullptr : &found->second;
 }
 
-}  // namespace
-
-bool Exists(std::string_view path) { return Find(path) != nullptr; }
-
-std::string ReadFile(std::string_view path) {
-    const File* file = Find(path);
-    if (!file) throw ContentError(std::string(path) + ": no such file");
-    if (file->provided) return *file->provided;
-    std::ifstream stream(std::filesystem::path(Paths::Content()) / file->path, std::ios::binary);
-    if (!stream) throw ContentError(file->path + ": cannot be read");
+/// The text of a file that was found, read outside the lock.
+std::string ReadText(const std::string& path, std::optional<std::string> provided) {
+    if (provided) return std::move(*provided);
+    std::ifstream stream(std::filesystem::path(Paths::Content()) / path, std::ios::binary);
+    if (!stream) throw ContentError(path + ": cannot be read");
     std::ostringstream text;
     text << stream.rdbuf();
     return std::move(text).str();
 }
 
+}  // namespace
+
+bool Exists(std::string_view path) {
+    const std::scoped_lock lock(g_files);
+    return Find(path) != nullptr;
+}
+
+std::string ReadFile(std::string_view path) {
+    std::unique_lock lock(g_files);
+    const File* file = Find(path);
+    if (!file) throw ContentError(std::string(path) + ": no such file");
+    std::string found = file->path;
+    std::optional<std::string> provided = file->provided;
+    lock.unlock();
+    return ReadText(found, std::move(provided));
+}
+
 Data Load(std::string_view path) {
-    static std::mutex parsed;  // files are read ahead, and models shaped, on worker threads
-    File* file = nullptr;
-    {
-        const std::scoped_lock lock(parsed);
-        file = Find(path);
-        if (!file) return {};
-        if (file->parsed) return *file->parsed;
-    }
-    Data data = Data::Parse(ReadFile(path), file->path);
-    if (!data) data = Data::Parse("{}", file->path);
-    const std::scoped_lock lock(parsed);
+    std::unique_lock lock(g_files);
+    File* file = Find(path);
+    if (!file) return {};
+    if (file->parsed) return *file->parsed;
+    const std::string found = file->path;
+    std::optional<std::string> provided = file->provided;
+    const unsigned version = file->version;
+    lock.unlock();
+
+    Data data = Data::Parse(ReadText(found, std::move(provided)), found);
+    if (!data) data = Data::Parse("{}", found);
+    lock.lock();
+    if (file->version != version) return data;  // provided anew meanwhile
     if (!file->parsed) file->parsed = std::move(data);
     return *file->parsed;
 }
@@ -98,6 +118,7 @@ void LoadAhead(std::vector<std::string> paths) {
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {
     std::string prefix = FoldedPath(folder);
     if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';
+    const std::scoped_lock lock(g_files);
     std::vector<std::string> paths;
     for (auto file = Files().lower_bound(prefix); file != Files().end() && file->first.starts_with(prefix); ++file) {
         if (file->first.ends_with(extension)) paths.push_back(file->second.path);
@@ -106,7 +127,9 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
 }
 
 void Provide(std::string_view path, std::string text) {
-    Files().insert_or_assign(FoldedPath(path), File{std::string(path), std::move(text)});
+    const std::scoped_lock lock(g_files);
+    File& file = Files()[FoldedPath(path)];
+    file = File{.path = std::string(path), .provided = std::move(text), .version = file.version + 1};
 }
 
 }  // namespace Content

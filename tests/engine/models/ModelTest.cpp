@@ -235,6 +235,22 @@ TEST(Content, FilesReadAheadAreTheFilesAndTheirFaultsShowWhenLoaded) {
     EXPECT_FALSE(Content::Load("resources/Ahead/Missing.yaml"));
 }
 
+TEST(Content, AFileProvidedWhileItIsReadAheadReadsAsLastProvided) {
+    constexpr int kFiles = 64, kRounds = 30;
+    std::vector<std::string> paths;
+    for (int i = 0; i < kFiles; ++i) paths.push_back(fmt::format("resources/Again/File{}.yaml", i));
+    std::string filler = "\nfiller: [0";  // so that a read ahead takes a while
+    for (int item = 1; item < 500; ++item) filler += fmt::format(", {}", item);
+    filler += "]";
+    for (int round = 1; round <= kRounds; ++round) {
+        for (const std::string& path : paths) Content::Provide(path, "round: 0" + filler);
+        Content::LoadAhead(paths);
+        for (const std::string& path : paths) Content::Provide(path, fmt::format("round: {}", round) + filler);
+        Workers::StopBackground();
+        for (const std::string& path : paths) ASSERT_EQ(Content::Load(path)["round"].Int(), round) << path;
+    }
+}
+
 TEST(Model, EveryShippedModelIsSound) {
     for (const std::string& file : Content::List("models", ".yaml")) {
         SCOPED_TRACE(file);
