@@ -9,8 +9,8 @@ thread_local std::uint64_t allocationCount = 0;
 
 std::uint64_t tool::AllocationCount() { return allocationCount; }
 
-// The address sanitizer brings its own allocator; the count stays at zero there.
-#if !__has_feature(address_sanitizer)
+// The address and thread sanitizers bring their own allocators; the count stays at zero there.
+#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
 
 void* operator new(std::size_t size) {
     ++allocationCount;
