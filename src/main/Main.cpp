@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/Workers.h"
 #include "engine/platform/BuildInfo.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/render/Display.h"
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
         return Play(options);
     } catch (const std::exception& error) {
         fmt::print(stderr, "gulpy: {}\n", error.what());
+        // Files may still be read, and models made, on spare cores: they must end before the statics they use do.
+        engine::Workers::StopBackground();
         return EXIT_FAILURE;
     }
 }
