@@ -40,7 +40,7 @@ std::function<void()> MeshCollider::ReadyAhead(const Transform& transform) const
         try {
             m_baked = std::make_shared<dynamics::TriangleMesh>(geometry.positions, geometry.indices, scale);
             m_bakedScale = scale;
-        } catch (const std::exception&) {  // `WorldShape` tries again and reports it
+        } catch (...) {  // `WorldShape` tries again and reports it
         }
     };
 }
