@@ -2,6 +2,9 @@
 #include "app/catalog/SharkStats.h"
 #include "app/content/GameplayEffects.h"
 #include "engine/input/InjectInput.h"
+#include "engine/resources/Preparation.h"
+#include "run/effects/MonoPooler.h"
+#include "run/effects/Poolers.h"
 #include "run/input/IPlayerInputProvider.h"
 #include "run/state/GameStats.h"
 #include "services/device/DevicePerformanceManager.h"
@@ -106,4 +109,15 @@ TEST_F(RunScenario, FingersHeldToTheEndOfARunDoNotSteerTheNext) {
     game.StartRun();
     EXPECT_FALSE(Shark().PlayerInputProvider->IsBoosting());
     EXPECT_EQ(Shark().PlayerInputProvider->GetMoveDirection(), kZero2);
+}
+
+TEST_F(RunScenario, TheFirstLaserOfARunIsFiredWithoutMakingItsModel) {
+    std::vector<std::string> made;
+    Preparation::Watch([&](Preparation::Work work, std::string_view what) {
+        made.push_back(fmt::format("{} {}", EnumName(work), what));
+    });
+    const MonoPooler::Item bolt = Poolers::Instance()->EnemyLaserPooler()->SpawnObject(Shark().position(), kIdentity);
+    Preparation::Watch({});
+    ASSERT_TRUE(bolt);
+    EXPECT_EQ(made, std::vector<std::string>{});
 }

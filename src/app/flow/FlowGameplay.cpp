@@ -27,6 +27,7 @@
 #include "liveops/liveevents/LiveEventsManager.h"
 #include "offers/ads/VideoAdsManager.h"
 #include "offers/discounts/SharkDiscountsManager.h"
+#include "run/effects/Poolers.h"
 #include "run/effects/PrefabLoader.h"
 #include "run/input/InputManager.h"
 #include "run/player/Player.h"
@@ -161,6 +162,7 @@ Task<> LoadAndEnterRun(Ref<FlowManager> flow) {
     co_await LoadWorld(flow);
     while (!screen->PlayerIsReady()) co_await Yield();
     if (const Handle<PrefabLoader> loader = FindComponent<PrefabLoader>()) co_await loader->PreloadAsync();
+    Poolers::Instance();  // made here, with the laser bolt's model, rather than at the run's first shot
     App::ms_spawnerManager->CreateSpawnerGrid();
     flow->mLoadGamePlayTaskDuration = TarvoAnalytics::ReportLoadingTimeNow(ELoadingTimesAction::GameStart);
     co_await UIHudManager::ScreenMessage()->PrewarmPresetsAsync();
