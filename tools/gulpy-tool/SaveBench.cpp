@@ -25,9 +25,12 @@ double CpuMillisecondsIn(const std::function<void()>& work) {
 BENCH("save") {
     constexpr int kSaves = 21;
     tool::StartRun();
+    // Everything that a player can own, so the save is as large as it gets. The honours can never be owned.
     const ShopManager& shop = *Rozu::_Instance->_ShopManager;
     for (int index = 0; index < shop.GetNumItems(); ++index) {
-        Rozu::_Instance->_InventoryManager->AddItemToInventory(shop.GetName(index), 1, false);
+        const std::string name = shop.GetName(index);
+        if (!InventoryManager::IsHonorItem(name))
+            Rozu::_Instance->_InventoryManager->AddItemToInventory(name, 1, false);
     }
     PersistenceManager& store = *Rozu::PersistenceManager();
     std::vector<double> worstFrames;
