@@ -1,7 +1,7 @@
 // Ground and what grows on it: lit for each vertex, with one look into the ripple texture for caustics and mottling.
 VARYING vec3 v_color;
 VARYING vec4 v_caustic;  // a: the strength of the mottling
-VARYING vec2 v_uv;
+VARYING vec3 v_uv;  // z: how deep under water the light is that reaches this point, if it is above 0
 
 #ifdef VERTEX
 uniform vec4 _Color;
@@ -11,6 +11,7 @@ const vec3 kShadow = vec3(0.42, 0.52, 0.76);
 const vec3 kSunlight = vec3(0.99, 0.98, 0.97);
 const float kCausticsDepth = 70.0;
 const float kTileSize = 10.0;
+const float kCoverHeight = 16.0;  // of rock over the front face, when its colour's alpha is 0
 
 void main() {
     vec3 rest = WorldPosition();
@@ -29,19 +30,22 @@ void main() {
     float depth = u_waterHeight - world.y;
     v_color = mix(albedo * mix(mix(kShadow, kSunlight, sun) * light, vec3(1.1), glow), fog.rgb, fog.a);
 
-    float reach = clamp(depth, 0.0, 1.0) * clamp(1.0 - depth / kCausticsDepth, 0.0, 1.0);
+    // Faded with depth here, but cut for each pixel where the rock over it reaches the water line: a large face that
+    // rises out of the water, or lies inside a beach, would otherwise carry the light of its lower corners there.
+    float reach = clamp(1.0 - max(depth, 0.0) / kCausticsDepth, 0.0, 1.0);
     float facing = clamp(normal.y * 0.9 + 0.12, 0.0, 1.0);
     v_caustic.rgb = vec3(0.55, 0.8, 1.0) * light * (_Caustics * reach * facing * clear * clear);
     v_caustic.a = 0.42 * clear * (1.15 - facing);
-    v_uv = vec2(rest.x + 0.3 * rest.z, rest.y + 0.6 * rest.z) / kTileSize;
+    v_uv = vec3(vec2(rest.x + 0.3 * rest.z, rest.y + 0.6 * rest.z) / kTileSize, depth - (1.0 - a_color.a) * kCoverHeight);
 }
 #else
 uniform sampler2D u_ripples;
 uniform float u_rippleBlend;
 
 void main() {
-    vec3 ripples = texture(u_ripples, v_uv).rgb;
+    vec3 ripples = texture(u_ripples, v_uv.xy).rgb;
     float line = clamp(1.0 - 3.6 * mix(ripples.r, ripples.g, u_rippleBlend), 0.0, 1.0);
-    o_color = vec4(v_color * (1.0 + v_caustic.a * (ripples.b - 0.5)) + v_caustic.rgb * (line * line), 1.0);
+    float wet = clamp(v_uv.z, 0.0, 1.0);
+    o_color = vec4(v_color * (1.0 + v_caustic.a * (ripples.b - 0.5)) + v_caustic.rgb * (line * line * wet), 1.0);
 }
 #endif

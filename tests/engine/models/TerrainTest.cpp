@@ -97,6 +97,21 @@ TEST(Terrain, SandLiesOnlyOnWhatFacesUp) {
     EXPECT_GT(inRoom, 0);
 }
 
+TEST(Terrain, TheSeasLightIsLetOntoTheFrontOnlyThroughTheRockAboveIt) {
+    // The colour's alpha falls from 1 at the top by a sixteenth for each unit of rock above.
+    int checked = 0;
+    for (const auto& renderer : Build()->GetComponentsInChildren<MeshRenderer>()) {
+        const MeshData& geometry = renderer->SharedMesh()->Geometry();
+        for (size_t i = 0; i < geometry.positions.size(); ++i) {
+            const Vector3& at = geometry.positions[i];
+            if (geometry.normals[i].z > -0.7f || std::abs(at.x) > 40 || at.y < -15) continue;
+            EXPECT_NEAR(geometry.colors[i].a, 1 - (-10 - at.y) / 16, 0.03f) << at.x << ", " << at.y;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 20);
+}
+
 TEST(Terrain, ScattersRepeatablyWhereItIsTold) {
     const std::string scatter = R"(scatter:
     standing: {template: Marker, region: top, every: 5}

@@ -25,6 +25,11 @@ constexpr float kShadeUnderSand = 0.75f, kPaleBedShade = 1.13f;
 constexpr Vector4 kCoreTint{0.52f, 0.5f, 0.74f, 1};
 constexpr std::array kWallRows{0.22f, 0.5f, 0.8f, 1.0f};  // shares of the way to the back
 
+// The alpha of the ground's colour is how open a point of the front face is to the light from above: 1 at the
+// surface, falling to 0 with the rock that lies over it, up to this height. The terrain shader reads it, so that the
+// sea's light falls on rock under water and not on the rock inside a beach.
+constexpr float kCoverHeight = 16;
+
 Vector4 Sample(const Strata& strata, float y) {
     const auto below = std::ranges::find_if(strata, [y](const auto& stratum) { return stratum.first < y; });
     if (below == strata.begin()) return below->second;
@@ -32,7 +37,12 @@ Vector4 Sample(const Strata& strata, float y) {
     return glm::mix(below[-1].second, below->second, (below[-1].first - y) / (below[-1].first - below->first));
 }
 
-Vector4 Shaded(const Vector4& color, float shade) { return {Vector3(color) * shade, 1}; }
+Vector4 Shaded(const Vector4& color, float shade) { return {Vector3(color) * shade, color.a}; }
+
+Vector4 Covered(Vector4 color, float rockAbove) {
+    color.a = 1 - Clamp01(rockAbove / kCoverHeight);
+    return color;
+}
 
 }  // namespace
 
@@ -85,7 +95,7 @@ Vertex Ground::FaceVertex(const DepthField::CellCorner& corner) const {
     const Vector3 position(corner.point, m_style.z - m_style.front - kBulge * cell * (1 - rim * rim) - lump(0, 0));
     return {.position = position,
             .normal = glm::normalize(Vector3(outward * (1.8f * rim * rim) + lumpSlope * 2.0f, -1)),
-            .color = RockColor(position, share),
+            .color = Covered(RockColor(position, share), outward.y * corner.depth),
             .length = PaleBed(corner.point, share),
             .height = SandLeft(corner.point, outward, corner.depth)};
 }
@@ -132,7 +142,8 @@ Ground::Chunk Ground::BuildChunk(const Vector2Int& first) const {
         const Vector2 low = m_field.NodePosition(from) - overlap, high = m_field.NodePosition(to) + overlap;
         auto corner = [&](float x, float y) {
             const Vector3 position(x, y, m_style.z - m_style.front - kBulge * m_field.CellSize() + overlap);
-            return Vertex{.position = position, .normal = kBack, .color = RockColor(position, 1)};
+            return Vertex{
+                .position = position, .normal = kBack, .color = Covered(RockColor(position, 1), kCoverHeight)};
         };
         AddQuad(surface, corner(low.x, low.y), corner(low.x, high.y), corner(high.x, high.y), corner(high.x, low.y));
     };
@@ -170,7 +181,9 @@ Ground::Chunk Ground::BuildChunk(const Vector2Int& first) const {
 
     Surface sand = CutAway(rock, [](const Vertex& vertex) { return vertex.height; });
     ForEachVertex(sand, [&](Vertex& vertex) {
+        const float open = vertex.color.a;
         vertex.color = Zoned(Sample(m_style.sand, vertex.position.y), vertex.position, &GroundZone::sand);
+        vertex.color.a = open;
     });
     ForEachVertex(rock, [&](Vertex& vertex) {
         if (m_style.sandDepth > 0)
