@@ -20,6 +20,7 @@
 #include "regional/duel/PVPUIManager.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
+#include "run/state/GameStats.h"
 #include "save/PersistenceData.h"
 #include "shop/buying/BuyingProgress.h"
 #include "shop/currency/CurrencyManager.h"
@@ -217,7 +218,10 @@ TEST(ScreenScenario, OptionsAreKeptAndEveryPageOpens) {
             UiInput::Press(Key::Escape);
             RunSeconds(0.5);
         }
+        Rozu::_Instance->_GameStats->SetStat(GameStats::StatsType::longestSwim, 1500);
         Choose("BtnMore");
+        EXPECT_EQ(TextOf("LongestSwim/Amount"), "1,500米");
+        EXPECT_EQ(TextOf("MostEats/Amount"), "0");
         for (const char* tab : {"TabTips", "TabCredits"}) {
             Choose(tab);
             EXPECT_TRUE(UiInput::Find(Concat(tab, "/Body/Active")));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/boot/Rozu.h"
+#include "app/localization/Localization.h"
 #include "engine/core/Register.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
@@ -91,7 +92,9 @@ void Menu_InfoStats::Start() {
         if (label->Name() != "Amount" || stat == eMaxStats) continue;
         const int64_t amount = Rozu::_Instance->_GameStats->GetStat(stat);
         const bool isTime = stat == bestSurvivalTime || stat == totalTime;
-        label->SetText(isTime ? DurationText(amount) : MainMenuHelpers::AmountText(amount));
+        const bool isDistance = stat == longestSwim || stat == highestJump || stat == totalSwam;
+        const std::string unit = isDistance ? Localization::instance()->Get("GAME_UNIT_DISTANCE") : "";
+        label->SetText(isTime ? DurationText(amount) : MainMenuHelpers::AmountText(amount) + unit);
         ++filled;
     }
 }
