@@ -1,9 +1,12 @@
 #include "app/catalog/SharkStats.h"
 #include "engine/core/Format.h"
 #include "engine/input/InjectInput.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/events/ScreenSpace.h"
 #include "run/eating/CoinPrize.h"
 #include "run/kills/KillManager.h"
 #include "support/EmptySea.h"
+#include "ui/hud/TextPreset.h"
 
 namespace {
 
@@ -51,6 +54,21 @@ TEST_F(BiteScenario, ABitePaysItsRewardsAndAStreakMultipliesThePoints) {
     RunSeconds(1.6);
     EXPECT_EQ(Multiplier(), 1);
     EXPECT_TRUE(FindComponents<CoinPrize>().empty()) << "the coins have flown to the counter";
+}
+
+TEST_F(BiteScenario, ABitesQuipStartsALineBelowItsPoints) {
+    Bite(Prey("", "ObjectStrings: {m_singleKills: [IG_QUIP_HUMAN_1]}"));
+    RunFrames();
+    std::optional<Rect> points, quip;
+    for (const Handle<TextPreset>& text : FindComponents<TextPreset>()) {
+        if (!text->IsActive()) continue;
+        if (text->m_label->GetText() == "10") points = ScreenRectOf(*text);
+        if (text->m_label->GetText() == "禁止游泳！") quip = ScreenRectOf(*text);
+    }
+    ASSERT_TRUE(points && quip);
+    const float lineHeight = points->height * 44 / 160;  // the floating text's size, in its slot's height
+    EXPECT_NEAR(quip->Center().x, points->Center().x, 1);
+    EXPECT_GE(points->Center().y - quip->Center().y, lineHeight);  // screen rows count upwards
 }
 
 TEST_F(BiteScenario, PreyThatIsTooLargeIsRefusedExceptInAGoldRush) {

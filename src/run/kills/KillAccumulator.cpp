@@ -27,6 +27,7 @@ using Tarvo::MissionSystem::MissionEventManager;
 namespace {
 
 constexpr float kOffScreenTextReach = 0.25f;  // of the screen's size, from its centre
+constexpr float kQuipBelowPoints = 0.06f;  // of the screen's height: a line of floating text, so the two part at once
 
 void CountBonusObject(Edible& edible) {
     std::optional<std::string> name;
@@ -134,7 +135,8 @@ void KillAccumulator::ShowQuip() {
     if (index >= 0) {
         KillFeedback::ShowBanner(*quip);
     } else if (!ShowWolfMessage()) {
-        KillFeedback::ShowFloating(*quip, m_damageSourcePosition);
+        const Vector3 below{0, GameCamera::screenWorldBoundsFast.h() * kQuipBelowPoints, 0};
+        KillFeedback::ShowFloating(*quip, m_damageSourcePosition - below);
     }
 }
 
