@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/scene/Component.h"
@@ -26,6 +28,13 @@ public:
     Rect Extent() const;
 
     void SetMap(Ref<TerrainMap> map);
+
+    /// Starts building the ground of these terrain files on spare cores, and keeps it for good: every object that names
+    /// one of them later shares the meshes, the collider's mesh and the map, and meshes nothing. For ground that a run
+    /// may show at any moment. Only the main thread may call it, as the two below.
+    static void PrepareAhead(const std::vector<std::string>& paths);
+    /// Waits for a terrain file asked for ahead, or builds it now if no thread has begun it yet.
+    static void FinishPreparing(std::string_view path);
 
 private:
     Ref<TerrainMap> m_map;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/models/terrain/GroundChunk.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -179,6 +180,67 @@ shapes:
     EXPECT_GT(far, 10);
     Preparation::Watch({});
     EXPECT_LE(done.size(), static_cast<size_t>(seen + near));  // only those that had to be waited for
+}
+
+std::vector<const Mesh*> ChunkMeshes(const Handle<GameObject>& ground) {
+    std::vector<const Mesh*> meshes;
+    for (const Handle<MeshRenderer>& renderer : ground->GetComponentsInChildren<MeshRenderer>()) {
+        if (renderer->Name() == "Chunk") meshes.push_back(renderer->SharedMesh().Get());
+    }
+    return meshes;
+}
+
+size_t Triangles(const std::vector<const Mesh*>& meshes) {
+    size_t triangles = 0;
+    for (const Mesh* mesh : meshes) triangles += mesh->Geometry().indices.size() / 3;
+    return triangles;
+}
+
+TEST(Terrain, OneKeptAheadIsMeshedOnceAndSharedByEveryObjectThatNamesIt) {
+    Content::Provide("terrain/block.yaml", kBlock);
+    Content::Provide("resources/Marker.yaml", "tag: Marker");
+    Content::Provide("terrain/kept.yaml", R"(
+extends: block
+layers: {Behind: {z: 3, grow: 4, scatter: {far: {template: Marker, count: 2}}}}
+scatter: {markers: {template: Marker, region: top, count: 3}}
+)");
+    Content::Provide("resources/Kept.yaml", "terrain: kept");
+    Content::Provide("resources/KeptToo.yaml", "terrain: Kept");
+    Content::Provide("resources/Unkept.yaml", "terrain: {extends: kept}");
+    Terrain::PrepareAhead({"kept"});
+    Terrain::FinishPreparing("kept");
+
+    std::vector<int> done;
+    Preparation::Watch([&](Preparation::Work work, std::string_view) { done.push_back(static_cast<int>(work)); });
+    const Handle<GameObject> first = Instantiate(Resources::Load<GameObject>("Kept"));
+    const Handle<GameObject> second = Instantiate(Resources::Load<GameObject>("KeptToo"));
+    Preparation::Watch({});
+    EXPECT_THAT(done, testing::IsEmpty());
+
+    EXPECT_EQ(ChunkMeshes(second), ChunkMeshes(first));
+    EXPECT_EQ(second->GetComponent<MeshCollider>()->SharedMesh(), first->GetComponent<MeshCollider>()->SharedMesh());
+    EXPECT_TRUE(second->GetComponent<Terrain>()->IsSolid({0, -10.1f, 0}));
+    EXPECT_FALSE(second->GetComponent<Terrain>()->IsSolid({0, -35, 0}));
+    EXPECT_EQ(Places(second, "markers").size(), 3u);
+    EXPECT_EQ(Places(second, "markers"), Places(first, "markers"));
+    EXPECT_EQ(Places(second, "Behind/far").size(), 2u);
+
+    const Handle<GameObject> unkept = Instantiate(Resources::Load<GameObject>("Unkept"));
+    EXPECT_EQ(Triangles(ChunkMeshes(first)), Triangles(ChunkMeshes(unkept)));
+    EXPECT_EQ(Places(first, "markers"), Places(unkept, "markers"));
+    EXPECT_NE(ChunkMeshes(first).front(), ChunkMeshes(unkept).front());
+}
+
+TEST(Terrain, AFaultInOneKeptAheadIsThrownWhereItIsNeeded) {
+    Content::Provide("terrain/block.yaml", kBlock);
+    Content::Provide("terrain/faulty.yaml", "extends: block\nsandDept: 1\n");
+    Content::Provide("resources/Faulty.yaml", "terrain: faulty");
+    Terrain::PrepareAhead({"faulty"});
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_THAT([] { Terrain::FinishPreparing("faulty"); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr("faulty.yaml:2")));
+        EXPECT_THROW(Instantiate(Resources::Load<GameObject>("Faulty")), ContentError);
+    }
 }
 
 TEST(Terrain, FaultsGiveFileAndLine) {

@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 
+#include <atomic>
 #include <functional>
 #include <future>
+#include <map>
 
+#include "engine/core/Text.h"
 #include "engine/core/Workers.h"
 #include "engine/models/Model.h"
 #include "engine/models/Terrain.h"
@@ -10,7 +13,9 @@
 #include "engine/models/terrain/GroundChunk.h"
 #include "engine/models/terrain/TerrainMap.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/platform/Memory.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/resources/Preparation.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 
@@ -237,6 +242,20 @@ Handle<ChunkRenderer> AddChunk(GameObject& chunks) {
     return renderer;
 }
 
+std::vector<Ref<Mesh>> MakeMeshes(std::vector<MeshData> geometries) {
+    std::vector<Ref<Mesh>> meshes;
+    for (MeshData& geometry : geometries) meshes.push_back(New<Mesh>(std::move(geometry)));
+    return meshes;
+}
+
+/// The group of a layer's chunks, which share these meshes.
+Handle<GameObject> AddChunks(GameObject& object, const std::vector<Ref<Mesh>>& meshes) {
+    const Handle<GameObject> chunks = GameObject::Create("Chunks", object.GetTransform());
+    chunks->SetLayer(object.Layer());
+    for (const Ref<Mesh>& mesh : meshes) AddChunk<MeshRenderer>(*chunks)->SetSharedMesh(mesh);
+    return chunks;
+}
+
 /// Adds a layer's chunks and what is scattered on it, and returns its surface. `onTheSide` runs meanwhile.
 std::vector<DepthField::Edge> AddLayer(
     GameObject& object, const Ground& ground, const Recipe& scatter, const Regions& regions, bool onDemand,
@@ -244,9 +263,7 @@ std::vector<DepthField::Edge> AddLayer(
     Ground::Meshes meshes = onDemand ? ground.BuildCore() : ground.Build();
     std::future<void> sideWork;
     if (onTheSide) sideWork = std::async(std::launch::async, onTheSide, std::cref(meshes.surface));
-    const Handle<GameObject> chunks = GameObject::Create("Chunks", object.GetTransform());
-    chunks->SetLayer(object.Layer());
-    for (MeshData& chunk : meshes.chunks) AddChunk<MeshRenderer>(*chunks)->SetSharedMesh(New<Mesh>(std::move(chunk)));
+    const Handle<GameObject> chunks = AddChunks(object, MakeMeshes(std::move(meshes.chunks)));
     if (onDemand) {
         const auto source = New<GroundSource>();
         source->ground = std::make_shared<const Ground>(ground);
@@ -258,7 +275,123 @@ std::vector<DepthField::Edge> AddLayer(
     return std::move(meshes.surface);
 }
 
+/// A terrain file's ground, built on spare cores and kept for good. Its engine objects are made on the main thread when
+/// it is first needed, and every object that names the file shares them; each places its own scatter.
+struct KeptTerrain {
+    struct Layer {
+        std::string name;  // empty for the terrain's own ground
+        Ground ground;
+        Ground::Meshes meshes;  // meshed whole, and without their chunks once those are made
+        std::vector<Ref<Mesh>> chunks;
+    };
+    std::vector<Layer> layers;
+    Regions regions;
+    bool isScatterOnly = false;
+    MeshData colliderGeometry;
+    bool isMade = false;
+    Ref<Mesh> collider;  // none for ground without a surface
+    Ref<TerrainMap> map;
+};
+
+/// Safe on any thread. Reads the file as `ApplyTerrainKey` does, and fails as it would.
+KeptTerrain BuildKept(const std::string& path) {
+    const Recipe terrain = Recipe::Open(Data::MakeScalar(path), "terrain");
+    KeptTerrain kept{.regions = ReadRegions(terrain["regions"]), .isScatterOnly = terrain["scatterOnly"].Flag()};
+    kept.layers.push_back({.ground = ReadGround(terrain, terrain)});
+    KeptTerrain::Layer& own = kept.layers.front();
+    if (kept.isScatterOnly) {
+        own.meshes.surface = own.ground.TraceSurface();
+        return kept;
+    }
+    for (const auto& [name, listed] : terrain["layers"].Entries()) {
+        const Recipe layer = listed.Reseeded(name);
+        kept.layers.push_back({.name = name, .ground = ReadGround(layer, terrain)});
+        layer.RejectUnknownKeys({"scatter"});
+    }
+    terrain.RejectUnknownKeys({"scatter", "onDemand"});  // a kept terrain is meshed whole
+    for (KeptTerrain::Layer& layer : kept.layers) layer.meshes = layer.ground.Build();
+    const KeptTerrain::Layer& built = kept.layers.front();
+    if (!built.meshes.surface.empty()) kept.colliderGeometry = built.ground.BuildCollider(built.meshes.surface);
+    return kept;
+}
+
+void MakeEngineObjects(KeptTerrain& kept) {
+    if (std::exchange(kept.isMade, true)) return;
+    for (KeptTerrain::Layer& layer : kept.layers) layer.chunks = MakeMeshes(std::exchange(layer.meshes.chunks, {}));
+    const KeptTerrain::Layer& own = kept.layers.front();
+    if (!own.meshes.surface.empty()) kept.collider = New<Mesh>(std::exchange(kept.colliderGeometry, {}));
+    kept.map = New<TerrainMap>();
+    kept.map->regions = kept.regions;
+    kept.map->depths = own.ground.Depths();
+}
+
+void AddKeptLayer(GameObject& object, const KeptTerrain::Layer& layer, const Recipe& scatter, const Regions& regions) {
+    MarkAsScenery(*AddChunks(object, layer.chunks));
+    AddScatters(object, scatter, layer.ground, layer.meshes.surface, regions);
+}
+
+void PlaceKept(GameObject& object, const Data& value, const KeptTerrain& kept) {
+    const Recipe terrain = Recipe::Open(value, "terrain");
+    const KeptTerrain::Layer& own = kept.layers.front();
+    if (kept.isScatterOnly) {
+        AddScatters(object, terrain["scatter"], own.ground, own.meshes.surface, kept.regions);
+        return;
+    }
+
+    AddKeptLayer(object, own, terrain["scatter"], kept.regions);
+    if (kept.collider) object.AddComponent<MeshCollider>()->SetSharedMesh(kept.collider);
+    object.AddComponent<Terrain>()->SetMap(kept.map);
+    const auto layers = terrain["layers"].Entries();
+    for (size_t index = 1; index < kept.layers.size(); ++index) {
+        const KeptTerrain::Layer& layer = kept.layers[index];
+        const Recipe scatter = layers.at(index - 1).second.Reseeded(layer.name)["scatter"];
+        AddKeptLayer(*GameObject::Create(layer.name, object.GetTransform()), layer, scatter, kept.regions);
+    }
+}
+
+/// A terrain file asked for ahead: built by the first thread that claims it.
+struct Prepared {
+    std::string path;
+    std::atomic<bool> claimed = false;
+    std::promise<std::shared_ptr<KeptTerrain>> promise;
+    std::shared_future<std::shared_ptr<KeptTerrain>> built = promise.get_future().share();
+};
+
+/// By the folded path. Only the main thread uses it. Never freed: meshes must not outlive the display.
+std::map<std::string, std::shared_ptr<Prepared>>& PreparedTerrains() {
+    static auto& prepared = *new std::map<std::string, std::shared_ptr<Prepared>>;
+    return prepared;
+}
+
+void BuildPrepared(Prepared& prepared) {
+    try {
+        prepared.promise.set_value(std::make_shared<KeptTerrain>(BuildKept(prepared.path)));
+    } catch (...) {
+        prepared.promise.set_exception(std::current_exception());
+    }
+}
+
+/// The kept ground of a file asked for ahead, once it is built and made; null for any other file. A fault in the file
+/// is thrown here.
+const KeptTerrain* TakePrepared(std::string_view path) {
+    const auto found = PreparedTerrains().find(Text::ToLower(path));
+    if (found == PreparedTerrains().end()) return nullptr;
+    Prepared& prepared = *found->second;
+    if (!prepared.claimed.exchange(true)) {
+        Preparation::Note(Preparation::Work::MeshingGround, "the terrain " + prepared.path);
+        BuildPrepared(prepared);
+    } else if (prepared.built.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        Preparation::Note(Preparation::Work::MeshingGround, "the rest of the terrain " + prepared.path);
+    }
+    KeptTerrain& kept = *prepared.built.get();
+    MakeEngineObjects(kept);
+    return &kept;
+}
+
 void ApplyTerrainKey(GameObject& object, const Data& value) {
+    if (value.IsScalar()) {
+        if (const KeptTerrain* kept = TakePrepared(value.Text())) return PlaceKept(object, value, *kept);
+    }
     const Recipe terrain = Recipe::Open(value, "terrain");
     auto map = New<TerrainMap>();
     map->regions = ReadRegions(terrain["regions"]);
@@ -268,6 +401,7 @@ void ApplyTerrainKey(GameObject& object, const Data& value) {
         AddScatters(object, terrain["scatter"], ground, ground.TraceSurface(), map->regions);
         return;
     }
+    Preparation::Note(Preparation::Work::MeshingGround, value.IsScalar() ? value.Text() : value.Where());
     const bool onDemand = terrain["onDemand"].Flag();
     MeshData collider;
     const auto surface = AddLayer(object, ground, terrain["scatter"], map->regions, onDemand,
@@ -292,3 +426,23 @@ void ApplyTerrainKey(GameObject& object, const Data& value) {
 OBJECT_KEY("terrain", ApplyTerrainKey);
 
 }  // namespace engine::models
+
+namespace engine {
+
+void Terrain::PrepareAhead(const std::vector<std::string>& paths) {
+    std::vector<std::function<void()>> jobs;
+    for (const std::string& path : paths) {
+        auto prepared = std::make_shared<models::Prepared>();
+        prepared->path = path;
+        if (!models::PreparedTerrains().emplace(Text::ToLower(path), prepared).second) continue;
+        jobs.push_back([prepared] {
+            if (!prepared->claimed.exchange(true)) models::BuildPrepared(*prepared);
+        });
+    }
+    // The meshing leaves much memory free in the workers' heap, which the main thread would not reuse.
+    if (!jobs.empty()) Workers::InBackground(std::move(jobs), Memory::GiveBackFreePages);
+}
+
+void Terrain::FinishPreparing(std::string_view path) { models::TakePrepared(path); }
+
+}  // namespace engine
