@@ -1,8 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "app/boot/App.h"
 #include "app/catalog/SharkStats.h"
 #include "app/progress/BizLogic.h"
 #include "engine/input/InjectInput.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Preparation.h"
 #include "engine/scene/Scene.h"
 #include "run/map/MapCameraController.h"
 #include "run/map/MapGrid.h"
@@ -52,6 +56,31 @@ TEST_F(MapScenario, PausesTheRunAndGivesTheSharkBackAsItWas) {
     EXPECT_NEAR(Shark().GetTransform()->LocalScale().x, scale.x, 0.02f);
     EXPECT_LT(Shark().GetTransform()->Right().x, -0.5f);
     EXPECT_FALSE(Shark().cachedRigidbody()->IsKinematic());
+}
+
+std::vector<const Mesh*> ChartMeshes() {
+    std::vector<const Mesh*> meshes;
+    for (const Handle<MeshRenderer>& renderer : GameObject::Find("map")->GetComponentsInChildren<MeshRenderer>()) {
+        if (renderer->Name() == "Chunk") meshes.push_back(renderer->SharedMesh().Get());
+    }
+    return meshes;
+}
+
+TEST_F(MapScenario, OpensWithItsGroundMadeDuringTheLoadAndKeptForTheNextTime) {
+    std::vector<std::string> made;
+    Preparation::Watch([&](Preparation::Work work, std::string_view what) {
+        made.push_back(EnumName(work) + ": " + std::string(what));
+    });
+    OpenMap();
+    const std::vector<const Mesh*> chart = ChartMeshes();
+    EXPECT_GT(chart.size(), 100u);
+    UiInput::Press(Key::M);
+    RunFrames(3);
+    ASSERT_FALSE(Scenes::Find("Map"));
+    OpenMap();
+    EXPECT_EQ(ChartMeshes(), chart);
+    Preparation::Watch({});
+    EXPECT_THAT(made, testing::IsEmpty());
 }
 
 TEST_F(MapScenario, PansAndZoomsWithinItsLimits) {

@@ -21,6 +21,7 @@
 #include "offers/ads/MakoWithAdsFtueLogic.h"
 #include "regional/duel/PVPUIManager.h"
 #include "regional/shell/DataSharkEvo.h"
+#include "run/map/MapManager.h"
 #include "services/platform/FirebaseManager.h"
 #include "shop/currency/CurrencyManager.h"
 #include "ui/framework/GUIRoot.h"
@@ -150,6 +151,7 @@ void FlowManager::FlowTasksWhileUserIsInFrontEnd() {
 }
 
 Task<> FlowManager::LaunchFrontEnd(bool fromGamePlay) {
+    MapManager::PrepareChart();  // while the player looks at the menus
     const auto returnHook = [fromGamePlay](Action<> build) { Detach(ReturnToWhereTheRunBegan(fromGamePlay, build)); };
     return LaunchFrontEndQRVChnage(fromGamePlay, {this, returnHook});
 }

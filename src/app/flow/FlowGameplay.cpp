@@ -30,6 +30,7 @@
 #include "run/effects/Poolers.h"
 #include "run/effects/PrefabLoader.h"
 #include "run/input/InputManager.h"
+#include "run/map/MapManager.h"
 #include "run/player/Player.h"
 #include "run/spawning/SpawnerManager.h"
 #include "run/state/GameLogic.h"
@@ -158,6 +159,7 @@ Task<> LoadAndEnterRun(Ref<FlowManager> flow) {
     co_await Yield();
     AnnounceRun();
     App::SetPaused(true);
+    MapManager::PrepareChart();
 
     co_await LoadWorld(flow);
     while (!screen->PlayerIsReady()) co_await Yield();
@@ -166,6 +168,7 @@ Task<> LoadAndEnterRun(Ref<FlowManager> flow) {
     App::ms_spawnerManager->CreateSpawnerGrid();
     flow->mLoadGamePlayTaskDuration = TarvoAnalytics::ReportLoadingTimeNow(ELoadingTimesAction::GameStart);
     co_await UIHudManager::ScreenMessage()->PrewarmPresetsAsync();
+    MapManager::FinishPreparingChart();
 
     GameLogic::ms_player->GetGameObject()->SetActive(true);
     App::SetPaused(false);

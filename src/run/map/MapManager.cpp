@@ -6,6 +6,8 @@
 #include "app/catalog/SharkStats.h"
 #include "app/progress/BizLogic.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
+#include "engine/models/Terrain.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
@@ -33,6 +35,7 @@ using GameProgress::BizLogic::EGameMapFlow;
 using GameProgress::BizLogic::mGameMapFlow;
 
 constexpr const char* kMapScene = "Map";
+constexpr const char* kChart = "ocean/chart";  // the ground of the map scene
 constexpr const char* kBasicMap = "Basic Map";
 constexpr float kSharkMarkerScale = 3;  // at the widest view
 constexpr float kCookieCutterMarkerScale = 5;
@@ -69,12 +72,28 @@ void MapManager::ValidateSharkLevel(const Handle<GameObject>& targetGo, SharkTyp
     if (targetGo) targetGo->SetActive(OwnsSharkOfLevel(minSharkType, minSharkTypesMinLevel));
 }
 
-bool MapManager::CanShowMap() const {
-    if (IsPlayingGameEvent() || InputManager::Instance()->IsRemote) return false;
-    if (AreaTransitionManager::Instance()->currentArea() != Area::MainMap) return false;
+bool MapManager::IsMapOffered() {
+    if (IsPlayingGameEvent()) return false;
     if (HasBoughtMapItem(kBasicMap) || mGameMapFlow == EGameMapFlow::AvailableForFree) return true;
     return mGameMapFlow == EGameMapFlow::AvailableInGame &&
            TarvoAnalytics::m_GameLoopCount >= GameProgress::BizLogic::mGameMapAvailableInGameSinceGameRun;
+}
+
+bool MapManager::CanShowMap() const {
+    if (InputManager::Instance()->IsRemote) return false;
+    return AreaTransitionManager::Instance()->currentArea() == Area::MainMap && IsMapOffered();
+}
+
+void MapManager::PrepareChart() {
+    if (IsMapOffered()) Terrain::PrepareAhead({kChart});
+}
+
+void MapManager::FinishPreparingChart() {
+    try {
+        Terrain::FinishPreparing(kChart);
+    } catch (const std::exception& error) {  // the run goes on, and the map reports it again when it opens
+        Log::Error(std::string("The map's chart could not be built: ") + error.what());
+    }
 }
 
 void MapManager::OnButtonMapClicked() {

@@ -11,6 +11,12 @@ class Invader;
 class MapManager : public Object {
 public:
     bool CanShowMap() const;
+    /// Whether the map may be opened in this run, in the main sea: it is owned, free, or for sale in the run.
+    static bool IsMapOffered();
+    /// Starts building the chart's ground on spare cores, once, for a run that may open the map.
+    static void PrepareChart();
+    /// Waits until the chart's ground is built, so that opening the map meshes nothing.
+    static void FinishPreparingChart();
     /// Opens or closes the map, or first offers the basic map for sale.
     void OnButtonMapClicked();
     static bool HasBoughtMapItem(const std::string& mapItemName);
