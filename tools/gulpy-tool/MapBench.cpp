@@ -31,12 +31,13 @@ double MillisecondsIn(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-double ResidentMegabytes() {
+/// One of the kernel's memory figures for this process, such as "VmRSS:".
+double Megabytes(std::string_view figure) {
     std::ifstream status("/proc/self/status");
     for (std::string word; status >> word;) {
-        if (double kilobytes = 0; word == "VmRSS:" && status >> kilobytes) return kilobytes / 1024;
+        if (double kilobytes = 0; word == figure && status >> kilobytes) return kilobytes / 1024;
     }
-    throw StateError("The kernel does not report the resident memory");
+    throw StateError("The kernel does not report " + std::string(figure));
 }
 
 void DrawnFrame() {
@@ -96,11 +97,12 @@ BENCH("map") {
 
     int made = 0;
     Preparation::Watch([&](Preparation::Work, std::string_view) { ++made; });
-    const double residentBefore = ResidentMegabytes();
+    bench.Report("peak memory before it opens", Megabytes("VmHWM:"), "MB");
+    const double residentBefore = Megabytes("VmRSS:");
     bench.Report("first opening", OpenMap(map), "ms");
     bench.Report("things made for it", made, "");
     bench.Report("a frame of the map", MedianFrameMilliseconds(), "ms");
-    bench.Report("memory that it added", ResidentMegabytes() - residentBefore, "MB");
+    bench.Report("memory that it added", Megabytes("VmRSS:") - residentBefore, "MB");
     CloseMap(map);
 
     made = 0;
@@ -108,4 +110,5 @@ BENCH("map") {
     bench.Report("things made for it", made, "");
     CloseMap(map);
     Preparation::Watch({});
+    bench.Report("peak memory", Megabytes("VmHWM:"), "MB");
 }
