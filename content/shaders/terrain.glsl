@@ -1,7 +1,8 @@
 // Ground and what grows on it: lit for each vertex, with one look into the ripple texture for caustics and mottling.
 VARYING vec3 v_color;
 VARYING vec4 v_caustic;  // a: the strength of the mottling
-VARYING vec3 v_uv;  // z: how deep under water the light is that reaches this point, if it is above 0
+VARYING vec2 v_uv;
+VARYING float v_lit;  // how deep under water the light is that reaches this point, if it is above 0
 
 #ifdef VERTEX
 uniform vec4 _Color;
@@ -36,16 +37,17 @@ void main() {
     float facing = clamp(normal.y * 0.9 + 0.12, 0.0, 1.0);
     v_caustic.rgb = vec3(0.55, 0.8, 1.0) * light * (_Caustics * reach * facing * clear * clear);
     v_caustic.a = 0.42 * clear * (1.15 - facing);
-    v_uv = vec3(vec2(rest.x + 0.3 * rest.z, rest.y + 0.6 * rest.z) / kTileSize, depth - (1.0 - a_color.a) * kCoverHeight);
+    v_uv = vec2(rest.x + 0.3 * rest.z, rest.y + 0.6 * rest.z) / kTileSize;
+    v_lit = depth - (1.0 - a_color.a) * kCoverHeight;
 }
 #else
 uniform sampler2D u_ripples;
 uniform float u_rippleBlend;
 
 void main() {
-    vec3 ripples = texture(u_ripples, v_uv.xy).rgb;
+    vec3 ripples = texture(u_ripples, v_uv).rgb;
     float line = clamp(1.0 - 3.6 * mix(ripples.r, ripples.g, u_rippleBlend), 0.0, 1.0);
-    float wet = clamp(v_uv.z, 0.0, 1.0);
+    float wet = clamp(v_lit, 0.0, 1.0);
     o_color = vec4(v_color * (1.0 + v_caustic.a * (ripples.b - 0.5)) + v_caustic.rgb * (line * line * wet), 1.0);
 }
 #endif
