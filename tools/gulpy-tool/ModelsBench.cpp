@@ -46,7 +46,7 @@ BENCH("models") {
     const auto renderers = root->GetComponentsInChildren<MeshRenderer>();
     double triangles = 0;
     for (const Handle<MeshRenderer>& renderer : renderers) {
-        if (renderer->Name() == "Chunk") triangles += renderer->SharedMesh()->Geometry().indices.size() / 3;
+        if (renderer->Name() == "Chunk") triangles += renderer->SharedMesh()->TriangleCount();
     }
     bench.Report("its ground", triangles, "triangles");
     bench.Report("its chunks and plants", renderers.size(), "renderers");

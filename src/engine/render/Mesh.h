@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace engine {
 
 class GpuMesh;
+struct PackedMesh;
 
 /// The bones that move one vertex. The weights add up to 1, largest first.
 struct BoneWeight {
@@ -40,16 +42,26 @@ struct MeshData {
 };
 
 /// Geometry that renderers share. It lives in main memory and goes to the graphics driver when it is first drawn.
+/// Packed geometry leaves main memory once the driver has it; it has no `Geometry()`.
 class Mesh : public Asset {
 public:
     Mesh();
     explicit Mesh(MeshData geometry);
+    /// `repack` makes the geometry anew when the driver has lost it with its context. Without it, the geometry stays
+    /// in main memory.
+    Mesh(PackedMesh packed, std::function<PackedMesh()> repack);
     ~Mesh() override;
 
     const MeshData& Geometry() const { return m_geometry; }
     /// The geometry, to be changed now; call it anew for each later change.
     MeshData& Edit();
     void Clear() { Edit() = {}; }
+
+    /// Null unless the mesh was made packed. Its vertices and indices are empty once they are uploaded.
+    const PackedMesh* Packed() const;
+    size_t TriangleCount() const;
+    /// Hands packed geometry to the driver now, if a display is open, so that main memory keeps none of it.
+    void Upload() const;
 
     const Bounds& LocalBounds() const;
     /// For each bone, a box in the bone's space round the vertices that it moves most; a negative size if none.
@@ -64,9 +76,12 @@ public:
     GpuMesh& Gpu() const;
 
 private:
+    struct Packing;
+
     void Measure() const;
 
     MeshData m_geometry;
+    std::unique_ptr<Packing> m_packing;
     mutable bool m_measured = false;
     mutable Bounds m_bounds;
     mutable std::vector<Bounds> m_boneBounds;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Register.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PackedMesh.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -44,7 +45,10 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 void MeshRenderer::Submit(DrawList& list) {
-    if (m_mesh) SubmitSubMeshes(list, {.toWorld = GetTransform()->LocalToWorld()});
+    if (!m_mesh) return;
+    const Matrix4 toWorld = GetTransform()->LocalToWorld();
+    const PackedMesh* packed = m_mesh->Packed();
+    SubmitSubMeshes(list, {.toWorld = packed ? toWorld * packed->ToLocal() : toWorld});
 }
 
 // Spare materials draw the last sub-mesh again, and spare sub-meshes take the last material.

@@ -10,6 +10,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PackedMesh.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Preparation.h"
 #include "engine/resources/Resources.h"
@@ -45,6 +46,12 @@ std::vector<Vector3> Places(const Handle<GameObject>& ground, std::string_view g
     std::vector<Vector3> places;
     for (const auto& child : ground->GetTransform()->Find(group)->Children()) places.push_back(child->Position());
     return places;
+}
+
+/// What a chunk of ground draws, as the driver is given it.
+MeshData Drawn(const Mesh& mesh) {
+    EXPECT_TRUE(mesh.Packed());
+    return mesh.Packed() ? mesh.Packed()->Unpacked() : mesh.Geometry();
 }
 
 TEST(Terrain, KnowsWhatIsSolid) {
@@ -86,7 +93,7 @@ TEST(Terrain, ItsColliderFacesTheWaterAndAgreesWithWhatIsSolid) {
 TEST(Terrain, SandLiesOnlyOnWhatFacesUp) {
     int onTop = 0, inRoom = 0;
     for (const auto& renderer : Build()->GetComponentsInChildren<MeshRenderer>()) {
-        const MeshData& geometry = renderer->SharedMesh()->Geometry();
+        const MeshData geometry = Drawn(*renderer->SharedMesh());
         for (size_t i = 0; i < geometry.positions.size(); ++i) {
             if (geometry.colors[i].r == 0) continue;
             const float y = geometry.positions[i].y;
@@ -102,7 +109,7 @@ TEST(Terrain, TheSeasLightIsLetOntoTheFrontOnlyThroughTheRockAboveIt) {
     // The colour's alpha falls from 1 at the top by a sixteenth for each unit of rock above.
     int checked = 0;
     for (const auto& renderer : Build()->GetComponentsInChildren<MeshRenderer>()) {
-        const MeshData& geometry = renderer->SharedMesh()->Geometry();
+        const MeshData geometry = Drawn(*renderer->SharedMesh());
         for (size_t i = 0; i < geometry.positions.size(); ++i) {
             const Vector3& at = geometry.positions[i];
             if (geometry.normals[i].z > -0.7f || std::abs(at.x) > 40 || at.y < -15) continue;
@@ -171,7 +178,7 @@ shapes:
         chunk->Submit(list);
         ASSERT_TRUE(chunk->SharedMesh());
         const Bounds meshed = chunk->WorldBounds();
-        EXPECT_FALSE(chunk->SharedMesh()->Geometry().indices.empty());
+        EXPECT_GT(chunk->SharedMesh()->TriangleCount(), 0u);
         EXPECT_LE(meshed.extents.x, ahead.extents.x - GroundChunk::kLookAhead + 0.01f);
         EXPECT_NEAR(meshed.center.x, ahead.center.x, ahead.extents.x - GroundChunk::kLookAhead);
     }
@@ -192,7 +199,7 @@ std::vector<const Mesh*> ChunkMeshes(const Handle<GameObject>& ground) {
 
 size_t Triangles(const std::vector<const Mesh*>& meshes) {
     size_t triangles = 0;
-    for (const Mesh* mesh : meshes) triangles += mesh->Geometry().indices.size() / 3;
+    for (const Mesh* mesh : meshes) triangles += mesh->TriangleCount();
     return triangles;
 }
 

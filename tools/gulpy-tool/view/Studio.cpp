@@ -60,7 +60,7 @@ Bitmap Studio::TakePicture() {
 size_t Studio::TriangleCount() const {
     size_t count = 0;
     for (const Handle<MeshRenderer>& renderer : m_set->GetComponentsInChildren<MeshRenderer>()) {
-        if (renderer->SharedMesh()) count += renderer->SharedMesh()->Geometry().indices.size() / 3;
+        if (renderer->SharedMesh()) count += renderer->SharedMesh()->TriangleCount();
     }
     return count;
 }

@@ -39,7 +39,7 @@ bool GroundChunk::IsSeenBy(const Camera& camera, const Frustum& frustum) const {
     if (!camera.SeesLayer(GetGameObject()->Layer()) || !frustum.Intersects(WorldBounds())) return false;
     if (!m_meshing.valid()) {
         m_meshing = std::async(std::launch::async, [ground = m_source->ground, first = Vector2Int(m_column, m_row)] {
-            return ground->BuildChunkMesh(first);
+            return PackedMesh::Pack(ground->BuildChunkMesh(first));
         });
     }
     return frustum.Intersects(RoomInWorld());
@@ -53,8 +53,11 @@ void GroundChunk::Submit(DrawList& list) {
             Preparation::Note(Preparation::Work::MeshingGround,
                               fmt::format("the chunk from cell {}, {}", m_column, m_row));
         }
-        SetSharedMesh(
-            New<Mesh>(m_meshing.valid() ? m_meshing.get() : m_source->ground->BuildChunkMesh({m_column, m_row})));
+        const auto remesh = [ground = m_source->ground, first = Vector2Int(m_column, m_row)] {
+            return PackedMesh::Pack(ground->BuildChunkMesh(first));
+        };
+        SetSharedMesh(New<Mesh>(m_meshing.valid() ? m_meshing.get() : remesh(), remesh));
+        SharedMesh()->Upload();
     }
     MeshRenderer::Submit(list);
 }

@@ -38,7 +38,7 @@ private:
     Ref<GroundSource> m_source;
     int m_column = 0;  // of its first cell
     int m_row = 0;
-    mutable std::future<MeshData> m_meshing;
+    mutable std::future<PackedMesh> m_meshing;
 
     REGISTERED(GroundChunk, MeshRenderer);
 };

@@ -242,9 +242,17 @@ Handle<ChunkRenderer> AddChunk(GameObject& chunks) {
     return renderer;
 }
 
-std::vector<Ref<Mesh>> MakeMeshes(std::vector<MeshData> geometries) {
+/// The driver keeps the ground's meshes, and they are meshed again from the ground if it loses them.
+std::vector<Ref<Mesh>> MakeMeshes(const std::shared_ptr<const Ground>& ground, Ground::Meshes& built) {
     std::vector<Ref<Mesh>> meshes;
-    for (MeshData& geometry : geometries) meshes.push_back(New<Mesh>(std::move(geometry)));
+    for (size_t index = 0; index < built.chunks.size(); ++index) {
+        meshes.push_back(New<Mesh>(std::move(built.chunks[index]), [ground, first = built.firstCells[index]] {
+            return PackedMesh::Pack(ground->BuildChunkMesh(first));
+        }));
+        meshes.back()->Upload();
+    }
+    built.chunks.clear();
+    built.chunks.shrink_to_fit();
     return meshes;
 }
 
@@ -258,19 +266,19 @@ Handle<GameObject> AddChunks(GameObject& object, const std::vector<Ref<Mesh>>& m
 
 /// Adds a layer's chunks and what is scattered on it, and returns its surface. `onTheSide` runs meanwhile.
 std::vector<DepthField::Edge> AddLayer(
-    GameObject& object, const Ground& ground, const Recipe& scatter, const Regions& regions, bool onDemand,
-    const std::function<void(const std::vector<DepthField::Edge>&)>& onTheSide = {}) {
-    Ground::Meshes meshes = onDemand ? ground.BuildCore() : ground.Build();
+    GameObject& object, const std::shared_ptr<const Ground>& ground, const Recipe& scatter, const Regions& regions,
+    bool onDemand, const std::function<void(const std::vector<DepthField::Edge>&)>& onTheSide = {}) {
+    Ground::Meshes meshes = onDemand ? ground->BuildCore() : ground->Build();
     std::future<void> sideWork;
     if (onTheSide) sideWork = std::async(std::launch::async, onTheSide, std::cref(meshes.surface));
-    const Handle<GameObject> chunks = AddChunks(object, MakeMeshes(std::move(meshes.chunks)));
+    const Handle<GameObject> chunks = AddChunks(object, MakeMeshes(ground, meshes));
     if (onDemand) {
         const auto source = New<GroundSource>();
-        source->ground = std::make_shared<const Ground>(ground);
+        source->ground = ground;
         for (const Vector2Int& first : meshes.deferred) AddChunk<GroundChunk>(*chunks)->SetSource(source, first);
     }
     MarkAsScenery(*chunks);
-    AddScatters(object, scatter, ground, meshes.surface, regions);
+    AddScatters(object, scatter, *ground, meshes.surface, regions);
     if (sideWork.valid()) sideWork.get();
     return std::move(meshes.surface);
 }
@@ -280,7 +288,7 @@ std::vector<DepthField::Edge> AddLayer(
 struct KeptTerrain {
     struct Layer {
         std::string name;  // empty for the terrain's own ground
-        Ground ground;
+        std::shared_ptr<const Ground> ground;
         Ground::Meshes meshes;  // meshed whole, and without their chunks once those are made
         std::vector<Ref<Mesh>> chunks;
     };
@@ -297,44 +305,44 @@ struct KeptTerrain {
 KeptTerrain BuildKept(const std::string& path) {
     const Recipe terrain = Recipe::Open(Data::MakeScalar(path), "terrain");
     KeptTerrain kept{.regions = ReadRegions(terrain["regions"]), .isScatterOnly = terrain["scatterOnly"].Flag()};
-    kept.layers.push_back({.ground = ReadGround(terrain, terrain)});
+    kept.layers.push_back({.ground = std::make_shared<const Ground>(ReadGround(terrain, terrain))});
     KeptTerrain::Layer& own = kept.layers.front();
     if (kept.isScatterOnly) {
-        own.meshes.surface = own.ground.TraceSurface();
+        own.meshes.surface = own.ground->TraceSurface();
         return kept;
     }
     for (const auto& [name, listed] : terrain["layers"].Entries()) {
         const Recipe layer = listed.Reseeded(name);
-        kept.layers.push_back({.name = name, .ground = ReadGround(layer, terrain)});
+        kept.layers.push_back({.name = name, .ground = std::make_shared<const Ground>(ReadGround(layer, terrain))});
         layer.RejectUnknownKeys({"scatter"});
     }
     terrain.RejectUnknownKeys({"scatter", "onDemand"});  // a kept terrain is meshed whole
-    for (KeptTerrain::Layer& layer : kept.layers) layer.meshes = layer.ground.Build();
+    for (KeptTerrain::Layer& layer : kept.layers) layer.meshes = layer.ground->Build();
     const KeptTerrain::Layer& built = kept.layers.front();
-    if (!built.meshes.surface.empty()) kept.colliderGeometry = built.ground.BuildCollider(built.meshes.surface);
+    if (!built.meshes.surface.empty()) kept.colliderGeometry = built.ground->BuildCollider(built.meshes.surface);
     return kept;
 }
 
 void MakeEngineObjects(KeptTerrain& kept) {
     if (std::exchange(kept.isMade, true)) return;
-    for (KeptTerrain::Layer& layer : kept.layers) layer.chunks = MakeMeshes(std::exchange(layer.meshes.chunks, {}));
+    for (KeptTerrain::Layer& layer : kept.layers) layer.chunks = MakeMeshes(layer.ground, layer.meshes);
     const KeptTerrain::Layer& own = kept.layers.front();
     if (!own.meshes.surface.empty()) kept.collider = New<Mesh>(std::exchange(kept.colliderGeometry, {}));
     kept.map = New<TerrainMap>();
     kept.map->regions = kept.regions;
-    kept.map->depths = own.ground.Depths();
+    kept.map->depths = own.ground->Depths();
 }
 
 void AddKeptLayer(GameObject& object, const KeptTerrain::Layer& layer, const Recipe& scatter, const Regions& regions) {
     MarkAsScenery(*AddChunks(object, layer.chunks));
-    AddScatters(object, scatter, layer.ground, layer.meshes.surface, regions);
+    AddScatters(object, scatter, *layer.ground, layer.meshes.surface, regions);
 }
 
 void PlaceKept(GameObject& object, const Data& value, const KeptTerrain& kept) {
     const Recipe terrain = Recipe::Open(value, "terrain");
     const KeptTerrain::Layer& own = kept.layers.front();
     if (kept.isScatterOnly) {
-        AddScatters(object, terrain["scatter"], own.ground, own.meshes.surface, kept.regions);
+        AddScatters(object, terrain["scatter"], *own.ground, own.meshes.surface, kept.regions);
         return;
     }
 
@@ -396,9 +404,9 @@ void ApplyTerrainKey(GameObject& object, const Data& value) {
     auto map = New<TerrainMap>();
     map->regions = ReadRegions(terrain["regions"]);
 
-    const Ground ground = ReadGround(terrain, terrain);
+    const auto ground = std::make_shared<const Ground>(ReadGround(terrain, terrain));
     if (terrain["scatterOnly"].Flag()) {
-        AddScatters(object, terrain["scatter"], ground, ground.TraceSurface(), map->regions);
+        AddScatters(object, terrain["scatter"], *ground, ground->TraceSurface(), map->regions);
         return;
     }
     Preparation::Note(Preparation::Work::MeshingGround, value.IsScalar() ? value.Text() : value.Where());
@@ -406,16 +414,16 @@ void ApplyTerrainKey(GameObject& object, const Data& value) {
     MeshData collider;
     const auto surface = AddLayer(object, ground, terrain["scatter"], map->regions, onDemand,
                                   [&](const std::vector<DepthField::Edge>& edges) {
-                                      if (!edges.empty()) collider = ground.BuildCollider(edges);
+                                      if (!edges.empty()) collider = ground->BuildCollider(edges);
                                   });
     if (!surface.empty()) object.AddComponent<MeshCollider>()->SetSharedMesh(New<Mesh>(std::move(collider)));
-    map->depths = ground.Depths();
+    map->depths = ground->Depths();
     object.AddComponent<Terrain>()->SetMap(map);
 
     for (const auto& [name, listed] : terrain["layers"].Entries()) {
         const Recipe layer = listed.Reseeded(name);
-        AddLayer(*GameObject::Create(name, object.GetTransform()), ReadGround(layer, terrain), layer["scatter"],
-                 map->regions, onDemand);
+        AddLayer(*GameObject::Create(name, object.GetTransform()),
+                 std::make_shared<const Ground>(ReadGround(layer, terrain)), layer["scatter"], map->regions, onDemand);
         layer.RejectUnknownKeys();
     }
     terrain.RejectUnknownKeys();

@@ -4,6 +4,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PackedMesh.h"
 
 namespace engine {
 namespace {
@@ -34,9 +35,10 @@ PackedVertex Pack(const MeshData& geometry, size_t index) {
 
 const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+// Bytes are read as shares of their largest value; shorts as they are.
 void PointAt(Attribute attribute, int size, GLenum type, int stride, const void* first) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, size, type, type == GL_UNSIGNED_BYTE, stride, first);
+    glVertexAttribPointer(attribute, size, type, type == GL_UNSIGNED_BYTE || type == GL_BYTE, stride, first);
 }
 
 std::span<const uint32_t> QuadIndices(size_t quads) {
@@ -66,9 +68,16 @@ int DrawFlat(const DrawCall& call) {
     return static_cast<int>(indices.size() / 3);
 }
 
+int DrawPacked(const GpuMesh& gpu) {
+    gpu.Bind();
+    glDrawRangeElements(GL_TRIANGLES, 0, gpu.VertexCount() - 1, gpu.IndexCount(), GL_UNSIGNED_SHORT, nullptr);
+    return static_cast<int>(gpu.IndexCount() / 3);
+}
+
 int DrawMesh(const DrawCall& call) {
+    if (call.mesh->TriangleCount() == 0) return 0;
+    if (call.mesh->Packed()) return DrawPacked(call.mesh->Gpu());
     const MeshData& geometry = call.mesh->Geometry();
-    if (geometry.indices.empty()) return 0;
     call.mesh->Gpu().Bind();
     if (!call.posed.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -86,7 +95,8 @@ int DrawMesh(const DrawCall& call) {
 
 }  // namespace
 
-GpuMesh::GpuMesh(const MeshData& geometry) {
+GpuMesh::GpuMesh(const MeshData& geometry)
+    : m_vertexCount(geometry.positions.size()), m_indexCount(geometry.indices.size()) {
     std::vector<PackedVertex> vertices;
     vertices.reserve(geometry.positions.size());
     for (size_t index = 0; index < geometry.positions.size(); ++index) vertices.push_back(Pack(geometry, index));
@@ -96,10 +106,30 @@ GpuMesh::GpuMesh(const MeshData& geometry) {
                  GL_STATIC_DRAW);
 }
 
+GpuMesh::GpuMesh(const PackedMesh& geometry)
+    : m_isPacked(true), m_vertexCount(geometry.vertices.size()), m_indexCount(geometry.indices.size()) {
+    Bind();
+    glBufferData(GL_ARRAY_BUFFER, std::span(geometry.vertices).size_bytes(), geometry.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(geometry.indices).size_bytes(), geometry.indices.data(),
+                 GL_STATIC_DRAW);
+}
+
 void GpuMesh::Bind() const {
-    constexpr int kStride = sizeof(PackedVertex);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices.Id());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.Id());
+    if (m_isPacked) {
+        using Vertex = PackedMesh::Vertex;
+        constexpr int kStride = sizeof(Vertex);
+        PointAt(kPosition, 3, GL_SHORT, kStride, BufferOffset(offsetof(Vertex, position)));
+        PointAt(kNormal, 3, GL_BYTE, kStride, BufferOffset(offsetof(Vertex, normal)));
+        PointAt(kColor, 4, GL_UNSIGNED_BYTE, kStride, BufferOffset(offsetof(Vertex, color)));
+        glDisableVertexAttribArray(kUv);
+        glVertexAttrib3f(kUv, 0, 0, 0);
+        glDisableVertexAttribArray(kExtra);
+        glVertexAttrib4f(kExtra, 0, 0, 0, 0);
+        return;
+    }
+    constexpr int kStride = sizeof(PackedVertex);
     PointAt(kPosition, 3, GL_FLOAT, kStride, BufferOffset(offsetof(PackedVertex, position)));
     PointAt(kNormal, 3, GL_FLOAT, kStride, BufferOffset(offsetof(PackedVertex, normal)));
     PointAt(kUv, 3, GL_FLOAT, kStride, BufferOffset(offsetof(PackedVertex, uvAndSway)));

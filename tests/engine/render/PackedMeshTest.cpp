@@ -1,0 +1,45 @@
+#include "engine/render/PackedMesh.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Errors.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+namespace {
+
+TEST(PackedMesh, KeepsPositionsNormalsAndColoursCloseEnoughToDrawTheSame) {
+    const MeshData geometry{
+        .positions = {{-1200, -300, 4}, {-1100.25f, -290, 12.5f}, {-1150, -250.75f, 8}},
+        .normals = {kBack, glm::normalize(Vector3(1, 1, -1)), kUp},
+        .colors = {Color(1, 0.5f, 0, 0.25f), Color::kWhite, Color(0, 0, 1, 0)},
+        .indices = {0, 2, 1},
+    };
+    const PackedMesh packed = PackedMesh::Pack(geometry);
+    EXPECT_EQ(packed.bounds, Bounds::FromMinMax({-1200, -300, 4}, {-1100.25f, -250.75f, 12.5f}));
+    const MeshData unpacked = packed.Unpacked();
+    ASSERT_EQ(unpacked.positions.size(), 3u);
+    EXPECT_EQ(unpacked.indices, geometry.indices);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LT(Distance(unpacked.positions[i], geometry.positions[i]), 0.01f);
+        EXPECT_LT(Distance(unpacked.normals[i], geometry.normals[i]), 0.01f);
+        EXPECT_LT(glm::distance(unpacked.colors[i].ToVector4(), geometry.colors[i].ToVector4()), 0.005f);
+        EXPECT_LT(Distance(MultiplyPoint(packed.ToLocal(), Vector3(packed.vertices[i].position[0],
+                                                                   packed.vertices[i].position[1],
+                                                                   packed.vertices[i].position[2])),
+                           geometry.positions[i]),
+                  0.01f);
+    }
+}
+
+TEST(PackedMesh, RefusesMoreVerticesThanSixteenBitIndicesReach) {
+    MeshData geometry;
+    geometry.positions.resize(PackedMesh::kMostVertices);
+    EXPECT_NO_THROW(PackedMesh::Pack(geometry));
+    geometry.positions.emplace_back();
+    EXPECT_THROW(PackedMesh::Pack(geometry), ArgumentError);
+}
+
+}  // namespace
+}  // namespace engine
