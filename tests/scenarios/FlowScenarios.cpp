@@ -5,12 +5,14 @@
 #include "app/boot/SplashLoader.h"
 #include "app/flow/ForceAppUpdate.h"
 #include "app/flow/LoadingScreenManager.h"
+#include "app/localization/Localization.h"
 #include "app/sound/SoundPlayer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Register.h"
 #include "engine/platform/Preferences.h"
 #include "engine/resources/Content.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
 #include "liveops/gameevents/GameEventManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "regional/identity/QRVKidsValidate.h"
@@ -172,6 +174,13 @@ void Damage(std::string_view file) { Content::Provide(file, "children: {Oops: {N
 void ExpectNotice() {
     ASSERT_TRUE(RunUntil(FailureNotice::IsShowing, 30));
     RunSeconds(1);
+    std::vector<std::string> texts;
+    for (const Handle<Label>& label : FindComponent<FailureNotice>()->GetComponentsInChildren<Label>())
+        texts.push_back(label->GetText());
+    const Ref<Localization> local = Localization::instance();
+    EXPECT_THAT(texts,
+                testing::UnorderedElementsAre(local->Get("FE_LAUNCH_FAILED"), local->Get("FE_LAUNCH_FAILED_QUIT")))
+        << "The player reads the game's own words; what went wrong is in the log";
     EXPECT_FALSE(Rozu::_FlowManager && Rozu::_FlowManager->mNewFLowStateIsReady);
     UiInput::Tap("BtnQuit");
     EXPECT_TRUE(Application::IsQuitRequested());

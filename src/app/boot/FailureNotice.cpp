@@ -5,30 +5,25 @@
 #include "engine/core/Application.h"
 #include "engine/core/Register.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/events/EventSystem.h"
 #include "ui/framework/GUIRoot.h"
 
-REGISTER(FailureNotice) {
-    FIELD(m_reason);
-    MESSAGE(OnButton_Quit);
-}
+REGISTER(FailureNotice) { MESSAGE(OnButton_Quit); }
 
 Task<> FailureNotice::Watch(Task<> work) {
     try {
         co_await work;
-    } catch (const std::exception& error) {
-        Guarded("the failure notice", [&] { Show(error.what()); });
+    } catch (const std::exception&) {
+        Guarded("the failure notice", Show);
         throw;
     }
 }
 
-void FailureNotice::Show(const std::string& reason) {
+void FailureNotice::Show() {
     if (s_instance) return;
     s_instance = Instantiate(Resources::Load<FailureNotice>("UIPrefabs/FailureNotice"));
     KeepAcrossScenes(s_instance);
-    s_instance->m_reason->SetText(reason);
 
     if (GUIRoot::Instance()) {
         GUIRoot::Instance()->EnableEventSystem(true);

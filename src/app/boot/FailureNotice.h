@@ -2,12 +2,9 @@
 
 #include "foundation/Prelude.h"
 
-namespace engine {
-class Label;
-}
-
 /// Tells the player that a boot or a launch has failed, and offers to quit. It has a canvas of its own above all
-/// others, since the menus and popups may be the very thing that failed.
+/// others, since the menus and popups may be the very thing that failed. The player reads only the game's own words;
+/// what went wrong is in the log.
 class FailureNotice : public Component {
 public:
     /// Ends as `work` does, and shows the notice when that is in failure. Logging is left to whoever takes the result.
@@ -15,12 +12,10 @@ public:
     static bool IsShowing() { return static_cast<bool>(s_instance); }
 
 private:
-    static void Show(const std::string& reason);
+    static void Show();
     void OnButton_Quit();
 
     static inline Handle<FailureNotice> s_instance;
-
-    Handle<Label> m_reason;
 
     REGISTERED(FailureNotice, Component);
 };
