@@ -53,6 +53,15 @@ void AttachStage(GLuint program, GLenum stage, const std::string& defines, const
     if (!succeeded) throw ContentError(fmt::format("{}: {}", Locate(log, file), log));
 }
 
+/// A linked program no longer needs its stages, and the driver frees each compiled stage once it is detached.
+void DetachStages(GLuint program) {
+    constexpr int kStages = 2;
+    GLuint stages[kStages] = {};
+    GLsizei count = 0;
+    glGetAttachedShaders(program, kStages, &count, stages);
+    for (GLsizei index = 0; index < count; ++index) glDetachShader(program, stages[index]);
+}
+
 Vector4 NumbersFor(PropertyId id, const DrawCall& call) {
     const Vector4* value = call.overrides ? call.overrides->FindNumbers(id) : nullptr;
     if (!value) value = call.material->FindNumbers(id);
@@ -79,6 +88,7 @@ GpuProgram::GpuProgram(const Shader& shader, unsigned variant) {
     const std::string defines = Defines(shader, variant);
     for (GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) AttachStage(m_program.Id(), stage, defines, file);
     glLinkProgram(m_program.Id());
+    DetachStages(m_program.Id());
     GLint succeeded = GL_FALSE;
     glGetProgramiv(m_program.Id(), GL_LINK_STATUS, &succeeded);
     if (!succeeded) {
