@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Memory.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/HookPasses.h"
 #include "engine/scene/Lifecycle.h"
@@ -84,6 +85,8 @@ void RunFrame() {
     Lifecycle::DestroyDoomed();
     RunPhase(Phase::FrameEnd);
     Lifecycle::FreeDestroyed();
+    // A whole scene leaves many pages free that the next would not fill in the same places.
+    if (TakeSceneUnloaded()) Memory::GiveBackFreePages();
 }
 
 void WaitForNextFrame() {

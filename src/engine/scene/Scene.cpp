@@ -36,6 +36,7 @@ struct SceneList {
     bool (*isBusy)() = nullptr;
     Event<Handle<Scene>, LoadMode> onLoaded;
     Event<const std::string&> onUnloaded;
+    bool unloadedOne = false;
 };
 
 SceneList& List() {
@@ -110,6 +111,8 @@ void UnloadEveryScene() {
     DestroyObjectsOf(List().kept);
 }
 
+bool TakeSceneUnloaded() { return std::exchange(List().unloadedOne, false); }
+
 void KeepAcrossScenes(const Handle<SceneThing>& thing) {
     Lifecycle::Link(*thing->GetTransform()->Root()->GetGameObject(), nullptr, List().kept.Get());
 }
@@ -152,6 +155,7 @@ void Scenes::Unload(const Handle<Scene>& handle) {
     std::erase(List().loaded, scene);
     if (List().active == handle) List().active = nullptr;
     if (List().waking == handle) List().waking = nullptr;
+    List().unloadedOne = true;
     List().onUnloaded(scene->Name());
 }
 

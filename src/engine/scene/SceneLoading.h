@@ -16,5 +16,7 @@ void WalkScenes(Inactive inactive, const std::function<bool(GameObject&)>& visit
 
 void CompleteAsyncLoads();
 void UnloadEveryScene();
+/// Whether a scene has been unloaded since the last call.
+bool TakeSceneUnloaded();
 
 }  // namespace engine
