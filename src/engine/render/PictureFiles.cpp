@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-constexpr int kSmallestPackedSide = 200;
+constexpr int kSmallestSidePaintedLater = 200;
 constexpr int kSmallestSidePaintedAhead = 1024;  // skies and backdrops, which would stall a frame
 constexpr int kLargestPackedSide = 4096;         // anything larger is a mistake, best found at once
 
@@ -66,13 +66,12 @@ Bitmap Decode(const PictureFile& file) {
     return Bitmap::Decode({reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size()});
 }
 
-/// All but small pictures take long to paint and much room to keep, so they are packed.
+/// Pictures are kept packed. All but small ones take long to paint, and are painted when first needed.
 Ref<Texture> MakeTexture(const PictureFile& file) {
     const Vector2Int size(std::atoi(file.Attribute(" width").c_str()), std::atoi(file.Attribute(" height").c_str()));
     const auto [shorter, longer] = std::minmax(size.x, size.y);
-    if (shorter <= 0 || longer < kSmallestPackedSide || longer > kLargestPackedSide) {
-        return New<Texture>(WithModel(Decode(file), file));
-    }
+    if (shorter <= 0 || longer > kLargestPackedSide) return New<Texture>(WithModel(Decode(file), file));
+    if (longer < kSmallestSidePaintedLater) return Texture::CreatePacked(WithModel(Decode(file), file));
     const auto paint = [file] {
         try {
             return WithModel(Decode(file), file);

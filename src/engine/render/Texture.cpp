@@ -35,6 +35,12 @@ private:
     bool m_ahead;
 };
 
+Bytes Pack(const Bitmap& picture) {
+    Bytes bytes = Compression::LzfCompress({reinterpret_cast<const char*>(picture.bytes.data()), picture.bytes.size()});
+    bytes.shrink_to_fit();
+    return bytes;
+}
+
 }  // namespace
 
 REGISTER(Texture) {}
@@ -61,19 +67,25 @@ Ref<Texture> Texture::White() {
 }
 
 Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> paint, bool ahead) {
-    Ref<Texture> texture = New<Texture>();
-    texture->m_size = size;
     const std::launch when = ahead ? std::launch::async : std::launch::deferred;
     const std::shared_future<Bytes> packed = std::async(when, [size, ahead, paint = std::move(paint)] {
         const PainterAhead turn(ahead);
         const Bitmap picture = paint();
         if (Vector2Int(picture.width, picture.height) != size) throw FormatError("A picture is not of its stated size");
-        Bytes bytes =
-            Compression::LzfCompress({reinterpret_cast<const char*>(picture.bytes.data()), picture.bytes.size()});
-        bytes.shrink_to_fit();
-        return bytes;
+        return Pack(picture);
     });
-    texture->m_packed = [packed]() -> const Bytes& { return packed.get(); };
+    return FromPacked(size, [packed]() -> const Bytes& { return packed.get(); });
+}
+
+Ref<Texture> Texture::CreatePacked(const Bitmap& picture) {
+    const auto packed = std::make_shared<const Bytes>(Pack(picture));
+    return FromPacked({picture.width, picture.height}, [packed]() -> const Bytes& { return *packed; });
+}
+
+Ref<Texture> Texture::FromPacked(Vector2Int size, std::function<const Bytes&()> packed) {
+    Ref<Texture> texture = New<Texture>();
+    texture->m_size = size;
+    texture->m_packed = std::move(packed);
     // The driver's copy is made again if the picture is still on show.
     Memory::Releasing() += {texture.Get(), [raw = texture.Get()] { raw->m_gpu.reset(); }};
     return texture;

@@ -61,6 +61,8 @@ public:
     /// For a large picture that never changes, which is kept compressed. `paint` runs when the pixels are first needed,
     /// or at once on another thread if `ahead`.
     static Ref<Texture> CreatePacked(Vector2Int size, std::function<Bitmap()> paint, bool ahead);
+    /// The same for a picture already painted, which is compressed at once.
+    static Ref<Texture> CreatePacked(const Bitmap& picture);
     /// A transparent picture that is put together with Paste, such as an atlas. Once it is in the driver, only the
     /// driver keeps it; should the driver lose it, it comes back transparent and IsLost says so.
     static Ref<Texture> CreateCanvas(Vector2Int size);
@@ -85,6 +87,8 @@ public:
     TextureFilter filter = TextureFilter::Bilinear;
 
 private:
+    static Ref<Texture> FromPacked(Vector2Int size, std::function<const std::string&()> packed);
+
     Vector2Int m_size{0, 0};
     bool m_isRenderTarget = false;
     bool m_antialiased = false;

@@ -14,8 +14,8 @@ TEST(PictureFiles, AnSvgGivesASpriteWithItsBorderAndItsTopRowLast) {
     EXPECT_EQ(sprite->Size(), Vector2(4, 2));
     EXPECT_EQ(sprite->border, Vector4(1, 0, 2, 0.5f));
     EXPECT_EQ(sprite->texture, Resources::Load<Texture>("Test/Flag"));
-    EXPECT_EQ(sprite->texture->Pixels().Pixel(3, 3), Color::kRed);
-    EXPECT_EQ(sprite->texture->Pixels().Pixel(3, 0).a, 0);
+    EXPECT_EQ(sprite->texture->ReadBack().Pixel(3, 3), Color::kRed);
+    EXPECT_EQ(sprite->texture->ReadBack().Pixel(3, 0).a, 0);
 }
 
 TEST(PictureFiles, AMissingPictureIsNothingAndAFaultyOneAnError) {
@@ -30,12 +30,18 @@ TEST(PictureFiles, AMissingPictureIsNothingAndAFaultyOneAnError) {
     }
 }
 
-TEST(PictureFiles, ALargePictureIsKeptPackedAndComesBackWhole) {
-    Content::Provide("resources/Test/Wide.svg",
-                     R"(<svg width="1024" height="8"><rect width="512" height="8" fill="#ff0000"/></svg>)");
-    const Ref<Texture> texture = Resources::Load<Texture>("Test/Wide");
-    EXPECT_EQ(texture->Width(), 1024);
-    EXPECT_TRUE(texture->Pixels().bytes.empty());
-    EXPECT_EQ(texture->ReadBack().Pixel(511, 7), Color::kRed);
-    EXPECT_EQ(texture->ReadBack().Pixel(512, 7).a, 0);
+// Small pictures are painted as they load, larger ones when first needed; both are kept packed.
+TEST(PictureFiles, APictureIsKeptPackedAndComesBackWhole) {
+    for (const int width : {16, 1024}) {
+        SCOPED_TRACE(width);
+        const std::string path = fmt::format("Test/Wide{}", width);
+        Content::Provide("resources/" + path + ".svg",
+                         fmt::format(R"(<svg width="{}" height="8"><rect width="{}" height="8" fill="#ff0000"/></svg>)",
+                                     width, width / 2));
+        const Ref<Texture> texture = Resources::Load<Texture>(path);
+        EXPECT_EQ(texture->Width(), width);
+        EXPECT_TRUE(texture->Pixels().bytes.empty());
+        EXPECT_EQ(texture->ReadBack().Pixel(width / 2 - 1, 7), Color::kRed);
+        EXPECT_EQ(texture->ReadBack().Pixel(width / 2, 7).a, 0);
+    }
 }
