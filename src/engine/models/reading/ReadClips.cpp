@@ -85,6 +85,7 @@ public:
                 if (std::ranges::all_of(offsets, [&](const Offset& offset) { return offset.*channel == kZero3; }))
                     return;
                 AnimationTrack& track = clip.AddTrack(m_blueprint.skeleton.Bones()[bone].name, property, true);
+                track.keys.reserve(m_samples + 1);  // a clip is kept as long as its model: none to spare
                 for (int i = 0; i <= m_samples; ++i)
                     track.AddKey(clip.length * i / m_samples, toValue(offsets[i].*channel));
             };
@@ -158,6 +159,7 @@ Ref<AnimationClip> ReadClip(const std::string& name, const Recipe& recipe, const
     for (const auto& [moveName, move] : recipe["moves"].Entries()) sampler.AddMove(move);
     sampler.AddPoses(recipe["poses"]);
     sampler.WriteTracks(*clip);
+    clip->tracks.shrink_to_fit();
 
     for (const Recipe& event : recipe["events"].Items()) {
         const float time = event.Required("time").Number();
