@@ -2,6 +2,10 @@
 #include "app/catalog/SharkStats.h"
 #include "app/content/GameplayEffects.h"
 #include "engine/input/InjectInput.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Preparation.h"
 #include "run/effects/MonoPooler.h"
 #include "run/effects/Poolers.h"
@@ -109,6 +113,28 @@ TEST_F(RunScenario, FingersHeldToTheEndOfARunDoNotSteerTheNext) {
     game.StartRun();
     EXPECT_FALSE(Shark().PlayerInputProvider->IsBoosting());
     EXPECT_EQ(Shark().PlayerInputProvider->GetMoveDirection(), kZero2);
+}
+
+TEST_F(RunScenario, NoFrameOfARunMeshesGroundWhereverTheSharkSwims) {
+    std::vector<std::string> meshed;
+    Preparation::Watch([&](Preparation::Work work, std::string_view what) {
+        if (work == Preparation::Work::MeshingGround) meshed.emplace_back(what);
+    });
+    // The scenery that a picture of each place would draw, from the ocean's west end to its east end, top to bottom.
+    const Handle<Camera> camera = Camera::Main();
+    for (float x = -880; x <= 1300; x += 40) {
+        for (float y : {0.0f, -60.0f, -130.0f, -200.0f}) {
+            PutSharkAt({x, y, 0});
+            const Frustum frustum = camera->CalculateFrustum();
+            DrawList list(camera->GetViewpoint());
+            for (Renderer* renderer : Renderer::AllEnabled()) {
+                if (renderer->isScenery && renderer->IsSeenBy(*camera, frustum)) renderer->Submit(list);
+            }
+        }
+    }
+    RunFrames(2);
+    Preparation::Watch({});
+    EXPECT_EQ(meshed, std::vector<std::string>{});
 }
 
 TEST_F(RunScenario, TheFirstLaserOfARunIsFiredWithoutMakingItsModel) {

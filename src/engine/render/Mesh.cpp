@@ -2,7 +2,6 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Register.h"
-#include "engine/render/Display.h"
 #include "engine/render/PackedMesh.h"
 #include "engine/render/gl/GpuMesh.h"
 
@@ -23,12 +22,6 @@ struct BoxBuilder {
 
 }  // namespace
 
-struct Mesh::Packing {
-    PackedMesh packed;
-    std::function<PackedMesh()> repack;
-    bool isUploaded = false;
-};
-
 REGISTER(Mesh) {}
 
 void MeshData::RecalculateNormals() {
@@ -46,9 +39,8 @@ void MeshData::RecalculateNormals() {
 Mesh::Mesh() = default;
 Mesh::Mesh(MeshData geometry) : m_geometry(std::move(geometry)) {}
 
-Mesh::Mesh(PackedMesh packed, std::function<PackedMesh()> repack)
-    : m_packing(new Packing{.packed = std::move(packed), .repack = std::move(repack)}) {
-    m_bounds = m_packing->packed.bounds;
+Mesh::Mesh(PackedMesh packed) : m_packed(std::make_unique<const PackedMesh>(std::move(packed))) {
+    m_bounds = m_packed->bounds;
     m_measured = true;
 }
 
@@ -57,20 +49,11 @@ Mesh::~Mesh() = default;
 MeshData& Mesh::Edit() {
     m_measured = false;
     m_gpu.reset();
-    m_packing.reset();
+    m_packed.reset();
     return m_geometry;
 }
 
-const PackedMesh* Mesh::Packed() const { return m_packing ? &m_packing->packed : nullptr; }
-
-size_t Mesh::TriangleCount() const {
-    if (!m_packing) return m_geometry.indices.size() / 3;
-    return (m_packing->isUploaded ? m_gpu->IndexCount() : m_packing->packed.indices.size()) / 3;
-}
-
-void Mesh::Upload() const {
-    if (m_packing && m_packing->repack && Display::IsOpen()) Gpu();
-}
+size_t Mesh::TriangleCount() const { return (m_packed ? m_packed->indices.size() : m_geometry.indices.size()) / 3; }
 
 const Bounds& Mesh::LocalBounds() const {
     Measure();
@@ -130,19 +113,7 @@ Ref<Mesh> Mesh::Quad() {
 
 GpuMesh& Mesh::Gpu() const {
     Measure();
-    if (m_gpu && m_gpu->IsAlive()) return *m_gpu;
-    if (!m_packing) {
-        m_gpu = std::make_unique<GpuMesh>(m_geometry);
-        return *m_gpu;
-    }
-    PackedMesh& packed = m_packing->packed;
-    if (m_packing->isUploaded) packed = m_packing->repack();
-    m_gpu = std::make_unique<GpuMesh>(packed);
-    if (m_packing->repack) {
-        packed.vertices = {};
-        packed.indices = {};
-        m_packing->isUploaded = true;
-    }
+    if (!m_gpu || !m_gpu->IsAlive()) m_gpu = std::make_unique<GpuMesh>(m_geometry);
     return *m_gpu;
 }
 

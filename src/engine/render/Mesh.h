@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,14 +41,12 @@ struct MeshData {
 };
 
 /// Geometry that renderers share. It lives in main memory and goes to the graphics driver when it is first drawn.
-/// Packed geometry leaves main memory once the driver has it; it has no `Geometry()`.
+/// Packed geometry stays in main memory alone and is drawn from there; it has no `Geometry()`.
 class Mesh : public Asset {
 public:
     Mesh();
     explicit Mesh(MeshData geometry);
-    /// `repack` makes the geometry anew when the driver has lost it with its context. Without it, the geometry stays
-    /// in main memory.
-    Mesh(PackedMesh packed, std::function<PackedMesh()> repack);
+    explicit Mesh(PackedMesh packed);
     ~Mesh() override;
 
     const MeshData& Geometry() const { return m_geometry; }
@@ -57,11 +54,9 @@ public:
     MeshData& Edit();
     void Clear() { Edit() = {}; }
 
-    /// Null unless the mesh was made packed. Its vertices and indices are empty once they are uploaded.
-    const PackedMesh* Packed() const;
+    /// Null unless the mesh was made packed.
+    const PackedMesh* Packed() const { return m_packed.get(); }
     size_t TriangleCount() const;
-    /// Hands packed geometry to the driver now, if a display is open, so that main memory keeps none of it.
-    void Upload() const;
 
     const Bounds& LocalBounds() const;
     /// For each bone, a box in the bone's space round the vertices that it moves most; a negative size if none.
@@ -76,12 +71,10 @@ public:
     GpuMesh& Gpu() const;
 
 private:
-    struct Packing;
-
     void Measure() const;
 
     MeshData m_geometry;
-    std::unique_ptr<Packing> m_packing;
+    std::unique_ptr<const PackedMesh> m_packed;
     mutable bool m_measured = false;
     mutable Bounds m_bounds;
     mutable std::vector<Bounds> m_boneBounds;

@@ -3,12 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Errors.h"
-#include "engine/models/terrain/GroundChunk.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PackedMesh.h"
 #include "engine/resources/Content.h"
@@ -141,52 +137,6 @@ TEST(Terrain, ScattersRepeatablyWhereItIsTold) {
     }
     EXPECT_EQ(Places(Build(scatter), "swimming"), Places(ground, "swimming"));
     EXPECT_NE(Places(Build("seed: 2\n  " + scatter), "swimming"), Places(ground, "swimming"));
-}
-
-TEST(Terrain, FarGroundIsMeshedAsACameraComesNearAndBeforeItIsSeen) {
-    Content::Provide("terrain/strip.yaml", R"(
-onDemand: 1
-round: 0
-rock: "#0000ff"
-sand: "#ffff00"
-shapes:
-  strip: {outline: [[-600, -10], [600, -10], [600, -60], [-600, -60]]}
-)");
-    Content::Provide("resources/Strip.yaml", "terrain: {extends: strip}");
-    const Handle<GameObject> ground = Instantiate(Resources::Load<GameObject>("Strip"));
-    const auto camera = GameObject::Create("Camera")->AddComponent<Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = 20;
-    camera->GetTransform()->SetPosition({0, -35, -50});
-    const Frustum frustum = camera->CalculateFrustum();
-    const float halfWidth = camera->orthographicSize * camera->Aspect();
-
-    std::vector<int> done;
-    Preparation::Watch([&](Preparation::Work work, std::string_view) { done.push_back(static_cast<int>(work)); });
-    int seen = 0, near = 0, far = 0;
-    for (const Handle<GroundChunk>& chunk : ground->GetComponentsInChildren<GroundChunk>()) {
-        const Bounds ahead = chunk->WorldBounds();
-        const float gap = std::abs(ahead.center.x) - (ahead.extents.x - GroundChunk::kLookAhead) - halfWidth;
-        if (std::abs(gap) < 1 || std::abs(gap - GroundChunk::kLookAhead) < 1) continue;  // on an edge
-        const bool isSeen = chunk->IsSeenBy(*camera, frustum);
-        EXPECT_EQ(isSeen, gap < 0) << ahead.center.x;
-        (gap < 0 ? seen : gap < GroundChunk::kLookAhead ? near : far)++;
-        EXPECT_FALSE(chunk->SharedMesh());
-        if (gap > GroundChunk::kLookAhead) continue;
-
-        DrawList list(camera->GetViewpoint());
-        chunk->Submit(list);
-        ASSERT_TRUE(chunk->SharedMesh());
-        const Bounds meshed = chunk->WorldBounds();
-        EXPECT_GT(chunk->SharedMesh()->TriangleCount(), 0u);
-        EXPECT_LE(meshed.extents.x, ahead.extents.x - GroundChunk::kLookAhead + 0.01f);
-        EXPECT_NEAR(meshed.center.x, ahead.center.x, ahead.extents.x - GroundChunk::kLookAhead);
-    }
-    EXPECT_GT(seen, 0);
-    EXPECT_GT(near, 0);
-    EXPECT_GT(far, 10);
-    Preparation::Watch({});
-    EXPECT_LE(done.size(), static_cast<size_t>(seen + near));  // only those that had to be waited for
 }
 
 std::vector<const Mesh*> ChunkMeshes(const Handle<GameObject>& ground) {

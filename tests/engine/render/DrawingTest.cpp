@@ -207,35 +207,25 @@ TEST_F(Drawing, ACanvasIsKeptByTheDriverOnceDrawnAndSaysWhenItIsLost) {
     EXPECT_TRUE(canvas->IsLost());
 }
 
-TEST_F(Drawing, PackedGeometryLeavesMainMemoryOnceUploadedAndIsRepackedWhenTheDriverLosesIt) {
+TEST_F(Drawing, PackedGeometryIsDrawnInPlaceAndOutlivesTheDisplay) {
     // Red over the left half of the view only, which shows that the packed positions are put back in place.
-    const MeshData geometry{.positions = {{-50, -50, 5}, {-50, 50, 5}, {0, 50, 5}, {0, -50, 5}},
-                            .colors = std::vector(4, Color::kRed),
-                            .indices = {0, 1, 2, 0, 2, 3}};
-    int repacked = 0;
-    const Ref<Mesh> mesh = New<Mesh>(PackedMesh::Pack(geometry), [&] {
-        ++repacked;
-        return PackedMesh::Pack(geometry);
-    });
+    const Ref<Mesh> mesh =
+        New<Mesh>(PackedMesh::Pack({.positions = {{-50, -50, 5}, {-50, 50, 5}, {0, 50, 5}, {0, -50, 5}},
+                                    .colors = std::vector(4, Color::kRed),
+                                    .indices = {0, 1, 2, 0, 2, 3}}));
     const auto show = [&] {
         const auto renderer = GameObject::Create("Packed")->AddComponent<MeshRenderer>();
         renderer->SetSharedMesh(mesh);
         renderer->SetSharedMaterial(Material::Default("Unlit/Color"));
     };
-    Open();
-    show();
-    mesh->Upload();
-    EXPECT_TRUE(mesh->Packed()->vertices.empty());
-    EXPECT_THAT(Seen(4), Looks(Color::kRed));
-    EXPECT_THAT(Seen(kSize - 4), Looks(Color::kBlack));
-    EXPECT_EQ(repacked, 0);
-
-    Display::Close();
-    Open();
-    show();
-    EXPECT_THAT(Seen(4), Looks(Color::kRed));
-    EXPECT_EQ(repacked, 1);
-    EXPECT_TRUE(mesh->Packed()->vertices.empty());
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        Open();
+        show();
+        EXPECT_THAT(Seen(4), Looks(Color::kRed));
+        EXPECT_THAT(Seen(kSize - 4), Looks(Color::kBlack));
+        Display::Close();
+    }
 }
 
 TEST_F(Drawing, APortraitKeepsItsBackgroundClear) {

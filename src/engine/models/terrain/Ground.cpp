@@ -201,69 +201,21 @@ Ground::Chunk Ground::BuildChunk(const Vector2Int& first) const {
 Ground::Meshes Ground::Build() const {
     const Vector2Int count = (m_field.Cells() + kChunkCells - 1) / kChunkCells;
     std::vector<Chunk> chunks(static_cast<size_t>(count.x) * count.y);
-    const auto firstCell = [&](size_t index) {
-        const int at = static_cast<int>(index);
-        return Vector2Int(at % count.x, at / count.x) * kChunkCells;
-    };
     Workers::ForEach(chunks.size(), [&](size_t index) {
-        Chunk& chunk = chunks[index] = BuildChunk(firstCell(index));
+        const int at = static_cast<int>(index);
+        Chunk& chunk = chunks[index] = BuildChunk(Vector2Int(at % count.x, at / count.x) * kChunkCells);
         chunk.packed = PackedMesh::Pack(std::exchange(chunk.mesh, {}));
     });
 
     Meshes meshes;
     Surface core;
-    for (size_t index = 0; index < chunks.size(); ++index) {
-        Chunk& chunk = chunks[index];
-        if (!chunk.packed.IsEmpty()) {
-            meshes.chunks.push_back(std::move(chunk.packed));
-            meshes.firstCells.push_back(firstCell(index));
-        }
+    for (Chunk& chunk : chunks) {
+        if (!chunk.packed.IsEmpty()) meshes.chunks.push_back(std::move(chunk.packed));
         meshes.surface.insert(meshes.surface.end(), chunk.surface.begin(), chunk.surface.end());
         Append(core, chunk.core);
     }
-    if (!core.empty()) {
-        meshes.chunks.push_back(PackedMesh::Pack(ToMeshData(core)));
-        meshes.firstCells.push_back(kCore);
-    }
+    if (!core.empty()) meshes.chunks.push_back(PackedMesh::Pack(ToMeshData(core)));
     return meshes;
-}
-
-/// The flat rock of the chunks that lie wholly deep in the rock, in the order that `Build` gives. Lists the other
-/// chunks that hold rock in `deferred`, if it is given.
-Surface Ground::BuildCore(std::vector<Vector2Int>* deferred) const {
-    Surface core;
-    for (int y = 0; y < m_field.Cells().y; y += kChunkCells) {
-        for (int x = 0; x < m_field.Cells().x; x += kChunkCells) {
-            const auto [least, most] = DepthRange({x, y});
-            if (least >= m_field.Reach()) {
-                Append(core, BuildChunk({x, y}).core);
-            } else if (most > 0 && deferred) {
-                deferred->emplace_back(x, y);
-            }
-        }
-    }
-    return core;
-}
-
-Ground::Meshes Ground::BuildCore() const {
-    Meshes meshes{.surface = TraceSurface()};
-    const Surface core = BuildCore(&meshes.deferred);
-    if (!core.empty()) {
-        meshes.chunks.push_back(PackedMesh::Pack(ToMeshData(core)));
-        meshes.firstCells.push_back(kCore);
-    }
-    return meshes;
-}
-
-MeshData Ground::BuildChunkMesh(const Vector2Int& first) const {
-    return first == kCore ? ToMeshData(BuildCore(nullptr)) : BuildChunk(first).mesh;
-}
-
-Bounds Ground::ChunkBounds(const Vector2Int& first) const {
-    const float margin = (kBackDrop + kDuneHeight) * m_field.CellSize();
-    const Vector3 low(m_field.NodePosition(first) - margin, m_style.z - m_style.front - margin);
-    const Vector3 high(m_field.NodePosition(first + kChunkCells) + margin, m_style.z + m_style.back);
-    return {(low + high) / 2.0f, high - low};
 }
 
 std::vector<DepthField::Edge> Ground::TraceSurface() const {

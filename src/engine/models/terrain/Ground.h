@@ -36,23 +36,12 @@ public:
     Ground() = default;
     Ground(DepthField field, GroundStyle style) : m_field(std::move(field)), m_style(std::move(style)) {}
 
-    /// In place of a chunk's first cell: the flat rock deep inside, which is one mesh for all chunks.
-    static constexpr Vector2Int kCore{-1, -1};
-
     struct Meshes {
-        std::vector<PackedMesh> chunks;      // small enough to be culled
-        std::vector<Vector2Int> firstCells;  // of each of `chunks`, or `kCore`
+        std::vector<PackedMesh> chunks;  // small enough to be culled
         std::vector<DepthField::Edge> surface;
-        std::vector<Vector2Int> deferred;  // the first cells of the chunks that were left to `BuildChunkMesh`
     };
     /// Works on all cores.
     Meshes Build() const;
-    /// Meshes only the flat rock far from the surface.
-    Meshes BuildCore() const;
-    /// The mesh of the chunk from that cell, or of the core, just as `Build` made it.
-    MeshData BuildChunkMesh(const Vector2Int& first) const;
-    /// Holds that chunk's mesh, with some room to spare.
-    Bounds ChunkBounds(const Vector2Int& first) const;
 
     /// The surface that `Build` gives, without the work of the meshes.
     std::vector<DepthField::Edge> TraceSurface() const;
@@ -75,7 +64,6 @@ private:
     /// The least and the greatest depth in a chunk.
     std::pair<float, float> DepthRange(const Vector2Int& first) const;
     Chunk BuildChunk(const Vector2Int& first) const;
-    Surface BuildCore(std::vector<Vector2Int>* deferred) const;
     Vertex FaceVertex(const DepthField::CellCorner& corner) const;
     Vertex WallVertex(const Vector2& point, float z) const;
     Vector4 Zoned(Vector4 color, const Vector3& position, Vector4 GroundZone::* zoneColor) const;

@@ -10,7 +10,6 @@
 #include "engine/models/Model.h"
 #include "engine/models/Terrain.h"
 #include "engine/models/reading/ReadShape.h"
-#include "engine/models/terrain/GroundChunk.h"
 #include "engine/models/terrain/TerrainMap.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/platform/Memory.h"
@@ -234,25 +233,9 @@ void AddScatters(GameObject& object, const Recipe& scatter, const Ground& ground
     }
 }
 
-template <class ChunkRenderer>
-Handle<ChunkRenderer> AddChunk(GameObject& chunks) {
-    const auto renderer = GameObject::Create("Chunk", chunks.GetTransform())->AddComponent<ChunkRenderer>();
-    renderer->GetGameObject()->SetLayer(chunks.Layer());
-    renderer->SetSharedMaterial(Material::Default("Terrain"));
-    return renderer;
-}
-
-/// The driver keeps the ground's meshes, and they are meshed again from the ground if it loses them.
-std::vector<Ref<Mesh>> MakeMeshes(const std::shared_ptr<const Ground>& ground, Ground::Meshes& built) {
+std::vector<Ref<Mesh>> MakeMeshes(std::vector<PackedMesh> chunks) {
     std::vector<Ref<Mesh>> meshes;
-    for (size_t index = 0; index < built.chunks.size(); ++index) {
-        meshes.push_back(New<Mesh>(std::move(built.chunks[index]), [ground, first = built.firstCells[index]] {
-            return PackedMesh::Pack(ground->BuildChunkMesh(first));
-        }));
-        meshes.back()->Upload();
-    }
-    built.chunks.clear();
-    built.chunks.shrink_to_fit();
+    for (PackedMesh& chunk : chunks) meshes.push_back(New<Mesh>(std::move(chunk)));
     return meshes;
 }
 
@@ -260,25 +243,24 @@ std::vector<Ref<Mesh>> MakeMeshes(const std::shared_ptr<const Ground>& ground, G
 Handle<GameObject> AddChunks(GameObject& object, const std::vector<Ref<Mesh>>& meshes) {
     const Handle<GameObject> chunks = GameObject::Create("Chunks", object.GetTransform());
     chunks->SetLayer(object.Layer());
-    for (const Ref<Mesh>& mesh : meshes) AddChunk<MeshRenderer>(*chunks)->SetSharedMesh(mesh);
+    for (const Ref<Mesh>& mesh : meshes) {
+        const auto renderer = GameObject::Create("Chunk", chunks->GetTransform())->AddComponent<MeshRenderer>();
+        renderer->GetGameObject()->SetLayer(chunks->Layer());
+        renderer->SetSharedMaterial(Material::Default("Terrain"));
+        renderer->SetSharedMesh(mesh);
+    }
     return chunks;
 }
 
 /// Adds a layer's chunks and what is scattered on it, and returns its surface. `onTheSide` runs meanwhile.
 std::vector<DepthField::Edge> AddLayer(
-    GameObject& object, const std::shared_ptr<const Ground>& ground, const Recipe& scatter, const Regions& regions,
-    bool onDemand, const std::function<void(const std::vector<DepthField::Edge>&)>& onTheSide = {}) {
-    Ground::Meshes meshes = onDemand ? ground->BuildCore() : ground->Build();
+    GameObject& object, const Ground& ground, const Recipe& scatter, const Regions& regions,
+    const std::function<void(const std::vector<DepthField::Edge>&)>& onTheSide = {}) {
+    Ground::Meshes meshes = ground.Build();
     std::future<void> sideWork;
     if (onTheSide) sideWork = std::async(std::launch::async, onTheSide, std::cref(meshes.surface));
-    const Handle<GameObject> chunks = AddChunks(object, MakeMeshes(ground, meshes));
-    if (onDemand) {
-        const auto source = New<GroundSource>();
-        source->ground = ground;
-        for (const Vector2Int& first : meshes.deferred) AddChunk<GroundChunk>(*chunks)->SetSource(source, first);
-    }
-    MarkAsScenery(*chunks);
-    AddScatters(object, scatter, *ground, meshes.surface, regions);
+    MarkAsScenery(*AddChunks(object, MakeMeshes(std::move(meshes.chunks))));
+    AddScatters(object, scatter, ground, meshes.surface, regions);
     if (sideWork.valid()) sideWork.get();
     return std::move(meshes.surface);
 }
@@ -288,7 +270,7 @@ std::vector<DepthField::Edge> AddLayer(
 struct KeptTerrain {
     struct Layer {
         std::string name;  // empty for the terrain's own ground
-        std::shared_ptr<const Ground> ground;
+        Ground ground;
         Ground::Meshes meshes;  // meshed whole, and without their chunks once those are made
         std::vector<Ref<Mesh>> chunks;
     };
@@ -305,44 +287,44 @@ struct KeptTerrain {
 KeptTerrain BuildKept(const std::string& path) {
     const Recipe terrain = Recipe::Open(Data::MakeScalar(path), "terrain");
     KeptTerrain kept{.regions = ReadRegions(terrain["regions"]), .isScatterOnly = terrain["scatterOnly"].Flag()};
-    kept.layers.push_back({.ground = std::make_shared<const Ground>(ReadGround(terrain, terrain))});
+    kept.layers.push_back({.ground = ReadGround(terrain, terrain)});
     KeptTerrain::Layer& own = kept.layers.front();
     if (kept.isScatterOnly) {
-        own.meshes.surface = own.ground->TraceSurface();
+        own.meshes.surface = own.ground.TraceSurface();
         return kept;
     }
     for (const auto& [name, listed] : terrain["layers"].Entries()) {
         const Recipe layer = listed.Reseeded(name);
-        kept.layers.push_back({.name = name, .ground = std::make_shared<const Ground>(ReadGround(layer, terrain))});
+        kept.layers.push_back({.name = name, .ground = ReadGround(layer, terrain)});
         layer.RejectUnknownKeys({"scatter"});
     }
-    terrain.RejectUnknownKeys({"scatter", "onDemand"});  // a kept terrain is meshed whole
-    for (KeptTerrain::Layer& layer : kept.layers) layer.meshes = layer.ground->Build();
+    terrain.RejectUnknownKeys({"scatter"});
+    for (KeptTerrain::Layer& layer : kept.layers) layer.meshes = layer.ground.Build();
     const KeptTerrain::Layer& built = kept.layers.front();
-    if (!built.meshes.surface.empty()) kept.colliderGeometry = built.ground->BuildCollider(built.meshes.surface);
+    if (!built.meshes.surface.empty()) kept.colliderGeometry = built.ground.BuildCollider(built.meshes.surface);
     return kept;
 }
 
 void MakeEngineObjects(KeptTerrain& kept) {
     if (std::exchange(kept.isMade, true)) return;
-    for (KeptTerrain::Layer& layer : kept.layers) layer.chunks = MakeMeshes(layer.ground, layer.meshes);
+    for (KeptTerrain::Layer& layer : kept.layers) layer.chunks = MakeMeshes(std::exchange(layer.meshes.chunks, {}));
     const KeptTerrain::Layer& own = kept.layers.front();
     if (!own.meshes.surface.empty()) kept.collider = New<Mesh>(std::exchange(kept.colliderGeometry, {}));
     kept.map = New<TerrainMap>();
     kept.map->regions = kept.regions;
-    kept.map->depths = own.ground->Depths();
+    kept.map->depths = own.ground.Depths();
 }
 
 void AddKeptLayer(GameObject& object, const KeptTerrain::Layer& layer, const Recipe& scatter, const Regions& regions) {
     MarkAsScenery(*AddChunks(object, layer.chunks));
-    AddScatters(object, scatter, *layer.ground, layer.meshes.surface, regions);
+    AddScatters(object, scatter, layer.ground, layer.meshes.surface, regions);
 }
 
 void PlaceKept(GameObject& object, const Data& value, const KeptTerrain& kept) {
     const Recipe terrain = Recipe::Open(value, "terrain");
     const KeptTerrain::Layer& own = kept.layers.front();
     if (kept.isScatterOnly) {
-        AddScatters(object, terrain["scatter"], *own.ground, own.meshes.surface, kept.regions);
+        AddScatters(object, terrain["scatter"], own.ground, own.meshes.surface, kept.regions);
         return;
     }
 
@@ -404,26 +386,25 @@ void ApplyTerrainKey(GameObject& object, const Data& value) {
     auto map = New<TerrainMap>();
     map->regions = ReadRegions(terrain["regions"]);
 
-    const auto ground = std::make_shared<const Ground>(ReadGround(terrain, terrain));
+    const Ground ground = ReadGround(terrain, terrain);
     if (terrain["scatterOnly"].Flag()) {
-        AddScatters(object, terrain["scatter"], *ground, ground->TraceSurface(), map->regions);
+        AddScatters(object, terrain["scatter"], ground, ground.TraceSurface(), map->regions);
         return;
     }
     Preparation::Note(Preparation::Work::MeshingGround, value.IsScalar() ? value.Text() : value.Where());
-    const bool onDemand = terrain["onDemand"].Flag();
     MeshData collider;
-    const auto surface = AddLayer(object, ground, terrain["scatter"], map->regions, onDemand,
+    const auto surface = AddLayer(object, ground, terrain["scatter"], map->regions,
                                   [&](const std::vector<DepthField::Edge>& edges) {
-                                      if (!edges.empty()) collider = ground->BuildCollider(edges);
+                                      if (!edges.empty()) collider = ground.BuildCollider(edges);
                                   });
     if (!surface.empty()) object.AddComponent<MeshCollider>()->SetSharedMesh(New<Mesh>(std::move(collider)));
-    map->depths = ground->Depths();
+    map->depths = ground.Depths();
     object.AddComponent<Terrain>()->SetMap(map);
 
     for (const auto& [name, listed] : terrain["layers"].Entries()) {
         const Recipe layer = listed.Reseeded(name);
-        AddLayer(*GameObject::Create(name, object.GetTransform()),
-                 std::make_shared<const Ground>(ReadGround(layer, terrain)), layer["scatter"], map->regions, onDemand);
+        AddLayer(*GameObject::Create(name, object.GetTransform()), ReadGround(layer, terrain), layer["scatter"],
+                 map->regions);
         layer.RejectUnknownKeys();
     }
     terrain.RejectUnknownKeys();

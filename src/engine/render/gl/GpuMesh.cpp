@@ -68,15 +68,28 @@ int DrawFlat(const DrawCall& call) {
     return static_cast<int>(indices.size() / 3);
 }
 
-int DrawPacked(const GpuMesh& gpu) {
-    gpu.Bind();
-    glDrawRangeElements(GL_TRIANGLES, 0, gpu.VertexCount() - 1, gpu.IndexCount(), GL_UNSIGNED_SHORT, nullptr);
-    return static_cast<int>(gpu.IndexCount() / 3);
+// Ground has one copy, in main memory, and is drawn from there: the software driver would hold about twice as much again
+// for a buffer of it.
+int DrawPacked(const PackedMesh& mesh) {
+    using Vertex = PackedMesh::Vertex;
+    const Vertex& first = mesh.vertices.front();
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    PointAt(kPosition, 3, GL_SHORT, sizeof(Vertex), &first.position);
+    PointAt(kNormal, 3, GL_BYTE, sizeof(Vertex), &first.normal);
+    PointAt(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), &first.color);
+    glDisableVertexAttribArray(kUv);
+    glVertexAttrib3f(kUv, 0, 0, 0);
+    glDisableVertexAttribArray(kExtra);
+    glVertexAttrib4f(kExtra, 0, 0, 0, 0);
+    glDrawRangeElements(GL_TRIANGLES, 0, mesh.vertices.size() - 1, mesh.indices.size(), GL_UNSIGNED_SHORT,
+                        mesh.indices.data());
+    return static_cast<int>(mesh.indices.size() / 3);
 }
 
 int DrawMesh(const DrawCall& call) {
     if (call.mesh->TriangleCount() == 0) return 0;
-    if (call.mesh->Packed()) return DrawPacked(call.mesh->Gpu());
+    if (const PackedMesh* packed = call.mesh->Packed()) return DrawPacked(*packed);
     const MeshData& geometry = call.mesh->Geometry();
     call.mesh->Gpu().Bind();
     if (!call.posed.empty()) {
@@ -95,8 +108,7 @@ int DrawMesh(const DrawCall& call) {
 
 }  // namespace
 
-GpuMesh::GpuMesh(const MeshData& geometry)
-    : m_vertexCount(geometry.positions.size()), m_indexCount(geometry.indices.size()) {
+GpuMesh::GpuMesh(const MeshData& geometry) {
     std::vector<PackedVertex> vertices;
     vertices.reserve(geometry.positions.size());
     for (size_t index = 0; index < geometry.positions.size(); ++index) vertices.push_back(Pack(geometry, index));
@@ -106,30 +118,10 @@ GpuMesh::GpuMesh(const MeshData& geometry)
                  GL_STATIC_DRAW);
 }
 
-GpuMesh::GpuMesh(const PackedMesh& geometry)
-    : m_isPacked(true), m_vertexCount(geometry.vertices.size()), m_indexCount(geometry.indices.size()) {
-    Bind();
-    glBufferData(GL_ARRAY_BUFFER, std::span(geometry.vertices).size_bytes(), geometry.vertices.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(geometry.indices).size_bytes(), geometry.indices.data(),
-                 GL_STATIC_DRAW);
-}
-
 void GpuMesh::Bind() const {
+    constexpr int kStride = sizeof(PackedVertex);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices.Id());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.Id());
-    if (m_isPacked) {
-        using Vertex = PackedMesh::Vertex;
-        constexpr int kStride = sizeof(Vertex);
-        PointAt(kPosition, 3, GL_SHORT, kStride, BufferOffset(offsetof(Vertex, position)));
-        PointAt(kNormal, 3, GL_BYTE, kStride, BufferOffset(offsetof(Vertex, normal)));
-        PointAt(kColor, 4, GL_UNSIGNED_BYTE, kStride, BufferOffset(offsetof(Vertex, color)));
-        glDisableVertexAttribArray(kUv);
-        glVertexAttrib3f(kUv, 0, 0, 0);
-        glDisableVertexAttribArray(kExtra);
-        glVertexAttrib4f(kExtra, 0, 0, 0, 0);
-        return;
-    }
-    constexpr int kStride = sizeof(PackedVertex);
     PointAt(kPosition, 3, GL_FLOAT, kStride, BufferOffset(offsetof(PackedVertex, position)));
     PointAt(kNormal, 3, GL_FLOAT, kStride, BufferOffset(offsetof(PackedVertex, normal)));
     PointAt(kUv, 3, GL_FLOAT, kStride, BufferOffset(offsetof(PackedVertex, uvAndSway)));
