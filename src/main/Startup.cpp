@@ -1,6 +1,7 @@
 #include "main/Startup.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <random>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/models/Model.h"
+#include "engine/models/Terrain.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Memory.h"
@@ -82,6 +84,18 @@ std::vector<std::string> FilesOfTheSea() {
     return paths;
 }
 
+/// The terrain files of every area's ground and of the places of its creatures, all of which a run's load builds.
+std::vector<std::string> GroundOfTheSea() {
+    constexpr std::string_view kFolder = "terrain";
+    std::vector<std::string> paths;
+    for (const std::string& file : Content::List(kFolder, ".yaml")) {
+        const std::filesystem::path path(file);
+        if (path.stem() != "ground" && path.stem() != "life") continue;
+        paths.push_back((path.lexically_relative(kFolder).parent_path() / path.stem()).generic_string());
+    }
+    return paths;
+}
+
 bool TryScreenshot(const std::filesystem::path& file) {
     try {
         Display::SaveScreenshot(file);
@@ -123,6 +137,7 @@ void Begin(const Options& options) {
     if (options.modelsAhead) {
         Model::PrepareAhead(ModelsOfTheSea());
         Content::LoadAhead(FilesOfTheSea());
+        Terrain::PrepareAhead(GroundOfTheSea());
     }
 }
 
