@@ -25,9 +25,9 @@ TEST(PackedMesh, KeepsPositionsNormalsAndColoursCloseEnoughToDrawTheSame) {
         EXPECT_LT(Distance(unpacked.positions[i], geometry.positions[i]), 0.01f);
         EXPECT_LT(Distance(unpacked.normals[i], geometry.normals[i]), 0.01f);
         EXPECT_LT(glm::distance(unpacked.colors[i].ToVector4(), geometry.colors[i].ToVector4()), 0.005f);
-        EXPECT_LT(Distance(MultiplyPoint(packed.ToLocal(), Vector3(packed.vertices[i].position[0],
-                                                                   packed.vertices[i].position[1],
-                                                                   packed.vertices[i].position[2])),
+        EXPECT_LT(Distance(MultiplyPoint(packed.ToLocal(),
+                                         Vector3(packed.vertices[i].position[0], packed.vertices[i].position[1],
+                                                 packed.vertices[i].position[2])),
                            geometry.positions[i]),
                   0.01f);
     }

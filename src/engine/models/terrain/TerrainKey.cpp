@@ -393,10 +393,10 @@ void ApplyTerrainKey(GameObject& object, const Data& value) {
     }
     Preparation::Note(Preparation::Work::MeshingGround, value.IsScalar() ? value.Text() : value.Where());
     MeshData collider;
-    const auto surface = AddLayer(object, ground, terrain["scatter"], map->regions,
-                                  [&](const std::vector<DepthField::Edge>& edges) {
-                                      if (!edges.empty()) collider = ground.BuildCollider(edges);
-                                  });
+    const auto surface =
+        AddLayer(object, ground, terrain["scatter"], map->regions, [&](const std::vector<DepthField::Edge>& edges) {
+            if (!edges.empty()) collider = ground.BuildCollider(edges);
+        });
     if (!surface.empty()) object.AddComponent<MeshCollider>()->SetSharedMesh(New<Mesh>(std::move(collider)));
     map->depths = ground.Depths();
     object.AddComponent<Terrain>()->SetMap(map);

@@ -68,8 +68,8 @@ int DrawFlat(const DrawCall& call) {
     return static_cast<int>(indices.size() / 3);
 }
 
-// Ground has one copy, in main memory, and is drawn from there: the software driver would hold about twice as much again
-// for a buffer of it.
+// Ground has one copy, in main memory, and is drawn from there: the software driver would hold about twice as much
+// again for a buffer of it.
 int DrawPacked(const PackedMesh& mesh) {
     using Vertex = PackedMesh::Vertex;
     const Vertex& first = mesh.vertices.front();
