@@ -103,6 +103,31 @@ TEST_F(Drawing, CamerasDrawTheirLayersInOrderOfDepth) {
     EXPECT_THAT(Seen(5, kSize - 2), Looks(Color::kRed));
 }
 
+TEST_F(Drawing, ACameraThatPaintsTheWholeScreenSparesTheDrawingOfThoseBeforeIt) {
+    Open();
+    m_camera->cullingMask = ~(1 << 5);
+    AddWall("Unlit/Color", Color::kRed, 5);
+    AddWall("Unlit/Color", Color::kGreen, 10)->GetGameObject()->SetLayer(5);
+    const Handle<Camera> second = GameObject::Create("Second")->AddComponent<Camera>();
+    second->cullingMask = 1 << 5;
+    second->depth = 1;
+    struct Case {
+        CameraClear clear;
+        Rect rect;
+        Color seen;
+        int drawCalls;
+    };
+    for (auto [clear, rect, seen, drawCalls] : {Case{CameraClear::SolidColor, {0, 0, 1, 1}, Color::kGreen, 1},
+                                                {CameraClear::SolidColor, {0, 0.5f, 1, 0.5f}, Color::kRed, 2},
+                                                {CameraClear::Depth, {0, 0, 1, 1}, Color::kGreen, 2}}) {
+        SCOPED_TRACE(testing::Message() << EnumName(clear) << " " << rect.height);
+        second->clearFlags = clear;
+        second->rect = rect;
+        EXPECT_THAT(Seen(5, 2), Looks(seen));
+        EXPECT_EQ(Display::Stats().drawCalls, drawCalls);
+    }
+}
+
 TEST_F(Drawing, FogGrowsLinearlyAndSparesCamerasWithoutAtmosphere) {
     Open();
     RenderSettings::Current() = {

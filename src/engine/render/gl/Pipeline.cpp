@@ -78,12 +78,15 @@ void Pipeline::DrawFrame(const Texture* screen) {
     std::vector<Handle<Camera>> cameras = Camera::All();
     // Textures come first, so that the screen shows this frame's.
     std::ranges::stable_partition(cameras, [](const Handle<Camera>& camera) { return !!camera->TargetTexture(); });
-    if (std::ranges::none_of(cameras, CoversScreen)) {
+    // The last camera that paints over the whole screen hides whatever the screen's cameras before it would draw.
+    const auto cover = std::ranges::find_if(cameras.rbegin(), cameras.rend(), CoversScreen);
+    if (cover == cameras.rend()) {
         BeginPass(WholeOf(screen), {}, false);
         m_painter.Clear(Color::kBlack);
     }
-    for (const Handle<Camera>& camera : cameras) {
-        if (camera) DrawCamera(*camera, screen);
+    const auto firstShown = cover == cameras.rend() ? cameras.begin() : std::prev(cover.base());
+    for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
+        if (*camera && (camera >= firstShown || (*camera)->TargetTexture())) DrawCamera(**camera, screen);
     }
     DrawOverlays(WholeOf(screen));
 }
