@@ -78,6 +78,22 @@ TEST_F(Hud, PauseStopsTheClockUntilItIsClosed) {
     EXPECT_GT(GameLogic::GameTime, pausedAt + 0.9f);
 }
 
+TEST_F(Hud, AnEscapeWhileThePauseOpensClosesIt) {
+    for (const bool byButton : {false, true}) {
+        for (const int framesLater : {0, 2, 5, 9, 14}) {  // the opening takes 0.22 s, 13 frames
+            SCOPED_TRACE(testing::Message() << (byButton ? "button, " : "Escape, ") << framesLater << " frames later");
+            byButton ? UiInput::TapAt(UiInput::CenterOf("PauseButton")) : UiInput::Press(Key::Escape);
+            RunFrames(framesLater);
+            ASSERT_TRUE(PopupManager::Instance()->GetCurrentPopup<Popup_Pause>());
+            UiInput::Press(Key::Escape);
+            RunSeconds(0.3);
+            ASSERT_FALSE(PopupManager::Instance()->IsPopupShowing());
+            EXPECT_FALSE(App::paused());
+            GameLogic::player()->SetHealthPower(GameLogic::player()->healthPowerMax());
+        }
+    }
+}
+
 TEST_F(Hud, QuittingFromThePauseEndsTheRun) {
     game.Tap("PauseButton");
     game.Tap("QuitButton");
