@@ -171,8 +171,8 @@ TEST_P(SteeringScenario, BeachesAndFlopsBackIntoTheSea) {
     const float health = Shark().healthPower();
     const float middle = GameLogic::GameTime + 0.5f;
     RunSeconds(1);
-    // 3.6 x 2.5 on land, halved by the easy start, and growing by 2.5% for each second of the run.
-    EXPECT_NEAR(health - Shark().healthPower(), 4.5f * (1 + 0.025f * middle), 0.2f);
+    // 2.34 x 2.5 on land, halved by the easy start, and growing by 6% for each second of the run.
+    EXPECT_NEAR(health - Shark().healthPower(), 2.925f * (1 + 0.06f * middle), 0.2f);
 
     HoldKey(Key::RightArrow, true);
     RunSeconds(1);

@@ -46,18 +46,18 @@ TEST_F(PlayerTest, DrainFollowsTimeDepthAndWeakness) {
     RemoveTerrain();
     App::sharkStats()->mContent->m_healthDrainFactorOnStarving = 0.5f;
     App::sharkStats()->mContent->m_healthDrainFactorOnCritical = 0.25f;
-    // 3.6 a second, 2.5 % more for each second of the run; from depth 45 to 65 it rises fivefold.
+    // 2.34 a second, 6 % more for each second of the run; from depth 45 to 65 it rises fivefold.
     struct Case {
         float time, health, depth;
         bool easy;
         float drain;
     };
-    for (auto [time, health, depth, easy, drain] : {Case{0, 100, 9, true, 1.8f},
-                                                    {100, 100, 9, false, 12.6f},
-                                                    {0, 24, 9, false, 1.8f},
-                                                    {0, 9, 9, false, 0.9f},
-                                                    {0, 100, 55, false, 10.8f},
-                                                    {0, 100, 80, false, 18}}) {
+    for (auto [time, health, depth, easy, drain] : {Case{0, 100, 9, true, 1.17f},
+                                                    {100, 100, 9, false, 16.38f},
+                                                    {0, 24, 9, false, 1.17f},
+                                                    {0, 9, 9, false, 0.585f},
+                                                    {0, 100, 55, false, 7.02f},
+                                                    {0, 100, 80, false, 11.7f}}) {
         SCOPED_TRACE(drain);
         PutAt({0, -depth, 0});
         GameLogic::GameTime = time;
@@ -226,7 +226,7 @@ TEST_F(PlayerTest, AccessoriesScaleItsRatesOnceHoweverOftenTheyAreApplied) {
         Shark().InitSpecialAccessories();
         Shark().ApplyAccessoryGameplayEffects(nullptr);
     }
-    EXPECT_FLOAT_EQ(Shark().m_healthDrainPerSecond, 0.72f);  // no lower than a fifth
+    EXPECT_FLOAT_EQ(Shark().m_healthDrainPerSecond, 0.468f);  // no lower than a fifth
     EXPECT_FLOAT_EQ(Shark().GetMaxSpeedAvailable(), 24);
     EXPECT_FLOAT_EQ(Shark().m_boostDrainFillRateMultiplier, 0.5f);
 
