@@ -87,18 +87,10 @@ DepthField::DepthField(const std::vector<GroundShape>& shapes, float cell, uint3
     const Rect extent = Extent(shapes, cell);
     m_origin = extent.Min();
     m_nodes = Vector2Int(glm::ceil(extent.Size() / cell)) + 1;
-    std::vector<float> depths(static_cast<size_t>(m_nodes.x) * m_nodes.y, -Reach());
+    m_depths = std::make_shared<std::vector<float>>(static_cast<size_t>(m_nodes.x) * m_nodes.y, -Reach());
     std::vector<Stamp> stamps(shapes.size());
     Workers::ForEach(shapes.size(), [&](size_t index) { stamps[index] = Measure(shapes[index], seed); });
-    for (const Stamp& stamp : stamps) Apply(stamp, depths);
-
-    auto steps = std::make_shared<std::vector<int16_t>>(depths.size());
-    const float perStep = kLevel / Reach();
-    for (size_t node = 0; node < depths.size(); ++node) {
-        (*steps)[node] =
-            static_cast<int16_t>(std::lround(std::clamp(depths[node] * perStep, -1.0f * kLevel, 1.0f * kLevel)));
-    }
-    m_depths = std::move(steps);
+    for (const Stamp& stamp : stamps) Apply(stamp);
 }
 
 DepthField::Stamp DepthField::Measure(const GroundShape& shape, uint32_t seed) const {
@@ -128,11 +120,11 @@ DepthField::Stamp DepthField::Measure(const GroundShape& shape, uint32_t seed) c
     return stamp;
 }
 
-void DepthField::Apply(const Stamp& stamp, std::vector<float>& depths) const {
+void DepthField::Apply(const Stamp& stamp) {
     auto depth = stamp.depths.begin();
     for (int y = stamp.low.y; y <= stamp.high.y; ++y) {
         for (int x = stamp.low.x; x <= stamp.high.x; ++x, ++depth) {
-            float& stored = depths[static_cast<size_t>(y) * m_nodes.x + x];
+            float& stored = (*m_depths)[static_cast<size_t>(y) * m_nodes.x + x];
             stored = stamp.carves ? std::min(stored, -*depth) : std::max(stored, *depth);
         }
     }

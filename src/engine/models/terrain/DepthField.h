@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,10 +40,7 @@ public:
     float CellSize() const { return m_cell; }
     float Reach() const { return kReachInCells * m_cell; }
     Vector2 NodePosition(const Vector2Int& node) const { return m_origin + Vector2(node) * m_cell; }
-    float AtNode(const Vector2Int& node) const {
-        const int16_t steps = (*m_depths)[static_cast<size_t>(node.y) * m_nodes.x + node.x];
-        return steps == kLevel ? Reach() : steps == -kLevel ? -Reach() : steps * (Reach() / kLevel);
-    }
+    float AtNode(const Vector2Int& node) const { return (*m_depths)[static_cast<size_t>(node.y) * m_nodes.x + node.x]; }
 
     float Depth(const Vector2& point) const;
     /// The unit direction in which the rock ends soonest.
@@ -66,17 +62,13 @@ private:
         std::vector<float> depths;
     };
     Stamp Measure(const GroundShape& shape, uint32_t seed) const;
-    void Apply(const Stamp& stamp, std::vector<float>& depths) const;
-
-    /// Depths are kept as steps of a 16-bit number, a few thousandths of a cell each, which halves a large sea's
-    /// field. The level beyond the reach is kept exactly.
-    static constexpr int16_t kLevel = 32767;
+    void Apply(const Stamp& stamp);
 
     Vector2 m_origin{0};
     Vector2Int m_nodes{0};
     float m_cell = 1;
     // Copies share the grid, which is never changed once built: a large terrain keeps one for its map and its chunks.
-    std::shared_ptr<const std::vector<int16_t>> m_depths = std::make_shared<std::vector<int16_t>>();
+    std::shared_ptr<std::vector<float>> m_depths = std::make_shared<std::vector<float>>();
 };
 
 }  // namespace engine::models
