@@ -13,7 +13,7 @@ struct MeshData;
 
 /// Lit, still geometry in the least room that still draws it the same: positions, normals and colours, and no more.
 /// Ground is made of millions of vertices that the software driver keeps in main memory, so each is 14 bytes here
-/// against 52 in a `MeshData`'s upload, and its indices are 16 bits.
+/// against 44 in a `MeshData`'s upload, and its indices are 16 bits.
 struct PackedMesh {
     static constexpr size_t kMostVertices = 65536;
 
