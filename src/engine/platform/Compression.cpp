@@ -36,11 +36,17 @@ Bytes Pump(z_stream& stream, int (*step)(z_streamp, int), int flush, BytesView i
 
 }  // namespace
 
+// Most of what is packed shrinks many times over, such as the pictures, so room for an eighth is tried first, and room
+// for the whole only when that is too little: a large picture then needs no second picture's worth of memory meanwhile.
 Bytes LzfCompress(BytesView data) {
     if (data.empty()) return {};
-    Bytes packed(data.size() + data.size() / 16 + 16, 0);  // LZF grows data by less than 4%
-    packed.resize(lzf_compress(data.data(), data.size(), packed.data(), packed.size()));
-    return packed;
+    const std::size_t most = data.size() + data.size() / 16 + 16;  // LZF grows data by less than 4%
+    for (std::size_t room : {std::min(most, std::max(kChunkSize, data.size() / 8)), most}) {
+        Bytes packed(room, 0);
+        packed.resize(lzf_compress(data.data(), data.size(), packed.data(), packed.size()));
+        if (!packed.empty()) return packed;
+    }
+    throw StateError("LZF could not pack the data in the room it promises");
 }
 
 Bytes LzfDecompress(BytesView packed, std::size_t maxSize) {

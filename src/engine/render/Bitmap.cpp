@@ -42,8 +42,11 @@ Bitmap::Bitmap(int width, int height, PixelFormat format) : width(width), height
 }
 
 Bitmap Bitmap::Decode(std::span<const uint8_t> file) {
-    const SurfacePointer decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
-    const SurfacePointer rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    SurfacePointer rgba(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
+    // Drawings come in this layout already; anything else is converted, and the first form let go of at once.
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!rgba) throw FormatError(fmt::format("Not a picture ({})", SDL_GetError()));
     Bitmap bitmap(rgba->w, rgba->h);
     for (int y = 0; y < bitmap.height; ++y) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -25,6 +26,14 @@ struct PackedMesh {
     };
     static_assert(sizeof(Vertex) == 14);
 
+    // Said outright: the math types' copies are not marked noexcept, so without these a growing list of packed
+    // meshes would copy every one of them, and hold the ground twice over for a moment.
+    PackedMesh() = default;
+    PackedMesh(PackedMesh&&) noexcept = default;
+    PackedMesh& operator=(PackedMesh&&) noexcept = default;
+    PackedMesh(const PackedMesh&) = default;
+    PackedMesh& operator=(const PackedMesh&) = default;
+
     std::vector<Vertex> vertices;
     std::vector<uint16_t> indices;
     Bounds bounds;  // of the vertices, in the mesh's own space
@@ -40,5 +49,6 @@ struct PackedMesh {
     Matrix4 ToLocal() const;
     bool IsEmpty() const { return indices.empty(); }
 };
+static_assert(std::is_nothrow_move_constructible_v<PackedMesh>);
 
 }  // namespace engine

@@ -185,6 +185,7 @@ scatter: {markers: {template: Marker, region: top, count: 3}}
     const Handle<GameObject> unkept = Instantiate(Resources::Load<GameObject>("Unkept"));
     EXPECT_EQ(Triangles(ChunkMeshes(first)), Triangles(ChunkMeshes(unkept)));
     EXPECT_EQ(Places(first, "markers"), Places(unkept, "markers"));
+    EXPECT_EQ(Places(first, "Behind/far"), Places(unkept, "Behind/far"));
     EXPECT_NE(ChunkMeshes(first).front(), ChunkMeshes(unkept).front());
 }
 

@@ -208,6 +208,7 @@ Ground::Meshes Ground::Build() const {
     });
 
     Meshes meshes;
+    meshes.chunks.reserve(chunks.size() + 1);
     Surface core;
     for (Chunk& chunk : chunks) {
         if (!chunk.packed.IsEmpty()) meshes.chunks.push_back(std::move(chunk.packed));

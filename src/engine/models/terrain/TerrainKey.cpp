@@ -204,33 +204,45 @@ void AddScatter(GameObject& parent, const std::string& name, const Recipe& entry
     }
 }
 
-/// The entries are placed side by side, and then their models are made together, side by side.
-void AddScatters(GameObject& object, const Recipe& scatter, const Ground& ground,
-                 const std::vector<DepthField::Edge>& surface, const Regions& regions) {
-    struct Entry {
-        std::string name;
-        Recipe recipe;
-        std::vector<ScatteredPlace> places;
-        size_t firstVariant = 0;
-    };
-    std::vector<Entry> entries;
-    std::vector<Data> sources;
+/// One entry of a `scatter` with the places that it asks for.
+struct PlacedScatter {
+    std::string name;
+    Recipe recipe;
+    std::vector<ScatteredPlace> places;
+};
+
+/// The entries are placed side by side. The places depend on the ground and the entry alone.
+std::vector<PlacedScatter> PlaceScatters(const Recipe& scatter, const Ground& ground,
+                                         const std::vector<DepthField::Edge>& surface, const Regions& regions) {
+    std::vector<PlacedScatter> entries;
     for (const auto& [name, listed] : scatter.Entries()) {
         entries.push_back({.name = name, .recipe = listed.Reseeded(name)});
     }
     Workers::ForEach(entries.size(), [&](size_t index) {
         entries[index].places = Scatter(entries[index].recipe, ground, surface, regions);
     });
-    for (Entry& entry : entries) {
-        entry.firstVariant = sources.size();
+    return entries;
+}
+
+/// The models of all the entries are made together, side by side.
+void AddScatters(GameObject& object, const std::vector<PlacedScatter>& entries) {
+    std::vector<Data> sources;
+    std::vector<size_t> firstVariants;
+    for (const PlacedScatter& entry : entries) {
+        firstVariants.push_back(sources.size());
         std::ranges::move(ReadVariants(entry.recipe), std::back_inserter(sources));
     }
     const std::vector<Ref<Model>> models = Model::FromAll(sources);
     for (size_t i = 0; i < entries.size(); ++i) {
-        const size_t end = i + 1 < entries.size() ? entries[i + 1].firstVariant : models.size();
+        const size_t end = i + 1 < entries.size() ? firstVariants[i + 1] : models.size();
         AddScatter(object, entries[i].name, entries[i].recipe, entries[i].places,
-                   {models.begin() + entries[i].firstVariant, models.begin() + end});
+                   {models.begin() + firstVariants[i], models.begin() + end});
     }
+}
+
+void AddScatters(GameObject& object, const Recipe& scatter, const Ground& ground,
+                 const std::vector<DepthField::Edge>& surface, const Regions& regions) {
+    AddScatters(object, PlaceScatters(scatter, ground, surface, regions));
 }
 
 std::vector<Ref<Mesh>> MakeMeshes(std::vector<PackedMesh> chunks) {
@@ -266,18 +278,20 @@ std::vector<DepthField::Edge> AddLayer(
 }
 
 /// A terrain file's ground, built on spare cores and kept for good. Its engine objects are made on the main thread when
-/// it is first needed, and every object that names the file shares them; each places its own scatter.
+/// it is first needed, and every object that names the file shares them and the places of what is scattered.
 struct KeptTerrain {
     struct Layer {
-        std::string name;  // empty for the terrain's own ground
-        Ground ground;
-        Ground::Meshes meshes;  // meshed whole, and without their chunks once those are made
+        std::string name;                // empty for the terrain's own ground
+        Ground ground;                   // only the terrain's own, for its map; the others let go of theirs once placed
+        std::vector<PackedMesh> meshes;  // until the chunks are made of them
         std::vector<Ref<Mesh>> chunks;
+        std::vector<PlacedScatter> scatter;
     };
     std::vector<Layer> layers;
     Regions regions;
     bool isScatterOnly = false;
     MeshData colliderGeometry;
+    bool hasSurface = false;
     bool isMade = false;
     Ref<Mesh> collider;  // none for ground without a surface
     Ref<TerrainMap> map;
@@ -288,54 +302,61 @@ KeptTerrain BuildKept(const std::string& path) {
     const Recipe terrain = Recipe::Open(Data::MakeScalar(path), "terrain");
     KeptTerrain kept{.regions = ReadRegions(terrain["regions"]), .isScatterOnly = terrain["scatterOnly"].Flag()};
     kept.layers.push_back({.ground = ReadGround(terrain, terrain)});
-    KeptTerrain::Layer& own = kept.layers.front();
     if (kept.isScatterOnly) {
-        own.meshes.surface = own.ground.TraceSurface();
+        KeptTerrain::Layer& own = kept.layers.front();
+        own.scatter = PlaceScatters(terrain["scatter"], own.ground, own.ground.TraceSurface(), kept.regions);
+        own.ground = {};
         return kept;
     }
+    std::vector<Recipe> scatters{terrain["scatter"]};
     for (const auto& [name, listed] : terrain["layers"].Entries()) {
         const Recipe layer = listed.Reseeded(name);
         kept.layers.push_back({.name = name, .ground = ReadGround(layer, terrain)});
+        scatters.push_back(layer["scatter"]);
         layer.RejectUnknownKeys({"scatter"});
     }
     terrain.RejectUnknownKeys({"scatter"});
-    for (KeptTerrain::Layer& layer : kept.layers) layer.meshes = layer.ground.Build();
-    const KeptTerrain::Layer& built = kept.layers.front();
-    if (!built.meshes.surface.empty()) kept.colliderGeometry = built.ground.BuildCollider(built.meshes.surface);
+    for (size_t index = 0; index < kept.layers.size(); ++index) {
+        KeptTerrain::Layer& layer = kept.layers[index];
+        Ground::Meshes meshes = layer.ground.Build();
+        layer.meshes = std::move(meshes.chunks);
+        layer.scatter = PlaceScatters(scatters[index], layer.ground, meshes.surface, kept.regions);
+        if (index == 0 && !meshes.surface.empty()) {
+            kept.hasSurface = true;
+            kept.colliderGeometry = layer.ground.BuildCollider(meshes.surface);
+        }
+        if (index > 0) layer.ground = {};
+    }
     return kept;
 }
 
 void MakeEngineObjects(KeptTerrain& kept) {
     if (std::exchange(kept.isMade, true)) return;
-    for (KeptTerrain::Layer& layer : kept.layers) layer.chunks = MakeMeshes(std::exchange(layer.meshes.chunks, {}));
-    const KeptTerrain::Layer& own = kept.layers.front();
-    if (!own.meshes.surface.empty()) kept.collider = New<Mesh>(std::exchange(kept.colliderGeometry, {}));
+    for (KeptTerrain::Layer& layer : kept.layers) layer.chunks = MakeMeshes(std::exchange(layer.meshes, {}));
+    if (kept.hasSurface) kept.collider = New<Mesh>(std::exchange(kept.colliderGeometry, {}));
     kept.map = New<TerrainMap>();
     kept.map->regions = kept.regions;
-    kept.map->depths = own.ground.Depths();
+    kept.map->depths = kept.layers.front().ground.Depths();
 }
 
-void AddKeptLayer(GameObject& object, const KeptTerrain::Layer& layer, const Recipe& scatter, const Regions& regions) {
+void AddKeptLayer(GameObject& object, const KeptTerrain::Layer& layer) {
     MarkAsScenery(*AddChunks(object, layer.chunks));
-    AddScatters(object, scatter, layer.ground, layer.meshes.surface, regions);
+    AddScatters(object, layer.scatter);
 }
 
-void PlaceKept(GameObject& object, const Data& value, const KeptTerrain& kept) {
-    const Recipe terrain = Recipe::Open(value, "terrain");
+void PlaceKept(GameObject& object, const KeptTerrain& kept) {
     const KeptTerrain::Layer& own = kept.layers.front();
     if (kept.isScatterOnly) {
-        AddScatters(object, terrain["scatter"], own.ground, own.meshes.surface, kept.regions);
+        AddScatters(object, own.scatter);
         return;
     }
 
-    AddKeptLayer(object, own, terrain["scatter"], kept.regions);
+    AddKeptLayer(object, own);
     if (kept.collider) object.AddComponent<MeshCollider>()->SetSharedMesh(kept.collider);
     object.AddComponent<Terrain>()->SetMap(kept.map);
-    const auto layers = terrain["layers"].Entries();
     for (size_t index = 1; index < kept.layers.size(); ++index) {
         const KeptTerrain::Layer& layer = kept.layers[index];
-        const Recipe scatter = layers.at(index - 1).second.Reseeded(layer.name)["scatter"];
-        AddKeptLayer(*GameObject::Create(layer.name, object.GetTransform()), layer, scatter, kept.regions);
+        AddKeptLayer(*GameObject::Create(layer.name, object.GetTransform()), layer);
     }
 }
 
@@ -380,7 +401,7 @@ const KeptTerrain* TakePrepared(std::string_view path) {
 
 void ApplyTerrainKey(GameObject& object, const Data& value) {
     if (value.IsScalar()) {
-        if (const KeptTerrain* kept = TakePrepared(value.Text())) return PlaceKept(object, value, *kept);
+        if (const KeptTerrain* kept = TakePrepared(value.Text())) return PlaceKept(object, *kept);
     }
     const Recipe terrain = Recipe::Open(value, "terrain");
     auto map = New<TerrainMap>();
@@ -424,12 +445,14 @@ void Terrain::PrepareAhead(const std::vector<std::string>& paths) {
         auto prepared = std::make_shared<models::Prepared>();
         prepared->path = path;
         if (!models::PreparedTerrains().emplace(Text::ToLower(path), prepared).second) continue;
+        // Meshing leaves much memory free in the workers' heap, which the main thread would not reuse: it is handed
+        // back after each file, so that what the menus and the first run build meanwhile does not come on top.
         jobs.push_back([prepared] {
             if (!prepared->claimed.exchange(true)) models::BuildPrepared(*prepared);
+            Memory::GiveBackFreePages();
         });
     }
-    // The meshing leaves much memory free in the workers' heap, which the main thread would not reuse.
-    if (!jobs.empty()) Workers::InBackground(std::move(jobs), Memory::GiveBackFreePages);
+    if (!jobs.empty()) Workers::InBackground(std::move(jobs));
 }
 
 void Terrain::FinishPreparing(std::string_view path) { models::TakePrepared(path); }
