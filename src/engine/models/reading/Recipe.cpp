@@ -74,7 +74,8 @@ Data Recipe::Parameter(std::string_view name) const {
 }
 
 Recipe Recipe::operator[](std::string_view key) const {
-    m_knownKeys.push_back(key);
+    // A kept recipe is read again on every use.
+    if (std::ranges::find(m_knownKeys, key) == m_knownKeys.end()) m_knownKeys.push_back(key);
     m_data.Members();  // fails unless this is a map
     return Nested(m_data[key]);
 }
