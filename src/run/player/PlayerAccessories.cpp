@@ -144,7 +144,7 @@ void Player::InitSpecialAccessories() {
             App::particleManager()->InitElectricityParticles();
         }
         if (accessory->m_isJetPack) {
-            m_jetPack = accessory->GetComponent<JetPack>();
+            m_jetPack = accessory->GetComponentInChildren<JetPack>(Inactive::Include);
             App::particleManager()->InitJetPackParticles();
             SpawnBoostBubbles();
         }

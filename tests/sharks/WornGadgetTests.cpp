@@ -1,0 +1,89 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/input/InjectInput.h"
+#include "engine/resources/Resources.h"
+#include "run/effects/Emitter.h"
+#include "sharks/companions/SpiralMovement.h"
+#include "sharks/equipment/CloakingDevice.h"
+#include "sharks/equipment/JetPack.h"
+#include "support/LoneShark.h"
+#include "support/Trees.h"
+
+namespace {
+
+class WornGadget : public LoneShark {
+protected:
+    template <class T>
+    static Handle<T> Wear(const std::string& name) {
+        const auto worn =
+            Instantiate(Resources::Load<GameObject>("Prefabs/Accessories/PF_" + name), Shark().m_transform);
+        RunFrames(1);
+        Shark().InitSpecialAccessories();
+        return worn->GetComponentInChildren<T>();
+    }
+
+    static bool JetsFire(const JetPack& pack) {
+        const auto jets = pack.GetTransform()->Parent()->GetComponentsInChildren<Emitter>();
+        return !jets.empty() && std::ranges::all_of(jets, [](const auto& jet) { return jet->isPlaying(); });
+    }
+};
+
+TEST_F(WornGadget, JetsFireOnlyAboveTheWaterWhileBoostingForward) {
+    const Handle<JetPack> pack = Wear<JetPack>("JetPack");
+    ASSERT_TRUE(pack);
+    InjectInput::KeyDown(Key::D);
+    InjectInput::KeyDown(Key::W);  // the jets fire while the stick leans the shark up or down
+    InjectInput::KeyDown(Key::LeftShift);
+    RunSeconds(0.5);
+    EXPECT_TRUE(Shark().isBoosting());
+    EXPECT_FALSE(pack->jetsEnabled());
+    EXPECT_FALSE(JetsFire(*pack));
+
+    PutAt({0, GameLogic::WaterHeight + 1.5f, 0});
+    Shark().SetBoostPower(100);
+    ASSERT_TRUE(RunUntil([&] { return pack->jetsEnabled(); }, 0.2));
+    RunFrames(2);
+    EXPECT_TRUE(JetsFire(*pack));
+    EXPECT_TRUE(pack->GetComponents<AudioSource>().at(1)->IsPlaying());
+
+    InjectInput::KeyUp(Key::W);
+    InjectInput::KeyUp(Key::D);
+    EXPECT_TRUE(RunUntil([&] { return !pack->jetsEnabled(); }, 0.5));
+    EXPECT_FALSE(JetsFire(*pack));
+    InjectInput::KeyUp(Key::LeftShift);
+}
+
+TEST_F(WornGadget, CloaksAfterFiveCalmSecondsAndShowsAgainAtTheNextBiteOrHit) {
+    const Handle<CloakingDevice> cloak = Wear<CloakingDevice>("CloakingDevice");
+    ASSERT_TRUE(cloak);
+    EXPECT_EQ(Shark().CloakingDev, cloak);
+    RunSeconds(4);
+    EXPECT_FALSE(Shark().IsCloaking());
+    Shark().OnAttackOther();  // a bite at second 4 starts the five seconds again
+    RunSeconds(4.5);
+    EXPECT_FALSE(Shark().IsCloaking());
+    RunSeconds(0.6);
+    EXPECT_TRUE(Shark().IsCloaking());
+    EXPECT_FALSE(Shark().CanBeAttacked());
+    EXPECT_EQ(Shark().NotAttackableStack(), 1);
+
+    Shark().OnDamageDone();
+    EXPECT_FALSE(Shark().IsCloaking());
+    EXPECT_EQ(Shark().NotAttackableStack(), 0);
+    EXPECT_TRUE(Shark().CanBeAttacked());
+    EXPECT_TRUE(RunUntil([] { return Shark().IsCloaking(); }, 5.1));
+}
+
+TEST(SpiralMovement, ClosesInAtHalfItsSpeedWhileCirclingFasterAndFaster) {
+    const auto caught = Tree("{position: [10, 0, 0], SpiralMovement: {}}").root;
+    const auto spiral = caught->GetComponent<SpiralMovement>();
+    spiral->Setup(kZero3, 3, 20);
+    EXPECT_EQ(spiral->m_rSpeed, 50);
+    RunFrames(6);  // a tenth of a second, about 5.1 units of path
+    const Vector3 at = caught->GetTransform()->Position();
+    EXPECT_NEAR(Magnitude(at), 10 - 0.5f * 5.1f, 0.4f);
+    EXPECT_GT(std::abs(at.y), 3);
+    EXPECT_NEAR(at.z, 0, 1e-4f);
+    EXPECT_NEAR(spiral->m_rSpeed, 55, 0.1f);
+}
+
+}  // namespace
