@@ -52,6 +52,7 @@ TEST_F(RunScenario, ARunIsSettledOnceAndTheNextStartsAfresh) {
     const int paid = 125 + GameLogic::survivalBonus;
     EXPECT_EQ(App::sharkStats()->Currency, balance + paid);
     EXPECT_EQ(App::gameStats()->GetStat(Stat::totalCoins), paid);
+    EXPECT_EQ(App::gameStats()->GetStat(Stat::mostCoins), paid);
     EXPECT_EQ(App::gameStats()->GetStat(Stat::bestSurvivalTime), 12);
     EXPECT_EQ(App::gameStats()->GetStat(Stat::longestSwim), 77);
 

@@ -81,6 +81,8 @@ void GameLogic::OnPlayerDeath() {
     const int coins = SettleCoins();
     GameProgress::BackupGameRunProgress(coins, m_sessionPremiumCurrency);
     App::gameStats()->AddToStat(Stat::totalCoins, coins);
+    // The record counts what the run paid, bonuses included, as the results screen and the total do.
+    App::gameStats()->RaiseStat(Stat::mostCoins, coins);
     App::gameStats()->AddToStat(Stat::totalGems, m_sessionPremiumCurrency);
     GachaManager::Instance()->GiveSessionRewards();
     ReportRun(coins, m_analyticsFpsHeatmapRunner);
