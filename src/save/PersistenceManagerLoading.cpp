@@ -69,6 +69,51 @@ QRVPersistenceCompare ComparisonValuesOf(const Ref<PersistenceData>& data) {
     return values;
 }
 
+/// A kill in the middle of a write leaves its draft beside the file. No save runs before the load, so every draft of a
+/// save file is stale by then.
+void ClearStaleDrafts(const std::string& savePath) {
+    const Files::Path save(savePath);
+    const std::string drafts = save.filename().string();
+    for (const Files::Path& file : Files::List(save.parent_path())) {
+        const std::string name = file.filename().string();
+        if (!name.starts_with(drafts) || name.find(".part-") == std::string::npos) continue;
+        try {
+            Files::Delete(file);
+            ZQ::Persistence.Log(Concat(PersistenceManager::DEBUG_TAG, "Cleared the stale draft ", name));
+        } catch (const IoError& error) {
+            ZQ::Persistence.Log(Concat(PersistenceManager::DEBUG_TAG, error.what()));
+        }
+    }
+}
+
+uint32_t SavesBehind(const PersistenceData& data) {
+    try {
+        return data.LocalSavesCount();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+/// A save writes the temporary copy first and then copies it over the base file, so a whole temporary copy that is
+/// newer than the base is a save that was stopped before its copy.
+bool IsNewerSave(const PersistenceData& temp, const PersistenceData& base) {
+    const auto age = [](const PersistenceData& data) {
+        return std::pair(SavesBehind(data), data.TimestampOfLastSave());
+    };
+    return temp.State == EState::Valid && base.State == EState::Valid && age(temp) > age(base);
+}
+
+/// Does what the stopped save would have done. When it cannot, the temporary copy still serves.
+void FinishStoppedSave(const std::string& savePath) {
+    try {
+        Files::Copy(savePath + kTempSuffix, savePath);
+        ZQ::Persistence.Log(
+            Concat(PersistenceManager::DEBUG_TAG, "The temporary copy was newer and has replaced the base file"));
+    } catch (const IoError& error) {
+        ZQ::Persistence.Log(Concat(PersistenceManager::DEBUG_TAG, error.what()));
+    }
+}
+
 Ref<PersistenceData> Chosen(const Ref<PersistenceData>& data, const char* why) {
     QRVZqeToviSend::Instance()->SendToviLog(std::string("Save comparison: ") + why);
     return data;
@@ -118,16 +163,24 @@ Task<Ref<PersistenceData>> PersistenceManager::LoadFromLocalSaveAsync(std::strin
 Task<Ref<PersistenceData>> PersistenceManager::ChooseLocalCopy() {
     constexpr std::pair<const char*, ELoadedFrom> kCopies[] = {
         {"", ELoadedFrom::localBase}, {kTempSuffix, ELoadedFrom::localTemp}, {kBackupSuffix, ELoadedFrom::localBackup}};
+    const std::string savePath = PersistenceUtils::GetSavePath(mCloudUserID);
+    ClearStaleDrafts(savePath);
     Ref<PersistenceData> base;
     bool allEmpty = true;
     for (const auto& [suffix, origin] : kCopies) {
         const Ref<PersistenceData> copy = co_await LoadFromLocalSaveAsync(suffix);
-        if (copy->IsUsable()) {
-            copy->mLoadedFrom = origin;
-            co_return copy;
+        if (!copy->IsUsable()) {
+            if (!base) base = copy;
+            allEmpty &= copy->State == EState::Empty;
+            continue;
         }
-        if (!base) base = copy;
-        allEmpty &= copy->State == EState::Empty;
+        copy->mLoadedFrom = origin;
+        if (origin != ELoadedFrom::localBase || copy->State != EState::Valid) co_return copy;
+        const Ref<PersistenceData> temp = co_await LoadFromLocalSaveAsync(kTempSuffix);
+        if (!IsNewerSave(*temp, *copy)) co_return copy;
+        FinishStoppedSave(savePath);
+        temp->mLoadedFrom = ELoadedFrom::localTemp;
+        co_return temp;
     }
     if (allEmpty) MarkFirstStart();
     co_return base;

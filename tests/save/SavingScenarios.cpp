@@ -33,7 +33,9 @@ std::string SavePath(const char* suffix = "") { return PersistenceUtils::GetSave
 Files::Path TestFile(const char* name) { return Paths::Content().parent_path() / "tests/save" / name; }
 SharkStats& Sharks() { return *Rozu::_Instance->_SharkStats; }
 PersistenceManager& Store() { return *Rozu::PersistenceManager(); }
-Bytes SaveWithCoins(int coins) { return WrapAsSave(R"({"StandardCurrency":)" + std::to_string(coins) + "}"); }
+Bytes SaveWithCoins(int coins, int savesBehind = 0) {
+    return WrapAsSave(Format(R"({{"StandardCurrency":{0},"LocalSavesCount":{1}}})", coins, savesBehind));
+}
 
 template <class T>
 T Await(const Task<T>& task) {
@@ -246,6 +248,25 @@ TEST(Saving, BeingKilledAtAnyMomentLeavesTheOldProgressOrTheNew) {
         ASSERT_LE(Sharks().Currency, *confirmed + 1) << moment;
     }
     EXPECT_GT(*confirmed, 0);
+
+    // The worst moment: the temporary copy is whole and the base file's draft is written, but not yet in its place.
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        Files::InjectFailures([](Files::Step step, const Files::Path& path) {
+            if (step == Files::Step::Flush && path == SavePath()) raise(SIGKILL);
+            return false;
+        });
+        SaveCoins(*confirmed + 1);
+    }
+    waitpid(child, nullptr, 0);
+    Sharks().Currency = -1;
+    ASSERT_TRUE(Await(Store().QRVLoadAndPopulatePersistence(nullptr, nullptr)));
+    EXPECT_EQ(Sharks().Currency, *confirmed + 1);
+    EXPECT_TRUE(Files::Read(SavePath()) == Files::Read(SavePath(".temp"))) << "The stopped save was not finished";
+    for (const Files::Path& file : Files::List(Files::Path(SavePath()).parent_path())) {
+        EXPECT_EQ(file.filename().string().find(".part-"), std::string::npos) << file;
+    }
 }
 
 TEST(Loading, FallsBackThroughTheCopies) {
@@ -259,6 +280,9 @@ TEST(Loading, FallsBackThroughTheCopies) {
                           {"damaged", SaveWithCoins(2), SaveWithCoins(3), 2},
                           {"", SaveWithCoins(2).substr(0, 70), SaveWithCoins(3), 3},
                           {unusable, SaveWithCoins(2), SaveWithCoins(3), 3},
+                          {SaveWithCoins(1, 4), SaveWithCoins(2, 5), SaveWithCoins(3), 2},
+                          {SaveWithCoins(1, 5), SaveWithCoins(2, 4), SaveWithCoins(3), 1},
+                          {SaveWithCoins(1, 4), SaveWithCoins(2, 5).substr(0, 70), SaveWithCoins(3), 1},
                           {Bytes(Json::kMaxBytes + 1, 'x'), SaveWithCoins(2), "", 2}};
     for (const Case& copies : cases) {
         Files::Write(SavePath(), copies.base);
