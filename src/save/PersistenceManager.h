@@ -115,6 +115,8 @@ private:
 
     Task<Ref<PersistenceData>> ChooseLocalCopy();
     Task<Ref<PersistenceData>> ApplyWithFallback(Ref<PersistenceData> data);
+    /// The account's copy that the regional server sent at login, when there is one that reads whole.
+    Task<Ref<PersistenceData>> ServerCopy();
     void RefuseUnusableSave(PersistenceData& data, const std::exception_ptr& error);
     Task<> ServeSaveRequests();
     Task<bool> SaveOnce();

@@ -191,6 +191,7 @@ Task<Ref<PersistenceData>> PersistenceManager::PersistenceCompare(std::optional<
     if (!binary) co_return Chosen(localData, "the server has no copy");
     const Ref<PersistenceData> serverData = New<PersistenceData>(mCloudUserID);
     co_await serverData->ImportFromBinayAsync(std::move(*binary));
+    serverData->mLoadedFrom = ELoadedFrom::cloud;
 
     if (!serverData->IsUsable()) {
         if (localData->IsUsable() && ComparisonValuesOf(localData).saveOpenID == BrisakLogin::openidStr) {
@@ -239,16 +240,23 @@ Task<bool> PersistenceManager::QRVLoadAndPopulatePersistence(Action<bool> callba
 }
 
 Task<Ref<PersistenceData>> PersistenceManager::ApplyWithFallback(Ref<PersistenceData> data) {
+    // A copy that cannot be applied is passed over as a damaged one is: the backup is tried next, then the account's
+    // copy on the server, each once.
+    bool triedBackup = data->mLoadedFrom == ELoadedFrom::localBackup;
+    bool triedServer = data->mLoadedFrom == ELoadedFrom::cloud;
     while (const std::exception_ptr error = co_await PopulatePersistenceInGameAsync(data)) {
-        const bool wasTheBackup = data->mLoadedFrom == ELoadedFrom::localBackup;
-        if (!wasTheBackup) {
-            data = co_await LoadFromLocalSaveAsync(kBackupSuffix);
-            data->mLoadedFrom = ELoadedFrom::localBackup;
+        Ref<PersistenceData> next;
+        if (!std::exchange(triedBackup, true)) {
+            next = co_await LoadFromLocalSaveAsync(kBackupSuffix);
+            next->mLoadedFrom = ELoadedFrom::localBackup;
+            if (next->State != EState::Valid) next = nullptr;
         }
-        if (wasTheBackup || data->State != EState::Valid) {
+        if (!next && !std::exchange(triedServer, true)) next = co_await ServerCopy();
+        if (!next) {
             RefuseUnusableSave(*data, error);
             co_return nullptr;
         }
+        data = next;
     }
     mLocalSaveLoadedAndPopulated = true;
     const bool fromTemp = data->mLoadedFrom == ELoadedFrom::localTemp;
@@ -256,6 +264,15 @@ Task<Ref<PersistenceData>> PersistenceManager::ApplyWithFallback(Ref<Persistence
         MakePersistenceBackup(PersistenceUtils::GetSavePath(data->UserID), fromTemp ? kTempSuffix : "");
     }
     co_return data;
+}
+
+Task<Ref<PersistenceData>> PersistenceManager::ServerCopy() {
+    const std::optional<Bytes>& stream = QRVCloudSaveCompareManager::Instance()->stream;
+    if (!stream) co_return nullptr;
+    const Ref<PersistenceData> data = New<PersistenceData>(mCloudUserID);
+    co_await data->ImportFromBinayAsync(*stream);
+    data->mLoadedFrom = ELoadedFrom::cloud;
+    co_return data->State == EState::Valid ? data : nullptr;
 }
 
 Task<std::exception_ptr> PersistenceManager::PopulatePersistenceInGameAsync(Ref<PersistenceData> persistenceData) {

@@ -109,6 +109,20 @@ Task<> RunSliced(Steps steps, std::function<void()> Step::* half, TimeSpan budge
     return slicer->Run();
 }
 
+/// A number too large for its field comes from a damaged file; the field takes its default, as when the key is absent.
+/// A value of the wrong kind still fails the apply, so that the next copy of the save is tried.
+template <class Read>
+auto WithinRange(std::string_view key, Read read) -> std::optional<decltype(read())> {
+    try {
+        return read();
+    } catch (const OverflowError& error) {
+        ZQ::Persistence.Error(Concat("The value of ", key, " is out of range and takes its default: ", error.what()));
+    } catch (const RangeError& error) {
+        ZQ::Persistence.Error(Concat("The value of ", key, " is out of range and takes its default: ", error.what()));
+    }
+    return std::nullopt;
+}
+
 /// Runs when it goes out of scope, also by an exception.
 struct Finally {
     ~Finally() { run(); }
@@ -181,7 +195,10 @@ void PersistencePopulation::AddValue(std::string_view key, const Value& dictiona
 
 DateTime PersistencePopulation::GetDateTime(std::string_view key, DateTime defaultValue) {
     const Value value = mDataToLoadFrom->Item(key);
-    return value.IsNull() ? defaultValue : DateTime::FromTicks(value.ToInt64());
+    if (value.IsNull()) return defaultValue;
+    const std::optional<int64_t> ticks = WithinRange(key, [&] { return value.ToInt64(); });
+    if (!ticks) return defaultValue;
+    return WithinRange(key, [&] { return DateTime::FromTicks(*ticks); }).value_or(defaultValue);
 }
 
 bool PersistencePopulation::GetBoolean(std::string_view key, bool defaultValue) {
@@ -201,20 +218,25 @@ int PersistencePopulation::GetInt32(std::string_view key, int defaultValue) {
     } catch (const OverflowError& error) {
         ZQ::Persistence.Error(
             Concat("Caught overflow exception while trying to GetInt32 on key: ", key, ": ", error.what()));
-        return GetLong(key, defaultValue) > 0 ? kIntMax : kIntMin;
+        const std::optional<int64_t> wide = WithinRange(key, [&] { return value.ToInt64(); });
+        if (!wide) return defaultValue;
+        return *wide > 0 ? kIntMax : kIntMin;
     }
 }
 
 int64_t PersistencePopulation::GetLong(std::string_view key, int64_t defaultValue) {
     const Value value = mDataToLoadFrom->Item(key);
-    return value.IsNull() ? defaultValue : value.ToInt64();
+    if (value.IsNull()) return defaultValue;
+    return WithinRange(key, [&] { return value.ToInt64(); }).value_or(defaultValue);
 }
 
 float PersistencePopulation::GetFloat(std::string_view key, float defaultValue) {
     const Value value = mDataToLoadFrom->Item(key);
     if (value.IsNull()) return defaultValue;
-    if (!(std::abs(value.ToDouble()) <= kFloatMax)) throw OverflowError(Concat("The value of ", key, " is no float"));
-    return static_cast<float>(value.ToDouble());
+    const double number = value.ToDouble();
+    if (std::abs(number) <= kFloatMax) return static_cast<float>(number);
+    ZQ::Persistence.Error(Concat("The value of ", key, " is out of range for a float and takes its default"));
+    return defaultValue;
 }
 
 Value PersistencePopulation::GetDict(std::string_view key) {

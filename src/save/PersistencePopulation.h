@@ -27,11 +27,12 @@ public:
     static void AddValue(std::string_view key, const Value& dictionary);
     static void AddValue(std::string_view key, const char* value) = delete;  // it would become a bool
 
-    /// For the steps of an apply. An absent or null key gives the default; one that cannot be converted throws.
+    /// For the steps of an apply. An absent or null key gives the default, and so does a number beyond what the field
+    /// can hold; a value of another kind throws.
     static DateTime GetDateTime(std::string_view key, DateTime defaultValue);
     static bool GetBoolean(std::string_view key, bool defaultValue);
     static std::string GetString(std::string_view key, std::string defaultValue = {});
-    /// A number beyond the range is logged and clamped.
+    /// A number beyond 32 bits is logged and clamped; one beyond 64 bits gives the default.
     static int GetInt32(std::string_view key, int defaultValue);
     static int64_t GetLong(std::string_view key, int64_t defaultValue);
     static float GetFloat(std::string_view key, float defaultValue);

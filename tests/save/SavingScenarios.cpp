@@ -48,6 +48,12 @@ void SaveCoins(int coins) {
     Await(Store().SaveNow(false));
 }
 
+void SaveAndUpload(int coins) {
+    SaveCoins(coins);
+    RunSeconds(0.5);
+    Login::SkipSeconds(31);
+}
+
 /// For saves made by hand: they name no account, and an account with a cloud save would set them aside.
 void PlayWithoutCloud() { Setting::Override("operator.openId", "gw1000"); }
 
@@ -149,9 +155,7 @@ TEST(Saving, AnOlderCopyOnTheServerLosesAlsoAfterTheClockWasSetBack) {
     Game::Session([] {
         Game game;
         game.GoToTitle();
-        SaveCoins(100);
-        RunSeconds(0.5);
-        Login::SkipSeconds(31);  // until it is uploaded
+        SaveAndUpload(100);
         Clock::SetUtcTicks(DateTime::UtcNow().AddSeconds(-3600).Ticks());
         SaveCoins(200);
         Game::Kill();
@@ -172,13 +176,26 @@ TEST(Saving, EachMinuteOfPlaySavesByItself) {
 
 TEST(Loading, FiguresOutOfRangeStillGiveAGameThatPlays) {
     PlayWithoutCloud();
-    for (const std::string figure : {"-7", "2147483647"}) {
+    struct Case {
+        std::string figure;
+        int coins;
+    };
+    // Beyond what even 64 bits hold, a figure takes its default. There is no other copy to fall back on.
+    for (const auto& [figure, coins] :
+         {Case{"-7", -7}, {"2147483647", 2147483647}, {"1e300", 0}, {"-1e300", 0}, {"3e9", 2147483647}}) {
+        SCOPED_TRACE(figure);
+        Files::Delete(SavePath(".temp"));
+        Files::Delete(SavePath(".backup"));
         Files::Write(SavePath(), WrapAsSave(Text::Replace(R"({"GiantCrabLastKilledType":#,"MissionStatus[0][0]":#,
             "LastmegalodonVisibility":#,"StandardCurrency":#,"ServerCloudSaveTotalSeconds":"9223372036854775807",
-            "SharkProgress[0]":{"SpeedLevel":#,"BiteLevel":#,"BoostLevel":#,"SizeLevel":#,"Growth":#}})",
+            "DailyRewardLastCollected":#,"SharkProgress[0]":{"SpeedLevel":#,"BiteLevel":#,"BoostLevel":#,"SizeLevel":#,"Growth":#}})",
                                                           "#", figure)));
-        Game::Session([] {
+        Game::Session([coins] {
+            AllowError("range");
+            AllowError("overflow");
             Game game;
+            LoadSave(game);
+            EXPECT_EQ(Sharks().Currency, coins);
             game.GoToMainMenu();
             EXPECT_EQ(GiantCrabSpawnerData::ms_lastKilledType, GiantCrabType::none);
             game.StartRun();
@@ -297,6 +314,23 @@ TEST(Loading, FallsBackThroughTheCopies) {
             Game::Kill();
         });
     }
+}
+
+TEST(Loading, AValueOfTheWrongKindInEveryLocalCopyFallsBackToTheServersCopy) {
+    Game::Session([] {
+        Game game;
+        game.GoToTitle();
+        SaveAndUpload(100);
+        const Ref<PersistenceData> sealed = ImportSave(Files::Read(SavePath()));
+        sealed->SetItem("StandardCurrency", "lots");
+        for (const char* suffix : {"", ".temp", ".backup"})
+            Files::Write(SavePath(suffix), sealed->ExportToBinay(false));
+        Game::Kill();
+    });
+    AllowError("PERSISTENCE POPULATION");
+    Game game;
+    LoadSave(game);
+    EXPECT_EQ(Sharks().Currency, 100);
 }
 
 TEST(Loading, AnUnreadableFileCountsAsDamagedAndBadIndexesAndIdsAreReplaced) {
