@@ -1,5 +1,6 @@
 #include "engine/resources/Content.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,19 +36,36 @@ struct File {
 /// tests may provide files.
 std::mutex g_files;
 
+/// Resolved, so that what a link leads to can be compared with it.
+std::filesystem::path& Root() {
+    static auto* root = new std::filesystem::path(std::filesystem::weakly_canonical(Paths::Content()));
+    return *root;
+}
+
+/// A symbolic link may lead anywhere; what it leads to counts, and must lie inside the folder too.
+bool LiesInside(const std::filesystem::path& root, const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::canonical(path, error);
+    if (error) return false;
+    const auto [inRoot, inPath] = std::ranges::mismatch(root, resolved);
+    return inRoot == root.end() && inPath != resolved.end();
+}
+
+std::map<std::string, File> IndexOf(const std::filesystem::path& root) {
+    std::map<std::string, File> index;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root, error)) {
+        if (!entry.is_regular_file()) continue;
+        if (entry.is_symlink() && !LiesInside(root, entry.path())) continue;
+        const std::string path = entry.path().lexically_relative(root).string();
+        index.emplace(FoldedPath(path), File{path});
+    }
+    return index;
+}
+
 /// Every look-up goes through this list of the folder's files, so no path can lead outside it.
 std::map<std::string, File>& Files() {
-    static auto* files = [] {
-        auto* index = new std::map<std::string, File>;
-        const std::filesystem::path root = Paths::Content();
-        std::error_code error;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root, error)) {
-            if (!entry.is_regular_file()) continue;
-            const std::string path = entry.path().lexically_relative(root).string();
-            index->emplace(FoldedPath(path), File{path});
-        }
-        return index;
-    }();
+    static auto* files = new std::map<std::string, File>(IndexOf(Root()));
     return *files;
 }
 
@@ -60,7 +78,13 @@ File* Find(std::string_view path) {
 /// The text of a file that was found, read outside the lock.
 std::string ReadText(const std::string& path, std::optional<std::string> provided) {
     if (provided) return std::move(*provided);
-    std::ifstream stream(std::filesystem::path(Paths::Content()) / path, std::ios::binary);
+    const std::filesystem::path root = [] {
+        const std::scoped_lock lock(g_files);
+        return Root();
+    }();
+    // The link may have been changed since the folder was listed.
+    if (!LiesInside(root, root / path)) throw ContentError(path + ": leads outside the content folder");
+    std::ifstream stream(root / path, std::ios::binary);
     if (!stream) throw ContentError(path + ": cannot be read");
     std::ostringstream text;
     text << stream.rdbuf();
@@ -124,6 +148,12 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
         if (file->first.ends_with(extension)) paths.push_back(file->second.path);
     }
     return paths;
+}
+
+void UseFolder(std::string_view folder) {
+    const std::scoped_lock lock(g_files);
+    Root() = std::filesystem::weakly_canonical(folder);
+    Files() = IndexOf(Root());
 }
 
 void Provide(std::string_view path, std::string text) {

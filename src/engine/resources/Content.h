@@ -30,6 +30,9 @@ Data Extend(std::string_view folder, const Data& data);
 /// The sorted paths of the files below `folder` that end in `extension`.
 std::vector<std::string> List(std::string_view folder, std::string_view extension = "");
 
+/// Looks in that folder in place of content/, for tests and tools. Forgets what was provided or parsed.
+void UseFolder(std::string_view folder);
+
 /// Lays a file over the content folder, for tests and tools.
 void Provide(std::string_view path, std::string text);
 
