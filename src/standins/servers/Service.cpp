@@ -2,8 +2,15 @@
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <condition_variable>
 #include <future>
 #include <list>
+#include <thread>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Json.h"
@@ -26,21 +33,138 @@ constexpr int kNotFound = 404;
 constexpr int kServerError = 500;
 constexpr int kRepeatElsewhere = 307;
 
+constexpr size_t kMostThreads = 8;  // of each service; further connections wait their turn
+constexpr auto kIdleTimeout = std::chrono::seconds(2);
+constexpr auto kStallPoll = std::chrono::milliseconds(20);
+
 std::mutex routeMutex;
 
-/// Unlike a pool, it costs nothing until a request comes, and stalled requests cannot use it up.
-class ThreadForEachConnection : public httplib::TaskQueue {
+/// What the connection that this thread serves needs beyond its request.
+thread_local socket_t t_connection = INVALID_SOCKET;
+thread_local bool t_closing = false;  // the server stops, so connections that wait are closed unheard
+
+/// A few threads, made as connections first need them and kept until the server stops. A connection that keeps them
+/// busy without sending anything is dropped after `kIdleTimeout`, so slow ones can only make the others wait.
+class BoundedPool : public httplib::TaskQueue {
 public:
     void enqueue(std::function<void()> serve) override {
-        m_connections.remove_if([](const std::future<void>& connection) {
-            return connection.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-        m_connections.push_back(std::async(std::launch::async, std::move(serve)));
+        const std::lock_guard lock(m_mutex);
+        m_waiting.push_back(std::move(serve));
+        if (m_idleThreads == 0 && m_threads.size() < kMostThreads) {
+            m_threads.emplace_back([this] { Work(); });
+        } else {
+            m_wake.notify_one();
+        }
     }
-    void shutdown() override { m_connections.clear(); }
+
+    void shutdown() override {
+        std::list<std::function<void()>> waiting;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+            waiting.swap(m_waiting);
+        }
+        m_wake.notify_all();
+        t_closing = true;
+        for (const auto& close : waiting) close();
+        t_closing = false;
+        for (std::thread& thread : m_threads) thread.join();
+    }
 
 private:
-    std::list<std::future<void>> m_connections;
+    void Work() {
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            ++m_idleThreads;
+            m_wake.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
+            --m_idleThreads;
+            if (m_waiting.empty()) return;
+            const std::function<void()> serve = std::move(m_waiting.front());
+            m_waiting.pop_front();
+            lock.unlock();
+            serve();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::list<std::function<void()>> m_waiting;
+    std::vector<std::thread> m_threads;
+    size_t m_idleThreads = 0;
+    bool m_stopping = false;
+};
+
+/// Waits for the socket to be ready in that way, no longer than `kIdleTimeout`.
+bool WaitFor(socket_t socket, short events) {
+    pollfd ready{.fd = socket, .events = events, .revents = 0};
+    int result = 0;
+    do {
+        result = ::poll(&ready, 1, static_cast<int>(std::chrono::milliseconds(kIdleTimeout).count()));
+    } while (result < 0 && errno == EINTR);
+    return result > 0;
+}
+
+/// The client has closed its end, or the connection broke.
+bool HasHungUp(socket_t socket) {
+    pollfd ready{.fd = socket, .events = POLLIN | POLLRDHUP, .revents = 0};
+    if (::poll(&ready, 1, 0) <= 0) return false;
+    if (ready.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) return true;
+    char next = 0;
+    return ::recv(socket, &next, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+}
+
+std::pair<std::string, int> AddressOf(const sockaddr_in& address) {
+    char text[INET_ADDRSTRLEN] = {};
+    ::inet_ntop(AF_INET, &address.sin_addr, text, sizeof(text));
+    return {text, ntohs(address.sin_port)};
+}
+
+/// One accepted connection, read and written with the idle time-out.
+class Connection : public httplib::Stream {
+public:
+    explicit Connection(socket_t socket) : m_socket(socket) {}
+
+    using httplib::Stream::write;
+
+    bool is_readable() const override { return WaitFor(m_socket, POLLIN); }
+    bool is_writable() const override { return WaitFor(m_socket, POLLOUT); }
+
+    ssize_t read(char* bytes, size_t size) override {
+        if (!is_readable()) return -1;
+        ssize_t count = 0;
+        do {
+            count = ::recv(m_socket, bytes, size, 0);
+        } while (count < 0 && errno == EINTR);
+        return count;
+    }
+
+    ssize_t write(const char* bytes, size_t size) override {
+        if (!is_writable()) return -1;
+        ssize_t count = 0;
+        do {
+            count = ::send(m_socket, bytes, size, MSG_NOSIGNAL);
+        } while (count < 0 && errno == EINTR);
+        return count;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        std::tie(ip, port) = Address(::getpeername);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        std::tie(ip, port) = Address(::getsockname);
+    }
+    socket_t socket() const override { return m_socket; }
+
+private:
+    std::pair<std::string, int> Address(int (*get)(int, sockaddr*, socklen_t*)) const {
+        sockaddr_in address{};
+        socklen_t size = sizeof(address);
+        if (get(m_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return {"", -1};
+        return AddressOf(address);
+    }
+
+    socket_t m_socket;
 };
 
 Request Read(const httplib::Request& http) {
@@ -70,10 +194,10 @@ void CutOff(httplib::Response& response) {
 class Service::Listener : public httplib::Server {
 public:
     Listener(std::string name, std::vector<Route> routes) : m_name(std::move(name)), m_routes(std::move(routes)) {
-        new_task_queue = [] { return new ThreadForEachConnection; };
+        new_task_queue = [] { return new BoundedPool; };
         set_socket_options([](socket_t) {});  // by default another program could share the port
         set_tcp_nodelay(true);
-        set_keep_alive_max_count(1);
+        set_keep_alive_max_count(1);  // also served that way by `process_and_close_socket` below
         set_payload_max_length(kMaxBodySize);
         const auto serve = [this](const httplib::Request& http, httplib::Response& response) { Serve(http, response); };
         Get(".*", serve);
@@ -107,6 +231,21 @@ public:
     }
 
 private:
+    /// One request a connection, each read and write waiting at most `kIdleTimeout`.
+    bool process_and_close_socket(socket_t socket) override {
+        bool served = false;
+        if (!t_closing && WaitFor(socket, POLLIN)) {
+            Connection connection(socket);
+            t_connection = socket;
+            bool closed = false;
+            served = process_request(connection, true, closed, nullptr);
+            t_connection = INVALID_SOCKET;
+        }
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return served;
+    }
+
     void Serve(const httplib::Request& http, httplib::Response& response) {
         const Request request = Read(http);
         const auto route =
@@ -144,7 +283,9 @@ private:
             case Failure::Nonsense: return response.set_content("<html>\xFF{[", kContentType);
             case Failure::Stall:
                 Http::MarkStalled(http.remote_port);
-                std::shared_future(m_stopped).wait();
+                // Until the client gives up, so that stalled requests do not keep the threads.
+                while (m_stopped.wait_for(kStallPoll) != std::future_status::ready && !HasHungUp(t_connection)) {
+                }
                 [[fallthrough]];
             case Failure::ServerError: response.status = kServerError;
         }

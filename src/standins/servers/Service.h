@@ -26,7 +26,8 @@ struct Route {
     const char* contentType = "application/json";
 };
 
-/// An HTTP server on a free port of 127.0.0.1. Routes run on threads of their own, but only one of all services at a
+/// An HTTP server on a free port of 127.0.0.1, which serves one request a connection from a few threads of its own and
+/// drops a connection that sends nothing for a while. Routes run on those threads, but only one of all services at a
 /// time, so they need no lock. One that throws gives status 400.
 class Service {
 public:
