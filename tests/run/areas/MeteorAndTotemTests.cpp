@@ -1,0 +1,69 @@
+#include <fmt/format.h>
+
+#include "engine/physics/RigidBody.h"
+#include "run/abilities/GlowPulse.h"
+#include "run/areas/Meteor.h"
+#include "run/areas/SharkTotemEffects.h"
+#include "run/eating/Edible.h"
+#include "support/OpenWater.h"
+
+namespace {
+
+Tarvo::Player& Shark() { return OpenWater::Shark(); }
+
+Tree Put(Vector3 place, const std::string& yaml) {
+    const Vector3 at = OpenWater::kHome + place;
+    return Tree(fmt::format("position: [{}, {}, {}]\n{}", at.x, at.y, at.z, yaml));
+}
+
+Handle<Edible> Bait(Vector3 place) {
+    return Put(place,
+               "extends: Prefabs/Edible\nwith: {id: bait}\nmodel: fish/tang\nSphereCollider: {radius: 0.8}\n"
+               "RigidBody: {useGravity: false}\n")
+        .Get<Edible>();
+}
+
+Handle<Tarvo::Meteor> Drop(Vector3 place) {
+    const auto meteor = Put(place,
+                            "tag: Meteor\nRigidBody: {useGravity: false}\nSphereCollider: {radius: 0.5}\n"
+                            "Meteor: {m_rigid: .}")
+                            .Get<Tarvo::Meteor>();
+    meteor->m_rigid->SetVelocity({0, -40, 0});
+    return meteor;
+}
+
+TEST(Meteor, KillsTheFishItFallsThroughAndBurstsOnRock) {
+    OpenWater sea;
+    const auto fish = Bait({-12, -4, 0});
+    Put({-12, -14, 0}, "BoxCollider: {size: [8, 1, 4]}");
+    const auto meteor = Drop({-12, 4, 0});
+    EXPECT_TRUE(RunUntil([&] { return !fish || fish->isDying(); }, 1));
+    EXPECT_EQ(fish ? fish->CauseOfDeath : DeathCause::Meteor, DeathCause::Meteor);
+    EXPECT_TRUE(meteor->GetGameObject()->ActiveSelf()) << "it falls on through what it kills";
+    EXPECT_TRUE(RunUntil([&] { return !meteor->GetGameObject()->ActiveSelf(); }, 2));
+}
+
+TEST(SharkTotem, HealsByAQuarterButNeverPastFullHealth) {
+    OpenWater sea;
+    const auto totem = Put({0, -30, 0}, "SharkTotemEffects: {}").Get<Tarvo::SharkTotemEffects>();
+    for (const auto [before, after] : {std::pair{50.0f, 75.0f}, {90.0f, 100.0f}}) {
+        SCOPED_TRACE(before);
+        Shark().SetHealthPower(before);
+        totem->OnApplyEffects();
+        EXPECT_EQ(Shark().healthPower(), after);
+        EXPECT_EQ(Shark().FireImmunityTime(), 4);
+        EXPECT_TRUE(Shark().m_fireImmunityFromTotem);
+    }
+}
+
+TEST(GlowPulse, ShowsEachExtremeTwiceAtTheTurn) {
+    int state = 0;
+    float time = 0;
+    float last = 0;
+    std::vector<float> shown;
+    for (int frame = 0; frame < 7; ++frame)
+        shown.push_back(last = Tarvo::StepGlowPulse(state, time, 1, 0, 1, last, 0.5f));
+    EXPECT_EQ(shown, (std::vector<float>{0, 0.5f, 1, 1, 0.5f, 0, 0}));
+}
+
+}  // namespace
