@@ -66,6 +66,8 @@ void DrawInto(const Texture* target) {
     if (target) target->Gpu().Resolve();
 }
 
+/// Asks the window itself rather than waiting for its events: without a window manager, leaving full screen changes
+/// the size and tells nobody.
 void FollowWindowSize() {
     Vector2Int units;
     Vector2Int pixels;
@@ -73,7 +75,7 @@ void FollowWindowSize() {
     SDL_GL_GetDrawableSize(Window(), &pixels.x, &pixels.y);
     if (units.x <= 0 || pixels.x <= 0) return;
     display->pixelDensity = static_cast<float>(pixels.x) / units.x;
-    Screen::Resize(pixels.x, pixels.y);
+    if (pixels != Vector2Int(Screen::Size())) Screen::Resize(pixels.x, pixels.y);
     Input::SetViewport(units, pixels);
 }
 
@@ -110,6 +112,7 @@ void PumpEvents() {
         Input::HandleEvent(event);
         for (const auto& listener : Listeners()) listener(event);
     }
+    if (Window()) FollowWindowSize();
 }
 
 void ShowFrame() {
