@@ -6,12 +6,20 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/draw/CanvasContents.h"
 #include "run/state/GameCamera.h"
 #include "run/state/GameLogic.h"
 
 namespace {
 
 constexpr float kLeastSquaredSpeed = 1e-10f;
+constexpr float kEdgeRoom = 16;  // canvas units between a text and the edge of the screen
+
+/// How far a box must move to lie within another, or to be centred on it where it is the larger.
+float ShiftInto(float min, float max, float roomMin, float roomMax) {
+    if (max - min > roomMax - roomMin) return (roomMin + roomMax - min - max) / 2;
+    return std::max(roomMin - min, 0.0f) + std::min(roomMax - max, 0.0f);
+}
 
 /// How much of a span has passed, from 0 to 1.
 float Share(float passed, float span) { return span > 0 ? std::clamp(passed / span, 0.0f, 1.0f) : 1; }
@@ -97,4 +105,22 @@ void TextPreset::WorldToLocalPoint(Vector3 worldPoint) {
     const Vector2 canvasSize = m_canvasRect->Size();  // read each time, as the window may be resized
     const Vector2 viewport = ToVector2(camera->VantorCamera()->WorldToViewportPoint(worldPoint));
     GetTransform()->SetLocalPosition(ToVector3((viewport - 0.5f) * canvasSize));
+    KeepOnScreen();
+}
+
+void TextPreset::KeepOnScreen() {
+    if (!m_label || m_label->GetText().empty()) return;
+    const TextLayout& shaped = m_label->Shaped();
+    Rect text = shaped.lines.front().box;
+    for (const TextLine& line : shaped.lines)
+        text = Rect::FromMinMax(glm::min(text.Min(), line.box.Min()), glm::max(text.Max(), line.box.Max()));
+    const Rect box =
+        CanvasContents::BoxAround(text, m_canvasRect->WorldToLocal() * m_label->GetTransform()->LocalToWorld());
+    const Rect room = m_canvasRect->LocalRect();
+    const Vector2 shift{ShiftInto(box.x, box.XMax(), room.x + kEdgeRoom, room.XMax() - kEdgeRoom),
+                        ShiftInto(box.y, box.YMax(), room.y + kEdgeRoom, room.YMax() - kEdgeRoom)};
+    if (shift == kZero2) return;
+    const Handle<Transform> parent = GetTransform()->Parent();
+    const Matrix4 canvasToParent = (parent ? parent->WorldToLocal() : Matrix4(1)) * m_canvasRect->LocalToWorld();
+    GetTransform()->SetLocalPosition(GetTransform()->LocalPosition() + Vector3(canvasToParent * Vector4(shift, 0, 0)));
 }

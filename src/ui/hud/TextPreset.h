@@ -16,7 +16,7 @@ public:
     void Show(std::string text, Color color, const Ref<Material>& material);
     void StopPreset();
     bool IsActive() const;
-    /// Places the slot over a point of the world.
+    /// Places the slot over a point of the world, but with all its text on the screen.
     void WorldToLocalPoint(Vector3 worldPoint);
 
     Vector3 m_startPosition{0, 0, 0};  // local, or in the world when there is a velocity
@@ -37,6 +37,7 @@ private:
     void Prepare();
     void Blink();
     bool Drifts() const;
+    void KeepOnScreen();
 
     float m_blinkTime = 0;
     Handle<RectTransform> m_canvasRect;

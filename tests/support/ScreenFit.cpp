@@ -1,0 +1,140 @@
+#include "support/ScreenFit.h"
+
+#include <fmt/core.h>
+
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Selectable.h"
+#include "engine/ui/draw/CanvasContents.h"
+
+using namespace engine;
+
+namespace ScreenFit {
+namespace {
+
+constexpr float kUnseenAlpha = 0.05f;
+constexpr float kSlack = 1;          // pixels, for rounding
+constexpr float kSizeSlack = 0.05f;  // pixels
+
+/// Where a canvas shows its own space on the screen.
+class CanvasView {
+public:
+    explicit CanvasView(const Canvas& canvas)
+        : m_camera(canvas.WorldCamera()), m_canvasToWorld(canvas.GetTransform()->LocalToWorld()) {
+        m_contents.Gather(canvas);
+    }
+
+    const CanvasContents& Contents() const { return m_contents; }
+
+    /// The screen box round a rectangle of the canvas's space.
+    Rect OnScreen(const Rect& rect) const {
+        Vector2 min(kInfinity), max(-kInfinity);
+        for (const Vector2& corner :
+             {rect.Min(), rect.Max(), Vector2(rect.x, rect.YMax()), Vector2(rect.XMax(), rect.y)}) {
+            const Vector2 point = WorldToScreen(m_camera, Vector3(m_canvasToWorld * Vector4(corner, 0, 1)));
+            min = glm::min(min, point);
+            max = glm::max(max, point);
+        }
+        return Rect::FromMinMax(min, max);
+    }
+
+    /// Screen pixels for each unit of an object's own space, upwards.
+    float PixelsPerUnit(const Transform& transform) const {
+        const Matrix4 toWorld = transform.LocalToWorld();
+        const auto screen = [&](Vector2 local) {
+            return WorldToScreen(m_camera, Vector3(toWorld * Vector4(local, 0, 1)));
+        };
+        return Distance(screen(kZero2), screen({0, 1}));
+    }
+
+private:
+    Handle<Camera> m_camera;
+    Matrix4 m_canvasToWorld;
+    CanvasContents m_contents;
+};
+
+bool IsDrawn(const Canvas& canvas) {
+    if (!canvas.IsActiveAndEnabled() || canvas.GetMode() == Canvas::Mode::World) return false;
+    return Canvas::RootOf(canvas) == &canvas || canvas.OverridesSorting();
+}
+
+std::string Describe(const Graphic& graphic) {
+    std::string text = graphic.GetTransform()->Path();
+    if (const auto* label = dynamic_cast<const Label*>(&graphic)) text += " \"" + label->GetText() + "\"";
+    return text;
+}
+
+std::string DescribeBox(const Rect& box) {
+    return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", box.x, box.y, box.XMax(), box.YMax());
+}
+
+bool Inside(const Rect& box, const Rect& screen) {
+    return box.x >= screen.x - kSlack && box.y >= screen.y - kSlack && box.XMax() <= screen.XMax() + kSlack &&
+           box.YMax() <= screen.YMax() + kSlack;
+}
+
+/// The part of a rectangle of the canvas's space that its mask lets through; empty when it hides all of it.
+std::optional<Rect> Unmasked(const CanvasView& view, const CanvasContents::Item& item, const Rect& rect) {
+    if (item.clip == CanvasContents::kUnclipped) return rect;
+    const Rect shown = rect.Intersection(view.Contents().Clips()[item.clip].rect);
+    if (shown.width <= 0 || shown.height <= 0) return std::nullopt;
+    return shown;
+}
+
+void CheckLabel(const CanvasView& view, const CanvasContents::Item& item, const Label& label,
+                std::vector<std::string>& faults) {
+    const TextLayout& layout = label.Shaped();
+    const Matrix4 toCanvas = view.Contents().WorldToCanvas() * label.GetTransform()->LocalToWorld();
+    const float pixelsPerUnit = view.PixelsPerUnit(*label.GetTransform());
+    const Rect screen(kZero2, Screen::Size());
+    float smallest = kInfinity;
+    std::optional<Rect> outside;
+    for (size_t index = 0; index < layout.characters.size(); ++index) {
+        const PlacedCharacter& character = layout.characters[index];
+        if (!character.glyph.face || character.code <= U' ') continue;
+        const std::optional<Rect> shown =
+            Unmasked(view, item, CanvasContents::BoxAround(layout.CharacterBox(static_cast<int>(index)), toCanvas));
+        if (!shown) continue;
+        smallest = std::min(smallest, character.size * pixelsPerUnit);
+        if (const Rect box = view.OnScreen(*shown); !Inside(box, screen) && !outside) outside = box;
+    }
+    if (smallest < kSmallestTextPixels - kSizeSlack) {
+        faults.push_back(fmt::format("{} is {:.1f} pixels high", Describe(label), smallest));
+    }
+    if (outside) faults.push_back(fmt::format("{} reaches {}, off the screen", Describe(label), DescribeBox(*outside)));
+}
+
+void CheckControl(const CanvasView& view, const CanvasContents::Item& item, const Graphic& graphic,
+                  std::vector<std::string>& faults) {
+    const Handle<Selectable> control = graphic.GetComponent<Selectable>();
+    if (!control || !control->IsInteractable()) return;
+    const Matrix4 toCanvas = view.Contents().WorldToCanvas() * graphic.GetTransform()->LocalToWorld();
+    const std::optional<Rect> shown =
+        Unmasked(view, item, CanvasContents::BoxAround(graphic.GetRectTransform()->LocalRect(), toCanvas));
+    if (!shown) return;
+    if (const Rect box = view.OnScreen(*shown); !Inside(box, Rect(kZero2, Screen::Size()))) {
+        faults.push_back(fmt::format("{} reaches {}, off the screen", Describe(graphic), DescribeBox(box)));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> Faults() {
+    Canvas::ForceUpdate();
+    std::vector<std::string> faults;
+    for (const Handle<Canvas>& canvas : FindComponents<Canvas>()) {
+        if (!IsDrawn(*canvas)) continue;
+        const CanvasView view(*canvas);
+        for (const CanvasContents::Item& item : view.Contents().Items()) {
+            if (!item.graphic || !item.graphic->IsActiveAndEnabled()) continue;
+            const Graphic& graphic = *item.graphic;
+            if (item.alpha * graphic.GetColor().a * graphic.Tint().a < kUnseenAlpha) continue;
+            if (const auto* label = dynamic_cast<const Label*>(&graphic)) CheckLabel(view, item, *label, faults);
+            CheckControl(view, item, graphic, faults);
+        }
+    }
+    return faults;
+}
+
+}  // namespace ScreenFit

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// Reads the screen as it is laid out now for what a player could not read, or would find cut off by its edges.
+namespace ScreenFit {
+
+inline constexpr float kSmallestTextPixels = 14;
+
+/// One line for each text drawn smaller than `kSmallestTextPixels` high, and for each text or control that reaches
+/// past the edges of the screen. Texts and controls that a mask hides entirely, or that are transparent, are not seen.
+std::vector<std::string> Faults();
+
+}  // namespace ScreenFit
