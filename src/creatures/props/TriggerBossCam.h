@@ -10,6 +10,11 @@ public:
     /// Both are squared once the object has been created.
     float StartDistance() const { return m_startDistance; }
     float EndDistance() const { return m_endDistance; }
+    /// Taken as they are, so as squared distances when the object has been created.
+    void SetDistances(float start, float end) {
+        m_startDistance = start;
+        m_endDistance = end;
+    }
     const Handle<AI>& TargetAi() const { return m_targetAI; }
 
 private:

@@ -1,0 +1,5 @@
+#include "creatures/props/GrinchBag.h"
+
+#include "engine/core/Register.h"
+
+REGISTER(GrinchBag) {}

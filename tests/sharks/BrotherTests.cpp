@@ -1,0 +1,45 @@
+#include "engine/input/InjectInput.h"
+#include "engine/tween/TweenAnimation.h"
+#include "sharks/companions/Brother.h"
+#include "support/RunningGame.h"
+
+namespace {
+
+using State = Brother::State;
+
+class CookieCutter : public RunningGame {
+protected:
+    void SetUp() override {
+        game.ChooseShark(SharkType::cookieCutter);
+        RunningGame::SetUp();
+        RunSeconds(2);
+    }
+
+    static std::vector<Handle<Brother>> Brothers() { return FindComponents<Brother>(); }
+};
+
+TEST_F(CookieCutter, ItsBrothersFollowTheTweenedPointsWhileItBoostsAndWanderOtherwise) {
+    ASSERT_EQ(Brothers().size(), 2u);
+    for (const auto& brother : Brothers()) EXPECT_EQ(brother->state(), State::wander);
+    const auto tween = Shark().GetTransform()->FindDescendant("Follow")->GetComponent<TweenAnimation>();
+    EXPECT_FALSE(tween->IsPlaying());
+
+    InjectInput::KeyDown(Key::D);
+    InjectInput::KeyDown(Key::LeftShift);
+    ASSERT_TRUE(RunUntil([] { return Brothers()[0]->state() == State::chasePlayer; }, 1));
+    EXPECT_TRUE(tween->IsPlaying());
+    RunSeconds(1);
+    const Vector3 point = Shark().GetTransform()->FindDescendant("BrotherPoint1")->Position();
+    const auto brothers = Brothers();
+    const auto first =
+        std::ranges::find(brothers, "BrotherPoint1", [](const auto& one) { return one->m_pointToFollowName; });
+    ASSERT_NE(first, brothers.end());
+    EXPECT_LT(Distance(ToVector2((*first)->GetTransform()->Position()), ToVector2(point)), 4);
+
+    InjectInput::KeyUp(Key::LeftShift);
+    InjectInput::KeyUp(Key::D);
+    EXPECT_TRUE(RunUntil([] { return Brothers()[0]->state() != State::chasePlayer; }, 1));
+    EXPECT_FALSE(tween->IsPlaying());
+}
+
+}  // namespace
