@@ -2,9 +2,11 @@
 #include "engine/input/InjectInput.h"
 #include "engine/resources/Resources.h"
 #include "run/effects/Emitter.h"
+#include "run/spawning/SpawnerManager.h"
 #include "sharks/companions/SpiralMovement.h"
 #include "sharks/equipment/CloakingDevice.h"
 #include "sharks/equipment/JetPack.h"
+#include "sharks/equipment/Vortex.h"
 #include "support/LoneShark.h"
 #include "support/Trees.h"
 
@@ -71,6 +73,51 @@ TEST_F(WornGadget, CloaksAfterFiveCalmSecondsAndShowsAgainAtTheNextBiteOrHit) {
     EXPECT_EQ(Shark().NotAttackableStack(), 0);
     EXPECT_TRUE(Shark().CanBeAttacked());
     EXPECT_TRUE(RunUntil([] { return Shark().IsCloaking(); }, 5.1));
+}
+
+TEST_F(WornGadget, AVortexChargesFlashesAndSucksForFiveSecondsFromAFreshBoost) {
+    const Handle<Vortex> vortex = Wear<Vortex>("Vortex250");
+    ASSERT_TRUE(vortex);
+    ASSERT_EQ(Shark().vortex(), vortex);
+    RunSeconds(5.1);
+    EXPECT_EQ(vortex->lightLevel(), 2);
+    InjectInput::KeyDown(Key::LeftShift);  // held while it becomes ready: that does not let it loose
+    ASSERT_TRUE(RunUntil([&] { return vortex->ready(); }, 5));
+    RunSeconds(0.5);
+    EXPECT_FALSE(vortex->activated());
+    EXPECT_FALSE(Shark().isVortexSuctionActive());
+    InjectInput::KeyUp(Key::LeftShift);
+    RunFrames(2);
+
+    const Vector3 ahead = Shark().position() + Vector3(2.5f, 0, 0);
+    const auto fish =
+        SpawnerManager::Spawn(Resources::Load<GameObject>("Prefabs/Creatures/PF_ClownFish"), nullptr, ahead, kIdentity)
+            ->GetComponent<Edible>();
+    const auto aside = SpawnerManager::Spawn(Resources::Load<GameObject>("Prefabs/Creatures/PF_ClownFish"), nullptr,
+                                             Shark().position() + Vector3(0.2f, 2.5f, 0), kIdentity)
+                           ->GetComponent<Edible>();
+    InjectInput::KeyDown(Key::LeftShift);
+    RunFrames(2);
+    EXPECT_TRUE(vortex->activated());
+    EXPECT_TRUE(Shark().isVortexSuctionActive());
+    EXPECT_TRUE(RunUntil([&] { return !fish || fish->IsVortexStunned() || fish->isDying(); }, 1));
+    EXPECT_FALSE(aside && aside->IsVortexStunned());  // far off the funnel's axis
+    InjectInput::KeyUp(Key::LeftShift);
+    RunSeconds(4.8);
+    EXPECT_TRUE(vortex->activated());
+    RunSeconds(0.3);
+    EXPECT_FALSE(vortex->activated());
+    EXPECT_FALSE(vortex->ready());
+    EXPECT_LT(vortex->chargeLevel(), 0.1f);
+}
+
+TEST_F(WornGadget, AVortexSpiralsCreaturesInToItsSuckPoint) {
+    const Handle<Vortex> vortex = Wear<Vortex>("Vortex250");
+    const Vector3 suck = vortex->m_suckPoint->Position();
+    const float scale = vortex->m_suckPoint->LossyScale().x;
+    EXPECT_NEAR(Distance(vortex->GetSuctionPos(0, 0, 1, 1), suck), 10 * scale * std::sqrt(1.25f), 0.01f);
+    EXPECT_NEAR(Distance(vortex->GetSuctionPos(1, 0.3f, 1, 1), suck), 0, 1e-4f);
+    EXPECT_NEAR(Distance(vortex->GetSuctionPos(2, 0.3f, 1, 1), suck), 0, 1e-4f);
 }
 
 TEST(SpiralMovement, ClosesInAtHalfItsSpeedWhileCirclingFasterAndFaster) {
