@@ -120,10 +120,13 @@ private:
     void RefuseUnusableSave(PersistenceData& data, const std::exception_ptr& error);
     Task<> ServeSaveRequests();
     Task<bool> SaveOnce();
+    /// Tells the player when saves stop getting through.
+    void TellWhetherSaved(bool written);
     void FinishSaving();
 
     std::vector<SaveRequest> m_saveRequests;
     bool m_isSaving = false;
+    bool m_toldSavingFails = false;
     bool m_canContinueAppExecution = true;
     bool _savingToDisk = false;
     bool _deviceStorageIsGood = false;

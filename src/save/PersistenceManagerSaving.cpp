@@ -21,9 +21,8 @@ namespace {
 constexpr int kTestFileSize = 48 * 1024;
 constexpr float kRetrySeconds = 1;
 
-/// Ends when the player has asked to try again. Any other answer quits.
-Task<> OfferStorageRetry() {
-    const CompletionSource<> retry;
+/// The notice that the device takes no save, at start-up and in play alike. `onClosed` is told how it was closed.
+void ShowCannotSave(UIPopup::CloseCallback onClosed) {
     const auto popup = PopupManager::Instance()->GetPopup<Popup_Message>(EPopupType::MessagePopup);
     popup->SetPopupIconType(UIPopup::ETypeIcon::error);
     popup->SetTitleId("FE_CLOUDSAVE_PREEMPT_SAVE_FAILURE_TITLE");
@@ -31,11 +30,17 @@ Task<> OfferStorageRetry() {
     popup->SetLayoutType(EMessageLayout::One_Button);
     popup->SetButtonAccept("FE_CLOUDSAVE_TRY_AGAIN");
     popup->SetShowClosePopupButton(true);
+    popup->ShowPopup(std::move(onClosed));
+}
+
+/// Ends when the player has asked to try again. Any other answer quits.
+Task<> OfferStorageRetry() {
+    const CompletionSource<> retry;
     const auto onClosed = [retry](ECloseAction action) {
         if (action != ECloseAction::AcceptButton) return Tarvo::ApplicationExtensions::Quit();
         Rozu::Wait(kRetrySeconds, {kNoOwner, [retry] { retry.SetResult(); }});
     };
-    popup->ShowPopup({kNoOwner, onClosed});
+    ShowCannotSave({kNoOwner, onClosed});
     return retry.GetTask();
 }
 
@@ -89,8 +94,24 @@ Task<bool> PersistenceManager::SaveOnce() {
         SavePrefs();
         QRVUpLoadPersistence::Instance()->addUpLoadByet(bytes);
     }
+    TellWhetherSaved(written);
     OnAfterSave();
     co_return written;
+}
+
+void PersistenceManager::TellWhetherSaved(bool written) {
+    // Once until a save gets through: a save is asked for every minute of play. The progress stays in the document,
+    // and the next save that gets through writes it.
+    if (written) {
+        m_toldSavingFails = false;
+        return;
+    }
+    if (std::exchange(m_toldSavingFails, true)) return;
+    ShowCannotSave({this, [this](ECloseAction action) {
+                        if (action != ECloseAction::AcceptButton) return;
+                        m_toldSavingFails = false;  // the player asked, so a failure is told again
+                        Rozu::SaveGame();
+                    }});
 }
 
 void PersistenceManager::FinishSaving() {

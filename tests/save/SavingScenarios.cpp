@@ -8,6 +8,7 @@
 #include "analytics/facade/AnalyticsContext.h"
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
+#include "app/localization/Localization.h"
 #include "engine/core/Application.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
@@ -284,6 +285,46 @@ TEST(Saving, BeingKilledAtAnyMomentLeavesTheOldProgressOrTheNew) {
     for (const Files::Path& file : Files::List(Files::Path(SavePath()).parent_path())) {
         EXPECT_EQ(file.filename().string().find(".part-"), std::string::npos) << file;
     }
+}
+
+TEST(Saving, ASaveThatFailsIsToldOnceAndTheNextThatGetsThroughWritesWhatWasEarned) {
+    Game::Session([] {
+        AllowError("preferences");
+        Game game;
+        game.GoToTitle();
+        std::atomic<bool> full = true;
+        Files::InjectFailures([&](Files::Step step, const Files::Path& path) {
+            return full && step == Files::Step::Create && path.string().starts_with(SavePath());
+        });
+        const auto notices = [] { return FindComponents<Popup_Message>().size(); };
+        const std::string cannotSave = Localization::instance()->Get("FE_CLOUDSAVE_PREEMPT_SAVE_FAILURE_TITLE");
+
+        SaveCoins(50);
+        WaitForMessage(game);
+        EXPECT_TRUE(Login::PopupSays(cannotSave));
+        SaveCoins(60);
+        RunSeconds(1);
+        EXPECT_EQ(notices(), 1);
+        UiInput::Press(Key::Escape);
+        SaveCoins(70);
+        RunSeconds(1);
+        EXPECT_EQ(notices(), 0) << "Told again before a save got through";
+
+        full = false;
+        SaveCoins(80);
+        full = true;
+        SaveCoins(90);
+        const auto notice = WaitForMessage(game);
+        EXPECT_TRUE(Login::PopupSays(cannotSave));
+        full = false;
+        notice->OnAcceptClicked();  // try again
+        RunSeconds(1);
+        EXPECT_EQ(notices(), 0);
+        Game::Kill();
+    });
+    Game game;
+    LoadSave(game);
+    EXPECT_EQ(Sharks().Currency, 90);
 }
 
 TEST(Loading, FallsBackThroughTheCopies) {
