@@ -114,10 +114,18 @@ private:
     };
 
     Task<Ref<PersistenceData>> ChooseLocalCopy();
+    /// Nothing when no copy could be applied; the player has been told by then.
     Task<Ref<PersistenceData>> ApplyWithFallback(Ref<PersistenceData> data);
     /// The account's copy that the regional server sent at login, when there is one that reads whole.
     Task<Ref<PersistenceData>> ServerCopy();
-    void RefuseUnusableSave(PersistenceData& data, const std::exception_ptr& error);
+    /// Ends when the player has closed the notice.
+    Task<> RefuseUnusableSave(Ref<PersistenceData> data, std::exception_ptr error);
+    /// Ends when the player has closed the notice.
+    Task<> AnnounceCorruptedSave(Ref<PersistenceData> data);
+    /// Whether the player, told that the save cannot be used, chose and confirmed a new game.
+    Task<bool> OfferNewGame();
+    /// Renames the save's copies beside themselves. False when one could not be moved.
+    bool SetDamagedCopiesAside();
     Task<> ServeSaveRequests();
     Task<bool> SaveOnce();
     /// Tells the player when saves stop getting through.

@@ -56,13 +56,6 @@ void AskToUpdateTheGame() {
     TarvoAnalytics::ReportCloudSaveError("LocalSave is from a newer APP version");
 }
 
-/// The notice names the damaged file, for the player and for support.
-void AnnounceCorruptedSave(const PersistenceData& data) {
-    AnnouncementUIManager::Instance()->errorInfo = PersistenceUtils::GetSavePath(data.UserID);
-    AnnouncementUIManager::Instance()->currentTipType = AnnouncementTipUIType::Corrupted;
-    PopupManager::Instance()->StelwinOpenTop(EPopupType::ComPopupTip);
-}
-
 QRVPersistenceCompare ComparisonValuesOf(const Ref<PersistenceData>& data) {
     QRVPersistenceCompare values;
     values.ApplyData(data);
@@ -212,21 +205,30 @@ Task<Ref<PersistenceData>> PersistenceManager::PersistenceCompare(std::optional<
 }
 
 Task<bool> PersistenceManager::QRVLoadAndPopulatePersistence(Action<bool> callback, Action<> qrv) {
-    Ref<PersistenceData> data = co_await ChooseLocalCopy();
-    if (const std::optional<Bytes>& stream = QRVCloudSaveCompareManager::Instance()->stream)
-        data = co_await PersistenceCompare(stream, data);
+    Ref<PersistenceData> data;
+    while (!data) {
+        data = co_await ChooseLocalCopy();
+        if (const std::optional<Bytes>& stream = QRVCloudSaveCompareManager::Instance()->stream)
+            data = co_await PersistenceCompare(stream, data);
 
-    if (data->State == EState::NewerVersion || data->State == EState::VersionMismatch) {
-        qrv();
-        AskToUpdateTheGame();
-        co_return false;
+        if (data->State == EState::NewerVersion || data->State == EState::VersionMismatch) {
+            qrv();
+            AskToUpdateTheGame();
+            co_return false;
+        }
+        if (data->State == EState::Corrupted) {
+            co_await AnnounceCorruptedSave(data);
+            data = nullptr;
+        } else {
+            data = co_await ApplyWithFallback(data);
+        }
+        // Not a dead end: after the notice, the player may set the damaged files aside and start again.
+        if (!data && !co_await OfferNewGame()) {
+            Tarvo::ApplicationExtensions::Quit();
+            co_return false;
+        }
+        if (!data && !SetDamagedCopiesAside()) co_return false;
     }
-    if (data->State == EState::Corrupted) {
-        AnnounceCorruptedSave(*data);
-        co_return false;
-    }
-    data = co_await ApplyWithFallback(data);
-    if (!data) co_return false;
 
     QRV::QRVPVPManager::Instance()->refreshData();
     if (data->State == EState::Empty) {
@@ -253,7 +255,7 @@ Task<Ref<PersistenceData>> PersistenceManager::ApplyWithFallback(Ref<Persistence
         }
         if (!next && !std::exchange(triedServer, true)) next = co_await ServerCopy();
         if (!next) {
-            RefuseUnusableSave(*data, error);
+            co_await RefuseUnusableSave(data, error);
             co_return nullptr;
         }
         data = next;
@@ -293,12 +295,25 @@ Task<std::exception_ptr> PersistenceManager::PopulatePersistenceInGameAsync(Ref<
     co_return nullptr;
 }
 
-void PersistenceManager::RefuseUnusableSave(PersistenceData& data, const std::exception_ptr& error) {
-    data.MarkAsCorrupt();
-    ShowPopup_PersistenceIsCorrupt(mCloudUserID, data.Version(), ErrorText(error) + " in ApplyDataAsync", "Local",
-                                   [](bool) { Tarvo::ApplicationExtensions::Quit(); });
+Task<> PersistenceManager::RefuseUnusableSave(Ref<PersistenceData> data, std::exception_ptr error) {
+    data->MarkAsCorrupt();
+    const CompletionSource<> read;
+    ShowPopup_PersistenceIsCorrupt(mCloudUserID, data->Version(), ErrorText(error) + " in ApplyDataAsync", "Local",
+                                   {kNoOwner, [read](bool) { read.SetResult(); }});
     TarvoAnalytics::InitAndRunProviders();
     TarvoAnalytics::ReportCloudSaveError("LocalSave has EXCEPTION! (backup also), CloudSave not enabled");
+    co_await read.GetTask();
+}
+
+Task<> PersistenceManager::AnnounceCorruptedSave(Ref<PersistenceData> data) {
+    // The notice names the damaged file, for the player and for support.
+    AnnouncementUIManager& announcement = *AnnouncementUIManager::Instance();
+    const CompletionSource<> read;
+    announcement.errorInfo = PersistenceUtils::GetSavePath(data->UserID);
+    announcement.currentTipType = AnnouncementTipUIType::Corrupted;
+    announcement.afterCorruptedNotice = {kNoOwner, [read] { read.SetResult(); }};
+    PopupManager::Instance()->StelwinOpenTop(EPopupType::ComPopupTip);
+    co_await read.GetTask();
 }
 
 void PersistenceManager::ShowPopup_PersistenceIsCorrupt(const std::string& cloudUserId, const std::string& saveVersion,

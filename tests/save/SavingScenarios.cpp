@@ -20,6 +20,7 @@
 #include "engine/ui/Label.h"
 #include "frontend/churn/ChurnRewardsManager.h"
 #include "liveops/bosses/GiantCrabSpawnerData.h"
+#include "regional/shell/AnnouncementUIView.h"
 #include "save/HostileImport.h"
 #include "save/PersistenceManager.h"
 #include "shop/inventory/InventoryManager.h"
@@ -54,6 +55,8 @@ void SaveAndUpload(int coins) {
     RunSeconds(0.5);
     Login::SkipSeconds(31);
 }
+
+std::string Text(const char* key) { return Localization::instance()->Get(key); }
 
 /// For saves made by hand: they name no account, and an account with a cloud save would set them aside.
 void PlayWithoutCloud() { Setting::Override("operator.openId", "gw1000"); }
@@ -297,7 +300,7 @@ TEST(Saving, ASaveThatFailsIsToldOnceAndTheNextThatGetsThroughWritesWhatWasEarne
             return full && step == Files::Step::Create && path.string().starts_with(SavePath());
         });
         const auto notices = [] { return FindComponents<Popup_Message>().size(); };
-        const std::string cannotSave = Localization::instance()->Get("FE_CLOUDSAVE_PREEMPT_SAVE_FAILURE_TITLE");
+        const std::string cannotSave = Text("FE_CLOUDSAVE_PREEMPT_SAVE_FAILURE_TITLE");
 
         SaveCoins(50);
         WaitForMessage(game);
@@ -392,7 +395,7 @@ TEST(Loading, AnUnreadableFileCountsAsDamagedAndBadIndexesAndIdsAreReplaced) {
     EXPECT_EQ(InventoryManager::sharkSquadOrderNextIndex.at(0), 0);
 }
 
-TEST(Loading, ASaveThatCannotBeUsedIsLeftAloneAndItsPopupQuits) {
+TEST(Loading, ASaveThatCannotBeUsedIsLeftAloneUnlessThePlayerStartsAgain) {
     PlayWithoutCloud();
     for (const char* text : {R"({"version":"999.0.0"})", R"({"PremiumCurrency":{}})"}) {
         Files::Write(SavePath(), WrapAsSave(text));
@@ -405,12 +408,69 @@ TEST(Loading, ASaveThatCannotBeUsedIsLeftAloneAndItsPopupQuits) {
             Rozu::SaveGame();
             if (popup->ShowClosePopupButton()) {
                 UiInput::Press(Key::Escape);
+                Login::WaitForPopup(game, Text("FE_LOCALSAVE_SET_ASIDE_TITLE"));
+                game.Tap("CancelButton");
             } else {
-                game.Tap("AcceptButton");
+                game.Tap("AcceptButton");  // to the store, for a newer game
             }
             EXPECT_TRUE(RunUntil(Application::IsQuitRequested));
         });
         EXPECT_EQ(Files::Read(SavePath()), WrapAsSave(text));
+    }
+}
+
+TEST(Loading, AfterTheNoticeTheDamagedFilesCanBeSetAsideForANewGame) {
+    PlayWithoutCloud();
+    struct Case {
+        Bytes save;
+        const char* dismiss;
+    };
+    // Every copy damaged is announced; a copy that cannot be applied has a popup of its own.
+    for (const auto& [save, dismiss] :
+         {Case{"damaged", "ActionButton"}, {WrapAsSave(R"({"PremiumCurrency":{}})"), ""}}) {
+        for (const char* suffix : {"", ".temp", ".backup"}) Files::Write(SavePath(suffix), save);
+        Game::Session([dismiss] {
+            AllowError("PERSISTENCE POPULATION");
+            AllowError("MD5 Checksum Failed");
+            AllowError("File Corrupted!");
+            Game game;
+            game.WaitUntil("the notice",
+                           [] { return FindComponent<AnnouncementUIView>() || FindComponent<Popup_Message>(); });
+            RunSeconds(1);
+            if (*dismiss) {
+                game.Tap(dismiss);
+            } else {
+                UiInput::Press(Key::Escape);
+            }
+            Login::WaitForPopup(game, Text("FE_LOCALSAVE_SET_ASIDE_TITLE"));
+            game.Screenshot("set-save-aside");
+            game.Tap("AcceptButton");
+            Login::WaitForPopup(game, Text("FE_LOCALSAVE_NEW_GAME_CONFIRM_TITLE"));
+            game.Tap("CancelButton");  // back to the offer
+            Login::WaitForPopup(game, Text("FE_LOCALSAVE_SET_ASIDE_TITLE"));
+            game.Tap("AcceptButton");
+            Login::WaitForPopup(game, Text("FE_LOCALSAVE_NEW_GAME_CONFIRM_TITLE"));
+            game.Tap("AcceptButton");
+            LoadSave(game);
+            EXPECT_TRUE(SharkStats::m_AwardFirstPlayFreebies);
+            SaveCoins(7);
+            Game::Kill();
+        });
+        int setAside = 0;
+        for (const Files::Path& file : Files::List(Files::Path(SavePath()).parent_path())) {
+            if (file.filename().string().find(".damaged-") == std::string::npos) continue;
+            ++setAside;
+            EXPECT_TRUE(Files::Read(file) == save) << file;
+        }
+        EXPECT_EQ(setAside, 3);
+        Game::Session([] {
+            Game game;
+            LoadSave(game);
+            EXPECT_EQ(Sharks().Currency, 7);
+        });
+        for (const Files::Path& file : Files::List(Files::Path(SavePath()).parent_path())) {
+            if (file.string().starts_with(SavePath())) Files::Delete(file);
+        }
     }
 }
 

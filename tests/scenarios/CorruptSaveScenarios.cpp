@@ -11,7 +11,9 @@
 #include "save/PersistenceManager.h"
 #include "save/PersistenceUtils.h"
 #include "support/Game.h"
+#include "support/Testing.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/framework/Popup_Message.h"
 
 namespace {
 
@@ -62,7 +64,11 @@ TEST(Scenario, ASaveWithEveryCopyDamagedIsAnnouncedAndLeftAlone) {
         RunSeconds(1);
         EXPECT_FALSE(Application::IsQuitRequested());
         game.Tap("ActionButton");
-        EXPECT_TRUE(Application::IsQuitRequested());
+        game.WaitUntil("the offer of a new game", [] { return static_cast<bool>(FindComponent<Popup_Message>()); });
+        RunSeconds(1);
+        EXPECT_FALSE(Application::IsQuitRequested());
+        UiInput::Press(Key::Escape);
+        EXPECT_TRUE(RunUntil(Application::IsQuitRequested));
     });
     EXPECT_TRUE(ReadCopies() == damaged);
 }

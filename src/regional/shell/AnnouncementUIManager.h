@@ -11,6 +11,8 @@ public:
     Event<> onServerVersionBackFun;
     AnnouncementTipUIType currentTipType = AnnouncementTipUIType::None;
     std::string errorInfo;  // shown in the notice of a corrupted save
+    /// What the button of that notice leads to. Without it, the button quits.
+    Action<> afterCorruptedNotice;
     /// A "$" stands for a line break.
     std::string versionUpdateTips =
         "您当前的游戏版本<color=#fffc00>不是最新版本</color>，请前往苹果商店<color=#fffc00>更新版本</color>。\n\n版本更新<color=#fffc00>无需卸载</color>本游戏";

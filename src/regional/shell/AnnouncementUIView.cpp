@@ -101,11 +101,18 @@ void AnnouncementUIView::ApplyScale() { GetTransform()->SetLocalScale(Vector3(m_
 void AnnouncementUIView::onGoBtnClick() {
     switch (AnnouncementUIManager::Instance()->currentTipType) {
         case AnnouncementTipUIType::UpdateVersion: Browser::Open(kStorePage.Text()); break;
-        case AnnouncementTipUIType::Corrupted:
+        case AnnouncementTipUIType::Corrupted: AfterCorruptedNotice(); break;
         case AnnouncementTipUIType::VersionError: Application::Quit(); break;
         case AnnouncementTipUIType::HegemonyRoadTip: onCloseBtnClick(); break;
         case AnnouncementTipUIType::None: break;
     }
+}
+
+void AnnouncementUIView::AfterCorruptedNotice() {
+    const Action<> next = std::exchange(AnnouncementUIManager::Instance()->afterCorruptedNotice, nullptr);
+    if (!next) return Application::Quit();
+    onCloseBtnClick();
+    next();
 }
 
 void AnnouncementUIView::onCloseBtnClick() {

@@ -38,6 +38,7 @@ private:
     void Update() override;
 
     void ShowCurrentKind();
+    void AfterCorruptedNotice();
     void Show(const char* title, std::string body, const char* action, bool canClose);
     void ApplyScale();
 
