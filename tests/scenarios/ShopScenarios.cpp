@@ -106,6 +106,51 @@ TEST(ShopScenario, APurchaseWithoutTheCoinsChangesNothing) {
     EXPECT_FALSE(Owned().HasBoughtItem("Straw Hat"));
 }
 
+/// The colour of the price that a button shows.
+Color PriceColor(const Handle<GameObject>& button, std::string_view price) {
+    for (const Handle<Label>& label : button->GetComponentsInChildren<Label>()) {
+        if (label->GetText() == price) return label->GetColor();
+    }
+    ADD_FAILURE() << "no label shows " << price;
+    return Color::kClear;
+}
+
+bool IsRed(Color color) { return color.r > 0.8f && color.g < 0.5f && color.b < 0.5f; }
+
+TEST(ShopScenario, APriceThatThePlayerCannotPayIsRedUntilTheyCan) {
+    Game game;
+    GoToMenuWith(game, 400);
+    Tap("BtnUpgrade");
+    EXPECT_FALSE(IsRed(PriceColor(UiInput::Find("Bite/BtnPay"), "220")));
+    Press(Key::Escape);
+
+    Tap("BtnEquip");
+    Tap("TabHat");
+    struct Case {
+        const char* item;
+        const char* price;
+        bool short_;
+    };
+    for (const auto [item, price, short_] :
+         {Case{"Straw Hat", "150", false}, {"Propeller Cap", "500", true}, {"Crown", "40", true}}) {
+        SCOPED_TRACE(item);
+        EXPECT_EQ(IsRed(PriceColor(OnCard(item, "BtnBuy"), price)), short_);
+    }
+    Tap(OnCard("Propeller Cap", "BtnBuy"));
+    EXPECT_TRUE(IsRed(PriceColor(UiInput::Find("BtnBuyItem"), "500")));
+
+    SharkStats::OfRoot()->SetCurrency(600, ECurrencyType::Coins);
+    RunFrames(1);
+    EXPECT_FALSE(IsRed(PriceColor(UiInput::Find("BtnBuyItem"), "500")));
+    Press(Key::Escape);
+    EXPECT_FALSE(IsRed(PriceColor(OnCard("Propeller Cap", "BtnBuy"), "500")));
+
+    SharkStats::OfRoot()->SetCurrency(100, ECurrencyType::Coins);
+    Tap("BtnCloseEquip");
+    Tap("BtnUpgrade");
+    EXPECT_TRUE(IsRed(PriceColor(UiInput::Find("Bite/BtnPay"), "220")));
+}
+
 TEST(ShopScenario, TheKeyboardAloneBuysFromASet) {
     Game game;
     GoToMenuWith(game, 150);

@@ -11,6 +11,7 @@
 #include "regional/duel/QRVPointShopManager.h"
 #include "regional/sharkhome/QRVMI_SP_SharkEquip.h"
 #include "shop/catalog/ShopManager.h"
+#include "shop/currency/AffordablePrice.h"
 #include "shop/iap/InAppPurchase.h"
 #include "shop/inventory/AccessoriesSetManager.h"
 #include "shop/inventory/InventoryManager.h"
@@ -202,6 +203,7 @@ std::string_view MenuEdit_ItemView::SpecialPriceKey() const {
 void MenuEdit_ItemView::ShowPrice(const PriceView& view, bool isFree) const {
     const ShopItem& item = *m_shopItem;
     const bool isSecret = item.freeAfterCompletedMissions >= 1 || item.m_category == ShopItem::Category::Packs;
+    if (&view == &m_price) WatchPrice(isSecret || isFree);
     if (isSecret) view.m_free->SetText("???");
     if (isSecret || isFree) return Hide({view.m_coinCost, view.m_gemCost});
 
@@ -209,6 +211,15 @@ void MenuEdit_ItemView::ShowPrice(const PriceView& view, bool isFree) const {
     Show(view.m_coinCost, !item.IsPaidInGems());
     Show(view.m_gemCost, item.IsPaidInGems());
     (item.IsPaidInGems() ? view.m_gemAmount : view.m_coinAmount)->SetText(FormatAmount(item.DiscountedPrice()));
+}
+
+/// Only the buy button's price: the grey button, shown when no more can be carried, sells nothing.
+void MenuEdit_ItemView::WatchPrice(bool isFree) const {
+    const ShopItem& item = *m_shopItem;
+    AffordablePrice::Forget(item.IsPaidInGems() ? m_price.m_coinAmount : m_price.m_gemAmount);
+    const Handle<Label> shown = item.IsPaidInGems() ? m_price.m_gemAmount : m_price.m_coinAmount;
+    if (isFree) return AffordablePrice::Forget(shown);
+    AffordablePrice::Watch(shown, item.DiscountedPrice(), item.IsPaidInGems());
 }
 
 void MenuEdit_ItemView::ShowFreeLabel(std::string text) {

@@ -86,6 +86,7 @@ private:
     void ShowOwnership(const ShopViews::ItemState& state, bool equipMode, bool purchased);
     std::string_view SpecialPriceKey() const;
     void ShowPrice(const PriceView& view, bool isFree) const;
+    void WatchPrice(bool isFree) const;
     void ShowFreeLabel(std::string text);
 
     Handle<Label> m_itemName;

@@ -13,6 +13,7 @@
 #include "liveops/jam/DAZManager.h"
 #include "offers/discounts/SharkDiscount.h"
 #include "offers/discounts/SharkDiscountView.h"
+#include "shop/currency/AffordablePrice.h"
 #include "shop/inventory/InventoryManager.h"
 #include "ui/framework/Atlas.h"
 #include "ui/framework/PopupManager.h"
@@ -104,6 +105,8 @@ void UIMenu_Main::ShowPrices() {
     const Price price = PriceOf(*m_currentSharkStats, mCurrentSharkDiscount);
     m_buttonCoinsAmount->SetText(AmountText(price.coins));
     m_buttonGemsAmount->SetText(AmountText(price.gems));
+    AffordablePrice::Watch(m_buttonCoinsAmount, price.coins, false);
+    AffordablePrice::Watch(m_buttonGemsAmount, price.gems, true);
     m_oldPriceCoins->SetText(AmountText(m_currentSharkStats->PriceInCoins()));
     m_oldPriceGems->SetText(AmountText(m_currentSharkStats->PriceInGems()));
     Show(m_oldPriceCoins, static_cast<bool>(mCurrentSharkDiscount));
@@ -116,6 +119,7 @@ void UIMenu_Main::ShowEvolvePrice() {
     const Price price = PriceOf(*evolved, discount);
     const bool inGems = price.gems > 0;
     m_evolvePrice->SetText(AmountText(inGems ? price.gems : price.coins));
+    AffordablePrice::Watch(m_evolvePrice, inGems ? price.gems : price.coins, inGems);
     m_evolveCurrencyIcon->SetSprite(Atlas::GetCurrencySprite(inGems));
     m_oldEvolvePriceLabel->SetText(AmountText(inGems ? evolved->PriceInGems() : evolved->PriceInCoins()));
     Show(m_oldEvolvePriceLabel, static_cast<bool>(discount));

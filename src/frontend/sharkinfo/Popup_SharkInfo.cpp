@@ -18,6 +18,7 @@
 #include "offers/discounts/SharkDiscountView.h"
 #include "run/state/GameStats.h"
 #include "shop/buying/BuyingProgress.h"
+#include "shop/currency/AffordablePrice.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/widgets/ButtonAddOns.h"
 
@@ -145,6 +146,8 @@ void Popup_SharkInfo::ShowOffer() {
     const SharkPrices price(*m_sharkTypeStats, m_sharkDiscount);
     m_gemsLabel->SetText(Amount(price.gems));
     m_coinsLabel->SetText(Amount(price.coins));
+    AffordablePrice::Watch(m_gemsLabel, price.gems, true);
+    AffordablePrice::Watch(m_coinsLabel, price.coins, false);
     m_checkBoxTick->SetActive(BuyingProgress::m_dontAskConfirmBuy);
 
     const bool buyLocked = m_sharkTypeStats->m_progress.buyLocked;

@@ -8,6 +8,7 @@
 #include "frontend/popups/PopupTexts.h"
 #include "offers/ads/VideoAdsManager.h"
 #include "regional/shell/widgets/Tween.h"
+#include "shop/currency/AffordablePrice.h"
 #include "ui/widgets/ButtonAddOns.h"
 
 namespace {
@@ -46,7 +47,10 @@ void EvolveAttribute::Setup(Ref<SharkRecord> shark) {
     m_btnPay->GetGameObject()->SetActive(!byAd);
 }
 
-void EvolveAttribute::SetCost(int amount) { m_priceLabel->SetText(PopupTexts::Amount(amount)); }
+void EvolveAttribute::SetCost(int amount) {
+    m_priceLabel->SetText(PopupTexts::Amount(amount));
+    AffordablePrice::Watch(m_priceLabel, amount, false);
+}
 
 void EvolveAttribute::SetProgress(int level) {
     m_txtProgress->SetText(Concat(level, "/", LevelCount()));
@@ -54,6 +58,7 @@ void EvolveAttribute::SetProgress(int level) {
         m_btnPay->RenderAs_Disabled();
         m_btnAD->RenderAs_Disabled();
         m_priceLabel->SetText(PopupTexts::Localized("FE_UPGRADE_MAXIMUM"));
+        AffordablePrice::Forget(m_priceLabel);
         m_priceIcon->GetGameObject()->SetActive(false);
     }
     const float circles = static_cast<float>(level) / kLevelsPerCircle;

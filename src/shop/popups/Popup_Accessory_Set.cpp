@@ -1,4 +1,5 @@
 #include "shop/popups/Popup_Accessory_Set.h"
+#include "shop/currency/AffordablePrice.h"
 
 #include "analytics/facade/TarvoAnalytics.h"
 #include "app/boot/Rozu.h"
@@ -95,7 +96,9 @@ void AccessorySetItemView::UpdateButtons() {
 void AccessorySetItemView::ShowPrice() {
     const int price = m_shopItem->DiscountedPrice();
     m_buyLabel->SetText(price == 0 ? "???" : FormatAmount(price));
+    if (price == 0) AffordablePrice::Forget(m_buyLabel);
     if (price == 0) return Show(m_buyCurrencyIcon, false);
+    AffordablePrice::Watch(m_buyLabel, price, m_shopItem->IsPaidInGems());
     if (m_shopItem->IsPaidInGems()) m_buyCurrencyIcon->SetSprite(Atlas::GetCurrencySprite(true));
 }
 

@@ -1,4 +1,5 @@
 #include "shop/popups/Popup_BuyItem.h"
+#include "shop/currency/AffordablePrice.h"
 
 #include "analytics/facade/TarvoAnalytics.h"
 #include "app/boot/Rozu.h"
@@ -104,6 +105,7 @@ void Popup_BuyItem::SetupTarvo(Ref<ShopItem> item, const Ref<CrossPromo>& crossP
 }
 
 void Popup_BuyItem::ShowInPlaceOfPrice(std::string_view key) {
+    AffordablePrice::Forget(m_price);
     Show(m_currencyIcon, false);
     SetTextKey(m_price, key);
 }
@@ -113,12 +115,14 @@ void Popup_BuyItem::ShowPrice(const Ref<CrossPromo>& crossPromo) {
         ShowInPlaceOfPrice("FE_POPUP_IAP_FREE");
         if (crossPromo->mUserHasBeenAwarded) SetTitleId(crossPromo->mTID_UnlockedTargetGame_Title);
     } else if (m_shopItem->liveEventOnly) {
+        AffordablePrice::Forget(m_price);
         Show(m_currencyIcon, false);
     } else if (m_shopItem->DiscountedPrice() == 0) {
         ShowInPlaceOfPrice("FE_POPUP_IAP_FREE");
     } else {
         if (m_shopItem->IsPaidInGems()) m_currencyIcon->SetSprite(m_gem);
         m_price->SetText(FormatAmount(m_shopItem->DiscountedPrice()));
+        AffordablePrice::Watch(m_price, m_shopItem->DiscountedPrice(), m_shopItem->IsPaidInGems());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "ui/hud/SharkDeath.h"
+#include "shop/currency/AffordablePrice.h"
 
 #include "analytics/facade/TarvoAnalytics.h"
 #include "app/boot/App.h"
@@ -82,6 +83,7 @@ void SharkDeath::ShowPrice() {
     m_gemsButtonLabel->SetText(
         Localization::instance()->Get(isFree ? "FE_FREE_CONTINUE" : "IG_POPUP_SHARKDEATH_CONTINUE"));
     if (!isFree) m_gemsAmountLabel->SetText(ToText(m_gemsAmount));
+    if (!isFree) AffordablePrice::Watch(m_gemsAmountLabel, m_gemsAmount, true);
     m_gemsFreeLiveGO->SetActive(isFree);
     m_gemsMultiplierGO->SetActive(!isFree);
 }
