@@ -1,3 +1,6 @@
+#include "creatures/ai/MovementControl.h"
+#include "creatures/ai/TypeAttributes.h"
+#include "creatures/hazards/AIHommingProyectile.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/InjectInput.h"
 #include "engine/resources/Resources.h"
@@ -5,7 +8,10 @@
 #include "run/spawning/SpawnerManager.h"
 #include "sharks/companions/SpiralMovement.h"
 #include "sharks/equipment/CloakingDevice.h"
+#include "sharks/equipment/DonutFloat.h"
 #include "sharks/equipment/JetPack.h"
+#include "sharks/equipment/ProjectileLauncherHat.h"
+#include "sharks/equipment/SpikeMail.h"
 #include "sharks/equipment/Vortex.h"
 #include "support/LoneShark.h"
 #include "support/Trees.h"
@@ -21,6 +27,24 @@ protected:
         RunFrames(1);
         Shark().InitSpecialAccessories();
         return worn->GetComponentInChildren<T>();
+    }
+
+    /// A large enemy that bites, with a body that moves.
+    static Handle<GameObject> Biter(Vector3 place) {
+        const auto biter = Tree(
+                               "{TypeAttributes: {m_ID: biter, m_species: [shark]}, RigidBody: {useGravity: false},"
+                               " FishMovementControl: {}}")
+                               .root;
+        biter->GetTransform()->SetPosition(Shark().position() + place);
+        biter->GetComponent<RigidBody>()->SetVelocity({-6, 0, 0});
+        return biter;
+    }
+
+    static float BittenLoss(const Handle<GameObject>& biter) {
+        Shark().SetHealthPower(100);
+        Shark().m_deathFlashingTimer = 0;
+        Shark().OnAttackDamage(10, biter, Tarvo::Player::DamageBlood::small, true);
+        return 100 - Shark().healthPower();
     }
 
     static bool JetsFire(const JetPack& pack) {
@@ -118,6 +142,66 @@ TEST_F(WornGadget, AVortexSpiralsCreaturesInToItsSuckPoint) {
     EXPECT_NEAR(Distance(vortex->GetSuctionPos(0, 0, 1, 1), suck), 10 * scale * std::sqrt(1.25f), 0.01f);
     EXPECT_NEAR(Distance(vortex->GetSuctionPos(1, 0.3f, 1, 1), suck), 0, 1e-4f);
     EXPECT_NEAR(Distance(vortex->GetSuctionPos(2, 0.3f, 1, 1), suck), 0, 1e-4f);
+}
+
+TEST_F(WornGadget, ADonutFloatTakesOneLargeBiteThenInflatesAgain) {
+    const Handle<DonutFloat> ring = Wear<DonutFloat>("DonutFloat");
+    ASSERT_TRUE(ring);
+    EXPECT_GT(ring->m_scapeSpeed, 0);
+    const auto biter = Biter({3, 0, 0});
+    EXPECT_EQ(BittenLoss(biter), 0);
+    EXPECT_FALSE(ring->IsInmune());
+    EXPECT_LT(ring->CurrentSpeed().x, 0);  // away from the biter
+    EXPECT_GT(BittenLoss(biter), 0);       // flat, it takes nothing
+
+    RunSeconds(2.05);
+    EXPECT_EQ(ring->CurrentSpeed(), kZero3);
+    EXPECT_TRUE(ring->IsCoolingDown());
+    RunSeconds(10);
+    EXPECT_TRUE(ring->IsInmune());
+    EXPECT_TRUE(ring->IsInflating());
+    RunSeconds(1.1);
+    EXPECT_FALSE(ring->IsInflating());
+    EXPECT_EQ(BittenLoss(biter), 0);
+
+    Shark().IsGoldRush = true;  // a gold rush ends the push at once
+    RunFrames(2);
+    EXPECT_TRUE(ring->IsCoolingDown());
+    Shark().IsGoldRush = false;
+}
+
+TEST_F(WornGadget, SpikesThrowBackALargeBiterOnlyWhileTheyAreOut) {
+    const Handle<SpikeMail> mail = Wear<SpikeMail>("SpikeMail");
+    ASSERT_TRUE(mail);
+    const auto biter = Biter({3, 0, 0});
+    EXPECT_EQ(mail->GetTransform()->LocalScale(), kZero3);
+    RunSeconds(3);
+    EXPECT_GT(BittenLoss(biter), 0);
+    RunSeconds(5);
+    EXPECT_TRUE(mail->IsUsing());
+    EXPECT_GT(mail->GetTransform()->LocalScale().x, 0);
+    biter->GetComponent<RigidBody>()->SetVelocity({-6, 0, 0});
+    EXPECT_EQ(BittenLoss(biter), 0);
+    const auto movement = biter->GetComponent<MovementControl>();
+    movement->MoveTowardsVelocity(kZero3);
+    EXPECT_GT(movement->m_setMovementVelocity.x, 0);  // pushed back the way it came
+    RunSeconds(4.1);
+    EXPECT_FALSE(mail->IsUsing());
+}
+
+TEST_F(WornGadget, ALauncherHatLaunchesOneHomingMissileASecond) {
+    const Handle<ProjectileLauncherHat> hat = Wear<ProjectileLauncherHat>("LauncherHat");
+    ASSERT_TRUE(hat);
+    EXPECT_EQ(hat->state(), ProjectileLauncherHat::State::active);
+    RunSeconds(0.5);
+    for (const auto& missile : FindComponents<AIHommingProyectile>()) Destroy(missile->GetGameObject());
+    int launched = 0;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        RunFrames(1);
+        launched += static_cast<int>(std::ssize(FindComponents<AIHommingProyectile>()));
+        for (const auto& missile : FindComponents<AIHommingProyectile>()) Destroy(missile->GetGameObject());
+    }
+    EXPECT_EQ(launched, 4);
 }
 
 TEST(SpiralMovement, ClosesInAtHalfItsSpeedWhileCirclingFasterAndFaster) {

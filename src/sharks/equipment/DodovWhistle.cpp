@@ -1,0 +1,5 @@
+#include "sharks/equipment/DodovWhistle.h"
+
+#include "engine/core/Register.h"
+
+REGISTER(DodovWhistle) {}
