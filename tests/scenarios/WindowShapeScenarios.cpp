@@ -3,12 +3,16 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
 #include "run/kills/KillFeedback.h"
 #include "run/player/Player.h"
 #include "run/state/GameCamera.h"
 #include "run/state/GameLogic.h"
+#include "support/Explorer.h"
 #include "support/Game.h"
 #include "support/ScreenFit.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/hud/UIHudManager.h"
 
 namespace {
 
@@ -16,10 +20,120 @@ struct Shape {
     int width, height;
 };
 
+/// A small window, a squarish one, an upright one, the usual one and a wide
+/// one.
+constexpr Shape kShapes[] = {{640, 480}, {900, 700}, {500, 700}, {1280, 720}, {2560, 1080}};
+constexpr Shape kUsual{1280, 720};
+
+/// Texts that are still drawn smaller than readable in some shapes: these screens keep their wide layout, drawn
+/// smaller as a whole, where the window is too narrow for it. Nothing of theirs is cut off.
+struct KnownSmallText {
+    std::string_view object;
+    Shape shape;
+};
+constexpr KnownSmallText kKnownSmallText[] = {
+    {"Popup_ResultsScreen", {640, 480}},
+    {"Popup_ResultsScreen", {900, 700}},
+    {"Popup_ResultsScreen", {500, 700}},
+    {"Popup_BuyItem", {500, 700}},
+    {"Popup_BuySharkUpgrades", {500, 700}},
+    {"Popup_Message", {500, 700}},
+    {"Popup_Options_More_Settings", {500, 700}},
+    {"Popup_Pause_console", {500, 700}},
+    {"Popup_SharkInfo", {500, 700}},
+    {"CategoryBar/Tab", {640, 480}},
+    {"CategoryBar/Tab", {900, 700}},
+    {"CategoryBar/Tab", {500, 700}},
+};
+
+bool IsKnownSmallText(const std::string& fault, Shape shape) {
+    return fault.ends_with("pixels high") && std::ranges::any_of(kKnownSmallText, [&](const KnownSmallText& known) {
+               return known.shape.width == shape.width && known.shape.height == shape.height &&
+                      fault.find(known.object) != std::string::npos;
+           });
+}
+constexpr double kSettleSeconds = 0.4;
+
+/// Reshapes the window round the screen that is up, and looks at it in each
+/// shape.
 class AnyWindow : public testing::Test {
 protected:
+    void ExpectWholeAndReadable(const std::string& screen) {
+        for (const auto& [width, height] : kShapes) {
+            Screen::Resize(width, height);
+            RunSeconds(kSettleSeconds);
+            const std::string where =
+                fmt::format("{} at {} x {}", screen.empty() ? "the screen" : screen, width, height);
+            for (const std::string& fault : ScreenFit::Faults()) {
+                if (!IsKnownSmallText(fault, {width, height})) ADD_FAILURE() << where << ": " << fault;
+            }
+            if (m_pictures) game.Screenshot(fmt::format("{}-{}x{}", m_pictures, width, height));
+        }
+        m_pictures = nullptr;
+        Screen::Resize(kUsual.width, kUsual.height);
+        RunSeconds(kSettleSeconds);
+    }
+
+    /// Looks at the screen and at every popup that its buttons open.
+    void ExploreInEveryShape() {
+        Explorer explorer;
+        explorer.onEachScreen = [this](const std::string& path) { ExpectWholeAndReadable(path); };
+        explorer.Explore();
+    }
+
+    /// The next look also keeps its pictures, under that name, where the game's
+    /// screenshots go.
+    void Photograph(const char* name) { m_pictures = name; }
+
     Game game;
+
+private:
+    const char* m_pictures = nullptr;
 };
+
+TEST_F(AnyWindow, ShowsTheTitleAndItsPopupsWholeAndReadable) {
+    game.GoToTitle();
+    game.AnswerPopups();
+    Photograph("shape-title");
+    ExploreInEveryShape();
+}
+
+TEST_F(AnyWindow, ShowsTheMainMenuAndItsPopupsWholeAndReadable) {
+    AllowError("ConsolidateIAPsWithPopup failure");  // a shortfall asks the store,
+                                                     // and there is none
+    game.GoToMainMenu();
+    Photograph("shape-main-menu");
+    ExploreInEveryShape();
+    const Task<> scroll = UIMenu_Main::Current()->TryScrollToSharkAsync(SharkType::greatWhite);
+    game.WaitUntil("the carousel", [&] { return scroll.IsFinished(); });
+    ExploreInEveryShape();
+}
+
+TEST_F(AnyWindow, ShowsTheEquipmentWholeAndReadable) {
+    AllowError("ConsolidateIAPsWithPopup failure");
+    game.GoToMainMenu();
+    game.Tap("BtnEquip");
+    RunSeconds(1);
+    Photograph("shape-equipment");
+    ExploreInEveryShape();
+}
+
+TEST_F(AnyWindow, ShowsTheRunItsPauseAndItsResultsWholeAndReadable) {
+    game.StartRun();
+    RunSeconds(2);
+    Photograph("shape-run");
+    ExpectWholeAndReadable("the run");
+    UiInput::Press(Key::Escape);
+    RunSeconds(1);
+    Photograph("shape-pause");
+    ExpectWholeAndReadable("the pause");
+    UiInput::Press(Key::Escape);
+    RunSeconds(1);
+    game.EndRun();
+    game.WaitUntil("the results' buttons", [] { return UiInput::CanReach("BtnNext"); });
+    Photograph("shape-results");
+    ExpectWholeAndReadable("the results");
+}
 
 TEST_F(AnyWindow, KeepsAFloatingQuipWholeAtTheEdgeOfTheScreen) {
     game.StartRun();

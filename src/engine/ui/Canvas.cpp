@@ -50,6 +50,7 @@ REGISTER(Canvas) {
     OPTIONAL_FIELD_AS(m_camera, "camera");
     FIELD_AS(m_planeDistance, "planeDistance");
     FIELD_AS(m_referenceSize, "referenceSize");
+    FIELD_AS(m_smallestSize, "smallestSize");
     FIELD_AS(m_overrideSorting, "overrideSorting");
     FIELD(receivesHits);
 }
@@ -122,8 +123,11 @@ void Canvas::SetPlaneDistance(float distance) {
 float Canvas::ScaleFactor() const {
     const Canvas& root = Outermost();
     if (root.m_mode == Mode::World) return 1;
-    const Vector2 ratio = root.ScreenSize() / root.m_referenceSize;
-    return std::min(ratio.x, ratio.y);
+    const Vector2 screen = root.ScreenSize();
+    const Vector2 fitsReference = screen / root.m_referenceSize;
+    const Vector2 fitsSmallest = screen / root.m_smallestSize;
+    const float legible = std::min({kLegibleScale, fitsSmallest.x, fitsSmallest.y});
+    return std::max(std::min(fitsReference.x, fitsReference.y), legible);
 }
 
 void Canvas::SetOverrideSorting(bool overrides) {

@@ -20,12 +20,18 @@ class Graphic;
 ///   it, and particles go over or under it by sorting order. With no camera it is an overlay.
 /// - `World`: wherever its transform puts it.
 ///
-/// The first two are scaled so that the reference size always fits: a wider or taller screen gives more units, never
-/// fewer. A canvas inside another hides its subtree while it is disabled, and with `overrideSorting` is drawn by its
-/// own sorting order, outside any mask above it.
+/// The first two are scaled so that the reference size fits: a wider or taller screen gives more units. A small screen
+/// gives fewer rather than shrinking a unit below `kLegibleScale` pixels, down to `smallestSize` units, so that text
+/// stays readable in a small or upright window; screens keep to that size with their anchors. A canvas inside another
+/// hides its subtree while it is disabled, and with `overrideSorting` is drawn by its own sorting order, outside any
+/// mask above it.
 class Canvas : public Renderer {
 public:
     CLASS_ENUM(Mode, Overlay, Camera, World);
+
+    /// Screen pixels for each unit below which a canvas gives fewer units instead: the kit's smallest text, of 28
+    /// units, stays 14 pixels high.
+    static constexpr float kLegibleScale = 0.5f;
 
     Canvas();
     ~Canvas() override;
@@ -50,6 +56,8 @@ public:
     void SetWorldCamera(const Handle<Camera>& camera);
     void SetPlaneDistance(float distance);
     Vector2 ReferenceSize() const { return m_referenceSize; }
+    /// The fewest units that it keeps on a small screen, even when they come out smaller than legible.
+    Vector2 SmallestSize() const { return m_smallestSize; }
     /// Screen pixels for each canvas unit.
     float ScaleFactor() const;
     bool OverridesSorting() const { return m_overrideSorting; }
@@ -84,6 +92,7 @@ private:
     Handle<Camera> m_camera;
     float m_planeDistance = 100;
     Vector2 m_referenceSize{1920, 1080};
+    Vector2 m_smallestSize{1000, 900};
     bool m_overrideSorting = false;
 
     Pose m_fittedPose;

@@ -41,6 +41,7 @@ namespace {
 constexpr float kDiscountRefreshSeconds = 0.5f;
 constexpr float kWobbleDegrees = -5;
 constexpr float kNarrowRatio = 1.74f;
+constexpr float kSmallestPanelScale = 0.75f;  // below it the panel's smallest text is unreadable in a small window
 constexpr float kBubbleDrop = -26;
 
 Handle<GameObject> CreateGlobe(const Handle<Transform>& anchor) {
@@ -224,5 +225,5 @@ void UIMenu_Main::SharkDiscountSetup(bool enable) {
 
 void UIMenu_Main::EventFired(const std::string& /*message*/) {
     const float share = std::min(Screen::Size().x / Screen::Size().y / kNarrowRatio, 1.0f);
-    m_sharkProgress->GetTransform()->Parent()->SetLocalScale(Vector3(share * share));
+    m_sharkProgress->GetTransform()->Parent()->SetLocalScale(Vector3(std::max(share * share, kSmallestPanelScale)));
 }

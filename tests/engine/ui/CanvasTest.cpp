@@ -20,7 +20,7 @@ std::string HitsAt(Vector2 point) {
     return names;
 }
 
-/// One pixel is ten canvas units.
+/// One pixel is ten canvas units, on a canvas that keeps its reference size however small the screen.
 void OpenSmallDisplay() { Display::Open({.title = "", .width = 192, .height = 108, .offscreen = true}); }
 
 /// The colour drawn at a point of the canvas, counted from its centre.
@@ -31,7 +31,7 @@ std::string ColorAt(float x, float y) {
 
 }  // namespace
 
-TEST(Canvas, AlwaysHoldsTheReferenceSizeAndKeepsCornersOnScreen) {
+TEST(Canvas, HoldsTheReferenceSizeUnlessItsTextWouldBeUnreadableAndKeepsCornersOnScreen) {
     struct Case {
         Vector2 screen, canvas;
     };
@@ -43,8 +43,12 @@ TEST(Canvas, AlwaysHoldsTheReferenceSizeAndKeepsCornersOnScreen) {
                         "}\n"
                         "    children: {Corner: {RectTransform: {anchor: TopRight}, HitArea: {}}}");
         const Handle<Canvas> canvas = tree.Get<Canvas>("Screen");
-        for (const auto& [screen, size] :
-             {Case{{1280, 720}, {1920, 1080}}, {{1024, 768}, {1920, 1440}}, {{2560, 1080}, {2560, 1080}}}) {
+        for (const auto& [screen, size] : {Case{{1280, 720}, {1920, 1080}},
+                                           {{1024, 768}, {1920, 1440}},
+                                           {{2560, 1080}, {2560, 1080}},
+                                           {{640, 480}, {1280, 960}},
+                                           {{500, 700}, {1000, 1400}},
+                                           {{400, 400}, {1000, 1000}}}) {
             SCOPED_TRACE(camera + " " + std::to_string(screen.x));
             Screen::Resize(ToInt(screen.x), ToInt(screen.y));
             RunFrames();
@@ -90,7 +94,7 @@ children:
 TEST(Canvas, EveryChangeShowsInTheNextPicture) {
     OpenSmallDisplay();
     const Tree tree(R"(
-Canvas: {}
+Canvas: {smallestSize: [1920, 1080]}
 children:
   Back: {RectTransform: {anchor: Fill}, Image: {color: "#000000"}}
   Group:
@@ -138,7 +142,7 @@ children:
 TEST(Canvas, SpritesAndTextShareOneDrawCallEvenAfterTheAtlasOverflows) {
     OpenSmallDisplay();
     const Tree tree(R"(
-Canvas: {}
+Canvas: {smallestSize: [1920, 1080]}
 children:
   Card: {extends: UI/Kit/Card, with: {text: 鲨鱼 12, size: 900}}
   Photo: {Image: {}, RectTransform: {size: 6000, position: [9000, 0]}}

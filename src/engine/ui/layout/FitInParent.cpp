@@ -1,0 +1,33 @@
+#include "engine/ui/layout/FitInParent.h"
+
+#include "engine/core/Register.h"
+
+namespace engine {
+
+REGISTER(FitInParent) {
+    FIELD_AS(m_frame, "frame");
+    FIELD_AS(m_smallest, "smallest");
+    FIELD_AS(m_margin, "margin");
+}
+
+float FitInParent::Scale() const { return GetTransform()->LocalScale().x; }
+
+void FitInParent::FitSelf(Axis axis) {
+    const Handle<Transform> parent = GetTransform()->Parent();
+    const Handle<RectTransform> room = parent ? RectTransform::Of(*parent) : nullptr;
+    if (axis != kHorizontal || !room || !m_frame) return;  // both axes at once, since the scale is one for both
+
+    const Vector2 own = m_ownSize ? *m_ownSize : *(m_ownSize = m_frame->Size());
+    const Vector2 smallest = glm::min(glm::mix(m_smallest, own, glm::equal(m_smallest, kZero2)), own);
+    const Vector2 available = glm::max(room->Size() - 2.0f * (m_margin + glm::abs(m_frame->AnchoredPosition())), kOne2);
+    const Vector2 frame = glm::max(glm::min(own, available), smallest);
+    const float scale = std::min({1.0f, available.x / frame.x, available.y / frame.y});
+
+    m_frame->SetSize(frame);
+    const Handle<RectTransform> self = GetRectTransform();
+    self->SetLocalScale(Vector3(scale, scale, 1));
+    self->SetSize(room->Size() / scale);
+    self->SetAnchoredPosition(kZero2);
+}
+
+}  // namespace engine

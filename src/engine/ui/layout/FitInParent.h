@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/ui/UIComponent.h"
+
+namespace engine {
+
+/// Keeps a frame whole inside the parent's rectangle, whatever the shape of the screen. The frame first gives up width
+/// and height down to its `smallest` size, so that a list or grid in it can lay itself out afresh; below that,
+/// everything on this object is drawn smaller, never larger. This object covers its parent, with as many more units as
+/// it is drawn smaller. `margin` is the room kept on each side of the frame, for what stands out of it.
+class FitInParent : public UIComponent {
+public:
+    /// What the frame is drawn at now: 1 when it fits at its own size.
+    float Scale() const;
+
+    bool FitsItself() const override { return true; }
+    void FitSelf(Axis axis) override;
+    void OnRectResized() override { SetLayoutDirty(); }
+
+private:
+    Handle<RectTransform> m_frame;
+    Vector2 m_smallest{0, 0};  // 0 keeps the frame's own size along that axis
+    Vector2 m_margin{0, 0};
+    std::optional<Vector2> m_ownSize;  // the frame's, as laid out in content
+
+    REGISTERED(FitInParent, UIComponent);
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/ui/layout/NarrowPlacement.h"
+
+#include "engine/core/Register.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+REGISTER(NarrowPlacement) {
+    FIELD_AS(m_below, "below");
+    FIELD_AS(m_anchor, "anchor");
+    FIELD_AS(m_position, "position");
+    FIELD_AS(m_scale, "scale");
+}
+
+bool NarrowPlacement::Applies() const {
+    const Handle<Canvas> canvas = RootCanvas();
+    return canvas && canvas->GetRectTransform()->Width() < m_below;
+}
+
+void NarrowPlacement::OnEnable() {
+    UIComponent::OnEnable();
+    const Handle<RectTransform> rect = GetRectTransform();
+    const Placement own{rect->AnchorMin(), rect->AnchorMax(), rect->Pivot(), rect->AnchoredPosition(),
+                        rect->LocalScale()};
+    if (!m_narrow) {
+        rect->SetAnchorPreset(m_anchor);
+        m_narrow = Placement{rect->AnchorMin(), rect->AnchorMax(), rect->Pivot(), m_position, own.scale};
+        if (m_scale > 0) m_narrow->scale = Vector3(m_scale, m_scale, 1);
+        rect->SetAnchors(own.anchorMin, own.anchorMax);
+        rect->SetPivot(own.pivot);
+    }
+    const std::vector<Handle<NarrowPlacement>> all = GetComponents<NarrowPlacement>();
+    if (std::ranges::none_of(all, [](const Handle<NarrowPlacement>& each) { return each->m_own.has_value(); })) {
+        m_own = own;  // the first to wake keeps it for all, before any has moved the rectangle
+    }
+}
+
+/// After the frame's own moves, and before layout.
+void NarrowPlacement::LateUpdate() {
+    if (Wins()) return Place(*m_narrow);
+    const std::vector<Handle<NarrowPlacement>> all = GetComponents<NarrowPlacement>();
+    if (all.front() != this || std::ranges::any_of(all, &NarrowPlacement::Applies)) return;
+    for (const Handle<NarrowPlacement>& each : all) {
+        if (each->m_own) return Place(*each->m_own);
+    }
+}
+
+bool NarrowPlacement::Wins() const {
+    if (!Applies()) return false;
+    return std::ranges::none_of(GetComponents<NarrowPlacement>(), [this](const Handle<NarrowPlacement>& other) {
+        return other != this && other->Applies() && other->m_below < m_below;
+    });
+}
+
+void NarrowPlacement::Place(const Placement& placement) const {
+    const Handle<RectTransform> rect = GetRectTransform();
+    const Vector2 size = rect->Size();
+    if (rect->AnchorMin() != placement.anchorMin || rect->AnchorMax() != placement.anchorMax) {
+        rect->SetAnchors(placement.anchorMin, placement.anchorMax);
+        rect->SetSize(size);
+    }
+    if (rect->Pivot() != placement.pivot) rect->SetPivot(placement.pivot);
+    if (rect->AnchoredPosition() != placement.position) rect->SetAnchoredPosition(placement.position);
+    const bool scales =
+        std::ranges::any_of(GetComponents<NarrowPlacement>(), [](const auto& each) { return each->m_scale > 0; });
+    if (scales && rect->LocalScale() != placement.scale) rect->SetLocalScale(placement.scale);
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/ui/UIComponent.h"
+
+namespace engine {
+
+/// Where its rectangle goes while the canvas is narrower than `below` units, as in a small or upright window: its
+/// anchor, its position from there and, unless it is 0, its scale. Of several on one object, the narrowest that
+/// applies wins; while none does, the rectangle stays where content put it.
+class NarrowPlacement : public UIComponent {
+public:
+    bool Applies() const;
+
+private:
+    struct Placement {
+        Vector2 anchorMin, anchorMax, pivot, position;
+        Vector3 scale;
+    };
+
+    void OnEnable() override;
+    void LateUpdate() override;
+    bool Wins() const;
+    void Place(const Placement& placement) const;
+
+    float m_below = 0;
+    AnchorPreset m_anchor = AnchorPreset::Center;
+    Vector2 m_position{0, 0};
+    float m_scale = 0;  // 0 leaves the scale to others
+    std::optional<Placement> m_narrow;
+    std::optional<Placement> m_own;  // as content put it
+
+    REGISTERED(NarrowPlacement, UIComponent);
+};
+
+}  // namespace engine

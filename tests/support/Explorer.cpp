@@ -1,0 +1,63 @@
+#include "support/Explorer.h"
+
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/ScreenSpace.h"
+#include "support/Testing.h"
+#include "support/UiInput.h"
+#include "ui/framework/PopupManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double kSettleSeconds = 0.7;
+constexpr int kMostBackPresses = 5;
+
+bool LeadsAway(const std::string& name) {
+    return name == "BtnPlay" || name == "BtnEquip" || name == "BtnNextShark" || name == "BtnPreviousShark" ||
+           name == "Selector" || name.starts_with("Slot_");
+}
+
+bool IsWayOut(const std::string& name) { return name == "CloseButton" || name == "BtnClose" || name == "BtnOk"; }
+
+int Popups() { return PopupManager::Instance()->GetPopupsCount(); }
+
+}  // namespace
+
+void Explorer::Explore() { ExploreFrom(""); }
+
+void Explorer::ExploreFrom(const std::string& path) {
+    if (onEachScreen) onEachScreen(path);
+    const int depth = Popups();
+    while (const Handle<GameObject> button = NextButton()) {
+        const std::string pressed = button->GetTransform()->Path();
+        SCOPED_TRACE(pressed);
+        m_pressed.insert(pressed);
+        UiInput::Tap(button);
+        RunSeconds(kSettleSeconds);
+        if (Popups() > depth) ExploreFrom(pressed);
+        for (int tries = 0; Popups() > depth; ++tries) {
+            ASSERT_LT(tries, kMostBackPresses) << "the back key does not leave it";
+            UiInput::Press(Key::Escape);
+            RunSeconds(kSettleSeconds);
+        }
+        if (Popups() < depth) return;
+    }
+}
+
+bool Explorer::HasPressed(std::string_view name) const {
+    return std::ranges::any_of(m_pressed, [&](const std::string& path) { return path.ends_with(name); });
+}
+
+Handle<GameObject> Explorer::NextButton() const {
+    Handle<GameObject> wayOut;
+    for (const Handle<Button>& button : FindComponents<Button>()) {
+        const Handle<GameObject> hit = EventSystem::ObjectAt(ScreenRectOf(*button->GetGameObject()).Center());
+        if (!hit || hit->GetComponentInParent<Button>() != button || !button->IsInteractable()) continue;
+        if (LeadsAway(button->Name()) || m_pressed.contains(button->GetTransform()->Path())) continue;
+        if (!IsWayOut(button->Name())) return button->GetGameObject();
+        wayOut = button->GetGameObject();
+    }
+    return wayOut;
+}
