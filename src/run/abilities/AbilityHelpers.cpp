@@ -21,6 +21,13 @@ void ShowBigInfo(std::string_view key) {
     }
 }
 
+void ShowInfo(std::string_view key) {
+    if (const Handle<ScreenMessage> messages = UIHudManager::ScreenMessage()) {
+        messages->ShowMessage(Style::Info, Localization::instance()->Get(key), messages->m_defaultColor,
+                              messages->m_defaultMaterial);
+    }
+}
+
 void ShowDangerInfo(std::string_view key) {
     if (const Handle<ScreenMessage> messages = UIHudManager::ScreenMessage()) {
         messages->ShowMessage(Style::Info, Localization::instance()->Get(key), messages->m_dangerColor,

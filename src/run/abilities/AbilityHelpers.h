@@ -10,6 +10,8 @@ namespace Tarvo::AbilityHelpers {
 
 /// The boasts of the shark's powers, by text key. Each does nothing while the run has no screen messages.
 void ShowBigInfo(std::string_view key);
+/// `Info` in the default look.
+void ShowInfo(std::string_view key);
 /// `Info` in the danger look.
 void ShowDangerInfo(std::string_view key);
 /// Drifts from a world position; `danger` picks the danger colour and material over the default ones.

@@ -1,0 +1,149 @@
+#include <fmt/format.h>
+
+#include "creatures/ai/AnimControl.h"
+#include "engine/core/Register.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/resources/Resources.h"
+#include "run/eating/Edible.h"
+#include "run/effects/MonoPooler.h"
+#include "run/effects/Poolers.h"
+#include "run/spawning/SpawnerManager.h"
+#include "sharks/abilities/FireRushAbility.h"
+#include "sharks/abilities/FireTrailController.h"
+#include "sharks/abilities/LuminiteDashAbility.h"
+#include "support/LoneShark.h"
+#include "support/Trees.h"
+
+/// The plain dash, with its wind-up, and no looks.
+class PlainDash : public DashAbility {
+    void ProcessMaterial(bool) override {}
+    void PlayDashVFX(bool) override {}
+    void PlayOnStartDashVFX() override { ++startEffects; }
+
+public:
+    int startEffects = 0;
+
+    REGISTERED(PlainDash, DashAbility);
+};
+
+REGISTER(PlainDash) {}
+
+namespace {
+
+class SharkPower : public LoneShark {
+protected:
+    template <class T>
+    static Handle<T> Give() {
+        const Handle<T> ability = Shark().GetGameObject()->AddComponent<T>();
+        RunFrames(1);
+        return ability;
+    }
+
+    static void Swim() { Shark().SetVelocity({8, 0, 0}); }
+};
+
+TEST_F(SharkPower, ADashNeedsAMovingSharkOutsideAGoldRush) {
+    const auto dash = Give<LuminiteDashAbility>();
+    EXPECT_EQ(dash->Speed, 0);
+    Shark().ResetVelocity();
+    EXPECT_FALSE(dash->SetAbility(true));
+    EXPECT_EQ(dash->Speed, 1);
+    Shark().IsGoldRush = true;
+    Swim();
+    EXPECT_FALSE(dash->SetAbility(true));
+    Shark().IsGoldRush = false;
+}
+
+TEST_F(SharkPower, TheLuminiteBurstsAtOnceAndEasesBackWithinASecond) {
+    const auto dash = Give<LuminiteDashAbility>();
+    Swim();
+    ASSERT_TRUE(dash->SetAbility(true));
+    EXPECT_EQ(dash->m_state, DashAbility::EState::UpdateDash);
+    RunFrames(1);
+    EXPECT_NEAR(dash->Speed, 2.5f - 1.5f / 60, 0.01f);
+    RunSeconds(0.5);
+    EXPECT_NEAR(dash->Speed, 2.5f - 1.5f * 31 / 60, 0.03f);
+    RunSeconds(0.6);
+    EXPECT_EQ(dash->Speed, 1);
+    EXPECT_FALSE(dash->SetAbility(false));
+    EXPECT_EQ(dash->m_state, DashAbility::EState::None);
+}
+
+TEST_F(SharkPower, ADashHoldsStillInItsWindUpAndAStopThenRestoresItAll) {
+    const auto dash = Give<PlainDash>();
+    Swim();
+    ASSERT_TRUE(dash->SetAbility(true));
+    EXPECT_EQ(dash->m_state, DashAbility::EState::StartDash);
+    EXPECT_EQ(dash->Speed, 0);
+    dash->SetAbility(false);
+    EXPECT_EQ(dash->Speed, 1);
+    EXPECT_EQ(dash->m_state, DashAbility::EState::None);
+    // The first shark has no wind-up clip, so its dash goes straight on to the burst.
+    Swim();
+    ASSERT_TRUE(dash->SetAbility(true));
+    RunFrames(2);
+    EXPECT_EQ(dash->m_state, DashAbility::EState::UpdateDash);
+    EXPECT_GT(dash->Speed, 2.4f);
+}
+
+TEST_F(SharkPower, AMeteoriteZoneThrowsThreeMeteorsASecondWhileToldTo) {
+    PutAt({0, GameLogic::WaterHeight - 3, 0});
+    const Tree meteor("{name: Rock, RigidBody: {useGravity: false}}");
+    Poolers::Instance()->MeteorPooler()->m_pooledPrefab = meteor.root;
+    meteor.root->SetActive(false);
+    const Tree zone("{FireRushAbility: {m_isMeteoriteZone: true}}");
+    const auto rush = zone.Get<FireRushAbility>();
+    const auto thrown = [] {
+        return std::ranges::count_if(FindComponents<PooledObject>(), [](const auto& rock) {
+            return rock->GetGameObject()->ActiveInHierarchy() && rock->Name().starts_with("Rock");
+        });
+    };
+    RunSeconds(1);
+    EXPECT_EQ(thrown(), 0);
+    rush->ThrowMeteorites(true);
+    ASSERT_TRUE(RunUntil([&] { return thrown() == 1; }, 0.4));
+    RunFrames(60);
+    EXPECT_EQ(thrown(), 4);
+    const auto rocks = FindComponents<PooledObject>();
+    const auto rock =
+        std::ranges::find_if(rocks, [](const auto& one) { return one->GetGameObject()->ActiveInHierarchy(); });
+    ASSERT_NE(rock, rocks.end());
+    const Vector3 velocity = (*rock)->GetComponent<RigidBody>()->Velocity();
+    EXPECT_EQ(velocity.y, -40);
+    EXPECT_GE(std::abs(velocity.x), 10);
+    EXPECT_LE(std::abs(velocity.x), 40);
+    rush->ThrowMeteorites(false);
+    RunSeconds(1);
+    EXPECT_EQ(thrown(), 4);
+}
+
+TEST_F(SharkPower, AFootprintKillsWhatItTouchesButABuildingOnlyFillsTheMeter) {
+    const auto edible = [](const char* tag, float x) {
+        const auto fish = SpawnerManager::Spawn(Resources::Load<GameObject>("Prefabs/Creatures/PF_ClownFish"), nullptr,
+                                                Shark().position() + Vector3(x, -4, 0), kIdentity);
+        fish->SetTag(tag);
+        RunFrames(1);
+        return fish->GetComponent<Edible>();
+    };
+    const auto fish = edible("Untagged", -6);
+    const auto building = edible("SharkzillaBuilding", 6);
+    const auto step = [](const Handle<Edible>& on) {
+        const Vector3 at = on->GetTransform()->Position();
+        return Tree(fmt::format(
+                        "{{layer: BreathAbility, position: [{}, {}, {}], RigidBody: {{isKinematic: true}},"
+                        " SphereCollider: {{radius: 1, isTrigger: true}}, FireTrailController: {{m_time: 0.5}}}}",
+                        at.x, at.y, at.z))
+            .root;
+    };
+    const auto trail = step(fish);
+    const auto onBuilding = step(building);
+    RunFrames(3);
+    EXPECT_TRUE(!fish || fish->isDying());
+    EXPECT_FALSE(building->isDying());
+    RunSeconds(0.6);
+    EXPECT_FALSE(trail);
+    EXPECT_FALSE(onBuilding);
+}
+
+}  // namespace
