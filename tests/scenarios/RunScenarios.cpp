@@ -7,6 +7,7 @@
 #include "engine/render/Frustum.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Preparation.h"
+#include "engine/ui/Label.h"
 #include "run/effects/MonoPooler.h"
 #include "run/effects/Poolers.h"
 #include "run/input/IPlayerInputProvider.h"
@@ -15,6 +16,12 @@
 #include "support/RunningGame.h"
 
 using RunScenario = RunningGame;
+
+namespace {
+
+std::string TextOf(std::string_view label) { return UiInput::Find(label)->GetComponent<Label>()->GetText(); }
+
+}  // namespace
 using Stat = GameStats::StatsType;
 
 TEST_F(RunScenario, PauseStopsTheClockAndTheHunger) {
@@ -37,6 +44,18 @@ TEST_F(RunScenario, PauseStopsTheClockAndTheHunger) {
     ASSERT_TRUE(RunUntil([] { return !App::paused(); }));
     RunSeconds(2);
     EXPECT_NEAR(GameLogic::GameTime, clock + 2, 0.1f);
+}
+
+TEST_F(RunScenario, TheResultsGiveTheTimeThatTheClockShowedAtTheDeath) {
+    RunSeconds(20.5);
+    Shark().SetHealthPower(0);
+    ASSERT_TRUE(RunUntil([] { return Shark().isDead(); }));
+    RunSeconds(1.1);
+    EXPECT_EQ(TextOf("Hud/Clock/Time"), "00:20");
+    game.WaitFor(Game::State::ResultsScreen);
+    RunSeconds(1);
+    EXPECT_EQ(TextOf("Time/Value"), "20秒");
+    EXPECT_EQ(App::gameStats()->GetStat(Stat::bestSurvivalTime), 20);
 }
 
 TEST_F(RunScenario, ARunIsSettledOnceAndTheNextStartsAfresh) {

@@ -173,7 +173,10 @@ void GameLogic::Update() {
     UpdateMegaBreach();
 
     const float previousTime = GameTime;
-    GameTime += m_TimeToIncrease > 0 ? std::exchange(m_TimeToIncrease, 0.0f) : Time::Delta();
+    // The clock stands still while the shark dies and is offered a second life, so that the run, its reward and its
+    // record last as long as the shark lived, as the clock on screen showed.
+    const bool isSharkDead = GameLogic::player() && GameLogic::player()->isDead();
+    GameTime += m_TimeToIncrease > 0 ? std::exchange(m_TimeToIncrease, 0.0f) : isSharkDead ? 0 : Time::Delta();
     AnnounceMissionSecond();
     CountAreaTime();
     if (m_liveEventSession && IsSharkAlive()) m_liveEventSession->AddTime(Time::Delta());
