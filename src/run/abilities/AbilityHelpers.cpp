@@ -1,12 +1,16 @@
 #include "run/abilities/AbilityHelpers.h"
 
 #include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
 #include "app/flow/FlowManager.h"
 #include "app/localization/Localization.h"
 #include "engine/core/Random.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
+#include "offers/discounts/SharkDiscountsManager.h"
 #include "run/eating/Edible.h"
 #include "run/eating/StunStars.h"
 #include "run/state/GameLogic.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/hud/ScreenMessage.h"
 #include "ui/hud/UIHudManager.h"
 
@@ -65,5 +69,16 @@ void SpawnStunStars(const Handle<GameObject>& prefab, const Handle<Edible>& edib
 
 bool InFrontEnd() { return FlowIs(FlowManager::EState::InFrontEnd); }
 bool InGame() { return FlowIs(FlowManager::EState::InGame); }
+
+bool CarouselDemoUnlocked(SharkType shark) {
+    if (SharkDiscountsManager::Instance()->HasDiscountAlive(shark, false)) return true;
+    const Ref<SharkStats> stats = SharkStats::OfRoot();
+    return stats && stats->GetSharkVisibility(shark) == SecretSharkVisibility::shark;
+}
+
+Handle<UIMenu_Main> FindMainMenu(Handle<UIMenu_Main>& found) {
+    if (!found && MenuManager::Instance()) found = MenuManager::Instance()->GetCurrentMenu().As<UIMenu_Main>();
+    return found;
+}
 
 }  // namespace Tarvo::AbilityHelpers

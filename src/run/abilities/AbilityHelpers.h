@@ -5,6 +5,8 @@
 #include "foundation/Prelude.h"
 
 class Edible;
+class UIMenu_Main;
+enum class SharkType : int;
 
 namespace Tarvo::AbilityHelpers {
 
@@ -25,5 +27,9 @@ void SpawnStunStars(const Handle<GameObject>& prefab, const Handle<Edible>& edib
 /// Where the game's flow stands: the carousel or a run being played.
 bool InFrontEnd();
 bool InGame();
+/// A carousel demonstration plays for a shark that is on offer or fully revealed, and only on the main menu.
+bool CarouselDemoUnlocked(SharkType shark);
+/// The main menu while it is the current menu; `found` keeps it once seen.
+Handle<UIMenu_Main> FindMainMenu(Handle<UIMenu_Main>& found);
 
 }  // namespace Tarvo::AbilityHelpers

@@ -248,6 +248,8 @@ public:
     bool isBeached() const { return m_isBeached; }
     Vector3 beachNormal() const { return m_beachNormal; }
     bool isTouchingWorldBounds() const { return m_isTouchingWorldBounds; }
+    /// Marks the shark as touching the edge of the world when the contact is with it.
+    void CheckWorldBoundsCollision(const Collision& collision);
     Vector3 preCollisionVelocity() const { return m_preCollisionVelocity; }
     virtual bool CanSlideOnLand() const { return false; }
     virtual bool CanBreakWalls() const { return m_canBreakWalls; }
@@ -598,7 +600,6 @@ private:
     void CheckGrounding();
     void PlayBeachingAnimation();
     void RollOnBeach();
-    void CheckWorldBoundsCollision(const Collision& collision);
     void CheckBeachingCollision(const Collision& collision);
     void CheckBreakWalls(const Collision& collision);
     void CheckHighFallDamageCollision(const Collision& collision);

@@ -1,21 +1,18 @@
 #include "sharks/abilities/VevararaWrath.h"
 
 #include "app/boot/App.h"
-#include "app/catalog/SharkStats.h"
 #include "creatures/environment/NightDayEffect.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Register.h"
 #include "engine/scene/DelayedCalls.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "frontend/sharks/SharksCarouselManager.h"
-#include "offers/discounts/SharkDiscountsManager.h"
 #include "run/abilities/AbilityHelpers.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "services/device/DevicePerformanceManager.h"
 #include "sharks/abilities/ChangeSkin.h"
 #include "sharks/abilities/VevararaUltimateAbility.h"
-#include "ui/framework/MenuManager.h"
 
 namespace {
 
@@ -116,18 +113,11 @@ void VevararaWrath::UpdateEyes(Tarvo::Player& player) {
     }
 }
 
-bool VevararaWrath::DemoUnlocked() const {
-    const Ref<SharkStats> stats = SharkStats::OfRoot();
-    return SharkDiscountsManager::Instance()->HasDiscountAlive(SharkType::vevarara, false) ||
-           (stats && stats->GetSharkVisibility(SharkType::vevarara) == SecretSharkVisibility::shark);
-}
-
 void VevararaWrath::Update() {
-    if (!Tarvo::AbilityHelpers::InFrontEnd() || !DemoUnlocked()) return;
-    if (!mMenuMain && MenuManager::Instance()) {
-        mMenuMain = MenuManager::Instance()->GetCurrentMenu().As<UIMenu_Main>();
+    if (!Tarvo::AbilityHelpers::InFrontEnd() || !Tarvo::AbilityHelpers::CarouselDemoUnlocked(SharkType::vevarara)) {
+        return;
     }
-    if (!mMenuMain) return;
+    if (!Tarvo::AbilityHelpers::FindMainMenu(mMenuMain)) return;
     const bool current = mMenuMain->CurrentShark == SharkType::vevarara;
     if (!mIsSelected && current) {
         mIsSelected = true;

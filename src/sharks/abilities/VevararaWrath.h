@@ -53,7 +53,6 @@ private:
     void UpdateEyes(Tarvo::Player& player);
     void ShowEyes(bool show);
     void ShowWrathParticles(bool show);
-    bool DemoUnlocked() const;
     void UpdateDemoSelection();
     void StepDemo();
     void GrowBeam();

@@ -1,0 +1,235 @@
+#include <fmt/format.h>
+
+#include "app/boot/App.h"
+#include "app/catalog/SharkStats.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/resources/Content.h"
+#include "engine/resources/Resources.h"
+#include "run/abilities/AtomicBreathAbilityVevararaEvolved.h"
+#include "run/abilities/ShockAbility.h"
+#include "run/eating/Edible.h"
+#include "sharks/abilities/HeadShield.h"
+#include "sharks/abilities/HeartBeatAbility.h"
+#include "sharks/abilities/Impaler.h"
+#include "sharks/abilities/PortalController.h"
+#include "sharks/abilities/VevararaEvolvedGoldRushAbility.h"
+#include "sharks/abilities/VevararaEvolvedPortalAbility.h"
+#include "sharks/abilities/VevararaUltimateAbilityPortal.h"
+#include "support/OpenWater.h"
+
+// The powers of single sharks, each tried on a copy worn by the shark of a real run.
+namespace {
+
+Tarvo::Player& Shark() { return OpenWater::Shark(); }
+
+Tree Put(Vector3 place, const std::string& yaml) {
+    const Vector3 at = OpenWater::kHome + place;
+    return Tree(fmt::format("position: [{}, {}, {}]\n{}", at.x, at.y, at.z, yaml));
+}
+
+Handle<Edible> Bait(Vector3 place, const std::string& more = "") {
+    return Put(place,
+               "extends: Prefabs/Edible\nwith: {id: bait}\nmodel: fish/tang\nSphereCollider: {radius: 0.5}\n"
+               "RigidBody: {useGravity: false}\n" +
+                   more)
+        .Get<Edible>();
+}
+
+template <class T>
+Handle<T> Wear(const std::string& yaml) {
+    static int count = 0;
+    const std::string path = fmt::format("Tests/Power{}", ++count);
+    Content::Provide("resources/" + path + ".yaml", yaml);
+    return Instantiate(Resources::Load<GameObject>(path), Shark().GetTransform())->GetComponent<T>();
+}
+
+bool Dead(const Handle<Edible>& edible) { return !edible || edible->isDying(); }
+
+constexpr const char* kPortal =
+    "VevararaUltimateAbilityPortal: {m_portalVFX_Open: Open, m_portalVFX_Loop: Loop, m_portalVFX_Close: Close,"
+    " m_portalLoopSfx: ., m_ZDepth: 0, m_effectDuration: 1, m_vortexDistance: 8}\n"
+    "AudioSource: {}\n"
+    "children:\n"
+    "  Open: {ParticleSystem: {looping: false, duration: 0.2}}\n"
+    "  Loop: {ParticleSystem: {}}\n"
+    "  Close: {ParticleSystem: {looping: false, duration: 0.2}}\n";
+
+TEST(VevararaPortal, SwallowsWhatSwimsRoundItButLeavesWhatBurns) {
+    OpenWater sea;
+    const auto portal = Wear<VevararaUltimateAbilityPortal>(kPortal);
+    const auto prey = Bait({-12, 4, 0});
+    const auto burning = Bait({-12, -4, 0});
+    burning->m_ignited = true;
+    portal->OnPlayPortal(OpenWater::kHome + Vector3(-12, 0, 0), 1);
+    portal->OnPlayPortal(OpenWater::kHome + Vector3(30, 0, 0), 1);
+    EXPECT_NEAR(portal->m_portalInstance->GetTransform()->Position().x, OpenWater::kHome.x - 12, 0.01f)
+        << "a second opening while one is open changes nothing";
+    EXPECT_TRUE(RunUntil([&] { return Dead(prey); }, 2));
+    EXPECT_EQ(prey ? prey->CauseOfDeath : DeathCause::VevararaPortal, DeathCause::VevararaPortal);
+    ASSERT_TRUE(burning);
+    EXPECT_FALSE(burning->GetComponent<RigidBody>()->IsKinematic()) << "what burns is never caught";
+    EXPECT_TRUE(RunUntil([&] { return !portal->IsAbilityActive(); }, 3));
+}
+
+TEST(VevararaPortal, APauseHoldsThePhaseAndItGoesOnAfterwards) {
+    OpenWater sea;
+    const auto portal = Wear<VevararaUltimateAbilityPortal>(kPortal);
+    portal->OnPlayPortal(OpenWater::kHome + Vector3(-12, 0, 0), 1);
+    ASSERT_TRUE(RunUntil([&] { return portal->m_state == VevararaUltimateAbilityPortal::EState::Loop; }, 2));
+    App::SetPaused(true);
+    RunSeconds(2);
+    EXPECT_EQ(portal->m_state, VevararaUltimateAbilityPortal::EState::Loop);
+    App::SetPaused(false);
+    EXPECT_TRUE(RunUntil([&] { return portal->m_state == VevararaUltimateAbilityPortal::EState::None; }, 3));
+    EXPECT_FALSE(portal->m_portalVFX_Loop->IsPaused());
+    EXPECT_FALSE(portal->m_portalVFX_Close->IsPaused());
+}
+
+/// An evolved vevarara's jumps over `exits` exits laid out to the left of the shark.
+Handle<VevararaEvolvedPortalAbility> Jumper(int exits) {
+    std::string group = "children:\n  DevadAxitPortals:\n    children:\n";
+    for (int i = 0; i < exits; ++i) {
+        group += fmt::format("      Exit{0}: {{position: [{1}, -20, 0], PortalDevada: {{}}}}\n", i, 240 - 6 * i);
+    }
+    Tree{group};
+    AllowError("could not be found");  // this sea has no Titanic or volcano
+    return Wear<VevararaEvolvedPortalAbility>(
+        std::string("VevararaEvolvedPortalAbility: {m_vevararaPortal: ., m_cutPoint: Cut, m_renderer: Skin}\n") +
+        kPortal + "  Cut: {position: [3, 0, 0]}\n  Skin: {MeshRenderer: {}}\n");
+}
+
+TEST(VevararaJumps, WithFewerExitsThanJumpsEachIsUsedAgain) {
+    OpenWater sea;
+    const auto jumps = Jumper(1);
+    jumps->OnActivateAbility();
+    ASSERT_TRUE(RunUntil([&] { return !jumps->IsAbilityActive(); }, 20));
+    EXPECT_EQ(jumps->m_jumpsDone, 3);
+    EXPECT_NEAR(Shark().position().x, 240, 16) << "it swims out of the one exit";
+}
+
+TEST(VevararaJumps, WithoutExitsItComesBackWhereItWasAndSaysSo) {
+    OpenWater sea;
+    const Vector3 start = Shark().position();
+    ExpectError("Portals parent DevadAxitPortals could not be found");
+    ExpectError("Portals parent Titanic_Map/TitanicPortalsDevada could not be found");
+    ExpectError("Portals parent VolcanoIsland/VolcanoPortalsDevada could not be found");
+    const auto jumps = Wear<VevararaEvolvedPortalAbility>(
+        std::string("VevararaEvolvedPortalAbility: {m_vevararaPortal: ., m_cutPoint: Cut, m_renderer: Skin}\n") +
+        kPortal + "  Cut: {position: [3, 0, 0]}\n  Skin: {MeshRenderer: {}}\n");
+    for (int i = 0; i < 3; ++i) ExpectError("Portal at index 0 could not be found.");
+    jumps->OnActivateAbility();
+    ASSERT_TRUE(RunUntil([&] { return !jumps->IsAbilityActive(); }, 20));
+    EXPECT_LT(Distance(Shark().position(), start), 16) << "it swims out where it dived in";
+}
+
+TEST(PortalController, KeepsTheExitsForTheEvolvedVevararaAndDropsThemForOthers) {
+    OpenWater sea;
+    for (const auto [shark, kept] : {std::pair{SharkType::vevararaEvolved, true}, {SharkType::reef, false}}) {
+        SCOPED_TRACE(EnumName(shark));
+        App::sharkStats()->currentShark = shark;
+        const Tree exits("children: {DevadAxitPortals: {children: {Exit: {PortalDevada: {}}}}}");
+        const auto controller =
+            Tree("PortalController: {m_portalPrefab: .}\nchildren: {StartPoint: {}}").Get<PortalController>();
+        RunFrames(1);
+        EXPECT_FALSE(controller);
+        EXPECT_EQ(static_cast<bool>(GameObject::Find("DevadAxitPortals")), kept);
+        Destroy(exits.root);
+        RunFrames(1);
+    }
+    App::sharkStats()->currentShark = SharkType::reef;
+}
+
+TEST(EvolvedVevararaGoldRush, ItsEndGivesBackTheSharksOwnSpeed) {
+    OpenWater sea;
+    const float own = Shark().m_goldRushSpeedMultiplier;
+    const auto rush = Wear<VevararaEvolvedGoldRushAbility>(
+        "AudioSource: {}\n"
+        "VevararaEvolvedGoldRushAbility: {m_renderer: Skin, m_audioSource: ., m_atomicBreath: Breath}\n"
+        "children:\n  Skin: {MeshRenderer: {}}\n"
+        "  Breath: {AtomicBreathAbilityVevararaEvolved: {m_vfx: Beam}, children: {Beam: {}}}\n");
+    Shark().m_goldRushSpeedMultiplier = rush->m_trampleSpeedModifier;  // as on land
+    rush->SetAbility(false);
+    EXPECT_EQ(Shark().m_goldRushSpeedMultiplier, own);
+}
+
+/// A tusk pointing right, with its tip 4 units ahead of the shark and its base at the shark.
+Handle<Impaler> Tusk() {
+    return Wear<Impaler>(
+        "RigidBody: {isKinematic: true, useGravity: false}\n"
+        "Impaler: {m_reparentTransform: ., m_impalerStartTransform: Tip, m_impalerEndTransform: Base,"
+        " m_growthTransform: ., m_solidCollider: ., m_impaleCollider: Blade}\n"
+        "BoxCollider: {size: [4, 0.4, 0.4], center: [2, 0, 0]}\n"
+        "children:\n  Tip: {position: [4, 0, 0]}\n  Base: {}\n"
+        "  Blade: {layer: Impaler, BoxCollider: {size: [4, 2, 2], center: [2, 0, 0], isTrigger: true}}\n");
+}
+
+TEST(Impaler, ASecondElectricVictimIsTurnedAgainstTheCreaturesToo) {
+    OpenWater sea;
+    const auto tusk = Tusk();
+    const std::string electric =
+        "children: {Field: {AudioSource: {}, ShockAbility: {m_sfx: ., m_attacksPlayer: true}}}\n";
+    std::vector<Handle<Tarvo::ShockAbility>> fields;
+    for (const float x : {3.0f, 2.0f}) {
+        const auto eel = Bait({x, 0, 0}, electric);
+        fields.push_back(eel->GetComponentInChildren<Tarvo::ShockAbility>(Inactive::Include));
+        fields.back()->SetAbility(true);
+        ASSERT_TRUE(RunUntil(
+            [&] { return !tusk->m_impalementDatas.empty() && tusk->m_impalementDatas.front().Edible == eel; }, 1));
+    }
+    for (const auto& field : fields) {
+        EXPECT_FALSE(field->AttacksPlayer());
+        EXPECT_TRUE(field->IsCurrentlyShocking());
+    }
+}
+
+TEST(Impaler, RefusesWhatNeedsABiggerShark) {
+    OpenWater sea;
+    const auto tusk = Tusk();
+    const auto prey = Bait({-20, 0, 0});
+    for (const auto [needs, impales] :
+         {std::pair{SharkType::reef, true}, {SharkType::megalodon, true}, {SharkType::dino, false}}) {
+        prey->m_minSharkType = needs;
+        EXPECT_EQ(tusk->CanImpale(prey), impales) << EnumName(needs);
+    }
+}
+
+TEST(HeadShield, HalfTheSwitchesBoastAndOffLeavesNothingOn) {
+    OpenWater sea;
+    const auto shield = Wear<HeadShield>(
+        "AudioSource: {}\nHeadShield: {m_headShieldVFX: Shield, m_headShieldHelmetVFX: Helmet,"
+        " m_headShieldCollider: Bumper, m_audioSource: .}\nchildren: {Shield: {}, Helmet: {}, Bumper: {}}");
+    EXPECT_FALSE(shield->IsHeadShieldActive());
+    shield->OnActivateAbility();
+    EXPECT_TRUE(shield->IsHeadShieldActive());
+    EXPECT_TRUE(shield->m_headShieldVFX->ActiveSelf());
+    EXPECT_FALSE(shield->SetAbility(false));
+    EXPECT_FALSE(shield->m_headShieldVFX->ActiveSelf());
+    EXPECT_FALSE(shield->m_headShieldCollider->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HeartBeat, HoldsTheSharkWhileItChargesAndBlastsWhatIsNear) {
+    OpenWater sea;
+    const auto beat = Wear<HeartBeatAbility>(
+        "AudioSource: {}\nAudioSource#2: {}\n"
+        "HeartBeatAbility: {m_explosionPrefab: \"res:Prefabs/Hazards/Blast\", m_explosionParticle: Burst,"
+        " m_chargeParticle: Charge}\nchildren: {Burst: {ParticleSystem: {playOnAwake: false}},"
+        " Charge: {ParticleSystem: {playOnAwake: false}}}");
+    RunFrames(1);
+    const auto prey = Bait({-3, 2, 0});
+    beat->OnActivateAbility();
+    EXPECT_TRUE(beat->IsAbilityActive());
+    RunSeconds(2.5);
+    EXPECT_FALSE(Shark().SharkCanMove());
+    EXPECT_FALSE(Dead(prey));
+    EXPECT_TRUE(RunUntil([&] { return Dead(prey); }, 1.5));
+    EXPECT_EQ(prey ? prey->CauseOfDeath : DeathCause::HeartBeat, DeathCause::HeartBeat);
+    EXPECT_TRUE(RunUntil([&] { return !beat->IsAbilityActive(); }, 3));
+    EXPECT_TRUE(Shark().SharkCanMove());
+}
+
+}  // namespace
