@@ -32,18 +32,9 @@ struct KnownSmallText {
     Shape shape;
 };
 constexpr KnownSmallText kKnownSmallText[] = {
-    {"Popup_ResultsScreen", {640, 480}},
-    {"Popup_ResultsScreen", {900, 700}},
-    {"Popup_ResultsScreen", {500, 700}},
-    {"Popup_BuyItem", {500, 700}},
-    {"Popup_BuySharkUpgrades", {500, 700}},
-    {"Popup_Message", {500, 700}},
-    {"Popup_Options_More_Settings", {500, 700}},
-    {"Popup_Pause_console", {500, 700}},
-    {"Popup_SharkInfo", {500, 700}},
-    {"CategoryBar/Tab", {640, 480}},
-    {"CategoryBar/Tab", {900, 700}},
-    {"CategoryBar/Tab", {500, 700}},
+    {"Popup_BuyItem", {500, 700}},       {"Popup_BuySharkUpgrades", {500, 700}},
+    {"Popup_Message", {500, 700}},       {"Popup_Options_More_Settings", {500, 700}},
+    {"Popup_Pause_console", {500, 700}}, {"Popup_SharkInfo", {500, 700}},
 };
 
 bool IsKnownSmallText(const std::string& fault, Shape shape) {

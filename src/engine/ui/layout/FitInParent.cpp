@@ -18,12 +18,18 @@ void FitInParent::FitSelf(Axis axis) {
     if (axis != kHorizontal || !room || !m_frame) return;  // both axes at once, since the scale is one for both
 
     const Vector2 own = m_ownSize ? *m_ownSize : *(m_ownSize = m_frame->Size());
+    if (m_frame->AnchoredPosition() != m_placedAt) m_wantedAt = m_frame->AnchoredPosition();  // moved by someone else
     const Vector2 smallest = glm::min(glm::mix(m_smallest, own, glm::equal(m_smallest, kZero2)), own);
-    const Vector2 available = glm::max(room->Size() - 2.0f * (m_margin + glm::abs(m_frame->AnchoredPosition())), kOne2);
+    const Vector2 available = glm::max(room->Size() - m_margin.Total(), kOne2);
     const Vector2 frame = glm::max(glm::min(own, available), smallest);
     const float scale = std::min({1.0f, available.x / frame.x, available.y / frame.y});
+    // The middle of the room that the margins leave, and how far off it the frame may stay, in this object's units.
+    const Vector2 middle = Vector2(m_margin.left - m_margin.right, m_margin.bottom - m_margin.top) / (2 * scale);
+    const Vector2 leeway = glm::max(available / scale - frame, kZero2) / 2.0f;
 
     m_frame->SetSize(frame);
+    m_placedAt = glm::clamp(m_wantedAt, middle - leeway, middle + leeway);
+    m_frame->SetAnchoredPosition(m_placedAt);
     const Handle<RectTransform> self = GetRectTransform();
     self->SetLocalScale(Vector3(scale, scale, 1));
     self->SetSize(room->Size() / scale);

@@ -2,14 +2,16 @@
 
 #include <optional>
 
+#include "engine/ui/Insets.h"
 #include "engine/ui/UIComponent.h"
 
 namespace engine {
 
-/// Keeps a frame whole inside the parent's rectangle, whatever the shape of the screen. The frame first gives up width
-/// and height down to its `smallest` size, so that a list or grid in it can lay itself out afresh; below that,
-/// everything on this object is drawn smaller, never larger. This object covers its parent, with as many more units as
-/// it is drawn smaller. `margin` is the room kept on each side of the frame, for what stands out of it.
+/// Keeps a frame whole inside the parent's rectangle, whatever the shape of the screen. A frame placed off centre moves
+/// towards it as far as it must; then it gives up width and height down to its `smallest` size, so that a list or
+/// grid in it can lay itself out afresh; below that, everything on this object is drawn smaller, never larger. This
+/// object covers its parent, with as many more units as it is drawn smaller. `margin` is the room kept on each side
+/// of the frame, for what stands out of it.
 class FitInParent : public UIComponent {
 public:
     /// What the frame is drawn at now: 1 when it fits at its own size.
@@ -22,8 +24,10 @@ public:
 private:
     Handle<RectTransform> m_frame;
     Vector2 m_smallest{0, 0};  // 0 keeps the frame's own size along that axis
-    Vector2 m_margin{0, 0};
+    Insets m_margin;
     std::optional<Vector2> m_ownSize;  // the frame's, as laid out in content
+    Vector2 m_wantedAt{0, 0};          // the frame's position, as laid out
+    Vector2 m_placedAt{0, 0};          // and as this last placed it
 
     REGISTERED(FitInParent, UIComponent);
 };
