@@ -130,11 +130,15 @@ private:
     Task<bool> SaveOnce();
     /// Tells the player when saves stop getting through.
     void TellWhetherSaved(bool written);
+    /// Waits for a moment when the front end is clear; `round` is the count of saves that had got through.
+    Task<> TellSavingFails(int round);
     void FinishSaving();
 
     std::vector<SaveRequest> m_saveRequests;
     bool m_isSaving = false;
-    bool m_toldSavingFails = false;
+    enum class ESavingFails { No, Untold, Told };
+    ESavingFails m_savingFails = ESavingFails::No;
+    int m_savesGotThrough = 0;
     bool m_canContinueAppExecution = true;
     bool _savingToDisk = false;
     bool _deviceStorageIsGood = false;

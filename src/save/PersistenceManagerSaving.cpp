@@ -1,11 +1,13 @@
 #include "analytics/facade/TarvoAnalytics.h"
 #include "app/boot/Rozu.h"
+#include "app/flow/FlowManager.h"
 #include "engine/core/Format.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SystemInfo.h"
 #include "foundation/loading/DirectoryExtensions.h"
 #include "foundation/logging/ZQ.h"
+#include "foundation/tasks/TaskExtensions.h"
 #include "regional/identity/QRVUpLoadPersistence.h"
 #include "save/PersistenceData.h"
 #include "save/PersistenceManager.h"
@@ -103,13 +105,26 @@ void PersistenceManager::TellWhetherSaved(bool written) {
     // Once until a save gets through: a save is asked for every minute of play. The progress stays in the document,
     // and the next save that gets through writes it.
     if (written) {
-        m_toldSavingFails = false;
+        m_savingFails = ESavingFails::No;
+        ++m_savesGotThrough;
         return;
     }
-    if (std::exchange(m_toldSavingFails, true)) return;
+    if (m_savingFails != ESavingFails::No) return;
+    m_savingFails = ESavingFails::Untold;
+    TellSavingFails(m_savesGotThrough);
+}
+
+Task<> PersistenceManager::TellSavingFails(int round) {
+    // A popup raised in a run or on the results screen would be covered, or swept away with the run.
+    co_await AwaitUntil({this, [] {
+                             return Rozu::_FlowManager->State == FlowManager::EState::InFrontEnd &&
+                                    !PopupManager::Instance()->IsPopupShowing();
+                         }});
+    if (round != m_savesGotThrough || m_savingFails != ESavingFails::Untold) co_return;  // a save got through
+    m_savingFails = ESavingFails::Told;
     ShowCannotSave({this, [this](ECloseAction action) {
                         if (action != ECloseAction::AcceptButton) return;
-                        m_toldSavingFails = false;  // the player asked, so a failure is told again
+                        m_savingFails = ESavingFails::No;  // the player asked, so a failure is told again
                         Rozu::SaveGame();
                     }});
 }

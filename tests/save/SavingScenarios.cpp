@@ -294,7 +294,7 @@ TEST(Saving, ASaveThatFailsIsToldOnceAndTheNextThatGetsThroughWritesWhatWasEarne
     Game::Session([] {
         AllowError("preferences");
         Game game;
-        game.GoToTitle();
+        game.GoToMainMenu();
         std::atomic<bool> full = true;
         Files::InjectFailures([&](Files::Step step, const Files::Path& path) {
             return full && step == Files::Step::Create && path.string().starts_with(SavePath());
@@ -302,8 +302,15 @@ TEST(Saving, ASaveThatFailsIsToldOnceAndTheNextThatGetsThroughWritesWhatWasEarne
         const auto notices = [] { return FindComponents<Popup_Message>().size(); };
         const std::string cannotSave = Text("FE_CLOUDSAVE_PREEMPT_SAVE_FAILURE_TITLE");
 
-        SaveCoins(50);
+        // The saves at the end of a run fail; the player is told once back in the menus.
+        game.StartRun();
+        game.EndRun();
+        game.WaitFor(Game::State::ResultsScreen);
+        RunSeconds(3);
+        EXPECT_EQ(notices(), 0) << "Told where the results would cover it";
+        game.LeaveResults();
         WaitForMessage(game);
+        game.Screenshot("cannot-save");
         EXPECT_TRUE(Login::PopupSays(cannotSave));
         SaveCoins(60);
         RunSeconds(1);
