@@ -23,6 +23,7 @@
 #include "engine/resources/Content.h"
 #include "engine/scene/Scene.h"
 #include "foundation/build/BuildPlatform.h"
+#include "main/Milestones.h"
 #include "main/QuitQuestion.h"
 #include "shop/storesdk/VantorDispatcher.h"
 #include "standins/operator/Operator.h"
@@ -115,6 +116,7 @@ void Begin(const Options& options) {
         Log::SetPrintLevel(LogLevel::Info);
         RunPreparationWatch::Start();
     }
+    Milestones::Open();
     if (!options.dataDir.empty()) Paths::SetRoot(options.dataDir);
     if (options.exclusive && !Files::Claim(Paths::Data())) {
         throw Error("The game is already running on the data in " + Paths::Data().string());
@@ -148,6 +150,7 @@ void LoadFirstScene() {
 int RunToEnd(const Options& options) {
     for (std::int64_t frame = 0; !Application::IsQuitRequested() && frame != options.frames; ++frame) {
         RunFrame();
+        Milestones::AfterFrame();
         WaitForNextFrame();
     }
     const bool screenshotFailed = !options.screenshot.empty() && !TryScreenshot(options.screenshot);

@@ -1,0 +1,349 @@
+// The game as a player starts it: the real program in a real window on a private X server, on the wall clock with its
+// frame cap, timed from the moment its process starts. The program says when its title and its run take input (see
+// src/main/Milestones.h); the first picture is seen by looking at the window itself.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "Tool.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Geometry.h"
+#include "engine/platform/Paths.h"
+
+// Last, for the macros that they define.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kMostSecondsToWait = 60;
+constexpr double kSecondsBeforeClickingAgain = 3;
+constexpr double kSecondsOfPlay = 20;         // swimming east, for the memory that a run takes
+constexpr double kSecondsAfterColdTitle = 8;  // for the shaders that are compiled behind the title
+constexpr int kPollMilliseconds = 4;
+constexpr int kRowsLookedAt = 9;
+constexpr double kShareThatIsAPicture = 0.1;  // of the pixels looked at, that are not black
+constexpr int kDarkest = 24;                  // a channel's value that still counts as black
+constexpr const char* kScreen = "1920x1080x24";
+constexpr int kFirstDisplay = 70;  // clear of the numbers that people pick by hand
+constexpr int kDisplaysTried = 30;
+constexpr int kMillisecondsForTheServer = 10'000;
+
+double Now() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
+
+/// A program run in the background, stopped when this goes.
+class Child {
+public:
+    /// `prepare` runs in the new process before it becomes `argv[0]`.
+    Child(const std::vector<std::string>& arguments, const std::function<void()>& prepare) {
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        std::fflush(nullptr);
+        m_pid = fork();
+        if (m_pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);  // not left behind when the bench is killed
+            prepare();
+            execvp(argv[0], argv.data());
+            _exit(127);
+        }
+        if (m_pid < 0) throw engine::Error("Cannot start " + arguments[0]);
+    }
+    Child(const Child&) = delete;
+    ~Child() { Stop(); }
+
+    pid_t Pid() const { return m_pid; }
+
+    /// Asks the program to end and waits for it, then ends it by force.
+    void Stop() {
+        if (m_pid <= 0) return;
+        kill(m_pid, SIGTERM);
+        for (double until = Now() + 10; Now() < until;) {
+            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) return void(m_pid = 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = 0;
+    }
+
+    bool HasEnded() {
+        if (m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == m_pid) m_pid = 0;
+        return m_pid <= 0;
+    }
+
+private:
+    pid_t m_pid = 0;
+};
+
+/// An X server of our own, so that no desktop and no other program's window is in the way.
+class PrivateServer {
+public:
+    PrivateServer() {
+        for (int number = kFirstDisplay; number < kFirstDisplay + kDisplaysTried && !m_display; ++number) {
+            if (!std::filesystem::exists(fmt::format("/tmp/.X{}-lock", number))) TryToStart(number);
+        }
+        if (!m_display) throw engine::Error("Xvfb did not start; the window bench needs it (package xvfb)");
+    }
+    ~PrivateServer() {
+        if (m_display) XCloseDisplay(m_display);
+    }
+
+    const std::string& Name() const { return m_name; }
+    Display* X() const { return m_display; }
+
+private:
+    /// Waits until the server says that it is ready.
+    void TryToStart(int number) {
+        int pipe[2];
+        if (::pipe(pipe) != 0) throw engine::Error("No pipe for Xvfb");
+        m_name = fmt::format(":{}", number);
+        m_server.emplace(std::vector<std::string>{"Xvfb", m_name, "-displayfd", std::to_string(pipe[1]), "-screen", "0",
+                                                  kScreen, "-nolisten", "tcp"},
+                         [&] { close(pipe[0]); });
+        close(pipe[1]);
+        std::string said;
+        char letter = 0;
+        pollfd wait{pipe[0], POLLIN, 0};
+        while (poll(&wait, 1, kMillisecondsForTheServer) == 1 && read(pipe[0], &letter, 1) == 1 && letter != '\n') {
+            said += letter;
+        }
+        close(pipe[0]);
+        if (said == std::to_string(number)) m_display = XOpenDisplay(m_name.c_str());
+        if (!m_display) m_server.reset();
+    }
+
+    std::optional<Child> m_server;
+    std::string m_name;
+    Display* m_display = nullptr;
+};
+
+/// What one start of the game showed, in seconds from its process's start.
+struct Start {
+    double firstPicture = 0;
+    double title = 0;
+    double playToControl = 0;
+    double peakMegabytes = 0;
+};
+
+/// One start of the game in the window, watched and driven as a player would.
+class WatchedStart {
+public:
+    WatchedStart(const PrivateServer& server, const std::filesystem::path& data, const std::filesystem::path& shaders)
+        : m_x(server.X()) {
+        int pipe[2];
+        if (::pipe(pipe) != 0) throw engine::Error("No pipe for the game");
+        m_milestones = pipe[0];
+        fcntl(m_milestones, F_SETFL, O_NONBLOCK);
+        const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gulpy").string();
+        m_launched = Now();
+        m_game.emplace(std::vector<std::string>{program, "--data-dir", data.string()}, [&] {
+            close(pipe[0]);
+            setenv("DISPLAY", server.Name().c_str(), 1);
+            setenv("MESA_SHADER_CACHE_DIR", shaders.c_str(), 1);
+            setenv("GULPY_MILESTONES", std::to_string(pipe[1]).c_str(), 1);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+        });
+        close(pipe[1]);
+    }
+    ~WatchedStart() { close(m_milestones); }
+
+    /// Up to the title, and on through a run when `playing`.
+    Start Watch(bool playing, double secondsAfterTitle) {
+        Start start;
+        start.title = Await("title") - m_launched;
+        start.firstPicture = m_firstPicture - m_launched;
+        if (playing) {
+            start.playToControl = PlayUntilControl();
+            HoldKey(XK_Right, kSecondsOfPlay);
+        } else {
+            Wait(secondsAfterTitle);
+        }
+        start.peakMegabytes = PeakMegabytes();
+        m_game->Stop();
+        return start;
+    }
+
+private:
+    /// Clicks Play, and the button of any popup that holds the run up, until the shark answers.
+    double PlayUntilControl() {
+        double pressed = Click(m_points.at("title"));
+        bool popupClicked = false;
+        for (double until = Now() + kMostSecondsToWait; Now() < until;) {
+            Look();
+            if (m_seen.contains("control")) return m_seen["control"] - pressed;
+            if (m_seen.contains("popup") && !std::exchange(popupClicked, true)) Click(m_points["popup"]);
+            // A click that came too soon is clicked again, and counted from then.
+            if (!m_seen.contains("popup") && Now() - pressed > kSecondsBeforeClickingAgain) {
+                pressed = Click(m_points["title"]);
+            }
+        }
+        throw engine::StateError("The shark never came under control");
+    }
+
+    double Await(const std::string& milestone) {
+        for (double until = Now() + kMostSecondsToWait; Now() < until;) {
+            Look();
+            if (m_seen.contains(milestone) && m_firstPicture > 0) return m_seen[milestone];
+        }
+        throw engine::StateError("The game showed no " + milestone + " within a minute");
+    }
+
+    void Wait(double seconds) {
+        for (double until = Now() + seconds; Now() < until;) Look();
+    }
+
+    /// Reads what the game has told, and looks at the window until it shows a picture.
+    void Look() {
+        if (m_game->HasEnded()) throw engine::StateError("The game ended by itself");
+        pollfd wait{m_milestones, POLLIN, 0};
+        poll(&wait, 1, kPollMilliseconds);
+        ReadMilestones();
+        if (m_firstPicture == 0 && ShowsAPicture()) m_firstPicture = Now();
+    }
+
+    void ReadMilestones() {
+        char buffer[512];
+        for (ssize_t count; (count = read(m_milestones, buffer, sizeof(buffer))) > 0;) m_text.append(buffer, count);
+        for (size_t end; (end = m_text.find('\n')) != std::string::npos; m_text.erase(0, end + 1)) {
+            std::istringstream line(m_text.substr(0, end));
+            std::string name;
+            double seconds = 0;
+            float x = 0;
+            float y = 0;
+            line >> name >> seconds >> x >> y;
+            m_seen[name] = seconds;
+            m_points[name] = {x, y};
+        }
+    }
+
+    Window GameWindow() {
+        if (m_window) return m_window;
+        const Atom pidAtom = XInternAtom(m_x, "_NET_WM_PID", True);
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (pidAtom == None || !XQueryTree(m_x, DefaultRootWindow(m_x), &root, &parent, &children, &count)) return 0;
+        for (unsigned index = 0; index < count && !m_window; ++index) {
+            Atom type = 0;
+            int format = 0;
+            unsigned long items = 0;
+            unsigned long left = 0;
+            unsigned char* value = nullptr;
+            if (XGetWindowProperty(m_x, children[index], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                                   &left, &value) == Success &&
+                value && items == 1 && *reinterpret_cast<unsigned long*>(value) == unsigned(m_game->Pid())) {
+                m_window = children[index];
+            }
+            if (value) XFree(value);
+        }
+        if (children) XFree(children);
+        return m_window;
+    }
+
+    /// Whether enough of a few rows across the window are not black.
+    bool ShowsAPicture() {
+        XWindowAttributes attributes{};
+        const Window window = GameWindow();
+        if (!window || !XGetWindowAttributes(m_x, window, &attributes) || attributes.map_state != IsViewable) {
+            return false;
+        }
+        int lit = 0;
+        int looked = 0;
+        for (int row = 1; row <= kRowsLookedAt; ++row) {
+            const int y = attributes.height * row / (kRowsLookedAt + 1);
+            XImage* image = XGetImage(m_x, window, 0, y, attributes.width, 1, AllPlanes, ZPixmap);
+            if (!image) return false;
+            for (int x = 0; x < attributes.width; ++x, ++looked) {
+                const unsigned long pixel = XGetPixel(image, x, 0);
+                const bool dark =
+                    (pixel >> 16 & 0xff) < kDarkest && (pixel >> 8 & 0xff) < kDarkest && (pixel & 0xff) < kDarkest;
+                lit += !dark;
+            }
+            XDestroyImage(image);
+        }
+        return looked > 0 && lit >= looked * kShareThatIsAPicture;
+    }
+
+    /// Moves the pointer to a point of the window and clicks there. Returns when.
+    double Click(engine::Vector2 point) {
+        int x = 0;
+        int y = 0;
+        Window child = 0;
+        XTranslateCoordinates(m_x, GameWindow(), DefaultRootWindow(m_x), int(point.x), int(point.y), &x, &y, &child);
+        XTestFakeMotionEvent(m_x, -1, x, y, CurrentTime);
+        XSync(m_x, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        const double when = Now();
+        XTestFakeButtonEvent(m_x, 1, True, CurrentTime);
+        XSync(m_x, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        XTestFakeButtonEvent(m_x, 1, False, CurrentTime);
+        XSync(m_x, False);
+        return when;
+    }
+
+    void HoldKey(KeySym key, double seconds) {
+        const unsigned code = XKeysymToKeycode(m_x, key);
+        XTestFakeKeyEvent(m_x, code, True, CurrentTime);
+        XSync(m_x, False);
+        Wait(seconds);
+        XTestFakeKeyEvent(m_x, code, False, CurrentTime);
+        XSync(m_x, False);
+    }
+
+    /// The most memory that the game's process has held, from the kernel.
+    double PeakMegabytes() const {
+        std::ifstream status(fmt::format("/proc/{}/status", m_game->Pid()));
+        for (std::string word; status >> word;) {
+            if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
+        }
+        throw engine::StateError("The kernel does not report the game's memory");
+    }
+
+    Display* m_x;
+    int m_milestones = -1;
+    double m_launched = 0;
+    std::optional<Child> m_game;
+    Window m_window = 0;
+    std::string m_text;
+    std::map<std::string, double> m_seen;
+    std::map<std::string, engine::Vector2> m_points;
+    double m_firstPicture = 0;
+};
+
+}  // namespace
+
+// The first start finds the driver's shader cache empty and the second finds it filled; each has a fresh data folder,
+// so each shows a new player's title, and the second plays that player's first run.
+BENCH("game window") {
+    const PrivateServer server;
+    const std::filesystem::path folder = engine::Paths::Data();
+    const std::filesystem::path shaders = folder / "shader-cache";
+    const Start cold = WatchedStart(server, folder / "cold", shaders).Watch(false, kSecondsAfterColdTitle);
+    const Start warm = WatchedStart(server, folder / "warm", shaders).Watch(true, 0);
+    bench.Report("first_picture_s", std::max(cold.firstPicture, warm.firstPicture), "s");
+    bench.Report("first_picture_warm_s", warm.firstPicture, "s");
+    bench.Report("title_s", warm.title, "s");
+    bench.Report("title_cold_s", cold.title, "s");
+    bench.Report("play_to_control_s", warm.playToControl, "s");
+    bench.Report("window_rss_mb", std::max(cold.peakMegabytes, warm.peakMegabytes), "MB");
+}
