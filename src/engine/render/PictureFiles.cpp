@@ -7,6 +7,7 @@
 #include "engine/models/ModelPicture.h"
 #include "engine/render/Display.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SvgStrips.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/ContentCheck.h"
 #include "engine/resources/Resources.h"
@@ -63,6 +64,9 @@ Bitmap WithModel(Bitmap picture, const PictureFile& file) {
 }
 
 Bitmap Decode(const PictureFile& file) {
+    if (file.path.ends_with(".svg")) {
+        if (std::optional<Bitmap> painted = PaintSvgInStrips(file.bytes)) return std::move(*painted);
+    }
     return Bitmap::Decode({reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size()});
 }
 
