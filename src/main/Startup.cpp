@@ -21,7 +21,10 @@
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Content.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/build/BuildPlatform.h"
 #include "main/Milestones.h"
 #include "main/QuitQuestion.h"
@@ -34,6 +37,7 @@ namespace {
 
 constexpr const char* kTitle = "Gulpy";
 constexpr std::string_view kFirstScene = "Splash";
+constexpr const char* kSplashPicture = "UIPrefabs/SplashPicture";
 
 std::uint64_t FreshSeed() {
     std::random_device source;
@@ -41,8 +45,11 @@ std::uint64_t FreshSeed() {
 }
 
 void OpenWindow(const Options& options) {
-    Display::Open(
-        {.title = kTitle, .width = options.width, .height = options.height, .fullScreen = options.fullScreen});
+    const DisplayOptions window{
+        .title = kTitle, .width = options.width, .height = options.height, .fullScreen = options.fullScreen};
+    Display::WarmShadersElsewhere(window);
+    Display::Open(window);
+    Resources::Load<GameObject>(kSplashPicture);  // which starts painting its picture on spare cores
     AudioDevice::Open();
     Browser::SetUsesDesktop(true);
 }
@@ -107,6 +114,20 @@ bool TryScreenshot(const std::filesystem::path& file) {
     }
 }
 
+/// Puts the first scene's picture in the window at once, as that scene will draw it, so that the window is not black
+/// while the scene loads and the shaders that it needs are compiled.
+void ShowSplashPicture() {
+    if (!Display::Window()) return;
+    const Handle<GameObject> picture = Resources::Load<GameObject>(kSplashPicture);
+    if (!picture) return;
+    const Handle<GameObject> canvas = GameObject::Create("SplashPicture", nullptr, RectTransform::StaticType());
+    canvas->AddComponent<Canvas>();  // an overlay, scaled as the first scene's canvas is
+    Instantiate(picture, canvas->GetTransform());
+    Canvas::ForceUpdate();
+    Display::Present();
+    DestroyImmediate(canvas);
+}
+
 }  // namespace
 
 void Begin(const Options& options) {
@@ -144,6 +165,7 @@ void Begin(const Options& options) {
 }
 
 void LoadFirstScene() {
+    ShowSplashPicture();
     if (Scenes::Exists(kFirstScene)) Scenes::Load(kFirstScene);
 }
 

@@ -2,10 +2,16 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "engine/core/Application.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Frame.h"
+#include "engine/core/Workers.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlContext.h"
@@ -18,6 +24,7 @@ namespace engine::Display {
 namespace {
 
 constexpr int kBeforeInput = -100;
+constexpr unsigned kCoresForEachHelper = 2;  // the game itself loads on the rest meanwhile
 
 /// Everything that exists only while the display is open.
 struct OpenDisplay {
@@ -115,8 +122,7 @@ void PumpEvents() {
     if (Window()) FollowWindowSize();
 }
 
-void ShowFrame() {
-    if (!display || !drawsEveryFrame || display->minimised) return;
+void Show() {
     const Texture* target = UsualTarget();
     DrawInto(target);
     if (!Window()) return glFlush();
@@ -124,9 +130,40 @@ void ShowFrame() {
     SDL_GL_SwapWindow(Window());
 }
 
+void ShowFrame() {
+    if (display && drawsEveryFrame && !display->minimised) Show();
+}
+
+/// In a helper, forked from the game: draws with every `count`th shader from the `first` in a hidden window, and ends.
+[[noreturn]] void WarmUpAndEnd(DisplayOptions options, size_t first, size_t count) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    Workers::YieldToOthers();
+    try {
+        options.hidden = true;
+        Open(options);
+        const std::vector<Ref<Shader>> shaders = Shader::All();
+        for (size_t index = first; index < shaders.size(); index += count) WarmUp(*shaders[index]);
+        glFinish();
+        Close();  // lets the driver finish writing its cache
+    } catch (...) {
+        // The game compiles whatever is missing when it needs it.
+    }
+    _exit(EXIT_SUCCESS);
+}
+
+std::vector<pid_t>& Helpers() {
+    static std::vector<pid_t> helpers;
+    return helpers;
+}
+
+void ReapHelpers() {
+    std::erase_if(Helpers(), [](pid_t helper) { return waitpid(helper, nullptr, WNOHANG) != 0; });
+}
+
 }  // namespace
 
 FRAME_SYSTEM(Phase::Input, PumpEvents, kBeforeInput);
+FRAME_SYSTEM(Phase::FrameEnd, ReapHelpers);
 FRAME_SYSTEM(Phase::Draw, ShowFrame);
 FRAME_SYSTEM(Phase::Shutdown, Close);
 
@@ -147,15 +184,22 @@ void Open(const DisplayOptions& options) {
         Ripples::Prepare();
         Screen::Resize(options.width, options.height);
         Input::SetViewport(Screen::Size(), Screen::Size());
-        if (Window()) {
-            FollowWindowSize();
-            Input::OpenDevices();
-        }
-        display->pipeline->CompileShaders();
-        if (Window()) display->pipeline->WarmUp(UsualTarget(), Shader::All());
+        if (Window()) FollowWindowSize();
+        if (Window() && !options.hidden) Input::OpenDevices();
+        if (!Window()) display->pipeline->CompileShaders();
     } catch (...) {
         Close();
         throw;
+    }
+}
+
+void WarmShadersElsewhere(const DisplayOptions& options) {
+    const size_t count = std::max(Workers::Count() / kCoresForEachHelper, 1u);
+    std::fflush(nullptr);
+    for (size_t first = 0; first < count; ++first) {
+        const pid_t helper = fork();
+        if (helper == 0) WarmUpAndEnd(options, first, count);
+        if (helper > 0) Helpers().push_back(helper);
     }
 }
 
@@ -181,6 +225,10 @@ void Draw() {
     if (!display) return;
     DrawInto(UsualTarget());
     glFinish();
+}
+
+void Present() {
+    if (display) Show();
 }
 
 void DrawCamera(Camera& camera) {

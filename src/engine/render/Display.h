@@ -20,6 +20,7 @@ struct DisplayOptions {
     int height = 720;
     bool fullScreen = false;
     bool offscreen = false;        // draws into memory, and needs no desktop
+    bool hidden = false;           // a window that is never shown
     bool alwaysAntialias = false;  // even on a software driver, where it costs half as much again
 };
 
@@ -37,8 +38,13 @@ namespace engine::Display {
 
 /// Whether there is a desktop to open a window on.
 bool HasDesktop();
-/// Compiles every shader too. Throws, with a message for the player, when it cannot.
+/// Offscreen, it compiles every shader too; a window compiles each when it is first drawn with, so that its first
+/// picture comes at once. Throws, with a message for the player, when it cannot.
 void Open(const DisplayOptions& options);
+/// Starts helper processes that each open a hidden window like the one of `options` and draw once with some of the
+/// shaders, so that the driver's shader cache on disk holds them by the time this process draws with them. Call it
+/// before `Open`, while this process has no other thread: the helpers are forked from it.
+void WarmShadersElsewhere(const DisplayOptions& options);
 void Close();
 bool IsOpen();
 /// Draws once with each variant of a shader, unseen, since drivers put off work until then. Only a window needs it.
@@ -58,6 +64,8 @@ void AddPainter(std::function<void()> painter);
 void SetDrawsEveryFrame(bool draws);
 /// Draws all cameras and overlays now and waits for the driver to finish, without showing the result.
 void Draw();
+/// Draws all cameras and overlays now and shows the result in the window, as a frame would.
+void Present();
 /// Draws one camera now.
 void DrawCamera(Camera& camera);
 /// Draws the present state and reads it back.

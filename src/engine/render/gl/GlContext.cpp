@@ -45,7 +45,8 @@ public:
         for (auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
 
         const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                             (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                             (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) |
+                             (options.hidden ? SDL_WINDOW_HIDDEN : 0);
         m_window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.width, options.height, flags));
         if (m_window) m_context.reset(SDL_GL_CreateContext(m_window.get()));
