@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -172,13 +173,28 @@ private:
 std::future<std::unique_ptr<Connection>> opening;
 std::unique_ptr<Mixer> mixer;
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Left alone, the sound libraries tell the terminal why each way to a device failed, at every start of a machine that
+/// has no sound. That is no fault: the game says once in its log that it is silent.
+void QuietenTheSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);  // read when OpenAL is first called
+    // The same library that OpenAL opens for its ALSA backend.
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(IgnoreAlsaError);
+}
+
 }  // namespace
 
 FRAME_SYSTEM(Phase::Shutdown, AudioDevice::Close);
 
 void AudioDevice::Open() {
-    if (!mixer && !opening.valid())
-        opening = std::async(std::launch::async, [] { return std::make_unique<Connection>(); });
+    if (mixer || opening.valid()) return;
+    QuietenTheSoundLibraries();
+    opening = std::async(std::launch::async, [] { return std::make_unique<Connection>(); });
 }
 
 void AudioDevice::Close() {

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
@@ -143,6 +144,24 @@ TEST(AudioDevice, HavingNoneIsNotAnError) {
     RunInRealTime(15);
     EXPECT_FALSE(AudioDevice::IsOpen());
     EXPECT_NEAR(source->PlaybackTime(), 14 / 60.0f, 0.001f);
+}
+
+// Whether this machine has a sound card or not, finding out says nothing on the terminal: only the log says, once, that
+// the game is silent.
+TEST(AudioDevice, OpeningSaysNothingOnTheTerminalWithOrWithoutASoundCard) {
+    int silentLines = 0;
+    const Log::Listener listener(
+        [&](LogLevel, const std::string& line) { silentLines += line.find("silent") != std::string::npos; });
+    testing::internal::CaptureStderr();
+    AudioDevice::Open();
+    for (int attempt = 0; attempt < 1000 && !AudioDevice::IsOpen() && silentLines == 0; ++attempt) {
+        AudioDevice::Present({});
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const bool open = AudioDevice::IsOpen();
+    AudioDevice::Close();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(silentLines, open ? 0 : 1);
 }
 
 }  // namespace
