@@ -11,6 +11,8 @@
 #include "run/spawning/SpawnerManager.h"
 #include "sharks/abilities/FireRushAbility.h"
 #include "sharks/abilities/FireTrailController.h"
+#include "sharks/abilities/LightningController.h"
+#include "sharks/abilities/LightningRainAbility.h"
 #include "sharks/abilities/LuminiteDashAbility.h"
 #include "support/LoneShark.h"
 #include "support/Trees.h"
@@ -144,6 +146,72 @@ TEST_F(SharkPower, AFootprintKillsWhatItTouchesButABuildingOnlyFillsTheMeter) {
     RunSeconds(0.6);
     EXPECT_FALSE(trail);
     EXPECT_FALSE(onBuilding);
+}
+
+class LightningRain : public SharkPower {
+protected:
+    void SetUp() override {
+        SharkPower::SetUp();
+        // Beside the shark rather than on it, as the first shark has no clip for the viking's activation.
+        const Tree ability("{LightningRainAbility: {m_lightningPrefab: res:Effects/Lightning/Bolt, m_duration: 2}}");
+        ability.root->GetTransform()->SetPosition(Shark().position());
+        RunFrames(1);
+        rain = ability.root->GetComponent<LightningRainAbility>();
+    }
+
+    static std::vector<Handle<Edible>> School(int count) {
+        std::vector<Handle<Edible>> fish;
+        for (int i = 0; i < count; ++i) {
+            fish.push_back(SpawnerManager::Spawn(Resources::Load<GameObject>("Prefabs/Creatures/PF_ClownFish"), nullptr,
+                                                 Shark().position() + Vector3(-6 + i, 4 + (i % 3), 0), kIdentity)
+                               ->GetComponent<Edible>());
+        }
+        RunFrames(1);
+        return fish;
+    }
+
+    static int Busy(const LightningRainAbility& rain) {
+        return static_cast<int>(
+            std::ranges::count_if(rain.Controllers(), [](const auto& bolt) { return bolt->IsPlaying; }));
+    }
+
+    Handle<LightningRainAbility> rain;
+};
+
+TEST_F(LightningRain, StrikesEachCreatureOnceWithTheBoltsItHasAndKillsItWhenTheBoltEnds) {
+    ASSERT_EQ(rain->Controllers().size(), 10u);
+    EXPECT_GT(rain->BoxExtends().x, 5);
+    const auto fish = School(12);
+    rain->OnActivateAbility();
+    RunSeconds(0.5);
+    EXPECT_FALSE(rain->IsAbilityActive());  // the activation clip comes first
+    RunSeconds(0.1);
+    EXPECT_TRUE(rain->IsAbilityActive());
+    EXPECT_EQ(Busy(*rain), 10);
+    EXPECT_EQ(rain->Targets().size(), 10u);
+    const auto struck = std::ranges::count_if(fish, [](const auto& one) { return one && one->IsLaserStunned(); });
+    EXPECT_EQ(struck, 10);
+    ASSERT_TRUE(RunUntil([&] { return Busy(*rain) < 10; }, 1));
+    RunFrames(2);
+    const auto killed = std::ranges::count_if(
+        fish, [](const auto& one) { return !one || (one->isDying() && one->CauseOfDeath == DeathCause::Lightning); });
+    EXPECT_GE(killed, 1);
+    EXPECT_TRUE(
+        RunUntil([&] { return std::ranges::all_of(fish, [](const auto& one) { return !one || one->isDying(); }); }, 2));
+    EXPECT_TRUE(RunUntil([&] { return !rain->IsAbilityActive(); }, 2.5));
+}
+
+TEST_F(LightningRain, TheSharksDeathEndsEveryBoltAndEachKillsItsCreature) {
+    const auto fish = School(4);
+    rain->OnActivateAbility();
+    RunSeconds(0.6);
+    ASSERT_EQ(Busy(*rain), 4);
+    Shark().SetHealthPower(0);
+    ASSERT_TRUE(RunUntil([] { return Shark().isDead(); }, 2));
+    RunFrames(2);
+    EXPECT_EQ(Busy(*rain), 0);
+    EXPECT_FALSE(rain->IsAbilityActive());
+    EXPECT_TRUE(std::ranges::all_of(fish, [](const auto& one) { return !one || one->isDying(); }));
 }
 
 }  // namespace

@@ -33,6 +33,11 @@ public:
         PENDING();
         return false;
     }
+    /// The shark's live discount, or none.
+    Ref<SharkDiscount> GetSharkDiscountIfExists(SharkType /*shark*/, bool /*ignoreExpiry*/) const {
+        PENDING();
+        return nullptr;
+    }
     /// By carousel index.
     static inline std::array<bool, 37> SharkOffersAlreadyDiscovered{};
 };
