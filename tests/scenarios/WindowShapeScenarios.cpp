@@ -20,33 +20,12 @@ struct Shape {
     int width, height;
 };
 
-/// A small window, a squarish one, an upright one, the usual one and a wide
-/// one.
+/// A small window, a squarish one, an upright one, the usual one and a wide one.
 constexpr Shape kShapes[] = {{640, 480}, {900, 700}, {500, 700}, {1280, 720}, {2560, 1080}};
 constexpr Shape kUsual{1280, 720};
-
-/// Texts that are still drawn smaller than readable in some shapes: these screens keep their wide layout, drawn
-/// smaller as a whole, where the window is too narrow for it. Nothing of theirs is cut off.
-struct KnownSmallText {
-    std::string_view object;
-    Shape shape;
-};
-constexpr KnownSmallText kKnownSmallText[] = {
-    {"Popup_BuyItem", {500, 700}},       {"Popup_BuySharkUpgrades", {500, 700}},
-    {"Popup_Message", {500, 700}},       {"Popup_Options_More_Settings", {500, 700}},
-    {"Popup_Pause_console", {500, 700}}, {"Popup_SharkInfo", {500, 700}},
-};
-
-bool IsKnownSmallText(const std::string& fault, Shape shape) {
-    return fault.ends_with("pixels high") && std::ranges::any_of(kKnownSmallText, [&](const KnownSmallText& known) {
-               return known.shape.width == shape.width && known.shape.height == shape.height &&
-                      fault.find(known.object) != std::string::npos;
-           });
-}
 constexpr double kSettleSeconds = 0.4;
 
-/// Reshapes the window round the screen that is up, and looks at it in each
-/// shape.
+/// Reshapes the window round the screen that is up, and looks at it in each shape.
 class AnyWindow : public testing::Test {
 protected:
     void ExpectWholeAndReadable(const std::string& screen) {
@@ -55,9 +34,7 @@ protected:
             RunSeconds(kSettleSeconds);
             const std::string where =
                 fmt::format("{} at {} x {}", screen.empty() ? "the screen" : screen, width, height);
-            for (const std::string& fault : ScreenFit::Faults()) {
-                if (!IsKnownSmallText(fault, {width, height})) ADD_FAILURE() << where << ": " << fault;
-            }
+            for (const std::string& fault : ScreenFit::Faults()) ADD_FAILURE() << where << ": " << fault;
             if (m_pictures) game.Screenshot(fmt::format("{}-{}x{}", m_pictures, width, height));
         }
         m_pictures = nullptr;
@@ -72,8 +49,7 @@ protected:
         explorer.Explore();
     }
 
-    /// The next look also keeps its pictures, under that name, where the game's
-    /// screenshots go.
+    /// The next look also keeps its pictures, under that name, where the game's screenshots go.
     void Photograph(const char* name) { m_pictures = name; }
 
     Game game;
@@ -90,8 +66,7 @@ TEST_F(AnyWindow, ShowsTheTitleAndItsPopupsWholeAndReadable) {
 }
 
 TEST_F(AnyWindow, ShowsTheMainMenuAndItsPopupsWholeAndReadable) {
-    AllowError("ConsolidateIAPsWithPopup failure");  // a shortfall asks the store,
-                                                     // and there is none
+    AllowError("ConsolidateIAPsWithPopup failure");  // a shortfall asks the store, and there is none
     game.GoToMainMenu();
     Photograph("shape-main-menu");
     ExploreInEveryShape();

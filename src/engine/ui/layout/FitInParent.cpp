@@ -17,8 +17,10 @@ void FitInParent::FitSelf(Axis axis) {
     const Handle<RectTransform> room = parent ? RectTransform::Of(*parent) : nullptr;
     if (axis != kHorizontal || !room || !m_frame) return;  // both axes at once, since the scale is one for both
 
-    const Vector2 own = m_ownSize ? *m_ownSize : *(m_ownSize = m_frame->Size());
-    if (m_frame->AnchoredPosition() != m_placedAt) m_wantedAt = m_frame->AnchoredPosition();  // moved by someone else
+    // What someone else gives the frame is what it wants from now on.
+    if (m_frame->Size() != m_placedSize) m_ownSize = m_frame->Size();
+    if (m_frame->AnchoredPosition() != m_placedAt) m_wantedAt = m_frame->AnchoredPosition();
+    const Vector2 own = m_ownSize;
     const Vector2 smallest = glm::min(glm::mix(m_smallest, own, glm::equal(m_smallest, kZero2)), own);
     const Vector2 available = glm::max(room->Size() - m_margin.Total(), kOne2);
     const Vector2 frame = glm::max(glm::min(own, available), smallest);
@@ -28,6 +30,7 @@ void FitInParent::FitSelf(Axis axis) {
     const Vector2 leeway = glm::max(available / scale - frame, kZero2) / 2.0f;
 
     m_frame->SetSize(frame);
+    m_placedSize = frame;
     m_placedAt = glm::clamp(m_wantedAt, middle - leeway, middle + leeway);
     m_frame->SetAnchoredPosition(m_placedAt);
     const Handle<RectTransform> self = GetRectTransform();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/ui/Insets.h"
 #include "engine/ui/UIComponent.h"
 
@@ -25,9 +23,10 @@ private:
     Handle<RectTransform> m_frame;
     Vector2 m_smallest{0, 0};  // 0 keeps the frame's own size along that axis
     Insets m_margin;
-    std::optional<Vector2> m_ownSize;  // the frame's, as laid out in content
-    Vector2 m_wantedAt{0, 0};          // the frame's position, as laid out
-    Vector2 m_placedAt{0, 0};          // and as this last placed it
+    Vector2 m_ownSize{0, 0};  // the frame's size and position, as laid out
+    Vector2 m_wantedAt{0, 0};
+    Vector2 m_placedSize{-1, -1};  // and as this last placed it
+    Vector2 m_placedAt{0, 0};
 
     REGISTERED(FitInParent, UIComponent);
 };
