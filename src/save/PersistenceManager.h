@@ -124,8 +124,8 @@ private:
     Task<> AnnounceCorruptedSave(Ref<PersistenceData> data);
     /// Whether the player, told that the save cannot be used, chose and confirmed a new game.
     Task<bool> OfferNewGame();
-    /// Renames the save's copies beside themselves. False when one could not be moved.
-    bool SetDamagedCopiesAside();
+    /// Renames the save's copies beside themselves.
+    void SetDamagedCopiesAside();
     Task<> ServeSaveRequests();
     Task<bool> SaveOnce();
     /// Tells the player when saves stop getting through.

@@ -206,7 +206,7 @@ Task<Ref<PersistenceData>> PersistenceManager::PersistenceCompare(std::optional<
 
 Task<bool> PersistenceManager::QRVLoadAndPopulatePersistence(Action<bool> callback, Action<> qrv) {
     Ref<PersistenceData> data;
-    while (!data) {
+    for (;;) {
         data = co_await ChooseLocalCopy();
         if (const std::optional<Bytes>& stream = QRVCloudSaveCompareManager::Instance()->stream)
             data = co_await PersistenceCompare(stream, data);
@@ -222,12 +222,14 @@ Task<bool> PersistenceManager::QRVLoadAndPopulatePersistence(Action<bool> callba
         } else {
             data = co_await ApplyWithFallback(data);
         }
-        // Not a dead end: after the notice, the player may set the damaged files aside and start again.
-        if (!data && !co_await OfferNewGame()) {
+        if (data) break;
+        // Not a dead end: after the notice, the player may set the damaged files aside and start again. When they
+        // cannot be moved, the notice comes again.
+        if (!co_await OfferNewGame()) {
             Tarvo::ApplicationExtensions::Quit();
             co_return false;
         }
-        if (!data && !SetDamagedCopiesAside()) co_return false;
+        SetDamagedCopiesAside();
     }
 
     QRV::QRVPVPManager::Instance()->refreshData();

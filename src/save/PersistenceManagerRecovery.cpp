@@ -46,7 +46,7 @@ Task<bool> PersistenceManager::OfferNewGame() {
     }
 }
 
-bool PersistenceManager::SetDamagedCopiesAside() {
+void PersistenceManager::SetDamagedCopiesAside() {
     const std::string savePath = PersistenceUtils::GetSavePath(mCloudUserID);
     const int seconds = PersistenceUtils::UnixSecondsNow();
     try {
@@ -59,9 +59,8 @@ bool PersistenceManager::SetDamagedCopiesAside() {
         }
     } catch (const IoError& error) {
         ZQ::Persistence.Error(Concat(DEBUG_TAG, "Could not set the save aside: ", error.what()));
-        return false;
+        return;
     }
     // The server's copy was unusable too, or it would have been applied. The new game's saves replace it.
     QRVCloudSaveCompareManager::Instance()->stream.reset();
-    return true;
 }
