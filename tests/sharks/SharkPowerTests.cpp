@@ -2,11 +2,14 @@
 
 #include "creatures/ai/AnimControl.h"
 #include "engine/core/Register.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "run/eating/Edible.h"
 #include "run/effects/MonoPooler.h"
+#include "run/effects/ObjectPresenter.h"
 #include "run/effects/Poolers.h"
 #include "run/spawning/SpawnerManager.h"
 #include "sharks/abilities/FireRushAbility.h"
@@ -14,6 +17,7 @@
 #include "sharks/abilities/LightningController.h"
 #include "sharks/abilities/LightningRainAbility.h"
 #include "sharks/abilities/LuminiteDashAbility.h"
+#include "sharks/abilities/SteelScalesAbility.h"
 #include "support/LoneShark.h"
 #include "support/Trees.h"
 
@@ -146,6 +150,41 @@ TEST_F(SharkPower, AFootprintKillsWhatItTouchesButABuildingOnlyFillsTheMeter) {
     RunSeconds(0.6);
     EXPECT_FALSE(trail);
     EXPECT_FALSE(onBuilding);
+}
+
+TEST_F(SharkPower, SteelScalesSpinWhileSwitchedOnAndOnlyOnceForARepeatedBoost) {
+    const Tree scales("{SteelScalesAbility: {m_twirlVFX: Twirl}, children: {Twirl: {extends: Effects/Base/Sparkles}}}");
+    scales.root->GetTransform()->SetParent(Shark().GetTransform(), false);
+    RunFrames(1);
+    const auto ability = scales.Get<SteelScalesAbility>();
+    const auto twirl = scales.Get<ParticleSystem>("Twirl");
+    EXPECT_FALSE(twirl->IsPlaying());
+    EXPECT_TRUE(ability->SetAbility(true));
+    EXPECT_TRUE(ability->IsSteelScalesActive());
+    EXPECT_TRUE(twirl->IsPlaying());
+    twirl->Stop();
+    EXPECT_TRUE(ability->SetAbility(true));
+    EXPECT_FALSE(twirl->IsPlaying());  // the second boost starts nothing again
+    EXPECT_TRUE(ability->SetAbility(false));
+    EXPECT_FALSE(ability->IsSteelScalesActive());
+}
+
+TEST_F(SharkPower, APresenterGlidesToItsPlaceBeforeTheCameraStaysAndShrinksAway) {
+    const Tree shown(
+        "{ObjectPresenter: {m_showViewportPosition: [0.5, 0.5, 10], m_hideViewportPosition: [1, 1, 10],"
+        " m_showLocalScale: [2, 2, 2]}}");
+    shown.root->GetTransform()->SetLocalScale(kZero3);
+    const Handle<Camera> camera = GameLogic::gameVantorCamera();
+    RunSeconds(1.05);
+    const auto pose = shown.root->GetTransform();
+    EXPECT_EQ(pose->Parent(), camera->GetTransform());
+    EXPECT_LT(Distance(pose->Position(), camera->ViewportToWorldPoint({0.5f, 0.5f, 10})), 0.05f);
+    EXPECT_NEAR(pose->LocalScale().x, 2, 0.01f);
+    RunSeconds(0.9);
+    EXPECT_NEAR(pose->LocalScale().x, 2, 0.01f);
+    RunSeconds(0.6);
+    EXPECT_NEAR(pose->LocalScale().x, 0, 0.01f);
+    EXPECT_LT(Distance(pose->Position(), camera->ViewportToWorldPoint({1, 1, 10})), 0.05f);
 }
 
 class LightningRain : public SharkPower {
