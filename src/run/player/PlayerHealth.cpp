@@ -35,6 +35,7 @@ namespace {
 
 constexpr float kPercent = 0.01f;
 constexpr Color kPressureTint{0, 0, 0.5f, 1};
+constexpr const char* kBeachedWarning = "IG_TEXTPULSE_BEACHED";
 
 void CountDown(float& seconds) { seconds = std::max(seconds - Time::Delta(), 0.0f); }
 
@@ -90,7 +91,11 @@ void PlayerHealthLogic::TickHealthDrain() {
 
     if (!_player.BeachAndDeepWaterImmunity()) {
         drain = ProcessDeepWaterDrain(drain, starving, critical);
-        if (_player.isBeached() && !_player.isJetPackFlying()) drain *= _player.m_healthDrainBeachedModifier;
+        if (_player.isBeached() && !_player.isJetPackFlying()) {
+            drain *= _player.m_healthDrainBeachedModifier;
+            // Out of the water the health goes fast, so the warning comes as soon as the shark lands.
+            if (!_player.isDead()) ShowLocalized(Style::InfoBlink, Tone::Danger, kBeachedWarning);
+        }
     }
     if (_player.IsEasyStart()) drain *= _player.m_easyStartHealthDrainMultiplier;
     if (!_player.isDead()) CountDown(_player.m_slowKillAwardToleranceTimer);

@@ -3,10 +3,12 @@
 #include "app/utilities/MyUtils.h"
 #include "engine/core/Register.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Label.h"
 #include "foundation/logging/Debug.h"
 #include "foundation/slicing/TimeSlicing.h"
+#include "ui/hud/MessageIcons.h"
 #include "ui/hud/TextPreset.h"
 
 REGISTER(ScreenMessage) {
@@ -39,6 +41,8 @@ REGISTER(ScreenMessage) {
     FIELD(m_defaultMaterial);
     FIELD(m_explodeMaterial);
     FIELD(m_ghoulRushMaterial);
+    OPTIONAL_FIELD(m_icons);
+    OPTIONAL_FIELD(m_missionIcon);
 }
 
 void ScreenMessage::Start() { m_invaderNamePool.insert(m_invaderNamePool.begin(), {nullptr, m_presetInvaderName}); }
@@ -48,14 +52,29 @@ void ScreenMessage::ShowMessage(EPresetStyle style, std::string_view message, Co
     if (message.empty()) return;
     const Handle<TextPreset> preset = GetPreset(style);
     if (!preset) return;
+    int rank = 0;
+    const Ref<Sprite> icon = IconFor(message, material, rank);
     const bool waitsItsTurn =
         style == EPresetStyle::Info || style == EPresetStyle::InfoBlink || style == EPresetStyle::InfoMiddle;
-    if (waitsItsTurn && preset->IsActive()) return;
+    if (waitsItsTurn) {
+        int& shownRank = m_shownRanks[style];
+        if (preset->IsActive() && shownRank >= rank) return;
+        shownRank = rank;
+    }
     if (style == EPresetStyle::Floating) {
         preset->m_startPosition = position;
         preset->m_velocity = velocity;
     }
-    preset->Show(MyUtils::GetUpperCase(message), color, material);
+    preset->Show(MyUtils::GetUpperCase(message), color, material, icon);
+}
+
+Ref<Sprite> ScreenMessage::IconFor(std::string_view message, const Ref<Material>& material, int& rank) const {
+    if (const MessageIcons::Entry* entry = m_icons ? m_icons->Find(message) : nullptr) {
+        rank = entry->rank;
+        return entry->icon;
+    }
+    rank = 0;
+    return material == m_missionMaterial ? m_missionIcon : nullptr;
 }
 
 Handle<TextPreset> ScreenMessage::GetPreset(EPresetStyle style) {

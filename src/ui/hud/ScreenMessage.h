@@ -1,19 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "engine/core/Color.h"
 #include "foundation/Prelude.h"
 
 namespace engine {
 class Material;
+class Sprite;
 class TweenAnimation;
 }  // namespace engine
+class MessageIcons;
 class ReduvIvudiroDpawner;
 class TextPreset;
 
 /// The short texts that pop up during a run. The style decides how many can show at once: an `Info`, `InfoBlink` or
-/// `InfoMiddle` is dropped while its one slot is busy, a `Multiplier` replaces the last, and the others draw on a pool.
+/// `InfoMiddle` is dropped while its one slot is busy with a text that is as urgent (a warning takes the place of
+/// news, and the end of the shark that of a warning), a `Multiplier` replaces the last, and the others draw on a pool.
+/// Each text but a number has its icon beside it.
 class ScreenMessage : public Component {
 public:
     CLASS_ENUM(EPresetStyle, Info, InfoBlink, InfoMiddle, Floating, BigInfo, Multiplier);
@@ -53,6 +58,8 @@ public:
     Ref<Material> m_defaultMaterial;
     Ref<Material> m_explodeMaterial;
     Ref<Material> m_ghoulRushMaterial;
+    Ref<MessageIcons> m_icons;
+    Ref<Sprite> m_missionIcon;  // for the reports of missions, which are made up from their goals
 
 private:
     using Presets = std::vector<Handle<TextPreset>>;
@@ -64,6 +71,7 @@ private:
     void Start() override;
     Handle<TextPreset> GetPresetFromArray(Presets& presets, int maximum, const Handle<TextPreset>& source);
     Task<Presets> CreatePresetsAsync(Handle<TextPreset> source, int count);
+    Ref<Sprite> IconFor(std::string_view message, const Ref<Material>& material, int& rank) const;
 
     Handle<TextPreset> m_presetInfo;
     Handle<TextPreset> m_presetInfoBlink;
@@ -78,6 +86,7 @@ private:
     int m_maxFloatingPresets = 40;
     int m_maxBigInfoPresets = 5;
     std::vector<InvaderNamePoolObject> m_invaderNamePool;
+    std::map<EPresetStyle, int> m_shownRanks;  // of the texts in the single slots
 
     REGISTERED(ScreenMessage, Component);
 };

@@ -5,7 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/draw/CanvasContents.h"
 #include "run/state/GameCamera.h"
 #include "run/state/GameLogic.h"
@@ -13,7 +15,9 @@
 namespace {
 
 constexpr float kLeastSquaredSpeed = 1e-10f;
-constexpr float kEdgeRoom = 16;  // canvas units between a text and the edge of the screen
+constexpr float kEdgeRoom = 16;     // canvas units between a text and the edge of the screen
+constexpr float kIconScale = 1.5f;  // of the font size
+constexpr float kIconGap = 0.25f;   // of the font size, between the icon and the text
 
 /// How far a box must move to lie within another, or to be centred on it where it is the larger.
 float ShiftInto(float min, float max, float roomMin, float roomMax) {
@@ -34,6 +38,7 @@ REGISTER(TextPreset) {
     FIELD(m_blinkDuration);
     FIELD(m_moveTo);
     OPTIONAL_FIELD(m_label);
+    OPTIONAL_FIELD(m_icon);
 }
 
 void TextPreset::Awake() {
@@ -51,7 +56,7 @@ void TextPreset::Prepare() {
 
 bool TextPreset::Drifts() const { return glm::dot(m_velocity, m_velocity) >= kLeastSquaredSpeed; }
 
-void TextPreset::Show(std::string text, Color color, const Ref<Material>& material) {
+void TextPreset::Show(std::string text, Color color, const Ref<Material>& material, const Ref<Sprite>& icon) {
     Prepare();
     if (!m_label) return;
     GetGameObject()->SetActive(true);
@@ -59,6 +64,7 @@ void TextPreset::Show(std::string text, Color color, const Ref<Material>& materi
     m_label->SetMaterial(material);
     m_label->SetText(std::move(text));
     m_label->SetEnabled(true);
+    ShowIcon(icon);
     GetTransform()->SetLocalScale(Vector3(1));
     if (m_target) {
         WorldToLocalPoint(m_target->Position());
@@ -67,6 +73,27 @@ void TextPreset::Show(std::string text, Color color, const Ref<Material>& materi
         if (m_moveTo != Vector3(0)) GetTransform()->SetLocalPosition(m_startPosition);
     }
     m_currentLifeTime = 0;
+}
+
+void TextPreset::ShowIcon(const Ref<Sprite>& icon) {
+    m_showsIcon = m_icon && icon;
+    if (m_icon) m_icon->SetEnabled(m_showsIcon);
+    if (!m_showsIcon) return;
+    m_icon->SetSprite(icon);
+    m_icon->SetAlpha(1);
+    const TextLayout& shaped = m_label->Shaped();
+    float left = shaped.lines.front().box.x;
+    float bottom = shaped.lines.front().box.y;
+    float top = shaped.lines.front().box.YMax();
+    for (const TextLine& line : shaped.lines) {
+        left = std::min(left, line.box.x);
+        bottom = std::min(bottom, line.box.y);
+        top = std::max(top, line.box.YMax());
+    }
+    const float side = shaped.fontSize * kIconScale;
+    const Handle<RectTransform> rect = RectTransform::Require(*m_icon);
+    rect->SetSize({side, side});
+    rect->SetLocalPosition({left - shaped.fontSize * kIconGap - side / 2, (bottom + top) / 2, 0});
 }
 
 void TextPreset::StopPreset() {
@@ -85,6 +112,7 @@ void TextPreset::Update() {
     const float progress = Share(m_currentLifeTime, m_lifeSpan);
     if (m_startFadeOut > 0 && m_currentLifeTime >= m_startFadeOut) {
         m_label->SetAlpha(1 - Share(m_currentLifeTime - m_startFadeOut, m_lifeSpan - m_startFadeOut));
+        if (m_icon) m_icon->SetAlpha(m_label->Alpha());
     }
     if (m_scaleTo != Vector3(1)) GetTransform()->SetLocalScale(glm::mix(Vector3(1), m_scaleTo, progress));
     if (m_blinkDuration > 0) Blink();
@@ -97,6 +125,7 @@ void TextPreset::Blink() {
     if (m_blinkTime < m_blinkDuration) return;
     m_blinkTime = 0;
     m_label->SetEnabled(!m_label->Enabled());
+    if (m_icon && m_showsIcon) m_icon->SetEnabled(m_label->Enabled());
 }
 
 void TextPreset::WorldToLocalPoint(Vector3 worldPoint) {
@@ -114,6 +143,8 @@ void TextPreset::KeepOnScreen() {
     Rect text = shaped.lines.front().box;
     for (const TextLine& line : shaped.lines)
         text = Rect::FromMinMax(glm::min(text.Min(), line.box.Min()), glm::max(text.Max(), line.box.Max()));
+    if (m_showsIcon)
+        text = Rect::FromMinMax(text.Min() - Vector2(shaped.fontSize * (kIconScale + kIconGap), 0), text.Max());
     const Rect box =
         CanvasContents::BoxAround(text, m_canvasRect->WorldToLocal() * m_label->GetTransform()->LocalToWorld());
     const Rect room = m_canvasRect->LocalRect();

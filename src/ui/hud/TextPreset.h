@@ -4,16 +4,19 @@
 #include "foundation/Prelude.h"
 
 namespace engine {
+class Image;
 class Label;
 class Material;
 class RectTransform;
+class Sprite;
 }  // namespace engine
 
 /// One slot for a text over the run. While shown it can fade, grow, blink, slide, drift through the world or follow an
 /// object. Times are seconds, and a time of 0 switches its effect off.
 class TextPreset : public Component {
 public:
-    void Show(std::string text, Color color, const Ref<Material>& material);
+    /// The icon, when there is one, stands just left of the text and blinks and fades with it.
+    void Show(std::string text, Color color, const Ref<Material>& material, const Ref<Sprite>& icon = nullptr);
     void StopPreset();
     bool IsActive() const;
     /// Places the slot over a point of the world, but with all its text on the screen.
@@ -29,6 +32,7 @@ public:
     Vector3 m_moveTo{0, 0, 0};
     Handle<Transform> m_target;
     Handle<Label> m_label;
+    Handle<Image> m_icon;
 
 private:
     void Awake() override;
@@ -38,10 +42,12 @@ private:
     void Blink();
     bool Drifts() const;
     void KeepOnScreen();
+    void ShowIcon(const Ref<Sprite>& icon);
 
     float m_blinkTime = 0;
     Handle<RectTransform> m_canvasRect;
     bool m_prepared = false;
+    bool m_showsIcon = false;
 
     REGISTERED(TextPreset, Component);
 };

@@ -227,7 +227,12 @@ void UIHudManager::PollButtons() {
         AppWasPaused = false;
         PauseGame();
     } else if (input->IsMapButtonPressed()) {
-        if (m_mapManager->CanShowMap()) OnMapButtonClicked();
+        if (m_mapManager->CanShowMap()) return OnMapButtonClicked();
+        // A key that does nothing would leave the player guessing: say where the map is to be had.
+        if (!MapManager::IsMapOffered()) {
+            m_screenMessage->ShowMessage(::ScreenMessage::EPresetStyle::Info, TextOf("IG_TEXTPULSE_MAP_LOCKED"),
+                                         m_screenMessage->m_defaultColor, m_screenMessage->m_defaultMaterial);
+        }
     } else if (input->IsMissionsButtonPressed() && !GameEventsManagersController::Instance()->IsPlayingGameEvent) {
         OnMissionsClicked();
     }
