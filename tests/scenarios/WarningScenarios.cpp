@@ -86,7 +86,7 @@ TEST(MessageIconsTable, EveryTextThatARunShowsHasAnIcon) {
                 continue;
             SCOPED_TRACE(key);
             const MessageIcons::Entry* entry = icons->Find(Localization::instance()->Get(key));
-            EXPECT_TRUE(entry && entry->icon);
+            EXPECT_TRUE(entry && entry->icon) << "give it a line in resources/Settings/MessageIcons.yaml";
             ++checked;
         }
     }
