@@ -1,0 +1,127 @@
+// A run's frames, simulated without drawing, with baby sharks along and the sharks' powers at work among the creatures.
+
+#include <chrono>
+
+#include "BenchGame.h"
+#include "Tool.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Random.h"
+#include "engine/resources/Resources.h"
+#include "run/abilities/FlamethrowerAbility.h"
+#include "run/eating/Edible.h"
+#include "run/player/Player.h"
+#include "run/spawning/SpawnedObject.h"
+#include "run/spawning/Spawner.h"
+#include "run/spawning/SpawnerManager.h"
+#include "run/state/GameCamera.h"
+#include "run/state/GameLogic.h"
+#include "sharks/abilities/LightningController.h"
+#include "sharks/abilities/LightningRainAbility.h"
+#include "sharks/companions/BabyShark.h"
+
+namespace {
+
+constexpr Vector3 kOpenWater{260, -25, 0};
+constexpr int kBabies = 5;
+constexpr int kCreatures = 60;
+constexpr const char* kKinds[] = {"Tang", "Lanternfish", "Cod", "Tuna", "Turtle", "Barracuda", "Jellyfish1"};
+constexpr int kWarmUpFrames = 120;
+constexpr int kMeasuredFrames = 1200;
+
+double Percentile(std::vector<double> values, int percent) {
+    std::ranges::sort(values);
+    return values[(values.size() - 1) * percent / 100];
+}
+
+bool IsPrey(const Handle<Edible>& edible) {
+    return !edible->isDying() && !edible->GetComponent<BabyShark>() && !edible->GetComponent<Tarvo::Player>();
+}
+
+/// Makes up for the creatures that the powers killed, so that the frames that are timed always have 60 about.
+void KeepTheSeaFull() {
+    auto alive = std::ranges::count_if(FindComponents<Edible>(), IsPrey);
+    for (; alive < kCreatures; ++alive) {
+        const char* kind = kKinds[Random::Range(0, static_cast<int>(std::size(kKinds)))];
+        const Vector3 place = kOpenWater + ToVector3(Random::InsideUnitCircle() * Vector2(12, 6));
+        SpawnerManager::Spawn(Resources::Load<GameObject>(std::string("Prefabs/Creatures/PF_") + kind), nullptr, place,
+                              kIdentity);
+    }
+}
+
+/// The shark rests in open water, neither hungry nor hurt, with nothing alive round it.
+void ClearTheSea() {
+    for (const auto& spawner : FindComponents<Spawner>()) Destroy(spawner->GetGameObject());
+    for (const auto& spawned : FindComponents<SpawnedObject>()) Destroy(spawned->GetGameObject());
+    Tarvo::Player& shark = *GameLogic::player();
+    shark.m_healthDrainPerSecond = 0;
+    shark.m_incomingDamageScale = 0;
+    shark.SetSharkCanMove(false);
+    shark.GetTransform()->SetPosition(kOpenWater);
+    GameLogic::gameCamera()->Snap();
+    tool::RunFrames(kWarmUpFrames);
+}
+
+void BringBabies() {
+    const Handle<GameObject> baby = Resources::Load<GameObject>("Prefabs/Accessories/PF_BabyReef");
+    for (int i = 0; i < kBabies; ++i) {
+        SpawnerManager::Spawn(baby, nullptr, kOpenWater + Vector3(Random::Range(-4.0f, 4.0f), 2, 0), kIdentity);
+    }
+}
+
+int BoltsStriking() {
+    const auto controllers = FindComponents<LightningController>();
+    return static_cast<int>(std::ranges::count_if(controllers, [](const auto& bolt) { return bolt->IsPlaying; }));
+}
+
+void StartPowers() {
+    Tarvo::Player& shark = *GameLogic::player();
+    const Handle<GameObject> rain = GameObject::Create("LightningRain");
+    rain->GetTransform()->SetPosition(kOpenWater);
+    const auto ability = rain->AddComponent<LightningRainAbility>();
+    ability->m_lightningPrefab = Resources::Load<LightningController>("Effects/Lightning/Bolt");
+    ability->m_duration = kInfinity;
+    tool::RunFrames(1);
+    ability->OnActivateAbility();
+
+    const Handle<GameObject> breath = GameObject::Create("Breath", shark.GetTransform());
+    breath->SetActive(false);  // wakes once it has its sound
+    const auto flame = breath->AddComponent<Tarvo::FlamethrowerAbility>();
+    flame->m_flamingSfx = breath->AddComponent<AudioSource>();
+    breath->SetActive(true);
+    tool::RunFrames(1);
+    flame->SetAbility(true);
+}
+
+double SimulatedMilliseconds() {
+    const auto start = std::chrono::steady_clock::now();
+    RunFrame();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+// Five baby sharks along, the lightning rain and a breath among 60 creatures, made up for as they die.
+BENCH("powers") {
+    tool::StartRun();
+    ClearTheSea();
+    KeepTheSeaFull();
+    BringBabies();
+    tool::RunFrames(kWarmUpFrames);
+    StartPowers();
+
+    std::vector<double> frames;
+    double creatures = 0;
+    double bolts = 0;
+    for (int frame = 0; frame < kMeasuredFrames; ++frame) {
+        KeepTheSeaFull();
+        creatures += static_cast<double>(std::ranges::count_if(FindComponents<Edible>(), IsPrey));
+        frames.push_back(SimulatedMilliseconds());
+        bolts += BoltsStriking();
+    }
+    bench.Report("live creatures", creatures / kMeasuredFrames, "");
+    bench.Report("bolts striking", bolts / kMeasuredFrames, "");
+    bench.Report("babies", static_cast<double>(FindComponents<BabyShark>().size()), "");
+    bench.Report("sim_ms_p50", Percentile(frames, 50), "ms");
+    bench.Report("sim_ms_p99", Percentile(frames, 99), "ms");
+}
