@@ -87,6 +87,7 @@ TEST_F(AnyWindow, ShowsTheEquipmentWholeAndReadable) {
 TEST_F(AnyWindow, ShowsTheRunItsPauseAndItsResultsWholeAndReadable) {
     game.StartRun();
     RunSeconds(2);
+    GameLogic::SetPlayerScore(1'284'500);  // as wide as a score gets in a long run
     Photograph("shape-run");
     ExpectWholeAndReadable("the run");
     UiInput::Press(Key::Escape);

@@ -4,9 +4,11 @@
 
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/draw/CanvasContents.h"
+#include "ui/hud/TextPreset.h"
 
 using namespace engine;
 
@@ -16,6 +18,14 @@ namespace {
 constexpr float kUnseenAlpha = 0.05f;
 constexpr float kSlack = 1;          // pixels, for rounding
 constexpr float kSizeSlack = 0.05f;  // pixels
+constexpr float kOverlapSlack = 3;   // pixels that two texts may share, for their outlines
+constexpr float kOpaqueAlpha = 0.95f;
+
+/// A text or an opaque picture as drawn, in the order of drawing.
+struct Drawn {
+    const Graphic* graphic = nullptr;
+    std::vector<Rect> boxes;  // on the screen: each character of a text, or the whole picture
+};
 
 /// Where a canvas shows its own space on the screen.
 class CanvasView {
@@ -82,14 +92,15 @@ std::optional<Rect> Unmasked(const CanvasView& view, const CanvasContents::Item&
     return shown;
 }
 
-void CheckLabel(const CanvasView& view, const CanvasContents::Item& item, const Label& label,
-                std::vector<std::string>& faults) {
+Drawn CheckLabel(const CanvasView& view, const CanvasContents::Item& item, const Label& label,
+                 std::vector<std::string>& faults) {
     const TextLayout& layout = label.Shaped();
     const Matrix4 toCanvas = view.Contents().WorldToCanvas() * label.GetTransform()->LocalToWorld();
     const float pixelsPerUnit = view.PixelsPerUnit(*label.GetTransform());
     const Rect screen(kZero2, Screen::Size());
     float smallest = kInfinity;
     std::optional<Rect> outside;
+    Drawn drawn{&label, {}};
     for (size_t index = 0; index < layout.characters.size(); ++index) {
         const PlacedCharacter& character = layout.characters[index];
         if (!character.glyph.face || character.code <= U' ') continue;
@@ -97,12 +108,58 @@ void CheckLabel(const CanvasView& view, const CanvasContents::Item& item, const 
             Unmasked(view, item, CanvasContents::BoxAround(layout.CharacterBox(static_cast<int>(index)), toCanvas));
         if (!shown) continue;
         smallest = std::min(smallest, character.size * pixelsPerUnit);
-        if (const Rect box = view.OnScreen(*shown); !Inside(box, screen) && !outside) outside = box;
+        const Rect box = view.OnScreen(*shown);
+        if (!Inside(box, screen) && !outside) outside = box;
+        drawn.boxes.push_back(box);
     }
     if (smallest < kSmallestTextPixels - kSizeSlack) {
         faults.push_back(fmt::format("{} is {:.1f} pixels high", Describe(label), smallest));
     }
     if (outside) faults.push_back(fmt::format("{} reaches {}, off the screen", Describe(label), DescribeBox(*outside)));
+    return drawn;
+}
+
+/// Whether an opaque picture drawn between two texts hides all that they share.
+bool Hidden(const std::vector<Drawn>& between, const Rect& shared) {
+    return std::ranges::any_of(between, [&](const Drawn& drawn) {
+        if (dynamic_cast<const Label*>(drawn.graphic) || drawn.boxes.empty()) return false;
+        const Rect& cover = drawn.boxes.front();
+        return cover.x <= shared.x && cover.y <= shared.y && cover.XMax() >= shared.XMax() &&
+               cover.YMax() >= shared.YMax();
+    });
+}
+
+/// Points and names that float through the world pass over everything by design.
+bool Floats(const Graphic& graphic) {
+    const Handle<TextPreset> preset = graphic.GetComponent<TextPreset>();
+    return preset && (preset->m_velocity != Vector3(0) || preset->m_target);
+}
+
+/// Texts that are drawn over each other, where nothing opaque comes between them.
+void CheckOverlaps(const std::vector<Drawn>& drawn, std::vector<std::string>& faults) {
+    for (auto first = drawn.begin(); first != drawn.end(); ++first) {
+        if (!dynamic_cast<const Label*>(first->graphic) || Floats(*first->graphic)) continue;
+        for (auto second = first + 1; second != drawn.end(); ++second) {
+            if (!dynamic_cast<const Label*>(second->graphic) || Floats(*second->graphic)) continue;
+            const auto shares = [&](const Rect& one) {
+                return std::ranges::any_of(second->boxes, [&](const Rect& other) {
+                    const Rect shared = one.Intersection(other);
+                    return shared.width > kOverlapSlack && shared.height > kOverlapSlack &&
+                           !Hidden({first + 1, second}, shared);
+                });
+            };
+            if (std::ranges::any_of(first->boxes, shares)) {
+                faults.push_back(Describe(*second->graphic) + " is drawn over " + Describe(*first->graphic));
+            }
+        }
+    }
+}
+
+Drawn OpaqueBox(const CanvasView& view, const CanvasContents::Item& item, const Graphic& graphic) {
+    const Matrix4 toCanvas = view.Contents().WorldToCanvas() * graphic.GetTransform()->LocalToWorld();
+    const std::optional<Rect> shown =
+        Unmasked(view, item, CanvasContents::BoxAround(graphic.GetRectTransform()->LocalRect(), toCanvas));
+    return {&graphic, {shown ? view.OnScreen(*shown) : Rect()}};
 }
 
 void CheckControl(const CanvasView& view, const CanvasContents::Item& item, const Graphic& graphic,
@@ -126,13 +183,20 @@ std::vector<std::string> Faults() {
     for (const Handle<Canvas>& canvas : FindComponents<Canvas>()) {
         if (!IsDrawn(*canvas)) continue;
         const CanvasView view(*canvas);
+        std::vector<Drawn> drawn;
         for (const CanvasContents::Item& item : view.Contents().Items()) {
             if (!item.graphic || !item.graphic->IsActiveAndEnabled()) continue;
             const Graphic& graphic = *item.graphic;
-            if (item.alpha * graphic.GetColor().a * graphic.Tint().a < kUnseenAlpha) continue;
-            if (const auto* label = dynamic_cast<const Label*>(&graphic)) CheckLabel(view, item, *label, faults);
+            const float alpha = item.alpha * graphic.GetColor().a * graphic.Tint().a;
+            if (alpha < kUnseenAlpha) continue;
+            if (const auto* label = dynamic_cast<const Label*>(&graphic)) {
+                drawn.push_back(CheckLabel(view, item, *label, faults));
+            } else if (alpha >= kOpaqueAlpha && dynamic_cast<const Image*>(&graphic)) {
+                drawn.push_back(OpaqueBox(view, item, graphic));
+            }
             CheckControl(view, item, graphic, faults);
         }
+        CheckOverlaps(drawn, faults);
     }
     return faults;
 }

@@ -8,8 +8,9 @@ namespace ScreenFit {
 
 inline constexpr float kSmallestTextPixels = 14;
 
-/// One line for each text drawn smaller than `kSmallestTextPixels` high, and for each text or control that reaches
-/// past the edges of the screen. Texts and controls that a mask hides entirely, or that are transparent, are not seen.
+/// One line for each text drawn smaller than `kSmallestTextPixels` high, for each text or control that reaches past the
+/// edges of the screen, and for each text drawn over another with nothing opaque between them. Texts and controls
+/// that a mask hides entirely, or that are transparent, are not seen.
 std::vector<std::string> Faults();
 
 }  // namespace ScreenFit
