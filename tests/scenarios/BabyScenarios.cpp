@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
+#include "frontend/equip/MenuEdit_ItemView.h"
+#include "frontend/equip/UIMenu_Main_SharkEquip.h"
+#include "run/state/GameLogic.h"
+#include "sharks/companions/BabyShark.h"
+#include "shop/catalog/ShopItem.h"
+#include "shop/inventory/InventoryManager.h"
+#include "support/Game.h"
+#include "support/Testing.h"
+
+namespace {
+
+constexpr int kSettleFrames = 45;
+
+InventoryManager& Owned() { return *Rozu::_Instance->_InventoryManager; }
+Handle<UIMenu_Main_SharkEquip> Panel() { return FindComponent<UIMenu_Main_SharkEquip>(Inactive::Include); }
+
+void Tap(const Handle<GameObject>& target) {
+    UiInput::Tap(target);
+    RunFrames(kSettleFrames);
+}
+
+void Tap(std::string_view target) {
+    UiInput::Tap(target);
+    RunFrames(kSettleFrames);
+}
+
+Handle<GameObject> OnCard(std::string_view item, std::string_view button) {
+    for (const auto& card : Panel()->m_poolItemView) {
+        if (card->m_shopItem->id == item) return card->GetTransform()->FindDescendant(button)->GetGameObject();
+    }
+    ADD_FAILURE() << "no card shows " << item;
+    return nullptr;
+}
+
+TEST(BabyScenario, ABabyBoughtInItsTabAndASquadWithTheSignalSwimAlongAfterARestart) {
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        SharkStats::OfRoot()->SetCurrency(10000, ECurrencyType::Coins);
+        RunFrames(kSettleFrames);
+        Tap("BtnEquip");
+        Tap("TabBabies");
+        game.Screenshot("babies-tab");
+        Tap(OnCard("Baby Reef", "BtnBuy"));
+        Tap("BtnBuyItem");
+        RunFrames(2 * kSettleFrames);
+        UiInput::TapAt({100, 400});
+        RunFrames(kSettleFrames);
+        EXPECT_EQ(Owned().GetItemQuantity("Baby Reef"), 1);
+        EXPECT_TRUE(Owned().IsEnabled("Baby Reef"));
+        Owned().AddItemToInventory("Shark Signal Upgrade1", 1, false);
+        for (const char* squad : {"Squad Reef", "Squad Tiger"})
+            Owned().AddItemToInventory(squad, 1, true, SharkType::reef);
+        EXPECT_EQ(Owned().GetNumSecondaryBabiesEquipped(SharkType::reef), 2);
+        Rozu::SaveGame();
+        RunFrames(kSettleFrames);
+    });
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        game.StartRun();
+        RunSeconds(2);
+        ASSERT_EQ(GameLogic::babySharks().size(), 3u);
+        for (const auto& baby : GameLogic::babySharks()) EXPECT_NE(baby->state(), BabyShark::State::none);
+        game.Screenshot("babies-run");
+    });
+}
+
+}  // namespace
