@@ -116,7 +116,7 @@ TEST_F(OceanScenario, InTheShallowsAShoalIsNeverMoreThanAScreenAway) {
         const Vector3 place = spawner->GetTransform()->Position();
         if (spawner->m_maxSpawn > 2 && place.z == 0) shoals.push_back(place);
     }
-    const auto ground = GameObject::Find("Terrain/Ground")->GetComponent<Terrain>();
+    const auto ground = GameObject::Find("Terrain/level_01_collision")->GetComponent<Terrain>();
     for (Vector3 place{-870, 0, 0}; place.x < 1290; place.x += 5) {
         for (place.y = -5; place.y > -30; place.y -= 5) {
             if (ground->Depth(place) > -1) continue;

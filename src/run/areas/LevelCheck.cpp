@@ -40,7 +40,10 @@ public:
     std::vector<std::string> Run() {
         for (const auto& spawner : All<Spawner>()) CheckInOpen("the spawner " + spawner->Name(), PlaceOf(*spawner));
         for (const auto& start : All<PlayerSpawnPoint>()) CheckArrival("the start", PlaceOf(*start));
-        for (const Ref<Way>& way : m_ways) CheckArrival(Concat("the arrival in ", way->area), way->targetPos);
+        for (const Ref<Way>& way : m_ways) {
+            // Hyperspace has no ground: the devada's portal brings the shark there and takes it back.
+            if (way->area != Area::Hyperspace) CheckArrival(Concat("the arrival in ", way->area), way->targetPos);
+        }
         for (const auto& door : All<Portal>()) CheckDoor(*door);
         for (const auto& whirl : All<AreaTransitionPortal>()) CheckWhirl(*whirl);
         return std::move(m_problems);

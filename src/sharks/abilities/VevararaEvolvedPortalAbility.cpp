@@ -37,15 +37,28 @@ const PropertyId kCutOut("CUT_OUT");
 using Anim = AnimControl::AnimID;
 using AnimState = AnimControl::State;
 
+/// The areas beyond the main sea are switched off while the shark is elsewhere, so the group is sought among
+/// switched-off objects too.
+Handle<GameObject> FindGroup(std::string_view path) {
+    const size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (const Handle<Transform>& start : FindComponents<Transform>(Inactive::Include)) {
+        if (start->Name() != first) continue;
+        const Handle<Transform> end = slash == std::string_view::npos ? start : start->Find(path.substr(slash + 1));
+        if (end) return end->GetGameObject();
+    }
+    return nullptr;
+}
+
 std::vector<Handle<PortalDevada>> ExitsUnder(const std::string& path) {
-    const Handle<GameObject> group = GameObject::Find(path);
+    const Handle<GameObject> group = FindGroup(path);
     if (!group) {
         Debug::LogError("Portals parent " + path + " could not be found");
         return {};
     }
     std::vector<Handle<PortalDevada>> exits;
-    for (const Handle<PortalDevada>& exit : group->GetComponentsInChildren<PortalDevada>()) {
-        if (exit->GetGameObject() != group) exits.push_back(exit);
+    for (const Handle<PortalDevada>& exit : group->GetComponentsInChildren<PortalDevada>(Inactive::Include)) {
+        if (exit->GetGameObject() != group && exit->GetGameObject()->ActiveSelf()) exits.push_back(exit);
     }
     return exits;
 }

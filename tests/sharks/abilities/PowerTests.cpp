@@ -111,9 +111,8 @@ TEST(VevararaJumps, WithFewerExitsThanJumpsEachIsUsedAgain) {
 TEST(VevararaJumps, WithoutExitsItComesBackWhereItWasAndSaysSo) {
     OpenWater sea;
     const Vector3 start = Shark().position();
+    // The run of any other shark drops the main sea's exits.
     ExpectError("Portals parent DevadAxitPortals could not be found");
-    ExpectError("Portals parent Titanic_Map/TitanicPortalsDevada could not be found");
-    ExpectError("Portals parent VolcanoIsland/VolcanoPortalsDevada could not be found");
     const auto jumps = Wear<VevararaEvolvedPortalAbility>(
         std::string("VevararaEvolvedPortalAbility: {m_vevararaPortal: ., m_cutPoint: Cut, m_renderer: Skin}\n") +
         kPortal + "  Cut: {position: [3, 0, 0]}\n  Skin: {MeshRenderer: {}}\n");
