@@ -1,13 +1,18 @@
 #include <fmt/format.h>
 
 #include "app/boot/App.h"
+#include "creatures/ai/AI.h"
 #include "creatures/ai/AnimControl.h"
+#include "creatures/hazards/AIHommingProyectile.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
 #include "run/abilities/AtomicBreathAbility.h"
 #include "run/abilities/FlamethrowerAbility.h"
 #include "run/abilities/FreezeAbility.h"
+#include "run/abilities/GhostSharkAbility.h"
+#include "run/abilities/LandingStunAbility.h"
 #include "run/abilities/ShockAbility.h"
+#include "run/abilities/SonicScreamAbility.h"
 #include "run/eating/Edible.h"
 #include "support/OpenWater.h"
 
@@ -29,7 +34,7 @@ Handle<Edible> Bait(Vector3 place) {
         .Get<Edible>();
 }
 
-/// A wall of rock across the play plane.
+/// A wall of rock across the play plane, one unit thick.
 void Wall(Vector3 place) { Put(place, "BoxCollider: {size: [1, 20, 4]}"); }
 
 /// `yaml` describes an object that the shark carries at its mouth, facing where it faces.
@@ -137,6 +142,77 @@ TEST(BlowholeJet, StartsOnlyOnANearlyFullBoost) {
     Shark().SetBoostPower(0);
     EXPECT_FALSE(jet->SetAbility(true)) << "already on";
     EXPECT_TRUE(jet->IsFiring);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LandingStun, AHighJumpStunsWhatIsNearWhereTheSharkFallsBackIn) {
+    OpenWater sea;
+    const auto landing = Wear<Tarvo::LandingStunAbility>("AudioSource: {}\nLandingStunAbility: {}");
+    const auto nearby = sea.Add<Edible>("Cod", {0, 6, 0});
+    RunFrames(1);
+    const auto leap = [&](float peak) {
+        Shark().GetTransform()->SetPosition({OpenWater::kHome.x, peak, 0});
+        RunFrames(1);
+        Shark().GetTransform()->SetPosition({OpenWater::kHome.x, -2, 0});
+        RunFrames(1);
+    };
+    nearby->GetTransform()->SetPosition({OpenWater::kHome.x + 3, -4, 0});
+    leap(15);
+    EXPECT_FALSE(nearby->IsHitStunned()) << "too low a jump";
+    leap(25);
+    EXPECT_TRUE(nearby->IsHitStunned());
+    EXPECT_FALSE(landing->m_minHeightReached) << "a landing disarms it";
+}
+
+TEST(SonicScream, WaitsForAFullMeterAndStunsWhatIsAheadInTheConeOnly) {
+    OpenWater sea;
+    Content::Provide("resources/Tests/Cone.yaml", "children: {SizePoint: {position: [8, 0, 0]}}");
+    const auto scream = Wear<Tarvo::SonicScreamAbility>(
+        "AudioSource: {}\nAudioSource#2: {}\nSonicScreamAbility: {m_audioSources: [., .], m_effectPrefab: "
+        "\"res:Tests/Cone\"}");
+    const auto ahead = sea.Add<Edible>("Cod", {4, 0, 0});
+    const auto aside = sea.Add<Edible>("Cod", {3, 3.6f, 0});  // 50 degrees off the axis
+    RunFrames(1);
+    scream->OnActivateAbility();
+    EXPECT_FALSE(scream->IsAbilityActive()) << "this shark's HUD has no ability to fire";
+
+    scream->IsInUse = true;  // as a fired scream
+    scream->m_currentTime = scream->m_sonicScreamTime;
+    RunFrames(2);
+    EXPECT_EQ(ahead->m_ai->state(), AI::State::medusaStunned);
+    EXPECT_NE(aside->m_ai->state(), AI::State::medusaStunned);
+    RunSeconds(2.1);
+    EXPECT_FALSE(scream->IsAbilityActive()) << "a scream lasts two seconds";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GhostVolley, ReleasesOneGhostEveryHalfSecondAndEmptiesTheMeter) {
+    OpenWater sea;
+    Content::Provide(
+        "resources/Tests/Ghost.yaml",
+        "layer: HitAllEdibles\nRigidBody: {useGravity: false}\nSphereCollider: {radius: 0.4, isTrigger: true}\n"
+        "AIHommingProyectile: {m_reaction: killOnTouch}");
+    const auto volley = Wear<Tarvo::GhostSharkAbility>(
+        "AudioSource: {}\nGhostSharkAbility: {m_GhostSharkProjectile: \"res:Tests/Ghost\", m_GhostSharkReadyPS: Ready,"
+        " m_GhostSharkActivatePS: Fire, m_ProjectileCount: 3, m_LifeSpan: 5}\n"
+        "children: {Ready: {ParticleSystem: {}}, Fire: {ParticleSystem: {}}}");
+    const auto ghosts = [] { return FindComponents<AIHommingProyectile>().size(); };
+    volley->OnActivateAbility();
+    EXPECT_FALSE(volley->IsAbilityActive()) << "the HUD does not wait for the volley";
+    RunFrames(1);
+    EXPECT_EQ(ghosts(), 1);
+    RunSeconds(0.55);
+    EXPECT_EQ(ghosts(), 2);
+    RunSeconds(0.5);
+    EXPECT_EQ(ghosts(), 3);
+    RunSeconds(0.6);
+    EXPECT_EQ(ghosts(), 3) << "a volley is three";
 }
 
 }  // namespace
