@@ -2,6 +2,7 @@
 
 #include "app/boot/App.h"
 #include "app/catalog/SharkStats.h"
+#include "creatures/ai/AnimControl.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/resources/Content.h"
@@ -229,6 +230,26 @@ TEST(HeartBeat, HoldsTheSharkWhileItChargesAndBlastsWhatIsNear) {
     EXPECT_EQ(prey ? prey->CauseOfDeath : DeathCause::HeartBeat, DeathCause::HeartBeat);
     EXPECT_TRUE(RunUntil([&] { return !beat->IsAbilityActive(); }, 3));
     EXPECT_TRUE(Shark().SharkCanMove());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HeartBeat, ABlastThatEndsAfterTheDeathLeavesTheDyingClip) {
+    OpenWater sea;
+    const auto beat = Wear<HeartBeatAbility>(
+        "AudioSource: {}\nAudioSource#2: {}\n"
+        "HeartBeatAbility: {m_explosionPrefab: \"res:Prefabs/Hazards/Blast\", m_explosionParticle: Burst,"
+        " m_chargeParticle: Charge}\nchildren: {Burst: {ParticleSystem: {playOnAwake: false}},"
+        " Charge: {ParticleSystem: {playOnAwake: false}}}");
+    RunFrames(1);
+    beat->OnActivateAbility();
+    Shark().SetHealthPower(0);
+    ASSERT_TRUE(RunUntil([] { return Shark().isDead(); }));
+    ASSERT_TRUE(RunUntil([&] { return !beat->IsAbilityActive(); }, 5));
+    EXPECT_EQ(Shark().animControl()->state(), AnimControl::State::die);
+    EXPECT_TRUE(RunUntil([] { return Shark().deathState() == Tarvo::Player::DeathState::waiting; }, 6));
 }
 
 }  // namespace
