@@ -69,6 +69,8 @@ TEST_F(WornGadget, JetsFireOnlyAboveTheWaterWhileBoostingForward) {
     ASSERT_TRUE(RunUntil([&] { return pack->jetsEnabled(); }, 0.2));
     RunFrames(2);
     EXPECT_TRUE(JetsFire(*pack));
+    RunFrames(10);
+    game.Screenshot("jets");
     EXPECT_TRUE(pack->GetComponents<AudioSource>().at(1)->IsPlaying());
 
     InjectInput::KeyUp(Key::W);
@@ -125,9 +127,11 @@ TEST_F(WornGadget, AVortexChargesFlashesAndSucksForFiveSecondsFromAFreshBoost) {
     EXPECT_TRUE(vortex->activated());
     EXPECT_TRUE(Shark().isVortexSuctionActive());
     EXPECT_TRUE(RunUntil([&] { return !fish || fish->IsVortexStunned() || fish->isDying(); }, 1));
+    RunSeconds(0.5);
+    game.Screenshot("vortex");
     EXPECT_FALSE(aside && aside->IsVortexStunned());  // far off the funnel's axis
     InjectInput::KeyUp(Key::LeftShift);
-    RunSeconds(4.8);
+    RunSeconds(4.3);
     EXPECT_TRUE(vortex->activated());
     RunSeconds(0.3);
     EXPECT_FALSE(vortex->activated());
