@@ -2,6 +2,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "sharks/companions/Brother.h"
 #include "support/RunningGame.h"
+#include "support/Trees.h"
 
 namespace {
 
@@ -40,6 +41,25 @@ TEST_F(CookieCutter, ItsBrothersFollowTheTweenedPointsWhileItBoostsAndWanderOthe
     InjectInput::KeyUp(Key::D);
     EXPECT_TRUE(RunUntil([] { return Brothers()[0]->state() != State::chasePlayer; }, 1));
     EXPECT_FALSE(tween->IsPlaying());
+}
+
+TEST_F(CookieCutter, TheWhirlShowsWhileItBoostsUnderWaterOnly) {
+    const Tree whirl("{BrothersWhirlAbility: {m_visualEffects: [Whirl]}, children: {Whirl: {active: false}}}");
+    whirl.root->GetTransform()->SetParent(Shark().GetTransform(), false);
+    const auto ability = whirl.Get<BrothersWhirlAbility>();
+    const auto effect = whirl.root->GetTransform()->FindDescendant("Whirl")->GetGameObject();
+    RunFrames(2);
+    EXPECT_FALSE(ability->IsAbilityActive());
+    InjectInput::KeyDown(Key::LeftShift);
+    ASSERT_TRUE(RunUntil([&] { return ability->IsAbilityActive(); }, 0.5));
+    EXPECT_TRUE(effect->ActiveSelf());
+    EXPECT_FALSE(ability->SetAbility(true));
+
+    PutSharkAt(Shark().position() + Vector3(0, GameLogic::WaterHeight - Shark().position().y + 2, 0));
+    RunFrames(2);
+    EXPECT_FALSE(ability->IsAbilityActive());
+    EXPECT_FALSE(effect->ActiveSelf());
+    InjectInput::KeyUp(Key::LeftShift);
 }
 
 }  // namespace
