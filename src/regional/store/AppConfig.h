@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/BuildInfo.h"
 #include "sharks/SharkType.h"
 
 /// The regional edition's build configuration, and the one place to ask for the server's activity switches.
@@ -44,7 +45,7 @@ public:
     bool piratePackageSwitch() const;
 
     bool showAndroidRechargeLog = false;
-    std::string bundleVersion = "9.13.10";
+    std::string bundleVersion = engine::BuildInfo::Version();  // "9.13.10", from the build, as --version says
     bool anniversaryActivityOpen = true;
     bool savingTheOceanOpen = false;
     SharkType unlockModeSharkType = SharkType::hammerhead;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/platform/Bridge.h"
+#include "engine/platform/BuildInfo.h"
 #include "foundation/build/BuildPlatform.h"
 #include "services/native/MorvaneVantorDispatcherExtensions.h"
 #include "services/native/TarvoNativeBinding.h"
@@ -28,6 +29,7 @@ TEST(TarvoNative, GivesTheVersionAndMemoryOnEveryPlatform) {
     for (const auto target : {Standalone, Ios, Android}) {
         Tarvo::BuildPlatform::selected.target = target;
         EXPECT_EQ(TarvoNativeBinding::GetBundleVersion(), "9.13.10");
+        EXPECT_EQ(TarvoNativeBinding::GetBundleVersion(), engine::BuildInfo::Version()) << "what --version prints";
         EXPECT_EQ(TarvoNativeBinding::GetMemoryUsage(), 0);
     }
 }
