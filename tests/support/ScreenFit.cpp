@@ -21,10 +21,14 @@ constexpr float kSizeSlack = 0.05f;  // pixels
 constexpr float kOverlapSlack = 3;   // pixels that two texts may share, for their outlines
 constexpr float kOpaqueAlpha = 0.95f;
 
-/// A text or an opaque picture as drawn, in the order of drawing.
+/// A text, a control or an opaque picture as drawn, in the order of drawing.
 struct Drawn {
+    enum Kind { kText, kControl, kPicture };
+
     const Graphic* graphic = nullptr;
-    std::vector<Rect> boxes;  // on the screen: each character of a text, or the whole picture
+    Kind kind = kText;
+    std::vector<Rect> boxes;  // on the screen: each character of a text, or the whole rectangle
+    bool opaque = false;
 };
 
 /// Where a canvas shows its own space on the screen.
@@ -100,7 +104,7 @@ Drawn CheckLabel(const CanvasView& view, const CanvasContents::Item& item, const
     const Rect screen(kZero2, Screen::Size());
     float smallest = kInfinity;
     std::optional<Rect> outside;
-    Drawn drawn{&label, {}};
+    Drawn drawn{&label, Drawn::kText, {}, false};
     for (size_t index = 0; index < layout.characters.size(); ++index) {
         const PlacedCharacter& character = layout.characters[index];
         if (!character.glyph.face || character.code <= U' ') continue;
@@ -119,33 +123,51 @@ Drawn CheckLabel(const CanvasView& view, const CanvasContents::Item& item, const
     return drawn;
 }
 
-/// Whether an opaque picture drawn between two texts hides all that they share.
-bool Hidden(const std::vector<Drawn>& between, const Rect& shared) {
+/// Whether an opaque picture drawn between two things, and belonging to neither, hides all that they share.
+bool Hidden(const std::vector<Drawn>& between, const Drawn& first, const Drawn& second, const Rect& shared) {
     return std::ranges::any_of(between, [&](const Drawn& drawn) {
-        if (dynamic_cast<const Label*>(drawn.graphic) || drawn.boxes.empty()) return false;
-        const Rect& cover = drawn.boxes.front();
-        return cover.x <= shared.x && cover.y <= shared.y && cover.XMax() >= shared.XMax() &&
-               cover.YMax() >= shared.YMax();
+        if (!drawn.opaque || drawn.boxes.empty()) return false;
+        const Handle<Transform> cover = drawn.graphic->GetTransform();
+        if (cover->IsChildOf(first.graphic->GetTransform()) || cover->IsChildOf(second.graphic->GetTransform())) {
+            return false;
+        }
+        const Rect& box = drawn.boxes.front();
+        return box.x <= shared.x && box.y <= shared.y && box.XMax() >= shared.XMax() && box.YMax() >= shared.YMax();
     });
 }
 
-/// Points and names that float through the world pass over everything by design.
-bool Floats(const Graphic& graphic) {
-    const Handle<TextPreset> preset = graphic.GetComponent<TextPreset>();
-    return preset && (preset->m_velocity != Vector3(0) || preset->m_target);
+/// Points and names that float through the world pass over everything by design, and a caption or a badge belongs on
+/// its control.
+bool MayOverlap(const Drawn& one, const Drawn& other) {
+    const auto floats = [](const Drawn& drawn) {
+        const Handle<TextPreset> preset = drawn.graphic->GetComponent<TextPreset>();
+        return preset && (preset->m_velocity != Vector3(0) || preset->m_target);
+    };
+    if (one.kind == Drawn::kPicture || other.kind == Drawn::kPicture || floats(one) || floats(other)) return true;
+    const Handle<Transform> first = one.graphic->GetTransform(), second = other.graphic->GetTransform();
+    return first->IsChildOf(second) || second->IsChildOf(first);
 }
 
-/// Texts that are drawn over each other, where nothing opaque comes between them.
+/// Whether something lies wholly on a control drawn before it, as a card's name and buttons lie on the card.
+bool LiesOn(const Drawn& above, const Drawn& below) {
+    if (below.kind != Drawn::kControl) return false;
+    const Rect& base = below.boxes.front();
+    return std::ranges::all_of(above.boxes, [&](const Rect& box) {
+        return box.x >= base.x - kSlack && box.y >= base.y - kSlack && box.XMax() <= base.XMax() + kSlack &&
+               box.YMax() <= base.YMax() + kSlack;
+    });
+}
+
+/// Texts and controls that are drawn over each other, where nothing opaque comes between them.
 void CheckOverlaps(const std::vector<Drawn>& drawn, std::vector<std::string>& faults) {
     for (auto first = drawn.begin(); first != drawn.end(); ++first) {
-        if (!dynamic_cast<const Label*>(first->graphic) || Floats(*first->graphic)) continue;
         for (auto second = first + 1; second != drawn.end(); ++second) {
-            if (!dynamic_cast<const Label*>(second->graphic) || Floats(*second->graphic)) continue;
+            if (MayOverlap(*first, *second) || LiesOn(*second, *first)) continue;
             const auto shares = [&](const Rect& one) {
                 return std::ranges::any_of(second->boxes, [&](const Rect& other) {
                     const Rect shared = one.Intersection(other);
                     return shared.width > kOverlapSlack && shared.height > kOverlapSlack &&
-                           !Hidden({first + 1, second}, shared);
+                           !Hidden({first + 1, second}, *first, *second, shared);
                 });
             };
             if (std::ranges::any_of(first->boxes, shares)) {
@@ -155,24 +177,30 @@ void CheckOverlaps(const std::vector<Drawn>& drawn, std::vector<std::string>& fa
     }
 }
 
-Drawn OpaqueBox(const CanvasView& view, const CanvasContents::Item& item, const Graphic& graphic) {
+std::optional<Rect> ScreenBoxOf(const CanvasView& view, const CanvasContents::Item& item, const Graphic& graphic) {
     const Matrix4 toCanvas = view.Contents().WorldToCanvas() * graphic.GetTransform()->LocalToWorld();
     const std::optional<Rect> shown =
         Unmasked(view, item, CanvasContents::BoxAround(graphic.GetRectTransform()->LocalRect(), toCanvas));
-    return {&graphic, {shown ? view.OnScreen(*shown) : Rect()}};
+    if (!shown) return std::nullopt;
+    return view.OnScreen(*shown);
 }
 
-void CheckControl(const CanvasView& view, const CanvasContents::Item& item, const Graphic& graphic,
-                  std::vector<std::string>& faults) {
+bool CoversMostOfTheScreen(const Rect& box) {
+    const Rect shown = box.Intersection(Rect(kZero2, Screen::Size()));
+    return shown.width * shown.height > Screen::Width() * Screen::Height() / 4.0f;
+}
+
+/// An interactable control, as drawn.
+std::optional<Drawn> CheckControl(const CanvasView& view, const CanvasContents::Item& item, const Graphic& graphic,
+                                  std::vector<std::string>& faults) {
     const Handle<Selectable> control = graphic.GetComponent<Selectable>();
-    if (!control || !control->IsInteractable()) return;
-    const Matrix4 toCanvas = view.Contents().WorldToCanvas() * graphic.GetTransform()->LocalToWorld();
-    const std::optional<Rect> shown =
-        Unmasked(view, item, CanvasContents::BoxAround(graphic.GetRectTransform()->LocalRect(), toCanvas));
-    if (!shown) return;
-    if (const Rect box = view.OnScreen(*shown); !Inside(box, Rect(kZero2, Screen::Size()))) {
-        faults.push_back(fmt::format("{} reaches {}, off the screen", Describe(graphic), DescribeBox(box)));
+    if (!control || !control->IsInteractable()) return std::nullopt;
+    const std::optional<Rect> box = ScreenBoxOf(view, item, graphic);
+    if (!box) return std::nullopt;
+    if (!Inside(*box, Rect(kZero2, Screen::Size()))) {
+        faults.push_back(fmt::format("{} reaches {}, off the screen", Describe(graphic), DescribeBox(*box)));
     }
+    return Drawn{&graphic, Drawn::kControl, {*box}, false};
 }
 
 }  // namespace
@@ -191,10 +219,21 @@ std::vector<std::string> Faults() {
             if (alpha < kUnseenAlpha) continue;
             if (const auto* label = dynamic_cast<const Label*>(&graphic)) {
                 drawn.push_back(CheckLabel(view, item, *label, faults));
-            } else if (alpha >= kOpaqueAlpha && dynamic_cast<const Image*>(&graphic)) {
-                drawn.push_back(OpaqueBox(view, item, graphic));
+                continue;
             }
-            CheckControl(view, item, graphic, faults);
+            const bool picture = dynamic_cast<const Image*>(&graphic) != nullptr;
+            std::optional<Drawn> control = CheckControl(view, item, graphic, faults);
+            if (!control && picture) {
+                if (const std::optional<Rect> box = ScreenBoxOf(view, item, graphic)) {
+                    control = Drawn{&graphic, Drawn::kPicture, {*box}, false};
+                }
+            }
+            if (!control) continue;
+            control->opaque = picture && alpha >= kOpaqueAlpha;
+            if (control->kind == Drawn::kControl && CoversMostOfTheScreen(control->boxes.front())) {
+                control->kind = Drawn::kPicture;  // a backdrop that takes taps, which everything lies over
+            }
+            drawn.push_back(*control);
         }
         CheckOverlaps(drawn, faults);
     }

@@ -30,8 +30,8 @@ int MaskOf(const std::vector<std::string>& layerNames) {
 
 /// The width and height that a camera sees at a distance.
 Vector2 ViewSizeAt(const Camera& camera, float distance) {
-    const float halfHeight =
-        camera.orthographic ? camera.orthographicSize : distance * std::tan(camera.fieldOfView / 2 * kDegToRad);
+    const float halfHeight = camera.orthographic ? camera.ShownOrthographicSize()
+                                                 : distance * std::tan(camera.ShownFieldOfView() / 2 * kDegToRad);
     return Vector2(camera.Aspect(), 1) * (2 * halfHeight);
 }
 
@@ -43,6 +43,7 @@ REGISTER(Camera) {
     FIELD(orthographic);
     FIELD(fieldOfView);
     FIELD(orthographicSize);
+    FIELD(keepsWidthOf);
     FIELD(nearClipPlane);
     FIELD(farClipPlane);
     FIELD(depth);
@@ -92,6 +93,13 @@ float Camera::Aspect() const {
     return pixels.width > 0 && pixels.height > 0 ? pixels.width / pixels.height : 1;
 }
 
+float Camera::ShownOrthographicSize() const { return orthographicSize * std::max(keepsWidthOf / Aspect(), 1.0f); }
+
+float Camera::ShownFieldOfView() const {
+    const float stretch = std::max(keepsWidthOf / Aspect(), 1.0f);
+    return 2 * std::atan(std::tan(fieldOfView / 2 * kDegToRad) * stretch) / kDegToRad;
+}
+
 Matrix4 Camera::ViewMatrix() const {
     const Handle<Transform> transform = GetTransform();
     const Quaternion back = Inverse(transform->Rotation());
@@ -101,7 +109,7 @@ Matrix4 Camera::ViewMatrix() const {
 Matrix4 Camera::ProjectionMatrix() const {
     const Vector2 half = ViewSizeAt(*this, nearClipPlane) / 2.0f;
     return orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane)
-                        : glm::perspectiveLH_NO(fieldOfView * kDegToRad, Aspect(), nearClipPlane, farClipPlane);
+                        : glm::perspectiveLH_NO(ShownFieldOfView() * kDegToRad, Aspect(), nearClipPlane, farClipPlane);
 }
 
 Frustum Camera::CalculateFrustum() const { return Frustum(ProjectionMatrix() * ViewMatrix()); }

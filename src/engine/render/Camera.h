@@ -72,6 +72,14 @@ public:
     Color backgroundColor{0, 0, 0, 1};
     Rect rect{0, 0, 1, 1};      // its share of the screen
     bool useAtmosphere = true;  // off for models in a screen: no fog, water or night falls on them
+    /// A width over height below which the camera keeps the width that it sees at that shape and sees more height
+    /// instead, so that an upright window does not cut off the sides; 0 for none. The field of view and the
+    /// orthographic size stay as they are, and hold from that shape up.
+    float keepsWidthOf = 0;
+
+    /// The height that it sees, in degrees or as half the orthographic height, after `keepsWidthOf`.
+    float ShownFieldOfView() const;
+    float ShownOrthographicSize() const;
 
 private:
     void OnFieldsRead() override;

@@ -42,6 +42,7 @@ constexpr float kPanelAlone = -8;
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 1;
 constexpr float kPulseRest = 3;
+constexpr Vector3 kAboveTheResults{0, 7, 0};  // an upright screen has no room beside the results
 
 void Show(const Handle<SceneThing>& thing, bool shown) {
     if (thing) thing->GetGameObject()->SetActive(shown);
@@ -244,15 +245,24 @@ void UIMenu_Main_SharkProgress::SetupOldTarvo(SharkType shark) {
 }
 
 void UIMenu_Main_SharkProgress::PlaceResultsModel() {
-    const bool squarish = std::nearbyint(GUIRoot::Instance()->m_uiCamera->Aspect()) == 1;
-    m_currentSharkPos = m_sharkPos.at(squarish ? 0 : 1);
     const auto holder = Instantiate(Resources::Load<GameObject>("UIPrefabs/Nested/Nested_results_shark_container"));
     m_sharkContainer = Util::FindSubObject(holder, "Container");
     m_currentMenuShark = Util::LoadMenuShark(m_stats, m_sharkContainer->GetTransform());
     const Handle<Transform> model = m_currentMenuShark->GetTransform();
-    model->SetLocalPosition(m_currentSharkPos->GetPosition(m_sharktype));
     model->SetLocalScale(Vector3(1));
     model->SetLocalRotation(kIdentity);
+    KeepResultsModelBeside();
+}
+
+/// Again whenever the window changes shape.
+void UIMenu_Main_SharkProgress::KeepResultsModelBeside() {
+    if (!m_currentMenuShark || !m_sharkContainer) return;
+    const float aspect = GUIRoot::Instance()->m_uiCamera->Aspect();
+    const bool squarish = std::nearbyint(aspect) == 1;
+    m_currentSharkPos = m_sharkPos.at(squarish ? 0 : 1);
+    const Vector3 place = m_currentSharkPos->GetPosition(m_sharktype) + (aspect < 1 ? kAboveTheResults : kZero3);
+    const Handle<Transform> model = m_currentMenuShark->GetTransform();
+    if (model->LocalPosition() != place) model->SetLocalPosition(place);
 }
 
 void UIMenu_Main_SharkProgress::ShowShark(bool show) { Show(m_sharkContainer, show); }

@@ -50,7 +50,10 @@ public:
 
 private:
     void Awake() override;
-    void Update() override { UpdateTarvo(); }
+    void Update() override {
+        UpdateTarvo();
+        KeepResultsModelBeside();
+    }
     void OnDestroy() override;
     void AwakeTarvo();
     void UpdateTarvo();
@@ -68,6 +71,7 @@ private:
     void ShowBars(bool shown);
     void RestartUpgradePulse();
     void PlaceResultsModel();
+    void KeepResultsModelBeside();
     void ReachLevel(int level);
 
     Handle<Slider> m_levelBar;
