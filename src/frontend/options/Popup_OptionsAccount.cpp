@@ -43,7 +43,7 @@ std::optional<ECloudSavePopupAction> SignOutAction(ESocialPlatform platform) {
 bool HasIdleCloudAccount() {
     using enum PersistenceManager::ECloudState;
     const Ref<SocialPlatform> platform = SocialPlatform::InstanceForCloudSave();
-    if (PlatformUtils::Instance().IsConsole || !platform->IsLoggedIn()) return false;
+    if (PlatformUtils::Instance().IsConsole || !platform->IsLogged()) return false;
     const Ref<PersistenceManager> saves = Rozu::PersistenceManager();
     const auto state = saves->GetCloudState();
     const bool busy =
