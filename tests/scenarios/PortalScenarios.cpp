@@ -59,3 +59,27 @@ TEST_F(DevadaPortal, APauseHoldsTheTripWhereItIs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DevadaPortal, ALongGoldRushLeadsThroughHyperspaceAndBack) {
+    PutSharkAt(kOpenWater);
+    RunSeconds(0.5);
+    FillAbility();
+    Shark().IsGoldRush = true;
+    Shark().m_goldRushTimer = 0;
+    Shark().m_goldRushDuration = 6;
+    PortalController::Instance()->OpenPortal();
+    const auto area = [] { return AreaTransitionManager::Instance()->currentArea(); };
+    ASSERT_TRUE(RunUntil([&] { return area() == Area::Hyperspace; }, 2));
+    ASSERT_TRUE(RunUntil([] { return PortalController::Instance()->m_state == PortalController::EState::None; }, 2));
+    EXPECT_GT(Shark().position().x, 5900) << "it swims in hyperspace";
+    RunSeconds(1);
+    game.Screenshot("hyperspace");
+    EXPECT_TRUE(PortalController::Instance()->PortalIsInUse());
+    ASSERT_TRUE(RunUntil([&] { return area() == Area::MainMap; }, 8)) << "the gold rush's end brings it back";
+    EXPECT_TRUE(RunUntil([] { return !PortalController::Instance()->PortalIsInUse(); }, 2));
+    EXPECT_LT(Distance(Shark().position(), kOpenWater), 110) << "near where it left";
+}
+
+}  // namespace
