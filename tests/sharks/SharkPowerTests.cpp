@@ -6,11 +6,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "run/eating/Edible.h"
 #include "run/effects/MonoPooler.h"
 #include "run/effects/ObjectPresenter.h"
 #include "run/effects/Poolers.h"
+#include "run/spawning/Spawner.h"
 #include "run/spawning/SpawnerManager.h"
 #include "sharks/abilities/FireRushAbility.h"
 #include "sharks/abilities/FireTrailController.h"
@@ -185,6 +187,16 @@ TEST_F(SharkPower, APresenterGlidesToItsPlaceBeforeTheCameraStaysAndShrinksAway)
     RunSeconds(0.6);
     EXPECT_NEAR(pose->LocalScale().x, 0, 0.01f);
     EXPECT_LT(Distance(pose->Position(), camera->ViewportToWorldPoint({1, 1, 10})), 0.05f);
+}
+
+TEST_F(SharkPower, ASpawnersPreviewTakesTheMeshOfTheCreatureItWillMake) {
+    const Handle<Spawner> spawner = Instantiate(Resources::Load<Spawner>("Spawners/Single"), {.position = kZero3});
+    spawner->m_spawnObject = Resources::Load<GameObject>("Prefabs/Creatures/PF_Turtle");
+    const auto preview = spawner->GetGameObject()->AddComponent<MeshRendererInEditor>();
+    preview->PrepareEditorDrawing();
+    ASSERT_TRUE(preview->theMesh);
+    const auto first = spawner->m_spawnObject->GetComponentsInChildren<MeshRenderer>(Inactive::Include).front();
+    EXPECT_EQ(preview->theMesh, first->SharedMesh());
 }
 
 class LightningRain : public SharkPower {

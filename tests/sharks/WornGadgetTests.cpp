@@ -13,6 +13,7 @@
 #include "sharks/equipment/ProjectileLauncherHat.h"
 #include "sharks/equipment/SpikeMail.h"
 #include "sharks/equipment/Vortex.h"
+#include "sharks/equipment/VortexAbysshark.h"
 #include "support/LoneShark.h"
 #include "support/Trees.h"
 
@@ -206,6 +207,34 @@ TEST_F(WornGadget, ALauncherHatLaunchesOneHomingMissileASecond) {
         for (const auto& missile : FindComponents<AIHommingProyectile>()) Destroy(missile->GetGameObject());
     }
     EXPECT_EQ(launched, 4);
+}
+
+TEST_F(WornGadget, AnAbyssharkVortexWithoutAnAnimatorSwitchesAtOnceAndMayStayOn) {
+    const Tree vacuum(
+        "{name: DAZVacuumTest, VortexAbysshark: {m_effectPrefab: Funnel}, children: {Funnel: {children: {SizePoint: "
+        "{position: [6, 0, 0]}}}, SuckPoint: {}}}");
+    RunFrames(1);
+    const auto vortex = vacuum.Get<VortexAbysshark>();
+    const auto funnel = vacuum.root->GetTransform()->FindDescendant("Funnel")->GetGameObject();
+    EXPECT_EQ(vortex->m_layerToCheck, Vortex::kGarbageLayerMask);
+    EXPECT_EQ(vortex->state(), Vortex::State::off);
+    EXPECT_FALSE(funnel->ActiveSelf());
+    EXPECT_EQ(funnel->GetTransform()->LocalScale(), Vector3(1, 2.3f, 2.3f));
+
+    vortex->PlayerActiveVortex();
+    EXPECT_TRUE(vortex->suctionFullyEnabled());
+    EXPECT_TRUE(funnel->ActiveSelf());
+    vortex->DisableVortex();
+    EXPECT_EQ(vortex->state(), Vortex::State::off);
+    EXPECT_FALSE(funnel->ActiveSelf());
+
+    vortex->m_alwaysEnabled = true;
+    RunFrames(1);
+    EXPECT_TRUE(vortex->activated());
+    EXPECT_TRUE(vortex->suctionEnabled());
+    vortex->OnPlayerDead();
+    EXPECT_FALSE(vortex->activated());
+    EXPECT_FALSE(vortex->suctionEnabled());
 }
 
 TEST(SpiralMovement, ClosesInAtHalfItsSpeedWhileCirclingFasterAndFaster) {
