@@ -2,6 +2,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "run/abilities/GlowPulse.h"
+#include "run/areas/AreaTransitionManager.h"
 #include "run/areas/Meteor.h"
 #include "run/areas/SharkTotemEffects.h"
 #include "run/eating/Edible.h"
@@ -64,6 +65,24 @@ TEST(GlowPulse, ShowsEachExtremeTwiceAtTheTurn) {
     for (int frame = 0; frame < 7; ++frame)
         shown.push_back(last = Tarvo::StepGlowPulse(state, time, 1, 0, 1, last, 0.5f));
     EXPECT_EQ(shown, (std::vector<float>{0, 0.5f, 1, 1, 0.5f, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SharkTotem, TheVolcanosTotemHealsTheSharkThatTouchesItAndGoesDark) {
+    OpenWater sea;
+    AreaTransitionManager::Instance()->EnterArea(Area::VolcanoIsland);
+    RunFrames(3);
+    const auto totem = GameObject::Find("WestTotem")->GetComponent<Tarvo::SharkTotemEffects>();
+    ASSERT_TRUE(totem);
+    ASSERT_TRUE(RunUntil([&] { return totem->m_isActive; }, 2));
+    Shark().SetHealthPower(Shark().healthPowerMax() - 10);
+    sea.MoveShark(totem->GetTransform()->Position() + Vector3(0, 4, 0) - OpenWater::kHome);
+    EXPECT_TRUE(RunUntil([] { return Shark().healthPower() == Shark().healthPowerMax(); }, 1));
+    EXPECT_TRUE(Shark().FireImmunityByTime());
+    EXPECT_TRUE(RunUntil([&] { return !totem->m_isActive; }, 1)) << "a used totem goes dark";
 }
 
 }  // namespace
