@@ -253,3 +253,22 @@ TEST(HeartBeat, ABlastThatEndsAfterTheDeathLeavesTheDyingClip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IceRay, FreezesWhatItTouchesAndHurtsTheSharkOnlyWhenAllowed) {
+    OpenWater sea;
+    const auto cod = sea.Add<Edible>("Cod", {-6, 0, 0});
+    const float health = Shark().healthPower();
+    for (const bool hurts : {false, true}) {
+        SCOPED_TRACE(hurts);
+        Put({0, 0, 0},
+            std::string("BoxCollider: {size: [20, 3, 3], isTrigger: true}\nIceRayHitDetector: {canDamagePlayer: ") +
+                (hurts ? "true}" : "false}"));
+        RunSeconds(0.3);
+        EXPECT_TRUE(cod->IsFrozen());
+        EXPECT_EQ(Shark().healthPower() < health, hurts);
+    }
+}
+
+}  // namespace
