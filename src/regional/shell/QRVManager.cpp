@@ -93,7 +93,7 @@ void QRVManager::registerResolutionChanged(const Ref<ResolutionChangedEvent>& li
 void QRVManager::removeResolutionChanged(const Ref<ResolutionChangedEvent>& listener) { efe.RemoveListener(listener); }
 
 void QRVManager::RetrySignIn() {
-    if (_hasReAuthTarvoServer || !SocialFeatures::CanSignIn()) return;
+    if (_hasReAuthTarvoServer) return;
     if (!Tarvo::TarvoUtilities::InternetReachable() || QRVPVPManager::Instance()->HasUserID()) return;
     _hasReAuthTarvoServer = true;
     SocialFeatures::Auth_InBootTime({this, [this](bool success) { _hasReAuthTarvoServer = success; }});

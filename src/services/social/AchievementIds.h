@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace SocialFeatures {
+
+/// Each achievement's id in older saves and its id now: the missions of the seven sharks that have achievements, in
+/// the order of the platforms' id maps.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 63> kAchievementIds{{
+    {"MS_Tropical", "MS_TROPICAL_NAME"},
+    {"MS_SwimmingLesson", "MS_SWIMMING_NAME"},
+    {"MS_ManEater", "MS_MAN_EATER_NAME"},
+    {"MS_PelicanPinch", "MS_PELICAN_NAME"},
+    {"MS_MiniJump", "MS_MINI_JUMP_NAME"},
+    {"MS_TurtleNeck", "MS_TURTLE_NAME"},
+    {"MS_Survival1", "MS_SURVIVAL_1_NAME"},
+    {"MS_InnocentBystander", "MS_INNOCENT_NAME"},
+    {"MS_Points1", "MS_POINTS_1_NAME"},
+    {"MS_CaughtABite", "MS_CAUGHT_A_BITE_NAME"},
+    {"MS_DietSwim", "MS_DIET_SWIM_NAME"},
+    {"MS_InFlightMeal", "MS_FLIGHT_MEAL_NAME"},
+    {"MS_Cannibal", "MS_CANNIBAL_NAME"},
+    {"MS_Survival2", "MS_SURVIVAL_2_NAME"},
+    {"MS_FastFood", "MS_FAST_FOOD_NAME"},
+    {"MS_MineSweeper1", "MS_MINE_SWEEPER_1_NAME"},
+    {"MS_SunkenObjects1", "MS_SUNKEN_1_NAME"},
+    {"MS_Points2", "MS_POINTS_2_NAME"},
+    {"MS_CrabClearance", "MS_CRAB_CEARANCE_NAME"},
+    {"MS_SpeedEatSardines", "MS_SPEED_EAT_SARDINES_NAME"},
+    {"MS_StingRayRevenge", "MS_STINGRAY_NAME"},
+    {"MS_JellylessSwim", "MS_JELLYLESS_NAME"},
+    {"MS_FishFeast", "MS_FISH_FEAST_NAME"},
+    {"MS_SunkenObjects2", "MS_SUNKEN_2_NAME"},
+    {"MS_Survival3", "MS_SURVIVAL_3_NAME"},
+    {"MS_CannibalRun", "MS_CANNIBAL_RUN_NAME"},
+    {"MS_Points3", "MS_POINTS_3_NAME"},
+    {"MS_AnglerAttack", "MS_ANGLER_ATTACK_NAME"},
+    {"MS_HighJump", "MS_HIGH_JUMP_NAME"},
+    {"MS_JetLag", "MS_JETLAG_NAME"},
+    {"MS_DodovKill", "MS_DODOV_NAME"},
+    {"MS_MassMurder1", "MS_MASS_MURDER_1_NAME"},
+    {"MS_Survival4", "MS_SURVIVAL_4_NAME"},
+    {"MS_SunkenObjects3", "MS_SUNKEN_3_NAME"},
+    {"MS_DepthCharge", "MS_DEATH_CHARGE_NAME"},
+    {"MS_Points4", "MS_POINTS_4_NAME"},
+    {"MS_EatEnemyShark", "MS_EAT_SHARK_NAME"},
+    {"MS_OverFishing", "MS_OVER_FISHING_NAME"},
+    {"MS_MineSweeper2", "MS_MINE_SWEEPER_2_NAME"},
+    {"MS_SubZero", "MS_SUBZERO_NAME"},
+    {"MS_Survival5", "MS_SURVIVAL_5_NAME"},
+    {"MS_BigGulp", "MS_BIGGULP_NAME"},
+    {"MS_SpeedEat", "MS_SPEED_EAT_NAME"},
+    {"MS_SunkenObjects4", "MS_SUNKEN_4_NAME"},
+    {"MS_Points5", "MS_POINTS_5_NAME"},
+    {"MS_MegaBystanders", "MS_BYSTANDERS_NAME"},
+    {"MS_MegaJelly", "MS_MEGA_JELLY_NAME"},
+    {"MS_MegaMines", "MS_MEGA_MINES_NAME"},
+    {"MS_MegaParagliders", "MS_PARAGLIDERS_NAME"},
+    {"MS_MegaHarpoon", "MS_HARPOON_NAME"},
+    {"MS_MegaFlyingFish", "MS_FLYING_FISH_NAME"},
+    {"MS_MegaBoats", "MS_MEGA_BOATS_NAME"},
+    {"MS_MegaSunkenObjects", "MS_MEGA_SUNKEN_NAME"},
+    {"MS_Points6", "MS_POINTS_6_NAME"},
+    {"MS_AlienUltraMines", "MS_ALIEN_ULTRA_MINES_NAME"},
+    {"MS_Alien_Choppers", "MS_ALIEN_CHOPPERS_NAME"},
+    {"MS_AlienCageDivers", "MS_ALIEN_CAGE_DIVERS_NAME"},
+    {"MS_AlienBoats", "MS_ALIEN_BOATS_NAME"},
+    {"MS_Alien_EnemyMegalodon", "MS_ALIEN_EAT_MEGA_NAME"},
+    {"MS_Alien_RareBirds", "MS_ALIEN_RARE_BIRDS_NAME"},
+    {"MS_Alien_SharkMen", "MS_ALIEN_SHARK_MEN_NAME"},
+    {"MS_Alien_GiantCrab", "MS_ALIEN_GIANT_CRAB_NAME"},
+    {"MS_Points7", "MS_POINTS_7_NAME"},
+}};
+
+}  // namespace SocialFeatures
