@@ -14,6 +14,7 @@
 #include "sharks/abilities/HeartBeatAbility.h"
 #include "sharks/abilities/Impaler.h"
 #include "sharks/abilities/PortalController.h"
+#include "sharks/abilities/StompDetection.h"
 #include "sharks/abilities/VevararaEvolvedGoldRushAbility.h"
 #include "sharks/abilities/VevararaEvolvedPortalAbility.h"
 #include "sharks/abilities/VevararaUltimateAbilityPortal.h"
@@ -269,6 +270,23 @@ TEST(IceRay, FreezesWhatItTouchesAndHurtsTheSharkOnlyWhenAllowed) {
         EXPECT_TRUE(cod->IsFrozen());
         EXPECT_EQ(Shark().healthPower() < health, hurts);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Stomp, CrushesWhatLiesUnderTheSharkOnlyOnLand) {
+    OpenWater sea;
+    Wear<StompDetection>("StompDetection: {m_stompRadius: 3}");
+    const auto cod = sea.Add<Edible>("Cod", {-1.5f, -1, 0});  // behind, out of the bite
+    cod->GetComponent<RigidBody>()->SetIsKinematic(true);
+    RunSeconds(0.3);
+    EXPECT_FALSE(Dead(cod)) << "nothing is stomped while the shark swims";
+    Shark().SetEnabled(false);  // holds it as it stands
+    Shark().m_isBeached = true;
+    EXPECT_TRUE(RunUntil([&] { return Dead(cod); }, 0.5));
+    EXPECT_EQ(cod ? cod->CauseOfDeath : DeathCause::Stomped, DeathCause::Stomped);
 }
 
 }  // namespace
