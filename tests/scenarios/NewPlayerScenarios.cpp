@@ -99,8 +99,8 @@ protected:
         if (hands.MovesAFocus()) {
             game.WaitUntil("the hat's card", [this] {
                 if (!CardOfTheHat().empty() && UiInput::SelectedName() == CardOfTheHat()) return true;
-                hands.Step(Hands::kRight);
-                RunSeconds(0.4);
+                hands.StepAsATap(Hands::kRight);
+                RunSeconds(0.3);
                 return false;
             });
             hands.Confirm();

@@ -60,6 +60,20 @@ void Hands::Step(Way way) const {
     RunFrames(2);
 }
 
+void Hands::StepAsATap(Way way) const {
+    constexpr double kTapSeconds = 0.1;
+    if (m_device == Device::Keyboard) {
+        InjectInput::KeyDown(kDirections[way].key);
+        RunSeconds(kTapSeconds);
+        InjectInput::KeyUp(kDirections[way].key);
+    } else {
+        InjectInput::GamepadDown(UiInput::Gamepad(), kDirections[way].button);
+        RunSeconds(kTapSeconds);
+        InjectInput::GamepadUp(UiInput::Gamepad(), kDirections[way].button);
+    }
+    RunFrames(2);
+}
+
 /// From each control it takes the least tried direction, and of those the one that points most nearly at the goal.
 void Hands::MoveFocusTo(std::string_view name) const {
     std::map<Handle<GameObject>, std::array<int, 4>> tries;

@@ -20,6 +20,8 @@ public:
     void Press(std::string_view name) const;
     bool MovesAFocus() const { return m_device == Device::Keyboard || m_device == Device::Gamepad; }
     void Step(Way way) const;
+    /// Holds a direction as long as a person's tap lasts, so that what follows the focus while it is held moves too.
+    void StepAsATap(Way way) const;
     /// Works the focused control, or else taps near the screen's left edge.
     void Confirm() const;
     /// By the back key, or else by its close button.
