@@ -1,5 +1,6 @@
 #include "BenchGame.h"
 
+#include "Newcomer.h"
 #include "app/boot/Rozu.h"
 #include "app/flow/FlowManager.h"
 #include "engine/core/Frame.h"
@@ -76,11 +77,23 @@ void EndRun() {
     RunUntil("the results", [] { return IsIn(State::ResultsScreen); }, [] {});
 }
 
+/// Into a run, with no popup over it.
+void ReachTheRun() {
+    do {
+        if (!IsIn(State::InGame)) EnterRun();
+        RunUntil("the popups to close", [] { return !PopupManager::Instance()->IsPopupShowing(); }, ClosePopup);
+    } while (!IsIn(State::InGame));
+}
+
 void KeepBotPlaying() {
-    if (!IsIn(State::InGame)) EnterRun();
-    RunUntil("the popups to close", [] { return !PopupManager::Instance()->IsPopupShowing(); }, ClosePopup);
-    if (!IsIn(State::InGame)) return KeepBotPlaying();
+    ReachTheRun();
     if (!GameLogic::player()->GetIsAutoplaying()) GameLogic::player()->SetAutoplay(true);
+}
+
+void KeepNewcomerPlaying() {
+    ReachTheRun();
+    const Handle<Tarvo::Player> shark = GameLogic::player();
+    if (!shark->PlayerInputProvider.As<Newcomer>()) shark->SetPlayerInputProvider(New<Newcomer>(shark));
 }
 
 }  // namespace tool

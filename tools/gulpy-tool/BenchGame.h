@@ -21,5 +21,7 @@ void EnterRun();
 void EndRun();
 /// Call before each frame that the bot plays: closes popups, starts a new run after a death and switches the bot on.
 void KeepBotPlaying();
+/// The same for a newcomer at the keys in place of the bot.
+void KeepNewcomerPlaying();
 
 }  // namespace tool

@@ -2,21 +2,27 @@
 
 #include "BenchGame.h"
 #include "FeelSeeds.h"
+#include "app/boot/App.h"
+#include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "liveops/missions/MissionAchievementsManager.h"
 #include "run/areas/AreaTransitionManager.h"
 #include "run/eating/Edible.h"
+#include "run/map/MapManager.h"
 #include "run/player/Player.h"
 #include "run/state/EdiblesManager.h"
 #include "run/state/GameLogic.h"
 #include "shop/buying/BuyingProgress.h"
+#include "shop/catalog/ShopManager.h"
+#include "shop/inventory/InventoryManager.h"
 
 namespace {
 
 constexpr int kSeeds = 20;
-constexpr int kMostRuns = 15;
+constexpr int kMostRuns = 30;
 constexpr float kLongestRun = 600;  // seconds
 constexpr int kUpgradeKinds = 3;
 constexpr int kUpgradesToUnlock = 15;
@@ -27,18 +33,23 @@ constexpr float kShallowsDepth = 30;
 constexpr float kWestEnd = -780, kEastEnd = 1260, kSampleStep = 20, kSampleHeight = -10;
 constexpr float kAboveAllLand = 60;
 constexpr int kFramesToSettle = 90;
+constexpr const char* kMap = "Basic Map";
 
 struct Run {
     double secondsToFood = kLongestRun;
     double seconds = 0, eats = 0, coins = 0, growth = 0, upgrades = 0;
+    double coinsForSurviving = 0, missionsDone = 0;
     double secondsInShallows = 0, foodOnScreen = 0, foodAScreenAway = 0;  // shares of the time in the shallows
     double longestWithoutFood = 0, longestWithNothingNear = 0;            // seconds on end in the shallows
     double nothingNearAtX = 0, nothingNearAtY = 0;                        // where the second of these began
 };
 
 struct Career {
-    double runsToFullSize = 0, runsToSecondShark = 0, minutes = 0, gems = 0, gemsShort = 0;
+    double runsToFullSize = 0, runsToMap = 0, runsToSecondShark = 0, minutes = 0, gems = 0, gemsShort = 0;
 };
+
+/// Called before each frame of a run: who plays it.
+using Playing = void (*)();
 
 struct Shallows {
     double places = 0, withFoodOnScreen = 0, withFoodAScreenAway = 0;
@@ -103,6 +114,13 @@ int UpgradesBought() {
     return progress.biteLevel + progress.speedLevel + progress.boostLevel;
 }
 
+int MissionsDone() {
+    const auto& missions = Rozu::_Instance->_MissionAchievementsManager;
+    return MissionAchievementsManager::GetNumMissionsComplete(false, missions->GetCurrentSharkMissions());
+}
+
+bool HasTheMap() { return MapManager::HasBoughtMapItem(kMap); }
+
 /// Buys the three kinds in turn, while the coins last, until the next shark's condition is met.
 void BuyUpgrades() {
     const auto shop = BuyingProgress::Instance();
@@ -113,10 +131,26 @@ void BuyUpgrades() {
     }
 }
 
+/// Pays for the map, as its card in the shop does, when the coins cover it.
+bool BuyTheMap() {
+    const Ref<ShopItem> map = Rozu::_Instance->_ShopManager->GetItemFromName(kMap);
+    if (map->DiscountedPrice() > SharkStats::OfRoot()->Currency) return false;
+    BuyingProgress::Instance()->BuyItem(map);
+    App::inventoryManager()->AddItemToInventory(map->id, 1, true);
+    return true;
+}
+
+/// As a player spends: the first coins on upgrades, then the map, saving for it, then upgrades again.
+void Spend() {
+    if (UpgradesBought() > 0 && !HasTheMap() && !BuyTheMap()) return;
+    BuyUpgrades();
+}
+
 /// From the Play button to the shark's first death, and back.
-Run PlayARun(void (*beforeEachFrame)()) {
+Run PlayARun(Playing beforeEachFrame) {
     const Ref<SharkStats> sharks = SharkStats::OfRoot();
     const int coinsBefore = sharks->Currency;
+    const int missionsBefore = MissionsDone();
     Run run;
     tool::EnterRun();
     {
@@ -131,10 +165,12 @@ Run PlayARun(void (*beforeEachFrame)()) {
     run.seconds = GameLogic::GameTime;
     run.eats = GameLogic::numEats;
     tool::EndRun();
+    run.coinsForSurviving = GameLogic::survivalBonus;
+    run.missionsDone = MissionsDone() - missionsBefore;
     tool::GoToPlayButton();
     run.coins = sharks->Currency - coinsBefore;
     run.growth = sharks->CurrentStats()->m_progress.growth();
-    BuyUpgrades();
+    Spend();
     run.upgrades = UpgradesBought();
     return run;
 }
@@ -143,13 +179,18 @@ Run LeaveAlone() { return PlayARun(tool::ClosePopup); }
 
 Run LetTheBotPlay() { return PlayARun(tool::KeepBotPlaying); }
 
-Career PlayUntilTheSecondShark() {
+Run LetANewcomerPlay() { return PlayARun(tool::KeepNewcomerPlaying); }
+
+/// Runs until the second shark is released for buying and its coins are there. A figure that reaches `kMostRuns`
+/// means that many runs or more.
+Career PlayUntilTheSecondShark(Playing player) {
     const Ref<SharkStats> sharks = SharkStats::OfRoot();
     const Ref<SharkRecord> second = sharks->GetStats(SharkType::mako);
     Career career;
     do {
         if (sharks->CurrentStats()->m_progress.growth() < 1) ++career.runsToFullSize;
-        career.minutes += LetTheBotPlay().seconds / 60;
+        if (!HasTheMap()) ++career.runsToMap;
+        career.minutes += PlayARun(player).seconds / 60;
     } while (++career.runsToSecondShark < kMostRuns &&
              (!SharkStats::canUnlockBuyNextShark(sharks->CurrentStats()->m_progress) ||
               sharks->Currency < second->PriceInCoins()));
@@ -190,6 +231,28 @@ void ReportFood(tool::Bench& bench, const std::vector<Run>& runs) {
     bench.Report("shallows_with_no_food_a_screen_away_worst_at_y", worst->nothingNearAtY, "units");
 }
 
+void ReportFirstRuns(tool::Bench& bench, Run (*play)()) {
+    const std::vector<Run> runs = tool::ForEachSeed(kSeeds, play);
+    tool::ReportSpread(bench, "run_s", runs, &Run::seconds, "s");
+    tool::ReportSpread(bench, "eats", runs, &Run::eats);
+    tool::ReportSpread(bench, "growth", runs, &Run::growth);
+    tool::ReportSpread(bench, "coins", runs, &Run::coins);
+    tool::ReportSpread(bench, "coins_for_surviving", runs, &Run::coinsForSurviving);
+    tool::ReportSpread(bench, "missions_done", runs, &Run::missionsDone);
+    tool::ReportSpread(bench, "upgrades", runs, &Run::upgrades);
+    ReportFood(bench, runs);
+}
+
+void ReportCareers(tool::Bench& bench, Playing player) {
+    const std::vector<Career> careers = tool::ForEachSeed(kSeeds, [=] { return PlayUntilTheSecondShark(player); });
+    tool::ReportSpread(bench, "runs_to_full_size", careers, &Career::runsToFullSize);
+    tool::ReportSpread(bench, "runs_to_map", careers, &Career::runsToMap);
+    tool::ReportSpread(bench, "runs_to_second_shark", careers, &Career::runsToSecondShark);
+    tool::ReportSpread(bench, "minutes_played", careers, &Career::minutes, "min");
+    tool::ReportSpread(bench, "gems_by_then", careers, &Career::gems);
+    tool::ReportSpread(bench, "gems_short_of_its_price", careers, &Career::gemsShort);
+}
+
 }  // namespace
 
 BENCH("feel left alone") {
@@ -198,24 +261,13 @@ BENCH("feel left alone") {
     ReportFood(bench, runs);
 }
 
-BENCH("feel first run") {
-    const std::vector<Run> runs = tool::ForEachSeed(kSeeds, LetTheBotPlay);
-    tool::ReportSpread(bench, "run_s", runs, &Run::seconds, "s");
-    tool::ReportSpread(bench, "eats", runs, &Run::eats);
-    tool::ReportSpread(bench, "growth", runs, &Run::growth);
-    tool::ReportSpread(bench, "coins", runs, &Run::coins);
-    tool::ReportSpread(bench, "upgrades", runs, &Run::upgrades);
-    ReportFood(bench, runs);
-}
+BENCH("feel first run") { ReportFirstRuns(bench, LetTheBotPlay); }
 
-BENCH("feel second shark") {
-    const std::vector<Career> careers = tool::ForEachSeed(kSeeds, PlayUntilTheSecondShark);
-    tool::ReportSpread(bench, "runs_to_full_size", careers, &Career::runsToFullSize);
-    tool::ReportSpread(bench, "runs_to_second_shark", careers, &Career::runsToSecondShark);
-    tool::ReportSpread(bench, "minutes_played", careers, &Career::minutes, "min");
-    tool::ReportSpread(bench, "gems_by_then", careers, &Career::gems);
-    tool::ReportSpread(bench, "gems_short_of_its_price", careers, &Career::gemsShort);
-}
+BENCH("feel first run of a newcomer") { ReportFirstRuns(bench, LetANewcomerPlay); }
+
+BENCH("feel second shark") { ReportCareers(bench, tool::KeepBotPlaying); }
+
+BENCH("feel second shark of a newcomer") { ReportCareers(bench, tool::KeepNewcomerPlaying); }
 
 BENCH("feel shallows") {
     const std::vector<Shallows> seeds = tool::ForEachSeed(kSeeds, VisitTheShallows);
