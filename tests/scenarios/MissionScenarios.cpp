@@ -37,12 +37,12 @@ TEST_F(MissionScenario, SwimmingFarEnoughCompletesAMissionThatPays) {
         coinsBefore = GameLogic::sessionStandardCurrency();
         return false;
     }));
-    EXPECT_EQ(GameLogic::sessionStandardCurrency() - coinsBefore, 40);
+    EXPECT_EQ(GameLogic::sessionStandardCurrency() - coinsBefore, 60);
     RunSeconds(0.4);
     game.Screenshot("mission");
 
     game.EndRun();
-    EXPECT_GE(App::sharkStats()->Currency, balance + 40);
+    EXPECT_GE(App::sharkStats()->Currency, balance + 60);
     game.LeaveResults();
     game.StartRun();
     RunFrames();
@@ -71,7 +71,7 @@ TEST_F(MissionScenario, ADyingSharkIsStillPaid) {
     ASSERT_TRUE(RunUntil([] { return Shark().isDead(); }));
     const int coins = GameLogic::sessionStandardCurrency();
     SwimmingLesson()->SetComplete();
-    EXPECT_EQ(GameLogic::sessionStandardCurrency(), coins + 40);
+    EXPECT_EQ(GameLogic::sessionStandardCurrency(), coins + 60);
 }
 
 TEST_F(MissionScenario, TheSuperMissionUnlocksEvenWithoutAHud) {

@@ -113,13 +113,13 @@ TEST(ScreenScenario, AnUpgradeSurvivesARestart) {
         Choose("Bite/BtnPay");
         game.Screenshot("upgrades");
         EXPECT_EQ(TextOf("Bite/Level"), "1/10");
-        EXPECT_EQ(TextOf("Bite/BtnPay"), "220");
+        EXPECT_EQ(TextOf("Bite/BtnPay"), "140");
         Game::Kill();
     });
     Game game;
     game.GoToMainMenu();
     EXPECT_EQ(ProgressOf(SharkType::reef).biteLevel, 1);
-    EXPECT_EQ(CoinsHeld(), 30);
+    EXPECT_EQ(CoinsHeld(), 110);
 }
 
 TEST(ScreenScenario, ASharkIsUnlockedBoughtAndPlayed) {
@@ -130,7 +130,7 @@ TEST(ScreenScenario, ASharkIsUnlockedBoughtAndPlayed) {
     SharkProgress& reef = ProgressOf(SharkType::reef);
     reef.biteLevel = reef.speedLevel = 5;
     reef.boostLevel = 4;
-    CoinsHeld() = 870;
+    CoinsHeld() = 670;
     ASSERT_TRUE(ProgressOf(SharkType::mako).buyLocked);
     Choose("BtnUpgrade");
     Choose("Boost/BtnPay");
@@ -144,7 +144,7 @@ TEST(ScreenScenario, ASharkIsUnlockedBoughtAndPlayed) {
     Choose("BtnSharkInfo");
     game.Screenshot("shark-info");
     Choose("BuyArea/BtnCoins");
-    EXPECT_EQ(CoinsHeld(), 10);  // 260 for the upgrade and 600 for the shark
+    EXPECT_EQ(CoinsHeld(), 10);  // 160 for the upgrade and 500 for the shark
     RunSeconds(3);
     game.StartRun();
     EXPECT_EQ(SharkStats::OfRoot()->currentShark, SharkType::mako);

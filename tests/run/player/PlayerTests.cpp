@@ -46,14 +46,14 @@ TEST_F(PlayerTest, DrainFollowsTimeDepthAndWeakness) {
     RemoveTerrain();
     App::sharkStats()->mContent->m_healthDrainFactorOnStarving = 0.5f;
     App::sharkStats()->mContent->m_healthDrainFactorOnCritical = 0.25f;
-    // 2.34 a second, 6 % more for each second of the run; from depth 45 to 65 it rises fivefold.
+    // 2.34 a second, 5 % more for each second of the run; from depth 45 to 65 it rises fivefold.
     struct Case {
         float time, health, depth;
         bool easy;
         float drain;
     };
     for (auto [time, health, depth, easy, drain] : {Case{0, 100, 9, true, 1.17f},
-                                                    {100, 100, 9, false, 16.38f},
+                                                    {100, 100, 9, false, 14.04f},
                                                     {0, 24, 9, false, 1.17f},
                                                     {0, 9, 9, false, 0.585f},
                                                     {0, 100, 55, false, 7.02f},
@@ -174,13 +174,13 @@ TEST_F(PlayerTest, ALevelRefillsHealthAndBoost) {
     Shark().SetGrowthFactor(0);
     Shark().SetHealthPower(40);
     Shark().SetBoostPower(10);
-    Shark().AwardPointsHealthBoostCoinsGemsGrowth(0, 5, 20, 0, 0, 0.05f);  // the first shark keeps 0.3 of it
+    Shark().AwardPointsHealthBoostCoinsGemsGrowth(0, 5, 20, 0, 0, 0.04f);  // the first shark keeps 0.65 of it
     EXPECT_EQ(Shark().healthPower(), 45);
     EXPECT_EQ(Shark().boostPower(), 30);
 
     GameLogic::accessoryEffects().m_growthMultiplier = 0.5f;
-    Shark().AwardPointsHealthBoostCoinsGemsGrowth(0, 0, 0, 0, 0, 0.04f);  // the second level starts at 0.03
-    EXPECT_FLOAT_EQ(Shark().growthFactor(), 0.033f);
+    Shark().AwardPointsHealthBoostCoinsGemsGrowth(0, 0, 0, 0, 0, 0.01f);  // the second level starts at 0.03
+    EXPECT_FLOAT_EQ(Shark().growthFactor(), 0.03575f);
     EXPECT_EQ(Shark().healthPower(), 100);
     EXPECT_EQ(Shark().boostPower(), 100);
 }
