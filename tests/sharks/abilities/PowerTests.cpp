@@ -3,12 +3,16 @@
 #include "app/boot/App.h"
 #include "app/catalog/SharkStats.h"
 #include "creatures/ai/AnimControl.h"
+#include "creatures/hazards/AIHommingProyectile.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
 #include "run/abilities/AtomicBreathAbilityVevararaEvolved.h"
+#include "run/abilities/GhostSharkAbility.h"
+#include "run/abilities/LandingStunAbility.h"
 #include "run/abilities/ShockAbility.h"
+#include "run/abilities/SonicScreamAbility.h"
 #include "run/eating/Edible.h"
 #include "sharks/abilities/HeadShield.h"
 #include "sharks/abilities/HeartBeatAbility.h"
@@ -287,6 +291,45 @@ TEST(Stomp, CrushesWhatLiesUnderTheSharkOnlyOnLand) {
     Shark().m_isBeached = true;
     EXPECT_TRUE(RunUntil([&] { return Dead(cod); }, 0.5));
     EXPECT_EQ(cod ? cod->CauseOfDeath : DeathCause::Stomped, DeathCause::Stomped);
+}
+
+}  // namespace
+
+namespace {
+
+/// A part of Prefabs/Sharks/Parts, worn at the shark's nose.
+template <class T>
+Handle<T> WearPart(const std::string& part) {
+    const auto worn = Instantiate(Resources::Load<GameObject>("Prefabs/Sharks/Parts/" + part), Shark().GetTransform());
+    return worn->GetComponentInChildren<T>(Inactive::Include);
+}
+
+TEST(SharkParts, TheBreathAndTheHeartbeatKillWhatTheyReach) {
+    OpenWater sea;
+    const auto breath = WearPart<Tarvo::AtomicBreathAbility>("AtomicBreath");
+    const auto beat = WearPart<HeartBeatAbility>("HeartBeat");
+    RunFrames(1);
+    const auto ahead = sea.Add<Edible>("Cod", {8, 0, 0});
+    const auto behind = sea.Add<Edible>("Cod", {-5, 3, 0});
+    breath->OnActivateAbility();
+    EXPECT_TRUE(RunUntil([&] { return Dead(ahead) || ahead->m_ignited; }, 1));
+    ASSERT_TRUE(RunUntil([&] { return !breath->IsAbilityActive(); }, 4));
+    beat->OnActivateAbility();
+    EXPECT_TRUE(RunUntil([&] { return Dead(behind); }, 4));
+}
+
+TEST(SharkParts, TheVolleyAndTheScreamFire) {
+    OpenWater sea;
+    const auto volley = WearPart<Tarvo::GhostSharkAbility>("GhostVolley");
+    const auto scream = WearPart<Tarvo::SonicScreamAbility>("SonicScream");
+    const auto landing = WearPart<Tarvo::LandingStunAbility>("LandingStun");
+    RunFrames(1);
+    EXPECT_TRUE(landing);
+    volley->OnActivateAbility();
+    RunSeconds(1.2);
+    EXPECT_EQ(FindComponents<AIHommingProyectile>().size(), 3);
+    ASSERT_TRUE(scream->m_transSizePoint) << "the wave's far end";
+    EXPECT_GT(Distance(scream->m_transSizePoint->Position(), Shark().position()), 5);
 }
 
 }  // namespace
