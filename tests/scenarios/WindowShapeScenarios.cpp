@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "app/boot/App.h"
+#include "app/progress/BizLogic.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
@@ -100,6 +102,31 @@ TEST_F(AnyWindow, ShowsTheRunItsPauseAndItsResultsWholeAndReadable) {
     game.WaitUntil("the results' buttons", [] { return UiInput::CanReach("BtnNext"); });
     Photograph("shape-results");
     ExpectWholeAndReadable("the results");
+}
+
+TEST_F(AnyWindow, ShowsTheLoadingTheControlsTheMapAndASecondLifeWholeAndReadable) {
+    GameProgress::BizLogic::mGameMapFlow = GameProgress::BizLogic::EGameMapFlow::AvailableForFree;
+    game.GoToTitle();
+    game.Tap("BtnPlay");
+    RunFrames(2);
+    ExpectWholeAndReadable("the loading screen");
+    game.WaitUntil("the controls", [] { return UiInput::CanReach("AcceptButton"); });
+    Photograph("shape-controls");
+    ExpectWholeAndReadable("the controls");
+    game.Tap("AcceptButton");
+    RunSeconds(1);
+
+    UiInput::Press(Key::M);
+    game.WaitUntil("the map", [] { return App::paused(); });
+    Photograph("shape-map");
+    ExpectWholeAndReadable("the map");
+    UiInput::Press(Key::M);
+    game.WaitUntil("the run again", [] { return !App::paused(); });
+
+    GameLogic::player()->SetHealthPower(1);
+    game.WaitUntil("the offer of a second life", [] { return UiInput::CanReach("GemsButton"); });
+    Photograph("shape-second-life");
+    ExpectWholeAndReadable("the offer of a second life");
 }
 
 TEST_F(AnyWindow, KeepsAFloatingQuipWholeAtTheEdgeOfTheScreen) {

@@ -86,3 +86,25 @@ TEST(Camera, TakesLayersByName) {
     EXPECT_EQ(camera->cullingMask, 1);
     EXPECT_THROW(read("onlyLayers: [Nonsense]"), Error);
 }
+
+TEST(Camera, KeepsTheWidthOfAShapeOnANarrowerScreen) {
+    struct Case {
+        int width, height;
+        Vector3 screen;  // where the point at the right edge of the wide view is shown
+    };
+    const Handle<Camera> camera = MakeCamera();
+    camera->keepsWidthOf = 2;
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        for (auto [width, height, screen] : {Case{800, 400, {800, 200, 10}},
+                                             {1600, 400, {1200, 200, 10}},
+                                             {400, 400, {400, 200, 10}},
+                                             {400, 800, {400, 400, 10}}}) {
+            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+            Screen::Resize(width, height);
+            ExpectNear(camera->WorldToScreenPoint({20, 0, 0}), screen);
+        }
+    }
+    EXPECT_NEAR(camera->ShownOrthographicSize(), 40, 1e-4f);
+    EXPECT_NEAR(camera->ShownFieldOfView(), 2 * std::atan(4.0f) / kDegToRad, 1e-3f);
+}

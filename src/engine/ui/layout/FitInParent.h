@@ -18,6 +18,8 @@ public:
     bool FitsItself() const override { return true; }
     void FitSelf(Axis axis) override;
     void OnRectResized() override { SetLayoutDirty(); }
+    /// So that a change to the frame fits it again; the fitting itself is done with this object's own size.
+    bool ArrangesChildren() const override { return true; }
 
 private:
     Handle<RectTransform> m_frame;

@@ -9,6 +9,7 @@ REGISTER(NarrowPlacement) {
     FIELD_AS(m_below, "below");
     FIELD_AS(m_anchor, "anchor");
     FIELD_AS(m_position, "position");
+    FIELD_AS(m_size, "size");
     FIELD_AS(m_scale, "scale");
 }
 
@@ -20,11 +21,12 @@ bool NarrowPlacement::Applies() const {
 void NarrowPlacement::OnEnable() {
     UIComponent::OnEnable();
     const Handle<RectTransform> rect = GetRectTransform();
-    const Placement own{rect->AnchorMin(), rect->AnchorMax(), rect->Pivot(), rect->AnchoredPosition(),
-                        rect->LocalScale()};
+    const Placement own{rect->AnchorMin(),        rect->AnchorMax(), rect->Pivot(),
+                        rect->AnchoredPosition(), rect->Size(),      rect->LocalScale()};
     if (!m_narrow) {
         rect->SetAnchorPreset(m_anchor);
-        m_narrow = Placement{rect->AnchorMin(), rect->AnchorMax(), rect->Pivot(), m_position, own.scale};
+        m_narrow = Placement{rect->AnchorMin(), rect->AnchorMax(), rect->Pivot(), m_position, own.size, own.scale};
+        if (m_size.x > 0 && m_size.y > 0) m_narrow->size = m_size;
         if (m_scale > 0) m_narrow->scale = Vector3(m_scale, m_scale, 1);
         rect->SetAnchors(own.anchorMin, own.anchorMax);
         rect->SetPivot(own.pivot);
@@ -54,15 +56,16 @@ bool NarrowPlacement::Wins() const {
 
 void NarrowPlacement::Place(const Placement& placement) const {
     const Handle<RectTransform> rect = GetRectTransform();
-    const Vector2 size = rect->Size();
+    const std::vector<Handle<NarrowPlacement>> all = GetComponents<NarrowPlacement>();
+    const bool sizes = std::ranges::any_of(all, [](const auto& each) { return each->m_size.x > 0; });
+    const bool scales = std::ranges::any_of(all, [](const auto& each) { return each->m_scale > 0; });
+    const Vector2 size = sizes ? placement.size : rect->Size();
     if (rect->AnchorMin() != placement.anchorMin || rect->AnchorMax() != placement.anchorMax) {
         rect->SetAnchors(placement.anchorMin, placement.anchorMax);
-        rect->SetSize(size);
     }
+    if (rect->Size() != size) rect->SetSize(size);
     if (rect->Pivot() != placement.pivot) rect->SetPivot(placement.pivot);
     if (rect->AnchoredPosition() != placement.position) rect->SetAnchoredPosition(placement.position);
-    const bool scales =
-        std::ranges::any_of(GetComponents<NarrowPlacement>(), [](const auto& each) { return each->m_scale > 0; });
     if (scales && rect->LocalScale() != placement.scale) rect->SetLocalScale(placement.scale);
 }
 

@@ -7,15 +7,15 @@
 namespace engine {
 
 /// Where its rectangle goes while the canvas is narrower than `below` units, as in a small or upright window: its
-/// anchor, its position from there and, unless it is 0, its scale. Of several on one object, the narrowest that
-/// applies wins; while none does, the rectangle stays where content put it.
+/// anchor, its position from there and, unless they are 0, its size and its scale. Of several on one object, the
+/// narrowest that applies wins; while none does, the rectangle stays where content put it.
 class NarrowPlacement : public UIComponent {
 public:
     bool Applies() const;
 
 private:
     struct Placement {
-        Vector2 anchorMin, anchorMax, pivot, position;
+        Vector2 anchorMin, anchorMax, pivot, position, size;
         Vector3 scale;
     };
 
@@ -27,7 +27,8 @@ private:
     float m_below = 0;
     AnchorPreset m_anchor = AnchorPreset::Center;
     Vector2 m_position{0, 0};
-    float m_scale = 0;  // 0 leaves the scale to others
+    Vector2 m_size{0, 0};  // 0 leaves the size to others
+    float m_scale = 0;     // and the scale
     std::optional<Placement> m_narrow;
     std::optional<Placement> m_own;  // as content put it
 

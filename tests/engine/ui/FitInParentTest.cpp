@@ -1,0 +1,79 @@
+#include "engine/ui/layout/FitInParent.h"
+
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/layout/NarrowPlacement.h"
+#include "support/Testing.h"
+#include "support/Trees.h"
+
+using namespace engine;
+
+TEST(FitInParent, MovesInThenNarrowsThenShrinksAFrameToKeepItWhole) {
+    struct Case {
+        Vector2 room, frame, at;
+        float scale;
+    };
+    Screen::Resize(1920, 1080);
+    const Tree tree(R"(
+Canvas: {}
+children:
+  Room:
+    RectTransform: {size: [1920, 1080]}
+    children:
+      Popup:
+        RectTransform: {anchor: Fill}
+        FitInParent: {frame: Frame, smallest: [600, 0], margin: [20, 40]}
+        children: {Frame: {RectTransform: {size: [1000, 500], position: [300, -10]}}}
+)");
+    const Handle<RectTransform> room = tree.Get("Room"), frame = tree.Get("Frame");
+    for (const auto& [size, frameSize, at, scale] :
+         {Case{{1920, 1080}, {1000, 500}, {300, -10}, 1},
+          {{1200, 600}, {1000, 500}, {80, -10}, 1},
+          {{800, 600}, {760, 500}, {0, -10}, 1},
+          {{500, 300}, {600, 500}, {222.73f, 0}, 0.44f},  // (460 / 0.44 - 600) / 2 to spare
+          {{1920, 1080}, {1000, 500}, {300, -10}, 1}}) {
+        SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+        room->SetSize(size);
+        RunFrames();
+        EXPECT_TRUE(Near(frame->Size(), frameSize));
+        EXPECT_TRUE(Near(frame->AnchoredPosition(), at));
+        EXPECT_NEAR(tree.Get<FitInParent>("Popup")->Scale(), scale, 1e-4f);
+        EXPECT_TRUE(Near(tree.Get("Popup")->Size() * scale, size)) << "it covers the room";
+    }
+
+    frame->SetSize({700, 400});  // as code resizes a popup to what it shows
+    room->SetSize({800, 600});
+    RunFrames();
+    EXPECT_TRUE(Near(frame->Size(), {700, 400}));
+}
+
+TEST(NarrowPlacement, TakesTheNarrowestPlaceThatAppliesAndGivesTheOwnOneBack) {
+    struct Case {
+        int width, height;
+        Vector2 anchor, position, size;
+        float scale;
+    };
+    const Tree tree(R"(
+Canvas: {}
+children:
+  Thing:
+    RectTransform: {anchor: TopLeft, position: [10, -10], size: 100}
+    NarrowPlacement: {below: 1900, anchor: Right, position: [-5, 0], scale: 0.5}
+    NarrowPlacement#2: {below: 1200, anchor: Bottom, position: [0, 20], size: [50, 60]}
+)");
+    const Handle<RectTransform> thing = tree.Get("Thing");
+    // 640 x 480 gives a canvas 1280 units wide and 500 x 700 one 1000 wide.
+    for (const auto& [width, height, anchor, position, size, scale] :
+         {Case{1280, 720, {0, 1}, {10, -10}, {100, 100}, 1},
+          {640, 480, {1, 0.5f}, {-5, 0}, {100, 100}, 0.5f},
+          {500, 700, {0.5f, 0}, {0, 20}, {50, 60}, 1},
+          {1280, 720, {0, 1}, {10, -10}, {100, 100}, 1}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Screen::Resize(width, height);
+        RunFrames(2);
+        EXPECT_TRUE(Near(thing->AnchorMin(), anchor));
+        EXPECT_TRUE(Near(thing->AnchoredPosition(), position));
+        EXPECT_TRUE(Near(thing->Size(), size));
+        EXPECT_NEAR(thing->LocalScale().x, scale, 1e-4f);
+    }
+}
