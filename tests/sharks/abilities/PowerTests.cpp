@@ -318,6 +318,16 @@ TEST(SharkParts, TheBreathAndTheHeartbeatKillWhatTheyReach) {
     EXPECT_TRUE(RunUntil([&] { return Dead(behind); }, 4));
 }
 
+TEST(SharkParts, TheVevararasPortalSwallowsWhatIsNearIt) {
+    OpenWater sea;
+    const auto portal = WearPart<VevararaUltimateAbilityPortal>("VevararaPortal");
+    RunFrames(1);
+    const auto prey = sea.Add<Edible>("Cod", {-10, 2, 0});
+    portal->OnPlayPortal(OpenWater::kHome + Vector3(-12, 0, 0), 1);
+    EXPECT_TRUE(RunUntil([&] { return Dead(prey); }, 6));
+    EXPECT_TRUE(RunUntil([&] { return !portal->IsAbilityActive(); }, 6)) << "it closes after its five seconds";
+}
+
 TEST(SharkParts, TheVolleyAndTheScreamFire) {
     OpenWater sea;
     const auto volley = WearPart<Tarvo::GhostSharkAbility>("GhostVolley");
