@@ -93,6 +93,27 @@ TEST_F(Babies, ABabySwimsAheadWhileTheSharkBoostsAndComesBackWhenLeftBehind) {
     EXPECT_LT(BabyAt().x, Shark().position().x);  // on the line from the shark through where it was
 }
 
+TEST_F(Babies, TwoBabiesNeverChaseTheSameCreature) {
+    const auto second = SpawnerManager::Spawn(Resources::Load<GameObject>("Prefabs/Accessories/PF_BabyReef"), nullptr,
+                                              BabyAt() + Vector3(0, -1, 0), kIdentity)
+                            ->GetComponent<BabyShark>();
+    RunSeconds(0.5);
+    const Handle<Edible> fish = AddFish({-1.8f, 0.6f, 0});
+    bool both = false;
+    const bool chased = RunUntil(
+        [&] {
+            both = both || (Baby().chaseTarget() == fish && second->chaseTarget() == fish);
+            return Baby().state() == State::chase || second->state() == State::chase;
+        },
+        2);
+    ASSERT_TRUE(chased);
+    for (int frame = 0; frame < 60 && fish && !fish->isDying(); ++frame) {
+        RunFrames(1);
+        both = both || (fish && Baby().chaseTarget() == fish && second->chaseTarget() == fish);
+    }
+    EXPECT_FALSE(both);
+}
+
 TEST_F(Babies, ABabyWhosePreyIsEatenWandersOn) {
     const Handle<Edible> fish = AddFish({-1.8f, 0.6f, 0});
     ASSERT_TRUE(RunUntil([&] { return Baby().state() == State::chase; }, 2));

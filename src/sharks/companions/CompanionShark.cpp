@@ -251,9 +251,7 @@ void CompanionShark::UpdateWander() {
 
     UpdateWanderSwitch();
     if (m_noAttackTimer == 0 && PlayerAlive() && m_canAttack) LookForPrey();
-    if (m_state == State::wander && Distance(Position(), m_player->position()) > m_maxDistanceToPlayer) {
-        SetStateRecover();
-    }
+    if (Distance(Position(), m_player->position()) > m_maxDistanceToPlayer) SetStateRecover();
 }
 
 void CompanionShark::LookForPrey() {

@@ -28,7 +28,6 @@ public:
     bool suctionEnabled() const { return m_state == State::fadingIn || m_state == State::on; }
     bool suctionFullyEnabled() const { return m_state == State::on; }
     float fadeAlpha() const { return m_fadeAlpha; }
-    void SetControlPressed(bool pressed) { m_controlPressed = pressed; }
     State state() const { return m_state; }
     bool ready() const { return m_ready; }
     bool activated() const { return m_activated; }
