@@ -3,6 +3,7 @@
 #include "app/boot/App.h"
 #include "app/catalog/SharkStats.h"
 #include "creatures/ai/AnimControl.h"
+#include "creatures/ai/TypeAttributes.h"
 #include "creatures/hazards/AIHommingProyectile.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/RigidBody.h"
@@ -14,6 +15,7 @@
 #include "run/abilities/ShockAbility.h"
 #include "run/abilities/SonicScreamAbility.h"
 #include "run/eating/Edible.h"
+#include "run/player/TimedStackingDamage.h"
 #include "sharks/abilities/HeadShield.h"
 #include "sharks/abilities/HeartBeatAbility.h"
 #include "sharks/abilities/Impaler.h"
@@ -340,6 +342,33 @@ TEST(SharkParts, TheVolleyAndTheScreamFire) {
     EXPECT_EQ(FindComponents<AIHommingProyectile>().size(), 3);
     ASSERT_TRUE(scream->m_transSizePoint) << "the wave's far end";
     EXPECT_GT(Distance(scream->m_transSizePoint->Position(), Shark().position()), 5);
+}
+
+}  // namespace
+
+namespace {
+
+/// An enemy shark held in place behind the shark, with a fish between them for it to aim at.
+bool TurnsItsPowerOnTheShark(const std::string& creature, const std::function<bool()>& marked, float distance = 6) {
+    OpenWater sea;
+    const auto enemy = sea.Add<Edible>(creature, {-distance, 0, 0});
+    sea.Add<Edible>("Cod", {-distance / 2, 0, 0});
+    enemy->GetComponent<RigidBody>()->SetIsKinematic(true);
+    return RunUntil(marked, 12);
+}
+
+TEST(EnemySharks, TheIceSharkFreezesTheShark) {
+    EXPECT_TRUE(TurnsItsPowerOnTheShark("EnemySharkIce", [] { return Shark().m_icedTime > 0; }));
+}
+
+TEST(EnemySharks, ThePyroSharkSetsTheSharkAlight) {
+    EXPECT_TRUE(
+        TurnsItsPowerOnTheShark("EnemySharkPyro", [] { return Shark().m_igniteStackingDamage->IsUnderAttack(); }));
+}
+
+TEST(EnemySharks, TheHorrorSharkShocksTheShark) {
+    EXPECT_TRUE(
+        TurnsItsPowerOnTheShark("EnemySharkHorror", [] { return Shark().ShockStackingDamage->IsUnderAttack(); }, 4));
 }
 
 }  // namespace
