@@ -9,4 +9,6 @@ public:
     static bool IsPlatformSupported() { return Tarvo::BuildPlatform::IsAndroidOrIOSAndNotEditor(); }
 
     void InitAnalytics(std::string_view userID) override { PENDING(); }
+    /// The player's id on the developer's game server, sent with the telemetry.
+    static void SetSocialPlatformPlayerID(const std::string& /*playerID*/) { PENDING(); }
 };

@@ -88,7 +88,7 @@ void Popup_Options::DeleteAccount() {
 }
 
 void Popup_Options::SignInAsGuest() {
-    const auto onAnswer = [this](const std::optional<std::string>& error, const Value& /*credentials*/) {
+    const auto onAnswer = [this](Ref<Tarvo::Server::Error> error, Ref<TarvoServer::CloudSaveCredentials>) {
         if (error) return ShowNoInternet();
         if (!IsDestroyed()) RefreshDeleteAccountButton();
         Rozu::SaveGame();

@@ -24,6 +24,8 @@ public:
         return {};
     }
     void Init() { PENDING(); }
+    /// Loads the duel profile of the account that the developer's game server has just signed in.
+    void getPlayerData(const std::string& /*tarvoID*/) { PENDING(); }
 
     static constexpr const char* pvpLocalSavedIDStr = "pvpLocalSavedIDKey";
 

@@ -93,11 +93,22 @@ void QRVManager::registerResolutionChanged(const Ref<ResolutionChangedEvent>& li
 void QRVManager::removeResolutionChanged(const Ref<ResolutionChangedEvent>& listener) { efe.RemoveListener(listener); }
 
 void QRVManager::RetrySignIn() {
-    if (_hasReAuthTarvoServer) return;
+    if (_hasReAuthTarvoServer || Time::UnscaledNow() < _nextSignInTime) return;
     if (!Tarvo::TarvoUtilities::InternetReachable() || QRVPVPManager::Instance()->HasUserID()) return;
     _hasReAuthTarvoServer = true;
-    SocialFeatures::Auth_InBootTime({this, [this](bool success) { _hasReAuthTarvoServer = success; }});
+    SocialFeatures::Auth_InBootTime({this, &QRVManager::OnSignInRetried});
     RequestRechargeConfig();
+}
+
+/// A server that refuses is asked again after a wait that doubles with each failure, up to a limit.
+void QRVManager::OnSignInRetried(bool success) {
+    _hasReAuthTarvoServer = success;
+    if (success) {
+        _signInWait = kFirstSignInWait;
+        return;
+    }
+    _nextSignInTime = Time::UnscaledNow() + _signInWait;
+    _signInWait = std::min(_signInWait * 2, kLongestSignInWait);
 }
 
 void QRVManager::RequestRechargeConfig() {

@@ -52,6 +52,7 @@ private:
     void OnUpdateTotalRechargeCount(QRVEvents eventType, QRVEventArguments arguments);
     void WatchResolution();
     void RetrySignIn();
+    void OnSignInRetried(bool success);
 
     int screenWidth = 0;
     int screenHeight = 0;
@@ -59,7 +60,12 @@ private:
     int64_t _rechargeStartTime = 0;
     int64_t _rechargeEndTime = 0;
     int64_t _rechargeCloseTime = 0;
+    static constexpr float kFirstSignInWait = 5;      // seconds
+    static constexpr float kLongestSignInWait = 300;  // seconds
+
     bool _hasReAuthTarvoServer = false;  // a retry is running, or one has succeeded
+    float _nextSignInTime = 0;           // unscaled seconds
+    float _signInWait = kFirstSignInWait;
     Handle<GameObject> m_dailySharkControllerTemplate;
     Tarvo::ListEventListener<std::string> efe;
 

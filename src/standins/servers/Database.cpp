@@ -25,6 +25,20 @@ constexpr const char* kSchema = R"(
         login_time INTEGER NOT NULL DEFAULT 0,
         game_data TEXT NOT NULL DEFAULT ''
     );
+    CREATE TABLE IF NOT EXISTS game_accounts (
+        automatic_id TEXT PRIMARY KEY,
+        password_digest TEXT NOT NULL,
+        tarvo_id TEXT NOT NULL,
+        alias TEXT NOT NULL DEFAULT '',
+        profile_image TEXT NOT NULL DEFAULT ''
+    );
+    CREATE TABLE IF NOT EXISTS game_sessions (
+        session_token TEXT PRIMARY KEY,
+        tarvo_id TEXT NOT NULL,
+        access_key TEXT NOT NULL,
+        secret_key TEXT NOT NULL,
+        expires INTEGER NOT NULL
+    );
 )";
 
 /// SQLite would let everybody read the file. Its journals take the file's permissions.

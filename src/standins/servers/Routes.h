@@ -13,6 +13,8 @@ std::vector<Route> ActivityRoutes();
 /// The accounts with their saves, and the purchase log.
 std::vector<Route> CloudSaveRoutes(Database& database);
 std::vector<Route> LogRoutes();
+/// The developer's users server: the automatic accounts, their sessions and profiles.
+std::vector<Route> UsersRoutes(Database& database);
 /// The web pages that the main menu links to.
 std::vector<Route> PageRoutes();
 

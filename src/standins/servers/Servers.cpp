@@ -18,9 +18,13 @@ struct RegionalServers {
     Service activity{"activity", ActivityRoutes()};
     Service log{"log", LogRoutes()};
     Service pages{"pages", PageRoutes()};
+    Service users{"users", UsersRoutes(database)};
 };
 
 RegionalServers* running = nullptr;  // not a static object, whose threads would be joined after main
+
+/// The developer's servers take their paths with the "/".
+std::string WithoutSlash(const std::string& url) { return url.substr(0, url.size() - 1); }
 
 void StopServers() { delete std::exchange(running, nullptr); }
 
@@ -37,6 +41,7 @@ void StartServers() {
     Setting::SetDefault("regional.logUrl", running->log.Url());
     Setting::SetDefault("links.parents", running->pages.Url() + "parents");
     Setting::SetDefault("links.recordFiling", running->pages.Url() + "record-filing");
+    Setting::SetDefault("gameServer.usersUrl", WithoutSlash(running->users.Url()));
 }
 
 }  // namespace standins

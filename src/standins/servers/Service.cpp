@@ -168,16 +168,21 @@ private:
 };
 
 Request Read(const httplib::Request& http) {
-    Request request{
-        .body = http.body, .json = Json::TryParse(http.body).value_or(Value()), .md5 = http.get_header_value("MD5")};
-    for (const std::string& segment : Text::Split(Text::TrimStart(http.target, "/"), '/')) {
+    Request request{.body = http.body,
+                    .json = Json::TryParse(http.body).value_or(Value()),
+                    .md5 = http.get_header_value("MD5"),
+                    .method = http.method,
+                    .path = http.target.substr(0, http.target.find('?'))};
+    for (const std::string& segment : Text::Split(Text::TrimStart(request.path, "/"), '/')) {
         request.segments.push_back(Encoding::UnescapeUrl(segment));
     }
+    for (const auto& [name, value] : http.params) request.params.emplace(name, value);
+    for (const auto& [name, value] : http.headers) request.headers.emplace(Text::ToLower(name), value);
     return request;
 }
 
 bool Matches(const Route& route, const httplib::Request& http, const Request& request) {
-    return (http.target + "/").starts_with("/" + route.path + "/") &&
+    return (request.path + "/").starts_with("/" + route.path + "/") &&
            (route.orderType == Route::kAnyOrder || request.json["OrderType"] == Value(route.orderType));
 }
 
@@ -191,6 +196,16 @@ void CutOff(httplib::Response& response) {
 
 }  // namespace
 
+std::string Request::Param(const std::string& name) const {
+    const auto found = params.find(name);
+    return found == params.end() ? std::string() : found->second;
+}
+
+std::string Request::Header(const std::string& name) const {
+    const auto found = headers.find(Text::ToLower(name));
+    return found == headers.end() ? std::string() : found->second;
+}
+
 class Service::Listener : public httplib::Server {
 public:
     Listener(std::string name, std::vector<Route> routes) : m_name(std::move(name)), m_routes(std::move(routes)) {
@@ -202,6 +217,7 @@ public:
         const auto serve = [this](const httplib::Request& http, httplib::Response& response) { Serve(http, response); };
         Get(".*", serve);
         Post(".*", serve);
+        Put(".*", serve);
         // Only a body of stated length is held to the limit.
         set_pre_routing_handler([](const httplib::Request& http, httplib::Response& response) {
             const bool isBounded = !http.has_header("Transfer-Encoding") && !http.has_header("Content-Encoding") &&
@@ -268,7 +284,11 @@ private:
     static void Answer(const Route& route, const Request& request, httplib::Response& response) {
         try {
             const std::lock_guard lock(routeMutex);
-            response.set_content(route.answer(request), route.contentType);
+            if (!route.reply) return response.set_content(route.answer(request), route.contentType);
+            const Reply reply = route.reply(request);
+            response.status = reply.status;
+            for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+            response.set_content(reply.body, reply.contentType);
         } catch (const std::exception& error) {
             response.status = kBadRequest;
             response.set_content(error.what(), "text/plain");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,22 @@ struct Request {
     std::string body;
     engine::Value json;  // null unless the body is JSON
     std::string md5;     // the header of that name
+    std::string method;
+    std::string path;                            // as sent, without the query
+    std::map<std::string, std::string> params;   // of the query and of a form body, decoded
+    std::map<std::string, std::string> headers;  // names in lower case
+
+    /// Empty when absent.
+    std::string Param(const std::string& name) const;
+    std::string Header(const std::string& name) const;
+};
+
+/// An answer with a status and headers of its own.
+struct Reply {
+    int status = 200;
+    std::string body;
+    std::map<std::string, std::string> headers;
+    std::string contentType = "application/json";
 };
 
 /// One kind of request that a service knows.
@@ -24,6 +41,7 @@ struct Route {
     std::function<std::string(const Request& request)> answer;
     int orderType = kAnyOrder;  // the body's "OrderType"
     const char* contentType = "application/json";
+    std::function<Reply(const Request& request)> reply;  // in place of `answer`
 };
 
 /// An HTTP server on a free port of 127.0.0.1, which serves one request a connection from a few threads of its own and
