@@ -78,6 +78,8 @@ void Impaler::Awake() {
     m_cachedRigidbody = GetComponent<RigidBody>();
     m_solidCollider->SetEnabled(false);
     m_solidCollider->IgnoreCollision(m_impaleCollider);
+    // Measured now too, for a contact that comes before the first frame.
+    m_impalerLength = Distance(m_impalerStartTransform->Position(), m_impalerEndTransform->Position());
 }
 
 void Impaler::Init(Handle<Eater> eater, Handle<RigidBody> parentRigidbody) {

@@ -15,36 +15,17 @@
 #include "run/abilities/SonicScreamAbility.h"
 #include "run/eating/Edible.h"
 #include "support/OpenWater.h"
+#include "support/Worn.h"
 
 // The breaths and jets of the sharks, each worn by the shark of a real run among a few baits.
 namespace {
 
+using namespace worn;
+
 Tarvo::Player& Shark() { return OpenWater::Shark(); }
-
-Tree Put(Vector3 place, const std::string& yaml) {
-    const Vector3 at = OpenWater::kHome + place;
-    return Tree(fmt::format("position: [{}, {}, {}]\n{}", at.x, at.y, at.z, yaml));
-}
-
-/// A fish that stays where it is.
-Handle<Edible> Bait(Vector3 place) {
-    return Put(place,
-               "extends: Prefabs/Edible\nwith: {id: bait}\nmodel: fish/tang\nSphereCollider: {radius: 0.8}\n"
-               "RigidBody: {useGravity: false}\n")
-        .Get<Edible>();
-}
 
 /// A wall of rock across the play plane, one unit thick.
 void Wall(Vector3 place) { Put(place, "BoxCollider: {size: [1, 20, 4]}"); }
-
-/// `yaml` describes an object that the shark carries at its mouth, facing where it faces.
-template <class T>
-Handle<T> Wear(const std::string& yaml) {
-    static int count = 0;
-    const std::string path = fmt::format("Tests/Worn{}", ++count);
-    Content::Provide("resources/" + path + ".yaml", yaml);
-    return Instantiate(Resources::Load<GameObject>(path), Shark().GetTransform())->GetComponent<T>();
-}
 
 constexpr const char* kBeam =
     "AtomicBreathAbility: {m_vfx: Beam, m_vfxUseXAxis: true, m_hasToRotate: false, m_showQuips: false,"

@@ -7,22 +7,14 @@
 #include "run/areas/SharkTotemEffects.h"
 #include "run/eating/Edible.h"
 #include "support/OpenWater.h"
+#include "support/Worn.h"
 
 namespace {
 
 Tarvo::Player& Shark() { return OpenWater::Shark(); }
 
-Tree Put(Vector3 place, const std::string& yaml) {
-    const Vector3 at = OpenWater::kHome + place;
-    return Tree(fmt::format("position: [{}, {}, {}]\n{}", at.x, at.y, at.z, yaml));
-}
-
-Handle<Edible> Bait(Vector3 place) {
-    return Put(place,
-               "extends: Prefabs/Edible\nwith: {id: bait}\nmodel: fish/tang\nSphereCollider: {radius: 0.8}\n"
-               "RigidBody: {useGravity: false}\n")
-        .Get<Edible>();
-}
+using worn::Bait;
+using worn::Put;
 
 Handle<Tarvo::Meteor> Drop(Vector3 place) {
     const auto meteor = Put(place,

@@ -25,34 +25,18 @@
 #include "sharks/abilities/VevararaEvolvedPortalAbility.h"
 #include "sharks/abilities/VevararaUltimateAbilityPortal.h"
 #include "support/OpenWater.h"
+#include "support/Worn.h"
 
 // The powers of single sharks, each tried on a copy worn by the shark of a real run.
 namespace {
 
 Tarvo::Player& Shark() { return OpenWater::Shark(); }
 
-Tree Put(Vector3 place, const std::string& yaml) {
-    const Vector3 at = OpenWater::kHome + place;
-    return Tree(fmt::format("position: [{}, {}, {}]\n{}", at.x, at.y, at.z, yaml));
-}
+using worn::Dead;
+using worn::Put;
+using worn::Wear;
 
-Handle<Edible> Bait(Vector3 place, const std::string& more = "") {
-    return Put(place,
-               "extends: Prefabs/Edible\nwith: {id: bait}\nmodel: fish/tang\nSphereCollider: {radius: 0.5}\n"
-               "RigidBody: {useGravity: false}\n" +
-                   more)
-        .Get<Edible>();
-}
-
-template <class T>
-Handle<T> Wear(const std::string& yaml) {
-    static int count = 0;
-    const std::string path = fmt::format("Tests/Power{}", ++count);
-    Content::Provide("resources/" + path + ".yaml", yaml);
-    return Instantiate(Resources::Load<GameObject>(path), Shark().GetTransform())->GetComponent<T>();
-}
-
-bool Dead(const Handle<Edible>& edible) { return !edible || edible->isDying(); }
+Handle<Edible> Bait(Vector3 place, const std::string& more = "") { return worn::Bait(place, more, 0.5f); }
 
 constexpr const char* kPortal =
     "VevararaUltimateAbilityPortal: {m_portalVFX_Open: Open, m_portalVFX_Loop: Loop, m_portalVFX_Close: Close,"
@@ -174,7 +158,9 @@ Handle<Impaler> Tusk() {
 TEST(Impaler, ASecondElectricVictimIsTurnedAgainstTheCreaturesToo) {
     OpenWater sea;
     const auto tusk = Tusk();
+    // Too big for the shark's own bite, which would otherwise take it first.
     const std::string electric =
+        "Edible: {m_minSharkType: megalodon}\n"
         "children: {Field: {AudioSource: {}, ShockAbility: {m_sfx: ., m_attacksPlayer: true}}}\n";
     std::vector<Handle<Tarvo::ShockAbility>> fields;
     for (const float x : {3.0f, 2.0f}) {
