@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/boot/App.h"
 #include "creatures/ai/AnimControl.h"
 #include "engine/core/Register.h"
 #include "engine/particles/ParticleSystem.h"
@@ -250,6 +251,22 @@ TEST_F(LightningRain, StrikesEachCreatureOnceWithTheBoltsItHasAndKillsItWhenTheB
     EXPECT_TRUE(
         RunUntil([&] { return std::ranges::all_of(fish, [](const auto& one) { return !one || one->isDying(); }); }, 2));
     EXPECT_TRUE(RunUntil([&] { return !rain->IsAbilityActive(); }, 2.5));
+}
+
+TEST_F(LightningRain, APauseHoldsTheRainAndItsBoltsWhereTheyAre) {
+    const auto fish = School(3);
+    rain->OnActivateAbility();
+    RunSeconds(0.6);
+    ASSERT_EQ(Busy(*rain), 3);
+    const float struckFor = rain->m_currentTime;
+    App::SetPaused(true);
+    RunSeconds(2);
+    EXPECT_EQ(rain->m_currentTime, struckFor);
+    EXPECT_EQ(Busy(*rain), 3);
+    EXPECT_TRUE(std::ranges::none_of(fish, [](const auto& one) { return !one || one->isDying(); }));
+    App::SetPaused(false);
+    EXPECT_TRUE(RunUntil([&] { return Busy(*rain) == 0; }, 1));
+    EXPECT_TRUE(RunUntil([&] { return !rain->IsAbilityActive(); }, 3));
 }
 
 TEST_F(LightningRain, TheSharksDeathEndsEveryBoltAndEachKillsItsCreature) {
