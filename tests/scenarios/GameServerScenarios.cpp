@@ -2,6 +2,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/ProtectedStorage.h"
+#include "services/platform/CountryLocator.h"
 #include "services/server/TarvoServer.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
@@ -19,6 +20,7 @@ Account SignInAtStart() {
         Game game;
         game.GoToTitle();
         game.WaitUntil("the sign-in", [] { return TarvoServer::Instance()->IsLogged(); });
+        game.WaitUntil("the country", [] { return !CountryLocator::Instance()->GetCountry().empty(); });
         EXPECT_EQ(TarvoServer::Instance()->GetUserID(), Preferences::GetString("TarvoID"));
     });
     Preferences::Reload();
@@ -35,6 +37,7 @@ TEST(GameServerScenario, EveryStartSignsInWithTheOneAutomaticAccount) {
     EXPECT_FALSE(Preferences::HasKey("SocialToken"));
     EXPECT_FALSE(ProtectedStorage::GetString("SocialToken").empty());
     EXPECT_TRUE(Files::Read(Paths::Data() / "device.dt").starts_with("\xEF\xBB\xBF"));
+    EXPECT_EQ(Preferences::GetString("CountryLocator.country"), "CN");
 
     const Account second = SignInAtStart();
     EXPECT_EQ(second.socialId, first.socialId);

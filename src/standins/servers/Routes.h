@@ -15,6 +15,8 @@ std::vector<Route> CloudSaveRoutes(Database& database);
 std::vector<Route> LogRoutes();
 /// The developer's users server: the automatic accounts, their sessions and profiles.
 std::vector<Route> UsersRoutes(Database& database);
+/// The publisher's profile service, which tells the player's country.
+std::vector<Route> ProfileRoutes();
 /// The web pages that the main menu links to.
 std::vector<Route> PageRoutes();
 

@@ -19,6 +19,7 @@ struct RegionalServers {
     Service log{"log", LogRoutes()};
     Service pages{"pages", PageRoutes()};
     Service users{"users", UsersRoutes(database)};
+    Service profile{"profile", ProfileRoutes()};
 };
 
 RegionalServers* running = nullptr;  // not a static object, whose threads would be joined after main
@@ -42,6 +43,8 @@ void StartServers() {
     Setting::SetDefault("links.parents", running->pages.Url() + "parents");
     Setting::SetDefault("links.recordFiling", running->pages.Url() + "record-filing");
     Setting::SetDefault("gameServer.usersUrl", WithoutSlash(running->users.Url()));
+    Setting::SetDefault("gameServer.dataDeletionUrl", running->pages.Url() + "ZQE/DataDeletionRequest");
+    Setting::SetDefault("publisher.profileUrl", running->profile.Url() + "profile/?epoch=1");
 }
 
 }  // namespace standins
