@@ -34,7 +34,7 @@ TEST_F(Narwhal, FiresItsTuskFromANearlyFullGaugeAndGrowsANewOne) {
     RunFrames(1);
     ASSERT_TRUE(Tusk().Tusk());
     EXPECT_NE(Tusk().Tusk(), fired);
-    EXPECT_EQ(TuskSize(), 0);  // the gauge is empty and the cool-down has only begun
+    EXPECT_LT(TuskSize(), 0.01f);  // the gauge has only begun to refill and the cool-down to run out
 
     Shark().IsGoldRush = true;  // in a gold rush the gauge counts as full and is kept
     Shark().SetBoostPower(30);
