@@ -47,9 +47,10 @@ std::uint64_t FreshSeed() {
 void OpenWindow(const Options& options) {
     const DisplayOptions window{
         .title = kTitle, .width = options.width, .height = options.height, .fullScreen = options.fullScreen};
-    Display::WarmShadersElsewhere(window);
-    Display::Open(window);
+    Display::WarmShadersElsewhere(window);  // first, while this process has no other thread
+    Display::ExpectWindow();
     Resources::Load<GameObject>(kSplashPicture);  // which starts painting its picture on spare cores
+    Display::Open(window);
     AudioDevice::Open();
     Browser::SetUsesDesktop(true);
 }

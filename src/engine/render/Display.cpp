@@ -39,6 +39,7 @@ struct OpenDisplay {
 
 OpenDisplay* display = nullptr;  // never torn down at exit, when the driver may already have gone
 bool drawsEveryFrame = true;
+bool windowExpected = false;
 
 std::vector<std::function<void(const SDL_Event&)>>& Listeners() {
     static std::vector<std::function<void(const SDL_Event&)>> listeners;
@@ -213,6 +214,8 @@ void WarmUp(Shader& shader) {
 }
 
 bool IsOpen() { return display != nullptr; }
+void ExpectWindow() { windowExpected = true; }
+bool WillDraw() { return IsOpen() || windowExpected; }
 SDL_Window* Window() { return display ? display->context->Window() : nullptr; }
 float PixelDensity() { return display ? display->pixelDensity : 1; }
 bool IsSoftwareDriver() { return display && display->softwareDriver; }

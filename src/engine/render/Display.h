@@ -47,6 +47,11 @@ void Open(const DisplayOptions& options);
 void WarmShadersElsewhere(const DisplayOptions& options);
 void Close();
 bool IsOpen();
+/// Says that a window is about to open, so that large pictures are painted ahead on spare cores from now on, as they
+/// are while a display is open: the first of them can be painting while the window and its driver start.
+void ExpectWindow();
+/// Whether a display is open, or a window expected.
+bool WillDraw();
 /// Draws once with each variant of a shader, unseen, since drivers put off work until then. Only a window needs it.
 void WarmUp(Shader& shader);
 /// Null when offscreen or closed.

@@ -84,7 +84,7 @@ Ref<Texture> MakeTexture(const PictureFile& file) {
         }
     };
     const bool paintsAhead =
-        Display::IsOpen() && longer >= kSmallestSidePaintedAhead && file.Attribute("data-model").empty();
+        Display::WillDraw() && longer >= kSmallestSidePaintedAhead && file.Attribute("data-model").empty();
     return Texture::CreatePacked(size, paint, paintsAhead);
 }
 
