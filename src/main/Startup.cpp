@@ -24,7 +24,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/events/ScreenSpace.h"
 #include "foundation/build/BuildPlatform.h"
 #include "main/Milestones.h"
 #include "main/QuitQuestion.h"
@@ -115,18 +117,21 @@ bool TryScreenshot(const std::filesystem::path& file) {
     }
 }
 
-/// Puts the first scene's picture in the window at once, as that scene will draw it, so that the window is not black
-/// while the scene loads and the shaders that it needs are compiled.
+/// Puts the first scene's picture in the window at once, where that scene will draw it, so that the window is not
+/// black while the scene loads and the shaders that it needs are compiled.
 void ShowSplashPicture() {
     if (!Display::Window()) return;
-    const Handle<GameObject> picture = Resources::Load<GameObject>(kSplashPicture);
-    if (!picture) return;
+    const Handle<GameObject> source = Resources::Load<GameObject>(kSplashPicture);
+    const Handle<RawImage> image = source ? source->GetComponent<RawImage>() : nullptr;
+    if (!image || !image->GetTexture()) return;
     const Handle<GameObject> canvas = GameObject::Create("SplashPicture", nullptr, RectTransform::StaticType());
     canvas->AddComponent<Canvas>();  // an overlay, scaled as the first scene's canvas is
-    Instantiate(picture, canvas->GetTransform());
+    const Handle<GameObject> picture = Instantiate(source, canvas->GetTransform());
     Canvas::ForceUpdate();
-    Display::Present();
+    const Rect where = ScreenRectOf(*picture);
+
     DestroyImmediate(canvas);
+    Display::PresentPicture(*image->GetTexture(), where);
 }
 
 }  // namespace

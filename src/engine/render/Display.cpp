@@ -230,8 +230,10 @@ void Draw() {
     glFinish();
 }
 
-void Present() {
-    if (display) Show();
+void PresentPicture(const Texture& picture, const Rect& where) {
+    if (!Window()) return;
+    display->pipeline->ShowInWindow(picture, where);
+    SDL_GL_SwapWindow(Window());
 }
 
 void DrawCamera(Camera& camera) {

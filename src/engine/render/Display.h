@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Geometry.h"
 #include "engine/render/Texture.h"
 
 union SDL_Event;
@@ -69,8 +70,9 @@ void AddPainter(std::function<void()> painter);
 void SetDrawsEveryFrame(bool draws);
 /// Draws all cameras and overlays now and waits for the driver to finish, without showing the result.
 void Draw();
-/// Draws all cameras and overlays now and shows the result in the window, as a frame would.
-void Present();
+/// Shows a picture in the window at once over a rectangle of screen pixels, black around it, with the simplest of
+/// shaders: for the very first picture, which cannot wait for the others to compile.
+void PresentPicture(const Texture& picture, const Rect& where);
 /// Draws one camera now.
 void DrawCamera(Camera& camera);
 /// Draws the present state and reads it back.

@@ -114,6 +114,20 @@ void Pipeline::CopyToWindow(const Texture& picture) {
     DrawThrough(*Material::Default("Screen/Copy"), picture, WholeOf(nullptr));
 }
 
+void Pipeline::ShowInWindow(const Texture& picture, const Rect& where) {
+    const Material& copy = *Material::Default("Screen/Copy");
+    const Vector2 screen = Screen::Size();
+    const Vector2 low = where.Min() / screen * 2.0f - 1.0f;
+    const Vector2 high = where.Max() / screen * 2.0f - 1.0f;
+    const std::array<FlatVertex, 4> corners{{{{low.x, low.y, 0}, {0, 0}},
+                                             {{low.x, high.y, 0}, {0, 1}},
+                                             {{high.x, high.y, 0}, {1, 1}},
+                                             {{high.x, low.y, 0}, {1, 0}}}};
+    BeginPass(WholeOf(nullptr), {}, false);
+    m_painter.Clear(Color::kBlack);
+    m_painter.Draw({.material = &copy, .texture = &picture, .vertices = corners}, copy.state);
+}
+
 void Pipeline::DrawWorld(const Camera& camera, const Surface& surface) {
     DrawList list(camera.GetViewpoint());
     const Viewpoint& view = list.View();

@@ -25,6 +25,8 @@ public:
     /// Draws into the camera's own target if it has one, else into `screen`.
     void DrawCamera(Camera& camera, const Texture* screen);
     void CopyToWindow(const Texture& picture);
+    /// Clears the window to black and draws a picture over the rectangle of screen pixels `where`.
+    void ShowInWindow(const Texture& picture, const Rect& where);
 
     DrawStats Stats() const { return m_painter.stats; }
 
