@@ -32,6 +32,7 @@ constexpr const char* kAcceptButton = "AcceptButton";
 
 int descriptor = -1;
 bool titleSeen = false;
+bool loadingSeen = false;
 bool popupSeen = false;
 bool controlSeen = false;
 
@@ -95,6 +96,9 @@ void Open() {
 void AfterFrame() {
     if (descriptor < 0 || controlSeen) return;
     Tell(titleSeen, "title", PlayOnTitle());
+    if (titleSeen && Rozu::_FlowManager && Rozu::_FlowManager->State == State::LoadingGame) {
+        Tell(loadingSeen, "loading", Vector2());
+    }
     Tell(popupSeen, "popup", PopupHoldingUpTheRun());
     if (IsUnderControl()) {
         controlSeen = true;

@@ -5,6 +5,7 @@
 /// screen:
 ///
 ///     title SECONDS X Y     a menu whose Play button takes clicks; X Y is that button's centre in window units
+///     loading SECONDS 0 0   the run's loading screen, after that title
 ///     popup SECONDS X Y     a popup that holds up a run until its button, at X Y, is pressed
 ///     control SECONDS       the shark answers the player
 ///

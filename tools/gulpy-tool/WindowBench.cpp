@@ -191,7 +191,7 @@ private:
             if (m_seen.contains("control")) return m_seen["control"] - pressed;
             if (m_seen.contains("popup") && !std::exchange(popupClicked, true)) Click(m_points["popup"]);
             // A click that came too soon is clicked again, and counted from then.
-            if (!m_seen.contains("popup") && Now() - pressed > kSecondsBeforeClickingAgain) {
+            if (!m_seen.contains("loading") && Now() - pressed > kSecondsBeforeClickingAgain) {
                 pressed = Click(m_points["title"]);
             }
         }
