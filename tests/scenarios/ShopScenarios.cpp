@@ -121,7 +121,7 @@ TEST(ShopScenario, APriceThatThePlayerCannotPayIsRedUntilTheyCan) {
     Game game;
     GoToMenuWith(game, 400);
     Tap("BtnUpgrade");
-    EXPECT_FALSE(IsRed(PriceColor(UiInput::Find("Bite/BtnPay"), "220")));
+    EXPECT_FALSE(IsRed(PriceColor(UiInput::Find("Bite/BtnPay"), "140")));
     Press(Key::Escape);
 
     Tap("BtnEquip");
@@ -148,7 +148,7 @@ TEST(ShopScenario, APriceThatThePlayerCannotPayIsRedUntilTheyCan) {
     SharkStats::OfRoot()->SetCurrency(100, ECurrencyType::Coins);
     Tap("BtnCloseEquip");
     Tap("BtnUpgrade");
-    EXPECT_TRUE(IsRed(PriceColor(UiInput::Find("Bite/BtnPay"), "220")));
+    EXPECT_TRUE(IsRed(PriceColor(UiInput::Find("Bite/BtnPay"), "140")));
 }
 
 TEST(ShopScenario, TheKeyboardAloneBuysFromASet) {
