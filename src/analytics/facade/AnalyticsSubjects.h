@@ -21,7 +21,6 @@ enum class EDailyRewardOrigin : int;
 class AdLocation;
 class NewsInterstitial;
 class NewsOffer;
-class NotificationDefinition;
 class SharkDiscount;
 class ShopItem;
 
@@ -31,7 +30,8 @@ enum class AppTrackingTransparencyStatus : int;
 
 namespace Tarvo {
 class IAPResult;
-}
+class NotificationDefinition;
+}  // namespace Tarvo
 
 namespace Tarvo::Ads {
 enum class AdRevenueMediationNetworkType : int { GoogleAdMob };

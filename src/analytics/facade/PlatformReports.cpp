@@ -23,9 +23,13 @@ std::string AttPopupGetFullStatusString(Morvane::AppTrackingTransparencyStatus s
 
 void ReportMarketingID() { PENDING(); }
 
-void ReportLocalNotificationShown(const NotificationDefinition& localNotif, std::string_view appState) { PENDING(); }
+void ReportLocalNotificationShown(const Tarvo::NotificationDefinition& localNotif, std::string_view appState) {
+    PENDING();
+}
 
-void ReportLocalNotificationReturn(const NotificationDefinition& localNotif, std::string_view appState) { PENDING(); }
+void ReportLocalNotificationReturn(const Tarvo::NotificationDefinition& localNotif, std::string_view appState) {
+    PENDING();
+}
 
 void ReportLocalNotificationPermissionState(bool enabled, ELocalNotifPermissionZone zone) { PENDING(); }
 

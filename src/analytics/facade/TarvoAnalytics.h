@@ -193,8 +193,8 @@ void ReportATTPopup(EATTPopupSource source, Morvane::AppTrackingTransparencyStat
                     const AdLocation* adLocation);
 std::string AttPopupGetFullStatusString(Morvane::AppTrackingTransparencyStatus status);
 void ReportMarketingID();
-void ReportLocalNotificationShown(const NotificationDefinition& localNotif, std::string_view appState);
-void ReportLocalNotificationReturn(const NotificationDefinition& localNotif, std::string_view appState);
+void ReportLocalNotificationShown(const Tarvo::NotificationDefinition& localNotif, std::string_view appState);
+void ReportLocalNotificationReturn(const Tarvo::NotificationDefinition& localNotif, std::string_view appState);
 void ReportLocalNotificationPermissionState(bool enabled, ELocalNotifPermissionZone zone);
 void ReportLocalNotificationOSPermissionQuery(bool enabled, ELocalNotifPermissionZone zone);
 void ReportCloudSavePopupAction(ECloudSavePopupName popupName, ECloudSavePopupAction popupAction);

@@ -104,7 +104,7 @@ void Popup_Options::RefreshSwitches() {
 void Popup_Options::RefreshNotificationsSwitch() {
     const auto service = LocalNotificationsManager::Instance();
     SettingSwitch::Show(m_notificationsOn, m_notificationsOff,
-                        service->IsPermissionGranted() && service->IsEnabledByUser());
+                        service->HasAppNotificationsPermissionGranted() && service->NotificationEnabledByTheUser());
 }
 
 void Popup_Options::HideMissingServices() {

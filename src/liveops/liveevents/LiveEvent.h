@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "foundation/Prelude.h"
 #include "sharks/SharkType.h"
 
@@ -41,6 +42,16 @@ public:
     std::string m_nameKey;
     SharkType m_requiredShark = SharkType::none;
     int64_t ScoreToPost = 0;
+    DateTime m_endDate;  // server time
+
+    std::string GetLocalisedEventName() const {
+        PENDING();
+        return m_nameKey;
+    }
+    std::string GetLocalisedEatTarget() const {
+        PENDING();
+        return {};
+    }
 };
 
 }  // namespace Tarvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "foundation/Prelude.h"
 #include "sharks/SharkType.h"
 
@@ -9,4 +10,12 @@ public:
     SharkType sharkType = SharkType::none;
     float coinsDiscount = 0, gemsDiscount = 0;  // fractions
     int coinsWithDiscount = 0, gemsWithDiscount = 0;
+    std::optional<std::string> eventID;
+    DateTime localEndDate;
+    bool notificationPopupShown = false;
+
+    bool IsAlive() const {
+        PENDING();
+        return false;
+    }
 };

@@ -29,6 +29,10 @@ public:
         PENDING();
         return {};
     }
+    Ref<SharkDiscount> FindSharkWithDiscount(bool /*excludeDiscountsAlreadyShownToUser*/) {
+        PENDING();
+        return nullptr;
+    }
     bool HasDiscountAlive(SharkType /*shark*/, bool /*ignoreExpiry*/) const {
         PENDING();
         return false;

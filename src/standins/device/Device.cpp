@@ -1,5 +1,7 @@
 #include "standins/device/Device.h"
 
+#include "standins/device/Notifications.h"
+
 #include <fmt/core.h>
 
 #include "engine/core/Log.h"
@@ -113,11 +115,6 @@ void DefinePlugIns() {
     Bridge::DefineClass("morvane.mobile.msdk.MsdkCustomActivity").DefineAnswer("getGPSAccessToken", nullptr);
 }
 
-/// They are accepted, and never shown.
-void DefineNotifications() {
-    Bridge::DefineClass(Bridge::kNotificationsClass).DefineAnswer("schedule", nullptr).DefineAnswer("cancel", nullptr);
-}
-
 }  // namespace
 
 void InstallDevice(DeviceKind kind, std::uint64_t seed) {
@@ -129,7 +126,7 @@ void InstallDevice(DeviceKind kind, std::uint64_t seed) {
     DefineSystemSettings(kind);
     DefineAdvertisingId(deviceId);
     DefinePlugIns();
-    DefineNotifications();
+    InstallNotifications();
 }
 
 }  // namespace standins
