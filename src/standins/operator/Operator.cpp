@@ -3,9 +3,11 @@
 #include <fmt/core.h>
 
 #include "engine/core/Json.h"
+#include "engine/core/Text.h"
 #include "engine/platform/Bridge.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Setting.h"
+#include "engine/resources/Resources.h"
 
 namespace standins {
 namespace {
@@ -24,10 +26,22 @@ constexpr int kAdultAge = 18;
 constexpr const char* kUnknownGiftCode = "21187";
 constexpr const char* kVideoFailed = "1";
 constexpr const char* kNameAccepted = "0";
+constexpr const char* kNameBarred = "2";
 constexpr int kPaymentDeclined = -1;
 constexpr size_t kProductIdArgument = 4;
 
 using Answer = std::function<std::string(const JavaArguments& arguments)>;
+
+/// The operator bars the words of the game's own list, "qrvTextSensitive", wherever they stand in a name.
+bool HoldsBarredWord(std::string_view name) {
+    const Ref<TextAsset> list = Resources::Load<TextAsset>("qrvTextSensitive");
+    if (!list) return false;
+    for (const std::string& line : Text::Split(list->text, '\n')) {
+        const std::string word = Text::Trim(line);
+        if (!word.empty() && name.find(word) != name.npos) return true;
+    }
+    return false;
+}
 
 /// A method that is answered by a message, in a later frame.
 void DefineAsked(const char* method, const char* object, const char* message, Answer answer) {
@@ -68,8 +82,10 @@ void DefineStore() {
 }
 
 void DefineServices() {
-    DefineAsked("editNickName", kReceiverObject, "checkWordCallback",
-                [](const JavaArguments& arguments) { return kNameAccepted + arguments.at(0).AsString(); });
+    DefineAsked("editNickName", kReceiverObject, "checkWordCallback", [](const JavaArguments& arguments) {
+        const std::string& name = arguments.at(0).AsString();
+        return (HoldsBarredWord(name) ? kNameBarred : kNameAccepted) + name;
+    });
     DefineAsked("submitRankScore", kReceiverObject, "SubmitRankScoreCallback",
                 Always(R"({"status":"0","reset":"","desc":""})"));
     DefineAsked("selectRankList", kReceiverObject, "SelectRankListCallback", Always("{}"));
