@@ -22,8 +22,8 @@ struct Shape {
     int width, height;
 };
 
-/// A small window, a squarish one, an upright one, the usual one and a wide one.
-constexpr Shape kShapes[] = {{640, 480}, {900, 700}, {500, 700}, {1280, 720}, {2560, 1080}};
+/// A small window, a squarish one, an upright one, the usual one and two wide ones.
+constexpr Shape kShapes[] = {{640, 480}, {900, 700}, {500, 700}, {1280, 720}, {2560, 1080}, {3840, 1080}};
 constexpr Shape kUsual{1280, 720};
 constexpr double kSettleSeconds = 0.4;
 

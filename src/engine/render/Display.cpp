@@ -74,8 +74,8 @@ void DrawInto(const Texture* target) {
     if (target) target->Gpu().Resolve();
 }
 
-/// Asks the window itself rather than waiting for its events: without a window manager, leaving full screen changes
-/// the size and tells nobody.
+/// Asks the desktop rather than trusting the window's events: without a window manager, going to or leaving full
+/// screen leaves the window as it was, or changes it, and tells nobody.
 void FollowWindowSize() {
     Vector2Int units;
     Vector2Int pixels;
@@ -83,6 +83,10 @@ void FollowWindowSize() {
     SDL_GL_GetDrawableSize(Window(), &pixels.x, &pixels.y);
     if (units.x <= 0 || pixels.x <= 0) return;
     display->pixelDensity = static_cast<float>(pixels.x) / units.x;
+    if (const std::optional<Vector2Int> surface = display->context->SurfaceSize(); surface && *surface != pixels) {
+        pixels = *surface;
+        units = Vector2Int(glm::round(Vector2(pixels) / display->pixelDensity));
+    }
     if (pixels != Vector2Int(Screen::Size())) Screen::Resize(pixels.x, pixels.y);
     Input::SetViewport(units, pixels);
 }

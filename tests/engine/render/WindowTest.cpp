@@ -1,41 +1,27 @@
-#include <SDL.h>
-
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
+#include "engine/render/gl/NativeWindow.h"
 #include "support/Testing.h"
 
 using namespace engine;
 
-namespace {
-
-constexpr int kPatience = 200;  // tries of 10 ms
-
-/// Resizes the window as leaving full screen does with no window manager: the size changes and no event says so.
-void ResizeSilently(int width, int height) {
-    SDL_SetWindowSize(Display::Window(), width, height);
-    for (int tries = 0; tries < kPatience; ++tries) {
-        SDL_PumpEvents();
-        int shownWidth = 0, shownHeight = 0;
-        SDL_GetWindowSize(Display::Window(), &shownWidth, &shownHeight);
-        if (shownWidth == width && shownHeight == height) break;
-        SDL_Delay(10);
-    }
-    SDL_FlushEvent(SDL_WINDOWEVENT);
-}
-
-}  // namespace
-
-TEST(Window, DrawsAtTheSizeThatItHasEvenWhenNoEventSaysSo) {
+TEST(Window, DrawsAtTheSizeThatTheDesktopGivesItAfterFullScreen) {
     if (!Display::HasDesktop()) GTEST_SKIP() << "There is no desktop to open a window on";
-    Display::Open({.title = "", .width = 1280, .height = 720});
+    Display::Open({.title = "", .width = 1000, .height = 600});
     RunFrames();
-    ASSERT_EQ(Screen::Size(), Vector2(1280, 720));
+    ASSERT_EQ(Screen::Size(), Vector2(1000, 600));
 
-    ResizeSilently(1000, 600);
-    RunFrames();
+    // Without a window manager the window keeps its size throughout, and its events say otherwise.
+    for (const bool fullScreen : {true, false}) {
+        SCOPED_TRACE(fullScreen ? "in full screen" : "back from full screen");
+        Screen::SetFullScreen(fullScreen);
+        RunSeconds(1);
+        const std::optional<Vector2Int> shown = NativeWindowSize(Display::Window());
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(Screen::Size(), Vector2(*shown));
+        const Bitmap picture = Display::Capture();
+        EXPECT_EQ(Vector2Int(picture.width, picture.height), *shown);
+    }
     EXPECT_EQ(Screen::Size(), Vector2(1000, 600));
-    const Bitmap picture = Display::Capture();
-    EXPECT_EQ(picture.width, 1000);
-    EXPECT_EQ(picture.height, 600);
     Display::Close();
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Errors.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Display.h"
+#include "engine/render/gl/NativeWindow.h"
 
 namespace engine {
 namespace {
@@ -64,6 +65,8 @@ public:
     }
 
     SDL_Window* Window() const override { return m_window.get(); }
+
+    std::optional<Vector2Int> SurfaceSize() const override { return NativeWindowSize(m_window.get()); }
 
 private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window{nullptr, SDL_DestroyWindow};

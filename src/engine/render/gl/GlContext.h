@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+
+#include "engine/core/Geometry.h"
 
 struct SDL_Window;
 
@@ -16,6 +19,9 @@ public:
 
     virtual ~GlContext() = default;
     virtual SDL_Window* Window() const { return nullptr; }
+    /// The pixels of the window as the desktop has it, which it knows even where the window's own events missed a
+    /// change; empty where the desktop does not say.
+    virtual std::optional<Vector2Int> SurfaceSize() const { return std::nullopt; }
 };
 
 }  // namespace engine
