@@ -1,6 +1,11 @@
+#include "app/boot/Rozu.h"
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "sharks/abilities/LightningController.h"
 #include "sharks/abilities/LightningRainAbility.h"
+#include "sharks/equipment/JetPack.h"
+#include "sharks/equipment/SpikeMail.h"
+#include "sharks/equipment/Vortex.h"
+#include "shop/inventory/InventoryManager.h"
 #include "support/Game.h"
 
 namespace {
@@ -23,6 +28,24 @@ TEST(CarouselDemo, TheSelectedVikingRainsLightningOnTheStageAndStopsOnAScroll) {
     EXPECT_FALSE(rain && rain->IsAbilityActive());
     RunSeconds(6);
     EXPECT_FALSE(rain && rain->IsAbilityActive());
+}
+
+TEST(CarouselDemo, GadgetsWornInTheMenusOnlyShowThemselves) {
+    Game game;
+    game.GoToMainMenu();
+    for (const char* item : {"Vortex250", "Jet Pack", "Spike Mail", "Launcher Hat", "Cloaking Device", "Donut Float"}) {
+        Rozu::_Instance->_InventoryManager->AddItemToInventory(item, 1, true, SharkType::reef);
+    }
+    ASSERT_TRUE(RunUntil([] { return !FindComponents<Vortex>().empty(); }, 3));
+    RunSeconds(2);
+    const auto vortex = FindComponents<Vortex>().front();
+    EXPECT_EQ(vortex->lightLevel(), Vortex::m_numLightSections);  // all lit, and never let loose
+    EXPECT_FALSE(vortex->suctionEnabled());
+    EXPECT_TRUE(FindComponents<JetPack>().empty());  // it takes itself off outside a run
+    const auto mail = FindComponents<SpikeMail>();
+    ASSERT_FALSE(mail.empty());
+    EXPECT_GT(mail.front()->GetTransform()->LocalScale().x, 0);  // its spikes stand out on display
+    game.Screenshot("menu-gadgets");
 }
 
 }  // namespace
