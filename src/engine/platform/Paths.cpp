@@ -55,6 +55,12 @@ fs::path Settings() { return UserFolder("settings", "XDG_CONFIG_HOME", ".config"
 
 fs::path Cache() { return UserFolder("cache", "XDG_CACHE_HOME", ".cache"); }
 
+fs::path Pictures() {
+    if (!Root().empty()) return Root() / "pictures";
+    const char* base = AbsolutePathIn("XDG_PICTURES_DIR");
+    return (base ? fs::path(base) : Home() / "Pictures") / "Gulpy";
+}
+
 void SetRoot(const fs::path& root) { Root() = root.empty() ? root : fs::absolute(root); }
 
 }  // namespace engine::Paths

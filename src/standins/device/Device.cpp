@@ -1,6 +1,7 @@
 #include "standins/device/Device.h"
 
 #include "standins/device/Notifications.h"
+#include "standins/device/Sharing.h"
 
 #include <fmt/core.h>
 
@@ -127,6 +128,7 @@ void InstallDevice(DeviceKind kind, std::uint64_t seed) {
     DefineAdvertisingId(deviceId);
     DefinePlugIns();
     InstallNotifications();
+    InstallSharing();
 }
 
 }  // namespace standins
