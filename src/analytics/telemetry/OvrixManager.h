@@ -15,6 +15,15 @@ public:
         PENDING();
         return AnalyticsState::NotLoaded;
     }
+    /// Both are empty: this client keeps no session of the service.
+    std::string GetSessionID() const {
+        PENDING();
+        return {};
+    }
+    std::string GetAuthorizationTicket() const {
+        PENDING();
+        return {};
+    }
     /// May be empty.
     static std::string OvrixProfileID() {
         PENDING();

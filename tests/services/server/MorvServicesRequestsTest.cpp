@@ -1,0 +1,38 @@
+#include "services/server/MorvServicesRequests.h"
+
+#include "analytics/providers/TarvoAnalyticsOvrix.h"
+#include "analytics/telemetry/OvrixManager.h"
+#include "engine/platform/Setting.h"
+#include "support/Testing.h"
+
+using namespace Tarvo::MorvServices;
+
+TEST(MorvServicesRequests, BuildsTheAddressInTheSectionOfTheTelemetrySession) {
+    Setting::Override("publisher.servicesUrl", "http://127.0.0.1:8080");
+    Setting::Override("publisher.spaceId", "space");
+    EXPECT_EQ(MorvServicesRequests::BuildUrl("news"), "http://127.0.0.1:8080/v1/spaces/news?spaceId=space");
+    EXPECT_EQ(MorvServicesRequests::BuildUrl("p 1", "churn", "proj"),
+              "http://127.0.0.1:8080/v1/profiles/p 1/churn?spaceId=space&projectId=proj");
+    EXPECT_EQ(MorvServicesRequests::BuildUrl("p", "churn", ""),
+              "http://127.0.0.1:8080/v1/profiles/p/churn?spaceId=space");
+
+    OvrixManager telemetry;
+    TarvoAnalyticsOvrix::m_ovrixManager = &telemetry;
+    EXPECT_EQ(MorvServicesRequests::BuildUrl("news"), "http://127.0.0.1:8080/v1/profiles/me/news?spaceId=space");
+    TarvoAnalyticsOvrix::m_ovrixManager = nullptr;
+}
+
+TEST(MorvServicesRequests, TheHeadersNameTheAppAndTheSessionAndTheMarketWhenKnown) {
+    Setting::Override("publisher.applicationId", "app");
+    const WebFields plain = MorvServicesRequests::GenerateHeaders("");
+    EXPECT_EQ(plain, (WebFields{{"Morv-AppId", "app"}, {"Morv-localeCode", "en-US"}}));
+
+    OvrixManager telemetry;
+    TarvoAnalyticsOvrix::m_ovrixManager = &telemetry;
+    EXPECT_EQ(MorvServicesRequests::GenerateHeaders("CN"), (WebFields{{"Morv-AppId", "app"},
+                                                                      {"Morv-SessionId", ""},
+                                                                      {"Authorization", "morv_v1 t="},
+                                                                      {"Morv-localeCode", "en-US"},
+                                                                      {"Morv-Market", "CN"}}));
+    TarvoAnalyticsOvrix::m_ovrixManager = nullptr;
+}
