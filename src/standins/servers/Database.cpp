@@ -32,6 +32,10 @@ constexpr const char* kSchema = R"(
         alias TEXT NOT NULL DEFAULT '',
         profile_image TEXT NOT NULL DEFAULT ''
     );
+    CREATE TABLE IF NOT EXISTS storage_objects (
+        path TEXT PRIMARY KEY,
+        data TEXT NOT NULL
+    );
     CREATE TABLE IF NOT EXISTS game_sessions (
         session_token TEXT PRIMARY KEY,
         tarvo_id TEXT NOT NULL,

@@ -13,8 +13,11 @@ std::vector<Route> ActivityRoutes();
 /// The accounts with their saves, and the purchase log.
 std::vector<Route> CloudSaveRoutes(Database& database);
 std::vector<Route> LogRoutes();
-/// The developer's users server: the automatic accounts, their sessions and profiles.
-std::vector<Route> UsersRoutes(Database& database);
+/// The developer's users server: the automatic accounts, their sessions and profiles. A session's storage keys are
+/// for `storageUrl`.
+std::vector<Route> UsersRoutes(Database& database, std::string storageUrl);
+/// The cloud-save storage: each account's object, read and written with the keys of a sign-in.
+std::vector<Route> StorageRoutes(Database& database);
 /// The publisher's profile service, which tells the player's country.
 std::vector<Route> ProfileRoutes();
 /// The web pages that the main menu links to.

@@ -11,6 +11,9 @@ namespace {
 
 using namespace engine;
 
+/// The developer's servers take their paths with the "/".
+std::string WithoutSlash(const std::string& url) { return url.substr(0, url.size() - 1); }
+
 struct RegionalServers {
     Database database{Paths::Data() / "standins" / "servers.db"};
     Service game{"game", GameRoutes()};
@@ -18,14 +21,12 @@ struct RegionalServers {
     Service activity{"activity", ActivityRoutes()};
     Service log{"log", LogRoutes()};
     Service pages{"pages", PageRoutes()};
-    Service users{"users", UsersRoutes(database)};
+    Service storage{"storage", StorageRoutes(database)};
+    Service users{"users", UsersRoutes(database, WithoutSlash(storage.Url()))};
     Service profile{"profile", ProfileRoutes()};
 };
 
 RegionalServers* running = nullptr;  // not a static object, whose threads would be joined after main
-
-/// The developer's servers take their paths with the "/".
-std::string WithoutSlash(const std::string& url) { return url.substr(0, url.size() - 1); }
 
 void StopServers() { delete std::exchange(running, nullptr); }
 
@@ -42,6 +43,7 @@ void StartServers() {
     Setting::SetDefault("regional.logUrl", running->log.Url());
     Setting::SetDefault("links.parents", running->pages.Url() + "parents");
     Setting::SetDefault("links.recordFiling", running->pages.Url() + "record-filing");
+    Setting::SetDefault("S3BaseURL", WithoutSlash(running->storage.Url()));
     Setting::SetDefault("gameServer.usersUrl", WithoutSlash(running->users.Url()));
     Setting::SetDefault("gameServer.dataDeletionUrl", running->pages.Url() + "ZQE/DataDeletionRequest");
     Setting::SetDefault("publisher.profileUrl", running->profile.Url() + "profile/?epoch=1");

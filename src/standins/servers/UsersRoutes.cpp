@@ -5,7 +5,6 @@
 #include "engine/core/Text.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Encoding.h"
-#include "engine/platform/Setting.h"
 #include "standins/servers/Database.h"
 #include "standins/servers/Routes.h"
 
@@ -13,8 +12,6 @@ namespace standins {
 namespace {
 
 using namespace engine;
-
-const Setting kStorageUrl{"S3BaseURL", ""};
 
 constexpr int kSessionSeconds = 24 * 3600;
 constexpr int kStorageSeconds = 3600;
@@ -88,7 +85,7 @@ std::variant<Account, Reply> SignIn(Database& database, const std::string& id, c
     return *known;
 }
 
-Value Session(Database& database, const Account& account) {
+Value Session(Database& database, const Account& account, const std::string& storageUrl) {
     const std::string sessionToken = NewSecret(16);
     const std::string accessKey = "AK" + Text::ToUpper(NewSecret(8));
     const std::string secretKey = NewSecret(20);
@@ -113,13 +110,13 @@ Value Session(Database& database, const Account& account) {
                     {"profileImage", account.profileImage},
                     {"cloudCredentials", ValueMap{{"AccessKeyId", accessKey},
                                                   {"SecretAccessKey", secretKey},
-                                                  {"BaseURL", kStorageUrl.Text()},
+                                                  {"BaseURL", storageUrl},
                                                   {"S3Region", "local"},
                                                   {"SessionToken", sessionToken},
                                                   {"Expiration", now + kStorageSeconds}}}};
 }
 
-Reply Auth(Database& database, const Request& request) {
+Reply Auth(Database& database, const std::string& storageUrl, const Request& request) {
     const std::string method = Text::ToUpper(request.Param("authMethod"));
     if (method != "AUTOMATIC") return Refusal(-5, "Unknown auth method");
     const Value credentials = Json::TryParse(request.Param("credentials")).value_or(Value());
@@ -127,7 +124,7 @@ Reply Auth(Database& database, const Request& request) {
     const std::string password = credentials["accessToken"].IsString() ? credentials["accessToken"].AsString() : "";
     const auto signedIn = SignIn(database, id, password);
     if (const Reply* refused = std::get_if<Reply>(&signedIn)) return *refused;
-    return {.body = Json::Write(ValueMap{{"response", Session(database, std::get<Account>(signedIn))}})};
+    return {.body = Json::Write(ValueMap{{"response", Session(database, std::get<Account>(signedIn), storageUrl)}})};
 }
 
 /// The account of a valid session, or nothing.
@@ -138,7 +135,7 @@ std::optional<std::string> SessionAccount(Database& database, const Request& req
     return rows[0][0].AsString();
 }
 
-Reply UpdateProfile(Database& database, const Request& request) {
+Reply UpdateProfile(Database& database, const std::string&, const Request& request) {
     const std::optional<std::string> tarvoId = SessionAccount(database, request);
     if (!tarvoId) return Refusal(kAuthFailed, "No valid session");
     database.Run("UPDATE game_accounts SET alias = ?, profile_image = ? WHERE tarvo_id = ?",
@@ -147,8 +144,8 @@ Reply UpdateProfile(Database& database, const Request& request) {
 }
 
 /// The account library's own answer: the users server's reply itself, without the command envelope.
-Reply DemoAuth(Database& database, const Request& request) {
-    const Reply reply = Auth(database, request);
+Reply DemoAuth(Database& database, const std::string& storageUrl, const Request& request) {
+    const Reply reply = Auth(database, storageUrl, request);
     const Value envelope = Json::Parse(reply.body);
     if (envelope.Contains("response")) return reply;
     return {.body = envelope["error"]["message"].AsString()};
@@ -156,10 +153,12 @@ Reply DemoAuth(Database& database, const Request& request) {
 
 }  // namespace
 
-std::vector<Route> UsersRoutes(Database& database) {
-    const auto route = [&database](std::string path, Reply (*answer)(Database&, const Request&)) {
-        return Route{.path = std::move(path),
-                     .reply = [&database, answer](const Request& request) { return answer(database, request); }};
+std::vector<Route> UsersRoutes(Database& database, std::string storageUrl) {
+    const auto route = [&database, storageUrl](std::string path,
+                                               Reply (*answer)(Database&, const std::string&, const Request&)) {
+        return Route{.path = std::move(path), .reply = [&database, storageUrl, answer](const Request& request) {
+                         return answer(database, storageUrl, request);
+                     }};
     };
     return {route("Auth", Auth),
             route("MetaData", UpdateProfile),
