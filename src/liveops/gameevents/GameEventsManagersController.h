@@ -38,6 +38,11 @@ public:
         PENDING();
         return false;
     }
+    /// Whether the current event game mode is the yearly jam event.
+    bool IsDAZ() const {
+        PENDING();
+        return false;
+    }
     bool IsActive() const {
         PENDING();
         return false;
