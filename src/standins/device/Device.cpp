@@ -2,6 +2,7 @@
 
 #include "standins/device/Notifications.h"
 #include "standins/device/Sharing.h"
+#include "standins/device/SupportDesk.h"
 
 #include <fmt/core.h>
 
@@ -22,6 +23,8 @@ using namespace engine;
 constexpr std::string_view kManufacturer = "Tarvo";
 constexpr std::string_view kAndroidRelease = "13";
 constexpr int kApiLevel = 33;
+constexpr std::string_view kIncremental = "10473922";
+constexpr std::string_view kKernel = "5.15.104-android13-8";
 constexpr std::size_t kIdLength = 32;
 constexpr std::size_t kAddressLength = 12;
 
@@ -72,7 +75,14 @@ void DefineBuild(const Model& model) {
         .Set("DEVICE", model.codename)
         .Set("PRODUCT", model.codename)
         .Set("HARDWARE", model.codename);
-    Bridge::DefineClass("android.os.Build$VERSION").Set("SDK_INT", kApiLevel).Set("RELEASE", kAndroidRelease);
+    Bridge::DefineClass("android.os.Build$VERSION")
+        .Set("SDK_INT", kApiLevel)
+        .Set("RELEASE", kAndroidRelease)
+        .Set("INCREMENTAL", kIncremental);
+    Bridge::DefineClass("java.lang.System").Define("getProperty", [](const JavaArguments& arguments) -> JavaValue {
+        if (arguments.at(0).AsString() == "os.version") return kKernel;
+        return {};
+    });
 }
 
 void DefineActivity(const Model& model) {
@@ -129,6 +139,7 @@ void InstallDevice(DeviceKind kind, std::uint64_t seed) {
     DefinePlugIns();
     InstallNotifications();
     InstallSharing();
+    InstallSupportDesk();
 }
 
 }  // namespace standins
