@@ -536,26 +536,65 @@ protected:
     virtual void CheckBeachAnimation();
     virtual bool CanCheckAttack() const { return !isInCinematic(); }
     virtual void CheckStartBiteAttempt();
+    /// Something edible lies where the mouth is about to be.
+    bool PredictsBite();
     virtual void PlayAttackAnimation();
     virtual bool CanShakeOnEat(bool damaged, int numShakes) const { return !damaged && numShakes > 0; }
 
+    /// How a shark's own animation-state update differs from the standard one.
+    struct AnimationRules {
+        enum class Rest { idleIfAvailable, idleWhenStill, never };
+
+        bool flameBiteKill = true;    // bites every frame of a hit reaction or a shot while breathing fire
+        bool hitBiteKill = false;     // bites every frame of a hit reaction or a shot, whatever the power
+        bool biteWhenBeached = true;  // tries to bite while lying on the beach
+        Rest restAfterAttack = Rest::idleIfAvailable;  // an attack on the beach ends resting when the shark is still
+        bool fastSwimAfterAttack = true;
+        bool beachedAfterHit = false;  // a hit reaction or a shot on the beach ends in the beached loop
+        float swimBlend = 0;           // of the swim that ends a hit reaction, a shot or a turn
+    };
+    /// The standard animation-state update, as these rules change it.
+    void UpdateAnimationStates(const AnimationRules& rules);
+    void FinishAttackAnimation(const AnimationRules& rules);
+    /// The beached loop, moving or resting as the rule says.
+    void PlayBeachedLoop(AnimationRules::Rest rest);
+
+    /// How a shark's own movement update differs from the standard one.
+    struct SteeringRules {
+        /// What the steering does with the drops that a beached shark sheds: pauses and resumes them, only turns
+        /// them, or leaves them alone.
+        enum class Drops { shown, turnedOnly, untouched };
+
+        Drops drops = Drops::shown;
+        bool runsForward = false;  // at full speed whatever the input, inside the screen's band, facing right
+    };
+    void SteerAsStandard(const SteeringRules& rules);
+    void RunForwardOnScreen(float speed);
+
     // Pieces of the steering and the animation, for sharks that replace those.
+    /// Adds this frame's move to the run's distances.
+    void RecordTravel();
     /// Records the travel; false when a cinematic or a freeze has moved the shark in place of the steering.
     bool BeginSteering();
     /// Replaces an absent input by the one-second glide to a halt.
     Vector2 ApplySlowDown(Vector2 wanted);
     void ApplySkateboardMomentum(bool inputActive);
-    void HandOverBeaching();
+    void HandOverBeaching(SteeringRules::Drops drops = SteeringRules::Drops::shown);
     void ApplyJetPackHeading();
     void UpdateCinematicMovement();
     void CheckDisableTurnAnims();
     void CheckStartTurnAnim();
-    void FinishAttackAnimation();
     void FinishDieAnimation();
-    void FinishTurnAnimation();
+    void FinishTurnAnimation(float swimBlend = 0);
     void StartGoldRush();
     void EndGoldRush();
     Routine PlayBoosting();
+    /// The start of every shark's boost switch: false when a skateboard trick takes its place. `on` comes back as
+    /// the boost that the shark may have, and a boost with power has its sound going.
+    bool BeginBoost(bool& on);
+    void PutOutJets();
+    /// The trail shows while the boost surges, and fades after it.
+    void UpdateBoostTrail(bool surges);
     void InstantiateBoostTrail();
 
     Players::PlayerBoostData _boostData;

@@ -37,14 +37,16 @@ float Pulse(float seconds) { return (std::sin(Util::TwoPi * Repeat(2 * seconds, 
 
 }  // namespace
 
-void Player::UpdateAnimation() {
+void Player::UpdateAnimation() { UpdateAnimationStates({}); }
+
+void Player::UpdateAnimationStates(const AnimationRules& rules) {
     switch (m_animControl->state()) {
         case State::swim:
             CheckStartBiteAttempt();
             CheckStartTurnAnim();
             break;
         case State::attack:
-            if (m_animControl->isFinished()) FinishAttackAnimation();
+            if (m_animControl->isFinished()) FinishAttackAnimation(rules);
             BiteKill();
             break;
         case State::die:
@@ -52,8 +54,13 @@ void Player::UpdateAnimation() {
             break;
         case State::hitReact:
         case State::shoot:
-            if (canFlamethrow()) BiteKill();
-            if (m_animControl->isFinished()) m_animControl->PlaySwim(0);
+            if (rules.hitBiteKill || (rules.flameBiteKill && canFlamethrow())) BiteKill();
+            if (!m_animControl->isFinished()) break;
+            if (rules.beachedAfterHit && m_isBeached) {
+                PlayBeachedLoop(rules.restAfterAttack);
+            } else {
+                m_animControl->PlaySwim(rules.swimBlend);
+            }
             break;
         case State::shake:
             if (m_eater->isShaking()) break;
@@ -61,9 +68,12 @@ void Player::UpdateAnimation() {
             App::soundPlayer()->StopSoundEffect(m_audioSourceMouth);
             break;
         case State::turn:
-            if (m_animControl->isFinished()) FinishTurnAnimation();
+            if (!m_animControl->isFinished()) break;
+            FinishTurnAnimation(rules.swimBlend);
             break;
-        case State::beached: CheckStartBiteAttempt(); break;
+        case State::beached:
+            if (rules.biteWhenBeached) CheckStartBiteAttempt();
+            break;
         default: break;
     }
 }
@@ -74,15 +84,22 @@ void Player::CheckStartTurnAnim() {
     }
 }
 
-void Player::FinishAttackAnimation() {
+void Player::FinishAttackAnimation(const AnimationRules& rules) {
     if (m_isBeached) {
-        const bool rests = velocity().x == 0 && m_animControl->IsAnimAvailable(AnimID::idle);
-        m_animControl->PlaySimpleLoop(State::beached, rests ? AnimID::idle : AnimID::beached);
-    } else if (m_hasFastSwim && isBoosting() && m_boostPower > 0) {
+        PlayBeachedLoop(rules.restAfterAttack);
+    } else if (rules.fastSwimAfterAttack && m_hasFastSwim && isBoosting() && m_boostPower > 0) {
         m_animControl->PlayFastSwim();
     } else {
         m_animControl->PlaySwim(0);
     }
+}
+
+void Player::PlayBeachedLoop(AnimationRules::Rest rest) {
+    using Rest = AnimationRules::Rest;
+    const bool still = velocity().x == 0;
+    const bool rests = (rest == Rest::idleIfAvailable && still && m_animControl->IsAnimAvailable(AnimID::idle)) ||
+                       (rest == Rest::idleWhenStill && still);
+    m_animControl->PlaySimpleLoop(State::beached, rests ? AnimID::idle : AnimID::beached);
 }
 
 void Player::FinishDieAnimation() {
@@ -92,9 +109,9 @@ void Player::FinishDieAnimation() {
     GameLogic::OnSharkDeath(static_cast<float>(GameProgress::BizLogic::mSaveMe_SecondsToWait));
 }
 
-void Player::FinishTurnAnimation() {
+void Player::FinishTurnAnimation(float swimBlend) {
     m_movementControl->FixRotAtEndOfTurnAnim(m_animControl->KeepTurnRotation());
-    m_animControl->PlaySwim(0);
+    m_animControl->PlaySwim(swimBlend);
 }
 
 void Player::UpdateBeaching() {

@@ -41,15 +41,19 @@ float Player::BiteReach() const {
 }
 
 void Player::CheckStartBiteAttempt() {
-    if (!CanCheckAttack()) return;
+    if (CanCheckAttack() && PredictsBite()) PlayAttackAnimation();
+}
+
+bool Player::PredictsBite() {
     const Vector3 predictedMouth =
         ToVector3(ToVector2(m_mouthPoint->Position() + velocity() * m_bitePredictTime), position().z);
     const float reach = BiteReach() * (isBoosting() || isJetPackBoosting() ? m_biteRadiusBoostModifier : 1);
     const float range = reach + (Magnitude(velocity()) + m_bitePredictMaxEnemySpeed) * m_bitePredictTime;
     const int count = Physics::OverlapSphere(predictedMouth, range, m_overlapObjects, GameLogic::layerBitsEdible);
     for (int i = 0; i < count; ++i) {
-        if (IsAboutToBite(*m_overlapObjects[i], predictedMouth, reach)) return PlayAttackAnimation();
+        if (IsAboutToBite(*m_overlapObjects[i], predictedMouth, reach)) return true;
     }
+    return false;
 }
 
 /// A collider without a body is judged by its own object, at rest.

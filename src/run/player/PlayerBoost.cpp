@@ -126,17 +126,30 @@ void Player::UpdateBoost() {
 }
 
 void Player::SetBoost(bool on) {
-    if (on && m_isBeached && hasSkateBoard() && !hasJetPack()) return m_objSkateboard->PerformTrick();
+    if (!BeginBoost(on)) return;
+    const bool surges = on && m_boostPower > 0;
+    if (surges && m_hasFastSwim) m_animControl->PlayFastSwim();
+    if (!on) PutOutJets();
+    UpdateBoostTrail(surges);
+}
+
+bool Player::BeginBoost(bool& on) {
+    if (on && m_isBeached && hasSkateBoard() && !hasJetPack()) {
+        m_objSkateboard->PerformTrick();
+        return false;
+    }
     on = on && !isInCinematic() && m_healthPower > 0;
     _boostData.IsBoosting = on;
     if (on) _boostData.HasBoosted = true;
+    if (on && m_boostPower > 0) StartRoutine(PlayBoosting());
+    return true;
+}
 
-    const bool surges = on && m_boostPower > 0;
-    if (surges) {
-        StartRoutine(PlayBoosting());
-        if (m_hasFastSwim) m_animControl->PlayFastSwim();
-    }
-    if (!on && isJetPackBoosting()) m_jetPack->EnableJets(false, true);
+void Player::PutOutJets() {
+    if (isJetPackBoosting()) m_jetPack->EnableJets(false, true);
+}
+
+void Player::UpdateBoostTrail(bool surges) {
     if (boostTrailRenderer)
         boostTrailRenderer->time = surges ? 1 : boostTrailRenderer->time * (1 - Clamp01(Time::Delta()));
 }

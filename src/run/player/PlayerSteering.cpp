@@ -11,6 +11,7 @@
 #include "run/player/Player.h"
 #include "run/player/PlayerMovementControl.h"
 #include "run/player/TimedStackingDamage.h"
+#include "run/state/GameCamera.h"
 #include "run/state/GameLogic.h"
 #include "run/state/GameStats.h"
 #include "services/device/PlatformUtils.h"
@@ -31,10 +32,13 @@ constexpr float kWorldBoundsSpeedFactor = 0.25f;
 constexpr float kTurnClearance = 3;  // a turn clip cannot bite, so it is left out with prey this near
 constexpr float kStruggleMinSpeed = 0.1f;
 constexpr float kStruggleMax = 1.5f;
+constexpr float kScreenBandMargin = 2.5f;
 
 }  // namespace
 
-void Player::UpdateMovementControl() {
+void Player::UpdateMovementControl() { SteerAsStandard({}); }
+
+void Player::SteerAsStandard(const SteeringRules& rules) {
     if (!BeginSteering()) return;
     CheckDisableTurnAnims();
     const float speed = GetSpeed();
@@ -42,6 +46,7 @@ void Player::UpdateMovementControl() {
     Vector2 wanted = ApplySlowDown(steered);
     m_controllerIsPressedForward = wanted.y != 0;
 
+    if (rules.runsForward) wanted.x = speed;
     if (!jetpackInAdvancedMode()) {
         if (isJetPackBoosting()) {
             wanted.y *= speed * kJetClimbFactor;
@@ -53,13 +58,24 @@ void Player::UpdateMovementControl() {
 
     if (m_isBeached && m_movementControl->m_canWalk && !isDead()) CheckBeachAnimation();
     ApplySkateboardMomentum(steered != kZero2);
-    HandOverBeaching();
+    HandOverBeaching(rules.drops);
     if (isDead()) mDesiredVel = kDown * m_deathSinkSpeed;
     ApplyJetPackHeading();
     if (m_icedTime > 0) mDesiredVel *= m_iceCubeChild ? kIcedSpeedFactor * kIcedSpeedFactor : kIcedSpeedFactor;
+    if (rules.runsForward) RunForwardOnScreen(speed);
 
     m_movementControl->m_rotateToMovementDirection = true;
     m_movementControl->MoveTowardsVelocity(mDesiredVel);
+}
+
+// The band keeps clear of the screen's top and bottom edges; the lower bound wins when the screen is too low for both.
+void Player::RunForwardOnScreen(float speed) {
+    const FastBounds2D& screen = GameLogic::gameCamera()->ScreenWorldBounds();
+    Vector3 here = position();
+    here.y = std::max(std::min(here.y, screen.y1 - kScreenBandMargin), screen.y0 + kScreenBandMargin);
+    m_transform->SetPosition(here);
+    m_movementControl->m_alwaysFacingRight = true;
+    mDesiredVel.x = speed;
 }
 
 bool Player::BeginSteering() {
@@ -68,6 +84,16 @@ bool Player::BeginSteering() {
         m_movementControl->MoveTowardsVelocity(kZero3);
         return false;
     }
+    RecordTravel();
+    if (isInCinematic()) {
+        UpdateCinematicMovement();
+        return false;
+    }
+    RecordPositions();
+    return true;
+}
+
+void Player::RecordTravel() {
     const Vector3 here = position();
     if (!isInCinematic() && !m_isLiveEventLoading) {
         LastFrameMoveDelta = Distance(m_previousPos, here);
@@ -77,12 +103,6 @@ bool Player::BeginSteering() {
         }
     }
     m_previousPos = here;
-    if (isInCinematic()) {
-        UpdateCinematicMovement();
-        return false;
-    }
-    RecordPositions();
-    return true;
 }
 
 void Player::RecordPositions() {
@@ -129,19 +149,20 @@ void Player::ApplySkateboardMomentum(bool inputActive) {
     }
 }
 
-void Player::HandOverBeaching() {
+void Player::HandOverBeaching(SteeringRules::Drops drops) {
+    using Drops = SteeringRules::Drops;
     PlayerMovementControl& movement = *m_movementControl;
     movement.m_beached = m_isBeached;
     if (!m_isBeached) {
-        if (m_beachedDrops) m_beachedDrops->Pause();
+        if (m_beachedDrops && drops == Drops::shown) m_beachedDrops->Pause();
         return;
     }
     movement.m_beachedOnLand = m_isBeachedOnLand;
     movement.m_canSlideOnLand = hasSkateBoard() || CanSlideOnLand();
     movement.m_beachFixRot = m_beachFixRot;
-    if (!m_beachedDrops) return;
+    if (!m_beachedDrops || drops == Drops::untouched) return;
     m_beachedDrops->GetTransform()->SetLocalRotation(Inverse(m_transform->Rotation()));
-    if (!IsAwesomeShark() && !movement.m_canWalk) m_beachedDrops->UnPause();
+    if (drops == Drops::shown && !IsAwesomeShark() && !movement.m_canWalk) m_beachedDrops->UnPause();
 }
 
 void Player::ApplyJetPackHeading() {

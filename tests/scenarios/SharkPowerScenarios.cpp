@@ -1,0 +1,115 @@
+#include "creatures/ai/AnimControl.h"
+#include "engine/input/InjectInput.h"
+#include "run/abilities/AbilityControl.h"
+#include "sharks/kraken/PlayerKraken.h"
+#include "support/EmptySea.h"
+#include "ui/hud/UIHudManager.h"
+
+namespace {
+
+/// How a power is set off: by holding the boost, by Space on a full meter, or by eating up to a gold rush.
+enum class Trigger { boost, ability, goldRush };
+
+/// One shark's power, and what shows that it acted: the mark it leaves on a victim or on the shark.
+struct Power {
+    const char* name;
+    SharkType shark;
+    Trigger trigger;
+    bool (*mark)(const Handle<Edible>& prey);
+    Vector3 (*preyAt)();  // where the prey waits for the power
+};
+
+Vector3 AheadOfMouth(float distance) { return GameLogic::player()->mouthPoint()->Position() + kRight * distance; }
+Vector3 At(std::string_view part) { return GameLogic::player()->GetTransform()->FindDescendant(part)->Position(); }
+
+template <class T>
+Handle<T> SharkAs() {
+    return GameLogic::player().As<T>();
+}
+
+bool DiedOf(const Handle<Edible>& prey, DeathCause cause) {
+    return prey && prey->isDying() && prey->CauseOfDeath == cause;
+}
+
+const Power kPowers[] = {
+    {"HorrorShocks", SharkType::horror, Trigger::boost,
+     [](const Handle<Edible>& prey) { return prey && prey->IsLaserStunned(); },
+     [] { return GameLogic::player()->position() - kRight * 1.5f; }},
+    {"IceFreezes", SharkType::ice, Trigger::boost, [](const Handle<Edible>& prey) { return prey && prey->IsFrozen(); },
+     [] { return AheadOfMouth(3.5f); }},
+    {"KrakenDrills", SharkType::kraken, Trigger::boost,
+     [](const Handle<Edible>& prey) {
+         return SharkAs<PlayerKraken>()->IsDrilling && DiedOf(prey, DeathCause::Drilled);
+     },
+     [] { return At("DrillTrigger"); }},
+    {"KrakenWhips", SharkType::kraken, Trigger::ability,
+     [](const Handle<Edible>& prey) {
+         return SharkAs<PlayerKraken>()->IsWhipOfChaosEnabled() &&
+                GameLogic::player()->animControl()->state() == AnimControl::State::whip && (!prey || prey->isDying());
+     },
+     [] { return GameLogic::player()->position() - kRight * 2.0f; }},
+};
+
+class PowerByInput : public EmptySea, public testing::WithParamInterface<Power> {
+protected:
+    void Prepare() override {
+        EmptySea::Prepare();
+        game.ChooseShark(GetParam().shark);
+    }
+
+    void SetUp() override {
+        EmptySea::SetUp();
+        ASSERT_TRUE(RunUntil([] { return Shark().SharkCanMove() && !Shark().IsFallingFromSky && !App::paused(); }));
+        PutSharkAt({0, -20, 0});
+        Shark().GetTransform()->SetRotation(kIdentity);
+        Shark().ResetVelocity();
+        Shark().SetHealthPower(Shark().healthPowerMax());
+        ASSERT_EQ(Shark().SharkType, GetParam().shark);
+    }
+
+    static UIHudManager& Meter() { return *UIHudManager::Instance(); }
+
+    /// A still fish where the power will reach it, or one worth a gold rush.
+    static Handle<Edible> PreyAhead(const std::string& fields = "") {
+        const Handle<Edible> prey = Prey(fields);
+        prey->GetTransform()->SetPosition(GetParam().preyAt());
+        return prey;
+    }
+
+    static void Hold(Key key, bool down) { down ? InjectInput::KeyDown(key) : InjectInput::KeyUp(key); }
+};
+
+TEST_P(PowerByInput, ActsByRealInputAndLeavesItsMark) {
+    const Power& power = GetParam();
+    Handle<Edible> prey = PreyAhead();
+    switch (power.trigger) {
+        case Trigger::boost:
+            Shark().SetBoostPower(Shark().boostPowerMax());
+            Hold(Key::LeftShift, true);
+            break;
+        case Trigger::ability: {
+            ASSERT_TRUE(Meter().HasAbility());
+            Meter().SetAbilityAmount(Shark().m_ultimateAbility->m_maxFoodNeededToActivate);
+            EXPECT_TRUE(Meter().IsAbilityAvailable()) << "full, and glowing";
+            Hold(Key::Space, true);
+            RunFrames(2);
+            Hold(Key::Space, false);
+            EXPECT_EQ(Meter().AbilityAmount(), 0) << "empty while the power plays";
+            break;
+        }
+        case Trigger::goldRush:
+            Destroy(prey->GetGameObject());
+            prey = PreyAhead("m_pointsForKilling: 20000");
+            Hold(Key::D, true);
+            EXPECT_TRUE(RunUntil([] { return Shark().IsGoldRush; }, 4)) << "eaten up to a gold rush";
+            break;
+    }
+    EXPECT_TRUE(RunUntil([&] { return power.mark(prey); }, 4));
+    Hold(Key::LeftShift, false);
+    Hold(Key::D, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachShark, PowerByInput, testing::ValuesIn(kPowers),
+                         [](const testing::TestParamInfo<Power>& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "creatures/ai/AnimControl.h"
+#include "engine/physics/Collider.h"
+#include "engine/resources/Content.h"
+#include "run/eating/Edible.h"
+#include "sharks/abilities/BasicAbilitySwitch.h"
+#include "sharks/abilities/ChangePlayer.h"
+#include "sharks/abilities/ChangeSkin.h"
+#include "sharks/abilities/CloakingAbility.h"
+#include "sharks/kraken/KrakenEnemyDetection.h"
+#include "support/EmptySea.h"
+#include "support/Trees.h"
+
+namespace {
+
+using DeathState = Tarvo::Player::DeathState;
+
+class PowerFault : public EmptySea {
+protected:
+    void SetUp() override {
+        EmptySea::SetUp();
+        ASSERT_TRUE(RunUntil([] { return Shark().SharkCanMove() && !Shark().IsFallingFromSky && !App::paused(); }));
+    }
+
+    /// A still enemy beside the shark, with that type id and of the shark species.
+    static Handle<Edible> Enemy(const std::string& id) {
+        const Handle<Edible> enemy = Prey("", "TypeAttributes: {m_ID: " + id + ", m_species: [shark]}");
+        enemy->GetTransform()->SetPosition(Shark().position() + kUp * 2.0f);
+        RunFrames(2);
+        return enemy;
+    }
+
+    static void Starve() {
+        Shark().SetHealthPower(0);
+        ASSERT_TRUE(RunUntil([] { return Shark().isDead(); }));
+    }
+};
+
+// Switching a power off as the shark dies played the transformation over the dying clip, whose end brings the offer.
+TEST_F(PowerFault, ASwitchTurnedOffAsTheSharkDiesLeavesItsDeathClip) {
+    const auto power = Shark().GetGameObject()->AddComponent<BasicAbilitySwitch>();
+    power->m_animControl = Shark().animControl();
+    power->SetAbility(true);
+    ASSERT_TRUE(RunUntil([&] { return power->IsAbilityActive(); }, 1));
+    Starve();
+    power->SetAbility(false);
+    EXPECT_EQ(Shark().animControl()->state(), AnimControl::State::die);
+    EXPECT_TRUE(RunUntil([] { return Shark().deathState() == DeathState::waiting; }, 6)) << "the save-me offer";
+    EXPECT_FALSE(power->IsAbilityActive());
+}
+
+TEST_F(PowerFault, TheCloakFallsWhenTheLastEnemyInsideItIsEaten) {
+    Tree cloak(
+        "{layer: BreathAbility, SphereCollider: {radius: 6, isTrigger: true},"
+        " CloakingAbility: {m_enemiesToCloaking: [enemySharkIce]}}");
+    cloak.root->GetTransform()->SetParent(Shark().GetTransform(), false);
+    cloak.Get<CloakingAbility>()->m_player = GameLogic::player();
+    Shark().m_cloakingAbility = cloak.Get<CloakingAbility>();
+    const Handle<Edible> enemy = Enemy("enemySharkIce");
+    ASSERT_TRUE(RunUntil([] { return Shark().IsCloaking(); }, 1));
+    EXPECT_FALSE(Shark().CanBeAttacked());
+    Bite(enemy);
+    EXPECT_TRUE(RunUntil([] { return !Shark().IsCloaking(); }, 1));
+    EXPECT_TRUE(Shark().CanBeAttacked());
+}
+
+TEST_F(PowerFault, TheKrakensSkinTurnsBackOnceTheEnemySharkThatChangedItIsEaten) {
+    const auto skin = Shark().GetGameObject()->AddComponent<ChangeSkin>();
+    skin->m_materialInterpolationDuration = 0.2f;
+    const auto detection = Shark().GetGameObject()->AddComponent<KrakenEnemyDetection>();
+    const Handle<Edible> enemy = Enemy("enemySharkPyro");
+    ASSERT_TRUE(RunUntil([&] { return skin->BlendTextureFinished(1); }, 1));
+    Destroy(enemy->GetGameObject());
+    EXPECT_TRUE(RunUntil([&] { return !detection->m_skinIsChanged && skin->BlendTextureFinished(0); }, 1));
+    EXPECT_TRUE(detection->m_enemies.empty());
+}
+
+/// A promotion that is on all this century, with that shark and that first condition.
+std::string Promotion(const std::string& prefab, const std::string& condition) {
+    return R"({"SharkTransform": {"Enabled": "true", "StartDate": "2001-01-01", "EndDate": "2099-12-31", "Prefab": ")" +
+           prefab + R"(", "TransformConditions": {"condition1": {"name": ")" + condition + R"("}}}})";
+}
+
+TEST(ChangePlayer, APromotionThatNamesNoSharkNoConditionOrAPathIsOffWithOneError) {
+    struct Case {
+        const char* what;
+        std::string document, error;
+    };
+    const Case cases[] = {
+        {"no name", Promotion("", ""), "There isn't shark prefab for shark transformations"},
+        {"a path", Promotion("../PlayerShark", ""), "names a path"},
+        {"no template", Promotion("PF_PlayerSharkNobody", ""), "No shark template"},
+        {"no condition", Promotion("PF_PlayerSharkreef", "GameConditionNobody"), "No shark transformation condition"},
+    };
+    int count = 0;
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        ExpectError(entry.error);
+        const std::string path = "Tests/Promotion" + std::to_string(++count);
+        Content::Provide("resources/" + path + ".txt", entry.document);
+        Tree promotion("{ChangePlayer: {m_defaultConfig: " + path + "}}");
+        RunFrames(2);
+        EXPECT_FALSE(promotion.Get<ChangePlayer>()->Enabled());
+        EXPECT_EQ(promotion.Get<ChangePlayer>()->m_state, ChangePlayer::State::Idle);
+    }
+}
+
+TEST(ChangePlayer, TheBuiltInPromotionIsOff) {
+    Tree promotion("{ChangePlayer: {m_defaultConfig: Settings/SharkTransform}}");
+    RunFrames(2);
+    EXPECT_FALSE(promotion.Get<ChangePlayer>()->Enabled());
+}
+
+}  // namespace
