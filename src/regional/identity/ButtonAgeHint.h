@@ -2,15 +2,21 @@
 
 #include "regional/shell/menus/ButtonOnMenu.h"
 
+namespace engine {
+class Button;
+}
+
 namespace QRV {
 
-/// Shows for which ages the game is meant.
+/// The age-rating badge of the first menu, which opens the notice of the ages the game is meant for.
 class ButtonAgeHint : public ButtonOnMenu {
 public:
-    static Handle<ButtonAgeHint> createOn(const Handle<Transform>& parent, const Handle<UIMenu>& menu) {
-        PENDING();
-        return doCreateOn<ButtonAgeHint>(parent, menu, "prefabs/ButtonAgeHint");
-    }
+    /// Its parent's first child.
+    static Handle<ButtonAgeHint> createOn(const Handle<Transform>& parent, const Handle<UIMenu>& uIMenu);
+
+    void OnBtnAgeHintClick();
+
+    Handle<Button> btnAgeHint;
 
     REGISTERED(ButtonAgeHint, ButtonOnMenu);
 };

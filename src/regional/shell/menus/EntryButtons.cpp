@@ -1,6 +1,4 @@
 #include "engine/core/Register.h"
-#include "regional/identity/AutonymRewardBtn.h"
-#include "regional/identity/ButtonAgeHint.h"
 #include "regional/sharkhome/PubTaskTip.h"
 #include "regional/sharkhome/SharkPubEnter.h"
 #include "regional/sharkhome/SharkPubStop.h"
@@ -12,8 +10,6 @@
 
 REGISTER_AS(QRV::DailySharkMissionButton, "DailySharkMissionButton") {}
 REGISTER_AS(QRV::ZQECrossPromotionButton, "ZQECrossPromotionButton") {}
-REGISTER_AS(QRV::AutonymRewardBtn, "AutonymRewardBtn") {}
-REGISTER_AS(QRV::ButtonAgeHint, "ButtonAgeHint") {}
 REGISTER_AS(QRV::DiscoveringTip, "DiscoveringTip") {}
 REGISTER_AS(QRV::MissionDiscoveryEnter, "MissionDiscoveryEnter") {}
 REGISTER_AS(QRV::SharkEvoEnter, "SharkEvoEnter") {}

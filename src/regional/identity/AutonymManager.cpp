@@ -1,0 +1,5 @@
+#include "regional/identity/AutonymManager.h"
+
+#include "engine/core/Register.h"
+
+REGISTER_AS(QRV::AutonymManager, "AutonymManager") {}

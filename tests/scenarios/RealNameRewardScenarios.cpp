@@ -1,0 +1,77 @@
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
+#include "engine/platform/Setting.h"
+#include "frontend/sharks/SharksCarouselManager.h"
+#include "regional/identity/AutonymRewardBtn.h"
+#include "regional/identity/QRVKidsValidate.h"
+#include "regional/shell/QRVTool.h"
+#include "regional/shell/UserDataKey.h"
+#include "shop/inventory/InventoryManager.h"
+#include "support/Game.h"
+#include "support/Login.h"
+
+using namespace QRV;
+
+namespace {
+
+constexpr const char* kChannelWithOptionalName = "3113860031138600";
+constexpr const char* kRewardSkin = "Skin GreatWhite Jade";
+
+bool IsClaimed() { return QRVTool::getUserDataByKey(UserDataKey::ANTIADDICTION_CLAIMED, false); }
+
+Handle<GameObject> Badge(const char* name) {
+    const Handle<AutonymRewardBtn> button = FindComponents<AutonymRewardBtn>().at(0);
+    return name == std::string("Unfinish") ? button->unfinish : button->finished;
+}
+
+}  // namespace
+
+TEST(RealNameRewardScenario, TheRewardLeadsToTheRealNameAndIsGrantedOnce) {
+    Setting::Override("operator.channelId", kChannelWithOptionalName);
+    Setting::Override("operator.realNamed", "false");
+    Game game;
+    game.GoToTitle();
+    ASSERT_FALSE(QRVKidsValidate::Instance()->isRealNamed());
+    RunFrames(2);
+    EXPECT_TRUE(Badge("Unfinish")->ActiveInHierarchy());
+
+    game.Tap("BtnAutonymReward");
+    Login::WaitForPopup(game, "实名认证");
+    game.Screenshot("realname-reward-unverified");
+    game.Tap("AcceptButton");
+    game.WaitUntil("the real name", [] { return QRVKidsValidate::Instance()->isRealNamed(); });
+    RunFrames(2);
+    EXPECT_TRUE(Badge("Finished")->ActiveInHierarchy());
+    EXPECT_FALSE(IsClaimed());
+
+    const int coins = SharkStats::OfRoot()->Currency;
+    game.Tap("BtnAutonymReward");
+    Login::WaitForPopup(game, "领取奖励");
+    game.Tap("AcceptButton");
+    game.WaitUntil("the claim", IsClaimed);
+    RunSeconds(3);
+    game.Screenshot("realname-reward-tip");
+    EXPECT_EQ(SharkStats::OfRoot()->Currency, coins + 500);
+    EXPECT_EQ(Rozu::_Instance->_InventoryManager->GetItemQuantity(kRewardSkin), 1);
+    EXPECT_TRUE(AutonymRewardBtn::canShow(SharkType::greatWhite));
+    EXPECT_FALSE(AutonymRewardBtn::canShow(SharkType::reef));
+}
+
+TEST(RealNameRewardScenario, ClosingTheOfferGrantsNothingAndAForcedChannelHasNoButton) {
+    Setting::Override("operator.channelId", kChannelWithOptionalName);
+    Setting::Override("operator.realNamed", "false");
+    Game game;
+    game.GoToTitle();
+    game.Tap("BtnAutonymReward");
+    Login::WaitForPopup(game, "实名认证");
+    game.Tap("CloseButton");
+    RunSeconds(1);
+    EXPECT_FALSE(QRVKidsValidate::Instance()->isRealNamed());
+    EXPECT_FALSE(IsClaimed());
+}
+
+TEST(RealNameRewardScenario, AChannelThatForcesTheRealNameHasNoRewardButton) {
+    Game game;
+    game.GoToTitle();
+    EXPECT_TRUE(FindComponents<AutonymRewardBtn>().empty());
+}
