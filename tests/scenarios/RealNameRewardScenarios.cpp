@@ -75,3 +75,11 @@ TEST(RealNameRewardScenario, AChannelThatForcesTheRealNameHasNoRewardButton) {
     game.GoToTitle();
     EXPECT_TRUE(FindComponents<AutonymRewardBtn>().empty());
 }
+
+TEST(RealNameRewardScenario, TheAgeBadgeOpensTheAgeNotice) {
+    Game game;
+    game.GoToTitle();
+    game.Tap("Badge");
+    Login::WaitForPopup(game, "8 周岁以上");
+    game.Screenshot("age-notice");
+}
