@@ -12,7 +12,7 @@
 
 namespace {
 constexpr float kStillSpeedSq = 0.0000000001f;
-constexpr int kQuipChance = 40;  // in a hundred
+constexpr int kDashQuipChance = 40;  // in a hundred
 }  // namespace
 
 REGISTER(DashAbility) {
@@ -38,7 +38,7 @@ bool DashAbility::CanStart() const {
 void DashAbility::AnnounceStart() {
     if (m_audioSource && App::soundPlayer()) App::soundPlayer()->PlaySoundEffectFromSource(m_sfx, m_audioSource);
     IsOn = true;
-    if (Random::Range(0, 100) < kQuipChance && !m_locId.empty()) Tarvo::AbilityHelpers::ShowInfo(m_locId);
+    if (Random::Range(0, 100) < kDashQuipChance && !m_locId.empty()) Tarvo::AbilityHelpers::ShowInfo(m_locId);
 }
 
 bool DashAbility::SetAbility(bool turnOn) {

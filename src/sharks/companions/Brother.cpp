@@ -13,7 +13,7 @@
 #include "ui/hud/UIHudManager.h"
 
 namespace {
-constexpr float kBoostSpeedScale = 2;
+constexpr float kFollowSpeedScale = 2;
 
 bool PlayerBoosts() { return GameLogic::player() && GameLogic::player()->isBoosting(); }
 bool PlayerAboveWater() { return GameLogic::player() && GameLogic::player()->position().y > GameLogic::WaterHeight; }
@@ -79,7 +79,7 @@ void Brother::EnterChasePlayer() {
 }
 
 void Brother::UpdateChasePlayer() {
-    SetSpeed(kBoostSpeedScale * m_player->GetSpeed());
+    SetSpeed(kFollowSpeedScale * m_player->GetSpeed());
     if (m_collider) m_collider->SetEnabled(m_onScreen);
     ChaseSteering(m_pointToFollow ? m_pointToFollow->Position() : m_player->position());
     if (m_player->isBoosting()) return;

@@ -3,7 +3,7 @@
 #include "engine/core/Register.h"
 
 namespace {
-constexpr float kSamePlace = 0.00001f;
+constexpr float kAtThePoint = 0.00001f;
 }
 
 REGISTER(SpiralMovement) {
@@ -22,7 +22,7 @@ void SpiralMovement::Update() {
     m_rSpeed += m_acceleration * Time::Delta();
     const Handle<Transform> transform = GetTransform();
     const Vector3 toPoint = m_destPos - transform->Position();
-    if (Magnitude(toPoint) <= kSamePlace) return;
+    if (Magnitude(toPoint) <= kAtThePoint) return;
     const Vector3 direction = Normalized(AngleAxis(kSpiralAngle, kForward) * toPoint);
     transform->Translate(direction * m_rSpeed * Time::Delta(), Space::World);
 }
