@@ -1,5 +1,7 @@
 #include "engine/input/InjectInput.h"
 #include "engine/tween/TweenAnimation.h"
+#include "run/eating/Edible.h"
+#include "run/spawning/Spawner.h"
 #include "sharks/companions/Brother.h"
 #include "support/RunningGame.h"
 #include "support/Trees.h"
@@ -13,6 +15,8 @@ protected:
     void SetUp() override {
         game.ChooseShark(SharkType::cookieCutter);
         RunningGame::SetUp();
+        for (const auto& spawner : FindComponents<Spawner>(Inactive::Include)) Destroy(spawner->GetGameObject());
+        for (const auto& edible : FindComponents<Edible>(Inactive::Include)) Destroy(edible->GetGameObject());
         RunSeconds(2);
     }
 
