@@ -46,6 +46,8 @@ std::uint64_t FreshSeed() {
     return std::uniform_int_distribution<std::uint64_t>()(source);
 }
 
+void ShowSplashPicture();
+
 void OpenWindow(const Options& options) {
     const DisplayOptions window{
         .title = kTitle, .width = options.width, .height = options.height, .fullScreen = options.fullScreen};
@@ -55,6 +57,8 @@ void OpenWindow(const Options& options) {
     Display::Open(window);
     AudioDevice::Open();
     Browser::SetUsesDesktop(true);
+    ShowSplashPicture();
+    Display::CompileShaders();  // before the work ahead begins to fill memory
 }
 
 void OpenOffscreen(const Options& options) {
@@ -171,7 +175,6 @@ void Begin(const Options& options) {
 }
 
 void LoadFirstScene() {
-    ShowSplashPicture();
     if (Scenes::Exists(kFirstScene)) Scenes::Load(kFirstScene);
 }
 

@@ -208,6 +208,10 @@ void WarmShadersElsewhere(const DisplayOptions& options) {
     }
 }
 
+void CompileShaders() {
+    if (display) display->pipeline->CompileShaders();
+}
+
 void Close() {
     delete std::exchange(display, nullptr);
     GlName::AbandonAll();

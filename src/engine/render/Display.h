@@ -42,6 +42,9 @@ bool HasDesktop();
 /// Offscreen, it compiles every shader too; a window compiles each when it is first drawn with, so that its first
 /// picture comes at once. Throws, with a message for the player, when it cannot.
 void Open(const DisplayOptions& options);
+/// Compiles every shader now, which a window otherwise does as each is first drawn with. Best done early: compiled
+/// before the rest of the game has filled memory, they leave it less scattered, and the peak lower.
+void CompileShaders();
 /// Starts helper processes that each open a hidden window like the one of `options` and draw once with some of the
 /// shaders, so that the driver's shader cache on disk holds them by the time this process draws with them. Call it
 /// before `Open`, while this process has no other thread: the helpers are forked from it.
