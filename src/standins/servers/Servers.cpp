@@ -45,6 +45,7 @@ void StartServers() {
     Setting::SetDefault("links.recordFiling", running->pages.Url() + "record-filing");
     Setting::SetDefault("S3BaseURL", WithoutSlash(running->storage.Url()));
     Setting::SetDefault("gameServer.usersUrl", WithoutSlash(running->users.Url()));
+    Setting::SetDefault("gameServer.demoUrl", WithoutSlash(running->users.Url()));
     Setting::SetDefault("gameServer.dataDeletionUrl", running->pages.Url() + "ZQE/DataDeletionRequest");
     Setting::SetDefault("publisher.profileUrl", running->profile.Url() + "profile/?epoch=1");
 }
