@@ -18,6 +18,7 @@
 #include "run/state/GameLogic.h"
 #include "sharks/abilities/LightningController.h"
 #include "sharks/abilities/LightningRainAbility.h"
+#include "sharks/abilities/TriggerKillEnemies.h"
 #include "sharks/companions/BabyShark.h"
 
 namespace {
@@ -27,6 +28,7 @@ constexpr int kBabies = 5;
 constexpr int kCreatures = 60;
 constexpr const char* kKinds[] = {"Tang", "Lanternfish", "Cod", "Tuna", "Turtle", "Barracuda", "Jellyfish1"};
 constexpr int kWarmUpFrames = 120;
+constexpr int kLashFrames = 24;  // out of a whip's cycle of 36, as the kraken's lash clip has it
 constexpr int kMeasuredFrames = 1200;
 
 double Percentile(std::vector<double> values, int percent) {
@@ -74,6 +76,17 @@ int BoltsStriking() {
     return static_cast<int>(std::ranges::count_if(controllers, [](const auto& bolt) { return bolt->IsPlaying; }));
 }
 
+/// The kraken's whips, as their reach lashes in the run: the kill trigger of its template, under the shark, on for two
+/// thirds of each cycle.
+Handle<GameObject> AddWhips() {
+    Tarvo::Player& shark = *GameLogic::player();
+    const Handle<GameObject> whips =
+        Instantiate(Resources::Load<GameObject>("Prefabs/Sharks/Parts/KillReach"), shark.GetTransform());
+    whips->GetTransform()->SetLocalScale(Vector3(2.2f));
+    whips->GetComponent<TriggerKillEnemies>()->causeOfDeath = DeathCause::Whip;
+    return whips;
+}
+
 void StartPowers() {
     Tarvo::Player& shark = *GameLogic::player();
     const Handle<GameObject> rain = GameObject::Create("LightningRain");
@@ -101,7 +114,7 @@ double SimulatedMilliseconds() {
 
 }  // namespace
 
-// Five baby sharks along, the lightning rain and a breath among 60 creatures, made up for as they die.
+// Five baby sharks along, the lightning rain, the whips and a breath among 60 creatures, made up for as they die.
 BENCH("powers") {
     tool::StartRun();
     ClearTheSea();
@@ -109,12 +122,14 @@ BENCH("powers") {
     BringBabies();
     tool::RunFrames(kWarmUpFrames);
     StartPowers();
+    const Handle<GameObject> whips = AddWhips();
 
     std::vector<double> frames;
     double creatures = 0;
     double bolts = 0;
     for (int frame = 0; frame < kMeasuredFrames; ++frame) {
         KeepTheSeaFull();
+        whips->SetActive(frame % (kLashFrames * 3 / 2) < kLashFrames);
         creatures += static_cast<double>(std::ranges::count_if(FindComponents<Edible>(), IsPrey));
         frames.push_back(SimulatedMilliseconds());
         bolts += BoltsStriking();
