@@ -1,6 +1,8 @@
 #include "creatures/ai/AnimControl.h"
 #include "engine/input/InjectInput.h"
 #include "run/abilities/AbilityControl.h"
+#include "sharks/abilities/GreenAura.h"
+#include "sharks/abilities/HorsesCascade.h"
 #include "sharks/kraken/PlayerKraken.h"
 #include "support/EmptySea.h"
 #include "ui/hud/UIHudManager.h"
@@ -48,6 +50,15 @@ const Power kPowers[] = {
                 GameLogic::player()->animControl()->state() == AnimControl::State::whip && (!prey || prey->isDying());
      },
      [] { return GameLogic::player()->position() - kRight * 2.0f; }},
+    {"SeaHorseStampedes", SharkType::hyppocampus, Trigger::boost,
+     [](const Handle<Edible>&) { return GameLogic::player()->GetComponent<HorsesCascade>()->m_isShooting; },
+     [] { return AheadOfMouth(20); }},
+    {"MosasaurTurnsFishToGold", SharkType::mosasaur, Trigger::goldRush,
+     [](const Handle<Edible>&) {
+         const auto aura = GameLogic::player()->GetComponentInChildren<GreenAura>();
+         return aura->m_convertEnabled && aura->m_convertedFishes.size() + aura->m_checkedFish.size() > 0;
+     },
+     [] { return AheadOfMouth(1); }},
 };
 
 class PowerByInput : public EmptySea, public testing::WithParamInterface<Power> {
@@ -99,9 +110,12 @@ TEST_P(PowerByInput, ActsByRealInputAndLeavesItsMark) {
         }
         case Trigger::goldRush:
             Destroy(prey->GetGameObject());
-            prey = PreyAhead("m_pointsForKilling: 20000");
+            prey = PreyAhead("m_pointsForKilling: " + std::to_string(Shark().m_goldRushPointsBarrier * 4));
             Hold(Key::D, true);
             EXPECT_TRUE(RunUntil([] { return Shark().IsGoldRush; }, 4)) << "eaten up to a gold rush";
+            Hold(Key::D, false);
+            prey = Prey("", "TypeAttributes: {m_species: [fish]}");
+            prey->GetTransform()->SetPosition(Shark().position() + kUp * 1.5f);
             break;
     }
     EXPECT_TRUE(RunUntil([&] { return power.mark(prey); }, 4));
