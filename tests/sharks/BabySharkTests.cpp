@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 
 #include "app/boot/Rozu.h"
+#include "app/catalog/SharkRecord.h"
+#include "app/catalog/SharkStats.h"
 #include "engine/input/InjectInput.h"
 #include "engine/resources/Resources.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
 #include "run/eating/Edible.h"
 #include "run/spawning/SpawnedObject.h"
 #include "run/spawning/Spawner.h"
@@ -140,6 +143,34 @@ TEST_F(Babies, ARecruiterKeepsItsSquadFullButNeverLarger) {
     RunFrames(2);
     EXPECT_EQ(squad->Babies().size(), 3u);
     EXPECT_EQ(std::ranges::count_if(fish, [](const auto& one) { return !one; }), 4);
+}
+
+class Abysshark : public RunningGame {
+protected:
+    void Prepare() override {
+        game.ChooseShark(SharkType::abysshark);
+        SharkProgress& evolved = SharkStats::OfRoot()->GetStats(SharkType::abyssharkEvolved)->m_progress;
+        evolved.buyLocked = evolved.playLocked = false;
+        UIMenu_Main::Current()->CurrentShark = SharkType::abyssharkEvolved;
+    }
+};
+
+TEST_F(Abysshark, InTheAbyssItRecruitsASquadOfThreeAnglers) {
+    ASSERT_TRUE(RunUntil([] { return Shark().SharkCanMove() && !Shark().IsFallingFromSky; }));
+    ASSERT_EQ(Shark().SharkType, SharkType::abyssharkEvolved);
+    for (const auto& spawner : FindComponents<Spawner>(Inactive::Include)) Destroy(spawner->GetGameObject());
+    PutSharkAt({260, -180, 0});
+    Shark().m_healthDrainPerSecond = 0;
+    const auto squad = Shark().GetComponentInChildren<EnemyRecruitment>(Inactive::Include);
+    ASSERT_TRUE(squad);
+    ASSERT_TRUE(RunUntil([&] { return squad->GetGameObject()->ActiveInHierarchy(); }, 3));
+    for (int i = 0; i < 5; ++i) {
+        SpawnerManager::Spawn(Resources::Load<GameObject>("Prefabs/Creatures/PF_Angler"), nullptr,
+                              Shark().position() + Vector3(-8.0f - 2 * i, 6, 0), kIdentity);
+    }
+    EXPECT_TRUE(RunUntil([&] { return squad->Babies().size() == 3; }, 2));
+    RunSeconds(1);
+    EXPECT_EQ(squad->Babies().size(), 3u);
 }
 
 }  // namespace
