@@ -121,12 +121,17 @@ void Player::RecordPositions() {
 Vector2 Player::ApplySlowDown(Vector2 wanted) {
     if (wanted != kZero2) {
         mIsDeaccelerating = false;
+        mDeaccelerateTime = 0;
         return wanted;
     }
     if (jetpackInAdvancedMode() && isJetPackBoosting() && position().y > GameLogic::WaterHeight + kHoverHeight) {
         return kZero2;
     }
-    if (!mIsDeaccelerating && !Approximately(velocity(), kZero3)) {
+    // Once its time is up the slowdown is over until the player steers again. The body still carries the speed of the
+    // frame before, which must not start a second, slow one.
+    if (mDeaccelerateTime >= kSlowDownTime) return kZero2;
+    if (!mIsDeaccelerating) {
+        if (Approximately(velocity(), kZero3)) return kZero2;
         mIsDeaccelerating = true;
         mDeaccelerateTime = 0;
         mInitialSpeed = velocity();
