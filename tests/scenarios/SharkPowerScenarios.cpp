@@ -9,8 +9,9 @@
 
 namespace {
 
-/// How a power is set off: by holding the boost, by Space on a full meter, or by eating up to a gold rush.
-enum class Trigger { boost, ability, goldRush };
+/// How a power is set off: by holding the boost, by Space on a full meter, by eating up to a gold rush, or by eating an
+/// enemy shark.
+enum class Trigger { boost, ability, goldRush, eat };
 
 /// One shark's power, and what shows that it acted: the mark it leaves on a victim or on the shark.
 struct Power {
@@ -50,6 +51,11 @@ const Power kPowers[] = {
                 GameLogic::player()->animControl()->state() == AnimControl::State::whip && (!prey || prey->isDying());
      },
      [] { return GameLogic::player()->position() - kRight * 2.0f; }},
+    {"XenoTakesTheIceOfAnEatenShark", SharkType::xeno, Trigger::eat,
+     [](const Handle<Edible>&) {
+         return GameLogic::player()->m_specialAbility == Tarvo::Player::SpecialAbility::freeze;
+     },
+     [] { return AheadOfMouth(1); }},
     {"SeaHorseStampedes", SharkType::hyppocampus, Trigger::boost,
      [](const Handle<Edible>&) { return GameLogic::player()->GetComponent<HorsesCascade>()->m_isShooting; },
      [] { return AheadOfMouth(20); }},
@@ -108,6 +114,12 @@ TEST_P(PowerByInput, ActsByRealInputAndLeavesItsMark) {
             EXPECT_EQ(Meter().AbilityAmount(), 0) << "empty while the power plays";
             break;
         }
+        case Trigger::eat:
+            Destroy(prey->GetGameObject());
+            prey = Prey("", "TypeAttributes: {m_ID: enemySharkIce}");
+            prey->GetTransform()->SetPosition(GetParam().preyAt());
+            Hold(Key::D, true);
+            break;
         case Trigger::goldRush:
             Destroy(prey->GetGameObject());
             prey = PreyAhead("m_pointsForKilling: " + std::to_string(Shark().m_goldRushPointsBarrier * 4));

@@ -3,8 +3,10 @@
 #include "creatures/ai/AnimControl.h"
 #include "engine/physics/Collider.h"
 #include "engine/resources/Content.h"
+#include "run/abilities/ShockAbility.h"
 #include "run/eating/Edible.h"
 #include "sharks/abilities/BasicAbilitySwitch.h"
+#include "sharks/abilities/ChangeAbility.h"
 #include "sharks/abilities/ChangePlayer.h"
 #include "sharks/abilities/ChangeSkin.h"
 #include "sharks/abilities/CloakingAbility.h"
@@ -110,6 +112,37 @@ TEST(ChangePlayer, TheBuiltInPromotionIsOff) {
     Tree promotion("{ChangePlayer: {m_defaultConfig: Settings/SharkTransform}}");
     RunFrames(2);
     EXPECT_FALSE(promotion.Get<ChangePlayer>()->Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PowerFault, ABittenEnemySharkLendsItsPowerForFiveSecondsAndAnotherOfItsKindRenewsIt) {
+    using Ability = Tarvo::Player::SpecialAbility;
+    const auto copy = Shark().GetGameObject()->AddComponent<ChangeAbility>();
+    copy->m_renderer = Shark().m_skinRenderer;
+    const Tree ice("{AudioSource: {}, ShockAbility: {m_sfx: .}}");
+    const Tree fire("{AudioSource: {}, ShockAbility: {m_sfx: .}}");
+    copy->m_abilities = {{.m_abilityGameObject = ice.root, .m_abilityType = Ability::freeze},
+                         {.m_abilityGameObject = fire.root, .m_abilityType = Ability::flamethrowerMouth}};
+    copy->OnEnemyBitten("enemySharkIce");
+    EXPECT_EQ(Shark().m_specialAbility, Ability::freeze);
+    EXPECT_EQ(Shark().Ability()->GetGameObject(), ice.root);
+    RunSeconds(3);
+    copy->OnEnemyBitten("enemySharkPyro");
+    EXPECT_EQ(Shark().m_specialAbility, Ability::flamethrowerMouth);
+    EXPECT_FALSE(ice.root->ActiveSelf());
+    EXPECT_TRUE(Shark().FireImmunitySpecial);
+    RunSeconds(4);
+    copy->OnEnemyBitten("enemySharkPyro");
+    copy->OnEnemyBitten("reefFish");
+    RunSeconds(4);
+    EXPECT_EQ(Shark().m_specialAbility, Ability::flamethrowerMouth) << "renewed";
+    RunSeconds(1.2);
+    EXPECT_EQ(Shark().m_specialAbility, Ability::none);
+    EXPECT_FALSE(Shark().Ability());
+    EXPECT_FALSE(Shark().FireImmunitySpecial);
 }
 
 }  // namespace
