@@ -11,6 +11,16 @@
 
 namespace engine {
 
+namespace {
+
+/// Guards the tables of classes and members, never a call: a method may block, or call back into the bridge.
+std::recursive_mutex& TablesMutex() {
+    static auto* mutex = new std::recursive_mutex;  // never freed: a worker may still ask while the program exits
+    return *mutex;
+}
+
+}  // namespace
+
 struct JavaObject::Members {
     std::string className;
     std::map<std::string, JavaMethod, std::less<>> methods;
@@ -31,11 +41,14 @@ JavaObject::Members& JavaObject::Checked(std::string_view member) const {
 const std::string& JavaObject::ClassName() const { return Checked("class").className; }
 
 JavaValue JavaObject::Invoke(std::string_view method, const JavaArguments& arguments) const {
-    const auto& methods = Checked(method).methods;
-    const auto found = methods.find(method);
-    if (found == methods.end()) throw JavaError(fmt::format("{} has no method \"{}\".", ClassName(), method));
     // Copies, because the call may redefine the method or drop this handle.
-    const JavaMethod body = found->second;
+    const JavaMethod body = [&] {
+        const std::lock_guard lock(TablesMutex());
+        const auto& methods = Checked(method).methods;
+        const auto found = methods.find(method);
+        if (found == methods.end()) throw JavaError(fmt::format("{} has no method \"{}\".", ClassName(), method));
+        return found->second;
+    }();
     const JavaObject self = *this;
     try {
         return body(arguments);
@@ -45,6 +58,7 @@ JavaValue JavaObject::Invoke(std::string_view method, const JavaArguments& argum
 }
 
 JavaValue JavaObject::Get(std::string_view field) const {
+    const std::lock_guard lock(TablesMutex());
     const auto& fields = Checked(field).fields;
     const auto found = fields.find(field);
     if (found == fields.end()) throw JavaError(fmt::format("{} has no field \"{}\".", ClassName(), field));
@@ -52,11 +66,13 @@ JavaValue JavaObject::Get(std::string_view field) const {
 }
 
 const JavaObject& JavaObject::Set(std::string_view field, JavaValue value) const {
+    const std::lock_guard lock(TablesMutex());
     Checked(field).fields[std::string(field)] = std::move(value);
     return *this;
 }
 
 const JavaObject& JavaObject::Define(std::string_view method, JavaMethod body) const {
+    const std::lock_guard lock(TablesMutex());
     auto& methods = Checked(method).methods;
     methods.erase(std::string(method));
     if (body) methods.emplace(method, std::move(body));
@@ -85,6 +101,7 @@ void DeliverBridgeAnswers() {
 
 void CloseBridge() {
     TakeAnswers();
+    const std::lock_guard lock(TablesMutex());
     classes.clear();
 }
 
@@ -94,6 +111,7 @@ FRAME_SYSTEM(Phase::Shutdown, CloseBridge);
 }  // namespace
 
 JavaObject FindClass(std::string_view name) {
+    const std::lock_guard lock(TablesMutex());
     const auto found = classes.find(name);
     if (found == classes.end()) throw JavaError(fmt::format("There is no Java class {}.", name));
     return found->second;
@@ -102,6 +120,7 @@ JavaObject FindClass(std::string_view name) {
 JavaObject CurrentActivity() { return FindClass(kPlayerClass).Get("currentActivity").AsObject(); }
 
 JavaObject DefineClass(std::string_view name) {
+    const std::lock_guard lock(TablesMutex());
     return classes.try_emplace(std::string(name), JavaObject::Make(std::string(name))).first->second;
 }
 

@@ -75,7 +75,8 @@ JavaValue JavaObject::Call(std::string_view method, Arguments&&... arguments) co
     return Invoke(method, JavaArguments{JavaValue(std::forward<Arguments>(arguments))...});
 }
 
-/// The way to the Java side of the device, which stand-ins play. Main thread only, except Post and SendMessage.
+/// The way to the Java side of the device, which stand-ins play. Safe on any thread, as a Java VM is to a thread
+/// attached to it; what a method does on another thread is up to the stand-in that defines it.
 namespace Bridge {
 
 /// The engine's own Java class, with the static field "currentActivity".

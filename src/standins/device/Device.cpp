@@ -3,6 +3,7 @@
 #include "standins/device/Notifications.h"
 #include "standins/device/Sharing.h"
 #include "standins/device/SupportDesk.h"
+#include "standins/device/Toolkit.h"
 
 #include <fmt/core.h>
 
@@ -140,6 +141,7 @@ void InstallDevice(DeviceKind kind, std::uint64_t seed) {
     InstallNotifications();
     InstallSharing();
     InstallSupportDesk();
+    InstallToolkit(deviceId);
 }
 
 }  // namespace standins
