@@ -22,6 +22,7 @@
 #include "sharks/abilities/LuminiteDashAbility.h"
 #include "sharks/abilities/SteelScalesAbility.h"
 #include "support/LoneShark.h"
+#include "support/RunningGame.h"
 #include "support/Trees.h"
 
 /// The plain dash, with its wind-up, and no looks.
@@ -280,6 +281,21 @@ TEST_F(LightningRain, TheSharksDeathEndsEveryBoltAndEachKillsItsCreature) {
     EXPECT_EQ(Busy(*rain), 0);
     EXPECT_FALSE(rain->IsAbilityActive());
     EXPECT_TRUE(std::ranges::all_of(fish, [](const auto& one) { return !one || one->isDying(); }));
+}
+
+class Viking : public RunningGame {
+protected:
+    void Prepare() override { game.ChooseShark(SharkType::viking); }
+};
+
+TEST_F(Viking, ItsUltimateRainsLightningOnTheCreaturesRoundIt) {
+    ASSERT_TRUE(RunUntil([] { return Shark().SharkCanMove() && !Shark().IsFallingFromSky; }));
+    const auto rain = Shark().GetComponentInChildren<LightningRainAbility>();
+    ASSERT_TRUE(rain);
+    EXPECT_TRUE(Shark().HasUltimateAbility());
+    Shark().OnAcivateUltimateAbility();
+    ASSERT_TRUE(RunUntil([&] { return rain->IsAbilityActive(); }, 1));
+    EXPECT_TRUE(RunUntil([&] { return !rain->Targets().empty(); }, 3));
 }
 
 }  // namespace
