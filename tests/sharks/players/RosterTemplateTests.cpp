@@ -2,7 +2,9 @@
 
 #include "engine/resources/Resources.h"
 #include "run/player/Player.h"
+#include "sharks/abilities/RoboSharkMineLauncher.h"
 #include "sharks/players/PlayerGhost.h"
+#include "sharks/players/PlayerRobo.h"
 #include "support/Testing.h"
 
 namespace {
@@ -23,6 +25,26 @@ TEST(RosterTemplates, EverySharkCarriesOnePlayer) {
         const auto model = Resources::Load<GameObject>("Prefabs/Sharks/PF_PlayerShark" + std::string(EnumName(shark)));
         ASSERT_TRUE(model);
         EXPECT_EQ(model->GetComponents<Tarvo::Player>().size(), 1u);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayerRobo, EachMineEatenStoresItsMissilesUpToTheLastSlot) {
+    const Handle<GameObject> robo = GameObject::Create("Robo");
+    robo->SetActive(false);
+    const auto player = robo->AddComponent<PlayerRobo>();
+    const auto launcher = robo->AddComponent<RoboSharkMineLauncher>();
+    launcher->m_roboMinesProjectilesPerMineEaten = 2;
+    launcher->m_roboMinesMaxCanEat = 3;
+    player->m_roboSharkMineLauncher = launcher;
+    for (const int stored : {2, 4, 6, 6}) {
+        launcher->m_roboMinesProjectilesChanged = launcher->m_roboMinesProjectilesIncremented = false;
+        player->IncrementRoboMinesProjectilesStored();
+        EXPECT_EQ(launcher->m_roboMinesProjectilesStored, stored);
+        EXPECT_TRUE(launcher->m_roboMinesProjectilesChanged && launcher->m_roboMinesProjectilesIncremented);
     }
 }
 
