@@ -77,7 +77,7 @@ protected:
     void SetUp() override {
         EmptySea::SetUp();
         ASSERT_TRUE(RunUntil([] { return Shark().SharkCanMove() && !Shark().IsFallingFromSky && !App::paused(); }));
-        PutSharkAt({0, -20, 0});
+        PutSharkAt({0, -9, 0});
         Shark().GetTransform()->SetRotation(kIdentity);
         Shark().ResetVelocity();
         Shark().SetHealthPower(Shark().healthPowerMax());
@@ -131,6 +131,7 @@ TEST_P(PowerByInput, ActsByRealInputAndLeavesItsMark) {
             break;
     }
     EXPECT_TRUE(RunUntil([&] { return power.mark(prey); }, 4));
+    game.Screenshot(power.name);
     Hold(Key::LeftShift, false);
     Hold(Key::D, false);
 }
