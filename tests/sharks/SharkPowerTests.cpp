@@ -3,6 +3,7 @@
 #include "app/boot/App.h"
 #include "creatures/ai/AnimControl.h"
 #include "engine/core/Register.h"
+#include "engine/input/InjectInput.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -21,6 +22,7 @@
 #include "sharks/abilities/LightningRainAbility.h"
 #include "sharks/abilities/LuminiteDashAbility.h"
 #include "sharks/abilities/SteelScalesAbility.h"
+#include "sharks/players/PlayerLuminite.h"
 #include "support/LoneShark.h"
 #include "support/RunningGame.h"
 #include "support/Trees.h"
@@ -296,6 +298,29 @@ TEST_F(Viking, ItsUltimateRainsLightningOnTheCreaturesRoundIt) {
     Shark().OnAcivateUltimateAbility();
     ASSERT_TRUE(RunUntil([&] { return rain->IsAbilityActive(); }, 1));
     EXPECT_TRUE(RunUntil([&] { return !rain->Targets().empty(); }, 3));
+}
+
+class Luminite : public RunningGame {
+protected:
+    void Prepare() override { game.ChooseShark(SharkType::luminite); }
+};
+
+TEST_F(Luminite, ItsBoostIsADashThatEasesBackWithinASecond) {
+    ASSERT_TRUE(RunUntil([] { return Shark().SharkCanMove() && !Shark().IsFallingFromSky; }));
+    const auto dash = Shark().GetComponentInChildren<LuminiteDashAbility>();
+    ASSERT_TRUE(dash);
+    InjectInput::KeyDown(Key::D);
+    RunSeconds(0.5);
+    InjectInput::KeyDown(Key::LeftShift);
+    ASSERT_TRUE(RunUntil([&] { return dash->IsOn; }, 0.5));
+    RunFrames(1);
+    EXPECT_GT(dash->Speed, 2);
+    EXPECT_TRUE(Shark().GetComponent<PlayerLuminite>()->IsHornBladeActive());
+    RunSeconds(1.1);
+    EXPECT_EQ(dash->Speed, 1);
+    InjectInput::KeyUp(Key::LeftShift);
+    InjectInput::KeyUp(Key::D);
+    EXPECT_TRUE(RunUntil([&] { return !dash->IsOn; }, 0.5));
 }
 
 }  // namespace
