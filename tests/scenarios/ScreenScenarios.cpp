@@ -119,7 +119,7 @@ TEST(ScreenScenario, AnUpgradeSurvivesARestart) {
     Game game;
     game.GoToMainMenu();
     EXPECT_EQ(ProgressOf(SharkType::reef).biteLevel, 1);
-    EXPECT_EQ(CoinsHeld(), 110);
+    EXPECT_EQ(CoinsHeld(), 170);
 }
 
 TEST(ScreenScenario, ASharkIsUnlockedBoughtAndPlayed) {
@@ -130,7 +130,7 @@ TEST(ScreenScenario, ASharkIsUnlockedBoughtAndPlayed) {
     SharkProgress& reef = ProgressOf(SharkType::reef);
     reef.biteLevel = reef.speedLevel = 5;
     reef.boostLevel = 4;
-    CoinsHeld() = 670;
+    CoinsHeld() = 680;
     ASSERT_TRUE(ProgressOf(SharkType::mako).buyLocked);
     Choose("BtnUpgrade");
     Choose("Boost/BtnPay");
@@ -144,7 +144,7 @@ TEST(ScreenScenario, ASharkIsUnlockedBoughtAndPlayed) {
     Choose("BtnSharkInfo");
     game.Screenshot("shark-info");
     Choose("BuyArea/BtnCoins");
-    EXPECT_EQ(CoinsHeld(), 10);  // 160 for the upgrade and 500 for the shark
+    EXPECT_EQ(CoinsHeld(), 10);  // 170 for the upgrade and 500 for the shark
     RunSeconds(3);
     game.StartRun();
     EXPECT_EQ(SharkStats::OfRoot()->currentShark, SharkType::mako);

@@ -121,7 +121,7 @@ TEST(ShopScenario, APriceThatThePlayerCannotPayIsRedUntilTheyCan) {
     Game game;
     GoToMenuWith(game, 400);
     Tap("BtnUpgrade");
-    EXPECT_FALSE(IsRed(PriceColor(UiInput::Find("Bite/BtnPay"), "140")));
+    EXPECT_FALSE(IsRed(PriceColor(UiInput::Find("Bite/BtnPay"), "80")));
     Press(Key::Escape);
 
     Tap("BtnEquip");
@@ -145,10 +145,10 @@ TEST(ShopScenario, APriceThatThePlayerCannotPayIsRedUntilTheyCan) {
     Press(Key::Escape);
     EXPECT_FALSE(IsRed(PriceColor(OnCard("Propeller Cap", "BtnBuy"), "500")));
 
-    SharkStats::OfRoot()->SetCurrency(100, ECurrencyType::Coins);
+    SharkStats::OfRoot()->SetCurrency(50, ECurrencyType::Coins);
     Tap("BtnCloseEquip");
     Tap("BtnUpgrade");
-    EXPECT_TRUE(IsRed(PriceColor(UiInput::Find("Bite/BtnPay"), "140")));
+    EXPECT_TRUE(IsRed(PriceColor(UiInput::Find("Bite/BtnPay"), "80")));
 }
 
 TEST(ShopScenario, TheKeyboardAloneBuysFromASet) {
