@@ -11,6 +11,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Setting.h"
+#include "engine/resources/Resources.h"
 #include "foundation/logging/Debug.h"
 #include "regional/duel/QRVPVPManager.h"
 #include "save/PersistenceManager.h"
@@ -69,6 +70,22 @@ Ref<TarvoServer::CloudSaveCredentials> CredentialsOf(const Value& reply) {
     return credentials;
 }
 
+/// Each running event of a reply, in order.
+std::vector<Value> RunningEventsOf(const Value& result) {
+    std::vector<Value> events;
+    if (!result["runningEvents"].IsList()) return events;
+    for (const Value& event : result["runningEvents"].AsList()) {
+        if (event.IsMap()) events.push_back(event);
+    }
+    return events;
+}
+
+bool ReadsAsTrue(const Value& value) {
+    if (value.IsBool()) return value.AsBool();
+    if (value.IsNumber()) return value.ToInt() != 0;
+    return Text::ToLower(value.ToString()) == "true";
+}
+
 Ref<Server::Error> MissingAuthMembers() {
     return New<Server::InvalidServerResponseError>("Missing response params: " + Text::Join(",", kAuthReplyMembers));
 }
@@ -90,9 +107,13 @@ int TarvoServer::CloudSaveCredentials::GetSecondsLeftToExpire() const {
     return static_cast<int>((mExpiresAt - DateTime::Now()).TotalSeconds());
 }
 
+std::string TarvoServer::AUTHENTICATOR_URL() { return kUsersUrl.Text(); }
+
+std::string TarvoServer::LIVE_EVENTS_URL() { return kLiveEventsUrl.Text(); }
+
 TarvoServer::TarvoServer() {
-    const std::string users = kUsersUrl.Text();
-    const std::string liveEvents = kLiveEventsUrl.Text();
+    const std::string users = AUTHENTICATOR_URL();
+    const std::string liveEvents = LIVE_EVENTS_URL();
     mPingCommand = New<Command>("Ping", "/Ping", users, Type::Normal, 15, 0);
     mAuthCommand = New<Command>("Auth", "/Auth", users, Type::Normal, 15, 0);
     mRunningEventsCommand = New<Command>("GetRunningEvents", "/GetRunningEvents", liveEvents, Type::Normal, 30, 300);
@@ -362,26 +383,78 @@ void TarvoServer::Ping(Action<bool> callback) {
         {Keep(this), [callback](ServerError error, Value reply) { callback(!error && reply.Contains("Pong")); }});
 }
 
+/// The running events come from the packaged list, read like a server's reply.
 void TarvoServer::LiveEvents_DownloadLiveEvents(Action<std::vector<Value>> callback) {
-    PENDING();
-    callback({});
+    const Value parameters = GetCommonRequestParameters(false);
+    parameters.Set("gameDataID", "-1");
+    const Ref<TextAsset> resource = Resources::Load<TextAsset>("JsonConfig/GetRunningEvents");
+    const Value envelope = resource ? Json::TryParse(resource->text).value_or(Value()) : Value();
+    Value result;
+    mErrorGetRunningEventsCommand = nullptr;
+    if (envelope["response"].IsMap()) {
+        result = envelope["response"];
+    } else if (envelope["response"].IsString()) {
+        result = Json::TryParse(envelope["response"].AsString()).value_or(Value());
+    } else if (envelope["error"].IsMap()) {
+        const Value& error = envelope["error"];
+        mErrorGetRunningEventsCommand = New<Server::ServerInternalError>(
+            TextOf(error["message"]).value_or(""), TextOf(error["name"]),
+            error.Contains("status") ? TextOf(error["status"]) : std::optional<std::string>(""));
+    }
+    callback(mErrorGetRunningEventsCommand ? std::vector<Value>() : RunningEventsOf(result));
 }
 
 void TarvoServer::LiveEvents_DownloadLiveEventsTarvo(Action<std::vector<Value>> callback,
-                                                     Action<ServerError> /*errorCallback*/) {
-    PENDING();
-    callback({});
+                                                     Action<ServerError> errorCallback) {
+    const Value parameters = GetCommonRequestParameters(false);
+    parameters.Set("gameDataID", "-1");
+    Commander::Instance()->RunCommand(mRunningEventsCommand, parameters,
+                                      {Keep(this), [this, callback, errorCallback](ServerError error, Value reply) {
+                                           mErrorGetRunningEventsCommand = error;
+                                           if (error) errorCallback(error);
+                                           callback(error ? std::vector<Value>() : RunningEventsOf(reply));
+                                       }});
 }
 
 void TarvoServer::LiveEvents_GetServerTimeOffset(Action<bool, TimeSpan> callback) {
-    PENDING();
-    callback(false, TimeSpan());
+    const auto onReply = [callback](ServerError error, Value reply) {
+        constexpr const char* kTag = "[GameServer] RefreshServerTime Error: ";
+        if (error) {
+            if (!Server::Error::IsInnocuousError(error.Get())) Debug::LogError(kTag + error->ToString());
+            return callback(false, TimeSpan());
+        }
+        if (!reply.Contains("dateTime") || !reply.Contains("unixTimestamp")) {
+            Debug::LogError(std::string(kTag) + "No date time or utcTime");
+            return callback(false, TimeSpan());
+        }
+        const Value& dateTime = reply["dateTime"];
+        const std::string unixTimestamp = reply["unixTimestamp"].ToString();
+        const std::optional<int64_t> seconds = TryParseInt64(unixTimestamp);
+        if (!dateTime.IsString() || dateTime.AsString().empty() || unixTimestamp.empty()) {
+            Debug::LogError(std::string(kTag) + "Got empty or null dateTime or unixTimestamp");
+            return callback(false, TimeSpan());
+        }
+        if (!seconds) return callback(false, TimeSpan());
+        const DateTime serverUtc = DateTime::UnixEpoch().AddSeconds(static_cast<double>(*seconds));
+        callback(true, DateTime::Now() - DateTime::FromTicks(serverUtc.Ticks()));
+    };
+    Commander::Instance()->RunCommand(mGetLiveEventsServerTime, GetCommonRequestParameters(false),
+                                      {Keep(this), onReply});
 }
 
-void TarvoServer::LiveEvents_SubmitScore(std::string /*scoreData*/, std::string /*displayName*/,
-                                         Action<bool> callback) {
-    PENDING();
-    callback(false);
+void TarvoServer::LiveEvents_SubmitScore(std::string scoreData, std::string displayName, Action<bool> callback) {
+    const Value parameters = GetCommonRequestParameters(false);
+    parameters.Set("network", "ZQE");
+    parameters.Set("eventScoreData", scoreData);
+    parameters.Set("name", displayName);
+    Commander::Instance()->RunCommand(
+        mSubmitScore, parameters, {Keep(this), [callback](ServerError error, Value reply) {
+                                       if (error) {
+                                           Debug::LogError("[GameServer] Submit Scores ERROR: " + error->ToString());
+                                           return callback(false);
+                                       }
+                                       callback(reply.Contains("success") && ReadsAsTrue(reply["success"]));
+                                   }});
 }
 
 Task<Tarvo::Optional<std::vector<Value>>> TarvoServer::RequestLiveEventsOutstandingRewardAsync(

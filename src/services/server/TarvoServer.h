@@ -55,6 +55,10 @@ public:
 
     TarvoServer();
 
+    /// The users server, and the live-events server whose path is "/ZQX"; both settings.
+    static std::string AUTHENTICATOR_URL();
+    static std::string LIVE_EVENTS_URL();
+
     void Init();
     const std::string& GetUserID() const { return mGameServerUserId; }
     const std::string& GetDeviceToken();

@@ -32,6 +32,12 @@ constexpr const char* kSchema = R"(
         alias TEXT NOT NULL DEFAULT '',
         profile_image TEXT NOT NULL DEFAULT ''
     );
+    CREATE TABLE IF NOT EXISTS live_event_scores (
+        tarvo_id TEXT NOT NULL,
+        event_id TEXT NOT NULL,
+        score INTEGER NOT NULL,
+        PRIMARY KEY (tarvo_id, event_id)
+    );
     CREATE TABLE IF NOT EXISTS storage_objects (
         path TEXT PRIMARY KEY,
         data TEXT NOT NULL

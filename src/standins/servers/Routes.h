@@ -18,6 +18,8 @@ std::vector<Route> LogRoutes();
 std::vector<Route> UsersRoutes(Database& database, std::string storageUrl);
 /// The cloud-save storage: each account's object, read and written with the keys of a sign-in.
 std::vector<Route> StorageRoutes(Database& database);
+/// The developer's live-events server: the server time, the running events and each account's best scores.
+std::vector<Route> LiveEventRoutes(Database& database);
 /// The publisher's profile service, which tells the player's country.
 std::vector<Route> ProfileRoutes();
 /// The web pages that the main menu links to.

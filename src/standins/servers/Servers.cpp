@@ -24,6 +24,7 @@ struct RegionalServers {
     Service storage{"storage", StorageRoutes(database)};
     Service users{"users", UsersRoutes(database, WithoutSlash(storage.Url()))};
     Service profile{"profile", ProfileRoutes()};
+    Service liveEvents{"liveEvents", LiveEventRoutes(database)};
 };
 
 RegionalServers* running = nullptr;  // not a static object, whose threads would be joined after main
@@ -45,6 +46,7 @@ void StartServers() {
     Setting::SetDefault("links.recordFiling", running->pages.Url() + "record-filing");
     Setting::SetDefault("S3BaseURL", WithoutSlash(running->storage.Url()));
     Setting::SetDefault("gameServer.usersUrl", WithoutSlash(running->users.Url()));
+    Setting::SetDefault("gameServer.liveEventsUrl", running->liveEvents.Url() + "ZQX");
     Setting::SetDefault("gameServer.demoUrl", WithoutSlash(running->users.Url()));
     Setting::SetDefault("gameServer.dataDeletionUrl", running->pages.Url() + "ZQE/DataDeletionRequest");
     Setting::SetDefault("publisher.profileUrl", running->profile.Url() + "profile/?epoch=1");
