@@ -4,7 +4,6 @@
 #include "run/spawning/Spawner.h"
 #include "sharks/companions/Brother.h"
 #include "support/RunningGame.h"
-#include "support/Trees.h"
 
 namespace {
 
@@ -48,10 +47,10 @@ TEST_F(CookieCutter, ItsBrothersFollowTheTweenedPointsWhileItBoostsAndWanderOthe
 }
 
 TEST_F(CookieCutter, TheWhirlShowsWhileItBoostsUnderWaterOnly) {
-    const Tree whirl("{BrothersWhirlAbility: {m_visualEffects: [Whirl]}, children: {Whirl: {active: false}}}");
-    whirl.root->GetTransform()->SetParent(Shark().GetTransform(), false);
-    const auto ability = whirl.Get<BrothersWhirlAbility>();
-    const auto effect = whirl.root->GetTransform()->FindDescendant("Whirl")->GetGameObject();
+    const auto ability = Shark().GetComponentInChildren<BrothersWhirlAbility>(Inactive::Include);
+    ASSERT_TRUE(ability);
+    EXPECT_EQ(Shark().Ability(), ability);
+    const auto effect = ability->m_visualEffects.at(0);
     RunFrames(2);
     EXPECT_FALSE(ability->IsAbilityActive());
     InjectInput::KeyDown(Key::LeftShift);
