@@ -3,15 +3,16 @@
 # Most of the time spent on a source file goes on the headers it shares with its neighbours, so a batch parses and
 # instantiates them once for several files. A batch holds files of one folder only, so that no file sees more than its
 # neighbours see anyway and a new file moves no other folder's batches. A file that could change how the next one reads
-# (a using-directive or using-declaration outside a function, or a macro) ends its batch. The batches name their files
-# from an include folder, so they are the same in every checkout and the compiler cache shares them.
+# (a using-directive or using-declaration outside a function, a macro, or a window-system header, which defines bare
+# words such as `Status`) ends its batch. The batches name their files from an include folder, so they are the same in
+# every checkout and the compiler cache shares them.
 
 # gulpy_unity(TARGET BASE FOLDER SIZE N): compiles the target's sources under BASE, which is one of its include folders,
 # in batches of up to N files. Files with compile definitions of their own are left alone.
 function(gulpy_unity target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "BASE;SIZE" "")
     get_target_property(sources ${target} SOURCES)
-    set(leaky "^(using[ \t]+namespace[ \t]|using[ \t]+[A-Za-z_:]+::[A-Za-z_]+;|#[ \t]*define[ \t])")
+    set(leaky "^(using[ \t]+namespace[ \t]|using[ \t]+[A-Za-z_:]+::[A-Za-z_]+;|#[ \t]*define[ \t]|#[ \t]*include[ \t]*<(SDL_syswm\\.h|X11/|EGL/))")
 
     set(folders "")
     foreach(source IN LISTS sources)
