@@ -16,7 +16,7 @@ namespace Tarvo {
 
 namespace {
 
-constexpr float kMinLifetime = 0.3f;
+constexpr float kLeastJetLifetime = 0.3f;
 constexpr float kBlowholeMinBoost = 90;
 constexpr int kEnemyJetLayer = GameLogic::layerIndexHitPlayerOnly;
 constexpr int kPlayerJetLayer = GameLogic::layerIndexBreathAbility;
@@ -29,7 +29,7 @@ void SetEmission(const std::vector<Handle<ParticleSystem>>& set, bool on) {
 void ScaleLifetimes(const std::vector<Handle<ParticleSystem>>& set, const std::vector<float>& authored, float share) {
     const float t = Clamp01(share);
     for (size_t i = 0; i < set.size() && i < authored.size(); ++i) {
-        set[i]->startLifetime = kMinLifetime + t * (authored[i] - kMinLifetime);
+        set[i]->startLifetime = kLeastJetLifetime + t * (authored[i] - kLeastJetLifetime);
     }
 }
 

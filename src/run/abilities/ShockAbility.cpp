@@ -24,7 +24,7 @@ namespace {
 constexpr float kUnlimited = -1;
 constexpr float kVisualSizeShare = 0.6f;
 constexpr float kCreatureStunSeconds = 3;
-constexpr int kStunLayers =
+constexpr int kShockedLayers =
     GameLogic::layerBitFish | GameLogic::layerBitNonCollidingEnemy | GameLogic::layerBitSolidEdible;
 
 }  // namespace
@@ -114,7 +114,7 @@ bool ShockAbility::ShockPlayer(Vector3 centre, float radius) {
 
 bool ShockAbility::StunCreatures(Vector3 centre, float radius) {
     PhysicsOverlap& overlap = PhysicsOverlapCache::Instance();
-    overlap.OverlapSphere(centre, radius, kStunLayers);
+    overlap.OverlapSphere(centre, radius, kShockedLayers);
     bool hit = false;
     for (const Handle<Collider>& collider : overlap.GetColliders().ToList()) {
         const Handle<Transform> root = Util::GetRootPrefab(collider->GetTransform());

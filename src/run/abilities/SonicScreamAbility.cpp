@@ -19,12 +19,12 @@ namespace Tarvo {
 
 namespace {
 
-constexpr float kQuipChance = 0.3f;
-constexpr Vector3 kQuipDrift{0, 0.5f, 0};
+constexpr float kScreamQuipChance = 0.3f;
+constexpr Vector3 kScreamQuipDrift{0, 0.5f, 0};
 constexpr float kStunSeconds = 2;
 constexpr float kReachShare = 0.7f;  // of the cone's length, round its middle
 constexpr float kTiny = 0.00001f;
-constexpr int kStunLayers =
+constexpr int kScreamStunLayers =
     GameLogic::layerBitFish | GameLogic::layerBitNonCollidingEnemy | GameLogic::layerBitSolidEdible;
 
 }  // namespace
@@ -58,8 +58,9 @@ void SonicScreamAbility::Start() {
 void SonicScreamAbility::Activate() {
     const Handle<UIHudManager> hud = UIHudManager::Instance();
     if (!m_player || m_player->isDead() || !hud || !hud->IsAbilityAvailable()) return;
-    if (AbilityHelpers::Chance(kQuipChance)) {
-        AbilityHelpers::ShowFloating("IG_TEXTPULSE_SHARKNAME_SONICSCREAM", m_player->position(), kQuipDrift, true);
+    if (AbilityHelpers::Chance(kScreamQuipChance)) {
+        AbilityHelpers::ShowFloating("IG_TEXTPULSE_SHARKNAME_SONICSCREAM", m_player->position(), kScreamQuipDrift,
+                                     true);
     }
     m_currentTime = m_sonicScreamTime;
     IsInUse = true;
@@ -123,7 +124,7 @@ void SonicScreamAbility::UpdateConeStun() {
     const float length = Distance(far, origin);
     const Vector2 axis = length <= kTiny ? Vector2(0) : Vector2(far.x - origin.x, far.y - origin.y) / length;
     PhysicsOverlap& overlap = PhysicsOverlapCache::Instance();
-    overlap.OverlapSphere((origin + far) / 2.0f, kReachShare * length, kStunLayers);
+    overlap.OverlapSphere((origin + far) / 2.0f, kReachShare * length, kScreamStunLayers);
     for (const Handle<Collider>& collider : overlap.GetColliders().ToList()) {
         const Handle<Transform> target = Util::GetRootPrefab(collider->GetTransform());
         if (!target) continue;

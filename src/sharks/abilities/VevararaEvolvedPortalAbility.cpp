@@ -24,12 +24,12 @@
 
 namespace {
 
-constexpr float kBlendSeconds = 0.2f;
+constexpr float kPortalBlendSeconds = 0.2f;
 constexpr float kPortalWait = 0.2f;
 constexpr float kAfterSwim = 0.1f;
 constexpr float kDiveSeconds = 0.5f;
 constexpr float kEntryLoop = 1;  // seconds the entry portal swirls
-const PropertyId kBlendValue("_BlendValue");
+const PropertyId kPortalBlendValue("_BlendValue");
 const PropertyId kPlanePosition("_PlanePosition");
 const PropertyId kPlaneNormal("_PlaneNormal");
 const PropertyId kCutOut("CUT_OUT");
@@ -63,7 +63,7 @@ std::vector<Handle<PortalDevada>> ExitsUnder(const std::string& path) {
     return exits;
 }
 
-void Darkness(bool on) {
+void DarkenForThePortal(bool on) {
     if (const auto dayCycle = NightDayEffect::Instance()) dayCycle->ChangeToDarkness(on);
 }
 
@@ -161,22 +161,22 @@ void VevararaEvolvedPortalAbility::ShowEffects(bool on) {
         EnableEyesEffects(true);
         EnableVisualEffect(true);
         EnablSpecialEffect(true);
-        Darkness(true);
-        m_skinMaterial->SetFloat(kBlendValue, 1);
+        DarkenForThePortal(true);
+        m_skinMaterial->SetFloat(kPortalBlendValue, 1);
         return;
     }
     if (!m_player || !m_player->isBoosting()) EnableEyesEffects(false);
     EnableVisualEffect(false);
     EnablSpecialEffect(false);
-    Darkness(false);
+    DarkenForThePortal(false);
 }
 
 Routine VevararaEvolvedPortalAbility::BlendSkin(float from, float to) {
-    for (float t = 0; t < kBlendSeconds; t += Time::Delta()) {
-        m_skinMaterial->SetFloat(kBlendValue, from + (to - from) * (t / kBlendSeconds));
+    for (float t = 0; t < kPortalBlendSeconds; t += Time::Delta()) {
+        m_skinMaterial->SetFloat(kPortalBlendValue, from + (to - from) * (t / kPortalBlendSeconds));
         co_await NextFrame();
     }
-    m_skinMaterial->SetFloat(kBlendValue, to);
+    m_skinMaterial->SetFloat(kPortalBlendValue, to);
 }
 
 void VevararaEvolvedPortalAbility::SetCameraAhead(bool snap) {
