@@ -1,6 +1,7 @@
 #include "standins/device/Device.h"
 
 #include "standins/device/Notifications.h"
+#include "standins/device/PlayGames.h"
 #include "standins/device/Sharing.h"
 #include "standins/device/SupportDesk.h"
 #include "standins/device/Toolkit.h"
@@ -140,6 +141,7 @@ void InstallDevice(DeviceKind kind, std::uint64_t seed) {
     DefinePlugIns();
     InstallNotifications();
     InstallSharing();
+    InstallPlayGames();
     InstallSupportDesk();
     InstallToolkit(deviceId);
 }
