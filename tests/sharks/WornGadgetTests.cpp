@@ -237,6 +237,24 @@ TEST_F(WornGadget, AnAbyssharkVortexWithoutAnAnimatorSwitchesAtOnceAndMayStayOn)
     EXPECT_FALSE(vortex->suctionEnabled());
 }
 
+class PyroJets : public RunningGame {
+protected:
+    void Prepare() override { game.ChooseShark(SharkType::pyro); }
+};
+
+TEST_F(PyroJets, ThePyroSharksBuiltInJetsFireAboveTheWaterWhileItBoosts) {
+    ASSERT_TRUE(RunUntil([] { return Shark().SharkCanMove() && !Shark().IsFallingFromSky; }));
+    ASSERT_TRUE(Shark().hasJetPack());
+    const auto pack = Shark().GetComponentInChildren<JetPack>();
+    PutSharkAt({Shark().position().x, GameLogic::WaterHeight + 1.5f, 0});
+    Shark().SetBoostPower(100);
+    InjectInput::KeyDown(Key::W);
+    InjectInput::KeyDown(Key::LeftShift);
+    EXPECT_TRUE(RunUntil([&] { return pack->jetsEnabled(); }, 0.3));
+    InjectInput::KeyUp(Key::LeftShift);
+    InjectInput::KeyUp(Key::W);
+}
+
 TEST(SpiralMovement, ClosesInAtHalfItsSpeedWhileCirclingFasterAndFaster) {
     const auto caught = Tree("{position: [10, 0, 0], SpiralMovement: {}}").root;
     const auto spiral = caught->GetComponent<SpiralMovement>();

@@ -28,7 +28,7 @@ ParticleID JetFor(SharkType shark) {
     return shark < SharkType::greatWhite ? ParticleID::rocketJet : ParticleID::rocketJetLarge;
 }
 
-SharkType CurrentShark() { return App::sharkStats() ? App::sharkStats()->currentGameplaySharkType : SharkType::reef; }
+SharkType CurrentShark() { return App::sharkStats() ? App::sharkStats()->currentShark : SharkType::reef; }
 
 void Stop(const Handle<AudioSource>& source) {
     if (source && App::soundPlayer()) App::soundPlayer()->StopSoundEffect(source);
@@ -61,6 +61,7 @@ void JetPack::Start() {
         m_sfxOnOff = nullptr;
     }
     if (!UseJets) return;
+    if (App::particleManager()) App::particleManager()->InitJetPackParticles();  // also for jets built into a shark
     CreateJet(0, "FirePoint1");
     CreateJet(1, "FirePoint2");
     EnableJets(false, false);
