@@ -15,10 +15,6 @@ protected:
     void Prepare() override { game.ChooseShark(SharkType::devada); }
 
     void FillAbility() {
-        if (!Shark().HasUltimateAbility()) {
-            Shark().SetHasUltimateAbility(true);
-            UIHudManager::Instance()->HideAbilityButton(false);
-        }
         UIHudManager::Instance()->SetAbilityAmount(1000);
         RunFrames(1);
     }
