@@ -112,6 +112,22 @@ TEST_P(SteeringScenario, SwimsTurnsAndBoostsWithEveryDevice) {
     }
 }
 
+TEST_P(SteeringScenario, ComesToRestASecondAfterBeingLetGo) {
+    // Six frames at 60 a second span five physics steps, so the release falls at every point of a step.
+    for (int lateBy = 0; lateBy < 6; ++lateBy) {
+        SCOPED_TRACE(lateBy);
+        PutAt(kOpenWater);
+        HoldKey(Key::D, true);
+        RunSeconds(0.8);
+        RunFrames(lateBy);
+        HoldKey(Key::D, false);
+        RunSeconds(0.5);
+        EXPECT_NEAR(Magnitude(Shark().velocity()), 5, 0.5f);
+        RunSeconds(0.7);
+        EXPECT_LT(Magnitude(Shark().velocity()), 0.01f);
+    }
+}
+
 TEST_P(SteeringScenario, TheNoseSettlesOnANewHeadingWithoutWobbling) {
     HoldKey(Key::RightArrow, true);
     RunSeconds(0.5);
