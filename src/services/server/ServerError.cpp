@@ -1,5 +1,6 @@
 #include "services/server/ServerError.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Text.h"
 
 namespace Tarvo::Server {
@@ -8,7 +9,7 @@ Error::Error(std::string message, const char* defaultMessage, int code)
     : m_message(message.empty() ? defaultMessage : std::move(message)), m_errorCode(code) {}
 
 std::string Error::ToString() const {
-    return std::to_string(m_errorCode) + ":Tarvo.Server." + ClassName() + ", MSG:" + m_message;
+    return Format("{0}:{1}, MSG:{2}", m_errorCode, std::string("Tarvo.Server.") + ClassName(), m_message);
 }
 
 bool Error::IsInnocuousError(const Error* error) {

@@ -418,20 +418,21 @@ void TarvoServer::LiveEvents_DownloadLiveEventsTarvo(Action<std::vector<Value>> 
 
 void TarvoServer::LiveEvents_GetServerTimeOffset(Action<bool, TimeSpan> callback) {
     const auto onReply = [callback](ServerError error, Value reply) {
-        constexpr const char* kTag = "[GameServer] RefreshServerTime Error: ";
         if (error) {
-            if (!Server::Error::IsInnocuousError(error.Get())) Debug::LogError(kTag + error->ToString());
+            if (!Server::Error::IsInnocuousError(error.Get())) {
+                Debug::LogError("[GameServer] RefreshServerTime Error: " + error->ToString());
+            }
             return callback(false, TimeSpan());
         }
         if (!reply.Contains("dateTime") || !reply.Contains("unixTimestamp")) {
-            Debug::LogError(std::string(kTag) + "No date time or utcTime");
+            Debug::LogError("[GameServer] RefreshServerTime Error: No date time or utcTime");
             return callback(false, TimeSpan());
         }
         const Value& dateTime = reply["dateTime"];
         const std::string unixTimestamp = reply["unixTimestamp"].ToString();
         const std::optional<int64_t> seconds = TryParseInt64(unixTimestamp);
         if (!dateTime.IsString() || dateTime.AsString().empty() || unixTimestamp.empty()) {
-            Debug::LogError(std::string(kTag) + "Got empty or null dateTime or unixTimestamp");
+            Debug::LogError("[GameServer] RefreshServerTime Error: Got empty or null dateTime or unixTimestamp");
             return callback(false, TimeSpan());
         }
         if (!seconds) return callback(false, TimeSpan());
