@@ -67,8 +67,9 @@ TEST(TarvoServer, ABodyCutOffBehindItsPrefixFailsPlainly) {
         standins::Failure failure;
         int code;
     };
-    for (const auto [failure, code] :
-         {Case{standins::Failure::CutOff, -2}, {standins::Failure::Nonsense, -5}, {standins::Failure::ServerError, -2}}) {
+    for (const auto [failure, code] : {Case{standins::Failure::CutOff, -2},
+                                       {standins::Failure::Nonsense, -5},
+                                       {standins::Failure::ServerError, -2}}) {
         SCOPED_TRACE(EnumName(failure));
         standins::Servers::Fail("Auth", failure, 1);
         const SignIn result = Authenticate();
@@ -119,7 +120,9 @@ TEST(TarvoServer, AnAuthenticatedCommandCarriesTheSessionOnlyOnceSignedIn) {
 }
 
 TEST(TarvoServer, TheDeviceTokenLastsTheRunAndAnEmptyOrDamagedFileGetsANewOne) {
-    Files::Write(DeviceTokenFile(), "\xEF\xBB\xBF" "0f8fad5b-d9cb-469f-a165-70867728950e");
+    Files::Write(DeviceTokenFile(),
+                 "\xEF\xBB\xBF"
+                 "0f8fad5b-d9cb-469f-a165-70867728950e");
     EXPECT_EQ(TarvoServer::Instance()->GetDeviceToken(), "0f8fad5b-d9cb-469f-a165-70867728950e");
     Files::Delete(DeviceTokenFile());
     EXPECT_EQ(TarvoServer::Instance()->GetDeviceToken(), "0f8fad5b-d9cb-469f-a165-70867728950e");
