@@ -19,7 +19,7 @@ using RunScenario = RunningGame;
 
 namespace {
 
-std::string TextOf(std::string_view label) { return UiInput::Find(label)->GetComponent<Label>()->GetText(); }
+std::string LabelTextOf(std::string_view label) { return UiInput::Find(label)->GetComponent<Label>()->GetText(); }
 
 }  // namespace
 using Stat = GameStats::StatsType;
@@ -51,10 +51,10 @@ TEST_F(RunScenario, TheResultsGiveTheTimeThatTheClockShowedAtTheDeath) {
     Shark().SetHealthPower(0);
     ASSERT_TRUE(RunUntil([] { return Shark().isDead(); }));
     RunSeconds(1.1);
-    EXPECT_EQ(TextOf("Hud/Clock/Time"), "00:20");
+    EXPECT_EQ(LabelTextOf("Hud/Clock/Time"), "00:20");
     game.WaitFor(Game::State::ResultsScreen);
     RunSeconds(1);
-    EXPECT_EQ(TextOf("Time/Value"), "20秒");
+    EXPECT_EQ(LabelTextOf("Time/Value"), "20秒");
     EXPECT_EQ(App::gameStats()->GetStat(Stat::bestSurvivalTime), 20);
 }
 

@@ -30,7 +30,7 @@ constexpr float kMinAhead = 0.01f;
 constexpr float kTiny = 1e-5f;
 constexpr float kQuipCoolDown = 5;  // seconds
 constexpr float kTrailLinger = 0.2f;
-constexpr Vector3 kQuipDrift{0, 0.5f, 0};
+constexpr Vector3 kCrossingQuipDrift{0, 0.5f, 0};
 
 Vector3 Flat(Vector3 v) { return {v.x, v.y, 0}; }
 
@@ -242,7 +242,7 @@ void CrossWallsAbility::EnableComponents(bool value) {
 
 void CrossWallsAbility::ShowCantCrossText(const std::string& id) {
     if (!m_canShowQuip) return;
-    AbilityHelpers::ShowFloating(id, GetTransform()->Position(), kQuipDrift, false);
+    AbilityHelpers::ShowFloating(id, GetTransform()->Position(), kCrossingQuipDrift, false);
     m_canShowQuip = false;
 }
 

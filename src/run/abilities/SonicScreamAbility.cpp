@@ -23,7 +23,7 @@ constexpr float kScreamQuipChance = 0.3f;
 constexpr Vector3 kScreamQuipDrift{0, 0.5f, 0};
 constexpr float kStunSeconds = 2;
 constexpr float kReachShare = 0.7f;  // of the cone's length, round its middle
-constexpr float kTiny = 0.00001f;
+constexpr float kScreamTiny = 0.00001f;
 constexpr int kScreamStunLayers =
     GameLogic::layerBitFish | GameLogic::layerBitNonCollidingEnemy | GameLogic::layerBitSolidEdible;
 
@@ -122,7 +122,7 @@ void SonicScreamAbility::UpdateConeStun() {
     const Vector3 origin = m_transform->Position();
     const Vector3 far = m_transSizePoint->Position();
     const float length = Distance(far, origin);
-    const Vector2 axis = length <= kTiny ? Vector2(0) : Vector2(far.x - origin.x, far.y - origin.y) / length;
+    const Vector2 axis = length <= kScreamTiny ? Vector2(0) : Vector2(far.x - origin.x, far.y - origin.y) / length;
     PhysicsOverlap& overlap = PhysicsOverlapCache::Instance();
     overlap.OverlapSphere((origin + far) / 2.0f, kReachShare * length, kScreamStunLayers);
     for (const Handle<Collider>& collider : overlap.GetColliders().ToList()) {
@@ -130,7 +130,7 @@ void SonicScreamAbility::UpdateConeStun() {
         if (!target) continue;
         const Vector3 offset = target->Position() - origin;
         const float distance = Magnitude(offset);
-        const Vector3 toTarget = distance <= kTiny ? kZero3 : offset / distance;
+        const Vector3 toTarget = distance <= kScreamTiny ? kZero3 : offset / distance;
         if (axis.x * toTarget.x + axis.y * toTarget.y <= m_suctionMinDot) continue;
         const Handle<Edible> edible = target->GetComponent<Edible>();
         if (!edible || !edible->CanBeBitten() || !edible->CanBeMedusaStunned()) continue;

@@ -12,7 +12,7 @@
 #include "run/state/GameLogic.h"
 
 namespace {
-constexpr float kBoastChance = 0.5f;
+constexpr float kScalesBoastChance = 0.5f;
 }
 
 REGISTER(SteelScalesAbility) { OPTIONAL_FIELD(m_twirlVFX); }
@@ -26,7 +26,7 @@ bool SteelScalesAbility::SetAbility(bool turnOn) {
     const Handle<Tarvo::Player>& player = GameLogic::player();
     if (turnOn) {
         if (m_isSteelScalesActive) return true;
-        if (player && Tarvo::AbilityHelpers::Chance(kBoastChance)) {
+        if (player && Tarvo::AbilityHelpers::Chance(kScalesBoastChance)) {
             Tarvo::AbilityHelpers::ShowFloating("IG_TEXTPULSE_SHARKNAME_STEELSCALES", player->position(),
                                                 player->GetTransform()->Up() * 0.5f, true);
         }

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr float kBlendSeconds = 0.2f;
-const PropertyId kBlendValue("_BlendValue");
+constexpr float kGoldRushBlendSeconds = 0.2f;
+const PropertyId kGoldRushBlendValue("_BlendValue");
 
 void Darkness(bool on) {
     if (const auto dayCycle = NightDayEffect::Instance()) dayCycle->ChangeToDarkness(on);
@@ -81,15 +81,15 @@ void VevararaEvolvedGoldRushAbility::ShowEffects(bool on) {
     EnableVisualEffect(on);
     EnablSpecialEffect(on);
     Darkness(on);
-    if (on) m_skinMaterial->SetFloat(kBlendValue, 1);
+    if (on) m_skinMaterial->SetFloat(kGoldRushBlendValue, 1);
 }
 
 Routine VevararaEvolvedGoldRushAbility::Blend(float from, float to, bool effectsAtEnd) {
-    for (float t = 0; t < kBlendSeconds; t += Time::Delta()) {
-        m_skinMaterial->SetFloat(kBlendValue, from + (to - from) * (t / kBlendSeconds));
+    for (float t = 0; t < kGoldRushBlendSeconds; t += Time::Delta()) {
+        m_skinMaterial->SetFloat(kGoldRushBlendValue, from + (to - from) * (t / kGoldRushBlendSeconds));
         co_await NextFrame();
     }
-    m_skinMaterial->SetFloat(kBlendValue, to);
+    m_skinMaterial->SetFloat(kGoldRushBlendValue, to);
     if (effectsAtEnd) ShowEffects(true);
 }
 

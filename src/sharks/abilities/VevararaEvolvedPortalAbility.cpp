@@ -30,9 +30,9 @@ constexpr float kAfterSwim = 0.1f;
 constexpr float kDiveSeconds = 0.5f;
 constexpr float kEntryLoop = 1;  // seconds the entry portal swirls
 const PropertyId kPortalBlendValue("_BlendValue");
-const PropertyId kPlanePosition("_PlanePosition");
-const PropertyId kPlaneNormal("_PlaneNormal");
-const PropertyId kCutOut("CUT_OUT");
+const PropertyId kPortalPlanePosition("_PlanePosition");
+const PropertyId kPortalPlaneNormal("_PlaneNormal");
+const PropertyId kPortalCutOut("CUT_OUT");
 
 using Anim = AnimControl::AnimID;
 using AnimState = AnimControl::State;
@@ -92,8 +92,8 @@ void VevararaEvolvedPortalAbility::Awake() {
     m_endSize *= scale;
     m_desappearSize = std::abs(m_endSize - m_startSize);
     if (m_player) m_renderers = m_player->GetComponentsInChildren<Renderer>(Inactive::Include);
-    m_shaderPositionId = kPlanePosition.Index();
-    m_shaderPlaneId = kPlaneNormal.Index();
+    m_shaderPositionId = kPortalPlanePosition.Index();
+    m_shaderPlaneId = kPortalPlaneNormal.Index();
     SendPlane(kZero3, kZero3);
     LoadExitLists();
 }
@@ -115,8 +115,8 @@ void VevararaEvolvedPortalAbility::SendPlane(Vector3 position, Vector3 normal) {
     for (const Handle<Renderer>& renderer : m_renderers) {
         if (!renderer) continue;
         for (const Ref<Material>& material : renderer->OwnMaterials()) {
-            material->SetVector(kPlanePosition, position);
-            material->SetVector(kPlaneNormal, normal);
+            material->SetVector(kPortalPlanePosition, position);
+            material->SetVector(kPortalPlaneNormal, normal);
         }
     }
 }
@@ -126,7 +126,7 @@ void VevararaEvolvedPortalAbility::OnActivateAbility() {
     if (m_firstPlay) {
         m_renderers = m_player->GetComponentsInChildren<Renderer>(Inactive::Include);
         for (const Handle<Renderer>& renderer : m_renderers) {
-            for (const Ref<Material>& material : renderer->OwnMaterials()) material->EnableKeyword(kCutOut);
+            for (const Ref<Material>& material : renderer->OwnMaterials()) material->EnableKeyword(kPortalCutOut);
         }
     }
     m_isPlaying = true;

@@ -13,7 +13,7 @@
 using namespace Tarvo::PlayerFeedback;
 
 namespace {
-constexpr size_t kEffectSource = 4;
+constexpr size_t kVfxEffectSource = 4;
 constexpr float kBurstEnd = 0.9f;    // of the drill's closing clips, which play out before anything else
 constexpr int kDrillQuipAtMost = 4;  // of a draw from 0 to 99
 }  // namespace
@@ -35,8 +35,8 @@ void KrakenVFXController::Awake() {
     m_sawController = m_sawVfx->GetComponent<Animator>();
     m_animControl = GetComponent<AnimControl>();
     const auto sources = GetComponents<AudioSource>();
-    if (sources.size() <= kEffectSource) throw ArgumentError("The kraken needs five audio sources");
-    m_audioSource = sources[kEffectSource];
+    if (sources.size() <= kVfxEffectSource) throw ArgumentError("The kraken needs five audio sources");
+    m_audioSource = sources[kVfxEffectSource];
     m_soundPlayer = App::soundPlayer();
 }
 

@@ -15,7 +15,7 @@ using State = AnimControl::State;
 
 namespace {
 constexpr size_t kWhipSource = 3;
-constexpr int kQuipAtMost = 59;  // of a draw from 0 to 99
+constexpr int kWhipQuipAtMost = 59;  // of a draw from 0 to 99
 }  // namespace
 
 REGISTER(WhipOfChaos) {
@@ -40,7 +40,7 @@ void WhipOfChaos::OnActivateWhipOfChaos() {
     SetEnabled(true);
     m_animControl->PlayWhip();
     if (const auto hud = UIHudManager::Instance()) hud->SetAbilityAmount(0);
-    if (Random::Range(0, 100) <= kQuipAtMost)
+    if (Random::Range(0, 100) <= kWhipQuipAtMost)
         ShowLocalized(Style::Info, Tone::Default, "IG_TEXTPULSE_KRAKEN_WHIPSOFCHAOS");
 }
 

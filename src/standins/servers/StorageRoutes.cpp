@@ -14,7 +14,7 @@ namespace {
 using namespace engine;
 
 constexpr int kForbidden = 403;
-constexpr int kNotFound = 404;
+constexpr int kStorageNotFound = 404;
 constexpr size_t kOwnerSegment = 1;  // bucket/account
 
 struct Session {
@@ -71,7 +71,7 @@ Reply Transfer(Database& database, const Request& request) {
         return {.body = ""};
     }
     const auto rows = database.Run("SELECT data FROM storage_objects WHERE path = ?", {path});
-    if (rows.empty()) return Refusal(kNotFound, "NoSuchKey");
+    if (rows.empty()) return Refusal(kStorageNotFound, "NoSuchKey");
     return {.body = Encoding::FromBase64(rows[0][0].AsString()), .contentType = "application/octet-stream"};
 }
 
