@@ -49,6 +49,11 @@ constexpr const char* kSchema = R"(
         secret_key TEXT NOT NULL,
         expires INTEGER NOT NULL
     );
+    CREATE TABLE IF NOT EXISTS user_events (
+        id INTEGER PRIMARY KEY,
+        document TEXT NOT NULL,
+        verdict TEXT NOT NULL
+    );
 )";
 
 /// SQLite would let everybody read the file. Its journals take the file's permissions.

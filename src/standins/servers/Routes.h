@@ -22,6 +22,8 @@ std::vector<Route> StorageRoutes(Database& database);
 std::vector<Route> LiveEventRoutes(Database& database);
 /// The publisher's profile service, which tells the player's country.
 std::vector<Route> ProfileRoutes();
+/// The regional analytics service, which keeps each event that it is sent with its verdict on the signature.
+std::vector<Route> EventRoutes(Database& database);
 /// The web pages that the main menu links to.
 std::vector<Route> PageRoutes();
 

@@ -1,6 +1,7 @@
 #include "standins/servers/Servers.h"
 
 #include "engine/core/Frame.h"
+#include "engine/core/Json.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Setting.h"
 #include "standins/servers/Database.h"
@@ -25,6 +26,7 @@ struct RegionalServers {
     Service users{"users", UsersRoutes(database, WithoutSlash(storage.Url()))};
     Service profile{"profile", ProfileRoutes()};
     Service liveEvents{"liveEvents", LiveEventRoutes(database)};
+    Service events{"events", EventRoutes(database)};
 };
 
 RegionalServers* running = nullptr;  // not a static object, whose threads would be joined after main
@@ -50,6 +52,16 @@ void StartServers() {
     Setting::SetDefault("gameServer.demoUrl", WithoutSlash(running->users.Url()));
     Setting::SetDefault("gameServer.dataDeletionUrl", running->pages.Url() + "ZQE/DataDeletionRequest");
     Setting::SetDefault("publisher.profileUrl", running->profile.Url() + "profile/?epoch=1");
+    Setting::SetDefault("regionalEvents.url", running->events.Url());
+}
+
+std::vector<Servers::KeptEvent> Servers::UserEvents() {
+    std::vector<KeptEvent> kept;
+    if (!running) return kept;
+    for (const Database::Row& row : running->database.Run("SELECT document, verdict FROM user_events ORDER BY id")) {
+        kept.push_back({Json::TryParse(row.at(0).AsString()).value_or(row.at(0)), row.at(1).AsString() == "accepted"});
+    }
+    return kept;
 }
 
 }  // namespace standins

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
+#include "engine/core/Value.h"
 
 namespace standins {
 
@@ -30,6 +31,14 @@ void Recover();
 /// The names of the latest requests, oldest first.
 std::vector<std::string> Requests();
 int CountOf(const std::string& request);
+
+/// What the regional analytics service was sent, oldest first: each document as it came (its text, when it is no JSON),
+/// and whether its product code and signature were good.
+struct KeptEvent {
+    engine::Value document;
+    bool accepted = false;
+};
+std::vector<KeptEvent> UserEvents();
 
 }  // namespace Servers
 
