@@ -39,6 +39,8 @@ public:
     /// Delivers a paid order again.
     void reissue(const Ref<IAP::ILocalStoreProduct>& /*product*/, const PurchaseCallbackData& /*order*/) { PENDING(); }
     void EnsureReady(Action<Ref<IAPResult>> /*callback*/) { PENDING(); }
+    /// The player gave up waiting for the payment in flight.
+    void userCancelled() { PENDING(); }
     bool IsRemoteInfoLoaded() const {
         PENDING();
         return false;

@@ -1,0 +1,42 @@
+#include "shop/popups/Popup_IAP_InProgress.h"
+
+#include "app/localization/Localization.h"
+#include "engine/core/Register.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Label.h"
+#include "foundation/utilities/UtilScene.h"
+#include "regional/identity/ChannelFeatureManager.h"
+#include "shop/iap/InAppPurchase.h"
+
+REGISTER(Popup_IAP_InProgress) {
+    FIELD(m_actionLabel);
+    FIELD(m_messageLabel);
+}
+
+void Popup_IAP_InProgress::Start() {
+    UIPopup::Start();
+    SetOnCloseCallback({this, &Popup_IAP_InProgress::OnClosed});
+}
+
+void Popup_IAP_InProgress::OnClosed(ECloseAction) { Tarvo::InAppPurchase::Instance()->userCancelled(); }
+
+void Popup_IAP_InProgress::Update() {
+    UIPopup::Update();
+    if (IsDestroyed() || ShowClosePopupButton()) return;
+    m_countdownTime += Time::UnscaledDelta();
+    const bool noAnswerPromised = QRV::ChannelFeatureManager::isActive(QRV::ChannelFeature::noPayCallback);
+    if (m_countdownTime >= (noAnswerPromised ? kDuration : kUnansweredDuration)) SetShowClosePopupButton(true);
+}
+
+void Popup_IAP_InProgress::SetIAPActionLabel(std::string_view textId) {
+    m_actionLabel->SetText(Localization::instance()->Get(textId));
+}
+
+void Popup_IAP_InProgress::SetIAPMessageLabel(std::string_view textId) {
+    m_messageLabel->SetText(Localization::instance()->Get(textId));
+}
+
+void Popup_IAP_InProgress::showActionLabelOnly() {
+    m_messageLabel->GetGameObject()->SetActive(false);
+    Util::SetPosY(m_actionLabel->GetTransform(), 0);
+}
