@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.h"
 #include "foundation/Prelude.h"
+#include "liveops/liveevents/Leaderboard.h"
 #include "sharks/SharkType.h"
 
 namespace Tarvo {
@@ -40,9 +41,15 @@ public:
         return defaultValue;
     }
     std::string m_nameKey;
+    std::string m_eventId;  // sent as "eventID"
     SharkType m_requiredShark = SharkType::none;
     int64_t ScoreToPost = 0;
     DateTime m_endDate;  // server time
+
+    /// Keeps the entries, which stay fresh for five minutes.
+    void OnLeaderboardRetrieved(std::vector<Ref<Leaderboard::Entry>> entries);
+    bool LeaderboardIsDirty() const;
+    const std::vector<Ref<Leaderboard::Entry>>& CachedLeaderboardEntries() const { return m_cachedLeaderboardEntries; }
 
     std::string GetLocalisedEventName() const {
         PENDING();
@@ -52,6 +59,10 @@ public:
         PENDING();
         return {};
     }
+
+private:
+    std::vector<Ref<Leaderboard::Entry>> m_cachedLeaderboardEntries;
+    DateTime m_dirtyLeaderboardTime = DateTime::MinValue();  // local clock
 };
 
 }  // namespace Tarvo

@@ -13,6 +13,10 @@
 #include "engine/platform/Setting.h"
 #include "engine/resources/Resources.h"
 #include "foundation/logging/Debug.h"
+#include "foundation/logging/ZQ.h"
+#include "foundation/tasks/TaskExtensions.h"
+#include "liveops/liveevents/LiveEvent.h"
+#include "liveops/liveevents/PrizeTier.h"
 #include "regional/duel/QRVPVPManager.h"
 #include "save/PersistenceManager.h"
 #include "services/native/TarvoNativeBinding.h"
@@ -84,6 +88,40 @@ bool ReadsAsTrue(const Value& value) {
     if (value.IsBool()) return value.AsBool();
     if (value.IsNumber()) return value.ToInt() != 0;
     return Text::ToLower(value.ToString()) == "true";
+}
+
+const std::vector<int64_t> kNoCount = {0};
+const std::vector<std::string> kRewardMembers = {"score", "position", "totalEntries", "rewardTierIndex"};
+
+const ValueMap& MembersOf(const Value& value) {
+    static const ValueMap none;
+    return value.IsMap() ? value.AsMap() : none;
+}
+
+const ValueList& ElementsOf(const Value& value) {
+    static const ValueList none;
+    return value.IsList() ? value.AsList() : none;
+}
+
+/// Each of the members as a whole number, or nothing when one is not one.
+std::optional<std::vector<int64_t>> IntegersOf(const Value& record, const std::vector<std::string>& members) {
+    std::vector<int64_t> numbers;
+    for (const std::string& name : members) {
+        const Value& member = record[name];
+        const std::optional<int64_t> number = member.IsInteger()  ? std::optional(member.ToInt64())
+                                              : member.IsString() ? TryParseInt64(member.AsString())
+                                                                  : std::nullopt;
+        if (!number) return std::nullopt;
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+/// The callback form of a task that may find nothing: (false, an empty list) then.
+template <class List>
+Task<> DeliverList(Task<Tarvo::Optional<List>> task, Action<bool, List> callback) {
+    const Tarvo::Optional<List> result = co_await task;
+    callback(result.HasValue(), result.GetOrDefault());
 }
 
 Ref<Server::Error> MissingAuthMembers() {
@@ -458,38 +496,110 @@ void TarvoServer::LiveEvents_SubmitScore(std::string scoreData, std::string disp
                                    }});
 }
 
-Task<Tarvo::Optional<std::vector<Value>>> TarvoServer::RequestLiveEventsOutstandingRewardAsync(
-    std::string /*scoreData*/) {
-    PENDING();
-    return CompletedTask(Tarvo::Optional<std::vector<Value>>());
+Task<Tarvo::Optional<TarvoServer::OutstandingRewards>> TarvoServer::RequestLiveEventsOutstandingRewardAsync(
+    std::string scoreData) {
+    const Value parameters = GetCommonRequestParameters(false);
+    parameters.Set("userScoreData", scoreData);
+    const Commander::Result result = co_await Commander::Instance()->RunCommandAsync(mClaimEventRewards, parameters);
+    if (result.HasSecond()) {
+        ZQ::GameServer.Warn("Request Live Events Outstanding Reward failed: {0}", result.UnsafeGetSecond()->ToString());
+        co_return {};
+    }
+    const Value reply = result.UnsafeGetFirst();
+    if (const auto missing = Server::MissingParameterError::Construct(reply, {"rewardData"})) {
+        ZQ::GameServer.Warn("Request Live Events Outstanding Reward failed: Missing parameters: {0}",
+                            missing->ToString());
+        co_return {};
+    }
+    OutstandingRewards rewards;
+    for (const auto& [liveEventID, reward] : MembersOf(reply["rewardData"])) {
+        if (const auto missing = Server::MissingParameterError::Construct(reward, {"DailyEventRewardData"})) {
+            ZQ::GameServer.Warn("Reward has missing parameters: {0}. Ignoring", missing->ToString());
+            continue;
+        }
+        const Ref<Tarvo::PrizeTier> prize = Tarvo::PrizeTier::Parse(reward["DailyEventRewardData"]);
+        if (!prize) continue;
+        const auto missing = Server::MissingParameterError::Construct(reward, kRewardMembers);
+        const std::optional<std::vector<int64_t>> numbers = IntegersOf(reward, kRewardMembers);
+        if (missing || !numbers) {
+            ZQ::GameServer.Warn("Reward has missing parameters: {0}. Ignoring",
+                                missing ? missing->ToString() : std::string("unreadable numbers"));
+            continue;
+        }
+        rewards.emplace_back(liveEventID, prize, numbers->at(0), static_cast<int>(numbers->at(1)),
+                             static_cast<int>(numbers->at(2)), static_cast<int>(numbers->at(3)));
+    }
+    co_return rewards;
 }
 
-void TarvoServer::RequestLiveEventsOutstandingReward(std::string /*scoreData*/,
-                                                     Action<bool, std::vector<Value>> callback) {
-    PENDING();
-    callback(false, {});
+void TarvoServer::RequestLiveEventsOutstandingReward(std::string scoreData, Action<bool, OutstandingRewards> callback) {
+    FireAndForget(DeliverList(RequestLiveEventsOutstandingRewardAsync(std::move(scoreData)), std::move(callback)));
 }
 
-void TarvoServer::LiveEvents_RequestOutstandingRewardTarvo(std::string /*scoreData*/,
-                                                           Action<bool, std::vector<Value>> callback,
-                                                           std::string /*onTierIndexKey*/, int /*fakeTierIndex*/) {
-    PENDING();
-    callback(false, {});
+void TarvoServer::LiveEvents_RequestOutstandingRewardTarvo(std::string scoreData,
+                                                           Action<bool, std::optional<OutstandingRewards>> callback,
+                                                           std::string onTierIndexKey, int /*fakeTierIndex*/) {
+    const Value parameters = GetCommonRequestParameters(false);
+    parameters.Set("userScoreData", scoreData);
+    const auto onReply = [callback, onTierIndexKey](ServerError error, Value reply) {
+        if (!error) error = Server::MissingParameterError::Construct(reply, {"rewardData"});
+        if (error) {
+            Debug::LogError("[GameServer] claimEventRewards ERROR: " + error->ToString());
+            return callback(false, std::nullopt);
+        }
+        const std::vector<std::string> required = {"score", "position", onTierIndexKey};
+        OutstandingRewards rewards;
+        for (const auto& [liveEventID, reward] : MembersOf(reply["rewardData"])) {
+            const auto missing = Server::MissingParameterError::Construct(reward, required);
+            const std::optional<std::vector<int64_t>> numbers = IntegersOf(reward, required);
+            if (missing || !numbers) {
+                Debug::LogError("[GameServer] claimEventRewards ERROR: " +
+                                (missing ? missing->ToString() : std::string("unreadable numbers")));
+                continue;
+            }
+            const Ref<Tarvo::PrizeTier> prize = Tarvo::PrizeTier::Parse(reward["DailyEventRewardData"]);
+            if (!prize) continue;
+            const int totalEntries = static_cast<int>(IntegersOf(reward, {"totalEntries"}).value_or(kNoCount).at(0));
+            rewards.emplace_back(liveEventID, prize, static_cast<int>(numbers->at(0)), static_cast<int>(numbers->at(1)),
+                                 totalEntries, static_cast<int>(numbers->at(2)));
+        }
+        callback(true, std::move(rewards));
+    };
+    Commander::Instance()->RunCommand(mClaimEventRewards, parameters, {Keep(this), onReply});
 }
 
 void TarvoServer::LiveEvents_RequestOutstandingReward(std::string scoreData,
-                                                      Action<bool, std::vector<Value>> callback) {
+                                                      Action<bool, std::optional<OutstandingRewards>> callback) {
     LiveEvents_RequestOutstandingRewardTarvo(std::move(scoreData), std::move(callback), "totalEntries", 0);
 }
 
-Task<Tarvo::Optional<std::vector<Value>>> TarvoServer::RequestLiveEventsLeaderboardEntriesAsync(
-    Ref<LiveEvent> /*liveEvent*/) {
-    PENDING();
-    return CompletedTask(Tarvo::Optional<std::vector<Value>>());
+Task<Tarvo::Optional<TarvoServer::LeaderboardEntries>> TarvoServer::RequestLiveEventsLeaderboardEntriesAsync(
+    Ref<Tarvo::LiveEvent> liveEvent) {
+    const Value parameters = GetCommonRequestParameters(false);
+    parameters.Set("eventID", liveEvent->m_eventId);
+    parameters.Set("score", liveEvent->ScoreToPost >= 1 ? ToText(liveEvent->ScoreToPost) : std::string("-1"));
+    const Commander::Result result = co_await Commander::Instance()->RunCommandAsync(mGetLeaderboard, parameters);
+    if (result.HasSecond()) {
+        ZQ::GameServer.Warn("Request Live Events Leaderboard Entries failed: {0}",
+                            result.UnsafeGetSecond()->ToString());
+        co_return {};
+    }
+    const Value reply = result.UnsafeGetFirst();
+    if (const auto missing = Server::MissingParameterError::Construct(reply, {"leaderboard"})) {
+        ZQ::GameServer.Warn("Request Live Events Leaderboard Entries failed: Missing parameters: {0}",
+                            missing->ToString());
+        co_return {};
+    }
+    LeaderboardEntries entries;
+    for (const Value& element : ElementsOf(reply["leaderboard"])) {
+        if (Ref<Tarvo::Leaderboard::Entry> entry = Tarvo::Leaderboard::Entry::Parse(liveEvent, element))
+            entries.push_back(std::move(entry));
+    }
+    liveEvent->OnLeaderboardRetrieved(entries);
+    co_return entries;
 }
 
-void TarvoServer::LiveEvents_RequestLeaderboardEntries(Ref<LiveEvent> /*liveEvent*/,
-                                                       Action<bool, std::vector<Value>> callback) {
-    PENDING();
-    callback(false, {});
+void TarvoServer::LiveEvents_RequestLeaderboardEntries(Ref<Tarvo::LiveEvent> liveEvent,
+                                                       Action<bool, LeaderboardEntries> callback) {
+    FireAndForget(DeliverList(RequestLiveEventsLeaderboardEntriesAsync(std::move(liveEvent)), std::move(callback)));
 }

@@ -38,6 +38,13 @@ constexpr const char* kSchema = R"(
         score INTEGER NOT NULL,
         PRIMARY KEY (tarvo_id, event_id)
     );
+    CREATE TABLE IF NOT EXISTS live_event_players (
+        tarvo_id TEXT NOT NULL,
+        event_id TEXT NOT NULL,
+        first_score INTEGER NOT NULL,
+        name TEXT NOT NULL DEFAULT '',
+        PRIMARY KEY (tarvo_id, event_id)
+    );
     CREATE TABLE IF NOT EXISTS storage_objects (
         path TEXT PRIMARY KEY,
         data TEXT NOT NULL
