@@ -139,10 +139,22 @@ void Game::GoToMainMenu() {
 
 void Game::ChooseShark(SharkType shark) {
     GoToMainMenu();
-    SharkProgress& progress = SharkStats::OfRoot()->GetStats(shark)->m_progress;
-    progress.buyLocked = progress.playLocked = false;
-    const Task<> scroll = UIMenu_Main::Current()->TryScrollToSharkAsync(shark);
+    const bool evolved = SharkStats::IsEvolvedShark(shark);
+    const SharkType onCarousel = evolved ? SharkStats::GetBasicSharkFromEvolved(shark) : shark;
+    for (const SharkType owned : {onCarousel, shark}) {
+        SharkProgress& progress = SharkStats::OfRoot()->GetStats(owned)->m_progress;
+        progress.buyLocked = progress.playLocked = false;
+    }
+    const Task<> scroll = UIMenu_Main::Current()->TryScrollToSharkAsync(onCarousel);
     WaitUntil("the carousel", [&] { return scroll.IsFinished(); });
+    if (UIMenu_Main::Current()->CurrentShark == shark) return;
+
+    // An evolved form takes its base's place on the carousel; the look switch turns one into the other.
+    Tap("BtnEvolvedLook");
+    WaitUntil("the other form", [shark] {
+        const Handle<UIMenu_Main> menu = UIMenu_Main::Current();
+        return menu->CurrentShark == shark && !menu->mIsSharkEvolving && UiInput::Find("BtnPlay");
+    });
 }
 
 void Game::StartRun() {
