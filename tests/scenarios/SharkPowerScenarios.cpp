@@ -1,17 +1,28 @@
 #include "creatures/ai/AnimControl.h"
+#include "creatures/hazards/AIHommingProyectile.h"
 #include "engine/input/InjectInput.h"
 #include "run/abilities/AbilityControl.h"
+#include "run/abilities/CrossWallsAbility.h"
+#include "run/abilities/FreezeAbility.h"
+#include "run/areas/Meteor.h"
 #include "sharks/abilities/GreenAura.h"
 #include "sharks/abilities/HorsesCascade.h"
+#include "sharks/abilities/Impaler.h"
+#include "sharks/abilities/PortalController.h"
 #include "sharks/kraken/PlayerKraken.h"
+#include "sharks/players/PlayerHammerheadEvolved.h"
+#include "sharks/players/PlayerLuminite.h"
+#include "sharks/players/PlayerMosasaurEvolved.h"
 #include "support/EmptySea.h"
 #include "ui/hud/UIHudManager.h"
 
 namespace {
 
-/// How a power is set off: by holding the boost, by Space on a full meter, by eating up to a gold rush, or by eating an
-/// enemy shark.
-enum class Trigger { boost, ability, goldRush, eat };
+constexpr float kMoreThanAnyMeterNeeds = 1000;
+
+/// How a power is set off: by holding the boost, still or while swimming ahead, by Space on a full meter, by eating up
+/// to a gold rush, or by eating an enemy shark.
+enum class Trigger { boost, swimmingBoost, ability, goldRush, eat };
 
 /// One shark's power, and what shows that it acted: the mark it leaves on a victim or on the shark.
 struct Power {
@@ -19,7 +30,9 @@ struct Power {
     SharkType shark;
     Trigger trigger;
     bool (*mark)(const Handle<Edible>& prey);
-    Vector3 (*preyAt)();  // where the prey waits for the power
+    Vector3 (*preyAt)();                // where the prey waits for the power
+    Vector3 (*rushPreyAt)() = nullptr;  // where a fish waits once the gold rush is on; above the shark if none
+    void (*setup)() = nullptr;          // what else the power needs about the shark
 };
 
 Vector3 AheadOfMouth(float distance) { return GameLogic::player()->mouthPoint()->Position() + kRight * distance; }
@@ -30,9 +43,25 @@ Handle<T> SharkAs() {
     return GameLogic::player().As<T>();
 }
 
-bool DiedOf(const Handle<Edible>& prey, DeathCause cause) {
-    return prey && prey->isDying() && prey->CauseOfDeath == cause;
+/// What killed the prey, kept when a kill that bursts it removes it at once.
+DeathCause powerVictimDiedOf = DeathCause::None;
+
+void Watch(const Handle<Edible>& prey) {
+    powerVictimDiedOf = DeathCause::None;
+    prey->OnEdibleKilled +=
+        [](Handle<GameObject> victim) { powerVictimDiedOf = victim->GetComponent<Edible>()->CauseOfDeath; };
 }
+
+bool DiedOf(const Handle<Edible>& prey, DeathCause cause) {
+    return (prey && prey->isDying() && prey->CauseOfDeath == cause) || powerVictimDiedOf == cause;
+}
+
+bool Burning(const Handle<Edible>& prey) { return prey && prey->m_ignited; }
+bool AbilityPlays(const Handle<Edible>&) { return GameLogic::player()->Ability()->IsAbilityActive(); }
+Vector3 Round(Vector3 offset) { return GameLogic::player()->position() + offset; }
+
+/// A wall across the shark's way, a few metres ahead.
+void WallAhead() { Tree("BoxCollider: {size: [1, 30, 4]}").root->GetTransform()->SetPosition(Round(kRight * 5.0f)); }
 
 const Power kPowers[] = {
     {"HorrorShocks", SharkType::horror, Trigger::boost,
@@ -65,6 +94,46 @@ const Power kPowers[] = {
          return aura->m_convertEnabled && aura->m_convertedFishes.size() + aura->m_checkedFish.size() > 0;
      },
      [] { return AheadOfMouth(1); }},
+    {"PyroBreathesFire", SharkType::pyro, Trigger::boost, Burning, [] { return AheadOfMouth(2.5f); }},
+    {"MobyBlowsItsJet", SharkType::moby, Trigger::boost,
+     [](const Handle<Edible>& prey) { return prey && prey->IsHitStunned(); }, [] { return Round({6, 0.6f, 0}); }},
+    {"NarwhalFiresItsTusk", SharkType::narwhal, Trigger::boost,
+     [](const Handle<Edible>& prey) { return prey && prey->GetComponentInParent<Impaler>(); },
+     [] { return AheadOfMouth(6); }},
+    {"GhostGlidesThroughAWall", SharkType::ghost, Trigger::swimmingBoost,
+     [](const Handle<Edible>&) {
+         return GameLogic::player()->GetComponentInChildren<Tarvo::CrossWallsAbility>()->IsCrossing;
+     },
+     [] { return AheadOfMouth(20); }, nullptr, WallAhead},
+    {"GhostSendsOutItsVolley", SharkType::ghost, Trigger::ability,
+     [](const Handle<Edible>&) { return !FindComponents<AIHommingProyectile>().empty(); },
+     [] { return AheadOfMouth(12); }},
+    {"VikingRainsLightning", SharkType::viking, Trigger::ability,
+     [](const Handle<Edible>& prey) { return DiedOf(prey, DeathCause::Lightning); }, [] { return Round({-9, 5, 0}); }},
+    {"SharkjiraBreathesItsBeam", SharkType::sharkjira, Trigger::ability,
+     [](const Handle<Edible>& prey) { return Burning(prey) || DiedOf(prey, DeathCause::AtomicBreath); },
+     [] { return AheadOfMouth(8); }},
+    {"LuminiteDashesWithItsBlade", SharkType::luminite, Trigger::swimmingBoost,
+     [](const Handle<Edible>&) { return SharkAs<PlayerLuminite>()->IsHornBladeActive(); },
+     [] { return AheadOfMouth(20); }},
+    {"LuminiteBlastsItsHeartbeat", SharkType::luminite, Trigger::ability,
+     [](const Handle<Edible>& prey) { return DiedOf(prey, DeathCause::HeartBeat); }, [] { return Round({-6, 3, 0}); }},
+    {"DevadaOpensAPortal", SharkType::devada, Trigger::ability,
+     [](const Handle<Edible>&) { return PortalController::Instance()->PortalIsInUse(); },
+     [] { return AheadOfMouth(20); }},
+    {"CookieCutterWhirls", SharkType::cookieCutter, Trigger::boost, AbilityPlays, [] { return AheadOfMouth(20); }},
+    {"EvolvedTigerRoars", SharkType::tigerEvolved, Trigger::boost, AbilityPlays, [] { return AheadOfMouth(20); }},
+    {"EvolvedMosasaurWearsSteelScales", SharkType::mosasaurEvolved, Trigger::boost,
+     [](const Handle<Edible>&) { return SharkAs<PlayerMosasaurEvolved>()->IsSteelScaleActive(); },
+     [] { return AheadOfMouth(20); }},
+    {"EvolvedHammerheadRaisesItsShield", SharkType::hammerheadEvolved, Trigger::goldRush,
+     [](const Handle<Edible>&) { return SharkAs<PlayerHammerheadEvolved>()->IsHeadShieldActive(); },
+     [] { return AheadOfMouth(1); }},
+    {"EvolvedXenoBreathesPoison", SharkType::xenoEvolved, Trigger::goldRush,
+     [](const Handle<Edible>& prey) { return prey && prey->m_isPoisoned; }, [] { return AheadOfMouth(1); },
+     [] { return AheadOfMouth(4.5f); }},
+    {"EvolvedSharkjiraRainsMeteors", SharkType::sharkjiraEvolved, Trigger::goldRush,
+     [](const Handle<Edible>&) { return !FindComponents<Tarvo::Meteor>().empty(); }, [] { return AheadOfMouth(1); }},
 };
 
 class PowerByInput : public EmptySea, public testing::WithParamInterface<Power> {
@@ -90,6 +159,7 @@ protected:
     static Handle<Edible> PreyAhead(const std::string& fields = "") {
         const Handle<Edible> prey = Prey(fields);
         prey->GetTransform()->SetPosition(GetParam().preyAt());
+        Watch(prey);
         return prey;
     }
 
@@ -98,15 +168,21 @@ protected:
 
 TEST_P(PowerByInput, ActsByRealInputAndLeavesItsMark) {
     const Power& power = GetParam();
+    if (power.setup) power.setup();
+    Shark().SetBoostPower(Shark().boostPowerMax());
+    RunFrames(2);  // what the gauge grows, such as the narwhal's tusk, has grown
     Handle<Edible> prey = PreyAhead();
     switch (power.trigger) {
-        case Trigger::boost:
+        case Trigger::boost: Hold(Key::LeftShift, true); break;
+        case Trigger::swimmingBoost:
+            Hold(Key::D, true);
+            RunSeconds(0.5);
             Shark().SetBoostPower(Shark().boostPowerMax());
             Hold(Key::LeftShift, true);
             break;
         case Trigger::ability: {
             ASSERT_TRUE(Meter().HasAbility());
-            Meter().SetAbilityAmount(Shark().m_ultimateAbility->m_maxFoodNeededToActivate);
+            Meter().SetAbilityAmount(kMoreThanAnyMeterNeeds);
             EXPECT_TRUE(Meter().IsAbilityAvailable()) << "full, and glowing";
             Hold(Key::Space, true);
             RunFrames(2);
@@ -127,7 +203,7 @@ TEST_P(PowerByInput, ActsByRealInputAndLeavesItsMark) {
             EXPECT_TRUE(RunUntil([] { return Shark().IsGoldRush; }, 4)) << "eaten up to a gold rush";
             Hold(Key::D, false);
             prey = Prey("", "TypeAttributes: {m_species: [fish]}");
-            prey->GetTransform()->SetPosition(Shark().position() + kUp * 1.5f);
+            prey->GetTransform()->SetPosition(power.rushPreyAt ? power.rushPreyAt() : Shark().position() + kUp * 1.5f);
             break;
     }
     EXPECT_TRUE(RunUntil([&] { return power.mark(prey); }, 4));
