@@ -42,6 +42,8 @@ public:
         PENDING();
         return nullptr;
     }
+    /// The player took up the announcement: every discount of that event counts as accepted.
+    void OnNotificationPopupAccepted(const std::optional<std::string>& /*eventID*/) { PENDING(); }
     /// By carousel index.
     static inline std::array<bool, 37> SharkOffersAlreadyDiscovered{};
 };
