@@ -57,4 +57,11 @@ bool IsValidIdNumber(std::string_view number, const DateTime& today) {
     return std::toupper(static_cast<unsigned char>(number.back())) == kCheckCharacters[sum % 11];
 }
 
+int AgeOn(std::string_view number, const DateTime& today) {
+    const DateTime birth(Number(number.substr(6, 4)), Number(number.substr(10, 2)), Number(number.substr(12, 2)));
+    int age = today.Year() - birth.Year();
+    if (birth.AddYears(age) > today.Date()) --age;
+    return age;
+}
+
 }  // namespace QRV::AutonymTool

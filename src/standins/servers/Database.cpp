@@ -45,6 +45,11 @@ constexpr const char* kSchema = R"(
         name TEXT NOT NULL DEFAULT '',
         PRIMARY KEY (tarvo_id, event_id)
     );
+    CREATE TABLE IF NOT EXISTS identity_records (
+        account TEXT PRIMARY KEY,
+        birth_date TEXT NOT NULL,
+        pi TEXT NOT NULL
+    );
     CREATE TABLE IF NOT EXISTS storage_objects (
         path TEXT PRIMARY KEY,
         data TEXT NOT NULL

@@ -24,6 +24,8 @@ std::vector<Route> LiveEventRoutes(Database& database);
 std::vector<Route> ProfileRoutes();
 /// The regional analytics service, which keeps each event that it is sent with its verdict on the signature.
 std::vector<Route> EventRoutes(Database& database);
+/// The regional identity service, which keeps each account's real-name record: only the birth date and an id.
+std::vector<Route> IdentityRoutes(Database& database);
 /// The web pages that the main menu links to.
 std::vector<Route> PageRoutes();
 

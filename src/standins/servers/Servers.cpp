@@ -26,6 +26,7 @@ struct RegionalServers {
     Service users{"users", UsersRoutes(database, WithoutSlash(storage.Url()))};
     Service profile{"profile", ProfileRoutes()};
     Service liveEvents{"liveEvents", LiveEventRoutes(database)};
+    Service identity{"identity", IdentityRoutes(database)};
     Service events{"events", EventRoutes(database)};
 };
 
@@ -51,6 +52,7 @@ void StartServers() {
     Setting::SetDefault("gameServer.liveEventsUrl", running->liveEvents.Url() + "ZQX");
     Setting::SetDefault("gameServer.demoUrl", WithoutSlash(running->users.Url()));
     Setting::SetDefault("gameServer.dataDeletionUrl", running->pages.Url() + "ZQE/DataDeletionRequest");
+    Setting::SetDefault("regional.realNameUrl", running->identity.Url());
     Setting::SetDefault("publisher.profileUrl", running->profile.Url() + "profile/?epoch=1");
     Setting::SetDefault("regionalEvents.url", running->events.Url());
 }
