@@ -10,11 +10,11 @@
 #include "regional/duel/QRVPointShopManager.h"
 #include "regional/shell/ZQEAPI.h"
 #include "regional/store/IAPPack.h"
+#include "regional/store/PackLocalStoreProduct.h"
 #include "shop/buying/BuyingProgress.h"
 #include "shop/catalog/ShopManager.h"
 #include "shop/currency/CurrencyManager.h"
 #include "shop/iap/InAppPurchase.h"
-#include "shop/iap/PackLocalStoreProduct.h"
 #include "shop/inventory/AccessoriesSetManager.h"
 #include "shop/inventory/InventoryManager.h"
 #include "shop/packs/DiscoveryPackManager.h"
@@ -26,7 +26,7 @@
 #include "ui/framework/InterstitialRewards.h"
 #include "ui/framework/PopupManager.h"
 
-using Tarvo::IAP::PackLocalStoreProduct;
+using QRV::PackLocalStoreProduct;
 using Viewed = TarvoAnalytics::ViewedItemPopupAction;
 
 namespace {
@@ -43,7 +43,7 @@ void ShowPack(const Ref<PackLocalStoreProduct>& pack, std::string_view path, UIP
 
 void ShowGiftBox(const std::string& productId, UIPopup::CloseCallback onClose) {
     const auto pack = Tarvo::InAppPurchase::Instance()->GetByProductId(productId).As<PackLocalStoreProduct>();
-    ShowPack(pack, pack->Goods.ShopItems.empty() ? "prefabs/IAPPackCoinGem" : "prefabs/IAPPackBackItems", onClose);
+    ShowPack(pack, pack->Goods().ShopItems().empty() ? "prefabs/IAPPackCoinGem" : "prefabs/IAPPackBackItems", onClose);
 }
 
 void FollowPromotion(CrossPromo& promo) {

@@ -11,8 +11,8 @@
 #include "regional/shell/ZhongqiuCelebrationUIManager.h"
 #include "regional/store/AppConfig.h"
 #include "regional/store/IAPRechargeRewards_CN.h"
+#include "regional/store/PackLocalStoreProduct.h"
 #include "shop/iap/InAppPurchase.h"
-#include "shop/iap/PackLocalStoreProduct.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
@@ -23,8 +23,7 @@ constexpr float kPromotionDelay = 0.3f;
 
 bool IsRandomSharkPackForSale() {
     return std::ranges::any_of(NewRandomSharkCell::giftPackList, [](const char* productId) {
-        const auto pack =
-            Tarvo::InAppPurchase::Instance()->GetByProductId(productId).As<Tarvo::IAP::PackLocalStoreProduct>();
+        const auto pack = Tarvo::InAppPurchase::Instance()->GetByProductId(productId).As<QRV::PackLocalStoreProduct>();
         return pack && pack->needPurchase();
     });
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "foundation/Prelude.h"
-#include "shop/iap/PackLocalStoreProduct.h"
+#include "regional/store/PackLocalStoreProduct.h"
 
 namespace QRV {
 
 /// Shows a pack of a shark, coins and gems.
 class IAPPackSharkCoinGem : public Component {
 public:
-    void setup(const Ref<Tarvo::IAP::PackLocalStoreProduct>& /*product*/) { PENDING(); }
+    void setup(const Ref<QRV::PackLocalStoreProduct>& /*product*/) { PENDING(); }
 };
 
 }  // namespace QRV

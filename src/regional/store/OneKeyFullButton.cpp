@@ -1,6 +1,7 @@
 #include "regional/store/OneKeyFullButton.h"
 
 #include "app/catalog/SharkRecord.h"
+#include "app/localization/Localization.h"
 #include "engine/core/Register.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Label.h"
@@ -11,6 +12,7 @@
 #include "regional/store/OneKeyFullLocalStoreProduct.h"
 #include "shop/buying/BuyingProgress.h"
 #include "shop/iap/InAppPurchase.h"
+#include "shop/iap/RemoteStoreProductInfo.h"
 #include "ui/framework/PopupManager.h"
 
 namespace QRV {
@@ -27,6 +29,13 @@ std::string OpeningEventName(const SharkRecord& shark) {
         case SharkType::hammerhead: return "HP_HammerheadSharkPopup";
         default: return ProductFor(shark)->AnalyticsName();
     }
+}
+
+/// As the store shows it; the price in yuan until the store has answered.
+std::string PriceOf(const OneKeyFullLocalStoreProduct& product) {
+    if (const Ref<Tarvo::IAP::IRemoteStoreProductInfo> info = product.RemoteProductInfo())
+        return info->FormattedPrice();
+    return Localization::instance()->Get("QRV_IAP_PRICE_RMB", product.UsdPriceEstimation());
 }
 
 }  // namespace
@@ -69,7 +78,7 @@ void OneKeyFullButton::AskToBuy() {
     const Handle<GameObject> question =
         ZQEAPI::showOnPopup("prefabs/Popup_QRVSharkUpgrade", "FE_UPGRADE_GET_MAX_LEVEL", {this, onAnswer},
                             /*alwaysShowCloseButton=*/true, "FE_UPGRADE_GET_MAX_LEVEL_BUY");
-    question->GetComponent<Popup_QRVSharkUpgrade>()->Setup(*stats, product->FormattedPrice());
+    question->GetComponent<Popup_QRVSharkUpgrade>()->Setup(*stats, PriceOf(*product));
 }
 
 REGISTER(Popup_QRVSharkUpgrade) {

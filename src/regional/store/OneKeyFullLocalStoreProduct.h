@@ -1,30 +1,21 @@
 #pragma once
 
+#include "regional/store/LocalStoreProduct.h"
 #include "sharks/SharkType.h"
-#include "shop/iap/ILocalStoreProduct.h"
 
 namespace QRV {
 
-/// The product that raises one shark's three upgrades to level five.
-class OneKeyFullLocalStoreProduct : public Tarvo::IAP::ILocalStoreProduct {
+/// The product that raises one shark's three upgrades to the top at once.
+class OneKeyFullLocalStoreProduct : public LocalStoreProduct {
 public:
-    std::string ProductIdentifier() const override {
-        PENDING();
-        return {};
-    }
-    std::string GetPackTitle() const override {
-        PENDING();
-        return {};
-    }
-    std::string AnalyticsName() const {
-        PENDING();
-        return {};
-    }
-    /// As the store shows it, with the currency's sign.
-    std::string FormattedPrice() const {
-        PENDING();
-        return {};
-    }
+    static constexpr int kFullLevel = 5;
+
+    void addToInventory(TarvoAnalytics::CURRENCY_SOURCES source) override;
+    Record doFinalise(const Transaction& transaction) override;
+    std::string GetPackTitle() const override;
+    SoundEffect SoundToPlayOnPurchase() const override;
+
+    SharkType Shark() const { return shark; }
 
     SharkType shark = SharkType::reef;
 };

@@ -9,8 +9,8 @@
 #include "foundation/logging/Debug.h"
 #include "foundation/logging/ZQ.h"
 #include "foundation/slicing/TimeSlicing.h"
+#include "regional/store/PackLocalStoreProduct.h"
 #include "regional/store/QRVShopManager.h"
-#include "shop/iap/PackLocalStoreProduct.h"
 
 namespace {
 

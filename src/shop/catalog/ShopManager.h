@@ -5,7 +5,7 @@
 
 #include "shop/catalog/ShopItem.h"
 
-namespace Tarvo::IAP {
+namespace QRV {
 class PackLocalStoreProduct;
 }
 
@@ -69,7 +69,7 @@ public:
     int GetMaxCarryable(int index) const { return m_shopItems.at(index)->MaxCarryable(); }
 
     std::vector<Ref<ShopItem>> m_shopItems;
-    Ref<Tarvo::IAP::PackLocalStoreProduct> lastPackFromLiveEvent;
+    Ref<QRV::PackLocalStoreProduct> lastPackFromLiveEvent;
 
 private:
     Task<> ApplyRemoteConfigInSlices(RemoteConfigManager* provider);

@@ -3,10 +3,11 @@
 
 #include "app/boot/Rozu.h"
 #include "liveops/liveevents/LiveEventsManager.h"
+#include "regional/store/PackLocalStoreProduct.h"
 #include "shop/catalog/ShopManager.h"
 #include "shop/inventory/InventoryManager.h"
 
-using Tarvo::IAP::PackLocalStoreProduct;
+using QRV::PackLocalStoreProduct;
 
 namespace {
 
@@ -28,7 +29,7 @@ auto SortKey(const ShopItem& item) {
 }
 
 std::string FirstItemOf(const Ref<PackLocalStoreProduct>& pack) {
-    return pack && !pack->Goods.ShopItems.empty() ? pack->Goods.ShopItems.front().id : "";
+    return pack && !pack->Goods().ShopItems().empty() ? pack->Goods().ShopItems().front().id : "";
 }
 
 }  // namespace

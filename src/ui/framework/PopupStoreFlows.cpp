@@ -92,7 +92,8 @@ void PopupManager::ConsolidateIAPsWithPopup(ResultCallback callback, bool showNo
 }
 
 void PopupManager::ShowStoreFailure(const Ref<IAPResult>& result, CloseCallback onClose) {
-    OpenShowMessage(TextOf("FE_POPUP_STORE_FAILED"), result->GetLocalizedErrorMessage(), std::move(onClose))
+    OpenShowMessage(TextOf("FE_POPUP_STORE_FAILED"), result->GetLocalizedErrorMessage().value_or(""),
+                    std::move(onClose))
         ->SetImage("UI/Icons/shop");
 }
 

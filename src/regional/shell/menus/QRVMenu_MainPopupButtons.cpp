@@ -51,7 +51,7 @@ void OpenDuels() {
     QRVTracking::Instance()->entrancePVP("main");
 }
 
-void ShowSharkPack(const Ref<Tarvo::IAP::PackLocalStoreProduct>& pack) {
+void ShowSharkPack(const Ref<QRV::PackLocalStoreProduct>& pack) {
     const Handle<GameObject> view = ZQEAPI::showOnPopup(TemplatePath::popupSharkCoinGem, pack->packName, nullptr, true);
     view->GetComponent<IAPPackSharkCoinGem>()->setup(pack);
 }
@@ -173,7 +173,7 @@ void QRVMenu_MainPopup::onGiftSharkClick() {
     const auto productId = sharkPIDs.find(SharksCarouselManager::Instance()->ActiveShark);
     if (productId == sharkPIDs.end()) return;
     const auto pack =
-        Tarvo::InAppPurchase::Instance()->GetByProductId(productId->second).As<Tarvo::IAP::PackLocalStoreProduct>();
+        Tarvo::InAppPurchase::Instance()->GetByProductId(productId->second).As<QRV::PackLocalStoreProduct>();
     if (pack) PopupManager::Instance()->tryOpenIAP({this, [pack] { ShowSharkPack(pack); }});
 }
 
