@@ -1,13 +1,11 @@
 #include "engine/core/Register.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
-#include "frontend/carousel/SharkDiscountsCarouselView.h"
 #include "offers/discounts/SharkDiscountView.h"
 #include "offers/discounts/SharkNavigatorDiscountView.h"
 #include "offers/news/NewPromoButtonView.h"
 
 REGISTER(SharkDiscountView) {}
-REGISTER(SharkDiscountsCarouselView) {}
 REGISTER(NewPromoButtonView) {}
 
 REGISTER(SharkNavigatorDiscountView) {
