@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <set>
+#include <string>
+
 #include "creatures/ai/AnimControl.h"
 #include "creatures/hazards/AIHommingProyectile.h"
 #include "engine/input/InjectInput.h"
+#include "engine/particles/ParticleSystem.h"
 #include "run/abilities/AbilityControl.h"
 #include "run/abilities/CrossWallsAbility.h"
 #include "run/abilities/FreezeAbility.h"
@@ -14,6 +19,7 @@
 #include "sharks/players/PlayerLuminite.h"
 #include "sharks/players/PlayerMosasaurEvolved.h"
 #include "support/EmptySea.h"
+#include "support/UiInput.h"
 #include "ui/hud/UIHudManager.h"
 
 namespace {
@@ -164,14 +170,37 @@ protected:
     }
 
     static void Hold(Key key, bool down) { down ? InjectInput::KeyDown(key) : InjectInput::KeyUp(key); }
+
+    void SetOff();
+    static void LetGo();
+
+    /// Whatever of the shark's powers still plays, the portal's trip among them.
+    static bool PowerPlays() {
+        const auto playing = [](const Handle<Tarvo::AbilityControl>& slot) { return slot && slot->IsAbilityActive(); };
+        const auto portal = PortalController::Instance();
+        return playing(Shark().Ability()) || playing(Shark().m_ultimateAbility) || Shark().IsGoldRush ||
+               Shark().IsUltimateAbilityPlaying() || (portal && portal->PortalIsInUse());
+    }
+
+    /// The effects about the shark that are giving off particles.
+    static std::set<std::string> EmittingEffects() {
+        std::set<std::string> emitting;
+        for (const auto& effect : Shark().GetComponentsInChildren<ParticleSystem>()) {
+            if (effect->IsPlaying() && effect->emissionEnabled) emitting.insert(effect->GetGameObject()->Name());
+        }
+        return emitting;
+    }
+
+    Handle<Edible> m_prey;
 };
 
-TEST_P(PowerByInput, ActsByRealInputAndLeavesItsMark) {
+/// Sets the power off by its input and waits for its mark; the keys stay down.
+void PowerByInput::SetOff() {
     const Power& power = GetParam();
     if (power.setup) power.setup();
     Shark().SetBoostPower(Shark().boostPowerMax());
     RunFrames(2);  // what the gauge grows, such as the narwhal's tusk, has grown
-    Handle<Edible> prey = PreyAhead();
+    m_prey = PreyAhead();
     switch (power.trigger) {
         case Trigger::boost: Hold(Key::LeftShift, true); break;
         case Trigger::swimmingBoost:
@@ -191,25 +220,68 @@ TEST_P(PowerByInput, ActsByRealInputAndLeavesItsMark) {
             break;
         }
         case Trigger::eat:
-            Destroy(prey->GetGameObject());
-            prey = Prey("", "TypeAttributes: {m_ID: enemySharkIce}");
-            prey->GetTransform()->SetPosition(GetParam().preyAt());
+            Destroy(m_prey->GetGameObject());
+            m_prey = Prey("", "TypeAttributes: {m_ID: enemySharkIce}");
+            m_prey->GetTransform()->SetPosition(power.preyAt());
             Hold(Key::D, true);
             break;
         case Trigger::goldRush:
-            Destroy(prey->GetGameObject());
-            prey = PreyAhead("m_pointsForKilling: " + std::to_string(Shark().m_goldRushPointsBarrier * 4));
+            Destroy(m_prey->GetGameObject());
+            m_prey = PreyAhead("m_pointsForKilling: " + std::to_string(Shark().m_goldRushPointsBarrier * 4));
             Hold(Key::D, true);
-            EXPECT_TRUE(RunUntil([] { return Shark().IsGoldRush; }, 4)) << "eaten up to a gold rush";
+            ASSERT_TRUE(RunUntil([] { return Shark().IsGoldRush; }, 4)) << "eaten up to a gold rush";
             Hold(Key::D, false);
-            prey = Prey("", "TypeAttributes: {m_species: [fish]}");
-            prey->GetTransform()->SetPosition(power.rushPreyAt ? power.rushPreyAt() : Shark().position() + kUp * 1.5f);
+            m_prey = Prey("", "TypeAttributes: {m_species: [fish]}");
+            m_prey->GetTransform()->SetPosition(power.rushPreyAt ? power.rushPreyAt()
+                                                                 : Shark().position() + kUp * 1.5f);
+            Watch(m_prey);
             break;
     }
-    EXPECT_TRUE(RunUntil([&] { return power.mark(prey); }, 4));
-    game.Screenshot(power.name);
-    Hold(Key::LeftShift, false);
-    Hold(Key::D, false);
+    ASSERT_TRUE(RunUntil([&] { return power.mark(m_prey); }, 4)) << "its mark";
+}
+
+void PowerByInput::LetGo() {
+    for (const Key key : {Key::LeftShift, Key::D, Key::Space}) Hold(key, false);
+}
+
+TEST_P(PowerByInput, ActsByRealInputAndLeavesItsMark) {
+    SetOff();
+    game.Screenshot(GetParam().name);
+    LetGo();
+}
+
+TEST_P(PowerByInput, ADeathDuringItBringsTheSaveMeOfferAndThenTheResults) {
+    ASSERT_NO_FATAL_FAILURE(SetOff());
+    Shark().SetHealthPower(0);
+    ASSERT_TRUE(RunUntil([] { return Shark().isDead(); }, 4));  // a portal's trip ends first
+    LetGo();
+    EXPECT_TRUE(RunUntil([] { return UiInput::CanReach("GemsButton"); }, 8)) << "the save-me offer";
+    game.WaitFor(Game::State::ResultsScreen);
+}
+
+TEST_P(PowerByInput, APauseHoldsItWhereItIsAndNoEffectHangsOnceItEnds) {
+    const std::set<std::string> emittingBefore = EmittingEffects();
+    ASSERT_NO_FATAL_FAILURE(SetOff());
+    const bool timedPowerPlays = Shark().IsUltimateAbilityPlaying() || Shark().IsGoldRush;
+
+    UiInput::Press(Key::Escape);
+    RunSeconds(0.5);  // the pause opens
+    ASSERT_TRUE(App::paused());
+    const Vector3 at = Shark().position();
+    const float rushTimer = Shark().m_goldRushTimer;
+    RunSeconds(2);
+    EXPECT_EQ(Shark().position(), at);
+    EXPECT_EQ(Shark().m_goldRushTimer, rushTimer);
+    UiInput::Press(Key::Escape);
+    ASSERT_TRUE(RunUntil([] { return !App::paused(); }, 1));
+    if (timedPowerPlays) EXPECT_TRUE(Shark().IsUltimateAbilityPlaying() || Shark().IsGoldRush) << "it goes on";
+
+    LetGo();
+    EXPECT_TRUE(RunUntil([] { return !PowerPlays(); }, 20)) << "it ends";
+    RunSeconds(2);
+    const std::set<std::string> emittingAfter = EmittingEffects();
+    EXPECT_TRUE(std::ranges::includes(emittingBefore, emittingAfter))
+        << "no effect hangs: " << testing::PrintToString(emittingAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachShark, PowerByInput, testing::ValuesIn(kPowers),
