@@ -1,6 +1,6 @@
 #include "regional/identity/QRVSensitiveManager.h"
 
-#include "regional/store/keyword.h"
+#include "regional/store/tables/keyword.h"
 
 namespace QRV {
 
