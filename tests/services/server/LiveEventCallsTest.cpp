@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/platform/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "liveops/liveevents/LiveEvent.h"
 #include "liveops/liveevents/PrizeTier.h"
@@ -6,13 +7,22 @@
 #include "services/server/TarvoServer.h"
 #include "services/server/TarvoUsersLib.h"
 #include "standins/servers/Servers.h"
+#include "support/Game.h"
 #include "support/Testing.h"
 
 namespace {
 
+/// Into the account kept in the preferences, or a new one that is kept there.
 void SignIn() {
     bool done = false;
-    TarvoServer::Instance()->auth("AUTOMATIC", "", "", -1, {kNoOwner, [&](auto) { done = true; }},
+    const auto keep = [&](TarvoUsersLib::AuthResponseInternal answer) {
+        Preferences::SetString("SocialID", answer.automaticID);
+        Preferences::SetString("test.password", answer.automaticPW);
+        Preferences::Save();
+        done = true;
+    };
+    TarvoServer::Instance()->auth("AUTOMATIC", Preferences::GetString("SocialID"),
+                                  Preferences::GetString("test.password"), -1, {kNoOwner, keep},
                                   {kNoOwner, [&](auto) { ADD_FAILURE() << "not signed in"; }}, true, "", "", "");
     EXPECT_TRUE(RunUntil([&] { return done; }));
 }
@@ -168,6 +178,22 @@ TEST(LiveEventCalls, AnEndedEventPaysTheTierThatHoldsThePlayersPlace) {
     EXPECT_EQ(best->second[0].TotalEntries, reward.TotalEntries);
     EXPECT_EQ(best->second[0].RewardTier, 0);
     EXPECT_EQ(best->second[0].Prize->CoinsRewardAmount(), 500);
+}
+
+TEST(LiveEventCalls, TheServerKeepsTheScoresAcrossARestart) {
+    Game::Session([] {
+        StartWithEvents();
+        EXPECT_EQ(Submit(R"({"ended":1000})"), true);
+        Clock::Advance(kPastCooldown);
+        EXPECT_EQ(Submit(R"({"ended":3001})"), true);
+    });
+    // The rivals are still measured by the first score, so the best one kept beats them all.
+    StartWithEvents();
+    const auto reward = Claim();
+    ASSERT_TRUE(reward && reward->first);
+    ASSERT_EQ(reward->second.size(), 1u);
+    EXPECT_EQ(reward->second[0].Score, 3001);
+    EXPECT_EQ(reward->second[0].Position, 1);
 }
 
 TEST(LiveEventCalls, ARewardEntryLackingAMemberIsLeftOut) {
