@@ -67,7 +67,7 @@ void AuthManagerVantor::Authenticate(AuthRequest authRequest, Action<AuthRespons
         return onAuth(AuthResponse(AuthError(*refused, 0, "")));
     }
     CreateRequest(
-        Text::ToUpper(m_game) + "/Auth", authRequest.GetAsDictionary(),
+        Format("{0}/Auth", Text::ToUpper(m_game)), authRequest.GetAsDictionary(),
         {this, [onAuth](std::string error, std::string body) {
              if (!error.empty()) {
                  return onAuth(AuthResponse(AuthError(GetErrorFromVantorResponseCode(error), kAuthFailureUnknown, "")));
