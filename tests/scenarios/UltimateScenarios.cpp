@@ -1,5 +1,6 @@
 #include "creatures/hazards/AIHommingProyectile.h"
 #include "engine/input/InjectInput.h"
+#include "engine/render/Renderer.h"
 #include "run/abilities/AtomicBreathAbility.h"
 #include "run/abilities/CrossWallsAbility.h"
 #include "run/eating/Edible.h"
@@ -47,6 +48,10 @@ TEST_P(GhostPower, BoostingIntoAWallGlidesThroughIt) {
     InjectInput::KeyUp(Key::D);
     EXPECT_TRUE(RunUntil([] { return Shark().position().x > kOpenWater.x + 5.5f && Shark().Enabled(); }, 2))
         << "a crossing";
+    EXPECT_TRUE(Shark().IsGodMode) << "unhurt for a moment after it";
+    RunSeconds(2.2);
+    EXPECT_FALSE(Shark().IsGodMode);
+    EXPECT_TRUE(Shark().m_skinRenderer->Enabled()) << "seen again once the blinking ends";
 }
 
 TEST_P(GhostPower, SpaceSendsOutTheVolley) {
