@@ -95,7 +95,6 @@ void VevararaEvolvedPortalAbility::Awake() {
     m_shaderPositionId = kPortalPlanePosition.Index();
     m_shaderPlaneId = kPortalPlaneNormal.Index();
     SendPlane(kZero3, kZero3);
-    LoadExitLists();
 }
 
 void VevararaEvolvedPortalAbility::LoadExitLists() {
@@ -129,6 +128,8 @@ void VevararaEvolvedPortalAbility::OnActivateAbility() {
             for (const Ref<Material>& material : renderer->OwnMaterials()) material->EnableKeyword(kPortalCutOut);
         }
     }
+    // The Titanic and the volcano load after the shark, so their exits are sought at the first jump.
+    LoadExitLists();
     m_isPlaying = true;
     m_jumpsDone = 0;
     m_startPosition = m_player->position();

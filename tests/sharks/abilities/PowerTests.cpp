@@ -78,17 +78,26 @@ TEST(VevararaPortal, APauseHoldsThePhaseAndItGoesOnAfterwards) {
     EXPECT_FALSE(portal->m_portalVFX_Close->IsPaused());
 }
 
-/// An evolved vevarara's jumps over `exits` exits laid out to the left of the shark.
-Handle<VevararaEvolvedPortalAbility> Jumper(int exits) {
+Handle<VevararaEvolvedPortalAbility> WornJumps() {
+    return Wear<VevararaEvolvedPortalAbility>(
+        std::string("VevararaEvolvedPortalAbility: {m_vevararaPortal: ., m_cutPoint: Cut, m_renderer: Skin}\n") +
+        kPortal + "  Cut: {position: [3, 0, 0]}\n  Skin: {MeshRenderer: {}}\n");
+}
+
+/// `exits` exits of the main sea laid out to the left of the shark.
+void LayExits(int exits) {
     std::string group = "children:\n  DevadAxitPortals:\n    children:\n";
     for (int i = 0; i < exits; ++i) {
         group += fmt::format("      Exit{0}: {{position: [{1}, -20, 0], PortalDevada: {{}}}}\n", i, 240 - 6 * i);
     }
     Tree{group};
+}
+
+/// An evolved vevarara's jumps over `exits` exits.
+Handle<VevararaEvolvedPortalAbility> Jumper(int exits) {
+    LayExits(exits);
     AllowError("could not be found");  // this sea has no Titanic or volcano
-    return Wear<VevararaEvolvedPortalAbility>(
-        std::string("VevararaEvolvedPortalAbility: {m_vevararaPortal: ., m_cutPoint: Cut, m_renderer: Skin}\n") +
-        kPortal + "  Cut: {position: [3, 0, 0]}\n  Skin: {MeshRenderer: {}}\n");
+    return WornJumps();
 }
 
 TEST(VevararaJumps, WithFewerExitsThanJumpsEachIsUsedAgain) {
@@ -100,14 +109,24 @@ TEST(VevararaJumps, WithFewerExitsThanJumpsEachIsUsedAgain) {
     EXPECT_NEAR(Shark().position().x, 240, 16) << "it swims out of the one exit";
 }
 
+// The areas of the sea load after the shark; their exits are sought when it first jumps.
+TEST(VevararaJumps, TakesTheExitsOfAnAreaLoadedAfterTheShark) {
+    OpenWater sea;
+    AllowError("could not be found");
+    const auto jumps = WornJumps();
+    RunFrames(2);
+    LayExits(1);
+    jumps->OnActivateAbility();
+    ASSERT_TRUE(RunUntil([&] { return !jumps->IsAbilityActive(); }, 20));
+    EXPECT_NEAR(Shark().position().x, 240, 16);
+}
+
 TEST(VevararaJumps, WithoutExitsItComesBackWhereItWasAndSaysSo) {
     OpenWater sea;
     const Vector3 start = Shark().position();
     // The run of any other shark drops the main sea's exits.
     ExpectError("Portals parent DevadAxitPortals could not be found");
-    const auto jumps = Wear<VevararaEvolvedPortalAbility>(
-        std::string("VevararaEvolvedPortalAbility: {m_vevararaPortal: ., m_cutPoint: Cut, m_renderer: Skin}\n") +
-        kPortal + "  Cut: {position: [3, 0, 0]}\n  Skin: {MeshRenderer: {}}\n");
+    const auto jumps = WornJumps();
     for (int i = 0; i < 3; ++i) ExpectError("Portal at index 0 could not be found.");
     jumps->OnActivateAbility();
     ASSERT_TRUE(RunUntil([&] { return !jumps->IsAbilityActive(); }, 20));
