@@ -88,6 +88,7 @@ public:
         const std::string tarvoId = request.Param("tarvoID");
         for (const auto& [eventId, score] : scores.AsMap()) {
             const RunningEvent* event = Find(eventId);
+            if (event && event->lowestWins && score.ToInt64() < 1) continue;  // no time at all would beat every one
             m_database.Run(event && event->lowestWins
                                ? "INSERT INTO live_event_scores (tarvo_id, event_id, score) VALUES (?, ?, ?) "
                                  "ON CONFLICT (tarvo_id, event_id) DO UPDATE SET score = min(score, excluded.score)"

@@ -276,6 +276,8 @@ TEST(LiveEventCalls, TheLeaderboardRanksThePlayerAmongRivalsBestFirst) {
     EXPECT_EQ(Submit(R"({"most":50,"fast":50})"), true);
     Clock::Advance(kPastCooldown);
     EXPECT_EQ(Submit(R"({"most":90,"fast":90})"), true);
+    Clock::Advance(kPastCooldown);
+    EXPECT_EQ(Submit(R"({"most":0,"fast":0})"), true);
     for (const auto& [id, kept, lowestFirst] :
          {std::tuple{"most", int64_t{90}, false}, std::tuple{"fast", int64_t{50}, true}}) {
         SCOPED_TRACE(id);
