@@ -83,7 +83,7 @@ public:
     Bytes mBinaryToUpload;
     Action<> OnUploadOverCallback;
     bool mSignOutDoneByUser = false;
-    Action<> OnAfterSave;
+    Event<> OnAfterSave;
     bool mRunningFromEnableCloudButton = false;
 
     // Where the save came from. These travel in it.

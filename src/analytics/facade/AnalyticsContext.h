@@ -94,6 +94,9 @@ struct InvadersBattleStruct {
     std::string coordinates;
 };
 
+/// As the about panel shows it. Nothing in this edition sets it.
+inline AnalyticsState analyticsState = AnalyticsState::ANALYTICS_NOT_LOADED;
+
 // Identity
 inline std::optional<std::string> m_UserGUID = "unknown";
 inline std::string m_InstallerPackageName = "unknown";

@@ -6,6 +6,7 @@
 namespace TarvoAnalytics {
 
 ENUM(ECurrencyType, Coins, Gems, BattlePassToken);
+ENUM(AnalyticsState, ANALYTICS_NOT_LOADED, ANALYTICS_ENABLED, ANALYTICS_SUSPENDED, ANALYTICS_DISABLED);
 ENUM(CURRENCY_SOURCES, IAP, Video, GameRun, DailyReward, GameSparks, Mission, OfferWall, SyncNew, IAPPromoOffer,
      IncomingReward, daz23_mode, magrove_mode, halloween_mode, daz24_mode, expeditions, WeChatphotoReward,
      WeibologinReward, ClaimWeeklyCard, ClaimMonthlyCard, RealNameReward, DailyShark, Redeem, PVP, Recharge, Reward,

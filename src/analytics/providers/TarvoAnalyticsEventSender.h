@@ -113,6 +113,10 @@ public:
     virtual void ReportGamePlaySession() {}
     virtual void ReportAppSessionStop(std::string_view stopCause) {}
     virtual void ReportSocialPlatformLoggin(std::string_view provider, int yearOfBirth, std::string_view gender) {}
+    virtual void ReportPlayerIAP(std::string_view storeTransactionId, std::string_view galvestTransationId,
+                                 std::string_view itemId, std::string_view moneyCurrenty, float moneyIAP,
+                                 std::string_view iapPackType, std::string_view iapPackOfferNameKey,
+                                 std::string_view origin) {}
     virtual void ReportAdStart(bool adWasAvailable, std::string_view rewardType, std::string_view provider,
                                std::string_view adsType) {}
     virtual void ReportAdEnd(bool success, std::string_view provider, std::string_view adsType, int adViewingDuration) {
@@ -124,6 +128,9 @@ public:
     virtual void ReportLoadingTimes(std::string_view action, float time) {}
     virtual void ReportMorvCareDeskLaunch() {}
     virtual void ReportIAPPackAction(std::string_view action, std::string_view iapProductID) {}
+    virtual void ReportGalvestIAPVerificationResult(std::string_view result, std::string_view msg,
+                                                    std::string_view transactionId, std::string_view productId,
+                                                    std::string_view iapVerifier, int secondsElapsed) {}
     virtual void ReportSharkDiscountPopup(std::string_view action, std::string_view shark,
                                           std::string_view currencyWithDiscount, int percentageDiscounted,
                                           int priceDiscounted, std::string_view placement) {}
@@ -176,6 +183,7 @@ public:
     virtual void ReportDAZ2GameEnded(std::string_view eventId, std::string_view startDate, std::string_view endDate) {}
     virtual void ReportItemStatus(std::string_view itemName, std::string_view itemCategory,
                                   std::string_view itemStatus) {}
+    virtual void ReportGooglePlayPass(bool playPassUser, bool playPassActive) {}
     virtual void ReportFirstLoadingStep(std::string_view step, float secondsElapsed, int appSession) {}
     virtual void ReportDAZRewardsCollected(int trashCollected, std::string_view sku, int amount, int numRuns,
                                            int numRunsDAZ, bool isAlternative) {}

@@ -29,7 +29,8 @@ struct SystemInfo {
 
     std::string processorType;
     int processorCount = 0;
-    int systemMemorySize = 0;  // megabytes
+    int processorFrequency = 0;  // megahertz
+    int systemMemorySize = 0;    // megabytes
 
     std::string graphicsDeviceName;
     int graphicsMemorySize = 0;   // megabytes

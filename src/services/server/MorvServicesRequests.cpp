@@ -46,7 +46,7 @@ std::string BuildUrlRaw(std::string_view profileSection, std::string_view servic
 WebFields GenerateHeaders() {
     WebFields headers;
     headers["Morv-AppId"] = mApplicationId.Text();
-    if (const OvrixManager* telemetry = TarvoAnalyticsOvrix::m_ovrixManager) {
+    if (const OvrixManager* telemetry = TarvoAnalyticsOvrix::m_ovrixManager.Get()) {
         headers["Morv-SessionId"] = telemetry->GetSessionID();
         headers["Authorization"] = "morv_v1 t=" + telemetry->GetAuthorizationTicket();
     }

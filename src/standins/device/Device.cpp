@@ -1,5 +1,6 @@
 #include "standins/device/Device.h"
 
+#include "standins/device/Attribution.h"
 #include "standins/device/Notifications.h"
 #include "standins/device/PlayGames.h"
 #include "standins/device/Sharing.h"
@@ -63,6 +64,7 @@ void DescribeSystem(const Model& model, const std::string& deviceId) {
         .networkInterfaces = {{"wlan0", Text::ToUpper(HashAsId("network " + deviceId).substr(0, kAddressLength))}},
         .processorType = "x86-64",
         .processorCount = 8,
+        .processorFrequency = 2400,
         .systemMemorySize = 8192,
         .graphicsDeviceName = "OpenGL ES 3.0",
         .graphicsMemorySize = 2048,
@@ -144,6 +146,7 @@ void InstallDevice(DeviceKind kind, std::uint64_t seed) {
     InstallPlayGames();
     InstallSupportDesk();
     InstallToolkit(deviceId);
+    InstallAttribution(deviceId);
 }
 
 }  // namespace standins

@@ -8,6 +8,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Setting.h"
 #include "engine/resources/Resources.h"
+#include "standins/servers/Outbox.h"
 
 namespace standins {
 namespace {
@@ -19,6 +20,7 @@ const Setting kOpenId{"operator.openId", "player"};
 const Setting kRealNamed{"operator.realNamed", "true"};
 const Setting kAge{"operator.age", "30"};
 const Setting kChannelId{"operator.channelId", "0000000000000000"};
+const Setting kLogService{"operator.logUrl", ""};
 
 constexpr const char* kLoginObject = "KidsPolicyGameObject";
 constexpr const char* kReceiverObject = "QRVVantorPlayerReceiver";
@@ -29,6 +31,7 @@ constexpr const char* kNameAccepted = "0";
 constexpr const char* kNameBarred = "2";
 constexpr int kPaymentDeclined = -1;
 constexpr size_t kProductIdArgument = 4;
+constexpr const char* kLogPath = "gamelog";
 
 using Answer = std::function<std::string(const JavaArguments& arguments)>;
 
@@ -109,11 +112,24 @@ void DefineDeviceFacts() {
 }
 
 void DefineIgnoredCalls() {
-    for (const char* method :
-         {"init", "UMStart", "UMBuy", "UMUse", "UMEvent", "UUMEvent", "UMPay", "SendLog", "SendLogMoney",
-          "sendGameInfoLog", "reportOrderComplete", "OpenWebsite", "showInsertAD", "goGameCenter", "saveToAlbum",
-          "showInDCIM", "showDebugToast", "ShowMessageBoxWithButtons", "ShowMessageBoxWithButtons_MI"}) {
+    for (const char* method : {"init", "UMUse", "UMEvent", "UUMEvent", "SendLog", "SendLogMoney", "reportOrderComplete",
+                               "OpenWebsite", "showInsertAD", "goGameCenter", "saveToAlbum", "showInDCIM",
+                               "showDebugToast", "ShowMessageBoxWithButtons", "ShowMessageBoxWithButtons_MI"}) {
         Bridge::CurrentActivity().DefineAnswer(method, nullptr);
+    }
+}
+
+/// The game's log entries and the tracking of its runs and payments go on to the operator's log service; the call
+/// returns at once, and the answer is not the game's business. "UMBuy" carries the game's `UMEnd` too.
+void DefineForwardedCalls() {
+    for (const char* method : {"sendGameInfoLog", "UMStart", "UMBuy", "UMPay"}) {
+        Bridge::CurrentActivity().Define(method, [method](const JavaArguments& arguments) -> JavaValue {
+            if (kLogService.Text().empty()) return {};
+            ValueList values(arguments.begin(), arguments.end());
+            PostInOrder(kLogService.Text() + kLogPath,
+                        Json::Write(ValueMap{{"method", method}, {"arguments", std::move(values)}}));
+            return {};
+        });
     }
 }
 
@@ -125,6 +141,7 @@ void InstallOperator() {
     DefineServices();
     DefineDeviceFacts();
     DefineIgnoredCalls();
+    DefineForwardedCalls();
 }
 
 }  // namespace standins

@@ -66,6 +66,14 @@ constexpr const char* kSchema = R"(
         document TEXT NOT NULL,
         verdict TEXT NOT NULL
     );
+    CREATE TABLE IF NOT EXISTS attribution_records (
+        id INTEGER PRIMARY KEY,
+        record TEXT NOT NULL
+    );
+    CREATE TABLE IF NOT EXISTS operator_log (
+        id INTEGER PRIMARY KEY,
+        entry TEXT NOT NULL
+    );
 )";
 
 /// SQLite would let everybody read the file. Its journals take the file's permissions.

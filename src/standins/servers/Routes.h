@@ -26,6 +26,10 @@ std::vector<Route> ProfileRoutes();
 std::vector<Route> EventRoutes(Database& database);
 /// The regional identity service, which keeps each account's real-name record: only the birth date and an id.
 std::vector<Route> IdentityRoutes(Database& database);
+/// The attribution service, which keeps each start and event that the attribution SDK reports.
+std::vector<Route> AttributionRoutes(Database& database);
+/// The operator's log service, which keeps each log entry and tracking call that the operator's SDK hands on.
+std::vector<Route> OperatorLogRoutes(Database& database);
 /// The web pages that the main menu links to.
 std::vector<Route> PageRoutes();
 

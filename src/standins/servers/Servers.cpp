@@ -28,6 +28,8 @@ struct RegionalServers {
     Service liveEvents{"liveEvents", LiveEventRoutes(database)};
     Service identity{"identity", IdentityRoutes(database)};
     Service events{"events", EventRoutes(database)};
+    Service attribution{"attribution", AttributionRoutes(database)};
+    Service operatorLog{"operatorLog", OperatorLogRoutes(database)};
 };
 
 RegionalServers* running = nullptr;  // not a static object, whose threads would be joined after main
@@ -35,6 +37,13 @@ RegionalServers* running = nullptr;  // not a static object, whose threads would
 void StopServers() { delete std::exchange(running, nullptr); }
 
 FRAME_SYSTEM(Phase::Shutdown, StopServers);
+
+std::vector<Value> KeptJson(const char* query) {
+    std::vector<Value> kept;
+    if (!running) return kept;
+    for (const Database::Row& row : running->database.Run(query)) kept.push_back(Json::Parse(row.at(0).AsString()));
+    return kept;
+}
 
 }  // namespace
 
@@ -55,6 +64,8 @@ void StartServers() {
     Setting::SetDefault("regional.realNameUrl", running->identity.Url());
     Setting::SetDefault("publisher.profileUrl", running->profile.Url() + "profile/?epoch=1");
     Setting::SetDefault("regionalEvents.url", running->events.Url());
+    Setting::SetDefault("attribution.serviceUrl", running->attribution.Url());
+    Setting::SetDefault("operator.logUrl", running->operatorLog.Url());
 }
 
 std::vector<Servers::KeptEvent> Servers::UserEvents() {
@@ -65,5 +76,11 @@ std::vector<Servers::KeptEvent> Servers::UserEvents() {
     }
     return kept;
 }
+
+std::vector<Value> Servers::AttributionRecords() {
+    return KeptJson("SELECT record FROM attribution_records ORDER BY id");
+}
+
+std::vector<Value> Servers::OperatorLog() { return KeptJson("SELECT entry FROM operator_log ORDER BY id"); }
 
 }  // namespace standins

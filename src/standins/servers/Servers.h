@@ -39,6 +39,11 @@ struct KeptEvent {
     bool accepted = false;
 };
 std::vector<KeptEvent> UserEvents();
+/// What the attribution service was sent, oldest first: {"kind": "start" or "event", "name", "params",
+/// "customerUserId", "appId", "deviceId"}.
+std::vector<engine::Value> AttributionRecords();
+/// What the operator's log service was handed, oldest first: {"method", "arguments"}.
+std::vector<engine::Value> OperatorLog();
 
 }  // namespace Servers
 

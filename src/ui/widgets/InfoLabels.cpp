@@ -1,6 +1,6 @@
 #include "ui/widgets/InfoLabels.h"
 
-#include "analytics/telemetry/OvrixManager.h"
+#include "analytics/facade/AnalyticsContext.h"
 #include "app/boot/Rozu.h"
 #include "app/config/RemoteConfigManager.h"
 #include "app/localization/Localization.h"
@@ -66,8 +66,8 @@ void BattlePassLoadingTipView::Start() {
 REGISTER(InfoAboutView) { FIELD(m_versionText); }
 
 void InfoAboutView::AwakeTarvo(const std::string& versionSuffix) {
-    constexpr const char* kStateLetters[] = {"E", "S", "D", "N"};
-    const char* letter = kStateLetters[static_cast<int>(OvrixManager::State())];
+    constexpr const char* kStateLetters[] = {"N", "E", "S", "D"};
+    const char* letter = kStateLetters[static_cast<int>(TarvoAnalytics::analyticsState)];
     m_versionText->SetText("v" + TarvoNativeBinding::GetBundleVersion() + versionSuffix + " (" + letter + ")");
 }
 

@@ -16,8 +16,7 @@ TEST(MorvServicesRequests, BuildsTheAddressInTheSectionOfTheTelemetrySession) {
     EXPECT_EQ(MorvServicesRequests::BuildUrl("p", "churn", ""),
               "http://127.0.0.1:8080/v1/profiles/p/churn?spaceId=space");
 
-    OvrixManager telemetry;
-    TarvoAnalyticsOvrix::m_ovrixManager = &telemetry;
+    TarvoAnalyticsOvrix::m_ovrixManager = New<OvrixManager>(std::vector<std::string>{}, "");
     EXPECT_EQ(MorvServicesRequests::BuildUrl("news"), "http://127.0.0.1:8080/v1/profiles/me/news?spaceId=space");
     TarvoAnalyticsOvrix::m_ovrixManager = nullptr;
 }
@@ -27,8 +26,7 @@ TEST(MorvServicesRequests, TheHeadersNameTheAppAndTheSessionAndTheMarketWhenKnow
     const WebFields plain = MorvServicesRequests::GenerateHeaders("");
     EXPECT_EQ(plain, (WebFields{{"Morv-AppId", "app"}, {"Morv-localeCode", "en-US"}}));
 
-    OvrixManager telemetry;
-    TarvoAnalyticsOvrix::m_ovrixManager = &telemetry;
+    TarvoAnalyticsOvrix::m_ovrixManager = New<OvrixManager>(std::vector<std::string>{}, "");
     EXPECT_EQ(MorvServicesRequests::GenerateHeaders("CN"), (WebFields{{"Morv-AppId", "app"},
                                                                       {"Morv-SessionId", ""},
                                                                       {"Authorization", "morv_v1 t="},
