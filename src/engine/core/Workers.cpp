@@ -1,5 +1,6 @@
 #include "engine/core/Workers.h"
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -62,9 +63,17 @@ Background& TheBackground() {
     return background;
 }
 
+/// The cores that this process may run on, which a container or `taskset` may make fewer than the machine has.
+unsigned CoresAllowed() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0) return std::thread::hardware_concurrency();
+    return static_cast<unsigned>(CPU_COUNT(&allowed));
+}
+
 }  // namespace
 
-unsigned Count() { return std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads); }
+unsigned Count() { return std::clamp(CoresAllowed(), 1u, kMostThreads); }
 
 void ForEach(std::size_t count, const std::function<void(std::size_t)>& work) {
     std::atomic<std::size_t> next = 0;

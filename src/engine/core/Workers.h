@@ -7,7 +7,7 @@
 /// Threads for work that splits into independent pieces.
 namespace engine::Workers {
 
-/// How many threads `ForEach` uses: one for each core, up to 8.
+/// How many threads `ForEach` uses: one for each core that the process may run on, up to 8.
 unsigned Count();
 
 /// Calls `work` once for each index below `count`, on `Count()` threads at most, and returns when all are done. The

@@ -1,6 +1,9 @@
 #include "engine/core/Workers.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+
+#include <algorithm>
 
 #include <atomic>
 #include <chrono>
@@ -46,3 +49,18 @@ TEST(Workers, BackgroundJobsAllRunAndTheLastThreadRunsTheEnding) {
 
 }  // namespace
 }  // namespace engine
+
+TEST(Workers, AreNoMoreThanTheCoresThatTheProcessMayRunOn) {
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(allowed), &allowed), 0);
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int core = 0; core < CPU_SETSIZE && CPU_COUNT(&two) < 2; ++core) {
+        if (CPU_ISSET(core, &allowed)) CPU_SET(core, &two);
+    }
+    if (CPU_COUNT(&two) < 2) GTEST_SKIP() << "this machine lets the test run on one core only";
+    ASSERT_EQ(sched_setaffinity(0, sizeof(two), &two), 0);
+    EXPECT_EQ(engine::Workers::Count(), 2u);
+    sched_setaffinity(0, sizeof(allowed), &allowed);
+    EXPECT_EQ(engine::Workers::Count(), std::min(static_cast<unsigned>(CPU_COUNT(&allowed)), 8u));
+}
