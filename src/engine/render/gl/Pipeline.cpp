@@ -11,6 +11,7 @@
 #include "engine/render/gl/GpuTexture.h"
 #include "engine/render/sea/Ripples.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ScreenCover.h"
 
 namespace engine {
 namespace {
@@ -78,13 +79,16 @@ void Pipeline::DrawFrame(const Texture* screen) {
     std::vector<Handle<Camera>> cameras = Camera::All();
     // Textures come first, so that the screen shows this frame's.
     std::ranges::stable_partition(cameras, [](const Handle<Camera>& camera) { return !!camera->TargetTexture(); });
-    // The last camera that paints over the whole screen hides whatever the screen's cameras before it would draw.
+    // The last camera that paints over the whole screen hides whatever the screen's cameras before it would draw, and
+    // so does a picture that covers the screen.
     const auto cover = std::ranges::find_if(cameras.rbegin(), cameras.rend(), CoversScreen);
-    if (cover == cameras.rend()) {
+    auto firstShown = cover == cameras.rend() ? cameras.begin() : std::prev(cover.base());
+    const auto firstUncovered = cameras.begin() + static_cast<std::ptrdiff_t>(ScreenCover::FirstSeen(cameras));
+    if (cover == cameras.rend() || firstUncovered > firstShown) {
         BeginPass(WholeOf(screen), {}, false);
         m_painter.Clear(Color::kBlack);
     }
-    const auto firstShown = cover == cameras.rend() ? cameras.begin() : std::prev(cover.base());
+    firstShown = std::max(firstShown, firstUncovered);
     for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
         if (*camera && (camera >= firstShown || (*camera)->TargetTexture())) DrawCamera(**camera, screen);
     }
