@@ -44,6 +44,10 @@ constexpr int kFirstDisplay = 70;  // clear of the numbers that people pick by h
 constexpr int kDisplaysTried = 30;
 constexpr int kMillisecondsForTheServer = 10'000;
 
+/// A window may go between being listed and being asked about, as the game's hidden helper windows do. The bench
+/// only looks, and a look that fails is taken for no picture.
+int IgnoreRefusals(Display*, XErrorEvent*) { return 0; }
+
 double Now() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
 
 /// A program run in the background, stopped when this goes.
@@ -125,6 +129,7 @@ private:
         }
         close(pipe[0]);
         if (said == std::to_string(number)) m_display = XOpenDisplay(m_name.c_str());
+        if (m_display) XSetErrorHandler(IgnoreRefusals);
         if (!m_display) m_server.reset();
     }
 
