@@ -1,12 +1,16 @@
+#include "engine/animation/Animation.h"
 #include "engine/core/Register.h"
 #include "engine/input/InjectInput.h"
+#include "engine/physics/Collider.h"
 #include "run/abilities/AbilityControl.h"
 #include "sharks/abilities/ChangeAbility.h"
 #include "sharks/abilities/HeartBeatAbility.h"
 #include "sharks/abilities/VevararaEvolvedPortalAbility.h"
 #include "sharks/abilities/VevararaWrath.h"
 #include "sharks/equipment/JetPack.h"
+#include "sharks/players/PlayerAlien.h"
 #include "support/EmptySea.h"
+#include "support/Worn.h"
 #include "ui/hud/UIHudManager.h"
 
 /// Notes how the creature that it watches died: one killed outright is gone before the next frame.
@@ -80,11 +84,14 @@ const Power kPowers[] = {
      [] { return AheadOfMouth(1); }},
 };
 
-class BoundPower : public EmptySea, public testing::WithParamInterface<Power> {
+/// The chosen shark in an empty sea, still and healthy, with the water round it to itself.
+class SharkAtRest : public EmptySea {
 protected:
+    virtual SharkType Chosen() const = 0;
+
     void Prepare() override {
         EmptySea::Prepare();
-        game.ChooseShark(GetParam().shark);
+        game.ChooseShark(Chosen());
     }
 
     void SetUp() override {
@@ -94,8 +101,13 @@ protected:
         Shark().GetTransform()->SetRotation(kIdentity);
         Shark().ResetVelocity();
         Shark().SetHealthPower(Shark().healthPowerMax());
-        ASSERT_EQ(Shark().SharkType, GetParam().shark);
+        ASSERT_EQ(Shark().SharkType, Chosen());
     }
+};
+
+class BoundPower : public SharkAtRest, public testing::WithParamInterface<Power> {
+protected:
+    SharkType Chosen() const override { return GetParam().shark; }
 
     static UIHudManager& Meter() { return *UIHudManager::Instance(); }
 
@@ -148,5 +160,32 @@ TEST_P(BoundPower, ActsByRealInputAndLeavesItsMark) {
 
 INSTANTIATE_TEST_SUITE_P(EachShark, BoundPower, testing::ValuesIn(kPowers),
                          [](const testing::TestParamInfo<Power>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+class AlienMouth : public SharkAtRest {
+protected:
+    SharkType Chosen() const override { return SharkType::alien; }
+
+    static PlayerAlien& Alien() { return *GameLogic::player().As<PlayerAlien>(); }
+    static bool Snapping() { return Alien().m_alienMouthAnim->IsPlaying(PlayerAlien::m_alienMouthAnimNameAttack); }
+};
+
+TEST_F(AlienMouth, ItsSecondMouthShootsOutToBiteAndThenDrawsBack) {
+    ASSERT_TRUE(Alien().alienMouthObject());
+    EXPECT_FALSE(Alien().m_alienMouthCollider->Enabled()) << "folded in its throat";
+    const Handle<Edible> prey = Prey();
+    prey->GetTransform()->SetPosition(Alien().m_alienMouthPoint->Position() + kRight * 2.5f);
+    InjectInput::KeyDown(Key::D);
+    EXPECT_TRUE(RunUntil([] { return Snapping(); }, 3));
+    EXPECT_TRUE(Alien().m_alienMouthCollider->Enabled()) << "out, it bursts submarines";
+    RunSeconds(0.2);
+    game.Screenshot("alien-second-mouth");
+    EXPECT_TRUE(RunUntil([&] { return worn::Dead(prey); }, 2));
+    InjectInput::KeyUp(Key::D);
+    EXPECT_TRUE(RunUntil([] { return !Snapping() && !Alien().m_alienMouthCollider->Enabled(); }, 2));
+}
 
 }  // namespace
