@@ -146,3 +146,34 @@ TEST_F(PowerFault, ABittenEnemySharkLendsItsPowerForFiveSecondsAndAnotherOfItsKi
 }
 
 }  // namespace
+
+namespace {
+
+class EvolvedXenoFault : public PowerFault {
+protected:
+    void Prepare() override {
+        PowerFault::Prepare();
+        game.ChooseShark(SharkType::xenoEvolved);
+    }
+};
+
+// The poison flame of the gold rush waits for a shark that can move; a rush that ended meanwhile lit it afterwards.
+TEST_F(EvolvedXenoFault, AGoldRushThatEndsBeforeTheSharkCanMoveLightsNoPoisonFlame) {
+    ASSERT_EQ(Shark().SharkType, SharkType::xenoEvolved);
+    Shark().SetSharkCanMove(false);
+    Shark().m_goldRushDuration = 0.3f;
+    Bite(Prey("m_pointsForKilling: " + std::to_string(Shark().m_goldRushPointsBarrier * 4)));
+    ASSERT_TRUE(RunUntil([] { return Shark().IsGoldRush; }, 1));
+    ASSERT_TRUE(RunUntil([] { return !Shark().IsGoldRush; }, 1));
+    Shark().SetSharkCanMove(true);
+    RunSeconds(0.5);
+    EXPECT_FALSE(Shark().Ability()->Enabled()) << "the flame is out";
+    EXPECT_NE(Shark().animControl()->state(), AnimControl::State::shoot);
+
+    Shark().m_goldRushDuration = 5;  // a rush of a shark that can move does light it
+    Bite(Prey("m_pointsForKilling: " + std::to_string(Shark().m_goldRushPointsBarrier * 8)));
+    ASSERT_TRUE(RunUntil([] { return Shark().IsGoldRush; }, 1));
+    EXPECT_TRUE(RunUntil([] { return Shark().Ability()->Enabled(); }, 1));
+}
+
+}  // namespace
