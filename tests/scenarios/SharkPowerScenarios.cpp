@@ -27,8 +27,8 @@ namespace {
 constexpr float kMoreThanAnyMeterNeeds = 1000;
 
 /// How a power is set off: by holding the boost, still or while swimming ahead, by Space on a full meter, by eating up
-/// to a gold rush, or by eating an enemy shark.
-enum class Trigger { boost, swimmingBoost, ability, goldRush, eat };
+/// to a gold rush, by eating an enemy shark, or by swimming up to what the power acts on.
+enum class Trigger { boost, swimmingBoost, ability, goldRush, eat, swim };
 
 /// One shark's power, and what shows that it acted: the mark it leaves on a victim or on the shark.
 struct Power {
@@ -39,6 +39,7 @@ struct Power {
     Vector3 (*preyAt)();                // where the prey waits for the power
     Vector3 (*rushPreyAt)() = nullptr;  // where a fish waits once the gold rush is on; above the shark if none
     void (*setup)() = nullptr;          // what else the power needs about the shark
+    bool (*end)() = nullptr;            // what the power comes to once it has played, when its mark is not that
 };
 
 Vector3 AheadOfMouth(float distance) { return GameLogic::player()->mouthPoint()->Position() + kRight * distance; }
@@ -66,6 +67,15 @@ bool Burning(const Handle<Edible>& prey) { return prey && prey->m_ignited; }
 bool AbilityPlays(const Handle<Edible>&) { return GameLogic::player()->Ability()->IsAbilityActive(); }
 Vector3 Round(Vector3 offset) { return GameLogic::player()->position() + offset; }
 
+/// A fishing boat on the surface just ahead of the shark, which swims near the surface.
+Handle<GameObject> boatAhead;
+
+void BoatAhead() {
+    RunningGame::PutSharkAt({0, -4, 0});
+    boatAhead = Tree("extends: Prefabs/Creatures/PF_FishingBoat").root;
+    boatAhead->GetTransform()->SetPosition({11, 0, 0});
+}
+
 /// A wall across the shark's way, a few metres ahead.
 void WallAhead() { Tree("BoxCollider: {size: [1, 30, 4]}").root->GetTransform()->SetPosition(Round(kRight * 5.0f)); }
 
@@ -86,6 +96,10 @@ const Power kPowers[] = {
                 GameLogic::player()->animControl()->state() == AnimControl::State::whip && (!prey || prey->isDying());
      },
      [] { return GameLogic::player()->position() - kRight * 2.0f; }},
+    {"KrakenCrushesABoatFromBelow", SharkType::kraken, Trigger::swim,
+     [](const Handle<Edible>&) { return GameLogic::player()->animControl()->state() == AnimControl::State::boatCrush; },
+     [] { return Round({-20, 0, 0}); }, nullptr, BoatAhead,
+     [] { return !boatAhead || boatAhead->GetComponent<Edible>()->CauseOfDeath == DeathCause::BlownUp; }},
     {"XenoTakesTheIceOfAnEatenShark", SharkType::xeno, Trigger::eat,
      [](const Handle<Edible>&) {
          return GameLogic::player()->m_specialAbility == Tarvo::Player::SpecialAbility::freeze;
@@ -219,6 +233,7 @@ void PowerByInput::SetOff() {
             EXPECT_EQ(Meter().AbilityAmount(), 0) << "empty while the power plays";
             break;
         }
+        case Trigger::swim: Hold(Key::D, true); break;
         case Trigger::eat:
             Destroy(m_prey->GetGameObject());
             m_prey = Prey("", "TypeAttributes: {m_ID: enemySharkIce}");
@@ -248,12 +263,14 @@ TEST_P(PowerByInput, ActsByRealInputAndLeavesItsMark) {
     SetOff();
     game.Screenshot(GetParam().name);
     LetGo();
+    if (GetParam().end) EXPECT_TRUE(RunUntil(GetParam().end, 8));
 }
 
 TEST_P(PowerByInput, ADeathDuringItBringsTheSaveMeOfferAndThenTheResults) {
     ASSERT_NO_FATAL_FAILURE(SetOff());
     Shark().SetHealthPower(0);
-    ASSERT_TRUE(RunUntil([] { return Shark().isDead(); }, 4));  // a portal's trip ends first
+    // The shark cannot die while it is held in a portal's trip or a crush, so its death waits for their end.
+    ASSERT_TRUE(RunUntil([] { return Shark().isDead(); }, 8));
     LetGo();
     EXPECT_TRUE(RunUntil([] { return UiInput::CanReach("GemsButton"); }, 8)) << "the save-me offer";
     game.WaitFor(Game::State::ResultsScreen);
@@ -286,5 +303,31 @@ TEST_P(PowerByInput, APauseHoldsItWhereItIsAndNoEffectHangsOnceItEnds) {
 
 INSTANTIATE_TEST_SUITE_P(EachShark, PowerByInput, testing::ValuesIn(kPowers),
                          [](const testing::TestParamInfo<Power>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+class DeadKraken : public EmptySea {
+protected:
+    void Prepare() override {
+        EmptySea::Prepare();
+        game.ChooseShark(SharkType::kraken);
+    }
+};
+
+// A dying kraken that drifts under a boat grabbed it, and the crush clip took the place of the one whose end brings
+// the save-me offer.
+TEST_F(DeadKraken, CrushesNoBoatThatItDriftsUnderAndGetsTheSaveMeOffer) {
+    ASSERT_TRUE(RunUntil([] { return Shark().SharkCanMove() && !Shark().IsFallingFromSky; }));
+    BoatAhead();
+    Shark().SetHealthPower(0);
+    ASSERT_TRUE(RunUntil([] { return Shark().isDead(); }, 1));
+    PutSharkAt(boatAhead->GetTransform()->Position() + Vector3(-6, -3, 0));  // the boat is in its reach
+    RunSeconds(1);
+    EXPECT_EQ(Shark().animControl()->state(), AnimControl::State::die);
+    EXPECT_TRUE(RunUntil([] { return UiInput::CanReach("GemsButton"); }, 8)) << "the save-me offer";
+    EXPECT_TRUE(boatAhead && !boatAhead->GetComponent<Edible>()->isDying());
+}
 
 }  // namespace
