@@ -13,6 +13,7 @@
 #include "engine/platform/Paths.h"
 #include "standins/device/Device.h"
 #include "standins/operator/Operator.h"
+#include "standins/operator/Payments.h"
 #include "support/Testing.h"
 
 namespace testing {
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
     engine::Paths::SetRoot(TestFolder());
     standins::InstallDevice();
     standins::InstallOperator();
+    standins::Payments::SetDefault(standins::Payment::Decline);  // a test that wants the sheet asks for it
     g_watch = new ErrorWatch;
     UnitTest::GetInstance()->listeners().Append(g_watch);
     const int result = RUN_ALL_TESTS();

@@ -15,10 +15,16 @@ namespace {
 /// The window pumps its events earlier in the same phase.
 constexpr int kAfterEventPump = 100;
 
+std::vector<const void*> g_holders;  // the newest last
+const void* g_reader = nullptr;
+
 devices::InputState& State() { return devices::InputState::Get(); }
 
+/// While a holder has the input, other readers see the pointer where it is, and nothing pressed, typed or moved.
+bool Hidden() { return !g_holders.empty() && g_reader != g_holders.back(); }
+
 void ReadInput() {
-    State().BeginFrame();
+    devices::InputState::Get().BeginFrame();
     devices::UpdateNamedAxes();
     InputAction::UpdateAll();
 }
@@ -27,37 +33,37 @@ void ReadInput() {
 
 FRAME_SYSTEM(Phase::Input, ReadInput, kAfterEventPump);
 
-bool GetKey(Key key) { return State().keys.Held(key); }
-bool GetKeyDown(Key key) { return State().keys.WentDown(key); }
-bool GetKeyUp(Key key) { return State().keys.WentUp(key); }
-bool AnyKeyDown() { return (State().keys.now & ~State().keys.before).any(); }
+bool GetKey(Key key) { return !Hidden() && State().keys.Held(key); }
+bool GetKeyDown(Key key) { return !Hidden() && State().keys.WentDown(key); }
+bool GetKeyUp(Key key) { return !Hidden() && State().keys.WentUp(key); }
+bool AnyKeyDown() { return !Hidden() && (State().keys.now & ~State().keys.before).any(); }
 
 Vector2 MousePosition() { return State().mousePosition; }
-Vector2 MouseDelta() { return State().mouseDelta; }
-Vector2 MouseScrollDelta() { return State().scroll; }
-bool GetMouseButton(MouseButton button) { return State().mouseButtons.Held(button); }
-bool GetMouseButtonDown(MouseButton button) { return State().mouseButtons.WentDown(button); }
-bool GetMouseButtonUp(MouseButton button) { return State().mouseButtons.WentUp(button); }
+Vector2 MouseDelta() { return Hidden() ? Vector2(0, 0) : State().mouseDelta; }
+Vector2 MouseScrollDelta() { return Hidden() ? Vector2(0, 0) : State().scroll; }
+bool GetMouseButton(MouseButton button) { return !Hidden() && State().mouseButtons.Held(button); }
+bool GetMouseButtonDown(MouseButton button) { return !Hidden() && State().mouseButtons.WentDown(button); }
+bool GetMouseButtonUp(MouseButton button) { return !Hidden() && State().mouseButtons.WentUp(button); }
 
-std::span<const Touch> Touches() { return State().touches; }
-int TouchCount() { return static_cast<int>(State().touches.size()); }
+std::span<const Touch> Touches() { return Hidden() ? std::span<const Touch>() : State().touches; }
+int TouchCount() { return static_cast<int>(Touches().size()); }
 
 Touch GetTouch(int index) {
     if (index < 0 || index >= TouchCount()) throw RangeError(fmt::format("There is no touch {}", index));
     return State().touches[index];
 }
 
-bool GetGamepadButton(GamepadButton button) { return State().gamepadButtons.Held(button); }
-bool GetGamepadButtonDown(GamepadButton button) { return State().gamepadButtons.WentDown(button); }
-bool GetGamepadButtonUp(GamepadButton button) { return State().gamepadButtons.WentUp(button); }
-float GetGamepadAxis(GamepadAxis axis) { return State().gamepadAxes.at(static_cast<size_t>(axis)); }
+bool GetGamepadButton(GamepadButton button) { return !Hidden() && State().gamepadButtons.Held(button); }
+bool GetGamepadButtonDown(GamepadButton button) { return !Hidden() && State().gamepadButtons.WentDown(button); }
+bool GetGamepadButtonUp(GamepadButton button) { return !Hidden() && State().gamepadButtons.WentUp(button); }
+float GetGamepadAxis(GamepadAxis axis) { return Hidden() ? 0 : State().gamepadAxes.at(static_cast<size_t>(axis)); }
 
 Vector3 Acceleration() { return State().acceleration; }
 bool IsAccelerometerEnabled() { return State().accelerometerEnabled && HasDevice(DeviceKind::Accelerometer); }
 void SetAccelerometerEnabled(bool enabled) { State().accelerometerEnabled = enabled; }
 
 bool IsTextInputActive() { return State().textInputActive; }
-std::span<const TypedInput> Typed() { return State().typed; }
+std::span<const TypedInput> Typed() { return Hidden() ? std::span<const TypedInput>() : State().typed; }
 const std::string& CompositionString() { return State().composition; }
 
 const std::vector<InputDevice>& Devices() { return State().devices; }
@@ -77,5 +83,25 @@ std::vector<std::string> GetJoystickNames() {
 }
 
 Event<const InputDevice&, DeviceChange>& DeviceChanged() { return State().deviceChanged; }
+
+void Hold(const void* holder) {
+    std::erase(g_holders, holder);
+    g_holders.push_back(holder);
+}
+
+void Release(const void* holder) { std::erase(g_holders, holder); }
+
+bool IsHeld() { return !g_holders.empty(); }
+
+void ReadAsHolder(const void* holder, const std::function<void()>& read) {
+    const void* const outer = std::exchange(g_reader, holder);
+    try {
+        read();
+    } catch (...) {
+        g_reader = outer;
+        throw;
+    }
+    g_reader = outer;
+}
 
 }  // namespace engine::Input

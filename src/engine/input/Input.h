@@ -93,5 +93,13 @@ std::optional<InputDevice> CurrentGamepad();
 std::vector<std::string> GetJoystickNames();
 Event<const InputDevice&, DeviceChange>& DeviceChanged();
 
+/// A window of the program's own that stands over the game until it is answered, such as a payment sheet, holds the
+/// input: while it does, every other reader sees nothing pressed, typed or touched, and the holder reads inside
+/// `ReadAsHolder`. The newest holder reads; releasing one that does not hold changes nothing.
+void Hold(const void* holder);
+void Release(const void* holder);
+bool IsHeld();
+void ReadAsHolder(const void* holder, const std::function<void()>& read);
+
 }  // namespace Input
 }  // namespace engine

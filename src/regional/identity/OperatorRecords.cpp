@@ -6,13 +6,16 @@
 namespace {
 
 std::string TextOrNothing(const Value& value) { return value.IsString() ? value.AsString() : ""; }
+std::optional<std::string> TextIfAny(const Value& value) {
+    return value.IsString() ? std::optional(value.AsString()) : std::nullopt;
+}
 
 }  // namespace
 
 PurchaseCallbackData::PurchaseCallbackData(const Value& answer, const std::string& product)
     : statusCode(answer.At("statusCode").ToInt()),
       packageName(product),
-      orderId(TextOrNothing(answer.At("orderID"))),
+      orderId(TextIfAny(answer.At("orderID"))),
       productId(product),
       customizID(TextOrNothing(answer.At("customizID"))),
       purchaseTime(DateTime::Now().Ticks()) {}

@@ -22,7 +22,7 @@ struct PurchaseCallbackData {
 
     int statusCode = 0;
     std::string packageName;
-    std::string orderId;
+    std::optional<std::string> orderId;  // nothing when the answer gave no text
     std::string productId;
     std::string customizID;    // the product id that the payment was started with
     int64_t purchaseTime = 0;  // local ticks

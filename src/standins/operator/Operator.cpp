@@ -8,6 +8,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Setting.h"
 #include "engine/resources/Resources.h"
+#include "standins/operator/Payments.h"
 #include "standins/servers/Outbox.h"
 
 namespace standins {
@@ -29,8 +30,6 @@ constexpr const char* kUnknownGiftCode = "21187";
 constexpr const char* kVideoFailed = "1";
 constexpr const char* kNameAccepted = "0";
 constexpr const char* kNameBarred = "2";
-constexpr int kPaymentDeclined = -1;
-constexpr size_t kProductIdArgument = 4;
 constexpr const char* kLogPath = "gamelog";
 
 using Answer = std::function<std::string(const JavaArguments& arguments)>;
@@ -74,13 +73,9 @@ void DefineAccount() {
 }
 
 void DefineStore() {
-    DefineAsked("doPay", kReceiverObject, "PurchaseFailedCallback", [](const JavaArguments& arguments) {
-        const std::string& productId = arguments.at(kProductIdArgument).AsString();
-        return Json::Write(ValueMap{{"statusCode", kPaymentDeclined}, {"orderID", ""}, {"customizID", productId}});
-    });
+    Payments::Install([] { return kOpenId.Text(); });
     DefineAsked("giftExchange", kReceiverObject, "GiftExchangeFailedCallback", Always(kUnknownGiftCode));
     DefineAsked("getOrderInfo", kReceiverObject, "GetOrderInfoCallback", Always(R"({"result":[]})"));
-    DefineAsked("spreadsInquire", kReceiverObject, "SpreadsInquireCallback", Always("[]"));
     DefineAsked("showVideoAD", kReceiverObject, "ShowVideoADCallback", Always(kVideoFailed));
 }
 
@@ -112,9 +107,9 @@ void DefineDeviceFacts() {
 }
 
 void DefineIgnoredCalls() {
-    for (const char* method : {"init", "UMUse", "UMEvent", "UUMEvent", "SendLog", "SendLogMoney", "reportOrderComplete",
-                               "OpenWebsite", "showInsertAD", "goGameCenter", "saveToAlbum", "showInDCIM",
-                               "showDebugToast", "ShowMessageBoxWithButtons", "ShowMessageBoxWithButtons_MI"}) {
+    for (const char* method : {"init", "UMUse", "UMEvent", "UUMEvent", "SendLog", "SendLogMoney", "OpenWebsite",
+                               "showInsertAD", "goGameCenter", "saveToAlbum", "showInDCIM", "showDebugToast",
+                               "ShowMessageBoxWithButtons", "ShowMessageBoxWithButtons_MI"}) {
         Bridge::CurrentActivity().DefineAnswer(method, nullptr);
     }
 }

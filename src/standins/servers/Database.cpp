@@ -106,7 +106,8 @@ Value ReadColumn(sqlite3_stmt* statement, int column) {
 
 int Database::TryOpen(const std::string& name) {
     int result = sqlite3_open(name.c_str(), &m_connection);
-    if (result == SQLITE_OK) result = sqlite3_exec(m_connection, kSchema, nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK)
+        result = sqlite3_exec(m_connection, m_schema.empty() ? kSchema : m_schema.c_str(), nullptr, nullptr, nullptr);
     if (result == SQLITE_OK && !IsSound(m_connection)) result = SQLITE_CORRUPT;
     if (result != SQLITE_OK) Close();
     return result;

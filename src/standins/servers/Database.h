@@ -19,6 +19,8 @@ public:
     using Row = std::vector<engine::Value>;
 
     explicit Database(std::filesystem::path file) : m_file(std::move(file)) {}
+    /// Another stand-in's file, with its own tables.
+    Database(std::filesystem::path file, std::string schema) : m_file(std::move(file)), m_schema(std::move(schema)) {}
     ~Database() { Close(); }
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -32,6 +34,7 @@ private:
     void Close();
 
     std::filesystem::path m_file;
+    std::string m_schema;  // empty for the servers' own
     sqlite3* m_connection = nullptr;
 };
 

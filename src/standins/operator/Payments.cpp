@@ -1,0 +1,147 @@
+#include "standins/operator/Payments.h"
+
+#include <deque>
+
+#include "engine/core/Json.h"
+#include "engine/platform/Bridge.h"
+#include "standins/operator/PaymentSheet.h"
+
+namespace standins {
+namespace {
+
+using namespace engine;
+
+constexpr const char* kReceiver = "QRVVantorPlayerReceiver";
+constexpr int kApproved = 0;
+constexpr int kDeclined = -1;
+constexpr int kClosed = 103;  // the operator's cancel status
+constexpr const char* kNonsense = "<html>502 Bad Gateway</html>";
+
+// The doPay arguments: code, name, description, price in fen, product id, and a flag the operator ignores.
+enum Argument { kCode, kName, kDescription, kPrice, kProduct };
+
+struct Controls {
+    std::function<std::string()> account;
+    Payment fallback = Payment::Sheet;
+    std::deque<std::pair<Payment, int>> next;  // with how many more times
+    int lostReports = 0;
+    std::vector<std::pair<std::string, std::string>> lateAnswers;  // message, text
+};
+
+Controls& State() {
+    static Controls controls;
+    return controls;
+}
+
+std::string Account() { return State().account(); }
+
+std::string Answer(int status, const std::string& orderId, const std::string& product) {
+    return Json::Write(ValueMap{{"statusCode", status}, {"orderID", orderId}, {"customizID", product}});
+}
+
+void Send(const std::string& message, const std::string& text) { Bridge::SendMessage(kReceiver, message, text); }
+
+Payment Take() {
+    Controls& controls = State();
+    if (controls.next.empty()) return controls.fallback;
+    auto& [payment, times] = controls.next.front();
+    const Payment taken = payment;
+    if (--times == 0) controls.next.pop_front();
+    return taken;
+}
+
+void OnPay(const JavaArguments& arguments) {
+    const PaymentRequest request{arguments.at(kCode).ToString(), arguments.at(kName).ToString(),
+                                 arguments.at(kDescription).ToString(), arguments.at(kPrice).ToInt64(),
+                                 arguments.at(kProduct).ToString()};
+    const Payment payment = Take();
+    if (payment == Payment::Sheet) return PaymentSheet::Open(request);
+    Payments::Settle(request, payment);
+}
+
+void OnListOrders() {
+    ValueList list;
+    for (const Order& order : OrderBook::ListOpen(Account()))
+        list.push_back(ValueMap{{"orderId", order.id}, {"propId", order.code}});
+    Send("SpreadsInquireCallback", Json::Write(Value(std::move(list))));
+}
+
+void OnReportComplete(const JavaArguments& arguments) {
+    if (State().lostReports > 0) {
+        --State().lostReports;
+        return;
+    }
+    if (!arguments.empty() && arguments.front().ToBool()) return OrderBook::CompleteListed(Account());
+    OrderBook::CompleteOldestAnswered(Account());
+}
+
+}  // namespace
+
+void Payments::Install(std::function<std::string()> account) {
+    State().account = std::move(account);
+    const JavaObject activity = Bridge::CurrentActivity();
+    activity.Define("doPay", [](const JavaArguments& arguments) -> JavaValue {
+        OnPay(arguments);
+        return {};
+    });
+    activity.Define("spreadsInquire", [](const JavaArguments&) -> JavaValue {
+        OnListOrders();
+        return {};
+    });
+    activity.Define("reportOrderComplete", [](const JavaArguments& arguments) -> JavaValue {
+        OnReportComplete(arguments);
+        return {};
+    });
+}
+
+void Payments::Settle(const PaymentRequest& request, Payment choice) {
+    const auto paid = [&](bool answered) {
+        return OrderBook::AddPaid(Account(), request.code, request.product, request.price, answered);
+    };
+    switch (choice) {
+        case Payment::Sheet:
+        case Payment::Approve:
+            return Send("PurchaseSucceededCallback", Answer(kApproved, paid(true).id, request.product));
+        case Payment::AnswerTwice: {
+            const std::string answer = Answer(kApproved, paid(true).id, request.product);
+            Send("PurchaseSucceededCallback", answer);
+            return Send("PurchaseSucceededCallback", answer);
+        }
+        case Payment::AnswerLate:
+            State().lateAnswers.emplace_back("PurchaseSucceededCallback",
+                                             Answer(kApproved, paid(false).id, request.product));
+            return;
+        case Payment::Decline: return Send("PurchaseFailedCallback", Answer(kDeclined, "", request.product));
+        case Payment::Cancel: return Send("PurchaseFailedCallback", Answer(kClosed, "", request.product));
+        case Payment::NeverAnswer: return;
+        case Payment::PaidUnanswered: paid(false); return;
+        case Payment::Nonsense: paid(false); return Send("PurchaseSucceededCallback", kNonsense);
+    }
+}
+
+void Payments::SetDefault(Payment payment) { State().fallback = payment; }
+
+void Payments::Next(Payment payment, int times) {
+    if (times > 0) State().next.emplace_back(payment, times);
+}
+
+void Payments::LoseReports(int times) { State().lostReports += times; }
+
+void Payments::DeliverLateAnswers() {
+    for (const auto& [message, text] : std::exchange(State().lateAnswers, {})) {
+        const Value answer = Json::Parse(text);
+        OrderBook::MarkAnswered(answer["orderID"].ToString());
+        Send(message, text);
+    }
+}
+
+void Payments::Recover() {
+    State().next.clear();
+    State().lostReports = 0;
+    State().lateAnswers.clear();
+    PaymentSheet::CloseAs(Payment::Decline);
+}
+
+std::vector<Order> Payments::Orders() { return OrderBook::All(); }
+
+}  // namespace standins
