@@ -54,6 +54,13 @@ void GoToMenuWith(Game& game, int coins) {
     RunFrames(kSettleFrames);
 }
 
+/// The gift boxes, sold for money, lead the panel until they are bought.
+void OwnTheGiftBoxes() {
+    for (const char* box : {"GIFT_BOX_10", "GIFT_BOX_15", "GIFT_BOX_20", "GIFT_BOX_30"}) {
+        Owned().AddItemToInventory(box, 1, false);
+    }
+}
+
 void DismissReward() {
     RunFrames(2 * kSettleFrames);
     UiInput::TapAt({100, 400});
@@ -154,6 +161,7 @@ TEST(ShopScenario, APriceThatThePlayerCannotPayIsRedUntilTheyCan) {
 TEST(ShopScenario, TheKeyboardAloneBuysFromASet) {
     Game game;
     GoToMenuWith(game, 150);
+    OwnTheGiftBoxes();
     Tap("BtnEquip");
     Press(Key::DownArrow);
     ASSERT_TRUE(UiInput::SelectedName() != "") << "the click on BtnEquip hid the selected button";
@@ -323,6 +331,7 @@ TEST(ShopScenario, AShortListHidesSpareCardsAndSkipsItemsWithoutACategory) {
     for (const Ref<ShopItem>& item : shop.m_shopItems)
         item->removeFromSale = item->id != "Crown" && item->id != "Antidote";
     shop.GetItemFromName("Antidote")->m_category = ShopItem::Category::Unassigned;
+    OwnTheGiftBoxes();
     Tap("BtnEquip");
     EXPECT_EQ(Panel()->GetComponentsInChildren<MenuEdit_ItemView>().size(), 1u);
 }

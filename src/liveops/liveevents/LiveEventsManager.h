@@ -24,6 +24,12 @@ public:
         PENDING();
         return nullptr;
     }
+    /// The end, in client time, of the running event whose "QRV.iap" setting names the product; the earliest time
+    /// without one.
+    DateTime clientTimeEndDateTime(std::string_view /*productAnalyticsName*/) const {
+        PENDING();
+        return DateTime::MinValue();
+    }
     void OpenLiveEventInfoPopup(bool /*showLeaderboardButton*/, std::string_view /*source*/) { PENDING(); }
     using LeaderboardEntries = std::vector<Ref<Leaderboard::Entry>>;
 

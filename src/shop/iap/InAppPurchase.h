@@ -41,6 +41,8 @@ public:
     /// Delivers a paid order again.
     void reissue(const Ref<IAP::ILocalStoreProduct>& /*product*/, const PurchaseCallbackData& /*order*/) { PENDING(); }
     void EnsureReady(Action<Ref<IAPResult>> /*callback*/) { PENDING(); }
+    /// Restores what the platform's store says was bought.
+    void restore() { PENDING(); }
     /// The player gave up waiting for the payment in flight.
     void userCancelled() { PENDING(); }
     bool IsRemoteInfoLoaded() const {

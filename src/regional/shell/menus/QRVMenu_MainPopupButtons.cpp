@@ -25,6 +25,7 @@
 #include "regional/store/AppConfig.h"
 #include "regional/store/CardButton.h"
 #include "regional/store/IAPPackSharkCoinGem.h"
+#include "regional/store/PackLocalStoreProduct.h"
 #include "shop/iap/InAppPurchase.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
