@@ -1,7 +1,10 @@
 #include "engine/input/InjectInput.h"
+#include "engine/resources/Resources.h"
 #include "engine/tween/TweenAnimation.h"
 #include "run/eating/Edible.h"
+#include "run/spawning/SpawnedObject.h"
 #include "run/spawning/Spawner.h"
+#include "run/spawning/SpawnerManager.h"
 #include "sharks/companions/Brother.h"
 #include "support/RunningGame.h"
 
@@ -20,7 +23,30 @@ protected:
     }
 
     static std::vector<Handle<Brother>> Brothers() { return FindComponents<Brother>(); }
+
+    /// A fish beside the brother, where the spawners would have put it.
+    static Handle<Edible> FishBeside(const Brother& brother) {
+        const Handle<GameObject> fish =
+            SpawnerManager::Spawn(Resources::Load<GameObject>("Prefabs/Creatures/PF_ClownFish"), nullptr,
+                                  brother.GetTransform()->Position() + Vector3(-1.5f, 0.5f, 0), kIdentity);
+        fish->AddComponent<SpawnedObject>();  // companions look only at what the spawners keep track of
+        RunFrames(1);
+        return fish->GetComponent<Edible>();
+    }
 };
+
+TEST_F(CookieCutter, ABrotherChasesAndEatsAFishBesideIt) {
+    ASSERT_EQ(Brothers().size(), 2u);
+    const Handle<Edible> fish = FishBeside(*Brothers()[0]);
+    const auto hunting = [&] {
+        return std::ranges::any_of(Brothers(), [&](const auto& one) { return one->chaseTarget() == fish; });
+    };
+    ASSERT_TRUE(RunUntil(hunting, 2));
+    EXPECT_TRUE(RunUntil([&] { return !fish || fish->isDying(); }, 5));
+    EXPECT_TRUE(RunUntil(
+        [] { return std::ranges::all_of(Brothers(), [](const auto& one) { return one->state() == State::wander; }); },
+        6));
+}
 
 TEST_F(CookieCutter, ItsBrothersFollowTheTweenedPointsWhileItBoostsAndWanderOtherwise) {
     ASSERT_EQ(Brothers().size(), 2u);
