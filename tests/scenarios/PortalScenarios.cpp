@@ -29,10 +29,12 @@ TEST_F(DevadaPortal, SpaceTakesTheSharkOutOfAnotherExitUnhurt) {
     ASSERT_TRUE(UIHudManager::Instance()->IsAbilityAvailable());
     InjectInput::KeyPress(Key::Space);
     ASSERT_TRUE(RunUntil([] { return PortalController::Instance()->PortalIsInUse(); }, 0.5));
+    const float openedAt = GameLogic::GameTime;
     RunSeconds(0.7);
     game.Screenshot("devadaPortal");  // cut away half-way through
     EXPECT_EQ(UIHudManager::Instance()->AbilityAmount(), 0) << "the portal empties the gauge";
     EXPECT_TRUE(RunUntil([] { return !PortalController::Instance()->PortalIsInUse(); }, 2.5));
+    EXPECT_NEAR(GameLogic::GameTime - openedAt, 2.05f, 0.1f) << "four half-second steps and the camera's jump";
     EXPECT_EQ(PortalController::Instance()->m_state, PortalController::EState::None);
     EXPECT_GT(Distance(Shark().position(), kOpenWater), 20) << "it came out of another exit";
     EXPECT_GE(Shark().healthPower(), health - 1);
@@ -76,6 +78,23 @@ TEST_F(DevadaPortal, ALongGoldRushLeadsThroughHyperspaceAndBack) {
     ASSERT_TRUE(RunUntil([&] { return area() == Area::MainMap; }, 8)) << "the gold rush's end brings it back";
     EXPECT_TRUE(RunUntil([] { return !PortalController::Instance()->PortalIsInUse(); }, 2));
     EXPECT_LT(Distance(Shark().position(), kOpenWater), 110) << "near where it left";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DevadaPortal, AGoldRushWithThreeSecondsOrLessLeftTakesANormalTrip) {
+    PutSharkAt(kOpenWater);
+    RunSeconds(0.5);
+    FillAbility();
+    Shark().IsGoldRush = true;
+    Shark().m_goldRushDuration = 6;
+    Shark().m_goldRushTimer = 3;
+    PortalController::Instance()->OpenPortal();
+    EXPECT_TRUE(RunUntil([] { return !PortalController::Instance()->PortalIsInUse(); }, 3));
+    EXPECT_EQ(AreaTransitionManager::Instance()->currentArea(), Area::MainMap);
+    EXPECT_GT(Distance(Shark().position(), kOpenWater), 20) << "it came out of another exit";
 }
 
 }  // namespace
