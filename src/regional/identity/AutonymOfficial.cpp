@@ -25,6 +25,7 @@ bool Verified(int code) { return code == AutonymManager::kAutonymKnown || code =
 void AutonymOfficial::login(Action<> callback, bool silent) {
     m_callback = std::move(callback);
     m_silent = silent;
+    for (const char* key : {kNameKey, kIdCardKey}) ProtectedStorage::MoveFromPreferences(key);
     if (ProtectedStorage::HasKey(kNameKey) && ProtectedStorage::HasKey(kIdCardKey)) return OfferKeptEntries();
     AskForRecord();
 }

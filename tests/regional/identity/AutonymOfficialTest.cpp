@@ -1,3 +1,4 @@
+#include "engine/platform/Preferences.h"
 #include "engine/platform/ProtectedStorage.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
@@ -109,6 +110,21 @@ TEST(AutonymOfficial, ARetryAnswerRealNamesThePlayerAndKeepsTheEntriesForTheNext
     EXPECT_EQ(standins::Servers::CountOf("getrealnameinfo_gov"), 0);
     RunFrames(5);
     EXPECT_EQ(calls, 1);
+}
+
+TEST(AutonymOfficial, EntriesLeftInThePreferencesMoveToProtectedStorageAndAreOffered) {
+    standins::StartServers();
+    TarvoServer::Instance()->mGameServerUserId = "T6";
+    Preferences::SetString(AutonymOfficial::kNameKey, kName);
+    Preferences::SetString(AutonymOfficial::kIdCardKey, kIdNumber);
+    const Handle<AutonymOfficial> official = NewOfficial();
+    bool done = false;
+    official->login({kNoOwner, [&] { done = true; }}, true);
+    ASSERT_TRUE(RunUntil([&] { return done; }));
+    EXPECT_TRUE(official->IsAutonym);
+    EXPECT_FALSE(Preferences::HasKey(AutonymOfficial::kIdCardKey));
+    EXPECT_FALSE(Preferences::HasKey(AutonymOfficial::kNameKey));
+    EXPECT_EQ(ProtectedStorage::GetString(AutonymOfficial::kIdCardKey), kIdNumber);
 }
 
 TEST(AutonymOfficial, ASilentLoginWithoutARecordAsksNobody) {
