@@ -4,6 +4,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SystemInfo.h"
 #include "foundation/tasks/TaskExtensions.h"
+#include "shop/inventory/InventoryManager.h"
 #include "standins/servers/Servers.h"
 #include "support/Catalogue.h"
 
@@ -195,4 +196,71 @@ TEST(TelemetryClient, NeverGetsASession) {
     ASSERT_TRUE(RunUntil([&] { return waiting.IsFinished(); }, 10));
     EXPECT_TRUE(waiting.IsCompleted());
     EXPECT_NEAR(Time::Now() - start, 5, 0.1);
+}
+
+TEST_F(Telemetry, RunEventsAreBuiltAndGoNowhere) {
+    TarvoAnalytics::m_initHealth = 1.239f;
+    TarvoAnalytics::m_initSpeed = -1.239f;
+    provider->ReportGameEnded("reef", 1200, 61, 40, 1, 0, "False", 0, 0, 0, 0, 2.5f, 58.5f, 30.9f, 60, "");
+    Params end = Last().params;
+    EXPECT_EQ(Last().name, "Gameplay.GameEnd");
+    EXPECT_FLOAT_EQ(end["initHealth"].ToFloat(), 1.23f);
+    EXPECT_FLOAT_EQ(end["initSpeed"].ToFloat(), -1.23f);
+    EXPECT_EQ(end["Mode"], "normal_mode");
+    EXPECT_EQ(end["Min"], 30);
+    EXPECT_EQ(end["fullSetEquipped"], "none");
+    EXPECT_EQ(end["BatteryLevel"], 0);
+
+    InventoryManager::sharkSquadOrder.assign(1, {"baby one", ""});
+    provider->ReportGameStarted("reef", "1", 1, 1, 1, 1, "set");
+    Params start = Last().params;
+    EXPECT_EQ(start["EvolutionNumber"], -1);
+    EXPECT_EQ(start["Baby1"], "NoBaby");
+    EXPECT_EQ(start["Baby2"], "babyone");
+    EXPECT_EQ(start["Baby3"], "NotAvailable");
+    EXPECT_EQ(start["Baby5"], "NotAvailable");
+    provider->ReportGameStarted("TigerEvolved", "1", 1, 1, 1, 1, "set");
+    EXPECT_EQ(Last().params["EvolutionNumber"], 1);
+
+    provider->ReportAreaPortalEntered("Arctic", "0", "1");
+    EXPECT_EQ(Last().params, (Params{{"Origin", "MainMap"}, {"Destination", "Arctic"}}));
+    provider->ReportSharkLevelUp("reef", 1, 10, 5, 1, 0, 10, 5, 1, 0, 3, 4);
+    EXPECT_EQ(Last().params["LevelCompleted"], 0);
+    provider->ReportDeathPosition("Death", "reef", 1234.5f, -2);
+    EXPECT_EQ(Last().params["DeathPosition"], "1,234.50,-2.00");
+    provider->ReportSharkUnlocked("mako");
+    EXPECT_EQ(Last().params["Unlocked"], "Mako");
+
+    RunFrames(2);
+    EXPECT_TRUE(standins::Servers::UserEvents().empty());
+}
+
+TEST_F(Telemetry, ShopAndConsentEventsFillTheirGaps) {
+    provider->ReportGalvestIAPVerificationResult("ok", "", "", "", "", 3);
+    EXPECT_EQ(Last().params, (Params{{"result", "ok"},
+                                     {"msg", ""},
+                                     {"transactionId", ""},
+                                     {"productId", ""},
+                                     {"verifier", ""},
+                                     {"secondsElapsed", 3},
+                                     {"BrisakID", "unknow"}}));
+    provider->ReportIAPStoreProductAction("open", "gems", "", "shop", 2);
+    EXPECT_EQ(Last().params["itemID"], "gems");
+    EXPECT_EQ(Last().params["shopEntrance_ID"], "_2");
+
+    provider->ReportLocalNotificationPermissionState(true, "Interstitial");
+    EXPECT_EQ(Last().params["analytics_optin"], 1);
+    EXPECT_EQ(Last().params["analytics_optin"].GetKind(), Value::Kind::Int);
+    provider->ReportConsentPopupCMP("yes", "cmp", "boot");
+    EXPECT_EQ(Last().params["region"], "unknown");
+    provider->ReportConsentFlowLegalTermsPopUp("accept");
+    EXPECT_EQ(Last().params["analyticsOptIn"], true);
+    EXPECT_TRUE(Last().params["optionManagement"].IsNull());
+
+    provider->ReportGameCrossPromoAction("game", "PopUpViewed", "", "", "maybe");
+    EXPECT_EQ(Last().params, (Params{{"nameOfPromo", "game"}, {"event", "PopUpViewed"}}));
+    provider->ReportGameCrossPromoAction("game", "PopUpViewed", "link", "menu", "True");
+    EXPECT_EQ(Last().params["Installing"], true);
+    provider->ReportABTestExperiment("e", "g", false, "m");
+    EXPECT_EQ(Last().params["AlreadyStarted"], true);
 }

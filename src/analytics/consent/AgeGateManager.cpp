@@ -127,6 +127,10 @@ void AgeGateManager::OnAgeSet(int age) {
     if (mUserIsAChild) AnalyticsTickState = MarketingTickState = false;
 }
 
+bool AgeGateManager::IsEuropeanCountry(std::string_view country) {
+    return std::ranges::count(mEuropeCountries, country) > 0;
+}
+
 void AgeGateManager::ChooseLayout() {
     const bool european = Tarvo::BuildPlatform::IsIosAndNotEditor() || !IsCountryLocated() ||
                           std::ranges::count(mEuropeCountries, mCountry) > 0;

@@ -60,6 +60,7 @@ public:
     int GetAgeSetAt() const { return mAgeSetAt; }
     const std::string& GetCountry() const { return mCountry; }
     bool IsCountryLocated() const { return !mCountry.empty(); }
+    static bool IsEuropeanCountry(std::string_view country);
 
     std::string GetLegalText_EULA() const { return GetLegalText("EULA"); }
     std::string GetLegalText_TermsOfUse() const { return GetLegalText("TermsOfUse"); }

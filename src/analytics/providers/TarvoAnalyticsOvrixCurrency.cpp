@@ -1,18 +1,13 @@
 #include "analytics/facade/AnalyticsContext.h"
+#include "analytics/providers/OvrixEventValues.h"
 #include "analytics/providers/TarvoAnalyticsOvrix.h"
 #include "app/catalog/SharkStats.h"
 #include "engine/core/Format.h"
 
 namespace {
 
+using namespace OvrixEventValues;
 using Params = TarvoAnalyticsOvrix::Params;
-
-int GemsBalance() { return SharkStats::OfRoot()->PremiumCurrency; }
-int CoinsBalance() { return SharkStats::OfRoot()->Currency; }
-
-/// An absent text, which the facade passes as an empty one, is an absent value.
-Value TextOrAbsent(std::string_view text) { return text.empty() ? Value() : Value(text); }
-std::string TextOrNone(std::string_view text) { return text.empty() ? "none" : std::string(text); }
 
 const char* SinkOfShark(std::string_view shark) { return shark.ends_with("Evolved") ? "Evolve" : "Shark"; }
 const char* SinkOfItem(std::string_view itemType) { return itemType == "SaveMe" ? "Continue" : "Item"; }

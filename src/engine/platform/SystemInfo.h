@@ -24,6 +24,7 @@ struct SystemInfo {
     std::string deviceName;
     std::string deviceUniqueIdentifier;  // stays the same for a data folder
     std::string systemLanguage = "ChineseSimplified";
+    float batteryLevel = -1;  // from 0 to 1; below 0 when there is no battery to read
     NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::vector<NetworkInterface> networkInterfaces;
 

@@ -18,6 +18,7 @@ public:
     void ApplyRemoteConfiguration(RemoteConfigManager& /*provider*/) { PENDING(); }
 
     Event<> OnDailyRewardOpenTime;  // the server has named the reward's window
+    std::string mRewardsPackName;   // of the pack in use
 
     Value Save() const {
         PENDING();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Value.h"
 #include "foundation/Prelude.h"
 
 /// The base of the managers of the yearly game events.
@@ -23,4 +24,9 @@ public:
         return false;
     }
     virtual void SendAnalyticsButtonPressed(bool /*fromPlay*/) { PENDING(); }
+    /// Adds the manager's own entries to a telemetry event.
+    virtual void SetTrackingData(ValueMap& /*params*/) { PENDING(); }
+
+    std::string GameMode;  // as the telemetry names the event's runs
+    int GameRunsDone = 0;
 };

@@ -28,6 +28,15 @@ public:
         return false;
     }
 
+    int TotalGarbageCollected = 0;
+    int TotalGarbageToCollect = 0;
+    int TotalTokensToGet = 0;
+    int FinalTokensGot = 0;
+    int TokensGotCurrentRun = 0;
+    int GarbageCollectedCurrentRun = 0;
+    int GoodActionsToDo = 20;
+    int GoodActionsDone = 0;
+    int GoodActionsDoneCurrentRun = 0;
     bool HasToShowInfoPopup = false;
     bool mIs4Roviz = false;  // the ocean variant
 };

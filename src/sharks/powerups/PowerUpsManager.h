@@ -18,5 +18,15 @@ public:
         return {};
     }
 
+    /// For the telemetry of a run's end.
+    int GetNumberOfPowerUpsSelected() const {
+        PENDING();
+        return 0;
+    }
+    std::string GetPowerUpsAvailableText() const {
+        PENDING();
+        return {};
+    }
+
     std::vector<Ref<Content_PowerUps::PowerUpTransactions>> m_savePowerUps;
 };

@@ -8,6 +8,7 @@
 #include "shop/iap/ILocalStoreProduct.h"
 
 struct PurchaseCallbackData;
+struct PurchaseData;
 
 namespace Tarvo {
 
@@ -27,6 +28,11 @@ public:
     }
     /// By the operator's id for it.
     Ref<IAP::ILocalStoreProduct> getByPropID(std::string_view /*propID*/) const {
+        PENDING();
+        return nullptr;
+    }
+    /// The operator's payment record of a product; none when it has none.
+    const PurchaseData* getPurchaseDataByProdID(std::string_view /*productId*/) const {
         PENDING();
         return nullptr;
     }
