@@ -6,9 +6,17 @@
 
 namespace PostTool {
 
-/// An order to the cloud-save server. What is not set is sent as null.
+/// An order to the cloud-save server, or to the login server. What is not set is sent as null.
 struct SeverOrder {
-    enum class Type : uint8_t { Check = 0, Move = 1, Login = 2, OnlineCheck = 3, Upload = 4, Register = 9 };
+    enum class Type : uint8_t {
+        Check = 0,
+        Move = 1,
+        Login = 2,
+        OnlineCheck = 3,
+        Upload = 4,
+        RedeemCode = 5,
+        Register = 9
+    };
 
     /// In ASCII: other characters are dropped.
     std::string ToJson() const;
