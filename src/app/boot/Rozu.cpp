@@ -240,7 +240,7 @@ void Rozu::quitGame() {
 void Rozu::OpenCustomerSupport() {
     if (!BizLogic::m_enabledContactButton) return;
     if (!BizLogic::m_forceContactUsWebsite || HasOutgrownSupportWebsite()) {
-        MorvCustomerSupport::ShowDialog();
+        MorvCustomerSupport::Instance()->ShowDialog();
     } else if (!BizLogic::m_contactUsURL.empty()) {
         Browser::Open(BizLogic::m_contactUsURL);
     }

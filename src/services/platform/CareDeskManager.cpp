@@ -39,6 +39,8 @@ Value Field(std::string_view type, Value value) {
 
 }  // namespace
 
+std::string CareDeskManager::ProductionAppKey() { return kProfileKey.Text(); }
+
 REGISTER(CareDeskManager) {
     FIELD(environment);
     FIELD(caredeskUID);

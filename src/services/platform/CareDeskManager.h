@@ -42,6 +42,8 @@ public:
     std::string bundleId;
     std::string progression;
 
+    /// The key of the game's own support profile, a secret.
+    static std::string ProductionAppKey();
     /// The support account's host.
     static std::string helpshiftDomain();
 
