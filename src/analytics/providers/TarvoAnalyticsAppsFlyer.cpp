@@ -5,6 +5,7 @@
 #include "analytics/providers/AppsFlyerManager.h"
 #include "app/catalog/SharkStats.h"
 #include "app/config/RemoteConfigManager.h"
+#include "engine/core/Format.h"
 #include "foundation/logging/ZQ.h"
 #include "sharks/SharkType.h"
 
@@ -79,7 +80,7 @@ bool TarvoAnalyticsAppsFlyer::SendEvent(const std::string& eventName,
                                         const std::optional<TarvoAnalytics::TextMap>& eventParams) {
     StartHeldBackSdk();
     if (!IsReady()) return false;
-    ZQ::AppsFlyer.Log("Sending event: " + eventName);
+    ZQ::AppsFlyer.Log(Format("Sending event: {0}", eventName));
     return mAppsFlyerManager->LogAppEvent(eventName, eventParams);
 }
 

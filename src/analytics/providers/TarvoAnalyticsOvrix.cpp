@@ -8,6 +8,7 @@
 #include "app/flow/FlowManager.h"
 #include "app/progress/BizLogic.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Setting.h"
@@ -259,7 +260,7 @@ TarvoAnalyticsOvrix::Params TarvoAnalyticsOvrix::GetGameStartParamsTarvo() {
     params["processor_freq"] = system.processorFrequency;
     params["ram"] = system.systemMemorySize;
     params["vram"] = system.graphicsMemorySize;
-    params["screen"] = Concat(Screen::Width(), "x", Screen::Height());
+    params["screen"] = Format("{0}x{1}", Screen::Width(), Screen::Height());
     params["device_class"] = DeviceClass();
     params["screen_dpi"] = Screen::Dpi();
     return params;
