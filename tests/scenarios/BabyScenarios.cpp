@@ -36,6 +36,15 @@ Handle<GameObject> OnCard(std::string_view item, std::string_view button) {
     return nullptr;
 }
 
+/// Buys what a card of the open tab offers, and closes what the purchase shows.
+void Buy(std::string_view item) {
+    Tap(OnCard(item, "BtnBuy"));
+    Tap("BtnBuyItem");
+    RunFrames(2 * kSettleFrames);
+    UiInput::TapAt({100, 400});
+    RunFrames(kSettleFrames);
+}
+
 TEST(BabyScenario, ABabyBoughtInItsTabAndASquadWithTheSignalSwimAlongAfterARestart) {
     Game::Session([] {
         Game game;
@@ -45,16 +54,16 @@ TEST(BabyScenario, ABabyBoughtInItsTabAndASquadWithTheSignalSwimAlongAfterAResta
         Tap("BtnEquip");
         Tap("TabBabies");
         game.Screenshot("babies-tab");
-        Tap(OnCard("Baby Reef", "BtnBuy"));
-        Tap("BtnBuyItem");
-        RunFrames(2 * kSettleFrames);
-        UiInput::TapAt({100, 400});
-        RunFrames(kSettleFrames);
+        Buy("Baby Reef");
         EXPECT_EQ(Owned().GetItemQuantity("Baby Reef"), 1);
         EXPECT_TRUE(Owned().IsEnabled("Baby Reef"));
-        Owned().AddItemToInventory("Shark Signal Upgrade1", 1, false);
-        for (const char* squad : {"Squad Reef", "Squad Tiger"})
-            Owned().AddItemToInventory(squad, 1, true, SharkType::reef);
+        SharkStats::OfRoot()->SetCurrency(500, ECurrencyType::Gems);
+        Tap("TabMisc");
+        Buy("Shark Signal Upgrade1");
+        EXPECT_EQ(Owned().GetItemQuantity("Shark Signal Upgrade1"), 1);
+        Tap("TabBabies");
+        for (const char* squad : {"Squad Reef", "Squad Tiger"}) Buy(squad);
+        game.Screenshot("babies-squad");
         EXPECT_EQ(Owned().GetNumSecondaryBabiesEquipped(SharkType::reef), 2);
         Rozu::SaveGame();
         RunFrames(kSettleFrames);
