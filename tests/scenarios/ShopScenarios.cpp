@@ -11,6 +11,8 @@
 #include "frontend/sharks/Menu_Shark.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
+#include "sharks/equipment/CloakingDevice.h"
+#include "sharks/equipment/ProjectileLauncherHat.h"
 #include "shop/catalog/ShopManager.h"
 #include "shop/currency/CurrencyManager.h"
 #include "shop/inventory/InventoryManager.h"
@@ -375,5 +377,53 @@ TEST(ShopScenario, TheCurrencyBarWorksAgainAfterABanner) {
     Tap("BtnAddCoins");
     EXPECT_TRUE(PopupManager::Instance()->GetCurrentPopup<Popup_Message>());
 }
+
+}  // namespace
+
+namespace {
+
+/// A gadget, the tab of its slot, and how the shark of a run shows that it wears it.
+struct Gadget {
+    const char* item;
+    const char* tab;
+    bool (*worn)(const Tarvo::Player& shark);
+};
+
+const Gadget kGadgets[] = {
+    {"Jet Pack", "TabBody", [](const Tarvo::Player& shark) { return shark.hasJetPack(); }},
+    {"Cloaking Device", "TabBelly",
+     [](const Tarvo::Player& shark) { return static_cast<bool>(shark.GetComponentInChildren<CloakingDevice>()); }},
+    {"Donut Float", "TabBody", [](const Tarvo::Player& shark) { return static_cast<bool>(shark.m_donutFloat); }},
+    {"Spike Mail", "TabBody", [](const Tarvo::Player& shark) { return static_cast<bool>(shark.m_spikeMail); }},
+    {"Launcher Hat", "TabHat",
+     [](const Tarvo::Player& shark) {
+         return static_cast<bool>(shark.GetComponentInChildren<ProjectileLauncherHat>());
+     }},
+    {"Vortex250", "TabNeck", [](const Tarvo::Player& shark) { return shark.hasVortex(); }},
+};
+
+class GadgetScenario : public testing::TestWithParam<Gadget> {};
+
+TEST_P(GadgetScenario, AGadgetBoughtInItsSlotsTabIsWornInTheRun) {
+    Game game;
+    GoToMenuWith(game, 20000);
+    SharkStats::OfRoot()->SetCurrency(1000, ECurrencyType::Gems);
+    Tap("BtnEquip");
+    Tap(GetParam().tab);
+    Tap(OnCard(GetParam().item, "BtnBuy"));
+    Tap("BtnBuyItem");
+    DismissReward();
+    EXPECT_TRUE(Owned().HasBoughtItem(GetParam().item));
+    Tap("BtnCloseEquip");
+    game.StartRun();
+    RunFrames(kSettleFrames);
+    EXPECT_TRUE(GetParam().worn(*GameLogic::player()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Worn, GadgetScenario, testing::ValuesIn(kGadgets), [](const auto& info) {
+    std::string name = info.param.item;
+    std::erase(name, ' ');
+    return name;
+});
 
 }  // namespace
