@@ -21,19 +21,19 @@ constexpr int kGroupSize = 3;
 
 /// A number as decimal digits, 0.digits times ten to the power of `point`. Rounding these, not the binary value, is
 /// what makes 2.675 show as 2.68.
-struct Decimal {
+struct DigitRun {
     std::string digits;  // no zero at either end, so empty for zero
     int point = 0;
     bool isNegative = false;
 
-    Decimal(std::string allDigits, int point, bool isNegative)
+    DigitRun(std::string allDigits, int point, bool isNegative)
         : digits(std::move(allDigits)), point(point), isNegative(isNegative) {
         Tidy();
     }
 
     /// With no count, as many digits as it takes to read the number back.
     template <class Real>
-    static Decimal FromReal(Real value, std::optional<int> count) {
+    static DigitRun FromReal(Real value, std::optional<int> count) {
         char buffer[128];
         char* end =
             count ? std::to_chars(buffer, std::end(buffer), std::abs(value), std::chars_format::scientific, *count - 1)
@@ -104,7 +104,7 @@ std::string Grouped(std::string whole, char mark) {
     return whole;
 }
 
-std::string WriteFixed(Decimal number, int decimals, bool grouped, const Culture& culture,
+std::string WriteFixed(DigitRun number, int decimals, bool grouped, const Culture& culture,
                        std::string_view prefix = {}) {
     number.KeepDigits(number.point + decimals);
     std::string text = number.Sign().append(prefix);
@@ -112,7 +112,8 @@ std::string WriteFixed(Decimal number, int decimals, bool grouped, const Culture
     return decimals > 0 ? text + culture.decimalMark + number.Fraction(decimals) : text;
 }
 
-std::string WriteScientific(Decimal number, int decimals, int exponentDigits, Standard format, const Culture& culture) {
+std::string WriteScientific(DigitRun number, int decimals, int exponentDigits, Standard format,
+                            const Culture& culture) {
     number.KeepDigits(decimals + 1);
     int exponent = number.digits.empty() ? 0 : number.point - 1;
     number.Shift(-exponent);
@@ -120,7 +121,7 @@ std::string WriteScientific(Decimal number, int decimals, int exponentDigits, St
            fmt::format("{}{:+0{}}", format.isLowerCase ? 'e' : 'E', exponent, exponentDigits + 1);
 }
 
-std::string WriteGeneral(Decimal number, int plainDigits, Standard format, const Culture& culture) {
+std::string WriteGeneral(DigitRun number, int plainDigits, Standard format, const Culture& culture) {
     auto count = static_cast<int>(number.digits.size());
     if (number.point > plainDigits || number.point - 1 < kSmallestPlainExponent) {
         return WriteScientific(number, count - 1, 2, format, culture);
@@ -154,14 +155,14 @@ public:
     }
 
     /// Scales and rounds the number as this picture shows it.
-    Decimal Fit(Decimal number) const {
+    DigitRun Fit(DigitRun number) const {
         number.Shift(m_shift - kGroupSize * m_trailingCommas);
         number.KeepDigits(number.point + static_cast<int>(m_fraction.size()));
         return number;
     }
 
     /// Takes a fitted number, and writes no sign.
-    std::string Write(const Decimal& number, const Culture& culture) const {
+    std::string Write(const DigitRun& number, const Culture& culture) const {
         bool hasDigits = m_hasPoint || !m_whole.empty();
         if (!hasDigits) return m_suffix;
         return WriteWhole(number.Whole(m_minWhole), culture) + WriteFraction(number, culture) + m_suffix;
@@ -191,7 +192,7 @@ private:
         return places > 0 ? text + m_beforePoint : text;
     }
 
-    std::string WriteFraction(const Decimal& number, const Culture& culture) const {
+    std::string WriteFraction(const DigitRun& number, const Culture& culture) const {
         std::string digits = number.Fraction(static_cast<int>(m_fraction.size()));
         digits.resize(std::max(digits.find_last_not_of('0') + 1, m_minFraction));
         std::string text(digits.empty() ? 0 : 1, culture.decimalMark);
@@ -213,17 +214,17 @@ private:
 };
 
 /// A picture may have up to three sections, "positive;negative;zero". A negative section brings its own sign.
-std::string WritePicture(const Decimal& number, std::string_view format, const Culture& culture) {
+std::string WritePicture(const DigitRun& number, std::string_view format, const Culture& culture) {
     std::vector<std::string> sections = Text::Split(format, ';');
     sections.resize(3);
     bool usesNegativeSection = number.isNegative && !sections[1].empty();
     Picture picture(sections[usesNegativeSection ? 1 : 0]);
-    Decimal fitted = picture.Fit(number);
+    DigitRun fitted = picture.Fit(number);
     if (fitted.digits.empty()) return Picture(sections[sections[2].empty() ? 0 : 2]).Write(fitted, culture);
     return (usesNegativeSection ? "" : fitted.Sign()) + picture.Write(fitted, culture);
 }
 
-std::string WriteDecimal(Decimal number, int typeDigits, std::string_view format, const Culture& culture) {
+std::string WriteDecimal(DigitRun number, int typeDigits, std::string_view format, const Culture& culture) {
     Standard standard(format);
     int decimals = standard.precision.value_or(kDefaultDecimals);
     switch (standard.letter) {
@@ -252,7 +253,7 @@ std::string WriteReal(Real value, int typeDigits, std::string_view format, const
     std::optional<int> count = typeDigits;
     if (standard.letter == 'R') count.reset();
     if (standard.letter == 'G' && standard.precision > typeDigits) count = standard.precision;
-    return WriteDecimal(Decimal::FromReal(value, count), typeDigits, format, culture);
+    return WriteDecimal(DigitRun::FromReal(value, count), typeDigits, format, culture);
 }
 
 }  // namespace
@@ -268,7 +269,7 @@ std::string FormatArgument::WriteInteger(uint64_t bits, bool isSigned, int bytes
         return standard.isLowerCase ? Text::ToLower(hex) : hex;
     }
     std::string digits = std::to_string(isNegative ? 0 - bits : bits);
-    Decimal number(digits, static_cast<int>(digits.size()), isNegative);
+    DigitRun number(digits, static_cast<int>(digits.size()), isNegative);
     if (standard.letter == 'D') return number.Sign() + number.Whole(width);
     return WriteDecimal(number, kIntegerDigits, format, culture);
 }

@@ -8,7 +8,7 @@ namespace QRV {
 
 namespace {
 
-std::string Text(std::string_view key) { return Localization::instance()->Get(key); }
+std::string LocalText(std::string_view key) { return Localization::instance()->Get(key); }
 
 }  // namespace
 
@@ -20,8 +20,8 @@ LocalStoreProduct::Record LocalStoreProduct::Finalise(const Transaction& transac
 std::optional<PurchaseData> LocalStoreProduct::generatePurchaseData() const {
     return PurchaseData{.productID = productIdentifier,
                         .productPrice = usdPriceEstimation,
-                        .productName = Text(brisak.propName),
-                        .productDesc = Text(brisak.propDes),
+                        .productName = LocalText(brisak.propName),
+                        .productDesc = LocalText(brisak.propDes),
                         .productCode = brisak.propID};
 }
 
@@ -39,8 +39,8 @@ std::string LocalStoreProduct::Discount() const {
     return discount.empty() ? "" : Localization::instance()->Get("X_DISCOUNT", discount);
 }
 
-std::string LocalStoreProduct::PackName() const { return Text(packName); }
+std::string LocalStoreProduct::PackName() const { return LocalText(packName); }
 
-std::string LocalStoreProduct::Description() const { return Text(description); }
+std::string LocalStoreProduct::Description() const { return LocalText(description); }
 
 }  // namespace QRV
