@@ -17,7 +17,7 @@ struct Dispatched {
     Params params;
 };
 
-std::vector<std::string> KeysOf(const Params& params) {
+std::vector<std::string> ParamKeys(const Params& params) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : params) keys.push_back(key);
     return keys;
@@ -67,7 +67,7 @@ TEST_F(Telemetry, TheStartParametersDescribeThePlayerAndTheDevice) {
     EXPECT_EQ(start["processor_count"], 8);
     EXPECT_EQ(start["screen"].AsString().find('x') != std::string::npos, true);
     EXPECT_FALSE(start["appsflyer_id"].AsString().empty());
-    EXPECT_EQ(KeysOf(start).front(), "subVersion");
+    EXPECT_EQ(ParamKeys(start).front(), "subVersion");
 
     Preferences::SetString("cached_MaxSharkProgression", "7");
     TarvoAnalyticsOvrix::SetSocialPlatformPlayerID("server-42");
@@ -108,7 +108,7 @@ TEST_F(Telemetry, SinkEventsNameWhatWasBoughtAndHowItWasPaid) {
                                     {"CoinsBalance", 300},
                                     {"PercentageDiscounted", 20},
                                     {"DiscountEventId", "sale"}}));
-    EXPECT_EQ(KeysOf(shark.params).back(), "DiscountEventId");
+    EXPECT_EQ(ParamKeys(shark.params).back(), "DiscountEventId");
 
     struct Case {
         std::function<void()> report;
@@ -151,8 +151,8 @@ TEST_F(Telemetry, SourceEventsCarryTheBalances) {
     sharks->PremiumCurrency = 6;
     provider->ReportCurrencyCollected("Coins", 40, 140, "GameRun");
     EXPECT_EQ(Last().name, "Economies.Currencies.Source");
-    EXPECT_EQ(KeysOf(Last().params), (std::vector<std::string>{"Source", "Currency", "Amount", "CurrencyBalance",
-                                                               "GemsBalance", "CoinsBalance"}));
+    EXPECT_EQ(ParamKeys(Last().params), (std::vector<std::string>{"Source", "Currency", "Amount", "CurrencyBalance",
+                                                                  "GemsBalance", "CoinsBalance"}));
     EXPECT_EQ(Last().params["CurrencyBalance"], 140);
 
     // These two report the balances that they are given.

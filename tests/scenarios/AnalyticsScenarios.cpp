@@ -1,5 +1,6 @@
 #include "analytics/facade/AnalyticsContext.h"
 #include "app/catalog/SharkStats.h"
+#include "engine/core/Json.h"
 #include "engine/platform/Preferences.h"
 #include "regional/identity/BrisakLogin.h"
 #include "run/state/GameLogic.h"
@@ -20,13 +21,21 @@ std::vector<std::string> AttributionNames() {
 
 }  // namespace
 
-TEST(AnalyticsScenario, ANewPlayersRunReachesTheCollectorsOnThisMachine) {
+TEST(AnalyticsScenario, ANewPlayersRunAndUpgradeReachTheCollectorsOnThisMachine) {
     Game game;
     game.GoToMainMenu();
     game.StartRun();
-    GameLogic::m_sessionStandardCurrency = 40;  // as if the shark had eaten them
+    GameLogic::m_sessionStandardCurrency = 140;  // as if the shark had eaten them
     game.EndRun();
     game.LeaveResults();
+    game.AnswerPopups();
+    const int before = SharkStats::OfRoot()->Currency;
+    for (const char* button : {"BtnUpgrade", "Bite/BtnPay"}) {
+        game.Tap(button);
+        RunSeconds(0.5);
+    }
+    const int price = before - SharkStats::OfRoot()->Currency;
+    ASSERT_GT(price, 0);
     RunFrames(30);
 
     // The game counts the runs that unlock the main menu as played; the third sends its milestone.
@@ -35,7 +44,7 @@ TEST(AnalyticsScenario, ANewPlayersRunReachesTheCollectorsOnThisMachine) {
     EXPECT_EQ(AttributionNames(), expected);
     EXPECT_EQ(Servers::AttributionRecords().at(0)["customerUserId"], TarvoAnalytics::m_UserGUID.value_or(""));
 
-    std::vector<Value> runCoins;
+    std::vector<Value> runCoins, upgrades;
     for (const Servers::KeptEvent& event : Servers::UserEvents()) {
         EXPECT_TRUE(event.accepted) << event.document;
         const Value params = event.document["event_params"];
@@ -43,17 +52,29 @@ TEST(AnalyticsScenario, ANewPlayersRunReachesTheCollectorsOnThisMachine) {
         EXPECT_EQ(params["header_profileid"], BrisakLogin::openidStr);
         EXPECT_EQ(params["custom_channel"], " other");
         if (params["custom_source"] == "GameRun") runCoins.push_back(params);
+        if (params["custom_sink"] == "Attribute") upgrades.push_back(params);
     }
+    ASSERT_EQ(upgrades.size(), 1u);
+    EXPECT_EQ(upgrades[0]["custom_amount"], price);
+    EXPECT_EQ(upgrades[0]["custom_coinsbalance"], SharkStats::OfRoot()->Currency);
     ASSERT_FALSE(runCoins.empty());
     EXPECT_EQ(runCoins.back()["custom_currency"], "Coins");
-    EXPECT_EQ(runCoins.back()["custom_amount"], 40);
-    EXPECT_EQ(runCoins.back()["custom_currencybalance"], SharkStats::OfRoot()->Currency);
+    EXPECT_EQ(runCoins.back()["custom_amount"], 140);
+    EXPECT_EQ(runCoins.back()["custom_currencybalance"], before);
 
     int runStarts = 0;
+    std::vector<Value> spends;
     for (const Value& entry : Servers::OperatorLog()) {
         runStarts += entry["method"] == "UMStart" && entry["arguments"][0] == "shark1";
+        if (entry["method"] == "sendGameInfoLog" && entry["arguments"][0] == "91")
+            spends.push_back(Json::Parse(entry["arguments"][2].AsString()));
     }
     EXPECT_EQ(runStarts, 1);
+    ASSERT_EQ(spends.size(), 1u);
+    EXPECT_EQ(spends[0]["updateType"], "0");
+    EXPECT_EQ(spends[0]["itemId"], "Coins");
+    EXPECT_EQ(spends[0]["itemCount"], price);
+    EXPECT_EQ(spends[0]["remains"], SharkStats::OfRoot()->Currency);
 }
 
 TEST(AnalyticsScenario, APlayerWhoRefusedATickIsNotTrackedButStillCounted) {

@@ -30,7 +30,7 @@ struct Sdk {
     bool started = false;
 };
 
-void Post(const Sdk& sdk, ValueMap record) {
+void Report(const Sdk& sdk, ValueMap record) {
     if (kService.Text().empty()) return;
     record["customerUserId"] = sdk.customerUserId;
     record["appId"] = sdk.appId;
@@ -63,7 +63,7 @@ void InstallAttribution(const std::string& deviceId) {
         .Define("startSDK",
                 [sdk](const JavaArguments&) -> JavaValue {
                     sdk->started = true;
-                    Post(*sdk, {{"kind", "start"}});
+                    Report(*sdk, {{"kind", "start"}});
                     return {};
                 })
         .Define("setCurrencyCode",
@@ -73,9 +73,9 @@ void InstallAttribution(const std::string& deviceId) {
                 })
         .Define("logEvent", [sdk](const JavaArguments& arguments) -> JavaValue {
             if (!sdk->started) return {};
-            Post(*sdk, {{"kind", "event"},
-                        {"name", arguments.at(0).ToString()},
-                        {"params", Json::TryParse(arguments.at(1).ToString()).value_or(Value::NewMap())}});
+            Report(*sdk, {{"kind", "event"},
+                          {"name", arguments.at(0).ToString()},
+                          {"params", Json::TryParse(arguments.at(1).ToString()).value_or(Value::NewMap())}});
             return {};
         });
 }

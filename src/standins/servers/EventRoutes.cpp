@@ -19,7 +19,7 @@ using namespace engine;
 const Setting kProductCode{"servers.eventsProductCode", "73019428561047382915604738291560"};
 const Setting kSalt{"servers.eventsSalt", "k3vQm9Tz7LpW2xRb8NcY4hFs6DgJ1a"};
 
-constexpr int kBadRequest = 400;
+constexpr int kRefused = 400;
 constexpr const char* kAccepted = R"({"code":200,"msg":"success"})";
 
 /// A member's value as the service signs it.
@@ -62,7 +62,7 @@ Reply KeepEvent(Database& database, const Request& request) {
     database.Run("INSERT INTO user_events (document, verdict) VALUES (?, ?)",
                  {request.body, fault.empty() ? "accepted" : "refused: " + fault});
     if (fault.empty()) return {.body = kAccepted};
-    return {.status = kBadRequest, .body = Json::Write(ValueMap{{"code", kBadRequest}, {"msg", fault}})};
+    return {.status = kRefused, .body = Json::Write(ValueMap{{"code", kRefused}, {"msg", fault}})};
 }
 
 }  // namespace
