@@ -3,8 +3,10 @@
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkRecord.h"
 #include "app/catalog/SharkStats.h"
+#include "app/localization/Localization.h"
 #include "engine/input/InjectInput.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Label.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "run/eating/Edible.h"
 #include "run/spawning/SpawnedObject.h"
@@ -168,7 +170,17 @@ TEST_F(Abysshark, InTheAbyssItRecruitsASquadOfThreeAnglers) {
         SpawnerManager::Spawn(Resources::Load<GameObject>("Prefabs/Creatures/PF_Angler"), nullptr,
                               Shark().position() + Vector3(-8.0f - 2 * i, 6, 0), kIdentity);
     }
-    EXPECT_TRUE(RunUntil([&] { return squad->Babies().size() == 3; }, 2));
+    const std::string called = Localization::instance()->Get("IG_TEXTPULSE_ABYSSAURUS_SQUAD");
+    bool calledOut = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            calledOut = calledOut || std::ranges::any_of(FindComponents<Label>(), [&](const Handle<Label>& label) {
+                            return label->GetText() == called;
+                        });
+            return squad->Babies().size() == 3;
+        },
+        2));
+    EXPECT_TRUE(calledOut) << "the recruits are called to the squad";
     RunSeconds(1);
     EXPECT_EQ(squad->Babies().size(), 3u);
 }
