@@ -20,4 +20,9 @@ public:
         return false;
     }
     void ApplyRemoteConfig(RemoteConfigManager& /*provider*/) { PENDING(); }
+    /// The time until the event starts or ends, with its words; empty while none is coming or running.
+    std::string GetLocalised_CountdownTime_Or_EndTime() const {
+        PENDING();
+        return {};
+    }
 };
