@@ -1,5 +1,6 @@
 #include <httplib.h>
 
+#include "analytics/consent/AgeGateManager.h"
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Paths.h"
@@ -50,4 +51,25 @@ TEST(CloudSaveServer, RefusesDamagedAndOversizedOrders) {
     EXPECT_EQ(PostOrder(R"({"OrderType":0,"Token":"id"})", "other")->body, R"({"recode":400})");
     EXPECT_EQ(PostOrder(R"({"OrderType":2})", R"({"OrderType":2})")->status, 400);
     EXPECT_EQ(PostOrder(std::string(9 << 20, ' '), "")->status, 413);
+}
+
+TEST(LegalSite, ServesThePackagedTextsAndAnIndexOfThem) {
+    standins::StartServers();
+    const std::string site = AgeGateManager::URL_LEGAL_DOCS();
+    ASSERT_TRUE(site.starts_with("http://127.0.0.1:"));
+    httplib::Client client(site);
+    const auto index = client.Get("/");
+    ASSERT_TRUE(index);
+    EXPECT_EQ(index->status, 200);
+    for (const char* page : {"/eula", "/termsofuse", "/privacypolicy", "/cookies"}) {
+        SCOPED_TRACE(page);
+        EXPECT_NE(index->body.find(std::string("href=\"") + page + "\""), std::string::npos);
+        const auto answer = client.Get(page);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 200);
+        EXPECT_NE(answer->body.find("<h1>"), std::string::npos);
+    }
+    EXPECT_NE(client.Get(AgeGateManager::URL_EULA().substr(site.size()))->body.find("<h1>最终用户许可协议</h1>"),
+              std::string::npos);
+    EXPECT_EQ(client.Get("/nothing")->status, 404);
 }

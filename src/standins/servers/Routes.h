@@ -30,6 +30,8 @@ std::vector<Route> IdentityRoutes(Database& database);
 std::vector<Route> AttributionRoutes(Database& database);
 /// The operator's log service, which keeps each log entry and tracking call that the operator's SDK hands on.
 std::vector<Route> OperatorLogRoutes(Database& database);
+/// The legal site: its index, the licence, the terms of use, the privacy policy and the cookie policy.
+std::vector<Route> LegalRoutes();
 /// The web pages that the main menu links to.
 std::vector<Route> PageRoutes();
 

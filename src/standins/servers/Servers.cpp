@@ -30,6 +30,7 @@ struct RegionalServers {
     Service events{"events", EventRoutes(database)};
     Service attribution{"attribution", AttributionRoutes(database)};
     Service operatorLog{"operatorLog", OperatorLogRoutes(database)};
+    Service legal{"legal", LegalRoutes()};
 };
 
 RegionalServers* running = nullptr;  // not a static object, whose threads would be joined after main
@@ -66,6 +67,7 @@ void StartServers() {
     Setting::SetDefault("regionalEvents.url", running->events.Url());
     Setting::SetDefault("attribution.serviceUrl", running->attribution.Url());
     Setting::SetDefault("operator.logUrl", running->operatorLog.Url());
+    Setting::SetDefault("legal.url", WithoutSlash(running->legal.Url()));
 }
 
 std::vector<Servers::KeptEvent> Servers::UserEvents() {
