@@ -25,6 +25,8 @@ ENUM(EUpsellAction, None, PopupShown, PurchaseStart, PurchaseCompleted);
 ENUM(EOfferOrigin, AppBootInterstitial, EndGameInterstitial, IAPShopInterstitial, MainMenuIcon, IAPShopIcon);
 ENUM(EOfferAction, View, Click, Purchased, Closed, Error, Scroll, Click_InfoPopUp);
 ENUM(ViewedItemPopupAction, Open, Purchased, Closed, ClickForMoreCurrency);
+ENUM(EIAPOrigin, IAP_ShopPopup, IAP_TopUpPopup, PromoOfferPopup, ShopItemsPanel, EndGameInterstitial, BuyBattlePass,
+     DEBUG, QRV);
 ENUM(EIAPTaskOrigin, app_started, open_store, open_topUp, make_purchase);
 ENUM(ETopUpAction, ConfirmPopup_viewed = 10, ConfirmPopup_closed = 20, TopUpPopup_viewed, TopUpPopup_closed = 30,
      TopUpPopup_purchased, StorePopup_viewed, StorePopup_closed = 40, StorePopup_purchased);

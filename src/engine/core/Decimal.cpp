@@ -131,6 +131,32 @@ Decimal operator*(const Decimal& a, const Decimal& b) {
     return Decimal::FromParts(a.m_mantissa * b.m_mantissa, a.m_scale + b.m_scale);
 }
 
+Decimal operator/(const Decimal& a, const Decimal& b) {
+    if (b.m_mantissa == 0) throw ArgumentError("a decimal divided by zero");
+    const Wide divisor = Magnitude(b.m_mantissa);
+    Wide quotient = Magnitude(a.m_mantissa) / divisor;
+    Wide remainder = Magnitude(a.m_mantissa) % divisor;
+    int scale = a.m_scale - b.m_scale;
+    // Both mantissas are below 10^28, so ten times a remainder still fits.
+    while (remainder != 0 && scale < Decimal::kMaxScale && quotient <= kMaxMantissa / 10) {
+        quotient = quotient * 10 + remainder * 10 / divisor;
+        remainder = remainder * 10 % divisor;
+        ++scale;
+    }
+    if (remainder != 0 && (2 * remainder > divisor || (2 * remainder == divisor && quotient % 2 == 1))) ++quotient;
+    for (; scale < 0; ++scale) {
+        if (quotient > kMaxMantissa / 10) throw OverflowError("a decimal quotient beyond 28 digits");
+        quotient *= 10;
+    }
+    for (; scale > 0 && quotient % 10 == 0; --scale) quotient /= 10;
+    if (quotient > kMaxMantissa) {  // rounding carried into a 29th digit
+        quotient = (quotient + 5) / 10;
+        --scale;
+    }
+    const bool negative = (a.m_mantissa < 0) != (b.m_mantissa < 0);
+    return Decimal::FromParts(negative ? -quotient : quotient, scale);
+}
+
 int Decimal::Compare(const Decimal& a, const Decimal& b) {
     const auto aligned = Aligned(a.m_mantissa, a.m_scale, b.m_mantissa, b.m_scale);
     if (!aligned) {

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+struct Culture;
+enum class NumberStyle;
+
 /// An exact base-10 number for money: a whole mantissa and a count of decimal places, so 6.00 stays 6.00 and 0.1 + 0.2
 /// is 0.3. It keeps up to 28 places and 28 digits; a result beyond that throws `OverflowError`.
 class Decimal {
@@ -20,6 +23,9 @@ public:
 
     /// Reads "-12", "30", "6.00", "+0.5" or ".5"; no exponent, no separators. Nothing for anything else.
     static std::optional<Decimal> Parse(std::string_view text);
+    /// A number's text in a culture, as TryParseDouble reads it (Format.h), kept exact; nothing when it is no number or
+    /// needs more than 28 digits.
+    static std::optional<Decimal> Parse(std::string_view text, NumberStyle style, const Culture& culture);
     /// Whatever `Parse` reads; `FormatError` for anything else.
     static Decimal FromText(std::string_view text);
 
@@ -35,6 +41,9 @@ public:
     friend Decimal operator+(const Decimal& a, const Decimal& b);
     friend Decimal operator-(const Decimal& a, const Decimal& b) { return a + -b; }
     friend Decimal operator*(const Decimal& a, const Decimal& b);
+    /// Exact when 28 digits hold the quotient, else rounded to the nearest, halves to even, in its last digit; with
+    /// no more places than it needs. `ArgumentError` for a zero divisor.
+    friend Decimal operator/(const Decimal& a, const Decimal& b);
 
     /// By value: 6 equals 6.00.
     friend bool operator==(const Decimal& a, const Decimal& b) { return Compare(a, b) == 0; }

@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/core/Decimal.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
@@ -181,6 +182,23 @@ double ParseDouble(std::string_view text, NumberStyle style, const Culture& cult
 
 std::optional<double> TryParseDouble(std::string_view text, NumberStyle style, const Culture& culture) {
     return TryParse<double>(text, style, culture);
+}
+
+std::optional<Decimal> Decimal::Parse(std::string_view text, NumberStyle style, const Culture& culture) {
+    if (style == NumberStyle::Hex) return std::nullopt;
+    NumberScanner number(Text::Trim(text), style, culture);
+    if (!number.Scan()) return std::nullopt;
+    std::string digits = number.digits;
+    if (number.exponent > Decimal::kMaxScale || -number.exponent > Decimal::kMaxScale) return std::nullopt;
+    if (number.exponent > 0) digits.append(number.exponent, '0');
+    const size_t places = static_cast<size_t>(-std::min<int64_t>(number.exponent, 0));
+    // Leading zeros count as no digits, but one stays before the decimal mark.
+    const size_t whole = digits.size() - places;
+    const size_t zeros = std::min(digits.find_first_not_of('0'), whole == 0 ? 0 : whole - 1);
+    std::string plain = digits.substr(0, whole).substr(zeros);
+    if (plain.empty()) plain = "0";
+    if (places > 0) plain += "." + digits.substr(whole);
+    return Parse((number.isNegative ? "-" : "") + plain);
 }
 
 bool ParseBool(std::string_view text) {

@@ -5,6 +5,10 @@
 
 class NewsOffer;
 
+namespace Tarvo::IAP {
+class ILocalStoreProduct;
+}
+
 namespace TarvoAnalytics {
 enum class EOfferOrigin : int;
 }
@@ -24,6 +28,12 @@ public:
     std::vector<std::string> GetItemsRequiredToObtainThisOne(std::string_view /*itemName*/) const {
         PENDING();
         return {};
+    }
+
+    /// The product, or the offer that wraps it when a promo offer for it was bought and not yet delivered.
+    Ref<Tarvo::IAP::ILocalStoreProduct> CheckIfOfferProduct(const Ref<Tarvo::IAP::ILocalStoreProduct>& product) const {
+        PENDING();
+        return product;
     }
 
     std::vector<std::string> offersAlreadyPurchased;

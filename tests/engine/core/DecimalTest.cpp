@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Culture.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Format.h"
 
 using engine::Decimal;
 
@@ -45,4 +47,36 @@ TEST(Decimal, ComparesByValueWhateverItsPlaces) {
     EXPECT_GT(-tiny, -huge);
     EXPECT_THROW(huge + tiny, engine::OverflowError);
     EXPECT_THROW(huge * huge, engine::OverflowError);
+}
+
+TEST(Decimal, DividesExactlyWhereItCanAndRoundsHalvesToEvenWhereItCannot) {
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* quotient;
+    };
+    for (const auto& [a, b, quotient] : {Case{"500", "1", "500"},
+                                         {"600", "6.00", "100"},
+                                         {"6.00", "2", "3"},
+                                         {"1", "8", "0.125"},
+                                         {"-30", "4", "-7.5"},
+                                         {"648000000", "1000000", "648"},
+                                         {"6990000", "1000000", "6.99"},
+                                         {"2", "3", "0.6666666666666666666666666667"},
+                                         {"1", "3", "0.3333333333333333333333333333"}}) {
+        SCOPED_TRACE(std::string(a) + " / " + b);
+        EXPECT_EQ((Decimal::FromText(a) / Decimal::FromText(b)).ToString(), quotient);
+    }
+    EXPECT_THROW(Decimal(1) / Decimal(0), engine::ArgumentError);
+}
+
+TEST(Decimal, ReadsANumbersTextInACultureExactly) {
+    using engine::Culture;
+    using engine::NumberStyle;
+    EXPECT_EQ(Decimal::Parse("¥1,298.50", NumberStyle::Any, Culture::Chinese())->ToString(), "1298.50");
+    EXPECT_EQ(Decimal::Parse(" (0.10) ", NumberStyle::Any, Culture::Chinese())->ToString(), "-0.10");
+    EXPECT_EQ(Decimal::Parse("007.50", NumberStyle::Float, Culture::Invariant())->ToString(), "7.50");
+    EXPECT_EQ(Decimal::Parse("1.5e2", NumberStyle::Float, Culture::Invariant())->ToString(), "150");
+    EXPECT_FALSE(Decimal::Parse("¥6", NumberStyle::Float, Culture::Chinese()));
+    EXPECT_FALSE(Decimal::Parse("", NumberStyle::Any, Culture::Invariant()));
 }
