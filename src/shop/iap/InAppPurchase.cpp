@@ -9,6 +9,7 @@
 #include "foundation/build/BuildPlatform.h"
 #include "foundation/logging/Debug.h"
 #include "foundation/logging/ZQ.h"
+#include "regional/identity/QRVIAPProvider_Android.h"
 #include "regional/store/SettingConfigManager.h"
 #include "services/platform/CountryLocator.h"
 #include "shop/buying/BuyingProgress.h"
@@ -193,7 +194,7 @@ bool InAppPurchase::isNeverPurchased() const { return mTransactionHistory->Trans
 void InAppPurchase::SetUserID(std::string_view userId) { mProvider->SetUserID(userId); }
 
 void InAppPurchase::userCancelled() {
-    PENDING();  // the operator's provider answers the payment in flight as cancelled
+    if (const auto android = mProvider.As<QRV::QRVIAPProvider_Android>()) android->userCancelled();
 }
 
 Value InAppPurchase::Save() const {
