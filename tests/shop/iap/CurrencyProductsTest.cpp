@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
 #include "engine/core/Value.h"
 #include "regional/identity/OperatorRecords.h"
 #include "regional/shell/QRVTool.h"
+#include "shop/iap/Content_IAP.h"
 #include "shop/iap/CurrencyLocalStoreProduct.h"
 #include "shop/iap/IAPTransaction.h"
+#include "shop/iap/InAppPurchase.h"
 #include "shop/iap/ReconcilableIAP.h"
 #include "shop/iap/RemoteStoreProductInfo.h"
 #include "support/Game.h"
@@ -109,4 +112,24 @@ TEST(CurrencyPacks, DescribeThemselvesForTheStoreAndTheLog) {
     EXPECT_EQ(coins->ToString(), "coins1200: 1200 COINS by ¥8.00 [CNY] (about $6) ProductID: coins_6");
     EXPECT_EQ(GemsOf("gems_0", 500)->AmountPerPrice(), Decimal(500));
     EXPECT_EQ(GemsOf("gems_0", 500)->AnalyticsType(), "Premium");
+}
+
+TEST(Content_IAP, ListsTheRegionalPacksAndTheirIdsAndSellsNoSharkOrDiscoveryPack) {
+    Game game;
+    game.GoToMainMenu();
+    const Content_IAP& content = *Rozu::_Instance->m_settingsIAP;
+    Tarvo::InAppPurchase::gemProductLis.push_back(GemsOf("gems_98", 980));
+    Tarvo::InAppPurchase::gemProductLis.push_back(GemsOf("gems_6", 60));
+    const auto gems = content.m_gemsIAP();
+    ASSERT_EQ(gems.size(), Tarvo::InAppPurchase::gemProductLis.size());
+    auto copy = content.m_gemsIAP();
+    copy.clear();
+    EXPECT_EQ(content.m_gemsIAP().size(), gems.size());
+    const std::vector<std::string> ids = content.m_gemsProducts();
+    ASSERT_EQ(ids.size(), gems.size());
+    for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(ids[i], gems[i]->ProductIdentifier());
+    EXPECT_EQ(content.m_coinsProducts().size(), content.m_coinsIAP().size());
+    EXPECT_TRUE(content.m_sharkOffersIAP().empty());
+    EXPECT_TRUE(content.m_discoveryPacksIAP().empty());
+    EXPECT_TRUE(content.m_adsFreeOfferIAP.empty());
 }
