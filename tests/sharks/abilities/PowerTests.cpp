@@ -9,11 +9,13 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
+#include "liveops/gameevents/GameEventsManagersController.h"
 #include "run/abilities/AtomicBreathAbilityVevararaEvolved.h"
 #include "run/abilities/GhostSharkAbility.h"
 #include "run/abilities/LandingStunAbility.h"
 #include "run/abilities/ShockAbility.h"
 #include "run/abilities/SonicScreamAbility.h"
+#include "run/areas/AreaTransitionManager.h"
 #include "run/eating/Edible.h"
 #include "run/player/TimedStackingDamage.h"
 #include "sharks/abilities/HeadShield.h"
@@ -126,6 +128,19 @@ TEST(VevararaJumps, WithoutExitsItComesBackWhereItWasAndSaysSo) {
     const Vector3 start = Shark().position();
     // The run of any other shark drops the main sea's exits.
     ExpectError("Portals parent DevadAxitPortals could not be found");
+    const auto jumps = WornJumps();
+    for (int i = 0; i < 3; ++i) ExpectError("Portal at index 0 could not be found.");
+    jumps->OnActivateAbility();
+    ASSERT_TRUE(RunUntil([&] { return !jumps->IsAbilityActive(); }, 20));
+    EXPECT_LT(Distance(Shark().position(), start), 16) << "it swims out where it dived in";
+}
+
+// An event's sea has only its own exits, so the Titanic's list was never read; an empty one sends the shark back.
+TEST(VevararaJumps, InTheTitanicOfAnEventRunItComesBackWhereItWas) {
+    OpenWater sea;
+    GameEventsManagersController::Instance()->IsPlayingGameEvent = true;
+    AreaTransitionManager::Instance()->EnterArea(Area::Titanic);
+    const Vector3 start = Shark().position();
     const auto jumps = WornJumps();
     for (int i = 0; i < 3; ++i) ExpectError("Portal at index 0 could not be found.");
     jumps->OnActivateAbility();
