@@ -10,4 +10,6 @@ public:
         PENDING();
         return -1;
     }
+
+    static inline float m_timeSpentInPopup = 0;  // seconds, for the consent report
 };
