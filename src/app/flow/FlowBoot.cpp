@@ -199,7 +199,7 @@ Task<> FlowManager::LaunchFrontEnd_fromFirstLoadingTarvo(Action<> qrv) {
 
     profilier->Next("Rules and consent");
     GameProgress::Init();
-    Tarvo::AnalyticsConsentManager::Instance()->Init();
+    Tarvo::AnalyticsConsent::AnalyticsConsentManager::Instance()->Init();
     AgeGateManager::Instance()->InitializeAndStart();
     profilier->Next("Language");
     SetLanguageToSystemLanguage();
@@ -240,7 +240,7 @@ Task<> FlowManager::LaunchFrontEnd_fromFirstLoadingTarvo(Action<> qrv) {
     if (std::exchange(mSendMetric_consentFlow_afterGoogleCMP, false)) {
         ReportAgeGate(TarvoAnalytics::EAgeGateAction::answered);
     }
-    Tarvo::AnalyticsConsentManager::Instance()->Refresh();
+    Tarvo::AnalyticsConsent::AnalyticsConsentManager::Instance()->Refresh();
     Rozu::UserInactivityReset();
     StoreNextSessionCount();
     GameProgress::ReviewGameProgressAtLaunch();
