@@ -5,6 +5,7 @@
 #include "BenchGame.h"
 #include "Tool.h"
 #include "analytics/providers/TarvoAnalyticsOvrix.h"
+#include "analytics/telemetry/AnalyticsFPSHeatmapRunner.h"
 #include "regional/identity/IAPCNManager.h"
 
 namespace {
@@ -51,5 +52,8 @@ BENCH("analytics") {
     }
     bench.Report("20_upgrades_added_to_their_frames_median", Median(busy) - Median(quiet), "ms");
     bench.Report("20_upgrades_added_to_their_frames_max", *std::ranges::max_element(busy) - Median(quiet), "ms");
+    const auto monitor = GameObject::Create("frame rates")->AddComponent<AnalyticsFPSHeatmapRunner>();
+    tool::RunFrames(150);  // past its warm-up
+    bench.Report("frame_rate_sample_allocations", tool::AllocationsIn([&] { monitor->TakeSample(); }), "");
     bench.Report("one_upgrade_report", tool::SecondsPerCall([&] { ReportUpgrade(*telemetry, 1); }, 20, 5) * 1e3, "ms");
 }
