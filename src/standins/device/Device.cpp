@@ -4,6 +4,7 @@
 #include "standins/device/Notifications.h"
 #include "standins/device/PlayGames.h"
 #include "standins/device/Sharing.h"
+#include "standins/device/StoreSdk.h"
 #include "standins/device/SupportDesk.h"
 #include "standins/device/Toolkit.h"
 
@@ -147,6 +148,7 @@ void InstallDevice(DeviceKind kind, std::uint64_t seed) {
     InstallSupportDesk();
     InstallToolkit(deviceId);
     InstallAttribution(deviceId);
+    InstallStoreSdk();
 }
 
 }  // namespace standins
