@@ -25,7 +25,7 @@
 #include "services/consent/UserMessagingPlatformManager.h"
 #include "services/social/SocialPlatform.h"
 #include "shop/catalog/ShopManager.h"
-#include "shop/iap/IAPProvider_GooglePlay.h"
+#include "shop/providers/IAPProvider_GooglePlay.h"
 #include "shop/iap/InAppPurchase.h"
 #include "ui/framework/PopupManager.h"
 
@@ -154,7 +154,7 @@ Task<> FlowManager::AwaitForConsentAsync() {
 }
 
 Task<> FlowManager::CheckPendingPurchasesAsync() {
-    if (!IsAndroidButNotAmazon() || !Tarvo::IAPProvider_GooglePlay::HasPendingPurchases()) co_return;
+    if (!IsAndroidButNotAmazon() || !Tarvo::IAP::IAPProvider_GooglePlay::HasPendingPurchases()) co_return;
     if (MyUtils::internetReachability() == NetworkReachability::NotReachable) co_return;
 
     co_await AwaitAtMost(kProductInfoSeconds, &IsStoreInfoLoaded);

@@ -129,11 +129,11 @@ Reply Shaped(Reply reply, StoreSdkAnswer answer, int googleCode) {
 /// Answers from a thread of its own, as the Java side does. The request waits for that thread to hand its answer over,
 /// so the game hears it at the same frame in every run.
 void AnswerLater(const JavaObject& proxy, std::string listener, std::function<JavaArguments(Reply)> arguments,
-                 std::function<Reply(StoreSdkAnswer)> reply) {
+                 std::function<Reply(StoreSdkAnswer)> reply, bool isPurchase = false) {
     JavaArguments answer;
     {
         const std::lock_guard lock(g_mutex);
-        const auto [shape, googleCode] = TakeAnswer();
+        const auto [shape, googleCode] = isPurchase ? TakeAnswer() : std::pair{StoreSdkAnswer::Normal, 0};
         answer = arguments(Shaped(reply(shape), shape, googleCode));
     }
     std::thread([&] {
@@ -169,10 +169,13 @@ JavaObject MakeStore(const JavaObject& proxy) {
     });
     store.Define("NativePurchaseProduct", [proxy](const JavaArguments& arguments) -> JavaValue {
         const std::string sku = arguments.at(0).ToString();
-        AnswerLater(proxy, "OnProductPurchasedListener", Standard, [sku](StoreSdkAnswer answer) {
-            if (answer == StoreSdkAnswer::GoogleCode || answer == StoreSdkAnswer::AlreadyOwned) return Reply{};
-            return Reply{kOk, Buy(sku, answer == StoreSdkAnswer::Pending ? kPendingPayment : kPurchased)};
-        });
+        AnswerLater(
+            proxy, "OnProductPurchasedListener", Standard,
+            [sku](StoreSdkAnswer answer) {
+                if (answer == StoreSdkAnswer::GoogleCode || answer == StoreSdkAnswer::AlreadyOwned) return Reply{};
+                return Reply{kOk, Buy(sku, answer == StoreSdkAnswer::Pending ? kPendingPayment : kPurchased)};
+            },
+            /*isPurchase=*/true);
         return {};
     });
     const auto settle = [proxy](std::string listener, bool consume) {

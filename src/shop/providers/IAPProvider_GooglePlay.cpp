@@ -1,0 +1,230 @@
+#include "shop/providers/IAPProvider_GooglePlay.h"
+
+#include "analytics/facade/AnalyticsContext.h"
+#include "analytics/telemetry/OvrixManager.h"
+#include "engine/core/Format.h"
+#include "engine/core/Json.h"
+#include "engine/core/Text.h"
+#include "engine/platform/Preferences.h"
+#include "foundation/logging/LogEntries.h"
+#include "shop/iap/IAPResult.h"
+#include "shop/iap/IAPTransaction.h"
+#include "shop/iap/ILocalStoreProduct.h"
+#include "shop/iap/RemoteStoreProductInfo.h"
+
+namespace Tarvo::IAP {
+
+namespace {
+
+using namespace Morvane::Nerith::MonetisationCore;
+using Code = IAPResult::Code;
+
+constexpr std::string_view kPrefix = "new.";
+constexpr int kPurchased = 1;
+constexpr int kPending = 2;
+
+Ref<IAPResult> StateError(ResultState state) { return New<IAPResult>(std::string(EnumName(state))); }
+
+/// The "purchaseState" of the store's own JSON, or "?".
+std::string StateInJson(const std::string& json) {
+    const std::optional<Value> parsed = json.empty() ? std::nullopt : Json::TryParse(json);
+    if (!parsed || !parsed->IsMap() || !parsed->Contains("purchaseState")) return "?";
+    return std::to_string((*parsed)["purchaseState"].ToInt());
+}
+
+/// The failure report's details; the answer of a failure carries an empty transaction.
+std::string GoogleDetails(const Transaction& transaction, const std::string& productId) {
+    if (transaction.ProductId.empty() && transaction.TransactionId.empty()) return "transaction_is_null";
+    return Concat(transaction.Google.OrderId, ":", productId, ":", transaction.TransactionId, ":",
+                  transaction.Google.OriginalJson);
+}
+
+}  // namespace
+
+IAPProvider_GooglePlay::IAPProvider_GooglePlay()
+    : IAPProvider_GooglePlay(New<Facade>(SimulationMode::AlwaysSuccessOnEditor)) {}
+
+IAPProvider_GooglePlay::IAPProvider_GooglePlay(Ref<Facade> facade) : monetisation(std::move(facade)) {
+    monetisation->EnableDebug(false);
+}
+
+bool IAPProvider_GooglePlay::HasPendingPurchases() {
+    return !mSkusInPendingState.empty() || Preferences::GetInt(kPendingPurchasesKey, 0) != 0;
+}
+
+void IAPProvider_GooglePlay::ResetPendingPurchasesFlag() {
+    mSkusInPendingState.clear();
+    Preferences::SetInt(kPendingPurchasesKey, 0);
+}
+
+void IAPProvider_GooglePlay::UpdatePendingPurchasesFlag(std::string_view productId, bool pending) {
+    if (pending) {
+        mSkusInPendingState.emplace(productId);
+    } else if (const auto found = mSkusInPendingState.find(productId); found != mSkusInPendingState.end()) {
+        mSkusInPendingState.erase(found);
+    }
+    Preferences::SetInt(kPendingPurchasesKey, mSkusInPendingState.empty() ? 0 : 1);
+}
+
+Ref<IAPTransaction> IAPProvider_GooglePlay::ToTransaction(const StoreTransaction& transaction) {
+    const std::string id = !transaction.Google.OrderId.empty()
+                               ? transaction.Google.OrderId
+                               : Concat("SANDBOX_", transaction.ProductId, "_", transaction.PurchaseTime);
+    return New<IAPTransaction>(transaction.ProductId, id, transaction.TransactionId);
+}
+
+std::string IAPProvider_GooglePlay::SanitiseProductIdentifier(std::string_view productId) const {
+    if (productId.starts_with(kPrefix)) return Text::ToLower(productId);
+    return Text::ToLower(std::string(kPrefix) + std::string(productId));
+}
+
+void IAPProvider_GooglePlay::EnsureAvailable(Action<Ref<IAPResult>> callback) {
+    if (monetisation->IsStoreAvailable()) return callback(New<IAPResult>(Code::Success));
+    mCallbackOnInitialised = std::move(callback);
+    monetisation->OnInitialised += {this, &IAPProvider_GooglePlay::OnInitialised};
+    monetisation->Initialise();
+}
+
+void IAPProvider_GooglePlay::OnInitialised(InitialisationState state) {
+    monetisation->OnInitialised -= {this, &IAPProvider_GooglePlay::OnInitialised};
+    if (state != InitialisationState::Success)
+        return mCallbackOnInitialised(New<IAPResult>(Code::InitializationFailed, "InitializationFailed"));
+    const std::string profile = OvrixManager::OvrixProfileID();
+    monetisation->SetApplicationUsername(!profile.empty() ? "OvrixID:" + profile
+                                                          : "GUID:" + TarvoAnalytics::m_UserGUID.value_or(""));
+    mCallbackOnInitialised(New<IAPResult>(Code::Success));
+}
+
+void IAPProvider_GooglePlay::QueryInventory(Products products, Action<Ref<IAPResult>, PriceInfos> callback) {
+    mInventoryCallback = std::move(callback);
+    std::vector<std::string> ids;
+    for (const auto& product : products) ids.push_back(product->ProductIdentifier());
+    monetisation->OnInventoryReceived += {this, &IAPProvider_GooglePlay::OnInventoryReceived};
+    monetisation->QueryInventory(std::move(ids));
+}
+
+void IAPProvider_GooglePlay::OnInventoryReceived(ResultState state, StoreProducts products) {
+    monetisation->OnInventoryReceived -= {this, &IAPProvider_GooglePlay::OnInventoryReceived};
+    if (state != ResultState::Success) return mInventoryCallback(StateError(state), std::nullopt);
+    std::vector<Ref<IRemoteStoreProductInfo>> infos;
+    for (const Product& product : products) {
+        const Decimal price = Decimal(product.Google.PriceAmountMicros) / Decimal(MicrosPerCurrencyUnit);
+        infos.push_back(
+            New<RemoteStoreProductInfo>(product.ProductId, product.Price, "", price, product.PriceCurrencyCode));
+    }
+    mInventoryCallback(New<IAPResult>(Code::Success), infos);
+}
+
+void IAPProvider_GooglePlay::GetUnconsumedPurchases(Products, Action<Ref<IAPResult>, Transactions> callback) {
+    mCallbackOnPurchasesReceived = std::move(callback);
+    monetisation->OnPurchasesReceived += {this, &IAPProvider_GooglePlay::OnPurchasesReceived};
+    monetisation->QueryPurchases();
+}
+
+void IAPProvider_GooglePlay::OnPurchasesReceived(ResultState state, StoreTransactions transactions) {
+    monetisation->OnPurchasesReceived -= {this, &IAPProvider_GooglePlay::OnPurchasesReceived};
+    if (state != ResultState::Success) return mCallbackOnPurchasesReceived(StateError(state), {});
+    if (!mPendingTransactionsLoaded) ResetPendingPurchasesFlag();
+    mPendingTransactionsLoaded = true;
+    Transactions owned;
+    for (const StoreTransaction& transaction : transactions) {
+        if (transaction.Google.PurchaseState == kPurchased) {
+            UpdatePendingPurchasesFlag(transaction.ProductId, false);
+            owned.push_back(ToTransaction(transaction));
+        } else if (transaction.Google.PurchaseState == kPending) {
+            UpdatePendingPurchasesFlag(transaction.ProductId, true);
+        }
+    }
+    mCallbackOnPurchasesReceived(New<IAPResult>(Code::Success), owned);
+}
+
+void IAPProvider_GooglePlay::CheckForPendingTransaction(Action<std::optional<StoreTransaction>> callback) {
+    if (mPendingTransactionsLoaded && !mSkusInPendingState.contains(purchasingProductId)) return callback(std::nullopt);
+    mCallbackOnCheckForPendingTransaction = std::move(callback);
+    monetisation->OnPurchasesReceived += {this, &IAPProvider_GooglePlay::OnPendingTransactionChecked};
+    monetisation->QueryPurchases();
+}
+
+void IAPProvider_GooglePlay::OnPendingTransactionChecked(ResultState state, StoreTransactions transactions) {
+    monetisation->OnPurchasesReceived -= {this, &IAPProvider_GooglePlay::OnPendingTransactionChecked};
+    if (state == ResultState::Success) {
+        for (const StoreTransaction& transaction : transactions) {
+            if (transaction.ProductId == purchasingProductId) return mCallbackOnCheckForPendingTransaction(transaction);
+        }
+    }
+    mCallbackOnCheckForPendingTransaction(std::nullopt);
+}
+
+void IAPProvider_GooglePlay::StartPurchase(Ref<ILocalStoreProduct> product,
+                                           Action<Ref<IAPResult>, Ref<IIAPTransaction>> callback) {
+    mCallbackOnProductPurchased = std::move(callback);
+    purchasingProductId = product->ProductIdentifier();
+    CheckForPendingTransaction({this, &IAPProvider_GooglePlay::BuyWith});
+}
+
+void IAPProvider_GooglePlay::BuyWith(std::optional<StoreTransaction> earlier) {
+    if (earlier && earlier->Google.PurchaseState == kPending) {
+        UpdatePendingPurchasesFlag(earlier->ProductId, true);
+        return mCallbackOnProductPurchased(New<IAPResult>(Code::InPendingState), ToTransaction(*earlier));
+    }
+    if (earlier && earlier->Google.PurchaseState == kPurchased) {
+        UpdatePendingPurchasesFlag(earlier->ProductId, false);
+        return mCallbackOnProductPurchased(New<IAPResult>(Code::Success), ToTransaction(*earlier));
+    }
+    UpdatePendingPurchasesFlag(purchasingProductId, true);
+    monetisation->OnProductPurchased += {this, &IAPProvider_GooglePlay::OnProductPurchased};
+    monetisation->PurchaseProduct(purchasingProductId);
+}
+
+void IAPProvider_GooglePlay::OnProductPurchased(ResultState state, StoreTransaction transaction) {
+    monetisation->OnProductPurchased -= {this, &IAPProvider_GooglePlay::OnProductPurchased};
+    const auto& answer = mCallbackOnProductPurchased;
+    switch (state) {
+        case ResultState::ItemAlreadyOwned: {
+            const auto owned = StateError(state);
+            owned->AttemptConsolidation = true;
+            return answer(owned, nullptr);
+        }
+        case ResultState::UserCanceled: return answer(New<IAPResult>(Code::UserCancelled), nullptr);
+        case ResultState::Success: break;
+        default:
+            LogEntries::SendLog2(
+                "OnMakePurchaseFailed: " + std::string(EnumName(state)),
+                GoogleDetails(transaction, transaction.ProductId.empty() ? purchasingProductId : transaction.ProductId),
+                "IAP");
+            return answer(StateError(state), nullptr);
+    }
+    if (transaction.ProductId != purchasingProductId)
+        return answer(New<IAPResult>(std::string("puchaseProduct not math with transactionProduct")), nullptr);
+    const int purchaseState = transaction.Google.PurchaseState;
+    if (purchaseState == kPending) {
+        UpdatePendingPurchasesFlag(transaction.ProductId, true);
+        return answer(New<IAPResult>(Code::InPendingState), ToTransaction(transaction));
+    }
+    if (purchaseState == kPurchased) {
+        UpdatePendingPurchasesFlag(transaction.ProductId, false);
+        return answer(New<IAPResult>(Code::Success), ToTransaction(transaction));
+    }
+    LogEntries::SendLog2(Concat("OnMakePurchaseSuccess BUT wrong purchaseState: ", purchaseState, ":",
+                                StateInJson(transaction.Google.OriginalJson)),
+                         GoogleDetails(transaction, transaction.ProductId), "IAP");
+    answer(New<IAPResult>(Concat("Wrong Google.PurchaseState: ", purchaseState)), nullptr);
+}
+
+void IAPProvider_GooglePlay::ConsumePurchase(Ref<IIAPTransaction> transaction, Action<Ref<IAPResult>> callback) {
+    mCallbackOnProductConsumed = std::move(callback);
+    consumeFromMakePurchase = transaction->fromMakePurchase();
+    monetisation->OnProductConsumed += {this, &IAPProvider_GooglePlay::OnProductConsumed};
+    monetisation->ConsumeProduct(transaction->Token());
+}
+
+void IAPProvider_GooglePlay::OnProductConsumed(ResultState state, StoreTransaction transaction) {
+    monetisation->OnProductConsumed -= {this, &IAPProvider_GooglePlay::OnProductConsumed};
+    if (state == ResultState::Success) return mCallbackOnProductConsumed(New<IAPResult>(Code::Success));
+    mCallbackOnProductConsumed(StateError(state));
+    LogEntries::SendLog2(Concat(consumeFromMakePurchase ? "OnConsumed(fromPurchase)" : "OnConsumed(fromUnConsumed)",
+                                "Failed: ", EnumName(state)),
+                         GoogleDetails(transaction, transaction.ProductId), "IAP");
+}
+
+}  // namespace Tarvo::IAP
