@@ -33,5 +33,35 @@ public:
     }
 
     void showInterstitial() { PENDING(); }
+
+    // Rewarded videos for coins and gems, and the limit on them.
+    int GetAdsLeftForCoins() const {
+        PENDING();
+        return 0;
+    }
+    int GetAdsLeftForGems() const {
+        PENDING();
+        return 0;
+    }
+    int GetSecondsLeftForNextAdforCoins() const {
+        PENDING();
+        return 0;
+    }
+    int GetSecondsLeftForNextAdforGems() const {
+        PENDING();
+        return 0;
+    }
+    int GetCoinRewardX(AdLocationName /*locationName*/) const {
+        PENDING();
+        return 0;
+    }
+    int GetGemRewardX(AdLocationName /*locationName*/) const {
+        PENDING();
+        return 0;
+    }
+    void IncreaseCoinsAdCount() { PENDING(); }
+    void IncreaseGemsAdCount() { PENDING(); }
+    static inline bool m_adLimitEnabled = false;
+    static inline int m_maxAdsByInterval = 0;
     static inline bool closeSaveVideoMid = false;
 };

@@ -4,6 +4,7 @@
 #include "app/boot/Rozu.h"
 #include "app/localization/Localization.h"
 #include "engine/ui/Label.h"
+#include "shop/iap/Content_IAP.h"
 #include "shop/inventory/InventoryManager.h"
 
 namespace ShopViews {
@@ -55,6 +56,12 @@ bool ToggleItem(const ShopItem& item, SharkType shark) {
         inventory.SetShopItemInteractionDescriptionRead(item.id, true);
     }
     return false;
+}
+
+std::vector<std::string> ProductIds(bool gems) {
+    const Ref<Content_IAP> lists = Rozu::_Instance->m_settingsIAP;
+    if (!lists) return {};
+    return gems ? lists->m_gemsProducts() : lists->m_coinsProducts();
 }
 
 }  // namespace ShopViews

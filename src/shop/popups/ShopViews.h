@@ -35,6 +35,8 @@ void SetTextKey(const Handle<Label>& label, std::string_view key);
 void SetTextKey(const Handle<Label>& label, std::string_view key, Color color);
 /// With the language's digit groups.
 std::string FormatAmount(int amount);
+/// The product ids of the store's gem or coin packs, in their configured order.
+std::vector<std::string> ProductIds(bool gems);
 /// Puts the item on or takes it off, or else flips its switch. False for the latter.
 bool ToggleItem(const ShopItem& item, SharkType shark);
 
