@@ -11,12 +11,14 @@ ENUM(AppTrackingTransparencyStatus, Empty = -1, NotDetermined, Restricted, Denie
 /// their subscribers.
 class AppTrackingTransparency {
 public:
+    virtual ~AppTrackingTransparency() = default;
+
     engine::Event<AppTrackingTransparencyStatus>& RequestFinished() const { return RequestFinishedInternal; }
 
     bool PermissionNeverRequested() const { return false; }
-    AppTrackingTransparencyStatus GetStatus() const { return AppTrackingTransparencyStatus::Authorized; }
+    virtual AppTrackingTransparencyStatus GetStatus() const { return AppTrackingTransparencyStatus::Authorized; }
     /// Answers inside the call.
-    void RequestAuthorization() const { RequestFinishedInternal(GetStatus()); }
+    virtual void RequestAuthorization() const { RequestFinishedInternal(GetStatus()); }
 
 private:
     static inline engine::Event<AppTrackingTransparencyStatus> RequestFinishedInternal;

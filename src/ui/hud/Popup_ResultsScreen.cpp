@@ -175,6 +175,8 @@ void Popup_ResultsScreen::OnButtonClose() {
 
 void Popup_ResultsScreen::ShowSharkAgain() { m_sharkProgress->ShowShark(true); }
 
+void Popup_ResultsScreen::ShowProgressShark(bool show) { m_sharkProgress->ShowShark(show); }
+
 void Popup_ResultsScreen::OnButton_Leaderboard() {
     m_sharkProgress->ShowShark(false);
     Tarvo::LiveEventsManager::Instance()->OpenLeaderboardsPopup(true, {this, &Popup_ResultsScreen::ShowSharkAgain});

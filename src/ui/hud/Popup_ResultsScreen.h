@@ -32,6 +32,8 @@ public:
     void OnButton_PlayAd();
     void OnShowVideoClicked() {}
     void OnButtonClose() override;
+    /// Hides or shows the shark of the progress panel, for a popup that opens over the results.
+    void ShowProgressShark(bool show);
 
     // The flow reads these two in its close callback.
     int m_totalCoinsCollected = 0;
