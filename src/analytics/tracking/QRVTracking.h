@@ -5,6 +5,8 @@
 #include "analytics/facade/AnalyticsSubjects.h"
 #include "engine/core/Ref.h"
 
+class SharkRecord;
+
 namespace QRV {
 
 class Tracker;
@@ -13,6 +15,8 @@ class Tracker;
 class QRVTracking : public engine::Object {
 public:
     static QRVTracking* Instance();
+    /// The player's furthest basic shark that is owned and not evolved, or nothing.
+    static engine::Ref<SharkRecord> maxShark();
 
     void addTracker(engine::Ref<Tracker> tracker);
 
@@ -77,10 +81,13 @@ public:
     void trial(std::string_view trialType, std::string_view currentType, int amount, int currentGold, int currentGem,
                std::string_view trialShark);
     void evolutionClick(std::string_view shark);
-    void economiesSink(std::string_view sink, std::string_view virtualGood, std::string_view currency, int buyNumber,
-                       int amount);
+    virtual void economiesSink(std::string_view sink, std::string_view virtualGood, std::string_view currency,
+                               int buyNumber, int amount);
 
 private:
+    void territoryExplore(std::string_view territoryStatus, const MissionData& mission, int exploreSeconds,
+                          std::string_view rewardTier);
+
     std::vector<engine::Ref<Tracker>> trackers;
 };
 
