@@ -6,6 +6,11 @@ namespace engine::ImmediateGui {
 
 void Box(const Rect&, std::string_view) { PENDING(); }
 
+bool Button(const Rect&, std::string_view) {
+    PENDING();
+    return false;
+}
+
 void Label(std::string_view) { PENDING(); }
 
 bool Button(std::string_view) {

@@ -8,6 +8,8 @@
 namespace engine::ImmediateGui {
 
 void Box(const Rect& rect, std::string_view label = {});
+/// A button at its own place; true in the pass in which it is pressed.
+bool Button(const Rect& rect, std::string_view text);
 
 // These lay themselves out from the top down, unless `SameLine` comes between two.
 void Label(std::string_view text);

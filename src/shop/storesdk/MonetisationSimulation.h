@@ -1,30 +1,94 @@
 #pragma once
 
+#include <algorithm>
+
+#include "engine/core/Geometry.h"
 #include "shop/storesdk/MonetisationBase.h"
+
+namespace Morvane::Nerith::MonetisationCore::Simulation {
+
+/// A full-screen popup that offers every value of an enumeration as a button and passes on the one a tester picks.
+/// It blocks the game's interface beneath while it is up.
+class SimulationComponent : public Component {
+public:
+    static constexpr int fontSize = 42;
+    static constexpr float buttonWidth = 350;
+    static constexpr float buttonHeight = 45;
+    static constexpr float kRowStep = 56.25f;
+    static constexpr float kColumnOffset = 182;
+
+    struct Choice {
+        int value;
+        std::string name;
+    };
+
+    /// `enums` in ascending order of value.
+    void Show(std::function<void(int)> callback, std::string title, std::string typeName, std::vector<Choice> choices);
+    /// The press of a value's button.
+    void Pick(int value);
+    /// Where the button of the value at `index` stands: two columns about the middle, in rows 56.25 apart.
+    Rect ButtonRect(size_t index) const;
+
+    float buttonStartX = 0;
+    float buttonStartY = 0;
+    std::string type;
+    std::vector<Choice> enums;
+    std::function<void(int)> userActionFinished;
+    bool showPopup = false;
+    std::string boxTitle;
+    bool IsDone = false;
+
+private:
+    void Update() override;
+    void BuildBlocker();
+
+    REGISTERED(SimulationComponent, Component);
+};
+
+/// Shows the popup of each simulated request; it keeps only the latest.
+class SimulationController : public Object {
+public:
+    template <NamedEnum T>
+    void ShowPopUp(Action<T> callback, std::string title) {
+        std::vector<SimulationComponent::Choice> choices;
+        for (T value : EnumValues<T>()) choices.push_back({static_cast<int>(value), EnumName(value)});
+        std::ranges::sort(choices, {}, &SimulationComponent::Choice::value);
+        Show([callback](int value) { callback(static_cast<T>(value)); }, std::move(title), DescribeEnum(T{}).Name(),
+             std::move(choices));
+    }
+
+    Handle<SimulationComponent> simulationComponent;
+
+private:
+    void Show(std::function<void(int)> callback, std::string title, std::string typeName,
+              std::vector<SimulationComponent::Choice> choices);
+    Routine WaitForPick();
+};
+
+}  // namespace Morvane::Nerith::MonetisationCore::Simulation
 
 namespace Morvane::Nerith::MonetisationCore::Monetisation {
 
-/// A store whose every answer a tester picks on a full-screen popup of the possible states.
+/// A store whose every answer a tester picks on a full-screen popup of the possible states. Every list answer holds as
+/// many made-up purchases as were asked for so far, whatever their answer.
 class MonetisationSimulation : public MonetisationBase {
 public:
     void Dispose() override { IsInitialised = false; }
-    void Initialise() override { PENDING(); }
-    void QueryInventory(std::vector<std::string>) override { PENDING(); }
-    void PurchaseProduct(std::string) override {
-        PENDING();
-        ++counter;
-    }
-    void FinishPendingTransaction(std::string) override { PENDING(); }
-    void ConsumeProduct(std::string) override { PENDING(); }
-    void RestoreProducts() override { PENDING(); }
+    void Initialise() override;
+    void QueryInventory(std::vector<std::string> productIds) override;
+    void PurchaseProduct(std::string productId) override;
+    void FinishPendingTransaction(std::string transactionId) override;
+    void ConsumeProduct(std::string transactionId) override;
+    void RestoreProducts() override;
     bool IsStoreAvailable() override { return true; }
     bool IsSubscriptionSupported() override { return true; }
-    void QueryPurchaseHistory() override { PENDING(); }
-    void QueryPendingPurchases() override { PENDING(); }
-    void QueryPurchases() override { PENDING(); }
+    void QueryPurchaseHistory() override;
+    void QueryPendingPurchases() override;
+    void QueryPurchases() override;
     void EnableDebug(bool) override {}
     void SetApplicationUsername(std::string) override {}
 
+    Ref<Simulation::SimulationController> simulationController = New<Simulation::SimulationController>();
     Products dummyProducts;
     int counter = 0;
 };

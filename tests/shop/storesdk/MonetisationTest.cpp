@@ -3,6 +3,7 @@
 #include "shop/storesdk/MonetisationCore.h"
 #include "shop/storesdk/MonetisationDummy.h"
 #include "shop/storesdk/MonetisationGoogle.h"
+#include "shop/storesdk/MonetisationSimulation.h"
 #include "shop/storesdk/VantorDispatcher.h"
 #include "standins/device/StoreSdk.h"
 #include "support/Testing.h"
@@ -183,6 +184,43 @@ TEST(MonetisationCore, AJavaSideErrorOrCutOffAnswerStillAnswersTheRequest) {
         EXPECT_EQ(answers->states.back(), state);
         EXPECT_TRUE(answers->purchased.ProductId.empty());
     }
+}
+
+}  // namespace Morvane::Nerith::MonetisationCore
+
+namespace Morvane::Nerith::MonetisationCore {
+
+TEST(MonetisationSimulation, LetsATesterPickEachAnswerOnAPopupThatGoesOnceAnswered) {
+    const auto backend = New<Monetisation::MonetisationSimulation>();
+    MonetisationCore core(backend);
+    const auto answers = New<Answers>(core);
+
+    core.Initialise();
+    Handle<Simulation::SimulationComponent> popup = backend->simulationController->simulationComponent;
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->boxTitle, "Initialise - InitialisationState");
+    ASSERT_EQ(popup->enums.size(), 4u);  // in two rows
+    EXPECT_EQ(popup->ButtonRect(1).y, popup->ButtonRect(0).y);
+    EXPECT_FLOAT_EQ(popup->ButtonRect(3).y - popup->ButtonRect(1).y, 56.25f);
+    EXPECT_FLOAT_EQ(popup->ButtonRect(1).x - popup->ButtonRect(0).x, 364);
+    ASSERT_TRUE(popup->GetTransform()->Find("CanvasBlocker"));
+    popup->Pick(static_cast<int>(InitialisationState::Success));
+    EXPECT_TRUE(core.IsInitialized());
+    RunFrames(3);
+    EXPECT_FALSE(popup);
+
+    core.PurchaseProduct("gems_6");
+    popup = backend->simulationController->simulationComponent;
+    ASSERT_EQ(popup->enums.size(), 14u);
+    EXPECT_FLOAT_EQ(popup->ButtonRect(13).y, 56.25f * 7);
+    popup->Pick(static_cast<int>(ResultState::UserCanceled));
+    EXPECT_EQ(answers->states.back(), ResultState::UserCanceled);
+    EXPECT_EQ(backend->counter, 1);  // a cancelled purchase still counts
+
+    core.QueryPurchases();
+    backend->simulationController->simulationComponent->Pick(static_cast<int>(ResultState::Success));
+    ASSERT_EQ(answers->owned.size(), 1u);
+    EXPECT_EQ(answers->owned[0].ProductId, "dummy-product-0");
 }
 
 }  // namespace Morvane::Nerith::MonetisationCore

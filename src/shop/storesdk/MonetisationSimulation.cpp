@@ -1,0 +1,152 @@
+#include "shop/storesdk/MonetisationSimulation.h"
+
+#include "engine/core/Register.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ImmediateGui.h"
+#include "engine/ui/RectTransform.h"
+#include "shop/storesdk/MonetisationDummy.h"
+#include "shop/storesdk/VantorHelper.h"
+
+namespace Morvane::Nerith::MonetisationCore {
+
+namespace {
+
+constexpr int kOverTheGame = 32000;  // the blocker's canvas order
+constexpr float kFirstRowY = 56.25f;
+
+}  // namespace
+
+namespace Simulation {
+
+REGISTER(SimulationComponent) {}
+
+void SimulationComponent::Show(std::function<void(int)> callback, std::string title, std::string typeName,
+                               std::vector<Choice> choices) {
+    type = std::move(typeName);
+    enums = std::move(choices);
+    userActionFinished = std::move(callback);
+    buttonStartX = static_cast<float>(Screen::Width()) * 0.5f - buttonWidth / 2;
+    boxTitle = std::move(title);
+    showPopup = true;
+    BuildBlocker();
+}
+
+void SimulationComponent::BuildBlocker() {
+    const Handle<GameObject> blocker = GameObject::Create("CanvasBlocker", GetTransform(), RectTransform::StaticType());
+    blocker->AddComponent<Canvas>()->sortingOrder = kOverTheGame;
+    const Handle<Image> shade = blocker->AddComponent<Image>();
+    shade->SetColor(Color(0, 0, 0, 1));
+    blocker->GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
+}
+
+Rect SimulationComponent::ButtonRect(size_t index) const {
+    const float row = static_cast<float>(index / 2);
+    const float x = buttonStartX + (index % 2 == 0 ? -kColumnOffset : kColumnOffset);
+    return {x, kFirstRowY + row * kRowStep, buttonWidth, buttonHeight};
+}
+
+void SimulationComponent::Pick(int value) {
+    if (userActionFinished) userActionFinished(value);
+    IsDone = true;
+}
+
+void SimulationComponent::Update() {
+    if (!showPopup || IsDone) return;
+    ImmediateGui::Box({0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}, boxTitle);
+    buttonStartY = kFirstRowY;
+    for (size_t i = 0; i < enums.size(); ++i) {
+        if (ImmediateGui::Button(ButtonRect(i), enums[i].name)) Pick(enums[i].value);  // the rest are still drawn
+        if (i % 2 == 1) buttonStartY += kRowStep;
+    }
+}
+
+void SimulationController::Show(std::function<void(int)> callback, std::string title, std::string typeName,
+                                std::vector<SimulationComponent::Choice> choices) {
+    const Handle<GameObject> host = VantorHelper::RunRoutineOnNewHost("SimulationController", WaitForPick());
+    simulationComponent = host->AddComponent<SimulationComponent>();
+    simulationComponent->Show(std::move(callback), std::move(title), std::move(typeName), std::move(choices));
+}
+
+Routine SimulationController::WaitForPick() {
+    // Overlapping requests all watch the latest popup.
+    do {
+        co_await NextFrame();
+    } while (!(simulationComponent && simulationComponent->IsDone));
+}
+
+}  // namespace Simulation
+
+namespace Monetisation {
+
+using Util::DummyHelper::CreateDummyTransaction;
+using Util::DummyHelper::CreateDummyTransactionList;
+
+void MonetisationSimulation::Initialise() {
+    simulationController->ShowPopUp<InitialisationState>({this, &MonetisationSimulation::OnInitialisedHandler},
+                                                         "Initialise - InitialisationState");
+}
+
+void MonetisationSimulation::QueryInventory(std::vector<std::string> productIds) {
+    dummyProducts.clear();
+    for (std::string& id : productIds) dummyProducts.push_back(Product{.ProductId = std::move(id)});
+    simulationController->ShowPopUp<ResultState>(
+        {this, [this](ResultState state) { OnInventoryReceived(state, dummyProducts); }},
+        "QueryInventory - ResultState");
+}
+
+void MonetisationSimulation::PurchaseProduct(std::string productId) {
+    ++counter;
+    simulationController->ShowPopUp<ResultState>(
+        {this,
+         [this, productId](ResultState state) {
+             OnProductPurchased(state, CreateDummyTransaction(productId, "dummy-transaction-id"));
+         }},
+        "PurchaseProduct - ResultState");
+}
+
+void MonetisationSimulation::FinishPendingTransaction(std::string transactionId) {
+    simulationController->ShowPopUp<ResultState>(
+        {this,
+         [this, transactionId](ResultState state) {
+             OnTransactionFinished(state, CreateDummyTransaction("dummy-product-id", transactionId));
+         }},
+        "FinishPendingTransaction - ResultState");
+}
+
+void MonetisationSimulation::ConsumeProduct(std::string transactionId) {
+    simulationController->ShowPopUp<ResultState>(
+        {this,
+         [this, transactionId](ResultState state) {
+             OnProductConsumed(state, CreateDummyTransaction("dummy-product-id", transactionId));
+         }},
+        "ConsumeProduct - ResultState");
+}
+
+void MonetisationSimulation::RestoreProducts() {
+    simulationController->ShowPopUp<ResultState>(
+        {this, [this](ResultState state) { OnProductsRestored(state, CreateDummyTransactionList(counter)); }},
+        "RestoreProduct - ResultState");
+}
+
+void MonetisationSimulation::QueryPurchaseHistory() {
+    simulationController->ShowPopUp<ResultState>(
+        {this, [this](ResultState state) { OnPurchaseHistoryReceived(state, CreateDummyTransactionList(counter)); }},
+        "QueryPurchaseHistory - ResultState");
+}
+
+void MonetisationSimulation::QueryPendingPurchases() {
+    simulationController->ShowPopUp<ResultState>(
+        {this, [this](ResultState state) { OnPendingPurchasesReceived(state, CreateDummyTransactionList(counter)); }},
+        "QueryPendingPurchases - ResultState");
+}
+
+void MonetisationSimulation::QueryPurchases() {
+    simulationController->ShowPopUp<ResultState>(
+        {this, [this](ResultState state) { OnPurchasesReceived(state, CreateDummyTransactionList(counter)); }},
+        "QueryPurchases - ResultState");
+}
+
+}  // namespace Monetisation
+}  // namespace Morvane::Nerith::MonetisationCore
