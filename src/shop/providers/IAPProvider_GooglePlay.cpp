@@ -23,8 +23,6 @@ constexpr std::string_view kPrefix = "new.";
 constexpr int kPurchased = 1;
 constexpr int kPending = 2;
 
-Ref<IAPResult> StateError(ResultState state) { return New<IAPResult>(std::string(EnumName(state))); }
-
 /// The "purchaseState" of the store's own JSON, or "?".
 std::string StateInJson(const std::string& json) {
     const std::optional<Value> parsed = json.empty() ? std::nullopt : Json::TryParse(json);
@@ -32,21 +30,12 @@ std::string StateInJson(const std::string& json) {
     return std::to_string((*parsed)["purchaseState"].ToInt());
 }
 
-/// The failure report's details; the answer of a failure carries an empty transaction.
-std::string GoogleDetails(const Transaction& transaction, const std::string& productId) {
-    if (transaction.ProductId.empty() && transaction.TransactionId.empty()) return "transaction_is_null";
-    return Concat(transaction.Google.OrderId, ":", productId, ":", transaction.TransactionId, ":",
-                  transaction.Google.OriginalJson);
-}
-
 }  // namespace
 
 IAPProvider_GooglePlay::IAPProvider_GooglePlay()
     : IAPProvider_GooglePlay(New<Facade>(SimulationMode::AlwaysSuccessOnEditor)) {}
 
-IAPProvider_GooglePlay::IAPProvider_GooglePlay(Ref<Facade> facade) : monetisation(std::move(facade)) {
-    monetisation->EnableDebug(false);
-}
+IAPProvider_GooglePlay::IAPProvider_GooglePlay(Ref<Facade> facade) : SdkStoreProvider(std::move(facade)) {}
 
 bool IAPProvider_GooglePlay::HasPendingPurchases() {
     return !mSkusInPendingState.empty() || Preferences::GetInt(kPendingPurchasesKey, 0) != 0;
@@ -78,41 +67,14 @@ std::string IAPProvider_GooglePlay::SanitiseProductIdentifier(std::string_view p
     return Text::ToLower(std::string(kPrefix) + std::string(productId));
 }
 
-void IAPProvider_GooglePlay::EnsureAvailable(Action<Ref<IAPResult>> callback) {
-    if (monetisation->IsStoreAvailable()) return callback(New<IAPResult>(Code::Success));
-    mCallbackOnInitialised = std::move(callback);
-    monetisation->OnInitialised += {this, &IAPProvider_GooglePlay::OnInitialised};
-    monetisation->Initialise();
+Decimal IAPProvider_GooglePlay::PriceOf(const Product& product) const {
+    return Decimal(product.Google.PriceAmountMicros) / Decimal(MicrosPerCurrencyUnit);
 }
 
-void IAPProvider_GooglePlay::OnInitialised(InitialisationState state) {
-    monetisation->OnInitialised -= {this, &IAPProvider_GooglePlay::OnInitialised};
-    if (state != InitialisationState::Success)
-        return mCallbackOnInitialised(New<IAPResult>(Code::InitializationFailed, "InitializationFailed"));
-    const std::string profile = OvrixManager::OvrixProfileID();
-    monetisation->SetApplicationUsername(!profile.empty() ? "OvrixID:" + profile
-                                                          : "GUID:" + TarvoAnalytics::m_UserGUID.value_or(""));
-    mCallbackOnInitialised(New<IAPResult>(Code::Success));
-}
-
-void IAPProvider_GooglePlay::QueryInventory(Products products, Action<Ref<IAPResult>, PriceInfos> callback) {
-    mInventoryCallback = std::move(callback);
-    std::vector<std::string> ids;
-    for (const auto& product : products) ids.push_back(product->ProductIdentifier());
-    monetisation->OnInventoryReceived += {this, &IAPProvider_GooglePlay::OnInventoryReceived};
-    monetisation->QueryInventory(std::move(ids));
-}
-
-void IAPProvider_GooglePlay::OnInventoryReceived(ResultState state, StoreProducts products) {
-    monetisation->OnInventoryReceived -= {this, &IAPProvider_GooglePlay::OnInventoryReceived};
-    if (state != ResultState::Success) return mInventoryCallback(StateError(state), std::nullopt);
-    std::vector<Ref<IRemoteStoreProductInfo>> infos;
-    for (const Product& product : products) {
-        const Decimal price = Decimal(product.Google.PriceAmountMicros) / Decimal(MicrosPerCurrencyUnit);
-        infos.push_back(
-            New<RemoteStoreProductInfo>(product.ProductId, product.Price, "", price, product.PriceCurrencyCode));
-    }
-    mInventoryCallback(New<IAPResult>(Code::Success), infos);
+std::string IAPProvider_GooglePlay::Details(const Transaction& transaction, const std::string& productId) const {
+    if (transaction.ProductId.empty() && transaction.TransactionId.empty()) return "transaction_is_null";
+    return Concat(transaction.Google.OrderId, ":", productId, ":", transaction.TransactionId, ":",
+                  transaction.Google.OriginalJson);
 }
 
 void IAPProvider_GooglePlay::GetUnconsumedPurchases(Products, Action<Ref<IAPResult>, Transactions> callback) {
@@ -123,7 +85,7 @@ void IAPProvider_GooglePlay::GetUnconsumedPurchases(Products, Action<Ref<IAPResu
 
 void IAPProvider_GooglePlay::OnPurchasesReceived(ResultState state, StoreTransactions transactions) {
     monetisation->OnPurchasesReceived -= {this, &IAPProvider_GooglePlay::OnPurchasesReceived};
-    if (state != ResultState::Success) return mCallbackOnPurchasesReceived(StateError(state), {});
+    if (state != ResultState::Success) return mCallbackOnPurchasesReceived(FacadeError(state), {});
     if (!mPendingTransactionsLoaded) ResetPendingPurchasesFlag();
     mPendingTransactionsLoaded = true;
     Transactions owned;
@@ -181,7 +143,7 @@ void IAPProvider_GooglePlay::OnProductPurchased(ResultState state, StoreTransact
     const auto& answer = mCallbackOnProductPurchased;
     switch (state) {
         case ResultState::ItemAlreadyOwned: {
-            const auto owned = StateError(state);
+            const auto owned = FacadeError(state);
             owned->AttemptConsolidation = true;
             return answer(owned, nullptr);
         }
@@ -190,9 +152,9 @@ void IAPProvider_GooglePlay::OnProductPurchased(ResultState state, StoreTransact
         default:
             LogEntries::SendLog2(
                 "OnMakePurchaseFailed: " + std::string(EnumName(state)),
-                GoogleDetails(transaction, transaction.ProductId.empty() ? purchasingProductId : transaction.ProductId),
+                Details(transaction, transaction.ProductId.empty() ? purchasingProductId : transaction.ProductId),
                 "IAP");
-            return answer(StateError(state), nullptr);
+            return answer(FacadeError(state), nullptr);
     }
     if (transaction.ProductId != purchasingProductId)
         return answer(New<IAPResult>(std::string("puchaseProduct not math with transactionProduct")), nullptr);
@@ -207,7 +169,7 @@ void IAPProvider_GooglePlay::OnProductPurchased(ResultState state, StoreTransact
     }
     LogEntries::SendLog2(Concat("OnMakePurchaseSuccess BUT wrong purchaseState: ", purchaseState, ":",
                                 StateInJson(transaction.Google.OriginalJson)),
-                         GoogleDetails(transaction, transaction.ProductId), "IAP");
+                         Details(transaction, transaction.ProductId), "IAP");
     answer(New<IAPResult>(Concat("Wrong Google.PurchaseState: ", purchaseState)), nullptr);
 }
 
@@ -220,11 +182,7 @@ void IAPProvider_GooglePlay::ConsumePurchase(Ref<IIAPTransaction> transaction, A
 
 void IAPProvider_GooglePlay::OnProductConsumed(ResultState state, StoreTransaction transaction) {
     monetisation->OnProductConsumed -= {this, &IAPProvider_GooglePlay::OnProductConsumed};
-    if (state == ResultState::Success) return mCallbackOnProductConsumed(New<IAPResult>(Code::Success));
-    mCallbackOnProductConsumed(StateError(state));
-    LogEntries::SendLog2(Concat(consumeFromMakePurchase ? "OnConsumed(fromPurchase)" : "OnConsumed(fromUnConsumed)",
-                                "Failed: ", EnumName(state)),
-                         GoogleDetails(transaction, transaction.ProductId), "IAP");
+    AnswerConsumed(state, transaction);
 }
 
 }  // namespace Tarvo::IAP

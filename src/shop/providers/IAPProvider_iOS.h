@@ -1,52 +1,8 @@
 #pragma once
 
-#include "shop/iap/IIAPProvider.h"
-#include "shop/storesdk/MonetisationCore.h"
+#include "shop/providers/SdkStoreProvider.h"
 
 namespace Tarvo::IAP {
-
-class IAPTransaction;
-
-/// What the App Store and Amazon providers share: one facade call an operation, a one-shot handler on the event that
-/// answers it, and the facade's state turned into a result. Neither keeps pending purchases or looks at a purchase's
-/// state; no build of this edition makes either.
-class SdkStoreProvider : public Object, public IIAPProvider {
-public:
-    using Facade = Morvane::Nerith::MonetisationCore::MonetisationCore;
-    using StoreTransaction = Morvane::Nerith::MonetisationCore::Transaction;
-
-    explicit SdkStoreProvider(Ref<Facade> facade);
-
-    void EnsureAvailable(Action<Ref<IAPResult>> callback) override;
-    void QueryInventory(Products products, Action<Ref<IAPResult>, PriceInfos> callback) override;
-    void StartPurchase(Ref<ILocalStoreProduct> product, Action<Ref<IAPResult>, Ref<IIAPTransaction>> callback) override;
-    void SetUserID(std::string_view) override {}
-    void DebugOnGUI() {}
-
-    static Ref<IAPTransaction> ToTransaction(const StoreTransaction& transaction);
-
-    Ref<Facade> monetisation;
-    Action<Ref<IAPResult>> mCallbackOnInitialised;
-    Action<Ref<IAPResult>, PriceInfos> mInventoryCallback;
-    Action<Ref<IAPResult>, Transactions> mCallbackOnPurchasesReceived;
-    std::string purchasingProductId;
-    Action<Ref<IAPResult>, Ref<IIAPTransaction>> mCallbackOnProductPurchased;
-    bool consumeFromMakePurchase = false;
-    Action<Ref<IAPResult>> mCallbackOnProductConsumed;
-
-protected:
-    using ResultState = Morvane::Nerith::MonetisationCore::ResultState;
-    using StoreTransactions = Morvane::Nerith::MonetisationCore::Transactions;
-
-    /// The failure report's details for this store.
-    virtual std::string Details(const StoreTransaction& transaction, const std::string& productId) const = 0;
-    void AnswerConsumed(ResultState state, const StoreTransaction& transaction);
-
-private:
-    void OnInitialised(Morvane::Nerith::MonetisationCore::InitialisationState state);
-    void OnInventoryReceived(ResultState state, Morvane::Nerith::MonetisationCore::Products products);
-    void OnProductPurchased(ResultState state, StoreTransaction transaction);
-};
 
 /// Apple's App Store.
 class IAPProvider_iOS : public SdkStoreProvider {
