@@ -34,6 +34,10 @@ public:
 
     void showInterstitial() { PENDING(); }
 
+    // Set by an ad flow, they replace the ad type and the reward label that the next ad start reports.
+    std::optional<std::string> adTracking;
+    std::optional<std::string> rewardTracking;
+
     // Rewarded videos for coins and gems, and the limit on them.
     int GetAdsLeftForCoins() const {
         PENDING();
