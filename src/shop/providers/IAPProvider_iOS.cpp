@@ -26,6 +26,7 @@ constexpr std::array kKeptCaseSuffixes = {
     ".gems1",        ".gems2",       ".gems3",       ".gems4",       ".gems5",       ".gems7",
     ".gemspromo1",   ".gemspromo2",  ".gemspromo3",  ".gemspromo4",  ".gemspromo5"};
 constexpr std::string_view kOldAdsFree = "com.tarvo.gulpy.adsfree1";
+constexpr std::string_view kAdsFree = "com.tarvo.gulpy.adsfree1b";
 
 }  // namespace
 
@@ -64,7 +65,7 @@ std::string IAPProvider_iOS::SanitiseProductIdentifier(std::string_view productI
     const bool keepsCase =
         std::ranges::any_of(kKeptCaseSuffixes, [&](std::string_view suffix) { return productId.ends_with(suffix); });
     const std::string sanitised = keepsCase ? std::string(productId) : Text::ToLower(productId);
-    return sanitised == kOldAdsFree ? sanitised + "b" : sanitised;
+    return sanitised == kOldAdsFree ? std::string(kAdsFree) : sanitised;
 }
 
 std::string IAPProvider_iOS::Details(const StoreTransaction& transaction, const std::string& productId) const {

@@ -1,5 +1,7 @@
 #include "shop/storesdk/MonetisationDummy.h"
 
+#include "engine/core/Format.h"
+
 namespace Morvane::Nerith::MonetisationCore {
 
 namespace {
@@ -18,7 +20,7 @@ Transactions Util::DummyHelper::CreateDummyTransactionList(int quantity) {
     Transactions transactions;
     for (int i = 0; i < quantity; ++i) {
         transactions.push_back(
-            CreateDummyTransaction("dummy-product-" + std::to_string(i), "dummy-transaction-" + std::to_string(i)));
+            CreateDummyTransaction(Format("dummy-product-{0}", i), Format("dummy-transaction-{0}", i)));
     }
     return transactions;
 }

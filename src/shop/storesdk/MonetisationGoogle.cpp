@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -135,13 +136,13 @@ std::string TextAt(const JavaArguments& arguments, size_t index) {
 
 MonetisationGoogleEvents::MonetisationGoogleEvents() : m_proxy(JavaObject::Make(std::string(kInterface))) {
     // The answers reach this object through its events; the backend keeps it for good once made.
-    const auto line = [this](std::string_view listener, const JavaArguments& arguments, std::string_view tail = {}) {
+    const auto line = [this](std::string_view pattern, const JavaArguments& arguments) {
         const int code = arguments.at(0).ToInt();
-        log.Info(fmt::format("{}: [{}] {} : {}{}", listener, code, CodeName(code), TextAt(arguments, 1), tail));
+        log.Info(Format(pattern, code, CodeName(code), TextAt(arguments, 1), TextAt(arguments, 2)));
         return code;
     };
     m_proxy.Define("OnInitialisedListener", [this, line](const JavaArguments& arguments) -> JavaValue {
-        const int code = line("OnInitialisedListener", arguments);
+        const int code = line("OnInitialisedListener: [{0}] {1} : {2}", arguments);
         Dispatcher::RunOnMainThread([this, code] {
             const auto state = StateExtensions::ToInitialisationState(static_cast<GoogleResultState>(code));
             if (OnInitialised.HasSubscribers()) OnInitialised(state);
@@ -149,37 +150,38 @@ MonetisationGoogleEvents::MonetisationGoogleEvents() : m_proxy(JavaObject::Make(
         return {};
     });
     m_proxy.Define("OnInventoryReceivedListener", [this, line](const JavaArguments& arguments) -> JavaValue {
-        Deliver(OnInventoryReceived, line("OnInventoryReceivedListener", arguments), TextAt(arguments, 2),
-                &ReadProducts);
+        Deliver(OnInventoryReceived, line("OnInventoryReceivedListener: [{0}] {1} : {2}", arguments),
+                TextAt(arguments, 2), &ReadProducts);
         return {};
     });
     m_proxy.Define("OnProductPurchasedListener", [this, line](const JavaArguments& arguments) -> JavaValue {
-        Deliver(OnProductPurchased, line("OnProductPurchasedListener", arguments), TextAt(arguments, 2),
-                &ReadFirstTransaction);
+        Deliver(OnProductPurchased, line("OnProductPurchasedListener: [{0}] {1} : {2}", arguments),
+                TextAt(arguments, 2), &ReadFirstTransaction);
         return {};
     });
     m_proxy.Define("OnTransactionFinishedListener", [this, line](const JavaArguments& arguments) -> JavaValue {
-        Deliver(OnTransactionFinished, line("OnTransactionFinishedListener", arguments), TextAt(arguments, 2),
-                &ReadOneTransaction);
+        Deliver(OnTransactionFinished, line("OnTransactionFinishedListener: [{0}] {1} : {2}", arguments),
+                TextAt(arguments, 2), &ReadOneTransaction);
         return {};
     });
     m_proxy.Define("OnProductConsumedListener", [this, line](const JavaArguments& arguments) -> JavaValue {
-        const int code = line("OnProductConsumedListener", arguments, " purchaseToken: " + TextAt(arguments, 2));
+        const int code = line("OnProductConsumedListener: [{0}] {1} : {2} purchaseToken: {3}", arguments);
         Deliver(OnProductConsumed, code, TextAt(arguments, 3), &ReadOneTransaction);
         return {};
     });
     m_proxy.Define("OnPurchaseHistoryListener", [this, line](const JavaArguments& arguments) -> JavaValue {
-        Deliver(OnPurchaseHistoryReceived, line("OnPurchaseHistoryListener", arguments), TextAt(arguments, 2),
-                &ReadTransactions);
+        Deliver(OnPurchaseHistoryReceived, line("OnPurchaseHistoryListener: [{0}] {1} : {2}", arguments),
+                TextAt(arguments, 2), &ReadTransactions);
         return {};
     });
     m_proxy.Define("OnPendingPurchasesListener", [this, line](const JavaArguments& arguments) -> JavaValue {
-        Deliver(OnPendingPurchasesReceived, line("OnPendingPurchasesListener", arguments), TextAt(arguments, 2),
-                &ReadTransactions);
+        Deliver(OnPendingPurchasesReceived, line("OnPendingPurchasesListener: [{0}] {1} : {2}", arguments),
+                TextAt(arguments, 2), &ReadTransactions);
         return {};
     });
     m_proxy.Define("OnPurchasesListener", [this, line](const JavaArguments& arguments) -> JavaValue {
-        Deliver(OnPurchasesReceived, line("OnPurchasesListener", arguments), TextAt(arguments, 2), &ReadTransactions);
+        Deliver(OnPurchasesReceived, line("OnPurchasesListener: [{0}] {1} : {2}", arguments), TextAt(arguments, 2),
+                &ReadTransactions);
         return {};
     });
 }
@@ -224,7 +226,7 @@ void MonetisationGoogle::Dispose() {
 }
 
 void MonetisationGoogle::QueryInventory(std::vector<std::string> productIds) {
-    if (monetisation) monetisation.Call("NativeQueryInventory", ToJavaArray(productIds));
+    if (monetisation) monetisation.Call("NativeQueryInventory", AndroidJavaExtensions::ToJavaArray(productIds));
 }
 
 void MonetisationGoogle::PurchaseProduct(std::string productId) {
@@ -269,7 +271,7 @@ void MonetisationGoogle::SetApplicationUsername(std::string username) {
     if (monetisation) monetisation.Call("NativeSetApplicationUsername", std::move(username));
 }
 
-JavaValue ToJavaArray(const std::vector<std::string>& texts) {
+JavaValue AndroidJavaExtensions::ToJavaArray(const std::vector<std::string>& texts) {
     const JavaObject arrays = Bridge::FindClass("java.lang.reflect.Array");
     const JavaValue array =
         arrays.Call("newInstance", Bridge::FindClass("java.lang.String"), static_cast<int>(texts.size()));

@@ -61,7 +61,9 @@ private:
     void Unsubscribe();
 };
 
+namespace AndroidJavaExtensions {
 /// A Java `String[]` of the texts, made through the platform's reflection.
 JavaValue ToJavaArray(const std::vector<std::string>& texts);
+}  // namespace AndroidJavaExtensions
 
 }  // namespace Morvane::Nerith::MonetisationCore::Monetisation
