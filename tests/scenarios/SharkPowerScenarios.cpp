@@ -65,7 +65,7 @@ bool DiedOf(const Handle<Edible>& prey, DeathCause cause) {
 
 bool Burning(const Handle<Edible>& prey) { return prey && prey->m_ignited; }
 bool AbilityPlays(const Handle<Edible>&) { return GameLogic::player()->Ability()->IsAbilityActive(); }
-Vector3 Round(Vector3 offset) { return GameLogic::player()->position() + offset; }
+Vector3 NearShark(Vector3 offset) { return GameLogic::player()->position() + offset; }
 
 /// A fishing boat on the surface just ahead of the shark, which swims near the surface.
 Handle<GameObject> boatAhead;
@@ -77,7 +77,9 @@ void BoatAhead() {
 }
 
 /// A wall across the shark's way, a few metres ahead.
-void WallAhead() { Tree("BoxCollider: {size: [1, 30, 4]}").root->GetTransform()->SetPosition(Round(kRight * 5.0f)); }
+void WallAhead() {
+    Tree("BoxCollider: {size: [1, 30, 4]}").root->GetTransform()->SetPosition(NearShark(kRight * 5.0f));
+}
 
 const Power kPowers[] = {
     {"HorrorShocks", SharkType::horror, Trigger::boost,
@@ -98,7 +100,7 @@ const Power kPowers[] = {
      [] { return GameLogic::player()->position() - kRight * 2.0f; }},
     {"KrakenCrushesABoatFromBelow", SharkType::kraken, Trigger::swim,
      [](const Handle<Edible>&) { return GameLogic::player()->animControl()->state() == AnimControl::State::boatCrush; },
-     [] { return Round({-20, 0, 0}); }, nullptr, BoatAhead,
+     [] { return NearShark({-20, 0, 0}); }, nullptr, BoatAhead,
      [] { return !boatAhead || boatAhead->GetComponent<Edible>()->CauseOfDeath == DeathCause::BlownUp; }},
     {"XenoTakesTheIceOfAnEatenShark", SharkType::xeno, Trigger::eat,
      [](const Handle<Edible>&) {
@@ -116,7 +118,7 @@ const Power kPowers[] = {
      [] { return AheadOfMouth(1); }},
     {"PyroBreathesFire", SharkType::pyro, Trigger::boost, Burning, [] { return AheadOfMouth(2.5f); }},
     {"MobyBlowsItsJet", SharkType::moby, Trigger::boost,
-     [](const Handle<Edible>& prey) { return prey && prey->IsHitStunned(); }, [] { return Round({6, 0.6f, 0}); }},
+     [](const Handle<Edible>& prey) { return prey && prey->IsHitStunned(); }, [] { return NearShark({6, 0.6f, 0}); }},
     {"NarwhalFiresItsTusk", SharkType::narwhal, Trigger::boost,
      [](const Handle<Edible>& prey) { return prey && prey->GetComponentInParent<Impaler>(); },
      [] { return AheadOfMouth(6); }},
@@ -129,7 +131,8 @@ const Power kPowers[] = {
      [](const Handle<Edible>&) { return !FindComponents<AIHommingProyectile>().empty(); },
      [] { return AheadOfMouth(12); }},
     {"VikingRainsLightning", SharkType::viking, Trigger::ability,
-     [](const Handle<Edible>& prey) { return DiedOf(prey, DeathCause::Lightning); }, [] { return Round({-9, 5, 0}); }},
+     [](const Handle<Edible>& prey) { return DiedOf(prey, DeathCause::Lightning); },
+     [] { return NearShark({-9, 5, 0}); }},
     {"SharkjiraBreathesItsBeam", SharkType::sharkjira, Trigger::ability,
      [](const Handle<Edible>& prey) { return Burning(prey) || DiedOf(prey, DeathCause::AtomicBreath); },
      [] { return AheadOfMouth(8); }},
@@ -137,7 +140,8 @@ const Power kPowers[] = {
      [](const Handle<Edible>&) { return SharkAs<PlayerLuminite>()->IsHornBladeActive(); },
      [] { return AheadOfMouth(20); }},
     {"LuminiteBlastsItsHeartbeat", SharkType::luminite, Trigger::ability,
-     [](const Handle<Edible>& prey) { return DiedOf(prey, DeathCause::HeartBeat); }, [] { return Round({-6, 3, 0}); }},
+     [](const Handle<Edible>& prey) { return DiedOf(prey, DeathCause::HeartBeat); },
+     [] { return NearShark({-6, 3, 0}); }},
     {"DevadaOpensAPortal", SharkType::devada, Trigger::ability,
      [](const Handle<Edible>&) { return PortalController::Instance()->PortalIsInUse(); },
      [] { return AheadOfMouth(20); }},
