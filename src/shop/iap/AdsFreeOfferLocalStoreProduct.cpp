@@ -1,5 +1,7 @@
 #include "shop/iap/AdsFreeOfferLocalStoreProduct.h"
 
+#include "shop/iap/CurrencyLocalStoreProduct.h"
+
 #include "app/localization/Localization.h"
 #include "app/sound/SoundEffect.h"
 #include "engine/core/Register.h"
@@ -31,7 +33,11 @@ Ref<ReconcilableIAP> AdsFreeOfferLocalStoreProduct::Finalise(const Ref<Tarvo::IA
 }
 
 std::string AdsFreeOfferLocalStoreProduct::GetPackTitle() const {
-    return Localization::instance()->Get("FE_POPUP_ADSFREE_TITLE");
+    return Localization::instance()->Get("TID_POPUP_NOADS_TITLE");
 }
 
 SoundEffect AdsFreeOfferLocalStoreProduct::SoundToPlayOnPurchase() const { return SoundEffect::sfx_BuyGems; }
+
+std::string AdsFreeOfferLocalStoreProduct::ToString() const {
+    return Tarvo::IAP::LocalStoreProductText(*this, "A DiscoveryPack by ");
+}

@@ -18,12 +18,13 @@ public:
     bool IsBestValue() const override { return false; }
     bool IsPromoPack() const override { return false; }
     std::string AnalyticsName() const override { return m_analyticsName; }
-    std::string AnalyticsType() const override { return "AdsFree"; }
-    std::string AnalyticsAmount() const override { return "1"; }
+    std::string AnalyticsType() const override { return "Standard"; }
+    std::string AnalyticsAmount() const override { return "0"; }
     /// Switches the adverts off, and keeps the record that does so.
     Ref<Tarvo::IAP::ReconcilableIAP> Finalise(const Ref<Tarvo::IAP::IIAPTransaction>& transaction) override;
     std::string GetPackTitle() const override;
     SoundEffect SoundToPlayOnPurchase() const override;
+    std::string ToString() const;
 
     std::string m_analyticsName;
     std::string m_productIdentifier;

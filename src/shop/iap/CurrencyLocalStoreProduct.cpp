@@ -24,15 +24,14 @@ std::string LocalisedText(std::string_view key) { return Localization::instance(
 
 std::string CountText(int count) { return ToText(count, "N0", Localization::instance()->CurrentCultureInfo()); }
 
-/// The text form that every kind shares; `middle` says what it sells.
-std::string ProductText(const ILocalStoreProduct& product, std::string_view middle) {
+}  // namespace
+
+std::string LocalStoreProductText(const ILocalStoreProduct& product, std::string_view middle) {
     const Ref<IRemoteStoreProductInfo> info = product.RemoteProductInfo();
     return Concat(product.AnalyticsName(), ": ", middle, info ? info->FormattedPrice() : "", " [",
                   info ? info->CurrencyCode() : "", "] (about $", product.UsdPriceEstimation(),
                   ") ProductID: ", info ? info->ProductIdentifier() : "");
 }
-
-}  // namespace
 
 Ref<ReconcilableIAP> CurrencyLocalStoreProduct::Finalise(const Ref<IIAPTransaction>& transaction) {
     const std::string_view className = IsGems() ? "GemsLocalStoreProduct" : "CoinsLocalStoreProduct";
@@ -60,7 +59,7 @@ std::string CurrencyLocalStoreProduct::GetPackTitle() const {
 }
 
 std::string CurrencyLocalStoreProduct::ToString() const {
-    return ProductText(*this, Concat(Count(), IsGems() ? " GEMS by " : " COINS by "));
+    return LocalStoreProductText(*this, Concat(Count(), IsGems() ? " GEMS by " : " COINS by "));
 }
 
 std::optional<PurchaseData> CurrencyLocalStoreProduct::generatePurchaseData() const {
@@ -120,6 +119,6 @@ std::string SharkOfferLocalStoreProduct::GetPackTitle() const { return Localised
 
 SoundEffect SharkOfferLocalStoreProduct::SoundToPlayOnPurchase() const { return SoundEffect::sfx_BuyShark; }
 
-std::string SharkOfferLocalStoreProduct::ToString() const { return ProductText(*this, "A Shark by "); }
+std::string SharkOfferLocalStoreProduct::ToString() const { return LocalStoreProductText(*this, "A Shark by "); }
 
 }  // namespace Tarvo::IAP

@@ -7,6 +7,10 @@
 
 namespace Tarvo::IAP {
 
+/// The text form that every kind of product shares: its name, `middle` saying what it sells, the store's price and the
+/// estimate.
+std::string LocalStoreProductText(const ILocalStoreProduct& product, std::string_view middle);
+
 /// A pack of coins or of gems sold for real money through the operator. Its first purchase on an account gives twice
 /// its count, marked in the save per product id; gift codes and the pack's base count in the record never double.
 class CurrencyLocalStoreProduct : public Object, public ILocalStoreProduct, public QRV::IIAPBrisak {

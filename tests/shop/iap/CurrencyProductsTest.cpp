@@ -6,6 +6,7 @@
 #include "engine/core/Value.h"
 #include "regional/identity/OperatorRecords.h"
 #include "regional/shell/QRVTool.h"
+#include "shop/iap/AdsFreeOfferLocalStoreProduct.h"
 #include "shop/iap/Content_IAP.h"
 #include "shop/iap/CurrencyLocalStoreProduct.h"
 #include "shop/iap/IAPTransaction.h"
@@ -112,6 +113,14 @@ TEST(CurrencyPacks, DescribeThemselvesForTheStoreAndTheLog) {
     EXPECT_EQ(coins->ToString(), "coins1200: 1200 COINS by ¥8.00 [CNY] (about $6) ProductID: coins_6");
     EXPECT_EQ(GemsOf("gems_0", 500)->AmountPerPrice(), Decimal(500));
     EXPECT_EQ(GemsOf("gems_0", 500)->AnalyticsType(), "Premium");
+
+    const auto adsFree = New<AdsFreeOfferLocalStoreProduct>();
+    adsFree->m_analyticsName = "adsfree2";
+    adsFree->m_usdPriceEstimation = 30;
+    EXPECT_EQ(adsFree->ToString(), "adsfree2: A DiscoveryPack by  [] (about $30) ProductID: ");
+    EXPECT_EQ(adsFree->AnalyticsType(), "Standard");
+    EXPECT_EQ(adsFree->AnalyticsAmount(), "0");
+    EXPECT_EQ(adsFree->GetPackTitle(), Localization::instance()->Get("TID_POPUP_NOADS_TITLE"));
 }
 
 TEST(Content_IAP, ListsTheRegionalPacksAndTheirIdsAndSellsNoSharkOrDiscoveryPack) {
