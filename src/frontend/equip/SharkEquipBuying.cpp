@@ -140,7 +140,7 @@ void UIMenu_Main_SharkEquip::OpenDiscoveryPack(const Card& card) {
     };
     report(Viewed::Open);
     const auto popup = PopupManager::Instance()->GetPopup<Popup_DiscoveryPack>(EPopupType::DiscoveryPack);
-    popup->Setup(pack, Popup_DiscoveryPack::EOrigin::ShopItemsPanel);
+    popup->Setup(pack, TarvoAnalytics::EIAPOrigin::ShopItemsPanel);
     popup->ShowPopup({this, closed});
 }
 
