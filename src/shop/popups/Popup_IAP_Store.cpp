@@ -36,6 +36,7 @@
 #include "shop/iap/CurrencyLocalStoreProduct.h"
 #include "shop/iap/InAppPurchase.h"
 #include "shop/packs/AdsFreeOfferPackManager.h"
+#include "shop/popups/Popup_AdsFreeOffer.h"
 #include "shop/popups/Popup_IAP_Store_Screen.h"
 #include "shop/popups/ShopViews.h"
 #include "shop/popups/UIIAPInfoView.h"
@@ -499,7 +500,9 @@ void Popup_IAP_Store::OnButton_ClaimReward() {
 
 void Popup_IAP_Store::OnButton_InfoAdsFree() {
     if (Rozu::ShouldIgnoreButtonClick()) return;
-    PENDING();  // the ads-free pack's own popup, with its buy button hidden
+    const auto popup = PopupManager::Instance()->GetPopup<Popup_AdsFreeOffer>(EPopupType::AdsFreeOffer);
+    popup->Setup(AdsFreeOfferPackManager::Instance()->mIAP, TarvoAnalytics::EIAPOrigin::IAP_ShopPopup, false);
+    popup->ShowPopup();
 }
 
 void Popup_IAP_Store::OnButton_ArrowLeft() {

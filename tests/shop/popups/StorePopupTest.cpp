@@ -163,3 +163,23 @@ TEST(StoreScreen, ShowsEachGemPackWithItsBonusChestTagAndDoubleMark) {
 }
 
 }  // namespace
+
+#include "shop/iap/AdsFreeOfferLocalStoreProduct.h"
+#include "shop/packs/AdsFreeOfferPackManager.h"
+#include "shop/popups/Popup_AdsFreeOffer.h"
+
+namespace {
+
+TEST_F(StorePopup, ShowsTheAdsFreePackAsInformationOnly) {
+    const auto product = New<AdsFreeOfferLocalStoreProduct>();
+    product->SetRemoteProductInfo(
+        New<Tarvo::IAP::RemoteStoreProductInfo>("adsfree2", "18元", "18", Decimal(18), "CNY"));
+    AdsFreeOfferPackManager::Instance()->mIAP = product;
+    store->OnButton_InfoAdsFree();
+    const auto info = PopupManager::Instance()->GetCurrentPopup<Popup_AdsFreeOffer>();
+    ASSERT_TRUE(info);
+    EXPECT_FALSE(info->m_buyButton->ActiveSelf());
+    EXPECT_EQ(info->m_valueLabel->GetText(), "18元");
+}
+
+}  // namespace
