@@ -36,7 +36,7 @@ TEST_F(BiteScenario, ABitePaysItsRewardsAndAStreakMultipliesThePoints) {
     EXPECT_FLOAT_EQ(Shark().healthPower(), 57);
     EXPECT_FLOAT_EQ(Shark().boostPower(), 14);
     EXPECT_EQ(GameLogic::sessionStandardCurrency() - coins, 3);
-    EXPECT_NEAR(Shark().growthFactor() - growth, 0.0013, 1e-6);  // the first shark keeps 0.65 of it
+    EXPECT_NEAR(Shark().growthFactor() - growth, 0.0015, 1e-6);  // the first shark keeps 0.75 of it
     EXPECT_EQ(FindComponents<CoinPrize>().size(), 3u);
     EXPECT_TRUE(RunUntil([&] { return !first; }, 1)) << "it is swallowed";
 

@@ -23,7 +23,7 @@ using State = Game::State;
 
 constexpr double kLongestIdleRun = 120;
 constexpr int kMostPopups = 15;
-constexpr int kUpgradeAndHatPrice = 80 + 150;
+constexpr int kUpgradeAndHatPrice = 120 + 150;
 constexpr int kMostRuns = 6;
 constexpr float kLongestHunt = 100;  // seconds
 constexpr double kReactionTime = 0.2;

@@ -113,13 +113,13 @@ TEST(ScreenScenario, AnUpgradeSurvivesARestart) {
         Choose("Bite/BtnPay");
         game.Screenshot("upgrades");
         EXPECT_EQ(TextOf("Bite/Level"), "1/10");
-        EXPECT_EQ(TextOf("Bite/BtnPay"), "140");
+        EXPECT_EQ(TextOf("Bite/BtnPay"), "120");
         Game::Kill();
     });
     Game game;
     game.GoToMainMenu();
     EXPECT_EQ(ProgressOf(SharkType::reef).biteLevel, 1);
-    EXPECT_EQ(CoinsHeld(), 170);
+    EXPECT_EQ(CoinsHeld(), 130);
 }
 
 TEST(ScreenScenario, ASharkIsUnlockedBoughtAndPlayed) {
@@ -130,7 +130,7 @@ TEST(ScreenScenario, ASharkIsUnlockedBoughtAndPlayed) {
     SharkProgress& reef = ProgressOf(SharkType::reef);
     reef.biteLevel = reef.speedLevel = 5;
     reef.boostLevel = 4;
-    CoinsHeld() = 680;
+    CoinsHeld() = 550;
     ASSERT_TRUE(ProgressOf(SharkType::mako).buyLocked);
     Choose("BtnUpgrade");
     Choose("Boost/BtnPay");
@@ -144,7 +144,7 @@ TEST(ScreenScenario, ASharkIsUnlockedBoughtAndPlayed) {
     Choose("BtnSharkInfo");
     game.Screenshot("shark-info");
     Choose("BuyArea/BtnCoins");
-    EXPECT_EQ(CoinsHeld(), 10);  // 170 for the upgrade and 500 for the shark
+    EXPECT_EQ(CoinsHeld(), 10);  // 140 for the upgrade and 400 for the shark
     RunSeconds(3);
     game.StartRun();
     EXPECT_EQ(SharkStats::OfRoot()->currentShark, SharkType::mako);

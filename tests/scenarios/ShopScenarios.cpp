@@ -130,7 +130,7 @@ TEST(ShopScenario, APriceThatThePlayerCannotPayIsRedUntilTheyCan) {
     Game game;
     GoToMenuWith(game, 400);
     Tap("BtnUpgrade");
-    EXPECT_FALSE(IsRed(PriceColor(UiInput::Find("Bite/BtnPay"), "80")));
+    EXPECT_FALSE(IsRed(PriceColor(UiInput::Find("Bite/BtnPay"), "120")));
     Press(Key::Escape);
 
     Tap("BtnEquip");
@@ -157,7 +157,7 @@ TEST(ShopScenario, APriceThatThePlayerCannotPayIsRedUntilTheyCan) {
     SharkStats::OfRoot()->SetCurrency(50, ECurrencyType::Coins);
     Tap("BtnCloseEquip");
     Tap("BtnUpgrade");
-    EXPECT_TRUE(IsRed(PriceColor(UiInput::Find("Bite/BtnPay"), "80")));
+    EXPECT_TRUE(IsRed(PriceColor(UiInput::Find("Bite/BtnPay"), "120")));
 }
 
 TEST(ShopScenario, TheKeyboardAloneBuysFromASet) {

@@ -154,7 +154,7 @@ TEST_F(Shop, SharksAndUpgradesAreChargedInTheRightCurrency) {
     const auto sale = New<SharkDiscount>();
     sale->coinsWithDiscount = 600;
     sale->gemsWithDiscount = 7;
-    Sharks().Currency = 680;
+    Sharks().Currency = 720;
     Sharks().PremiumCurrency = 10;
     Sharks().GetStats(SharkType::mako)->m_progress.buyLocked = false;
 

@@ -174,13 +174,13 @@ TEST_F(PlayerTest, ALevelRefillsHealthAndBoost) {
     Shark().SetGrowthFactor(0);
     Shark().SetHealthPower(40);
     Shark().SetBoostPower(10);
-    Shark().AwardPointsHealthBoostCoinsGemsGrowth(0, 5, 20, 0, 0, 0.04f);  // the first shark keeps 0.65 of it
+    Shark().AwardPointsHealthBoostCoinsGemsGrowth(0, 5, 20, 0, 0, 0.03f);  // the first shark keeps 0.75 of it
     EXPECT_EQ(Shark().healthPower(), 45);
     EXPECT_EQ(Shark().boostPower(), 30);
 
     GameLogic::accessoryEffects().m_growthMultiplier = 0.5f;
     Shark().AwardPointsHealthBoostCoinsGemsGrowth(0, 0, 0, 0, 0, 0.01f);  // the second level starts at 0.03
-    EXPECT_FLOAT_EQ(Shark().growthFactor(), 0.03575f);
+    EXPECT_FLOAT_EQ(Shark().growthFactor(), 0.03375f);
     EXPECT_EQ(Shark().healthPower(), 100);
     EXPECT_EQ(Shark().boostPower(), 100);
 }
