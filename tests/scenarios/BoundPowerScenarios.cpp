@@ -1,14 +1,19 @@
+#include "app/catalog/SharkStats.h"
 #include "engine/animation/Animation.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Register.h"
 #include "engine/input/InjectInput.h"
 #include "engine/physics/Collider.h"
 #include "run/abilities/AbilityControl.h"
+#include "run/areas/AreaTransitionManager.h"
 #include "sharks/abilities/ChangeAbility.h"
 #include "sharks/abilities/HeartBeatAbility.h"
 #include "sharks/abilities/VevararaEvolvedPortalAbility.h"
+#include "sharks/abilities/VevararaUltimateAbility.h"
 #include "sharks/abilities/VevararaWrath.h"
 #include "sharks/equipment/JetPack.h"
 #include "sharks/players/PlayerAlien.h"
+#include "sharks/roster/PlayerWolf.h"
 #include "support/EmptySea.h"
 #include "support/Worn.h"
 #include "ui/hud/UIHudManager.h"
@@ -187,5 +192,78 @@ TEST_F(AlienMouth, ItsSecondMouthShootsOutToBiteAndThenDrawsBack) {
     InjectInput::KeyUp(Key::D);
     EXPECT_TRUE(RunUntil([] { return !Snapping() && !Alien().m_alienMouthCollider->Enabled(); }, 2));
 }
+
+}  // namespace
+
+namespace {
+
+/// The wereshark, in a run that starts at a given local hour.
+class Wereshark : public SharkAtRest, public testing::WithParamInterface<int> {
+protected:
+    SharkType Chosen() const override { return SharkType::wereshark; }
+
+    void Prepare() override {
+        TimeZone::SetFixed(TimeSpan(GetParam(), 0, 0) - TimeSpan(DateTime::UtcNow().Hour(), 0, 0));
+        SharkAtRest::Prepare();
+    }
+
+    static PlayerWolf& Were() { return *GameLogic::player().As<PlayerWolf>(); }
+    static bool Wears(const char* form) { return Were().GetTransform()->Find(form)->GetGameObject()->ActiveSelf(); }
+};
+
+TEST_P(Wereshark, StartsAsTheWolfAtNightAndAsTheSharkByDay) {
+    const bool night = GetParam() >= 20 || GetParam() < 6;
+    EXPECT_EQ(Were().IsWolf(), night);
+    EXPECT_EQ(Wears("Wolf"), night);
+    EXPECT_EQ(Wears("Model"), !night);
+    EXPECT_EQ(App::sharkStats()->currentGameplaySharkType, night ? SharkType::megalodon : SharkType::greatWhite);
+    EXPECT_TRUE(Were().CanBreakWalls() == night);
+    InjectInput::KeyDown(Key::D);
+    RunSeconds(0.5);
+    InjectInput::KeyUp(Key::D);
+    EXPECT_GT(Shark().position().x, 1) << "it swims in either form";
+    game.Screenshot(night ? "wereshark-night" : "wereshark-day");
+}
+
+TEST_P(Wereshark, TurnsAsNightFallsAndEnds) {
+    const bool night = Were().IsWolf();
+    const float scale = Shark().GetTransform()->LocalScale().x;
+    TimeZone::SetFixed(TimeSpan(night ? 12 : 22, 0, 0) - TimeSpan(DateTime::UtcNow().Hour(), 0, 0));
+    AreaTransitionManager::Instance()->EnterArea(Area::MainMap);
+    EXPECT_TRUE(RunUntil([&] { return Were().IsWolf() != night; }, 60));
+    EXPECT_EQ(Wears("Wolf"), !night);
+    EXPECT_EQ(Shark().GetTransform()->LocalScale().x > scale, !night) << "the wolf is the larger";
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheHour, Wereshark, testing::Values(12, 22));
+
+}  // namespace
+
+namespace {
+
+/// The vevarara held at a height when its ultimate is fired: from the threshold up it calls the meteor rain, below it
+/// the portal.
+class VevararaUltimate : public SharkAtRest, public testing::WithParamInterface<float> {
+protected:
+    SharkType Chosen() const override { return SharkType::vevarara; }
+};
+
+TEST_P(VevararaUltimate, RainsMeteorsFromItsThresholdUpAndOpensThePortalBelow) {
+    const float height = GetParam();
+    PutSharkAt({0, height, 0});
+    Shark().cachedRigidbody()->SetIsKinematic(true);
+    UIHudManager::Instance()->SetAbilityAmount(Shark().m_ultimateAbility->m_maxFoodNeededToActivate);
+    RunFrames(1);
+    InjectInput::KeyPress(Key::Space);
+    const auto ultimate = Part<VevararaUltimateAbility>();
+    ASSERT_TRUE(RunUntil(
+        [&] { return ultimate->m_meteorAbility->IsAbilityActive() || ultimate->m_portalAbility->IsAbilityActive(); },
+        1));
+    EXPECT_EQ(ultimate->m_meteorAbility->IsAbilityActive(), height >= 2);
+    EXPECT_EQ(ultimate->m_portalAbility->IsAbilityActive(), height < 2);
+    EXPECT_TRUE(InWrath());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtHeight, VevararaUltimate, testing::Values(2.0f, 1.9f));
 
 }  // namespace
