@@ -81,7 +81,9 @@ using HeartPower = SharkPower;
 TEST_P(HeartPower, SpaceChargesAndBlastsWhatIsRound) {
     PutSharkAt(kOpenWater);
     RunSeconds(0.5);
-    const auto prey = Prey(kOpenWater - OpenWater::kHome + Vector3(-6, 3, 0));
+    // A still fish: one that swims could leave the blast's reach in the three seconds of the charge.
+    const auto prey = worn::Bait(kOpenWater - OpenWater::kHome + Vector3(-4, 2, 0));
+    prey->m_minSharkType = SharkType::hyppocampus;
     FireUltimate();
     EXPECT_FALSE(Shark().SharkCanMove()) << "it charges";
     EXPECT_TRUE(RunUntil([&] { return worn::Dead(prey); }, 4));

@@ -1,7 +1,11 @@
 #include "app/boot/Rozu.h"
+#include "engine/animation/Animation.h"
 #include "frontend/sharks/SharksCarouselManager.h"
+#include "sharks/abilities/HeartBeatAbility.h"
+#include "sharks/abilities/HorsesCascade.h"
 #include "sharks/abilities/LightningController.h"
 #include "sharks/abilities/LightningRainAbility.h"
+#include "sharks/abilities/VevararaWrath.h"
 #include "sharks/equipment/JetPack.h"
 #include "sharks/equipment/SpikeMail.h"
 #include "sharks/equipment/Vortex.h"
@@ -28,6 +32,40 @@ TEST(CarouselDemo, TheSelectedVikingRainsLightningOnTheStageAndStopsOnAScroll) {
     EXPECT_FALSE(rain && rain->IsAbilityActive());
     RunSeconds(6);
     EXPECT_FALSE(rain && rain->IsAbilityActive());
+}
+
+/// A demo of a selected shark on the stage: it shows `demo` with the clip `clip` soon after the shark is chosen, stops
+/// on a scroll to another shark, and plays `rest` from then on.
+template <class Demo>
+void DemoPlaysUntilAScroll(SharkType shark, const char* clip, const char* rest, const std::function<bool(Demo&)>& on) {
+    Game game;
+    game.ChooseShark(shark);
+    ASSERT_TRUE(RunUntil([] { return !FindComponents<Demo>().empty(); }, 5));
+    const Handle<Demo> demo = FindComponents<Demo>().front();
+    const Handle<Animation> clips = demo->m_anim;
+    ASSERT_TRUE(clips);
+    EXPECT_TRUE(RunUntil([&] { return clips->IsPlaying(clip) && on(*demo); }, 4));
+    game.Screenshot(std::string("demo-") + EnumName(shark));
+
+    SharksCarouselManager::Instance()->ScrollToShark(SharkType::greatWhite);
+    EXPECT_TRUE(RunUntil([&] { return !on(*demo) && clips->IsPlaying(rest); }, 2));
+    RunSeconds(8);
+    EXPECT_FALSE(clips->IsPlaying(clip) || on(*demo)) << "it stays at rest";
+}
+
+TEST(CarouselDemo, TheSelectedSeaHorseRearsInAGlowAndStopsOnAScroll) {
+    DemoPlaysUntilAScroll<HorsesCascadeMenu>(SharkType::hyppocampus, "SpecialAttack", "swim",
+                                             [](HorsesCascadeMenu& demo) { return demo.m_isSelected; });
+}
+
+TEST(CarouselDemo, TheSelectedLuminiteBeatsItsHeartAndStopsOnAScroll) {
+    DemoPlaysUntilAScroll<HeartBeatAbility>(SharkType::luminite, "heartbeat", "swim",
+                                            [](HeartBeatAbility& demo) { return demo.mIsSelected; });
+}
+
+TEST(CarouselDemo, TheSelectedVevararaBreathesInWrathAndCalmsOnAScroll) {
+    DemoPlaysUntilAScroll<VevararaWrath>(SharkType::vevarara, "Energy Beam", "Swim",
+                                         [](VevararaWrath& demo) { return demo.m_isUltimateActive; });
 }
 
 TEST(CarouselDemo, GadgetsWornInTheMenusOnlyShowThemselves) {
