@@ -23,6 +23,7 @@
 #include "sharks/abilities/Impaler.h"
 #include "sharks/abilities/PortalController.h"
 #include "sharks/abilities/StompDetection.h"
+#include "sharks/abilities/VevararaAbilityMeteorRain.h"
 #include "sharks/abilities/VevararaEvolvedGoldRushAbility.h"
 #include "sharks/abilities/VevararaEvolvedPortalAbility.h"
 #include "sharks/abilities/VevararaUltimateAbilityPortal.h"
@@ -348,6 +349,31 @@ TEST(SharkParts, TheVevararasPortalSwallowsWhatIsNearIt) {
     portal->OnPlayPortal(OpenWater::kHome + Vector3(-12, 0, 0), 1);
     EXPECT_TRUE(RunUntil([&] { return Dead(prey); }, 6));
     EXPECT_TRUE(RunUntil([&] { return !portal->IsAbilityActive(); }, 6)) << "it closes after its five seconds";
+}
+
+TEST(SharkParts, TheInfernoKillsWhatItTouchesOnlyWhileItIsOn) {
+    OpenWater sea;
+    const auto inferno = WearPart<Inferno>("Inferno");
+    RunFrames(1);
+    EXPECT_FALSE(inferno->m_infernoCollider->ActiveSelf());
+    const auto prey = Bait({0, 0, 0});
+    RunSeconds(0.5);
+    EXPECT_FALSE(Dead(prey)) << "while the inferno is off";
+    inferno->OnActivateAbility();
+    EXPECT_TRUE(inferno->IsAbilityActive());
+    EXPECT_TRUE(RunUntil([&] { return Dead(prey); }, 1));
+    EXPECT_FALSE(inferno->SetAbility(false));
+    EXPECT_FALSE(inferno->m_infernoVFX->ActiveSelf() || inferno->m_infernoCollider->ActiveSelf());
+}
+
+TEST(SharkParts, TheMeteorRainEndsAtOnceWhenTheViewIsUnderWater) {
+    OpenWater sea;  // well below the surface
+    const auto rain = WearPart<VevararaAbilityMeteorRain>("MeteorRain");
+    RunFrames(1);
+    rain->OnActivateAbility();
+    EXPECT_TRUE(rain->IsAbilityActive());
+    RunFrames(2);
+    EXPECT_FALSE(rain->IsAbilityActive());
 }
 
 TEST(SharkParts, TheVolleyAndTheScreamFire) {
