@@ -333,7 +333,7 @@ TEST(SharkParts, TheBreathAndTheHeartbeatKillWhatTheyReach) {
     const auto beat = WearPart<HeartBeatAbility>("HeartBeat");
     RunFrames(1);
     const auto ahead = sea.Add<Edible>("Cod", {8, 0, 0});
-    const auto behind = sea.Add<Edible>("Cod", {-5, 3, 0});
+    const auto behind = Bait({-5, 3, 0});  // still: a cod could swim out of reach while the heart charges
     breath->OnActivateAbility();
     EXPECT_TRUE(RunUntil([&] { return Dead(ahead) || ahead->m_ignited; }, 1));
     ASSERT_TRUE(RunUntil([&] { return !breath->IsAbilityActive(); }, 4));
