@@ -4,9 +4,11 @@
 #include "offers/news/NewsOffer.h"
 #include "offers/news/NewsOfferManager.h"
 #include "shop/iap/CurrencyLocalStoreProduct.h"
+#include "shop/iap/IAPResult.h"
 #include "shop/iap/IAPTransaction.h"
 #include "shop/iap/RemoteStoreProductInfo.h"
 #include "support/Catalogue.h"
+#include "ui/framework/PopupManager.h"
 
 using namespace TarvoAnalytics;
 
@@ -150,4 +152,68 @@ TEST_F(PurchaseReports, AnOfferPurchaseCountsAsOneAndIsReportedAsTheProductItWra
     offer->iapProductID = "gems2";
     ReportOfferAction(offer.Get(), EOfferOrigin::MainMenuIcon, EOfferAction::Click, true, 0, 0, 0, "");
     EXPECT_TRUE(Take().empty());
+}
+
+namespace {
+
+/// Writes down the store's reports, and can be told to fail.
+struct StoreNotebook : TarvoAnalyticsEventSender {
+    void ReportIAPTaskStart(int id, Word origin) override {
+        if (fails) throw StateError("provider down");
+        lines.push_back(Concat("start ", id, " ", origin));
+    }
+    void ReportIAPTaskResult(int id, Word origin, int seconds, Word result, Word message) override {
+        if (fails) throw StateError("provider down");
+        lines.push_back(Concat("result ", id, " ", origin, " ", seconds, " ", result, " ", message));
+    }
+    void ReportTopUpFunnel(Word step, Word origin, int attempt, Word recommended, Word purchased) override {
+        lines.push_back(Concat("topup ", step, " ", origin, " ", attempt, " ", recommended, " ", purchased));
+    }
+    void ReportIAPStoreProductAction(Word action, Word key, Word product, Word origin, int opened) override {
+        lines.push_back(Concat("product ", action, " ", key, " ", product, " ", origin, " ", opened));
+    }
+    void ReportItemsShopEntry(int counter, Word shark) override {
+        lines.push_back(Concat("items ", counter, " ", shark));
+    }
+
+    bool fails = false;
+    Lines lines;
+};
+
+}  // namespace
+
+TEST(StoreReports, PurchaseTasksAreTimedByTheirIdsAndNeverFailTheirCaller) {
+    const auto notebook = New<StoreNotebook>();
+    m_analyticsSenders = {notebook};
+    EXPECT_EQ(ReportIAPTaskStart(EIAPTaskOrigin::app_started), 0);
+    EXPECT_EQ(ReportIAPTaskStart(EIAPTaskOrigin::open_store), 1);
+    RunSeconds(2.5);
+    ReportIAPTaskResult(EIAPTaskOrigin::open_store, Tarvo::IAPResult(Tarvo::IAPResult::Code::Success), 1);
+    ReportIAPTaskResult(EIAPTaskOrigin::open_store, Tarvo::IAPResult(Tarvo::IAPResult::Code::UserCancelled, "gone"), 1);
+    ReportIAPTaskResult(EIAPTaskOrigin::make_purchase, Tarvo::IAPResult(Tarvo::IAPResult::Code::Success), 7);
+    notebook->fails = true;
+    EXPECT_EQ(ReportIAPTaskStart(EIAPTaskOrigin::make_purchase), 2);
+    ReportIAPTaskResult(EIAPTaskOrigin::make_purchase, Tarvo::IAPResult(Tarvo::IAPResult::Code::Success), 2);
+    EXPECT_EQ(mIapTaskLastTimeSinceStartup.count(2), 1u) << "kept when the report failed";
+    EXPECT_EQ(notebook->lines,
+              (Lines{"start 0 app_started", "start 1 open_store", "result 1 open_store 2 Success no-msg",
+                     "result 1 open_store -1 UserCancelled gone", "result 7 make_purchase -1 Success no-msg"}));
+}
+
+TEST(StoreReports, TopUpStepsCountTheirAttemptsAndShopEntriesTheirVisits) {
+    const auto notebook = New<StoreNotebook>();
+    m_analyticsSenders = {notebook};
+    ReportTopUpFunnelStart(false);
+    ReportTopUpFunnelStart(false);
+    ReportTopUpFunnel(ETopUpAction::ConfirmPopup_viewed, ETopUpOrigin::BuyShark, "none", "none");
+    PopupManager::Instance()->mPopupTopUpEnabled = true;
+    ReportTopUpFunnel(ETopUpAction::ConfirmPopup_viewed, ETopUpOrigin::BuyShark, "none", "none");
+    ReportTopUpFunnelStart(true);
+    ReportTopUpFunnel(ETopUpAction::StorePopup_purchased, ETopUpOrigin::BuyItem, "gems1", "gems2");
+    ReportIAPStoreProductAction(EIAPStoreAction::View, EIAPStoreKey::Gems, "gems1");
+    ReportItemsShopEntry(SharkType::tiger);
+    ReportItemsShopEntry(SharkType::reef);
+    EXPECT_EQ(notebook->lines, (Lines{"topup 1-ConfirmPopup_viewed BuyShark 3 none none",
+                                      "topup 4-StorePopup_purchased BuyItem 1 gems1 gems2",
+                                      "product View Gems gems1 MenuButton 0", "items 1 tiger", "items 2 reef"}));
 }

@@ -3,16 +3,17 @@
 #include "app/progress/BizLogic.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
-#include "engine/core/Pending.h"
 #include "foundation/logging/ZQ.h"
 #include "foundation/utilities/TarvoUtilitiesValues.h"
 #include "offers/news/NewsOffer.h"
 #include "offers/news/NewsOfferManager.h"
 #include "shop/iap/AdsFreeOfferLocalStoreProduct.h"
 #include "shop/iap/CurrencyLocalStoreProduct.h"
+#include "shop/iap/IAPResult.h"
 #include "shop/iap/IIAPTransaction.h"
 #include "shop/iap/InAppPurchase.h"
 #include "shop/iap/RemoteStoreProductInfo.h"
+#include "ui/framework/PopupManager.h"
 
 namespace TarvoAnalytics {
 
@@ -192,32 +193,63 @@ void ReportViewedInterstitial(std::string_view typeId, std::string_view contextI
 void ReportNewGameButtonClicked(std::string_view promoName) { Send(&Sender::ReportNewGameButtonClicked, promoName); }
 
 int ReportIAPTaskStart(EIAPTaskOrigin origin) {
-    PENDING();
-    return {};
+    const int id = mIapTaskRetry++;
+    try {
+        mIapTaskLastTimeSinceStartup[id] = Time::RealSinceStartup();
+        Send(&Sender::ReportIAPTaskStart, id, EnumName(origin));
+    } catch (...) {  // a report never stands in the way of a purchase
+    }
+    return id;
 }
 
-void ReportIAPTaskResult(EIAPTaskOrigin origin, const Tarvo::IAPResult& iapResult, int retry) { PENDING(); }
+void ReportIAPTaskResult(EIAPTaskOrigin origin, const Tarvo::IAPResult& iapResult, int retry) {
+    try {
+        int seconds = -1;
+        if (const auto started = mIapTaskLastTimeSinceStartup.find(retry);
+            started != mIapTaskLastTimeSinceStartup.end()) {
+            seconds = static_cast<int>(Time::RealSinceStartup() - started->second);
+        }
+        Send(&Sender::ReportIAPTaskResult, retry, EnumName(origin), seconds, EnumName(iapResult.MyCode),
+             iapResult.InternalErrorMessage ? std::string_view(*iapResult.InternalErrorMessage) : "no-msg");
+        mIapTaskLastTimeSinceStartup.erase(retry);
+    } catch (...) {  // as for the start
+    }
+}
 
-void ReportTopUpFunnelStart(bool reset) { PENDING(); }
+void ReportTopUpFunnelStart(bool reset) { mTopUpAttent = reset ? 1 : mTopUpAttent + 1; }
 
 void ReportTopUpFunnel(ETopUpAction action, ETopUpOrigin origin, std::string_view recommendedIAP,
                        std::string_view purchasedIAP) {
-    PENDING();
+    if (!PopupManager::Instance()->mPopupTopUpEnabled) return;
+    const std::string step = Concat(static_cast<int>(action) / 10, "-", EnumName(action));
+    Send(&Sender::ReportTopUpFunnel, step, EnumName(origin), mTopUpAttent, recommendedIAP, purchasedIAP);
 }
 
-void ReportIAPStoreEntry(EIAPStoreOrigin origin, std::string_view tab) { PENDING(); }
+void ReportIAPStoreEntry(EIAPStoreOrigin origin, std::string_view tab) {
+    Send(&Sender::ReportIAPStoreEntry, EnumName(origin), tab);
+}
 
-void ReportIAPStoreProductAction(EIAPStoreAction action, EIAPStoreKey key, std::string_view productId) { PENDING(); }
+void ReportIAPStoreProductAction(EIAPStoreAction action, EIAPStoreKey key, std::string_view productId) {
+    Send(&Sender::ReportIAPStoreProductAction, EnumName(action), EnumName(key), productId, EnumName(mIAPStoreOrigin),
+         mIAPStoreOpennedCount);
+}
 
-void ReportItemsShopEntry(SharkType sharkType) { PENDING(); }
+void ReportItemsShopEntry(SharkType sharkType) {
+    ++mItemsShopEntryCounter;
+    Send(&Sender::ReportItemsShopEntry, mItemsShopEntryCounter, EnumName(sharkType));
+}
 
 void ReportIAPShopTime(std::string_view prevScreen, std::string_view currentScreen, float timeSpent, int minFPS,
                        int maxFPS, int avgFPS) {
-    PENDING();
+    Send(&Sender::ReportIAPShopTime, prevScreen, currentScreen, timeSpent, minFPS, maxFPS, avgFPS);
 }
 
-void ReportIAPPackAction(EIAPPackAction action, std::string_view iapProductID) { PENDING(); }
+void ReportIAPPackAction(EIAPPackAction action, std::string_view iapProductID) {
+    Send(&Sender::ReportIAPPackAction, EnumName(action), iapProductID);
+}
 
-void ReportBoughtPowerUpCurrency(std::string_view sku, int coins, std::string_view currency) { PENDING(); }
+void ReportBoughtPowerUpCurrency(std::string_view sku, int coins, std::string_view currency) {
+    Send(&Sender::ReportBoughtPowerUpCurrency, sku, coins, currency);
+}
 
 }  // namespace TarvoAnalytics
