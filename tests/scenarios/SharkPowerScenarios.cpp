@@ -2,8 +2,10 @@
 #include <set>
 #include <string>
 
+#include "app/catalog/SharkStats.h"
 #include "creatures/ai/AnimControl.h"
 #include "creatures/hazards/AIHommingProyectile.h"
+#include "engine/core/DateTime.h"
 #include "engine/input/InjectInput.h"
 #include "engine/particles/ParticleSystem.h"
 #include "run/abilities/AbilityControl.h"
@@ -18,6 +20,7 @@
 #include "sharks/players/PlayerHammerheadEvolved.h"
 #include "sharks/players/PlayerLuminite.h"
 #include "sharks/players/PlayerMosasaurEvolved.h"
+#include "sharks/roster/WeresharkController.h"
 #include "support/EmptySea.h"
 #include "support/UiInput.h"
 #include "ui/hud/UIHudManager.h"
@@ -333,5 +336,42 @@ TEST_F(DeadKraken, CrushesNoBoatThatItDriftsUnderAndGetsTheSaveMeOffer) {
     EXPECT_TRUE(RunUntil([] { return UiInput::CanReach("GemsButton"); }, 8)) << "the save-me offer";
     EXPECT_TRUE(boatAhead && !boatAhead->GetComponent<Edible>()->isDying());
 }
+
+}  // namespace
+
+namespace {
+
+/// A run of the wereshark that starts at a local hour, and whether that is at night.
+struct StartHour {
+    const char* name;
+    int hour;
+    bool night;
+};
+
+class WeresharkRun : public EmptySea, public testing::WithParamInterface<StartHour> {
+protected:
+    void Prepare() override {
+        EmptySea::Prepare();
+        TimeZone::SetFixed(TimeSpan(GetParam().hour, 0, 0) - TimeSpan(DateTime::UtcNow().Hour(), 0, 0));
+        game.ChooseShark(SharkType::wereshark);
+    }
+};
+
+TEST_P(WeresharkRun, StartsAsTheWolfAtNightAndAsTheSharkByDay) {
+    ASSERT_TRUE(RunUntil([] { return Shark().SharkCanMove() && !Shark().IsFallingFromSky; }));
+    const auto forms = Shark().GetComponent<WeresharkController>();
+    ASSERT_TRUE(forms);
+    const bool night = GetParam().night;
+    EXPECT_EQ(forms->IsWolf(), night);
+    EXPECT_EQ(forms->m_wereshark_wolf->ActiveSelf(), night);
+    EXPECT_EQ(forms->m_wereshark_shark->ActiveSelf(), !night);
+    EXPECT_EQ(App::sharkStats()->currentGameplaySharkType, night ? SharkType::megalodon : SharkType::greatWhite)
+        << "the form's numbers";
+    game.Screenshot(std::string("wereshark-") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wereshark, WeresharkRun,
+                         testing::Values(StartHour{"AtTenInTheEvening", 22, true}, StartHour{"AtNoon", 12, false}),
+                         [](const testing::TestParamInfo<StartHour>& info) { return info.param.name; });
 
 }  // namespace
