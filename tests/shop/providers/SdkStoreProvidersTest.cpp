@@ -5,6 +5,7 @@
 #include "shop/iap/IAPTransaction.h"
 #include "shop/providers/IAPProvider_iOS.h"
 #include "shop/storesdk/MonetisationDummy.h"
+#include "shop/storesdk/MonetisationSimulation.h"
 #include "support/Testing.h"
 
 namespace {
@@ -104,4 +105,24 @@ TEST(SdkStoreProviders, BuyAndConsumeAndNameAnOwnedProductAsAPlainError) {
         store->purchase = ResultState::UserCanceled;
         EXPECT_EQ(Buy(*provider).first->MyCode, Code::UserCancelled);
     }
+}
+
+TEST(SdkStoreProviders, PassOnWhatAnErrorOrSimulatedStoreAnswers) {
+    const auto refusing = New<IAPProvider_Amazon>(New<MonetisationCore>(New<Monetisation::MonetisationDummyError>()));
+    Ref<IAPResult> ready;
+    refusing->EnsureAvailable({kNoOwner, [&ready](Ref<IAPResult> result) { ready = result; }});
+    ASSERT_TRUE(ready && ready->IsSuccess());  // it starts, and then refuses
+    Ref<IAPResult> priced;
+    refusing->QueryInventory({Pack()}, {kNoOwner, [&priced](Ref<IAPResult> result, auto) { priced = result; }});
+    ASSERT_TRUE(priced);
+    EXPECT_EQ(priced->InternalErrorMessage, "ServiceUnavailable");
+
+    const auto simulated = New<Monetisation::MonetisationSimulation>();
+    const auto provider = New<IAPProvider_iOS>(New<MonetisationCore>(simulated));
+    Ref<IAPResult> started;
+    provider->EnsureAvailable({kNoOwner, [&started](Ref<IAPResult> result) { started = result; }});
+    EXPECT_FALSE(started);  // until the tester picks
+    simulated->simulationController->simulationComponent->Pick(static_cast<int>(InitialisationState::ErrorTimeOut));
+    ASSERT_TRUE(started);
+    EXPECT_EQ(started->MyCode, Code::InitializationFailed);
 }
