@@ -81,7 +81,7 @@ void TarvoAnalyticsOvrix::ReportGalvestIAPVerificationResult(std::string_view re
                                                              std::string_view iapVerifier, int secondsElapsed) {
     std::string productCode = kUnknownProduct;
     if (!productId.empty()) {
-        if (const PurchaseData* payment = Tarvo::InAppPurchase::Instance()->getPurchaseDataByProdID(productId))
+        if (const auto payment = Tarvo::InAppPurchase::Instance()->getPurchaseDataByProdID(productId))
             productCode = payment->productCode;
     }
     ReportGalvestIAPVerificationResultTarvo(result, msg, transactionId, productId, iapVerifier, secondsElapsed,

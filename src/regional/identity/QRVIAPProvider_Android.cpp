@@ -17,6 +17,7 @@
 #include "shop/iap/IAPResult.h"
 #include "shop/iap/IAPTransaction.h"
 #include "shop/iap/ILocalStoreProduct.h"
+#include "shop/iap/ReconcilableIAP.h"
 #include "shop/iap/RemoteStoreProductInfo.h"
 
 namespace QRV {
@@ -184,12 +185,12 @@ void QRVIAPProvider_Android::userCancelled() {
     callback(Result(Code::UserCancelled), nullptr);
 }
 
-void QRVIAPProvider_Android::reissue(const Ref<Tarvo::IAP::ILocalStoreProduct>& product,
-                                     const PurchaseCallbackData& order) {
+Ref<Tarvo::IAP::ReconcilableIAP> QRVIAPProvider_Android::reissue(const Ref<Tarvo::IAP::ILocalStoreProduct>& product,
+                                                                 const PurchaseCallbackData& order) {
     tovi_test::SendLog(
         tovi_test::MsgLevel::Info, "QRVIAPProvider_Android", "reissue",
         fmt::format("补单 productId:{} orderId:{}", product->ProductIdentifier(), order.orderId.value_or("")));
-    product->Finalise(TransactionOf(order));
+    return product->Finalise(TransactionOf(order));
 }
 
 Ref<IAPTransaction> QRVIAPProvider_Android::TransactionOf(const PurchaseCallbackData& answer) {

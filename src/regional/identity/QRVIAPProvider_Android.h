@@ -9,7 +9,8 @@ struct PurchaseCallbackData;
 
 namespace Tarvo::IAP {
 class IAPTransaction;
-}
+class ReconcilableIAP;
+}  // namespace Tarvo::IAP
 
 namespace QRV {
 
@@ -48,8 +49,9 @@ public:
     void onPaySuccess(const PurchaseCallbackData& answer);
     /// The player gave up waiting: the payment in flight ends as cancelled.
     void userCancelled();
-    /// Grants an order that the operator lists as undelivered.
-    void reissue(const Ref<Tarvo::IAP::ILocalStoreProduct>& product, const PurchaseCallbackData& order);
+    /// Grants an order that the operator lists as undelivered, and returns the record of what it gave.
+    Ref<Tarvo::IAP::ReconcilableIAP> reissue(const Ref<Tarvo::IAP::ILocalStoreProduct>& product,
+                                             const PurchaseCallbackData& order);
 
     /// The transaction of a paid order: its order id, or a made-up one when the answer had none.
     static Ref<Tarvo::IAP::IAPTransaction> TransactionOf(const PurchaseCallbackData& answer);

@@ -17,6 +17,7 @@
 #include "regional/store/AppConfig.h"
 #include "regional/store/OperatorAnswers.h"
 #include "regional/store/QRVApp.h"
+#include "save/PersistenceManager.h"
 #include "shop/iap/InAppPurchase.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/PopupManager.h"
@@ -136,18 +137,26 @@ void QRVVantorPlayerReceiver::GetOrderInfoCallback(std::string jsonData) {
 
 void QRVVantorPlayerReceiver::SpreadsInquireCallback(std::string jsonData) {
     const auto localized = [](std::string_view key) { return Localization::instance()->Get(key); };
+    bool listed = false;
     std::string packs;
     for (const auto& [orderId, propId] : OperatorAnswers::UndeliveredOrders(jsonData)) {
         const Ref<Tarvo::IAP::ILocalStoreProduct> product = Store().getByPropID(propId);
         if (!product) continue;
+        listed = true;
         PurchaseCallbackData order = PurchaseCallbackData::createDefault(product->ProductIdentifier());
         order.orderId = orderId;
-        Store().reissue(product, order);
-        packs += localized("QRV_COMMA") + product->GetPackTitle();
+        if (Store().reissue(product, order)) packs += localized("QRV_COMMA") + product->GetPackTitle();
+    }
+    if (!listed) return;
+    // The orders are done only once the save that holds their grants is written: a failed write leaves them open, and
+    // the next start lists them again.
+    const auto reportIfWritten = [](bool written) {
+        if (written) IAPCNManager::Instance().reportOrderComplete(/*isReissue=*/true);
+    };
+    if (const Ref<PersistenceManager>& persistence = Rozu::PersistenceManager()) {
+        persistence->SaveNow(false, {this, reportIfWritten});
     }
     if (packs.empty()) return;
-    Rozu::SaveGame();
-    IAPCNManager::Instance().reportOrderComplete(/*isReissue=*/true);
     PopupManager::Instance()->OpenShowMessage(localized("QRV_REISSUE_TITLE"), localized("QRV_REISSUE_CONTE") + packs);
 }
 

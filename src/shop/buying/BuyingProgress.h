@@ -6,9 +6,17 @@
 namespace Tarvo::IAP {
 class ILocalStoreProduct;
 }
-namespace TarvoAnalytics {
-enum class ETopUpOrigin : int;
+namespace engine {
+class Value;
 }
+namespace Tarvo {
+class IAPResult;
+}
+namespace TarvoAnalytics {
+enum class EIAPOrigin : int;
+enum class ETopUpOrigin : int;
+}  // namespace TarvoAnalytics
+class Popup_IAP_InProgress;
 enum class SharkType : int;
 class RemoteConfigManager;
 class SharkDiscount;
@@ -49,16 +57,29 @@ public:
     /// Only pays: the caller has checked the balance, and adds the item and saves.
     void BuyItem(const Ref<ShopItem>& item, std::string_view setSku = {});
 
-    /// For real money.
-    void BuyIAP(const Ref<Tarvo::IAP::ILocalStoreProduct>& /*product*/, Action<Result> callback) {
-        PENDING();
-        callback(Result::Cancelled);
-    }
+    // For real money: the regional server's restriction check first, then the store's payment with its popup. The
+    // callback hears `Purchased`, `PendingPurchase` or `Cancelled`, once.
+    using Product = Ref<Tarvo::IAP::ILocalStoreProduct>;
+    /// Describes a failed purchase on the in-progress popup; it may run the base description it is given.
+    using FailurePresenter = Action<Action<>, Handle<Popup_IAP_InProgress>, Ref<Tarvo::IAPResult>>;
+    void BuyIAP(const Product& product, Action<Result> callback);
+    void BuyIAP(const Product& product, TarvoAnalytics::EIAPOrigin origin, Action<Result> callback);
+    void CheckRestrict(const Product& product, TarvoAnalytics::EIAPOrigin origin, Action<Result> callback);
+    void BuyIAPTarvo(const Product& product, TarvoAnalytics::EIAPOrigin origin, Action<Result> callback,
+                     FailurePresenter presenter);
+    /// Only logs: this edition makes no orders of its own.
+    void QGIOS_Createorder(const Product& product, TarvoAnalytics::EIAPOrigin origin, Action<Result> callback);
 
     /// The front end buys without asking first. Saved.
     static inline bool m_dontAskConfirmBuy = true;
 
 private:
+    void OnRestrictReply(const Product& product, TarvoAnalytics::EIAPOrigin origin, Action<Result> callback,
+                         const Value& reply);
+    void PurchaseAfterWait(Product product, TarvoAnalytics::EIAPOrigin origin, Action<Result> callback,
+                           FailurePresenter presenter, Handle<Popup_IAP_InProgress> popup);
+    void OnPurchaseResult(const Product& product, Action<Result> callback, const FailurePresenter& presenter,
+                          Handle<Popup_IAP_InProgress> popup, int retry, const Ref<Tarvo::IAPResult>& result);
     void UpsellWithCoins(int coinsNeeded, TopUpOrigin origin, Action<bool> continuation);
     void UpsellWithGems(int gemsNeeded, TopUpOrigin origin, Action<bool> continuation);
 };

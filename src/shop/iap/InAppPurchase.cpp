@@ -224,14 +224,4 @@ void InAppPurchase::DebugOnGUI(std::string_view buttonStyle, std::string_view la
     ImmediateGui::Label(Concat("Provider: ", provider ? ReadableName(typeid(*provider)) : std::string("null")));
 }
 
-void InAppPurchase::Initialize() {
-    PENDING();  // the products and their provider
-    SettingConfigManager& settings = *SettingConfigManager::Instance();
-    settings.requestSettingConfig();
-    settings.requestLogServer();
-    settings.reqNewSwitchConfig();
-    settings.reqFunctionExtendConfig("activityItemAdjust");
-    settings.reqFunctionExtendConfig("functionExtend1");
-}
-
 }  // namespace Tarvo

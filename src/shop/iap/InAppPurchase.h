@@ -83,12 +83,30 @@ public:
     void DebugOnGUI(std::string_view buttonStyle, std::string_view labelStyle);
 
     // The edition's own products and orders
-    Ref<QRV::OneKeyFullLocalStoreProduct> getOneKeyFull(SharkType /*shark*/) const {
-        PENDING();
-        return nullptr;
-    }
     /// Builds the products from the store table, installs the operator's store and registers what it sells.
     void Initialize();
+    /// Makes the provider the store's, and registers the coin, gem and shark-offer products of the store content.
+    void InitializeTarvo(Ref<IAP::IIAPProvider> provider);
+    /// The first one-key-full on sale for that shark.
+    Ref<QRV::OneKeyFullLocalStoreProduct> getOneKeyFull(SharkType shark) const;
+    /// Grants the product that a gift code unlocks, and returns it; nothing for a code that none takes.
+    Product redeem(const std::string& code);
+    /// Delivers an order that the operator lists as undelivered, unless the history holds it; whether it granted.
+    bool reissue(const Product& product, const PurchaseCallbackData& order);
+    /// By the operator's id for it: on sale, or else a legacy pack.
+    Product getByPropID(std::string_view propID) const;
+    /// The operator's payment record of a product on sale; none when it has none.
+    std::optional<PurchaseData> getPurchaseDataByProdID(std::string_view productId) const;
+    bool NeedCountTowardsRecharge(std::string_view propID) const;
+    bool NeedCountTowardsRecharge(const Product& product) const;
+    /// In whole yuan, of the purchases that the running recharge event counts.
+    int GetRechargeCount() const;
+
+    /// Without a store, whatever needs one is refused, and that is no error.
+    bool HasStore() const {
+        PENDING();
+        return false;
+    }
 
     // The edition's products by kind, filled by `Initialize` only, in the table's order.
     static inline std::vector<Ref<IAP::CoinsLocalStoreProduct>> coinProductLis;
@@ -99,32 +117,6 @@ public:
     static inline std::vector<Ref<IAP::BattlePassLocalStoreProduct>> battlePassList;
     static inline std::vector<Ref<QRV::PackLocalStoreProduct>> packsRedeemOnlyLis;  // reached by gift codes only
     static inline std::vector<Ref<QRV::PackLocalStoreProduct>> packsLegacyLis;      // and by reissues
-    /// By the operator's id for it.
-    Ref<IAP::ILocalStoreProduct> getByPropID(std::string_view /*propID*/) const {
-        PENDING();
-        return nullptr;
-    }
-    /// The operator's payment record of a product; none when it has none.
-    const PurchaseData* getPurchaseDataByProdID(std::string_view /*productId*/) const {
-        PENDING();
-        return nullptr;
-    }
-    bool NeedCountTowardsRecharge(std::string_view /*propID*/) const {
-        PENDING();
-        return false;
-    }
-    int GetRechargeCount() const {
-        PENDING();
-        return 0;
-    }
-    /// Delivers a paid order again.
-    void reissue(const Ref<IAP::ILocalStoreProduct>& /*product*/, const PurchaseCallbackData& /*order*/) { PENDING(); }
-
-    /// Without a store, whatever needs one is refused, and that is no error.
-    bool HasStore() const {
-        PENDING();
-        return false;
-    }
 
     /// The product id of the last purchase that `MakePurchase` completed.
     static inline std::string mLastIapDone = "none";

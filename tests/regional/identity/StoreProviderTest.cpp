@@ -10,6 +10,7 @@
 #include "regional/store/QRVVantorPlayerReceiver.h"
 #include "shop/iap/IAPResult.h"
 #include "shop/iap/IAPTransaction.h"
+#include "shop/iap/InAppPurchase.h"
 #include "shop/iap/RemoteStoreProductInfo.h"
 #include "standins/operator/Payments.h"
 #include "support/Game.h"
@@ -145,4 +146,33 @@ TEST(StoreProviderReadiness, AnswersAfterSevenTenthsOfASecondOfRealTimeEvenWhenP
     EXPECT_TRUE(ready);
     EXPECT_GE(Time::UnscaledNow() - start, 0.7f);
     Time::SetScale(1);
+}
+
+TEST(StoreProviderOnSale, ALateAnswerIsKeptButSettlesOnlyItsOwnPayment) {
+    Game game;
+    game.GoToMainMenu();
+    Tarvo::InAppPurchase& store = *Tarvo::InAppPurchase::Instance();
+    const auto provider = store.mProvider.As<QRV::QRVIAPProvider_Android>();
+    ASSERT_TRUE(provider);
+    int givenUpCalls = 0, nextCalls = 0;
+    Ref<IAPResult> givenUp, next;
+    Payments::Next(Payment::AnswerLate);
+    provider->StartPurchase(store.GetByProductId("com.tarvo.Gulpy.gems30"),
+                            {kNoOwner, [&](Ref<IAPResult> result, auto) { givenUp = result, ++givenUpCalls; }});
+    RunFrames(3);
+    provider->userCancelled();
+    EXPECT_EQ(givenUp->MyCode, Code::UserCancelled);
+
+    Payments::Next(Payment::NeverAnswer);
+    provider->StartPurchase(store.GetByProductId("com.tarvo.Gulpy.coins6"),
+                            {kNoOwner, [&](Ref<IAPResult> result, auto) { next = result, ++nextCalls; }});
+    RunFrames(3);
+    Payments::DeliverLateAnswers();
+    RunFrames(3);
+    EXPECT_EQ(nextCalls, 0);
+    EXPECT_EQ(givenUpCalls, 1);
+    ASSERT_EQ(provider->UnconsumedTransactions().size(), 1u);
+    EXPECT_EQ(provider->UnconsumedTransactions()[0]->ProductIdentifier(), "com.tarvo.Gulpy.gems30");
+    provider->userCancelled();
+    EXPECT_EQ(next->MyCode, Code::UserCancelled);
 }
