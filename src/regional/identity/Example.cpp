@@ -105,6 +105,9 @@ void Example::UpgradeAutoToSocial(std::string socialID) {
                                  OnAuth(upgraded);
                                  if (upgraded.authError.code != -8) return;
                                  m_upgradeToSocialPopup->SetActive(true);
+                                 // Only this answer's choice: one press sends one request, however often it was asked.
+                                 m_selectAutoButton->onClick.RemoveAll(this);
+                                 m_selectSocialButton->onClick.RemoveAll(this);
                                  m_selectAutoButton->onClick += {this, [this, upgrade] {
                                                                      AuthRequest automatic = upgrade;
                                                                      automatic.ClearUpgradeToSocial();

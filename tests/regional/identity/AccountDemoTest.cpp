@@ -1,6 +1,7 @@
 #include "engine/platform/Setting.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "regional/identity/Example.h"
 #include "services/server/AuthManagerVantor.h"
 #include "services/server/TarvoUsersLib.h"
@@ -59,4 +60,31 @@ TEST(AccountDemo, ShowsTheAnswerWithoutItsSecrets) {
     EXPECT_TRUE(
         demo->m_messageView->GetText().starts_with("Update alias response :: Error = none :: Nickname = nickname_"))
         << demo->m_messageView->GetText();
+}
+
+TEST(AccountDemo, AnAccountThatExistsAlreadyOffersOneChoiceEachTime) {
+    standins::StartServers();
+    const Handle<GameObject> screen = Instantiate(Resources::Load<GameObject>("prefabs/AccountDemo"));
+    const Handle<Example> demo = screen->GetComponent<Example>();
+    demo->Init();
+    const std::string exists = R"({"error": {"name": "AuthError", "message": "exists", "code": -8}})";
+    int asked = 0;
+    // The new automatic account comes first; the server refuses each upgrade that follows it.
+    for (int time = 1; time <= 2; ++time) {
+        asked += 2;
+        standins::Servers::Recover();
+        demo->UpgradeAutoToExistingSocialAccount();
+        ASSERT_TRUE(RunUntil([&] { return standins::Servers::CountOf("CHINA_ZQE/Auth") == asked - 1; }));
+        standins::Servers::Answer("CHINA_ZQE/Auth", exists);
+        ASSERT_TRUE(RunUntil([&] { return demo->m_upgradeToSocialPopup->ActiveSelf(); }));
+        demo->m_upgradeToSocialPopup->SetActive(false);
+        ASSERT_EQ(standins::Servers::CountOf("CHINA_ZQE/Auth"), asked);
+    }
+    standins::Servers::Recover();
+    demo->m_upgradeToSocialPopup->SetActive(true);
+    demo->m_selectAutoButton->Click();
+    RunFrames(30);
+    ASSERT_TRUE(RunUntil([&] { return !demo->m_loadingIndicator->ActiveSelf(); }));
+    EXPECT_EQ(standins::Servers::CountOf("CHINA_ZQE/Auth"), asked + 1);
+    EXPECT_FALSE(demo->m_upgradeToSocialPopup->ActiveSelf());
 }
