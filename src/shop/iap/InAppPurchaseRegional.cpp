@@ -248,7 +248,6 @@ bool InAppPurchase::reissue(const Product& product, const PurchaseCallbackData& 
             if (const Ref<IAP::ReconcilableIAP> record = provider->reissue(product, order))
                 Rozu::PersistenceManager()->AddReconcilableIAP(record->Serialize());
             mTransactionHistory->AddTransaction(transaction);
-            TarvoAnalytics::ReportIAPPurchased(*product, *transaction);
             granted = true;
         }
     }
