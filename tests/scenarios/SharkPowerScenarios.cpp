@@ -5,18 +5,26 @@
 #include "app/catalog/SharkStats.h"
 #include "creatures/ai/AnimControl.h"
 #include "creatures/hazards/AIHommingProyectile.h"
+#include "engine/animation/Animation.h"
 #include "engine/core/DateTime.h"
 #include "engine/input/InjectInput.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "run/abilities/AbilityControl.h"
 #include "run/abilities/CrossWallsAbility.h"
 #include "run/abilities/FreezeAbility.h"
 #include "run/areas/Meteor.h"
 #include "sharks/abilities/GreenAura.h"
+#include "sharks/abilities/HeadShield.h"
+#include "sharks/abilities/HeartBeatAbility.h"
 #include "sharks/abilities/HorsesCascade.h"
 #include "sharks/abilities/Impaler.h"
 #include "sharks/abilities/PortalController.h"
+#include "sharks/abilities/VevararaEvolvedPortalAbility.h"
+#include "sharks/abilities/VevararaWrath.h"
+#include "sharks/equipment/JetPack.h"
 #include "sharks/kraken/PlayerKraken.h"
+#include "sharks/players/PlayerAlien.h"
 #include "sharks/players/PlayerHammerheadEvolved.h"
 #include "sharks/players/PlayerLuminite.h"
 #include "sharks/players/PlayerMosasaurEvolved.h"
@@ -39,10 +47,11 @@ struct Power {
     SharkType shark;
     Trigger trigger;
     bool (*mark)(const Handle<Edible>& prey);
-    Vector3 (*preyAt)();                // where the prey waits for the power
-    Vector3 (*rushPreyAt)() = nullptr;  // where a fish waits once the gold rush is on; above the shark if none
-    void (*setup)() = nullptr;          // what else the power needs about the shark
-    bool (*end)() = nullptr;            // what the power comes to once it has played, when its mark is not that
+    Vector3 (*preyAt)();                       // where the prey waits for the power
+    Vector3 (*rushPreyAt)() = nullptr;         // where a fish waits once the gold rush is on; above the shark if none
+    void (*setup)() = nullptr;                 // what else the power needs about the shark
+    bool (*end)() = nullptr;                   // what the power comes to once it has played, when its mark is not that
+    const char* enemyEaten = "enemySharkIce";  // for a power taken by eating an enemy shark
 };
 
 Vector3 AheadOfMouth(float distance) { return GameLogic::player()->mouthPoint()->Position() + kRight * distance; }
@@ -78,6 +87,21 @@ void BoatAhead() {
     boatAhead = Tree("extends: Prefabs/Creatures/PF_FishingBoat").root;
     boatAhead->GetTransform()->SetPosition({11, 0, 0});
 }
+
+template <class T>
+Handle<T> SharkPart() {
+    return GameLogic::player()->GetComponentInChildren<T>(Inactive::Include);
+}
+
+bool InWrath() { return SharkPart<VevararaWrath>()->m_effectActive; }
+
+/// A cod a few metres ahead, which the scream can stun as it stuns any creature of the sea.
+Handle<Edible> screamed;
+void CodAhead() {
+    screamed = Tree("extends: Prefabs/Creatures/PF_Cod").root->GetComponent<Edible>();
+    screamed->GetTransform()->SetPosition(AheadOfMouth(5));
+}
+bool Stunned(const Handle<Edible>&) { return screamed && screamed->m_medusaStunned; }
 
 /// A wall across the shark's way, a few metres ahead.
 void WallAhead() {
@@ -161,6 +185,52 @@ const Power kPowers[] = {
      [] { return AheadOfMouth(4.5f); }},
     {"EvolvedSharkjiraRainsMeteors", SharkType::sharkjiraEvolved, Trigger::goldRush,
      [](const Handle<Edible>&) { return !FindComponents<Tarvo::Meteor>().empty(); }, [] { return AheadOfMouth(1); }},
+    {"EvolvedSharkjiraBurnsInItsInferno", SharkType::sharkjiraEvolved, Trigger::goldRush,
+     [](const Handle<Edible>& prey) {
+         return SharkPart<Inferno>()->IsAbilityActive() && DiedOf(prey, DeathCause::AtomicBreath);
+     },
+     [] { return AheadOfMouth(1); }, [] { return At("Inferno"); }},
+    {"VevararaSwallowsWhatSwimsRoundItsPortal", SharkType::vevarara, Trigger::ability,
+     [](const Handle<Edible>& prey) { return InWrath() && DiedOf(prey, DeathCause::VevararaPortal); },
+     [] { return NearShark({0, 4, 0}); }},
+    {"VevararaBreathesInWrathInItsGoldRush", SharkType::vevarara, Trigger::goldRush,
+     [](const Handle<Edible>& prey) { return InWrath() && DiedOf(prey, DeathCause::AtomicBreath); },
+     [] { return AheadOfMouth(1); }, [] { return AheadOfMouth(6); }},
+    {"EvolvedVevararaJumpsThroughPortals", SharkType::vevararaEvolved, Trigger::ability,
+     [](const Handle<Edible>&) {
+         // It has dived into the portal ahead of it: its body no longer meets anything.
+         return SharkPart<VevararaEvolvedPortalAbility>()->IsAbilityActive() &&
+                !GameLogic::player()->CachedCollider()->Enabled();
+     },
+     [] { return AheadOfMouth(20); }},
+    {"EvolvedVevararaBreathesInItsGoldRush", SharkType::vevararaEvolved, Trigger::goldRush,
+     [](const Handle<Edible>& prey) {
+         return GameLogic::player()->m_goldRushAbility->IsAbilityActive() &&
+                (Burning(prey) || DiedOf(prey, DeathCause::BlownUp));
+     },
+     [] { return AheadOfMouth(1); }, [] { return AheadOfMouth(6); }},
+    {"MosasaurScreamsAndStunsWhatIsAhead", SharkType::mosasaur, Trigger::ability, Stunned,
+     [] { return AheadOfMouth(20); }, nullptr, CodAhead},
+    {"EvolvedMosasaurScreamsAndStunsWhatIsAhead", SharkType::mosasaurEvolved, Trigger::ability, Stunned,
+     [] { return AheadOfMouth(20); }, nullptr, CodAhead},
+    {"LuminiteSweepsItsRaysInItsGoldRush", SharkType::luminite, Trigger::goldRush,
+     [](const Handle<Edible>& prey) {
+         return SharkPart<RaysOfExtintion>()->IsActive && DiedOf(prey, DeathCause::RaysOfExtintion);
+     },
+     [] { return AheadOfMouth(1); }, [] { return AheadOfMouth(5); }},
+    {"XenoTakesTheFireAndTheJetsOfAnEatenShark", SharkType::xeno, Trigger::eat,
+     [](const Handle<Edible>&) {
+         return GameLogic::player()->m_specialAbility == Tarvo::Player::SpecialAbility::flamethrowerMouth &&
+                SharkPart<JetPack>()->Enabled();
+     },
+     [] { return AheadOfMouth(1); }, nullptr, nullptr, nullptr, "enemySharkPyro"},
+    {"AlienSnatchesWithItsSecondMouth", SharkType::alien, Trigger::swim,
+     [](const Handle<Edible>&) {
+         const auto alien = SharkAs<PlayerAlien>();
+         return alien->m_alienMouthAnim->IsPlaying(PlayerAlien::m_alienMouthAnimNameAttack) &&
+                alien->m_alienMouthCollider->Enabled();
+     },
+     [] { return AheadOfMouth(2); }},
 };
 
 class PowerByInput : public EmptySea, public testing::WithParamInterface<Power> {
@@ -243,7 +313,7 @@ void PowerByInput::SetOff() {
         case Trigger::swim: Hold(Key::D, true); break;
         case Trigger::eat:
             Destroy(m_prey->GetGameObject());
-            m_prey = Prey("", "TypeAttributes: {m_ID: enemySharkIce}");
+            m_prey = Prey("", std::string("TypeAttributes: {m_ID: ") + power.enemyEaten + "}");
             m_prey->GetTransform()->SetPosition(power.preyAt());
             Hold(Key::D, true);
             break;
