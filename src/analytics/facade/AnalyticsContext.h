@@ -87,7 +87,7 @@ struct BossesKilledData {
 };
 
 struct InvadersBattleStruct {
-    InvaderAI invaderIA{};
+    InvaderArchetype invaderIA{};
     SharkType sharkName{};
     EInvadersBattleResult result{};
     std::string spawnerSku;

@@ -13,7 +13,7 @@ enum class SharkType : int;
 enum class Area : int;
 enum class AdLocationName : int;
 enum class ECrossPromo : int;
-enum class InvaderAI : int;           // ReduvIvudirodManager::AI
+enum class InvaderArchetype : int;    // ReduvIvudirodManager::AI
 enum class EInvadersChallenge : int;  // ReduvIvudirodManager::EChallenge
 enum class ERewardsCycle : int;
 enum class EDailyRewardOrigin : int;

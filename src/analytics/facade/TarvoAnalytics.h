@@ -206,7 +206,7 @@ void ReportOvrixLoading(std::string_view action);
 
 // Live operations
 void ReportInvadersCleanAllBattleResults();
-void ReportInvadersBattleResult(InvaderAI invaderIA, SharkType sharkName, EInvadersBattleResult result,
+void ReportInvadersBattleResult(InvaderArchetype invaderIA, SharkType sharkName, EInvadersBattleResult result,
                                 std::string_view spawnerSku, std::string_view coordinates);
 void ReportInvadersFlushAllBattleResults(int killStreak);
 void ReportInvadersRewards(EInvadersChallenge challengeID, std::string_view rewardType, int quantity);
