@@ -1,6 +1,7 @@
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "engine/platform/Setting.h"
+#include "engine/render/Screen.h"
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "regional/identity/AutonymRewardBtn.h"
 #include "regional/identity/QRVKidsValidate.h"
@@ -51,10 +52,36 @@ TEST(RealNameRewardScenario, TheRewardLeadsToTheRealNameAndIsGrantedOnce) {
     game.WaitUntil("the claim", IsClaimed);
     RunSeconds(3);
     game.Screenshot("realname-reward-tip");
+    UiInput::TapAt(Screen::Size() / 2.0f);  // the tip closes, and the skin's own popup follows
+    Login::WaitForPopup(game, "商店里买不到");
+    EXPECT_FALSE(UiInput::CanReach("CloseButton"));
+    game.Tap("AcceptButton");
+    RunSeconds(1);
+    EXPECT_FALSE(Login::PopupSays("商店里买不到"));
     EXPECT_EQ(SharkStats::OfRoot()->Currency, coins + 500);
     EXPECT_EQ(Rozu::_Instance->_InventoryManager->GetItemQuantity(kRewardSkin), 1);
     EXPECT_TRUE(AutonymRewardBtn::canShow(SharkType::greatWhite));
     EXPECT_FALSE(AutonymRewardBtn::canShow(SharkType::reef));
+}
+
+TEST(RealNameRewardScenario, OnTheMainMenuTheClaimEndsOnTheGreatWhite) {
+    Setting::Override("operator.channelId", kChannelWithOptionalName);
+    Game game;
+    game.GoToMainMenu();
+    ASSERT_TRUE(QRVKidsValidate::Instance()->isRealNamed());
+    game.Tap("BtnAutonymReward");
+    Login::WaitForPopup(game, "领取奖励");
+    game.Tap("AcceptButton");
+    game.WaitUntil("the claim", IsClaimed);
+    RunSeconds(3);
+    UiInput::TapAt(Screen::Size() / 2.0f);
+    Login::WaitForPopup(game, "商店里买不到");
+    game.Tap("AcceptButton");
+    game.WaitUntil("the great white",
+                   [] { return SharksCarouselManager::Instance()->ActiveShark == SharkType::greatWhite; });
+    RunSeconds(2);
+    EXPECT_TRUE(Badge("Unfinish")->GetTransform()->Parent()->GetGameObject()->ActiveSelf());  // a reminder on the
+                                                                                              // locked great white
 }
 
 TEST(RealNameRewardScenario, ClosingTheOfferGrantsNothingAndAForcedChannelHasNoButton) {
