@@ -216,7 +216,7 @@ void InAppPurchase::DebugOnGUI(std::string_view buttonStyle, std::string_view la
         if (i % kDebugButtonsPerRow != 0) ImmediateGui::SameLine();
         const Product& product = mProducts[i];
         if (ImmediateGui::Button(Concat(product->AnalyticsName(), "\n(", product->GetPackTitle(), ")")))
-            BuyingProgress::Instance()->BuyIAP(product, nullptr);
+            BuyingProgress::Instance()->BuyIAP(product, TarvoAnalytics::EIAPOrigin::DEBUG, nullptr);
     }
     ImmediateGui::Label(Concat("Current process: ", EnumName(mCurrentProcess)));
     mTransactionHistory->DebugOnGUI(buttonStyle, labelStyle);
