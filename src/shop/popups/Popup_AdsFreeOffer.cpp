@@ -46,20 +46,21 @@ void Popup_AdsFreeOffer::Setup(const Ref<AdsFreeOfferLocalStoreProduct>& product
 void Popup_AdsFreeOffer::OnButton_Buy() {
     SetPopupSpinner(true);
     Report(EOfferAction::Click);
-    BuyingProgress::Instance()->BuyIAP(m_adsFreeOfferProduct, {this, [this](BuyingProgress::Result result) {
-                                                                   using Result = BuyingProgress::Result;
-                                                                   if (result == Result::Purchased) {
-                                                                       m_buyButton->SetActive(false);
-                                                                       m_purchasedLabel->SetActive(true);
-                                                                       Report(EOfferAction::Purchased);
-                                                                       m_purchased = true;
-                                                                   } else if (result == Result::PendingPurchase) {
-                                                                       Close(ECloseAction::PopupXButton);
-                                                                   } else {
-                                                                       Report(EOfferAction::Error);
-                                                                   }
-                                                                   SetPopupSpinner(false);
-                                                               }});
+    BuyingProgress::Instance()->BuyIAP(m_adsFreeOfferProduct, mOrigin,
+                                       {this, [this](BuyingProgress::Result result) {
+                                            using Result = BuyingProgress::Result;
+                                            if (result == Result::Purchased) {
+                                                m_buyButton->SetActive(false);
+                                                m_purchasedLabel->SetActive(true);
+                                                Report(EOfferAction::Purchased);
+                                                m_purchased = true;
+                                            } else if (result == Result::PendingPurchase) {
+                                                Close(ECloseAction::PopupXButton);
+                                            } else {
+                                                Report(EOfferAction::Error);
+                                            }
+                                            SetPopupSpinner(false);
+                                        }});
 }
 
 void Popup_AdsFreeOffer::OnDestroy() {

@@ -65,7 +65,7 @@ void Popup_DiscoveryPack::Setup(const Ref<DiscoveryPack>& pack, TarvoAnalytics::
 
 void Popup_DiscoveryPack::OnButton_AcceptClicked() {
     if (!mPack) return ZQ::DiscoveryPack.Error("Popup_onAccept_button, 'mPack' instance is NULL!");
-    BuyingProgress::Instance()->BuyIAP(mPack->mIAP,
+    BuyingProgress::Instance()->BuyIAP(mPack->mIAP, mOrigin,
                                        {this, [this](BuyingProgress::Result result) {
                                             using Result = BuyingProgress::Result;
                                             if (result != Result::Purchased && result != Result::PendingPurchase) {

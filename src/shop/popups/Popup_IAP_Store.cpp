@@ -352,38 +352,39 @@ void Popup_IAP_Store::OnButton_IAPClicked(const Handle<UIIAPInfoView>& card, Act
     const Vector3 from = card->m_currencyIcon->GetTransform()->Position();
     TarvoAnalytics::ReportUpsellAction(EUpsellAction::PurchaseStart);
     BuyingProgress::Instance()->BuyIAP(
-        product, {this, [this, product, gemsPack, key, id, from, callback](BuyingProgress::Result result) {
-                      using Result = BuyingProgress::Result;
-                      if (result == Result::PendingPurchase) return ZQ::Iap.Error("Store purchase pending: " + id);
-                      if (result != Result::Purchased) {
-                          ZQ::Iap.Error("Store purchase not made: " + id);
-                          return ReportProduct(EIAPStoreAction::PurchaseFailed, key, id);
-                      }
-                      ZQ::Iap.Log("Store purchase made: " + id);
-                      const SharkStats& wallet = *SharkStats::OfRoot();
-                      int amount = 0;
-                      if (const auto pack = product.As<CurrencyLocalStoreProduct>()) {
-                          amount = pack->GetUIShowNum();
-                          pack->SetUIShowNum(0);
-                      }
-                      const ECurrencyType currency = gemsPack ? ECurrencyType::Gems : ECurrencyType::Coins;
-                      const int balance = gemsPack ? wallet.PremiumCurrency : wallet.Currency;
-                      const Handle<CurrencyManager> bar = CurrencyManager::Instance();
-                      if (m_showOneTabOnly) {
-                          CloseNow(ECloseAction::AcceptButton);
-                          bar->SetCurrency(balance, currency);
-                      } else if (amount > 0) {
-                          if (OnGemsPurchased) {
-                              bar->SetCurrency(wallet.PremiumCurrency, ECurrencyType::Gems);
-                              std::exchange(OnGemsPurchased, nullptr)();
-                          } else {
-                              bar->PlayCurrencies(from, amount, currency);
-                          }
-                      }
-                      ReportProduct(EIAPStoreAction::PurchaseSuccess, key, id);
-                      TarvoAnalytics::ReportUpsellAction(EUpsellAction::PurchaseCompleted);
-                      if (callback) callback();
-                  }});
+        product, TarvoAnalytics::EIAPOrigin::IAP_ShopPopup,
+        {this, [this, product, gemsPack, key, id, from, callback](BuyingProgress::Result result) {
+             using Result = BuyingProgress::Result;
+             if (result == Result::PendingPurchase) return ZQ::Iap.Error("Store purchase pending: " + id);
+             if (result != Result::Purchased) {
+                 ZQ::Iap.Error("Store purchase not made: " + id);
+                 return ReportProduct(EIAPStoreAction::PurchaseFailed, key, id);
+             }
+             ZQ::Iap.Log("Store purchase made: " + id);
+             const SharkStats& wallet = *SharkStats::OfRoot();
+             int amount = 0;
+             if (const auto pack = product.As<CurrencyLocalStoreProduct>()) {
+                 amount = pack->GetUIShowNum();
+                 pack->SetUIShowNum(0);
+             }
+             const ECurrencyType currency = gemsPack ? ECurrencyType::Gems : ECurrencyType::Coins;
+             const int balance = gemsPack ? wallet.PremiumCurrency : wallet.Currency;
+             const Handle<CurrencyManager> bar = CurrencyManager::Instance();
+             if (m_showOneTabOnly) {
+                 CloseNow(ECloseAction::AcceptButton);
+                 bar->SetCurrency(balance, currency);
+             } else if (amount > 0) {
+                 if (OnGemsPurchased) {
+                     bar->SetCurrency(wallet.PremiumCurrency, ECurrencyType::Gems);
+                     std::exchange(OnGemsPurchased, nullptr)();
+                 } else {
+                     bar->PlayCurrencies(from, amount, currency);
+                 }
+             }
+             ReportProduct(EIAPStoreAction::PurchaseSuccess, key, id);
+             TarvoAnalytics::ReportUpsellAction(EUpsellAction::PurchaseCompleted);
+             if (callback) callback();
+         }});
     ReportProduct(EIAPStoreAction::Click, key, id);
 }
 
@@ -467,19 +468,20 @@ void Popup_IAP_Store::OnButton_AdsFreeOfferBuy() {
     if (!product) return;
     SetPopupSpinner(true);
     BuyingProgress::Instance()->BuyIAP(
-        product, {this, [this](BuyingProgress::Result result) {
-                      SetPopupSpinner(false);
-                      using Result = BuyingProgress::Result;
-                      if (result == Result::PendingPurchase) return;
-                      if (result != Result::Purchased) {
-                          return ReportProduct(EIAPStoreAction::PurchaseFailed, EIAPStoreKey::AdsFreeOffer_Purchase);
-                      }
-                      ShowChanged(m_tabVideoAdsButtonAddon->GetGameObject(), false);
-                      RefreshAdsFreeArea();
-                      Rozu::SaveGame();
-                      ReportProduct(EIAPStoreAction::PurchaseSuccess, EIAPStoreKey::AdsFreeOffer_Purchase);
-                      ReportProduct(EIAPStoreAction::View, EIAPStoreKey::AdsFreeOffer_Claim);
-                  }});
+        product, TarvoAnalytics::EIAPOrigin::IAP_ShopPopup,
+        {this, [this](BuyingProgress::Result result) {
+             SetPopupSpinner(false);
+             using Result = BuyingProgress::Result;
+             if (result == Result::PendingPurchase) return;
+             if (result != Result::Purchased) {
+                 return ReportProduct(EIAPStoreAction::PurchaseFailed, EIAPStoreKey::AdsFreeOffer_Purchase);
+             }
+             ShowChanged(m_tabVideoAdsButtonAddon->GetGameObject(), false);
+             RefreshAdsFreeArea();
+             Rozu::SaveGame();
+             ReportProduct(EIAPStoreAction::PurchaseSuccess, EIAPStoreKey::AdsFreeOffer_Purchase);
+             ReportProduct(EIAPStoreAction::View, EIAPStoreKey::AdsFreeOffer_Claim);
+         }});
     ReportProduct(EIAPStoreAction::Click, EIAPStoreKey::AdsFreeOffer_Purchase);
 }
 

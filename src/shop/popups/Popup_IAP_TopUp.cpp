@@ -82,18 +82,19 @@ void Popup_IAP_TopUp::Setup(bool isGem, int amountNeeded) {
 
 void Popup_IAP_TopUp::OnButton_PurchaseIapPack() {
     if (!mProduct) return;
-    BuyingProgress::Instance()->BuyIAP(mProduct, {this, [this](BuyingProgress::Result result) {
-                                                      using Result = BuyingProgress::Result;
-                                                      if (result == Result::Purchased) {
-                                                          const SharkStats& wallet = *SharkStats::OfRoot();
-                                                          const auto bar = CurrencyManager::Instance();
-                                                          bar->SetCurrency(wallet.Currency, ECurrencyType::Coins);
-                                                          bar->SetCurrency(wallet.PremiumCurrency, ECurrencyType::Gems);
-                                                          Close(ECloseAction::AcceptButton);
-                                                      } else if (result == Result::PendingPurchase) {
-                                                          Close(ECloseAction::PopupXButton);
-                                                      }
-                                                  }});
+    BuyingProgress::Instance()->BuyIAP(mProduct, TarvoAnalytics::EIAPOrigin::IAP_TopUpPopup,
+                                       {this, [this](BuyingProgress::Result result) {
+                                            using Result = BuyingProgress::Result;
+                                            if (result == Result::Purchased) {
+                                                const SharkStats& wallet = *SharkStats::OfRoot();
+                                                const auto bar = CurrencyManager::Instance();
+                                                bar->SetCurrency(wallet.Currency, ECurrencyType::Coins);
+                                                bar->SetCurrency(wallet.PremiumCurrency, ECurrencyType::Gems);
+                                                Close(ECloseAction::AcceptButton);
+                                            } else if (result == Result::PendingPurchase) {
+                                                Close(ECloseAction::PopupXButton);
+                                            }
+                                        }});
 }
 
 void Popup_IAP_TopUp::OnButton_OpenIapShop() { Close(ECloseAction::CancelButton); }
