@@ -1,5 +1,6 @@
 #include "frontend/options/Popup_Options.h"
 
+#include "analytics/consent/AgeGateManager.h"
 #include "analytics/facade/TarvoAnalytics.h"
 #include "app/localization/Localization.h"
 #include "app/progress/BizLogic.h"
@@ -14,9 +15,12 @@
 #include "foundation/utilities/UtilScene.h"
 #include "frontend/equip/Popup_ShowControlsOrCalibration.h"
 #include "frontend/options/SettingSwitch.h"
+#include "frontend/popups/Popup_AgeGate_Confirm.h"
+#include "frontend/popups/Popup_AgeGate_GDPR.h"
 #include "liveops/invaders/ReduvIvudirodManager.h"
 #include "regional/shell/ZQEAPI.h"
 #include "regional/shell/widgets/RectTransformEx.h"
+#include "services/consent/UserMessagingPlatformManager.h"
 #include "services/device/DevicePerformanceManager.h"
 #include "services/notifications/LocalNotificationsManager.h"
 #include "shop/buying/BuyingProgress.h"
@@ -174,4 +178,46 @@ void Popup_Options::OnButton_PrivacySettings() {
                              /*alwaysShowCloseButton=*/true);
 }
 
-void Popup_Options::OnButton_PrivacySettingsTarvo() { PENDING(); }
+namespace {
+
+/// Saves and reports the consents when the player changed either of them on the settings popups.
+void SaveChangedConsents(bool analyticsBefore, bool marketingBefore) {
+    AgeGateManager& ageGate = *AgeGateManager::Instance();
+    if (ageGate.AnalyticsTickState == analyticsBefore && ageGate.MarketingTickState == marketingBefore) return;
+    ageGate.SaveData();
+    TarvoAnalytics::ReportAgeGatePopupAction(TarvoAnalytics::EAgeGateAction::answered,
+                                             TarvoAnalytics::EAgeGateSource::Settings_Page);
+}
+
+}  // namespace
+
+void Popup_Options::OnButton_PrivacySettingsTarvo() {
+    TarvoAnalytics::ReportAgeGatePopupAction(TarvoAnalytics::EAgeGateAction::shown,
+                                             TarvoAnalytics::EAgeGateSource::Settings_Page);
+    const AgeGateManager& ageGate = *AgeGateManager::Instance();
+    const bool analytics = ageGate.AnalyticsTickState;
+    const bool marketing = ageGate.MarketingTickState;
+    if (ageGate.Layout() != AgeGateManager::ELayout::NonEurope ||
+        UserMessagingPlatformManager::Instance()->CanShowPrivacyPolicyOptionsButton()) {
+        const Ref<Popup_AgeGate_Confirm> summary =
+            PopupManager::Instance()->OpenPopup<Popup_AgeGate_Confirm>(EPopupType::AgeGate_Confirm).Get();
+        summary->Setup(true);
+        summary->SetOnCloseCallback({kNoOwner, [summary, analytics, marketing](ECloseAction) {
+                                         AgeGateManager::Instance()->AnalyticsTickState = summary->GetAnalyticsOpt();
+                                         AgeGateManager::Instance()->MarketingTickState = summary->GetMarketingOpt();
+                                         SaveChangedConsents(analytics, marketing);
+                                     }});
+        return;
+    }
+    const bool child = ageGate.IsUserAChild();
+    const Ref<Popup_AgeGate_GDPR> ticks =
+        PopupManager::Instance()->OpenPopup<Popup_AgeGate_GDPR>(EPopupType::AgeGate_GDPR).Get();
+    ticks->Setup(child, Popup_AgeGate_GDPR::EMode::GDPR_Settings_from_Options);
+    ticks->SetOnCloseCallback({kNoOwner, [ticks, child, analytics, marketing](ECloseAction action) {
+                                   if (action == ECloseAction::AcceptButton && !child) {
+                                       AgeGateManager::Instance()->AnalyticsTickState = ticks->Tick1();
+                                       AgeGateManager::Instance()->MarketingTickState = ticks->Tick2();
+                                   }
+                                   SaveChangedConsents(analytics, marketing);
+                               }});
+}

@@ -99,7 +99,7 @@ void Popup_AgeGate::OnMoreInfoClicked() {
     consents->Setup(child, Popup_AgeGate_GDPR::EMode::GDPR_Settings_from_Launch);
     // Saved with the age, when this popup closes.
     consents->SetOnCloseCallback({this, [consents, child](ECloseAction) {
-                                      if (child || !consents) return;
+                                      if (child) return;
                                       AgeGateManager::Instance()->AnalyticsTickState = consents->Tick1();
                                       AgeGateManager::Instance()->MarketingTickState = consents->Tick2();
                                   }});

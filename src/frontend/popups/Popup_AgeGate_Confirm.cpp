@@ -78,11 +78,10 @@ void Popup_AgeGate_Confirm::Setup(bool showAsSettings) {
     m_BtnManage->SetActive(false);
     m_TxtConsent->SetText(Localization::instance()->Get("TID_CF_TERMSCHILDTEXT"));
     if (showAsSettings) m_ToggleBase->GetGameObject()->SetActive(true);
+    m_analyticsOn = m_ToggleAnalytics->IsOn();
+    m_marketingOn = m_ToggleMarketing->IsOn();
     if (const auto legalDocs = m_BtnLegalDocs->GetComponent<Selectable>()) legalDocs->Select();
 }
-
-bool Popup_AgeGate_Confirm::GetAnalyticsOpt() const { return m_ToggleAnalytics->IsOn(); }
-bool Popup_AgeGate_Confirm::GetMarketingOpt() const { return m_ToggleMarketing->IsOn(); }
 
 void Popup_AgeGate_Confirm::OnButton_ConfirmNecessary() {
     AgeGateManager::Instance()->AnalyticsTickState = GetAnalyticsOpt();
@@ -94,6 +93,8 @@ void Popup_AgeGate_Confirm::OnButton_ConfirmNecessary() {
 }
 
 void Popup_AgeGate_Confirm::OnToogle_AnalyticsOrMarketing() {
+    m_analyticsOn = m_ToggleAnalytics->IsOn();
+    m_marketingOn = m_ToggleMarketing->IsOn();
     m_TxtConfirmSelected->SetText(Localization::instance()->Get(
         GetAnalyticsOpt() || GetMarketingOpt() ? "TID_CF_CONFIRMSELECTED_BUTTON" : "TID_CF_CONFIRMNECESSARY_BUTTON"));
 }

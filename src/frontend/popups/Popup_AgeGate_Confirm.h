@@ -14,8 +14,9 @@ class Popup_AgeGate_Confirm : public UIPopup {
 public:
     /// As settings, it shows the stored consents and can be closed.
     void Setup(bool showAsSettings);
-    bool GetAnalyticsOpt() const;
-    bool GetMarketingOpt() const;
+    /// Readable through a `Ref` also in the close callback, after the toggles are gone.
+    bool GetAnalyticsOpt() const { return m_analyticsOn; }
+    bool GetMarketingOpt() const { return m_marketingOn; }
 
     void OnButton_ConfirmNecessary();
     void OnToogle_AnalyticsOrMarketing();
@@ -59,6 +60,7 @@ private:
     Handle<TweenAnimation> m_ToggleAnalyticsAndMarketingRequired;
     Handle<GameObject> m_BottomContent;
     std::vector<Handle<RichTextLinkOnClick>> m_linkOnClick;
+    bool m_analyticsOn = false, m_marketingOn = false;
 
     REGISTERED(Popup_AgeGate_Confirm, UIPopup);
 };

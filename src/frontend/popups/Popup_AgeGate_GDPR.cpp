@@ -55,13 +55,12 @@ void Popup_AgeGate_GDPR::Setup(bool ticksMustBeDisabled, EMode mode) {
 }
 
 void Popup_AgeGate_GDPR::UpdateTicksText() {
+    m_tick1On = m_tick1->IsOn();
+    m_tick2On = m_tick2->IsOn();
     const Ref<Localization> texts = Localization::instance();
     m_tick1SubText->SetText(texts->Get(Tick1() ? "FE_AGE_GATE_DISCOUNTS_SUBTEXT" : "FE_AGE_GATE_DISCOUNTS_TOOLTIP"));
     m_tick2SubText->SetText(texts->Get(Tick2() ? "FE_AGE_GATE_DATA_SUBTEXT" : "FE_AGE_GATE_DATA_TOOLTIP"));
 }
-
-bool Popup_AgeGate_GDPR::Tick1() const { return m_tick1->IsOn(); }
-bool Popup_AgeGate_GDPR::Tick2() const { return m_tick2->IsOn(); }
 
 void Popup_AgeGate_GDPR::OnEulaButtonClicked() {
     ShowLegalText(AgeGateManager::URL_EULA(), "FE_AGE_GATE_BUTTON_EULA",

@@ -15,8 +15,9 @@ public:
     /// A child, or a player who denied tracking to the system, gets both ticks off and locked.
     void Setup(bool ticksMustBeDisabled, EMode mode);
     void UpdateTicksText();
-    bool Tick1() const;
-    bool Tick2() const;
+    /// Readable through a `Ref` also in the close callback, after the toggles are gone.
+    bool Tick1() const { return m_tick1On; }
+    bool Tick2() const { return m_tick2On; }
 
     void OnToggle1ChangeValue() { UpdateTicksText(); }
     void OnToggle2ChangeValue() { UpdateTicksText(); }
@@ -39,6 +40,7 @@ private:
     Handle<GameObject> m_description;
     Handle<GameObject> m_legalButtons;
     Handle<GameObject> m_acceptButton;
+    bool m_tick1On = false, m_tick2On = false;
 
     REGISTERED(Popup_AgeGate_GDPR, UIPopup);
 };

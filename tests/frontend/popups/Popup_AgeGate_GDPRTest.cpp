@@ -1,7 +1,9 @@
 #include "analytics/consent/AgeGateManager.h"
 #include "engine/platform/Browser.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Toggle.h"
+#include "frontend/options/Popup_Options.h"
 #include "frontend/popups/Popup_AgeGate_GDPR.h"
 #include "run/input/InputManager.h"
 #include "support/Catalogue.h"
@@ -66,4 +68,25 @@ TEST_F(ConsentTicks, AChildGetsBothTicksOffAndLockedAndTheLaunchLeavesOnlyTheTic
     EXPECT_FALSE(UiInput::CanReach("PolicyButton"));
     EXPECT_TRUE(UiInput::CanReach("Tick1"));
     EXPECT_TRUE(AgeGateManager::Instance()->AnalyticsTickState) << "the popup changes no consent";
+}
+
+TEST_F(ConsentTicks, TheOptionsSaveAndReportAConsentChangedOnTheTicks) {
+    AgeGateManager::Instance()->OnAgeSet(30);
+    AgeGateManager::Instance()->AnalyticsTickState = AgeGateManager::Instance()->MarketingTickState = true;
+    const auto holder = GameObject::Create("Options");
+    holder->SetActive(false);  // only its button handler is wanted here
+    const auto options = holder->AddComponent<Popup_Options>();
+    options->OnButton_PrivacySettingsTarvo();
+    RunFrames(30);
+    const auto ticks = PopupManager::Instance()->GetCurrentPopup<Popup_AgeGate_GDPR>();
+    ASSERT_TRUE(ticks);
+    EXPECT_TRUE(ticks->Tick2());
+    UiInput::Tap("Tick2");
+    RunFrames(2);
+    EXPECT_FALSE(ticks->Tick2());
+    UiInput::Tap("AcceptButton");
+    EXPECT_TRUE(RunUntil([&] { return !ticks; }, 3));
+    EXPECT_TRUE(AgeGateManager::Instance()->AnalyticsTickState);
+    EXPECT_FALSE(AgeGateManager::Instance()->MarketingTickState);
+    EXPECT_EQ(Preferences::GetInt("AgeGate.GDPR_Tick2", -1), 0);
 }
