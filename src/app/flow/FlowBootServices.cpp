@@ -25,8 +25,8 @@
 #include "services/consent/UserMessagingPlatformManager.h"
 #include "services/social/SocialPlatform.h"
 #include "shop/catalog/ShopManager.h"
-#include "shop/providers/IAPProvider_GooglePlay.h"
 #include "shop/iap/InAppPurchase.h"
+#include "shop/providers/IAPProvider_GooglePlay.h"
 #include "ui/framework/PopupManager.h"
 
 namespace BuildPlatform = Tarvo::BuildPlatform;

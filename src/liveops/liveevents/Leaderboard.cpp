@@ -36,8 +36,8 @@ Ref<Leaderboard::Entry> Leaderboard::Entry::Parse(Ref<Tarvo::LiveEvent> liveEven
     entry->m_rank = position.ToInt64();
     const Value& percentile = data["percentile"];
     if (!percentile.IsNumber()) return EntryFailedToRead("percentile");
-    entry->m_percentile =
-        std::max(kTopPercentile, static_cast<float>(std::ceil(percentile.ToDouble() * kPercentOfFraction - kRoundingSlack)));
+    entry->m_percentile = std::max(
+        kTopPercentile, static_cast<float>(std::ceil(percentile.ToDouble() * kPercentOfFraction - kRoundingSlack)));
     return entry;
 }
 
