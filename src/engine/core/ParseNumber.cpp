@@ -186,7 +186,8 @@ std::optional<double> TryParseDouble(std::string_view text, NumberStyle style, c
 
 std::optional<Decimal> Decimal::Parse(std::string_view text, NumberStyle style, const Culture& culture) {
     if (style == NumberStyle::Hex) return std::nullopt;
-    NumberScanner number(Text::Trim(text), style, culture);
+    const std::string trimmed = Text::Trim(text);
+    NumberScanner number(trimmed, style, culture);
     if (!number.Scan()) return std::nullopt;
     std::string digits = number.digits;
     if (number.exponent > Decimal::kMaxScale || -number.exponent > Decimal::kMaxScale) return std::nullopt;
