@@ -1,6 +1,7 @@
 #include "shop/popups/Popup_IAP_Store.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "analytics/facade/AnalyticsContext.h"
 #include "analytics/facade/TarvoAnalytics.h"
@@ -619,9 +620,13 @@ void Popup_IAP_Store::ResetMetric() {
 
 void Popup_IAP_Store::ReportShopTime(std::string_view previousScreen, std::string_view currentScreen) {
     // The counts are truncated as a conversion to a 32-bit integer does, which saturates the unset extremes.
+    // 2^31 is the first float past the largest int, so it is compared before converting.
     const auto whole = [](float count) {
-        return static_cast<int>(std::clamp(count, static_cast<float>(std::numeric_limits<int>::min()),
-                                           static_cast<float>(std::numeric_limits<int>::max())));
+        constexpr float kLimit = 2147483648.0f;
+        if (std::isnan(count)) return 0;
+        if (count >= kLimit) return std::numeric_limits<int>::max();
+        if (count <= -kLimit) return std::numeric_limits<int>::min();
+        return static_cast<int>(count);
     };
     TarvoAnalytics::ReportIAPShopTime(previousScreen, currentScreen, mTabTime, whole(mMinFPS), whole(mMaxFPS),
                                       whole(mAvgFPS));
