@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Twirl.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
 
@@ -280,6 +281,22 @@ TEST_F(Drawing, EffectsAndALowerResolutionLeaveTheScreenAsLargeAsItWas) {
     EXPECT_THAT(Seen(kSize - 1, kSize - 1), Looks(Color::kWhite));
     m_camera->GetGameObject()->AddComponent<GreenEffect>();
     EXPECT_THAT(Seen(kSize - 1, kSize - 1), Looks(Color::kGreen));
+}
+
+TEST_F(Drawing, ATwirlTurnsThePictureMostAtItsCentreAndNotAtAllOutsideIt) {
+    Open();
+    AddWall("Unlit/Color", Color::kRed, 10);
+    AddWall("Unlit/Color", Color::kBlue, 5)->GetTransform()->SetPosition({50, 0, 5});  // the right half
+    const Handle<Twirl> twirl = m_camera->GetGameObject()->AddComponent<Twirl>();
+    twirl->radius = {0.5f, 0.5f};
+    twirl->angle = 0;
+    const int nearCentre = kSize / 2 - 2;  // a sixteenth of the width left of the centre
+    EXPECT_THAT(Seen(nearCentre), Looks(Color::kRed));
+    EXPECT_EQ(Display::Stats().drawCalls, 2);
+    twirl->angle = 180;  // about 150 degrees there, which brings the right half's blue round
+    EXPECT_THAT(Seen(nearCentre), Looks(Color::kBlue));
+    EXPECT_THAT(Seen(1, 1), Looks(Color::kRed));
+    EXPECT_THAT(Seen(kSize - 2, kSize - 2), Looks(Color::kBlue));
 }
 
 TEST_F(Drawing, AFaultyShaderIsReportedWithItsLineBeforePlayStarts) {
