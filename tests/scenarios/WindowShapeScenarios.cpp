@@ -1,10 +1,12 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <functional>
 
 #include "app/boot/App.h"
 #include "app/progress/BizLogic.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Label.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "run/kills/KillFeedback.h"
 #include "run/player/Player.h"
@@ -27,6 +29,12 @@ constexpr Shape kShapes[] = {{640, 480}, {900, 700}, {500, 700}, {1280, 720}, {2
 constexpr Shape kUsual{1280, 720};
 constexpr double kSettleSeconds = 0.4;
 
+/// A file name for a picture of a screen that is described by its path.
+std::string PictureName(std::string description) {
+    std::ranges::replace_if(description, [](char each) { return each == '/' || each == ' '; }, '-');
+    return description;
+}
+
 /// Reshapes the window round the screen that is up, and looks at it in each shape.
 class AnyWindow : public testing::Test {
 protected:
@@ -34,12 +42,16 @@ protected:
         for (const auto& [width, height] : kShapes) {
             Screen::Resize(width, height);
             RunSeconds(kSettleSeconds);
+            if (m_steady) game.WaitUntil("a steady screen", m_steady);
             const std::string where =
                 fmt::format("{} at {} x {}", screen.empty() ? "the screen" : screen, width, height);
-            for (const std::string& fault : ScreenFit::Faults()) ADD_FAILURE() << where << ": " << fault;
+            const std::vector<std::string> faults = ScreenFit::Faults();
+            for (const std::string& fault : faults) ADD_FAILURE() << where << ": " << fault;
             if (m_pictures) game.Screenshot(fmt::format("{}-{}x{}", m_pictures, width, height));
+            if (!faults.empty()) game.Screenshot(PictureName("unfit-" + where));
         }
         m_pictures = nullptr;
+        m_steady = nullptr;
         Screen::Resize(kUsual.width, kUsual.height);
         RunSeconds(kSettleSeconds);
     }
@@ -53,11 +65,14 @@ protected:
 
     /// The next look also keeps its pictures, under that name, where the game's screenshots go.
     void Photograph(const char* name) { m_pictures = name; }
+    /// The next look waits in each shape until this holds, for a screen that changes by itself.
+    void WaitEachTimeFor(std::function<bool()> steady) { m_steady = std::move(steady); }
 
     Game game;
 
 private:
     const char* m_pictures = nullptr;
+    std::function<bool()> m_steady;
 };
 
 TEST_F(AnyWindow, ShowsTheTitleAndItsPopupsWholeAndReadable) {
@@ -89,9 +104,21 @@ TEST_F(AnyWindow, ShowsTheEquipmentWholeAndReadable) {
 TEST_F(AnyWindow, ShowsTheRunItsPauseAndItsResultsWholeAndReadable) {
     game.StartRun();
     RunSeconds(2);
-    GameLogic::SetPlayerScore(1'284'500);  // as wide as a score gets in a long run
+    constexpr int64_t kLongRunScore = 1'284'500;                // as wide as a score gets in a long run
+    GameLogic::player()->m_goldRushBasePoints = kLongRunScore;  // the coins' bar fills from here
+    GameLogic::SetPlayerScore(kLongRunScore);
     Photograph("shape-run");
     ExpectWholeAndReadable("the run");
+    Tarvo::Player& player = *GameLogic::player();
+    player.m_goldRushBasePoints = kLongRunScore - player.m_goldRushPointsBarrier;  // the score grows and blinks
+    game.WaitUntil("a gold rush", [&] { return player.IsGoldRush; });
+    const Handle<Label> score = GameObject::Find("Hud/Score")->GetComponent<Label>();
+    WaitEachTimeFor([&] {
+        player.m_goldRushTimer = 0;
+        return score->Enabled();
+    });
+    Photograph("shape-gold-rush");
+    ExpectWholeAndReadable("the gold rush");
     UiInput::Press(Key::Escape);
     RunSeconds(1);
     Photograph("shape-pause");

@@ -2,7 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <map>
+
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -136,14 +140,15 @@ bool Hidden(const std::vector<Drawn>& between, const Drawn& first, const Drawn& 
     });
 }
 
-/// Points and names that float through the world pass over everything by design, and a caption or a badge belongs on
-/// its control.
+/// Points and names that float through the world pass over everything by design.
+bool Floats(const Drawn& drawn) {
+    const Handle<TextPreset> preset = drawn.graphic->GetComponent<TextPreset>();
+    return preset && (preset->m_velocity != Vector3(0) || preset->m_target);
+}
+
+/// Floating texts and pictures may overlap anything, and a caption or a badge belongs on its control.
 bool MayOverlap(const Drawn& one, const Drawn& other) {
-    const auto floats = [](const Drawn& drawn) {
-        const Handle<TextPreset> preset = drawn.graphic->GetComponent<TextPreset>();
-        return preset && (preset->m_velocity != Vector3(0) || preset->m_target);
-    };
-    if (one.kind == Drawn::kPicture || other.kind == Drawn::kPicture || floats(one) || floats(other)) return true;
+    if (one.kind == Drawn::kPicture || other.kind == Drawn::kPicture || Floats(one) || Floats(other)) return true;
     const Handle<Transform> first = one.graphic->GetTransform(), second = other.graphic->GetTransform();
     return first->IsChildOf(second) || second->IsChildOf(first);
 }
@@ -188,6 +193,96 @@ std::optional<Rect> ScreenBoxOf(const CanvasView& view, const CanvasContents::It
 bool CoversMostOfTheScreen(const Rect& box) {
     const Rect shown = box.Intersection(Rect(kZero2, Screen::Size()));
     return shown.width * shown.height > Screen::Width() * Screen::Height() / 4.0f;
+}
+
+/// A picture over most of the screen, such as the dimmed backdrop of a popup, which everything drawn before it lies
+/// behind.
+bool IsBackdrop(const Drawn& drawn) {
+    return drawn.kind == Drawn::kPicture && !drawn.boxes.empty() && CoversMostOfTheScreen(drawn.boxes.front());
+}
+
+/// The pixels of the sprites on the screen, read once for each look at it.
+class SpritePixels {
+public:
+    /// Whether a picture shows its colour at this point of the screen, rather than letting what lies under it through.
+    /// A sprite drawn in nine slices counts as opaque between its borders only, whose corners are often round.
+    bool ShowsAt(const Drawn& picture, Vector2 point) {
+        const auto* image = dynamic_cast<const Image*>(picture.graphic);
+        const Ref<Sprite> sprite = image ? image->ShownSprite() : Ref<Sprite>();
+        if (!sprite || !sprite->texture) return true;  // a plain rectangle of its colour
+        const Rect& box = picture.boxes.front();
+        const Vector2 size = image->GetRectTransform()->LocalRect().Size();
+        Vector2 local = (point - box.Min()) / box.Size() * size;
+        if (image->ImageType() != Image::Type::Simple && sprite->HasBorder()) {
+            const Insets borders = image->BordersFor(size);
+            return local.x >= borders.left && local.x <= size.x - borders.right && local.y >= borders.bottom &&
+                   local.y <= size.y - borders.top;
+        }
+        Vector2 drawn = size;
+        if (image->PreservesAspect()) {
+            const Vector2 natural = sprite->Size();
+            drawn = natural * std::min(size.x / natural.x, size.y / natural.y);
+            local -= (size - drawn) * image->GetRectTransform()->Pivot();
+            if (local.x < 0 || local.y < 0 || local.x > drawn.x || local.y > drawn.y) return false;
+        }
+        const Bitmap& pixels = PixelsOf(*sprite->texture);
+        if (pixels.bytes.empty()) return true;
+        const Vector2 texel = sprite->rect.Min() + glm::fract(local / drawn * 0.9999f) * sprite->rect.Size();
+        const int x = std::clamp(static_cast<int>(texel.x), 0, pixels.width - 1);
+        const int y = std::clamp(static_cast<int>(texel.y), 0, pixels.height - 1);
+        return pixels.Pixel(x, y).a >= kShownAlpha;
+    }
+
+private:
+    static constexpr float kShownAlpha = 0.5f;
+
+    const Bitmap& PixelsOf(const Texture& texture) {
+        const auto [place, added] = m_pixels.try_emplace(&texture);
+        if (added) place->second = texture.ReadBack();
+        return place->second;
+    }
+
+    std::map<const Texture*, Bitmap> m_pixels;
+};
+
+/// Whether a picture shows its colour anywhere in this part of the screen, by a grid of points over it.
+bool ShowsIn(SpritePixels& sprites, const Drawn& picture, const Rect& part) {
+    constexpr int kSteps = 5;
+    for (int row = 0; row < kSteps; ++row) {
+        for (int column = 0; column < kSteps; ++column) {
+            const Vector2 at = part.Min() + part.Size() * (Vector2(column, row) + 0.5f) / static_cast<float>(kSteps);
+            if (sprites.ShowsAt(picture, at)) return true;
+        }
+    }
+    return false;
+}
+
+/// Whether an opaque picture or control, drawn after a text and not a part of it, covers some of its characters. Behind
+/// a backdrop a text belongs to the screen under a popup, which may well be covered.
+void CheckCovered(const std::vector<Drawn>& drawn, std::vector<std::string>& faults) {
+    SpritePixels sprites;
+    for (auto text = drawn.begin(); text != drawn.end(); ++text) {
+        if (text->kind != Drawn::kText || Floats(*text)) continue;
+        for (auto cover = text + 1; cover != drawn.end() && !IsBackdrop(*cover); ++cover) {
+            if (!cover->opaque) continue;
+            const Handle<Transform> under = text->graphic->GetTransform(), over = cover->graphic->GetTransform();
+            if (under->IsChildOf(over) || over->IsChildOf(under)) continue;
+            std::optional<Rect> hidden;
+            for (const Rect& character : text->boxes) {
+                const Rect shared = character.Intersection(cover->boxes.front());
+                if (shared.width <= kOverlapSlack || shared.height <= kOverlapSlack) continue;
+                if (ShowsIn(sprites, *cover, shared)) {
+                    hidden = shared;
+                    break;
+                }
+            }
+            if (hidden) {
+                faults.push_back(fmt::format("{} is hidden under {} at {}", Describe(*text->graphic),
+                                             Describe(*cover->graphic), DescribeBox(*hidden)));
+                break;
+            }
+        }
+    }
 }
 
 /// An interactable control, as drawn.
@@ -236,6 +331,7 @@ std::vector<std::string> Faults() {
             drawn.push_back(*control);
         }
         CheckOverlaps(drawn, faults);
+        CheckCovered(drawn, faults);
     }
     return faults;
 }

@@ -45,6 +45,12 @@ REGISTER(ScreenMessage) {
     OPTIONAL_FIELD(m_missionIcon);
 }
 
+void ScreenMessage::KeepClearOf(const Handle<RectTransform>& cover) {
+    for (const Handle<TextPreset>& slot : {m_presetInfo, m_presetInfoBlink, m_presetInfoMiddle}) {
+        if (slot) slot->KeepAbove(cover);
+    }
+}
+
 void ScreenMessage::Start() { m_invaderNamePool.insert(m_invaderNamePool.begin(), {nullptr, m_presetInvaderName}); }
 
 void ScreenMessage::ShowMessage(EPresetStyle style, std::string_view message, Color color,

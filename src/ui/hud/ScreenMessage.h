@@ -8,6 +8,7 @@
 
 namespace engine {
 class Material;
+class RectTransform;
 class Sprite;
 class TweenAnimation;
 }  // namespace engine
@@ -32,6 +33,8 @@ public:
     /// Fills the pools while the run loads, so that eating creates no objects.
     Task<> PrewarmPresetsAsync();
     void DesactivateAllTexts();
+    /// The texts that keep their places rise above this panel while it shows, such as the offer of a second life.
+    void KeepClearOf(const Handle<RectTransform>& cover);
 
     void ShowBigGoldRush(std::string text, const Ref<Material>& material);
     void HideBigGoldRush();

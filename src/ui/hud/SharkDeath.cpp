@@ -21,6 +21,7 @@
 #include "run/state/GameLogic.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/hud/ScreenMessage.h"
 #include "ui/hud/UIHudManager.h"
 
 using namespace TarvoAnalytics;
@@ -76,6 +77,9 @@ void SharkDeath::ShowSaveMeButtonsTarvo(float seconds, int gems, Action<SaveMeRe
     ArrangeButtons(!noAd && CanOfferVideo());
     RectTransform::Require(*this)->SetAnchoredPosition(kPanelClosedPos);
     SlideTo(m_panelOpenedPos);
+    if (const Handle<ScreenMessage> screen = UIHudManager::ScreenMessage()) {
+        screen->KeepClearOf(RectTransform::Require(*this));  // the news of the death stays readable over the offer
+    }
 }
 
 void SharkDeath::ShowPrice() {

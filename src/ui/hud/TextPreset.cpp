@@ -28,6 +28,17 @@ float ShiftInto(float min, float max, float roomMin, float roomMax) {
 /// How much of a span has passed, from 0 to 1.
 float Share(float passed, float span) { return span > 0 ? std::clamp(passed / span, 0.0f, 1.0f) : 1; }
 
+/// The box round a text, and its icon when it shows one, in the canvas's space.
+Rect TextBoxOnCanvas(const Label& label, bool withIcon, const RectTransform& canvas) {
+    const TextLayout& shaped = label.Shaped();
+    Rect text = shaped.lines.front().box;
+    for (const TextLine& line : shaped.lines)
+        text = Rect::FromMinMax(glm::min(text.Min(), line.box.Min()), glm::max(text.Max(), line.box.Max()));
+    if (withIcon)
+        text = Rect::FromMinMax(text.Min() - Vector2(shaped.fontSize * (kIconScale + kIconGap), 0), text.Max());
+    return CanvasContents::BoxAround(text, canvas.WorldToLocal() * label.GetTransform()->LocalToWorld());
+}
+
 }  // namespace
 
 REGISTER(TextPreset) {
@@ -72,6 +83,7 @@ void TextPreset::Show(std::string text, Color color, const Ref<Material>& materi
         if (Drifts()) WorldToLocalPoint(m_startPosition);
         if (m_moveTo != Vector3(0)) GetTransform()->SetLocalPosition(m_startPosition);
     }
+    if (m_cover) RiseAboveCover();
     m_currentLifeTime = 0;
 }
 
@@ -118,6 +130,30 @@ void TextPreset::Update() {
     if (m_blinkDuration > 0) Blink();
     if (m_moveTo != Vector3(0)) GetTransform()->SetLocalPosition(glm::mix(m_startPosition, m_moveTo, progress));
     if (Drifts()) WorldToLocalPoint(m_startPosition + m_velocity * m_currentLifeTime);
+    if (m_cover) RiseAboveCover();
+}
+
+void TextPreset::KeepAbove(Handle<RectTransform> cover) {
+    m_cover = std::move(cover);
+    if (m_cover && IsActive()) RiseAboveCover();
+}
+
+void TextPreset::RiseAboveCover() {
+    Prepare();
+    if (m_target || Drifts() || m_moveTo != Vector3(0) || !m_canvasRect || !m_label) return;
+    GetTransform()->SetLocalPosition(m_startPosition);
+    if (!m_cover->GetGameObject()->ActiveInHierarchy() || m_label->GetText().empty()) return;
+    float coverTop = -kInfinity;  // of the panel and what stands out of it, such as its title
+    for (const Handle<RectTransform>& part : m_cover->GetComponentsInChildren<RectTransform>()) {
+        for (const Vector3& corner : part->WorldCorners()) {
+            coverTop = std::max(coverTop, (m_canvasRect->WorldToLocal() * Vector4(corner, 1)).y);
+        }
+    }
+    const float rise = coverTop + kEdgeRoom - TextBoxOnCanvas(*m_label, m_showsIcon, *m_canvasRect).y;
+    if (rise <= 0) return;
+    const Handle<Transform> parent = GetTransform()->Parent();
+    const Matrix4 canvasToParent = (parent ? parent->WorldToLocal() : Matrix4(1)) * m_canvasRect->LocalToWorld();
+    GetTransform()->SetLocalPosition(m_startPosition + Vector3(canvasToParent * Vector4(0, rise, 0, 0)));
 }
 
 void TextPreset::Blink() {
@@ -139,14 +175,7 @@ void TextPreset::WorldToLocalPoint(Vector3 worldPoint) {
 
 void TextPreset::KeepOnScreen() {
     if (!m_label || m_label->GetText().empty()) return;
-    const TextLayout& shaped = m_label->Shaped();
-    Rect text = shaped.lines.front().box;
-    for (const TextLine& line : shaped.lines)
-        text = Rect::FromMinMax(glm::min(text.Min(), line.box.Min()), glm::max(text.Max(), line.box.Max()));
-    if (m_showsIcon)
-        text = Rect::FromMinMax(text.Min() - Vector2(shaped.fontSize * (kIconScale + kIconGap), 0), text.Max());
-    const Rect box =
-        CanvasContents::BoxAround(text, m_canvasRect->WorldToLocal() * m_label->GetTransform()->LocalToWorld());
+    const Rect box = TextBoxOnCanvas(*m_label, m_showsIcon, *m_canvasRect);
     const Rect room = m_canvasRect->LocalRect();
     const Vector2 shift{ShiftInto(box.x, box.XMax(), room.x + kEdgeRoom, room.XMax() - kEdgeRoom),
                         ShiftInto(box.y, box.YMax(), room.y + kEdgeRoom, room.YMax() - kEdgeRoom)};

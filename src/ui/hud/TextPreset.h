@@ -21,6 +21,8 @@ public:
     bool IsActive() const;
     /// Places the slot over a point of the world, but with all its text on the screen.
     void WorldToLocalPoint(Vector3 worldPoint);
+    /// A slot that keeps its place rises above this panel while the panel shows, and comes back down after it.
+    void KeepAbove(Handle<RectTransform> cover);
 
     Vector3 m_startPosition{0, 0, 0};  // local, or in the world when there is a velocity
     Vector3 m_velocity{0, 0, 0};
@@ -42,10 +44,12 @@ private:
     void Blink();
     bool Drifts() const;
     void KeepOnScreen();
+    void RiseAboveCover();
     void ShowIcon(const Ref<Sprite>& icon);
 
     float m_blinkTime = 0;
     Handle<RectTransform> m_canvasRect;
+    Handle<RectTransform> m_cover;
     bool m_prepared = false;
     bool m_showsIcon = false;
 

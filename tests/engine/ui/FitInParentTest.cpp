@@ -47,6 +47,36 @@ children:
     EXPECT_TRUE(Near(frame->Size(), {700, 400}));
 }
 
+TEST(FitInParent, KeepsItsNarrowMarginInANarrowRoom) {
+    Screen::Resize(1920, 1080);
+    const Tree tree(R"(
+Canvas: {}
+children:
+  Room:
+    RectTransform: {size: [1920, 1080]}
+    children:
+      Popup:
+        RectTransform: {anchor: Fill}
+        FitInParent: {frame: Frame, margin: [20, 40], narrowBelow: 1500, narrowMargin: [20, 20, 200, 40]}
+        children: {Frame: {RectTransform: {size: [1000, 900]}}}
+)");
+    const Handle<RectTransform> room = tree.Get("Room"), frame = tree.Get("Frame");
+    struct Case {
+        Vector2 room;
+        float scale, y;
+    };
+    // 900 high fits in 1000 - 80; in 1000 - 240 it is drawn at 760 / 900, with the middle of the room that the margins
+    // leave (200 - 40) / 2 units below that of the screen.
+    constexpr float kNarrowScale = 760.0f / 900;
+    for (const auto& [size, scale, y] : {Case{{1920, 1000}, 1, 0}, {{1400, 1000}, kNarrowScale, -80 / kNarrowScale}}) {
+        SCOPED_TRACE(size.x);
+        room->SetSize(size);
+        RunFrames();
+        EXPECT_NEAR(tree.Get<FitInParent>("Popup")->Scale(), scale, 1e-4f);
+        EXPECT_NEAR(frame->AnchoredPosition().y, y, 1e-2f);
+    }
+}
+
 TEST(NarrowPlacement, TakesTheNarrowestPlaceThatAppliesAndGivesTheOwnOneBack) {
     struct Case {
         int width, height;

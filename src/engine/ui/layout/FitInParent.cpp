@@ -8,6 +8,8 @@ REGISTER(FitInParent) {
     FIELD_AS(m_frame, "frame");
     FIELD_AS(m_smallest, "smallest");
     FIELD_AS(m_margin, "margin");
+    FIELD_AS(m_narrowBelow, "narrowBelow");
+    FIELD_AS(m_narrowMargin, "narrowMargin");
 }
 
 float FitInParent::Scale() const { return GetTransform()->LocalScale().x; }
@@ -20,13 +22,14 @@ void FitInParent::FitSelf(Axis axis) {
     // What someone else gives the frame is what it wants from now on.
     if (m_frame->Size() != m_placedSize) m_ownSize = m_frame->Size();
     if (m_frame->AnchoredPosition() != m_placedAt) m_wantedAt = m_frame->AnchoredPosition();
+    const Insets& margin = room->Size().x < m_narrowBelow ? m_narrowMargin : m_margin;
     const Vector2 own = m_ownSize;
     const Vector2 smallest = glm::min(glm::mix(m_smallest, own, glm::equal(m_smallest, kZero2)), own);
-    const Vector2 available = glm::max(room->Size() - m_margin.Total(), kOne2);
+    const Vector2 available = glm::max(room->Size() - margin.Total(), kOne2);
     const Vector2 frame = glm::max(glm::min(own, available), smallest);
     const float scale = std::min({1.0f, available.x / frame.x, available.y / frame.y});
     // The middle of the room that the margins leave, and how far off it the frame may stay, in this object's units.
-    const Vector2 middle = Vector2(m_margin.left - m_margin.right, m_margin.bottom - m_margin.top) / (2 * scale);
+    const Vector2 middle = Vector2(margin.left - margin.right, margin.bottom - margin.top) / (2 * scale);
     const Vector2 leeway = glm::max(available / scale - frame, kZero2) / 2.0f;
 
     m_frame->SetSize(frame);

@@ -9,7 +9,8 @@ namespace engine {
 /// towards it as far as it must; then it gives up width and height down to its `smallest` size, so that a list or
 /// grid in it can lay itself out afresh; below that, everything on this object is drawn smaller, never larger. This
 /// object covers its parent, with as many more units as it is drawn smaller. `margin` is the room kept on each side
-/// of the frame, for what stands out of it.
+/// of the frame, for what stands out of it; while the parent is narrower than `narrowBelow` units, `narrowMargin` is
+/// kept instead, where something else crowds the frame in a narrow window.
 class FitInParent : public UIComponent {
 public:
     /// What the frame is drawn at now: 1 when it fits at its own size.
@@ -25,6 +26,8 @@ private:
     Handle<RectTransform> m_frame;
     Vector2 m_smallest{0, 0};  // 0 keeps the frame's own size along that axis
     Insets m_margin;
+    float m_narrowBelow = 0;
+    Insets m_narrowMargin;
     Vector2 m_ownSize{0, 0};  // the frame's size and position, as laid out
     Vector2 m_wantedAt{0, 0};
     Vector2 m_placedSize{-1, -1};  // and as this last placed it
