@@ -15,6 +15,8 @@ enum class ESocialPlatform : int;
 /// Nothing is written until a save has been applied, so one that cannot be used is never overwritten.
 class PersistenceManager : public Object {
 public:
+    /// Told of each write of the preferences, since their saves failing is told as the game's are.
+    static void TellWhetherPreferencesSaved(bool written);
     static constexpr const char* LOCAL_USER_ID = "local";
     static constexpr const char* DEBUG_TAG = "[Persistence] ";
 
@@ -128,8 +130,9 @@ private:
     void SetDamagedCopiesAside();
     Task<> ServeSaveRequests();
     Task<bool> SaveOnce();
-    /// Tells the player when saves stop getting through.
+    /// Tells the player when saves of the game or of the preferences stop getting through.
     void TellWhetherSaved(bool written);
+    void TellSavingState();
     /// Waits for a moment when the front end is clear; `round` is the count of saves that had got through.
     Task<> TellSavingFails(int round);
     void FinishSaving();
@@ -138,7 +141,9 @@ private:
     bool m_isSaving = false;
     enum class ESavingFails { No, Untold, Told };
     ESavingFails m_savingFails = ESavingFails::No;
-    int m_savesGotThrough = 0;
+    int m_savesGotThrough = 0;  // since a failure was last told
+    bool m_gameSaveFails = false;
+    bool m_preferencesSaveFails = false;
     bool m_canContinueAppExecution = true;
     bool _savingToDisk = false;
     bool _deviceStorageIsGood = false;

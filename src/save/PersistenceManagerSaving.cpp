@@ -102,9 +102,20 @@ Task<bool> PersistenceManager::SaveOnce() {
 }
 
 void PersistenceManager::TellWhetherSaved(bool written) {
-    // Once until a save gets through: a save is asked for every minute of play. The progress stays in the document,
-    // and the next save that gets through writes it.
-    if (written) {
+    m_gameSaveFails = !written;
+    TellSavingState();
+}
+
+void PersistenceManager::TellWhetherPreferencesSaved(bool written) {
+    if (!Rozu::_PersistenceManager) return;
+    Rozu::_PersistenceManager->m_preferencesSaveFails = !written;
+    Rozu::_PersistenceManager->TellSavingState();
+}
+
+void PersistenceManager::TellSavingState() {
+    // Once until the saves of the game and of the preferences get through again: a save is asked for every minute of
+    // play. The progress stays in the document, and the next save that gets through writes it.
+    if (!m_gameSaveFails && !m_preferencesSaveFails) {
         m_savingFails = ESavingFails::No;
         ++m_savesGotThrough;
         return;
@@ -117,7 +128,8 @@ void PersistenceManager::TellWhetherSaved(bool written) {
 Task<> PersistenceManager::TellSavingFails(int round) {
     // A popup raised in a run or on the results screen would be covered, or swept away with the run.
     co_await AwaitUntil({this, [] {
-                             return Rozu::_FlowManager->State == FlowManager::EState::InFrontEnd &&
+                             return Rozu::_FlowManager &&
+                                    Rozu::_FlowManager->State == FlowManager::EState::InFrontEnd &&
                                     !PopupManager::Instance()->IsPopupShowing();
                          }});
     if (round != m_savesGotThrough || m_savingFails != ESavingFails::Untold) co_return;  // a save got through

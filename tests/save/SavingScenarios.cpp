@@ -337,6 +337,47 @@ TEST(Saving, ASaveThatFailsIsToldOnceAndTheNextThatGetsThroughWritesWhatWasEarne
     EXPECT_EQ(Sharks().Currency, 90);
 }
 
+TEST(Saving, APreferencesSaveThatFailsIsToldOnceUntilOneGetsThrough) {
+    AllowError("preferences were not saved");
+    Game game;
+    game.GoToMainMenu();
+    bool full = true;
+    Files::InjectFailures([&](Files::Step, const Files::Path& path) {
+        return full && path.filename().string().starts_with("preferences.json");
+    });
+    const auto notices = [] { return FindComponents<Popup_Message>().size(); };
+    int change = 0;
+    const auto savePreferences = [&] {
+        Preferences::SetInt("Test.change", ++change);
+        Preferences::Save();
+        RunSeconds(1);
+    };
+
+    savePreferences();
+    WaitForMessage(game);
+    EXPECT_TRUE(Login::PopupSays(Text("FE_CLOUDSAVE_PREEMPT_SAVE_FAILURE_TITLE")));
+    UiInput::Press(Key::Escape);
+    RunSeconds(1);
+    savePreferences();
+    EXPECT_EQ(notices(), 0) << "Told again before a save got through";
+    SaveCoins(40);  // the game's own save gets through, but the preferences still do not
+    savePreferences();
+    EXPECT_EQ(notices(), 0);
+
+    full = false;
+    savePreferences();
+    full = true;
+    savePreferences();
+    WaitForMessage(game);
+    EXPECT_EQ(notices(), 1);
+    full = false;
+    FindComponent<Popup_Message>()->OnAcceptClicked();  // try again
+    savePreferences();
+    EXPECT_EQ(notices(), 0);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("Test.change"), change) << "The last change was written";
+}
+
 TEST(Loading, FallsBackThroughTheCopies) {
     PlayWithoutCloud();
     struct Case {

@@ -197,7 +197,9 @@ void Rozu::Update() {
 }
 
 void Rozu::TryCreatePersistenceManager() {
-    if (!_PersistenceManager) _PersistenceManager = New<::PersistenceManager>();
+    if (_PersistenceManager) return;
+    _PersistenceManager = New<::PersistenceManager>();
+    Preferences::OnEachWrite(&::PersistenceManager::TellWhetherPreferencesSaved);
 }
 
 void Rozu::SaveGame(bool uploadToCloudNOW) {

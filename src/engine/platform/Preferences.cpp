@@ -26,6 +26,13 @@ struct Store {
 };
 
 std::optional<Store> loadedStore;
+void (*writeListener)(bool written) = nullptr;
+
+/// Tells the listener, if there is one, how a write went.
+bool Written(bool written) {
+    if (writeListener) writeListener(written);
+    return written;
+}
 
 std::filesystem::path FilePath() { return Paths::Data() / "preferences.json"; }
 
@@ -127,11 +134,13 @@ bool Save() {
         Files::Write(FilePath(), Json::Write(document, Json::Layout::Indented));
     } catch (const IoError& error) {
         Log::Error(fmt::format("The preferences were not saved. {}", error.what()));
-        return false;
+        return Written(false);
     }
     loadedStore->changed = false;
-    return true;
+    return Written(true);
 }
+
+void OnEachWrite(void (*listener)(bool written)) { writeListener = listener; }
 
 void Reload() { loadedStore.reset(); }
 

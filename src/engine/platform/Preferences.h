@@ -21,6 +21,8 @@ void DeleteAll();
 
 /// Writes the changes now; pausing and quitting do so too. A failure is logged, and the next call tries again.
 bool Save();
+/// Told after each attempt to write the file whether it got through; one listener, or none for nullptr.
+void OnEachWrite(void (*listener)(bool written));
 /// Forgets unsaved changes, as a new process would.
 void Reload();
 
