@@ -1,0 +1,7 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+/// Throws fifteen pieces out of a burst point, one a frame, cycling through the templates; each drifts, spins and fades
+/// out within two seconds. The burst runs on the run's particle manager, so it finishes after the edible has gone.
+void StartPulpyBurst(Vector3 position, const std::vector<Handle<GameObject>>& templates);
