@@ -1,16 +1,12 @@
 #pragma once
 
-#include "foundation/Prelude.h"
+#include "creatures/triggers/PlayAbilityWhile.h"
 
-class PowerUpAbilityAura;
-
-/// Keeps a power-up's ability going during each gold rush.
-class PlayGoldRushAbility : public Component {
-public:
-    Handle<PowerUpAbilityAura> m_powerUpAbility;
-
+/// Keeps a power-up's ability going during each gold rush, once the shark's ultimate ability has finished.
+class PlayGoldRushAbility : public PlayAbilityWhile {
 private:
-    void Update() override { PENDING(); }
+    bool IsInState() const override;
+    bool MustWaitLonger() const override;
 
-    REGISTERED(PlayGoldRushAbility, Component);
+    REGISTERED(PlayGoldRushAbility, PlayAbilityWhile);
 };
