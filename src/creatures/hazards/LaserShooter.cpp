@@ -42,7 +42,8 @@ REGISTER(TwoAxisRotatingLaserShooter) {
 
 namespace {
 
-constexpr float kMaxLeadTime = 1;
+constexpr float kMaxLeadTime = 1;  // seconds
+constexpr float kShortestLead = 0.00001f;
 constexpr float kBallBlendRate = 7;
 constexpr Vector2 kBallIdleTime{1, 5};
 constexpr float kBarrelBlendRate = 5;
@@ -52,8 +53,13 @@ constexpr float kSweepPitch = 40;
 
 }  // namespace
 
+size_t GameplaySharkSizeClass(size_t classes) {
+    if (!App::instance()) return 0;
+    return std::min(static_cast<size_t>(Encounters::GameplayShark()), classes - 1);
+}
+
 ShotStats ShotStats::ForGameplayShark(std::initializer_list<ShotStats> bySize) {
-    return bySize.begin()[std::min(static_cast<size_t>(Encounters::GameplayShark()), bySize.size() - 1)];
+    return bySize.begin()[GameplaySharkSizeClass(bySize.size())];
 }
 
 void LaserShooter::Start() {
@@ -61,7 +67,9 @@ void LaserShooter::Start() {
                                                m_shotStatsTiger, m_shotStatsGreatWhite, m_shotStatsMegalodon});
     m_shotRateTime = 1 / m_shotStats.m_burstRateOfFire;
     m_boltSpeed = m_shotStats.m_boltBaseSpeed;
-    if (GameLogic::player()) m_aimTargetRigid = GameLogic::player()->cachedRigidbody();
+    if (!Enabled() || !GameLogic::player()) return;
+    m_aimTargetRigid = GameLogic::player()->cachedRigidbody();
+    m_aimTargetPlayerOptional = GameLogic::player();
 }
 
 void LaserShooter::Update() {
@@ -84,12 +92,24 @@ void LaserShooter::FireBurstShot() {
 bool LaserShooter::CalculateCanAttackTarget() {
     if (!m_aimTargetRigid) return false;
     m_directionToTarget = m_aimTargetRigid->Position() - GetTransform()->Position();
-    return Magnitude(m_directionToTarget) <= m_attackRangeMax && GameLogic::player()->CanBeAttacked();
+    return Magnitude(m_directionToTarget) <= m_attackRangeMax &&
+           (!m_aimTargetPlayerOptional || m_aimTargetPlayerOptional->CanBeAttacked());
+}
+
+Vector3 LeadDirection(Vector3 target, Vector3 velocity, Vector3 muzzle, float boltSpeed) {
+    const float flightTime = std::min(Magnitude(target - muzzle) / boltSpeed, kMaxLeadTime);
+    const Vector3 lead = target + velocity * flightTime - muzzle;
+    return Magnitude(lead) < kShortestLead ? kZero3 : Normalized(lead);
 }
 
 Vector3 LaserShooter::GetInterceptDirection() const {
-    const Vector3 offset = m_aimTargetRigid->Position() - m_transMuzzlePoint->Position();
-    return Normalized(offset + m_aimTargetRigid->Velocity() * std::min(Magnitude(offset) / m_boltSpeed, kMaxLeadTime));
+    return LeadDirection(m_aimTargetRigid->Position(), m_aimTargetRigid->Velocity(), m_transMuzzlePoint->Position(),
+                         m_boltSpeed);
+}
+
+Vector3 LaserShooter::GetInheritedPlayerVelocity(Vector3 direction) const {
+    if (!m_aimTargetPlayerOptional) return kZero3;
+    return Project(m_aimTargetPlayerOptional->velocity(), direction);
 }
 
 bool LaserShooter::CollisionFree() const {

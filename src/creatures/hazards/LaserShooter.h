@@ -7,6 +7,9 @@ namespace engine {
 class RigidBody;
 }
 class BulletSpawner;
+namespace Tarvo {
+class Player;
+}
 
 /// An enemy turret that fires bursts of laser bolts ahead of the shark. Its subclasses turn the gun.
 class LaserShooter : public Component {
@@ -14,6 +17,8 @@ public:
     Vector3 GetInterceptDirection() const;
     /// False when a body at rest is in the line of fire.
     bool CollisionFree() const;
+    /// The player's velocity along `direction`.
+    Vector3 GetInheritedPlayerVelocity(Vector3 direction) const;
 
 protected:
     void Start() override;
@@ -25,6 +30,7 @@ protected:
 
     ShotStats m_shotStats;
     Handle<RigidBody> m_aimTargetRigid;
+    Handle<Tarvo::Player> m_aimTargetPlayerOptional;
     Vector3 m_directionToTarget{};
     float m_shotTimer = 0;
     float m_shotRateTime = 0;

@@ -2,6 +2,10 @@
 
 #include "foundation/Prelude.h"
 
+/// Which of `classes` sets of statistics, ordered from the smallest shark up, the run's shark takes: the first outside
+/// a run, the last for every shark past the first few.
+size_t GameplaySharkSizeClass(size_t classes);
+
 /// How an enemy's laser fires at one size of shark.
 struct ShotStats {
     /// Picks from those for the first six sharks. Any later shark takes the last.
@@ -15,3 +19,7 @@ struct ShotStats {
 
     REGISTERED_STRUCT(ShotStats);
 };
+
+/// The way to fire a bolt of that speed from the muzzle so that it meets a target moving at that velocity, led by at
+/// most a second of its motion. Zero when the target is at the muzzle.
+Vector3 LeadDirection(Vector3 target, Vector3 velocity, Vector3 muzzle, float boltSpeed);
