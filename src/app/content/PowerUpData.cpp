@@ -17,14 +17,6 @@
 #include "shop/catalog/ShopManager.h"
 #include "shop/inventory/InventoryManager.h"
 
-namespace {
-
-constexpr std::string_view kShield = "Shield";
-constexpr std::string_view kAura = "Elemental Aura";
-constexpr std::string_view kOnGoldRush = "Gold Rush";
-
-}  // namespace
-
 REGISTER(PowerUpData) {
     FIELD(m_powerupKey);
     FIELD(m_tidName);

@@ -73,6 +73,10 @@ private:
 /// Gives the shark an ability that works by itself.
 class PowerUpDataAbilities : public PowerUpData {
 public:
+    static constexpr std::string_view kShield = "Shield";
+    static constexpr std::string_view kAura = "Elemental Aura";
+    static constexpr std::string_view kOnGoldRush = "Gold Rush";
+
     PowerUpDataAbilities() { m_powerUpType = TYPE_AUTOMATICABILITY; }
 
     void ApplyPowerUp() override;

@@ -9,13 +9,6 @@
 #include "sharks/powerups/PowerUpAbilityShield.h"
 #include "ui/framework/Atlas.h"
 
-namespace {
-
-constexpr std::string_view kShieldAbility = "Shield";
-constexpr std::string_view kAuraAbility = "Elemental Aura";
-
-}  // namespace
-
 REGISTER(PowerUpViewInGame) {
     FIELD(m_icon);
     FIELD(m_frame);
@@ -34,13 +27,13 @@ void PowerUpViewInGame::Setup(const Ref<Content_PowerUps::PowerUpTransactions>& 
     if (powerUp->m_powerUpType != PowerUpData::TYPE_AUTOMATICABILITY || !ability) return;
     const Handle<Tarvo::Player>& player = GameLogic::player();
     if (!player) return;
-    if (ability->m_ability == kShieldAbility) {
+    if (ability->m_ability == PowerUpDataAbilities::kShield) {
         if (const auto shield = player->GetComponent<PowerUpAbilityShield>()) {
             m_shield = shield;
             m_effectsActive = true;
             shield->m_view = this;
         }
-    } else if (ability->m_ability == kAuraAbility) {
+    } else if (ability->m_ability == PowerUpDataAbilities::kAura) {
         if (const auto aura = player->GetComponent<PowerUpAbilityAura>()) aura->m_viewInGame = this;
     }
 }
