@@ -13,7 +13,6 @@
 #include "app/progress/GameProgress.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Register.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
@@ -131,9 +130,6 @@ REGISTER(Popup_IAP_Store) {
     MESSAGE(OnScrollChange);
 }
 
-REGISTER(Popup_IAP_Store_Screen) {}
-REGISTER(Popup_IAP_Store_Window) {}
-
 void Popup_IAP_Store::Awake() {
     if (!QRV::QRVTool::getUserDataDictionaryByKey(UIIAPInfoView::DOUBLE_REWARD_TO_FIRST_CHARGE).IsMap()) {
         QRV::QRVTool::setUserDataDictionaryByKey(UIIAPInfoView::DOUBLE_REWARD_TO_FIRST_CHARGE, Value::NewMap());
@@ -213,8 +209,8 @@ void Popup_IAP_Store::Setup(EIAPTab tab, bool showThisTabOnly, TarvoAnalytics::E
     m_showOneTabOnly = showThisTabOnly;
     mPrevTab = m_currentTab;
     m_currentTab = tab;
-    if (mPrevTab != EIAPTab::None) ReportShopTime(EnumName(mPrevTab), EnumName(m_currentTab));
-    ResetMetric();
+    if (mPrevTab != EIAPTab::None) m_metric.Report(EnumName(mPrevTab), EnumName(m_currentTab));
+    m_metric.Reset();
     TarvoAnalytics::mIAPStoreOrigin = origin;
     ++TarvoAnalytics::mIAPStoreOpennedCount;
 
@@ -399,40 +395,14 @@ void Popup_IAP_Store::WatchVideo(bool gems) {
     if (VideoAdsManager::m_adLimitEnabled && (gems ? ads.GetAdsLeftForGems() : ads.GetAdsLeftForCoins()) <= 0) return;
     SetPopupSpinner(true);
     const AdLocationName location = gems ? AdLocationName::v4vcGems : AdLocationName::v4vcCoins;
-    ads.ShowAd(location,
-               {this, [this, gems, location](const AdResult& result) {
-                    SetPopupSpinner(false);
-                    if (result.type == AdResultType::Failure)
-                        return PopupManager::Instance()->OpenShowMessage_PlayVideoAdFailed();
-                    if (result.type != AdResultType::Success) return;
-                    VideoAdsManager& videos = *VideoAdsManager::Instance();
-                    SharkStats& wallet = *SharkStats::OfRoot();
-                    const Handle<CurrencyManager> bar = CurrencyManager::Instance();
-                    const Handle<Transform> from = gems ? m_gemsVideoButton : m_coinsVideoButton;
-                    const ECurrencyType currency = gems ? ECurrencyType::Gems : ECurrencyType::Coins;
-                    const int amount = gems ? videos.GetGemRewardX(location) : videos.GetCoinRewardX(location);
-                    if (gems) {
-                        wallet.AddPremiumCurrency(amount, SharkStats::EAddCurrencyMode::None);
-                    } else {
-                        wallet.AddCurrency(amount, SharkStats::EAddCurrencyMode::None);
-                    }
-                    if (from) {
-                        bar->PlayCurrencies(from->Position(), amount, currency);
-                    } else {
-                        bar->AddCurrency(amount, currency);
-                    }
-                    if (gems) {
-                        TarvoAnalytics::ReportGemsCollected(amount, TarvoAnalytics::CURRENCY_SOURCES::Video);
-                        videos.IncreaseGemsAdCount();
-                        m_gemsAdsButtonView->Setup(videos.GetAdsLeftForGems(), videos.GetSecondsLeftForNextAdforGems());
-                    } else {
-                        TarvoAnalytics::ReportCoinsCollected(amount, TarvoAnalytics::CURRENCY_SOURCES::Video);
-                        videos.IncreaseCoinsAdCount();
-                        m_coinsAdsButtonView->Setup(videos.GetAdsLeftForCoins(),
-                                                    videos.GetSecondsLeftForNextAdforCoins());
-                    }
-                    Rozu::SaveGame(false);
-                }});
+    ads.ShowAd(location, {this, [this, gems](const AdResult& result) {
+                              SetPopupSpinner(false);
+                              if (result.type == AdResultType::Failure)
+                                  return PopupManager::Instance()->OpenShowMessage_PlayVideoAdFailed();
+                              if (result.type != AdResultType::Success) return;
+                              ShopViews::PayVideoReward(gems, gems ? m_gemsVideoButton : m_coinsVideoButton,
+                                                        gems ? m_gemsAdsButtonView : m_coinsAdsButtonView);
+                          }});
     ReportProduct(EIAPStoreAction::Click, EIAPStoreKey::VideoAds_Reward);
 }
 
@@ -465,25 +435,10 @@ void Popup_IAP_Store::RefreshAdsFreeArea() {
 
 void Popup_IAP_Store::OnButton_AdsFreeOfferBuy() {
     if (Rozu::ShouldIgnoreButtonClick()) return;
-    const auto product = AdsFreeOfferPackManager::Instance()->mIAP.As<Tarvo::IAP::ILocalStoreProduct>();
-    if (!product) return;
-    SetPopupSpinner(true);
-    BuyingProgress::Instance()->BuyIAP(
-        product, TarvoAnalytics::EIAPOrigin::IAP_ShopPopup,
-        {this, [this](BuyingProgress::Result result) {
-             SetPopupSpinner(false);
-             using Result = BuyingProgress::Result;
-             if (result == Result::PendingPurchase) return;
-             if (result != Result::Purchased) {
-                 return ReportProduct(EIAPStoreAction::PurchaseFailed, EIAPStoreKey::AdsFreeOffer_Purchase);
-             }
-             ShowChanged(m_tabVideoAdsButtonAddon->GetGameObject(), false);
-             RefreshAdsFreeArea();
-             Rozu::SaveGame();
-             ReportProduct(EIAPStoreAction::PurchaseSuccess, EIAPStoreKey::AdsFreeOffer_Purchase);
-             ReportProduct(EIAPStoreAction::View, EIAPStoreKey::AdsFreeOffer_Claim);
-         }});
-    ReportProduct(EIAPStoreAction::Click, EIAPStoreKey::AdsFreeOffer_Purchase);
+    ShopViews::BuyAdsFreePack(this, {this, [this] {
+                                         ShowChanged(m_tabVideoAdsButtonAddon->GetGameObject(), false);
+                                         RefreshAdsFreeArea();
+                                     }});
 }
 
 void Popup_IAP_Store::OnButton_ClaimReward() {
@@ -595,41 +550,6 @@ void Popup_IAP_Store::SetUpArrowNavigate(const Handle<Transform>& container, con
     }
 }
 
-void Popup_IAP_Store::LateUpdate() {
-    mTabTime += Time::Delta();
-    mTimeLeft -= Time::UnscaledDelta();
-    mFrames += 1;
-    if (mTimeLeft > 0) return;
-    mTicks += 1;
-    mFPSAccum += mFrames;
-    mAvgFPS = mFPSAccum / mTicks;
-    mMaxFPS = std::max(mMaxFPS, mFrames);
-    mMinFPS = std::min(mMinFPS, mFrames);
-    mFrames = 0;
-    mTimeLeft = mUpdateTime;
-}
+void Popup_IAP_Store::LateUpdate() { m_metric.Sample(); }
 
-void Popup_IAP_Store::ResetMetric() {
-    mTabTime = 0;
-    mMinFPS = std::numeric_limits<float>::max();
-    mMaxFPS = -std::numeric_limits<float>::max();
-    mFPSAccum = 0;
-    mAvgFPS = 0;
-    mTicks = 0;
-}
-
-void Popup_IAP_Store::ReportShopTime(std::string_view previousScreen, std::string_view currentScreen) {
-    // The counts are truncated as a conversion to a 32-bit integer does, which saturates the unset extremes.
-    // 2^31 is the first float past the largest int, so it is compared before converting.
-    const auto whole = [](float count) {
-        constexpr float kLimit = 2147483648.0f;
-        if (std::isnan(count)) return 0;
-        if (count >= kLimit) return std::numeric_limits<int>::max();
-        if (count <= -kLimit) return std::numeric_limits<int>::min();
-        return static_cast<int>(count);
-    };
-    TarvoAnalytics::ReportIAPShopTime(previousScreen, currentScreen, mTabTime, whole(mMinFPS), whole(mMaxFPS),
-                                      whole(mAvgFPS));
-}
-
-void Popup_IAP_Store::SendCloseMetric() { ReportShopTime(EnumName(m_currentTab), kCloseScreen); }
+void Popup_IAP_Store::SendCloseMetric() { m_metric.Report(EnumName(m_currentTab), kCloseScreen); }

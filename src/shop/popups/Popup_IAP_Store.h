@@ -1,7 +1,6 @@
 #pragma once
 
-#include <limits>
-
+#include "shop/popups/StoreTabMetric.h"
 #include "ui/framework/UIPopup.h"
 
 namespace engine {
@@ -99,8 +98,6 @@ private:
     void SwitchTab(EIAPTab tab);
     void SelectTabButton(const Handle<ButtonAddOns>& addOns, bool selected);
     void ReportTabView(EIAPTab tab);
-    void ReportShopTime(std::string_view previousScreen, std::string_view currentScreen);
-    void ResetMetric();
     void SetupVideoArea();
     void WatchVideo(bool gems);
     void UpdateAdsFreeClock();
@@ -130,15 +127,7 @@ private:
     bool mGemsTabShown = false;
     bool mVideoAdsTabShown = false;
     bool mAdsFreeTabShown = false;
-    float mTabTime = 0;  // scaled seconds on the shown tab
-    float mMinFPS = std::numeric_limits<float>::max();
-    float mMaxFPS = -std::numeric_limits<float>::max();
-    float mFPSAccum = 0;
-    float mAvgFPS = 0;
-    float mTicks = 0;
-    float mFrames = 0;
-    float mTimeLeft = 0;
-    float mUpdateTime = 1;
+    StoreTabMetric m_metric;
 
     REGISTERED(Popup_IAP_Store, UIPopup);
 };

@@ -1,11 +1,22 @@
 #include "shop/popups/ShopViews.h"
 
+#include "analytics/facade/AnalyticsEnums.h"
 #include "analytics/facade/TarvoAnalytics.h"
 #include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
 #include "engine/ui/Label.h"
+#include "offers/ads/VideoAdsManager.h"
+#include "run/input/InputManager.h"
+#include "services/device/PlatformUtils.h"
+#include "shop/buying/BuyingProgress.h"
+#include "shop/currency/CurrencyManager.h"
+#include "shop/iap/AdsFreeOfferLocalStoreProduct.h"
 #include "shop/iap/Content_IAP.h"
 #include "shop/inventory/InventoryManager.h"
+#include "shop/packs/AdsFreeOfferPackManager.h"
+#include "shop/popups/UIIAPInfoView.h"
+#include "ui/framework/UIPopup.h"
 
 namespace ShopViews {
 
@@ -62,6 +73,65 @@ std::vector<std::string> ProductIds(bool gems) {
     const Ref<Content_IAP> lists = Rozu::_Instance->m_settingsIAP;
     if (!lists) return {};
     return gems ? lists->m_gemsProducts() : lists->m_coinsProducts();
+}
+
+bool UsesPadOrKeys() {
+    const Handle<InputManager> input = InputManager::Instance();
+    return (input && input->HasJoypadConnected()) || PlatformUtils::Instance().IsAndroidPC;
+}
+
+void PayVideoReward(bool gems, const Handle<Transform>& from, const Handle<IAPAdsButtonView>& button) {
+    VideoAdsManager& videos = *VideoAdsManager::Instance();
+    SharkStats& wallet = *SharkStats::OfRoot();
+    const Handle<CurrencyManager> bar = CurrencyManager::Instance();
+    const ECurrencyType currency = gems ? ECurrencyType::Gems : ECurrencyType::Coins;
+    const int amount =
+        gems ? videos.GetGemRewardX(AdLocationName::v4vcGems) : videos.GetCoinRewardX(AdLocationName::v4vcCoins);
+    if (gems) {
+        wallet.AddPremiumCurrency(amount, SharkStats::EAddCurrencyMode::None);
+    } else {
+        wallet.AddCurrency(amount, SharkStats::EAddCurrencyMode::None);
+    }
+    if (from) {
+        bar->PlayCurrencies(from->Position(), amount, currency);
+    } else {
+        bar->AddCurrency(amount, currency);
+    }
+    if (gems) {
+        TarvoAnalytics::ReportGemsCollected(amount, TarvoAnalytics::CURRENCY_SOURCES::Video);
+        videos.IncreaseGemsAdCount();
+        button->Setup(videos.GetAdsLeftForGems(), videos.GetSecondsLeftForNextAdforGems());
+    } else {
+        TarvoAnalytics::ReportCoinsCollected(amount, TarvoAnalytics::CURRENCY_SOURCES::Video);
+        videos.IncreaseCoinsAdCount();
+        button->Setup(videos.GetAdsLeftForCoins(), videos.GetSecondsLeftForNextAdforCoins());
+    }
+    Rozu::SaveGame(false);
+}
+
+void BuyAdsFreePack(const Handle<UIPopup>& popup, Action<> onBought) {
+    using TarvoAnalytics::EIAPStoreAction;
+    using TarvoAnalytics::EIAPStoreKey;
+    const auto product = AdsFreeOfferPackManager::Instance()->mIAP.As<Tarvo::IAP::ILocalStoreProduct>();
+    if (!product) return;
+    popup->SetPopupSpinner(true);
+    BuyingProgress::Instance()->BuyIAP(
+        product, TarvoAnalytics::EIAPOrigin::IAP_ShopPopup,
+        {popup.Get(), [popup, onBought](BuyingProgress::Result result) {
+             popup->SetPopupSpinner(false);
+             using Result = BuyingProgress::Result;
+             if (result == Result::PendingPurchase) return;
+             if (result != Result::Purchased) {
+                 return TarvoAnalytics::ReportIAPStoreProductAction(EIAPStoreAction::PurchaseFailed,
+                                                                    EIAPStoreKey::AdsFreeOffer_Purchase, {});
+             }
+             if (onBought) onBought();
+             Rozu::SaveGame();
+             TarvoAnalytics::ReportIAPStoreProductAction(EIAPStoreAction::PurchaseSuccess,
+                                                         EIAPStoreKey::AdsFreeOffer_Purchase, {});
+             TarvoAnalytics::ReportIAPStoreProductAction(EIAPStoreAction::View, EIAPStoreKey::AdsFreeOffer_Claim, {});
+         }});
+    TarvoAnalytics::ReportIAPStoreProductAction(EIAPStoreAction::Click, EIAPStoreKey::AdsFreeOffer_Purchase, {});
 }
 
 }  // namespace ShopViews

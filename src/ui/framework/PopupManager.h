@@ -120,6 +120,9 @@ public:
         TarvoAnalytics::ESharkDiscountPopupPlacement placement);
 
     bool mPopupTopUpEnabled = false;
+    /// The store's layout: 0 the classic store, anything else the tabbed screen or, for one tab, the window. Every
+    /// opening sets it to 0, so the other two are built but never shown.
+    int m_abTestIAPShop = 2;
     Handle<UINotification> m_notification;
     bool RewardInterstitialOpened = false;  // popups ignore their close button meanwhile
 
@@ -133,6 +136,8 @@ private:
     void OpenIAPTarvo(EIAPTab tab, StoreOrigin origin, CloseCallback callback);
     void PrepareStore(TarvoAnalytics::EIAPTaskOrigin task, Action<> onReady, CloseCallback onFailed);
     void ShowStore(EIAPTab tab, StoreOrigin origin, CloseCallback callback);
+    void ShowStoreScreen(EIAPTab tab, StoreOrigin origin, CloseCallback callback);
+    void ShowStoreWindow(EIAPTab tab, StoreOrigin origin, CloseCallback callback);
     void ShowTopUp(bool isGem, int amountNeeded, StoreOrigin origin, TopUpOrigin topUpOrigin, CloseCallback callback);
     void ShowStoreFailure(const Ref<Tarvo::IAPResult>& result, CloseCallback onClose);
 

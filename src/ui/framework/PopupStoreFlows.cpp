@@ -13,6 +13,7 @@
 #include "shop/iap/ILocalStoreProduct.h"
 #include "shop/iap/InAppPurchase.h"
 #include "shop/popups/Popup_IAP_Store.h"
+#include "shop/popups/Popup_IAP_Store_Screen.h"
 #include "shop/popups/Popup_IAP_TopUp.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/PopupManager.h"
@@ -113,6 +114,7 @@ void PopupManager::OpenIAP(EIAPTab tab, StoreOrigin origin, CloseCallback callba
 }
 
 void PopupManager::OpenIAPTarvo(EIAPTab tab, StoreOrigin origin, CloseCallback callback) {
+    m_abTestIAPShop = 0;
     GUIRoot::Instance()->SetSpinner(true);
     const Action<> show{this, [=, this] { ShowStore(tab, origin, callback); }};
     Rozu::Wait(kStoreSpinnerSeconds, {this, [=, this] { PrepareStore(EIAPTaskOrigin::open_store, show, callback); }},
@@ -120,6 +122,9 @@ void PopupManager::OpenIAPTarvo(EIAPTab tab, StoreOrigin origin, CloseCallback c
 }
 
 void PopupManager::ShowStore(EIAPTab tab, StoreOrigin origin, CloseCallback callback) {
+    const bool oneTab = origin == StoreOrigin::TopUpButton || origin == StoreOrigin::SaveMeButton;
+    if (m_abTestIAPShop != 0)
+        return oneTab ? ShowStoreWindow(tab, origin, callback) : ShowStoreScreen(tab, origin, callback);
     const Handle<Popup_IAP_Store> store = GetPopup<Popup_IAP_Store>(EPopupType::IAP);
     // The store is already destroyed when its callback runs; the popup manager keeps its memory until then.
     const auto closed = [callback, closing = store.Get()](ECloseAction closeAction) {
@@ -127,10 +132,29 @@ void PopupManager::ShowStore(EIAPTab tab, StoreOrigin origin, CloseCallback call
         closing->SendCloseMetric();
     };
     store->ShowPopup({this, closed});
-    store->Setup(tab, origin == StoreOrigin::TopUpButton || origin == StoreOrigin::SaveMeButton, origin);
+    store->Setup(tab, oneTab, origin);
     store->SetShowClosePopupButton(true);
     ++GameProgress::BizLogic::m_storeVisits;
     ReportIAPStoreEntry(origin, tab == EIAPTab::Gems ? "Gems" : "Coins");
+}
+
+void PopupManager::ShowStoreScreen(EIAPTab tab, StoreOrigin origin, CloseCallback callback) {
+    const Handle<Popup_IAP_Store_Screen> screen = GetPopup<Popup_IAP_Store_Screen>(EPopupType::IAP_Store_Screen);
+    const auto closed = [callback, closing = screen.Get()](ECloseAction closeAction) {
+        if (callback) callback(closeAction);
+        closing->OnCloseShop();
+        NewsOfferManager::Instance()->CheckSharkOrSkinPurchased();
+    };
+    screen->ShowPopup({this, closed});
+    screen->Setup(tab, origin);
+    screen->SetShowClosePopupButton(true);
+}
+
+void PopupManager::ShowStoreWindow(EIAPTab tab, StoreOrigin origin, CloseCallback callback) {
+    const Handle<Popup_IAP_Store_Window> window = GetPopup<Popup_IAP_Store_Window>(EPopupType::IAP_Store_Window);
+    window->ShowPopup(callback);
+    window->Setup(tab, origin);
+    window->SetShowClosePopupButton(true);
 }
 
 void PopupManager::OpenOfferOrIAP(EIAPTab tab, StoreOrigin origin, CloseCallback callback) {
