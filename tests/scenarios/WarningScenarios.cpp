@@ -93,53 +93,96 @@ TEST(MessageIconsTable, EveryTextThatARunShowsHasAnIcon) {
     EXPECT_GT(checked, 100);
 }
 
-TEST_F(Warning, EachDangerSaysWhatItIsWithAnIconBeforeItCanKill) {
+TEST_F(Warning, EachDangerSaysWhatItIsWithAnIconSecondsBeforeItCanKill) {
+    // A minute into a run, with some health spent: the drain has grown with the clock, as in a real first run. A
+    // player who has not yet understood the warning goes on as before, and the danger goes on with them.
+    constexpr float kMinuteIntoTheRun = 60;
+    constexpr float kHealthLeft = 0.6f;     // of the most
+    constexpr double kLeadSeconds = 2;      // that the shark lives on after the warning
+    constexpr double kLastCallSeconds = 1;  // after the second warning of hunger, which follows the first
+    constexpr float kDiveSpeed = 10;        // units a second, the first shark's speed
+    constexpr float kDeepest = 80;          // deeper than the pressure can grow
+    constexpr float kVolcanoDamage = 14;    // a second, while the shark stays in an eruption
+    constexpr float kRamInterval = 0.5f;    // seconds between the hull's hits on a shark that stays in the way
+    constexpr float kHullHit = 12;          // the jet ski's, as its template sets it
     struct Case {
         const char* name;
         std::function<void()> bringOn;
+        std::function<void()> keepOn;  // each frame after the warning
         const char* key;
         const char* icon;
+        double lead = kLeadSeconds;
     };
+    Handle<GameObject> attacker;
+    float sinceHit = 0;
     const Case cases[] = {
-        {"deep", [] { PutAt({0, -52, 0}); }, "IG_TEXTPULSE_TOO_DEEP", "depth"},
-        {"hungry", [] { Shark().SetHealthPower(20); }, "SHARK_HEALTH_STARVING", "hungry"},
-        {"starving", [] { Shark().SetHealthPower(8); }, "SHARK_HEALTH_CRITICAL", "hungry"},
+        {"deep", [] { PutAt({0, -46, 0}); },
+         [] {
+             const Vector3 at = Shark().position();
+             if (-at.y < kDeepest) PutSharkAt(at - Vector3(0, kDiveSpeed * Time::Delta(), 0));
+         },
+         "IG_TEXTPULSE_TOO_DEEP", "depth"},
+        {"hungry", [] { Shark().SetHealthPower(0.26f * Shark().healthPowerMax()); }, [] {}, "SHARK_HEALTH_STARVING",
+         "hungry"},
+        {"starving", [] { Shark().SetHealthPower(0.099f * Shark().healthPowerMax()); }, [] {}, "SHARK_HEALTH_CRITICAL",
+         "hungry", kLastCallSeconds},
         {"beached",
          [] {
              float shore = 0;
              while (shore > -900 && GameLogic::GetGroundHeight({shore, 50, 0}, 200) < 1.5f) --shore;
              PutAt({shore, 4, 0});
          },
-         "IG_TEXTPULSE_BEACHED", "beached"},
+         [] {}, "IG_TEXTPULSE_BEACHED", "beached"},
         {"stung",
-         [] {
-             const auto jelly = Put("Creatures/PF_Jellyfish1", kOpenWater + Vector3(2, 1, 0));
+         [&] {
+             attacker = Put("Creatures/PF_Jellyfish1", kOpenWater + Vector3(2, 1, 0));
              RunFrames(2);
-             Shark().OnAttackDamage(5, jelly, Tarvo::Player::DamageBlood::none, true);
+             PutSharkAt(attacker->GetTransform()->Position());
+         },
+         [&] {
+             if (attacker) PutSharkAt(attacker->GetTransform()->Position());
          },
          "IG_QUIP_STUNG_", "sting"},
         {"rammed",
-         [] {
+         [&] {
              PutAt({0, -2, 0});
-             const auto jetSki = Put("Creatures/PF_JetSki", {3, 0, 0});
+             attacker = Put("Creatures/PF_JetSki", {3, 0, 0});
              RunFrames(2);
-             Shark().OnAttackDamage(12, jetSki, Tarvo::Player::DamageBlood::medium, false);
+             sinceHit = 0;
+             Shark().OnAttackDamage(kHullHit, attacker, Tarvo::Player::DamageBlood::medium, false);
+         },
+         [&] {
+             sinceHit += Time::Delta();
+             if (sinceHit < kRamInterval || !attacker) return;
+             sinceHit = 0;
+             Shark().OnAttackDamage(kHullHit, attacker, Tarvo::Player::DamageBlood::medium, false);
          },
          "IG_QUIP_HIT_", "hit"},
-        {"burnt", [] { Shark().TryIgniteForSeconds("volcano", 2, 1); }, "IG_TEXTPULSE_ATK_PYRO_", "fire"},
+        {"burnt", [] { Shark().TryIgniteForSeconds("Volcano", kVolcanoDamage, 2); },
+         [] { Shark().TryIgniteForSeconds("Volcano", kVolcanoDamage, 2); }, "IG_TEXTPULSE_ATK_PYRO_", "fire"},
     };
     for (const Case& danger : cases) {
         SCOPED_TRACE(danger.name);
         PutAt(kOpenWater);
-        Shark().SetHealthPower(100);
+        Shark().SetHealthPower(kHealthLeft * Shark().healthPowerMax());
+        GameLogic::GameTime = kMinuteIntoTheRun;
         for (const Handle<TextPreset>& preset : FindComponents<TextPreset>()) preset->StopPreset();
         RunFrames(2);
         danger.bringOn();
         const std::optional<std::string> icon = IconOfMessage(danger.key);
         EXPECT_TRUE(IconIs(icon, danger.icon)) << icon.value_or("no message");
-        EXPECT_GT(Shark().healthPower(), 0);
-        EXPECT_FALSE(Shark().isDead());
         game.Screenshot(std::string("warning-") + danger.name);
+        const float warnedAt = GameLogic::GameTime;
+        const bool died = RunUntil(
+            [&] {
+                danger.keepOn();
+                return Shark().isDead();
+            },
+            danger.lead);
+        EXPECT_FALSE(died) << "dead " << GameLogic::GameTime - warnedAt << " s after the warning";
+        RecordProperty(std::string("health_after_warning_") + danger.name, std::to_string(Shark().healthPower()));
+        if (attacker) Destroy(attacker);
+        if (Shark().isDead()) break;  // the rest would start from a dead shark
     }
 }
 

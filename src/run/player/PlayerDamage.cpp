@@ -61,8 +61,12 @@ bool Player::CanBeAttacked() const {
 
 void Player::OnAttackDamage(float damage, Handle<GameObject> go, DamageBlood, bool countBitten) {
     if (IsGodMode || isDead() || isInvincible() || !CanBeDamaged()) return;
-    if (m_powerUpShield) damage = m_powerUpShield->ApplyShield(damage);
-    if (damage == 0) return;
+    if (m_powerUpShield) {
+        damage = m_powerUpShield->ApplyShield(damage);
+        if (damage == 0) return;  // the shield took it all
+    }
+    // Without a shield, a poisoning or freezing attacker comes with no damage of its own, and is still remembered as
+    // the attacker and says what it did.
 
     bool damagedByEnemy = IsEnemy(go);
     if (damagedByEnemy) {

@@ -78,14 +78,14 @@ TEST_F(PlayerTest, DamageIsScaledOrRefused) {
     Shark().OnAttackDamage(20, nullptr, Blood::none, true);
     EXPECT_EQ(Shark().healthPower(), 60);
 
-    Shark().OnAttackDamage(0, nullptr, Blood::none, true);
+    Shark().OnAttackDamage(0, nullptr, Blood::none, true);  // as a sting or a freeze hits: it counts, and costs nothing
     for (bool* protection : {&Shark().IsGodMode, &Shark().IsGoldRush, &Shark().m_sharkCanMove}) {
         *protection = !*protection;
         Shark().OnAttackDamage(20, nullptr, Blood::none, true);
         *protection = !*protection;
     }
     EXPECT_EQ(Shark().healthPower(), 60);
-    EXPECT_EQ(hits, 2);
+    EXPECT_EQ(hits, 3);
 }
 
 TEST_F(PlayerTest, ADeathCountsForWhoeverHitInTheLastSevenSeconds) {
@@ -95,15 +95,20 @@ TEST_F(PlayerTest, ADeathCountsForWhoeverHitInTheLastSevenSeconds) {
         float wait;
         const char* killedBy;
         Stat stat;
+        bool poisons = false;  // it stings with no damage of its own, and the poison does the rest
     };
-    for (auto [id, species, wait, killedBy, stat] :
+    for (auto [id, species, wait, killedBy, stat, poisons] :
          {Case{"barracuda", Species::fish, 6.5f, "barracuda", Stat::deathByFish},
-          {"pinkJelly", Species::jellyfish, 0, "pinkJelly", Stat::deathByJelly},
+          {"pinkJelly", Species::jellyfish, 0, "pinkJelly", Stat::deathByJelly, true},
           {"megaMine", Species::hazard, 0, "megaMine", Stat::deathByMine},
           {"spear", Species::projectile, 7.5f, "Hunger", Stat::deathByHunger}}) {
         SCOPED_TRACE(id);
         const auto attacker = Attacker(id, species);
-        Shark().OnAttackDamage(5, attacker, Blood::none, true);
+        if (poisons) {
+            Shark().OnPoisonTouch(5, 1, Color::kGreen, attacker);
+        } else {
+            Shark().OnAttackDamage(5, attacker, Blood::none, true);
+        }
         Destroy(attacker);
         RunSeconds(wait);
         Shark().SetHealthPower(0);
