@@ -9,9 +9,11 @@ public:
     void SetSpinAmount(Vector3 degreesPerSecond) { spinAmount = degreesPerSecond; }
 
 private:
-    void Update() override { GetTransform()->Rotate(spinAmount * Time::Delta()); }
+    void Awake() override { m_cachedTransform = GetTransform(); }
+    void Update() override { m_cachedTransform->Rotate(spinAmount * Time::Delta()); }
 
-    Vector3 spinAmount{};
+    Vector3 spinAmount{};  // degrees a second about each axis
+    Handle<Transform> m_cachedTransform;
 
     REGISTERED(SpinTransform, Component);
 };

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "creatures/showcase/MenuProps.h"
+#include "engine/animation/Animation.h"
+#include "frontend/sharks/SharksCarouselManager.h"
+#include "support/Game.h"
+#include "support/Testing.h"
+#include "support/Trees.h"
+
+namespace {
+
+bool Swirling(const MenuBrothersPower& brothers) {
+    return brothers.GetTransform()->Find("Ring")->LocalScale().x > 0.5f;
+}
+
+TEST(MenuPropsScenario, TheCookieCuttersBrothersSwirlWhileItIsOnShowAndStopOnAScroll) {
+    Game game;
+    game.ChooseShark(SharkType::cookieCutter);
+    const auto brothers = FindComponent<MenuBrothersPower>();
+    ASSERT_TRUE(brothers);
+    ASSERT_TRUE(RunUntil([&] { return brothers->state() == MenuBrothersPower::EState::Playing; }, 0.6));
+    RunSeconds(1);
+    EXPECT_TRUE(Swirling(*brothers));
+    EXPECT_TRUE(brothers->m_animBrother1->IsPlaying("Bite Boost"));
+    game.Screenshot("brothers");
+    RunSeconds(4.1f);  // five seconds of swirling, then five of rest
+    EXPECT_EQ(brothers->state(), MenuBrothersPower::EState::Idle);
+    EXPECT_TRUE(brothers->m_animBrother1->IsPlaying("Swim 02"));
+    RunSeconds(2);
+    EXPECT_FALSE(Swirling(*brothers));
+    RunSeconds(3);
+    EXPECT_EQ(brothers->state(), MenuBrothersPower::EState::Playing);
+
+    UiInput::Tap("BtnPreviousShark");
+    RunFrames(3);
+    EXPECT_NE(SharksCarouselManager::Instance()->ActiveShark, SharkType::cookieCutter);
+    EXPECT_EQ(brothers->state(), MenuBrothersPower::EState::None);
+    EXPECT_TRUE(brothers->m_animBoss->IsPlaying("Swim 01"));
+    RunSeconds(1);
+    EXPECT_FALSE(Swirling(*brothers));
+}
+
+TEST(MenuProps, ChangeAnimPlaysItsClipsInTurn) {
+    const Tree tree(
+        "{Animation: {playAutomatically: false, clips: [{name: a, length: 1}, {name: b, length: 1}, {name: c, length: "
+        "1}]}, ChangeAnim: {anim: .}}");
+    RunFrames(1);
+    const auto player = tree.Get<Animation>();
+    const auto changer = tree.Get<ChangeAnim>();
+    for (const char* clip : {"a", "b", "c", "a", "b"}) {
+        changer->OnChange_Anim();
+        EXPECT_TRUE(player->IsPlaying(clip)) << clip;
+    }
+}
+
+TEST(MenuProps, TweenRotationTurnsTheSameAngleEveryFrame) {
+    const Tree tree("{TweenRotation: {m_rotationSpeed: 2}}");
+    RunFrames(10);
+    EXPECT_NEAR(tree.root->GetTransform()->EulerAngles().z, 20, 0.01f);
+}
+
+TEST(MenuProps, TheCrateRattlesNowAndThenOnlyWhileCentred) {
+    const Tree tree(
+        "{children: {Box: {SharkBoxBrain: {m_rattleChance: 0.25}, children: {crate: {Animation: {playAutomatically: "
+        "false, clips: [{name: crate idle, length: 1}, {name: crate shake, length: 0.1}]}}}}}}");
+    RunFrames(1);
+    const auto crate = tree.root->GetTransform()->FindDescendant("crate")->GetGameObject()->GetComponent<Animation>();
+    EXPECT_TRUE(crate->IsPlaying("crate idle"));
+    int shakes = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        const bool before = crate->IsPlaying("crate shake");
+        RunFrames(1);
+        if (!before && crate->IsPlaying("crate shake")) ++shakes;
+    }
+    EXPECT_GT(shakes, 20);  // a quarter of the frames when free, and a shake lasts six
+    EXPECT_LT(shakes, 80);
+    tree.root->GetTransform()->SetLocalPosition({0.5f, 0, 0});  // the crate's carousel slot, off-centre
+    RunFrames(10);
+    EXPECT_FALSE(RunUntil([&] { return crate->IsPlaying("crate shake"); }, 5));
+}
+
+}  // namespace
