@@ -1,5 +1,8 @@
 #include "creatures/seasonal/AIDiscoveryPlane.h"
 #include "creatures/seasonal/RozuOfSummer.h"
+#include "creatures/seasonal/SeasonalProps.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/InjectInput.h"
 #include "engine/resources/Resources.h"
 #include "support/LoneShark.h"
 #include "support/Trees.h"
@@ -117,6 +120,24 @@ TEST_F(DiscoveryPlaneRun, BreaksWhenTheSharkHitsIt) {
                                    Shark().position() + Vector3(0, 0.5f, 0), kIdentity);
     const auto ai = plane->GetComponent<AIDiscoveryPlane>();
     EXPECT_TRUE(RunUntil([&] { return !ai || ai->isDestroyed; }, 1));
+}
+
+using PotOfGoldRun = LoneShark;
+
+TEST_F(PotOfGoldRun, ItsCoinsLeapWhileTheSharkBoosts) {
+    const auto pot = Instantiate(Resources::Load<GameObject>("Prefabs/Creatures/PF_GoldPot"),
+                                 Shark().position() + Vector3(-8, -2, 0), kIdentity);
+    RunFrames(2);
+    const auto animator = pot->GetComponentInChildren<Animator>();
+    const auto bursting = [&] { return animator->CurrentState().IsName("Burst"); };
+    EXPECT_FALSE(bursting());
+    Shark().SetBoostPower(100);
+    InjectInput::KeyDown(Key::LeftShift);
+    EXPECT_TRUE(RunUntil(bursting, 0.5));
+    EXPECT_TRUE(pot->GetComponent<PotOfGoldAnimations>()->isBoosting());
+    InjectInput::KeyUp(Key::LeftShift);
+    EXPECT_TRUE(RunUntil([&] { return !bursting(); }, 0.5));
+    EXPECT_FALSE(pot->GetComponent<PotOfGoldAnimations>()->isBoosting());
 }
 
 }  // namespace
