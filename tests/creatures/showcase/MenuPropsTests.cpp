@@ -2,8 +2,11 @@
 
 #include "creatures/showcase/MenuProps.h"
 #include "engine/animation/Animation.h"
+#include "engine/render/Camera.h"
 #include "frontend/sharks/SharksCarouselManager.h"
+#include "run/state/GameCamera.h"
 #include "support/Game.h"
+#include "support/RunningGame.h"
 #include "support/Testing.h"
 #include "support/Trees.h"
 
@@ -77,6 +80,28 @@ TEST(MenuProps, TheCrateRattlesNowAndThenOnlyWhileCentred) {
     tree.root->GetTransform()->SetLocalPosition({0.5f, 0, 0});  // the crate's carousel slot, off-centre
     RunFrames(10);
     EXPECT_FALSE(RunUntil([&] { return crate->IsPlaying("crate shake"); }, 5));
+}
+
+using TicketRun = RunningGame;
+
+TEST_F(TicketRun, GrowsFliesToTheLowerLeftCornerAndTears) {
+    const Tree ticket(
+        "{position: [0, 0, 8], SpriteRenderer: {}, TicketAnimation: {m_sprite: ., m_anim: .}, Animator: {controller: "
+        "{states: {Waiting: {}, ticketAnimation: {clip: {length: 0.3, events: [[0.3, FinishAnimation]]}}}}}}");
+    const Handle<Camera> camera = GameLogic::gameCamera()->VantorCamera();
+    ticket.root->GetTransform()->SetPosition(camera->GetTransform()->Position() +
+                                             camera->GetTransform()->Forward() * 8.0f);
+    RunFrames(1);
+    EXPECT_EQ(ticket.root->GetTransform()->Parent(), camera->GetTransform());
+    RunSeconds(0.15f);
+    EXPECT_NEAR(ticket.root->GetTransform()->LocalScale().x, 0.5f, 0.1f);
+    RunSeconds(0.2f);
+    EXPECT_FLOAT_EQ(ticket.root->GetTransform()->LocalScale().x, 1);
+    RunSeconds(0.55f);
+    const Vector3 seen = camera->WorldToScreenPoint(ticket.root->GetTransform()->Position());
+    EXPECT_NEAR(seen.x, TicketAnimation::kCornerPixels, 2);
+    EXPECT_NEAR(seen.y, TicketAnimation::kCornerPixels, 2);
+    EXPECT_TRUE(RunUntil([&] { return !ticket.root; }, 1));
 }
 
 }  // namespace
