@@ -26,13 +26,13 @@ namespace {
 constexpr float kHatTargetRange = 50;  // units round the hat
 constexpr int kHatTargetLayers = GameLogic::layerBitsEdible;
 constexpr size_t kMostHatTargets = 256;
-constexpr float kGlowDecay = 10;       // a second
-constexpr float kGlowShown = 0.5f;     // of the glow value
-constexpr float kTurnRate = 500;       // degrees a second, for yaw and pitch alike
-constexpr float kAimedEnough = 0.5f;   // the cosine of 60 degrees
-constexpr float kMoveSoundLock = 2;    // seconds
-constexpr Vector2 kDemoTime{0.3f, 1};  // seconds
-constexpr float kDemoPitch = 45;       // degrees either way
+constexpr float kGlowDecay = 10;          // a second
+constexpr float kGlowShown = 0.5f;        // of the glow value
+constexpr float kTurnRate = 500;          // degrees a second, for yaw and pitch alike
+constexpr float kAimedEnough = 0.5f;      // the cosine of 60 degrees
+constexpr float kLaserMoveSoundLock = 2;  // seconds
+constexpr Vector2 kDemoTime{0.3f, 1};     // seconds
+constexpr float kLaserDemoPitch = 45;     // degrees either way
 constexpr float kDemoYaw = 140;
 constexpr int kFlashParticles = 1;
 constexpr std::string_view kTintKeyword = "TINT_ON";
@@ -180,7 +180,7 @@ void LaserHat::UpdateShopDemo() {
     m_demoTimer -= dt;
     if (m_demoTimer <= 0) {
         m_demoTimer = Random::Range(kDemoTime.x, kDemoTime.y);
-        m_demoDestPitch = Random::Range(-kDemoPitch, kDemoPitch);
+        m_demoDestPitch = Random::Range(-kLaserDemoPitch, kLaserDemoPitch);
         m_demoDestYaw = Random::Range(-kDemoYaw, kDemoYaw);
     }
     m_oldYaw = MoveTowardsAngle(m_oldYaw, m_demoDestYaw, kTurnRate * dt);
@@ -214,7 +214,7 @@ void LaserHat::UpdateStateActive() {
 void LaserHat::AttemptPlayMoveSound() {
     if (!m_sfxLaserMove || m_sfxLaserMove->IsPlaying() || m_lockMoveSoundTime > 0 || !App::soundPlayer()) return;
     App::soundPlayer()->PlaySoundEffectFromSource(SoundEffect::sfx_LaserMove, m_sfxLaserMove);
-    m_lockMoveSoundTime = kMoveSoundLock;
+    m_lockMoveSoundTime = kLaserMoveSoundLock;
 }
 
 void LaserHat::AttemptPlayStunSound() {
