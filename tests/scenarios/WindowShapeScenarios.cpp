@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/boot/App.h"
+#include "app/localization/Localization.h"
 #include "app/progress/BizLogic.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -16,6 +17,8 @@
 #include "support/Game.h"
 #include "support/ScreenFit.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/hud/ScreenMessage.h"
+#include "ui/hud/TextPreset.h"
 #include "ui/hud/UIHudManager.h"
 
 namespace {
@@ -173,6 +176,25 @@ TEST_F(AnyWindow, KeepsAFloatingQuipWholeAtTheEdgeOfTheScreen) {
                             testing::Not(testing::AllOf(testing::HasSubstr("惊不惊喜"), testing::HasSubstr("off"))));
             }
         }
+    }
+}
+
+TEST_F(AnyWindow, KeepsALongTipWholeInAnUprightWindow) {
+    game.StartRun();
+    RunSeconds(1);
+    const Handle<ScreenMessage> messages = UIHudManager::ScreenMessage();
+    const std::string tip = Localization::instance()->Get("INGAME_FIRST_BOOST");  // the longest that a run shows
+    for (const auto& [width, height] : {Shape{500, 700}, Shape{640, 480}, Shape{1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        Screen::Resize(width, height);
+        RunFrames(2);
+        for (const Handle<TextPreset>& preset : FindComponents<TextPreset>()) preset->StopPreset();
+        messages->ShowMessage(ScreenMessage::EPresetStyle::Info, tip, messages->m_defaultColor,
+                              messages->m_defaultMaterial);
+        RunSeconds(1);  // it has grown by then
+        const std::vector<std::string> faults = ScreenFit::Faults();
+        EXPECT_THAT(faults, testing::Not(testing::Contains(testing::HasSubstr("off the screen"))));
+        game.Screenshot(fmt::format("tip-{}x{}", width, height));
     }
 }
 

@@ -75,6 +75,8 @@ void TextPreset::Show(std::string text, Color color, const Ref<Material>& materi
     m_label->SetMaterial(material);
     m_label->SetText(std::move(text));
     m_label->SetEnabled(true);
+    m_showsIcon = m_icon && icon;
+    FitToScreenWidth();
     ShowIcon(icon);
     GetTransform()->SetLocalScale(Vector3(1));
     if (m_target) {
@@ -85,6 +87,21 @@ void TextPreset::Show(std::string text, Color color, const Ref<Material>& materi
     }
     if (m_cover) RiseAboveCover();
     m_currentLifeTime = 0;
+}
+
+void TextPreset::FitToScreenWidth() {
+    if (!m_canvasRect || m_target || Drifts()) return;
+    const Handle<RectTransform> rect = RectTransform::Require(*m_label);
+    if (m_ownWidth == 0) {
+        m_ownWidth = rect->Size().x;
+        m_ownWrap = m_label->Wraps();
+    }
+    const float grown = std::max({m_scaleTo.x, 1.0f, GetTransform()->LocalScale().x});
+    const float icon = m_showsIcon ? m_label->FontSize() * (kIconScale + kIconGap) : 0;
+    const float room = (m_canvasRect->Size().x - 2 * kEdgeRoom) / grown - icon;
+    const float width = std::min(m_ownWidth, room);
+    m_label->SetWrap(m_ownWrap || width < m_ownWidth);  // a long tip in an upright window takes two lines
+    rect->SetSize({width, rect->Size().y});
 }
 
 void TextPreset::ShowIcon(const Ref<Sprite>& icon) {

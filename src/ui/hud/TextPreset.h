@@ -46,12 +46,16 @@ private:
     void KeepOnScreen();
     void RiseAboveCover();
     void ShowIcon(const Ref<Sprite>& icon);
+    /// Narrows the slot to the screen, and lets its text take more lines, where the screen is narrower than the slot.
+    void FitToScreenWidth();
 
     float m_blinkTime = 0;
     Handle<RectTransform> m_canvasRect;
     Handle<RectTransform> m_cover;
     bool m_prepared = false;
     bool m_showsIcon = false;
+    float m_ownWidth = 0;  // as content made the slot
+    bool m_ownWrap = false;
 
     REGISTERED(TextPreset, Component);
 };
