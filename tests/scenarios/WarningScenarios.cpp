@@ -116,7 +116,7 @@ TEST_F(Warning, EachDangerSaysWhatItIsWithAnIconSecondsBeforeItCanKill) {
     Handle<GameObject> attacker;
     float sinceHit = 0;
     const Case cases[] = {
-        {"deep", [] { PutAt({0, -46, 0}); },
+        {"deep", [] { PutAt({520, -46, 0}); },  // over the trench, where the water goes on down
          [] {
              const Vector3 at = Shark().position();
              if (-at.y < kDeepest) PutSharkAt(at - Vector3(0, kDiveSpeed * Time::Delta(), 0));
