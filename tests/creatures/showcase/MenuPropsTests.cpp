@@ -2,6 +2,7 @@
 
 #include "creatures/showcase/MenuProps.h"
 #include "engine/animation/Animation.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "run/state/GameCamera.h"
@@ -80,6 +81,38 @@ TEST(MenuProps, TheCrateRattlesNowAndThenOnlyWhileCentred) {
     tree.root->GetTransform()->SetLocalPosition({0.5f, 0, 0});  // the crate's carousel slot, off-centre
     RunFrames(10);
     EXPECT_FALSE(RunUntil([&] { return crate->IsPlaying("crate shake"); }, 5));
+}
+
+TEST(MenuProps, TweenTricksLiftsItsObjectAlongTheCurveOnceASecond) {
+    const Tree tree("{children: {Rider: {TweenTricks: {m_localYPositionCurve: [[0, 0], [0.5, 2], [1, 0]]}}}}");
+    const auto rider = tree.root->GetTransform()->Find("Rider");
+    RunFrames(1);
+    float highest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames(1);
+        highest = std::max(highest, rider->LocalPosition().y);
+    }
+    EXPECT_NEAR(highest, 2, 0.1f);
+    EXPECT_GT(rider->GetComponent<TweenTricks>()->GetStartValue(), 0);  // still cycling after two seconds
+}
+
+TEST(MenuProps, TheSharkinatorsEyeSitsInItsSocketAndFlashesAtRandomIntervals) {
+    const Tree tree(
+        "{children: {EyePos: {}, Brain: {SharkinatorEye: {m_eyeGO: 'res:Effects/Base/Sparkles', m_minRandTime: 0.5, "
+        "m_maxRandTime: 0.6}}}}");
+    RunFrames(1);
+    const auto socket = tree.root->GetTransform()->Find("EyePos");
+    ASSERT_EQ(socket->ChildCount(), 1);
+    const auto eye = socket->GetChild(0);
+    EXPECT_LT(Distance(eye->LocalPosition(), Vector3(1.7f, -0.54f, -1.28f)), 0.001f);
+    const auto effect = eye->GetGameObject()->GetComponentInChildren<ParticleSystem>();
+    effect->Stop();
+    RunSeconds(0.4f);
+    EXPECT_FALSE(effect->IsPlaying());
+    EXPECT_TRUE(RunUntil([&] { return effect->IsPlaying(); }, 0.3));
+    Destroy(tree.root->GetTransform()->Find("Brain")->GetGameObject());
+    RunFrames(2);
+    EXPECT_EQ(socket->ChildCount(), 0);
 }
 
 using TicketRun = RunningGame;
