@@ -1,7 +1,5 @@
 #include "sharks/players/PlayerRobo.h"
 
-#include <algorithm>
-
 #include "engine/core/Register.h"
 #include "run/effects/Emitter.h"
 #include "run/input/IPlayerInputProvider.h"
@@ -24,12 +22,7 @@ void PlayerRobo::StartTarvo() {
 void PlayerRobo::SetAction(bool on) { m_roboSharkMineLauncher->SetFire(on); }
 
 void PlayerRobo::IncrementRoboMinesProjectilesStored() {
-    RoboSharkMineLauncher& launcher = *m_roboSharkMineLauncher;
-    launcher.m_roboMinesProjectilesIncremented = true;
-    launcher.m_roboMinesProjectilesChanged = true;
-    const int perMine = launcher.m_roboMinesProjectilesPerMineEaten;
-    launcher.m_roboMinesProjectilesStored =
-        std::min(launcher.m_roboMinesProjectilesStored + perMine, perMine * launcher.m_roboMinesMaxCanEat);
+    m_roboSharkMineLauncher->IncrementRoboMinesProjectilesStored();
 }
 
 // No jet pack, skateboard, walking or icing: the robo shark only swims, and its propeller turns with its speed.
