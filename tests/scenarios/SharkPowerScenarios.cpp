@@ -242,11 +242,7 @@ protected:
 
     void SetUp() override {
         EmptySea::SetUp();
-        ASSERT_TRUE(RunUntil([] { return Shark().SharkCanMove() && !Shark().IsFallingFromSky && !App::paused(); }));
-        PutSharkAt({0, -9, 0});
-        Shark().GetTransform()->SetRotation(kIdentity);
-        Shark().ResetVelocity();
-        Shark().SetHealthPower(Shark().healthPowerMax());
+        ASSERT_NO_FATAL_FAILURE(SettleShark());
         ASSERT_EQ(Shark().SharkType, GetParam().shark);
     }
 

@@ -18,16 +18,6 @@ class SharkPower : public RunningGame, public testing::WithParamInterface<SharkT
 protected:
     void Prepare() override { game.ChooseShark(GetParam()); }
 
-    /// A full meter, then Space.
-    static void FireUltimate() {
-        UIHudManager::Instance()->SetAbilityAmount(1000);
-        RunFrames(1);
-        ASSERT_TRUE(UIHudManager::Instance()->IsAbilityAvailable()) << "full and glowing";
-        InjectInput::KeyPress(Key::Space);
-        RunFrames(2);
-        EXPECT_LT(UIHudManager::Instance()->AbilityAmount(), 100) << "emptied by the power";
-    }
-
     static Handle<Edible> Prey(Vector3 place) {
         const auto prey = worn::Put(place, "extends: Prefabs/Creatures/PF_Cod").Get<Edible>();
         prey->m_minSharkType = SharkType::megalodon;  // out of the bite's reach, so that only the power kills it

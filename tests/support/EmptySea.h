@@ -12,6 +12,15 @@ class EmptySea : public RunningGame {
 protected:
     void Prepare() override { Content::Provide("resources/World/Spawners.yaml", "children: {}"); }
 
+    /// Waits for the shark to come into play, then rests it in open water facing right, at full health.
+    static void SettleShark() {
+        ASSERT_TRUE(RunUntil([] { return Shark().SharkCanMove() && !Shark().IsFallingFromSky && !App::paused(); }));
+        PutSharkAt({0, -9, 0});
+        Shark().GetTransform()->SetRotation(kIdentity);
+        Shark().ResetVelocity();
+        Shark().SetHealthPower(Shark().healthPowerMax());
+    }
+
     /// An object from a template's text, past its first frame, a little above the shark.
     static Handle<GameObject> Place(const std::string& yaml) {
         const Handle<GameObject> object = Tree(yaml).root;
