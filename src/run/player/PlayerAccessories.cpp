@@ -22,6 +22,7 @@
 #include "sharks/equipment/JetPack.h"
 #include "sharks/equipment/SpikeMail.h"
 #include "sharks/equipment/Vortex.h"
+#include "sharks/equipment/VortexAbysshark.h"
 #include "shop/catalog/ShopManager.h"
 #include "shop/inventory/AccessoriesSetManager.h"
 #include "shop/inventory/InventoryManager.h"
@@ -82,7 +83,8 @@ bool Player::isVortexSuctionActive() const { return m_vortex && m_vortex->suctio
 
 Handle<Vortex> Player::vortex() const {
     const auto voidMouth = m_ultimateAbility.As<VoidMouthAbility>();
-    return voidMouth ? voidMouth->m_vortex : m_vortex;
+    if (voidMouth) return voidMouth->m_vortex;
+    return m_vortex;
 }
 
 void Player::ApplyAccessoryGameplayEffects(const GameplayEffects*) {
