@@ -3,6 +3,7 @@
 #include "creatures/ai/AnimControl.h"
 #include "creatures/hazards/Projectile.h"
 #include "engine/render/Renderer.h"
+#include "services/device/PlatformUtils.h"
 #include "sharks/abilities/RoboSharkMineLauncher.h"
 #include "support/OpenWater.h"
 #include "support/Worn.h"
@@ -72,6 +73,28 @@ TEST(RoboSharkMineLauncher, APressFiresOneMissileAndAnEmptyStoreOnlyClicks) {
     EXPECT_EQ(launcher->RoboMinesProjectilesStored(), 9);
     RunSeconds(1);
     EXPECT_EQ(launcher->RoboMinesProjectilesStored(), 9) << "holding fire fires no more";
+}
+
+// On a television a press made too soon after a missile waits till the launcher is ready, and is then used up.
+TEST(RoboSharkMineLauncher, OnAConsoleAnEarlyPressWaitsAThirdOfASecondForTheNextMissile) {
+    OpenWater sea;
+    PlatformUtils::Instance().IsConsole = true;
+    const auto launcher = WornLauncher();
+    launcher->SetFire(true);
+    RunFrames(3);
+    EXPECT_TRUE(launcher->isFiring()) << "an empty store clicks and leaves the press held";
+    launcher->SetFire(false);
+    ASSERT_TRUE(RunUntil([] { return Robo().animControl()->state() != AnimControl::State::shoot; }, 2));
+
+    launcher->IncrementRoboMinesProjectilesStored();
+    RoboSharkMineLauncher::m_timeSinceLastMissileFired = 0;
+    launcher->SetFire(true);
+    RunSeconds(0.25);
+    EXPECT_EQ(launcher->RoboMinesProjectilesStored(), 10) << "not yet";
+    EXPECT_TRUE(launcher->isFiring());
+    RunSeconds(0.15);
+    EXPECT_EQ(launcher->RoboMinesProjectilesStored(), 9);
+    EXPECT_FALSE(launcher->isFiring()) << "the press is used up";
 }
 
 }  // namespace
