@@ -180,6 +180,7 @@ TEST_F(TigerPower, RoarsAtZeroFourAndEightSecondsOfANineSecondBoostStunningFish)
     std::vector<float> roars;
     const float start = GameLogic::GameTime;
     bool wasRoaring = false;
+    bool shown = false;
     InjectInput::KeyDown(Key::LeftShift);
     bool stunned = false;
     for (int frame = 0; frame < 12 * 60 && GameLogic::GameTime - start < 9; ++frame) {
@@ -187,6 +188,10 @@ TEST_F(TigerPower, RoarsAtZeroFourAndEightSecondsOfANineSecondBoostStunningFish)
         RunFrames(1);
         const bool roaring = roar->m_state == FearRoar::EState::Roar;
         if (roaring && !wasRoaring) roars.push_back(GameLogic::GameTime - start);
+        if (roars.size() == 2 && !shown && GameLogic::GameTime - start > roars[1] + 0.4f) {
+            game.Screenshot("tigerRoar");  // its wave
+            shown = true;
+        }
         wasRoaring = roaring;
         stunned = stunned || (cod && cod->state() == AI::State::laserStunned);
     }

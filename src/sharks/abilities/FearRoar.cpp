@@ -39,6 +39,11 @@ void FearRoar::Start() {
 }
 
 void FearRoar::Update() {
+    if (m_player && m_player->isDead() && m_state == EState::Roar) {
+        // The death clip plays at its own rate, not the roar's.
+        if (m_animControl) m_animControl->SetLocalRateScale(1);
+        m_state = EState::Swim;
+    }
     if (App::paused() || !m_player || m_player->isDead()) return;
     // The roar is a one-shot of the shoot state: it is over once the control has moved on or the clip has ended.
     if (m_state == EState::Roar && m_animControl &&
