@@ -5,6 +5,7 @@
 #include "app/catalog/SharkStats.h"
 #include "creatures/ai/AnimControl.h"
 #include "creatures/hazards/AIHommingProyectile.h"
+#include "creatures/hazards/Projectile.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/DateTime.h"
 #include "engine/input/InjectInput.h"
@@ -14,15 +15,21 @@
 #include "run/abilities/CrossWallsAbility.h"
 #include "run/abilities/FreezeAbility.h"
 #include "run/areas/Meteor.h"
+#include "sharks/abilities/FearRoar.h"
 #include "sharks/abilities/GreenAura.h"
 #include "sharks/abilities/HeadShield.h"
 #include "sharks/abilities/HeartBeatAbility.h"
 #include "sharks/abilities/HorsesCascade.h"
 #include "sharks/abilities/Impaler.h"
+#include "sharks/abilities/MindControl.h"
 #include "sharks/abilities/PortalController.h"
+#include "sharks/abilities/RoboSharkMineLauncher.h"
+#include "sharks/abilities/ToxicCloudExplosion.h"
 #include "sharks/abilities/VevararaEvolvedPortalAbility.h"
 #include "sharks/abilities/VevararaWrath.h"
+#include "sharks/abilities/VoidMouthAbility.h"
 #include "sharks/equipment/JetPack.h"
+#include "sharks/equipment/VortexAbysshark.h"
 #include "sharks/kraken/PlayerKraken.h"
 #include "sharks/players/PlayerAlien.h"
 #include "sharks/players/PlayerHammerheadEvolved.h"
@@ -224,6 +231,26 @@ const Power kPowers[] = {
                 SharkPart<JetPack>()->Enabled();
      },
      [] { return AheadOfMouth(1); }, nullptr, nullptr, nullptr, "enemySharkPyro"},
+    {"AbyssharkOpensItsVoidMouth", SharkType::abysshark, Trigger::ability,
+     [](const Handle<Edible>&) {
+         const auto mouth = GameLogic::player()->m_ultimateAbility.As<VoidMouthAbility>();
+         return mouth->IsAbilityActive() && mouth->Vortex()->suctionEnabled();
+     },
+     [] { return AheadOfMouth(20); }},
+    {"AbyssharkHoldsWhatIsInItsRadarInItsGoldRush", SharkType::abysshark, Trigger::goldRush,
+     [](const Handle<Edible>& prey) {
+         return GameLogic::player()->m_goldRushAbility->IsAbilityActive() && prey && prey->IsHitStunned();
+     },
+     [] { return AheadOfMouth(1); }, [] { return NearShark({-4, 4, 0}); }},
+    {"TigerRoarsAsItBoosts", SharkType::tiger, Trigger::boost,
+     [](const Handle<Edible>&) { return GameLogic::player()->GetComponent<FearRoar>()->isEnabled(); },
+     [] { return AheadOfMouth(20); }},
+    {"EvolvedXenoPuffsUpAndBreathesAPoisonCloud", SharkType::xenoEvolved, Trigger::ability,
+     [](const Handle<Edible>&) { return !FindComponents<ToxicCloudExplosion>().empty(); },
+     [] { return AheadOfMouth(20); }},
+    {"RoboFiresAMineThatItHasSwallowed", SharkType::robo, Trigger::boost,
+     [](const Handle<Edible>&) { return !FindComponents<Projectile>().empty(); }, [] { return AheadOfMouth(20); },
+     nullptr, [] { SharkPart<RoboSharkMineLauncher>()->IncrementRoboMinesProjectilesStored(); }},
     {"AlienSnatchesWithItsSecondMouth", SharkType::alien, Trigger::swim,
      [](const Handle<Edible>&) {
          const auto alien = SharkAs<PlayerAlien>();
