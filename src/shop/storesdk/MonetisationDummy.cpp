@@ -6,7 +6,6 @@ namespace Morvane::Nerith::MonetisationCore {
 
 namespace {
 
-constexpr ResultState kRefused = ResultState::ServiceUnavailable;
 constexpr std::string_view kDummyTransactionId = "dummy-transaction-id";
 constexpr std::string_view kDummyProductId = "dummy-product-id";
 
@@ -30,69 +29,59 @@ namespace Monetisation {
 using Util::DummyHelper::CreateDummyTransaction;
 using Util::DummyHelper::CreateDummyTransactionList;
 
-void MonetisationDummySuccess::Initialise() {
+void MadeUpMonetisation::Initialise() {
     IsInitialised = true;
     OnInitialised(InitialisationState::Success);
 }
 
-void MonetisationDummySuccess::QueryInventory(std::vector<std::string> productIds) {
+void MadeUpMonetisation::QueryInventory(std::vector<std::string> productIds) {
     dummyProducts.clear();
     for (std::string& id : productIds) dummyProducts.push_back(Product{.ProductId = std::move(id)});
-    OnInventoryReceived(ResultState::Success, dummyProducts);
+    Answer("QueryInventory - ResultState",
+           [this](ResultState state) { OnInventoryReceivedHandler(state, MadeUp(dummyProducts)); });
 }
 
-void MonetisationDummySuccess::PurchaseProduct(std::string productId) {
+void MadeUpMonetisation::PurchaseProduct(std::string productId) {
     ++counter;
-    OnProductPurchased(ResultState::Success,
-                       CreateDummyTransaction(std::move(productId), std::string(kDummyTransactionId)));
+    Answer("PurchaseProduct - ResultState", [this, productId](ResultState state) {
+        OnProductPurchasedHandler(state, MadeUp(CreateDummyTransaction(productId, std::string(kDummyTransactionId))));
+    });
 }
 
-void MonetisationDummySuccess::FinishPendingTransaction(std::string transactionId) {
-    OnTransactionFinished(ResultState::Success,
-                          CreateDummyTransaction(std::string(kDummyProductId), std::move(transactionId)));
+void MadeUpMonetisation::FinishPendingTransaction(std::string transactionId) {
+    Answer("FinishPendingTransaction - ResultState", [this, transactionId](ResultState state) {
+        OnTransactionFinishedHandler(state,
+                                     MadeUp(CreateDummyTransaction(std::string(kDummyProductId), transactionId)));
+    });
 }
 
-void MonetisationDummySuccess::ConsumeProduct(std::string transactionId) {
-    OnProductConsumed(ResultState::Success,
-                      CreateDummyTransaction(std::string(kDummyProductId), std::move(transactionId)));
+void MadeUpMonetisation::ConsumeProduct(std::string transactionId) {
+    Answer("ConsumeProduct - ResultState", [this, transactionId](ResultState state) {
+        OnProductConsumedHandler(state, MadeUp(CreateDummyTransaction(std::string(kDummyProductId), transactionId)));
+    });
 }
 
-void MonetisationDummySuccess::RestoreProducts() {
-    OnProductsRestored(ResultState::Success, CreateDummyTransactionList(counter));
+void MadeUpMonetisation::AnswerList(std::string title, void (MonetisationBase::*handler)(ResultState, Transactions)) {
+    Answer(std::move(title), [this, handler](ResultState state) {
+        (this->*handler)(state, MadeUp(CreateDummyTransactionList(counter)));
+    });
 }
 
-void MonetisationDummySuccess::QueryPurchaseHistory() {
-    OnPurchaseHistoryReceived(ResultState::Success, CreateDummyTransactionList(counter));
+void MadeUpMonetisation::RestoreProducts() {
+    AnswerList("RestoreProduct - ResultState", &MonetisationBase::OnProductsRestoredHandler);
 }
 
-void MonetisationDummySuccess::QueryPendingPurchases() {
-    OnPendingPurchasesReceived(ResultState::Success, CreateDummyTransactionList(counter));
+void MadeUpMonetisation::QueryPurchaseHistory() {
+    AnswerList("QueryPurchaseHistory - ResultState", &MonetisationBase::OnPurchaseHistoryReceivedHandler);
 }
 
-void MonetisationDummySuccess::QueryPurchases() {
-    OnPurchasesReceived(ResultState::Success, CreateDummyTransactionList(counter));
+void MadeUpMonetisation::QueryPendingPurchases() {
+    AnswerList("QueryPendingPurchases - ResultState", &MonetisationBase::OnPendingPurchasesReceivedHandler);
 }
 
-void MonetisationDummyError::Initialise() {
-    IsInitialised = true;
-    OnInitialised(InitialisationState::Success);
+void MadeUpMonetisation::QueryPurchases() {
+    AnswerList("QueryPurchases - ResultState", &MonetisationBase::OnPurchasesReceivedHandler);
 }
-
-void MonetisationDummyError::QueryInventory(std::vector<std::string>) { OnInventoryReceived(kRefused, {}); }
-
-void MonetisationDummyError::PurchaseProduct(std::string) { OnProductPurchased(kRefused, {}); }
-
-void MonetisationDummyError::FinishPendingTransaction(std::string) { OnTransactionFinished(kRefused, {}); }
-
-void MonetisationDummyError::ConsumeProduct(std::string) { OnProductConsumed(kRefused, {}); }
-
-void MonetisationDummyError::RestoreProducts() { OnProductsRestored(kRefused, {}); }
-
-void MonetisationDummyError::QueryPurchaseHistory() { OnPurchaseHistoryReceived(kRefused, {}); }
-
-void MonetisationDummyError::QueryPendingPurchases() { OnPendingPurchasesReceived(kRefused, {}); }
-
-void MonetisationDummyError::QueryPurchases() { OnPurchasesReceived(kRefused, {}); }
 
 }  // namespace Monetisation
 }  // namespace Morvane::Nerith::MonetisationCore

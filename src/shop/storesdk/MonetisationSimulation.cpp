@@ -80,72 +80,14 @@ Routine SimulationController::WaitForPick() {
 
 namespace Monetisation {
 
-using Util::DummyHelper::CreateDummyTransaction;
-using Util::DummyHelper::CreateDummyTransactionList;
-
 void MonetisationSimulation::Initialise() {
     simulationController->ShowPopUp<InitialisationState>({this, &MonetisationSimulation::OnInitialisedHandler},
                                                          "Initialise - InitialisationState");
 }
 
-void MonetisationSimulation::QueryInventory(std::vector<std::string> productIds) {
-    dummyProducts.clear();
-    for (std::string& id : productIds) dummyProducts.push_back(Product{.ProductId = std::move(id)});
-    simulationController->ShowPopUp<ResultState>(
-        {this, [this](ResultState state) { OnInventoryReceived(state, dummyProducts); }},
-        "QueryInventory - ResultState");
-}
-
-void MonetisationSimulation::PurchaseProduct(std::string productId) {
-    ++counter;
-    simulationController->ShowPopUp<ResultState>(
-        {this,
-         [this, productId](ResultState state) {
-             OnProductPurchased(state, CreateDummyTransaction(productId, "dummy-transaction-id"));
-         }},
-        "PurchaseProduct - ResultState");
-}
-
-void MonetisationSimulation::FinishPendingTransaction(std::string transactionId) {
-    simulationController->ShowPopUp<ResultState>(
-        {this,
-         [this, transactionId](ResultState state) {
-             OnTransactionFinished(state, CreateDummyTransaction("dummy-product-id", transactionId));
-         }},
-        "FinishPendingTransaction - ResultState");
-}
-
-void MonetisationSimulation::ConsumeProduct(std::string transactionId) {
-    simulationController->ShowPopUp<ResultState>(
-        {this,
-         [this, transactionId](ResultState state) {
-             OnProductConsumed(state, CreateDummyTransaction("dummy-product-id", transactionId));
-         }},
-        "ConsumeProduct - ResultState");
-}
-
-void MonetisationSimulation::RestoreProducts() {
-    simulationController->ShowPopUp<ResultState>(
-        {this, [this](ResultState state) { OnProductsRestored(state, CreateDummyTransactionList(counter)); }},
-        "RestoreProduct - ResultState");
-}
-
-void MonetisationSimulation::QueryPurchaseHistory() {
-    simulationController->ShowPopUp<ResultState>(
-        {this, [this](ResultState state) { OnPurchaseHistoryReceived(state, CreateDummyTransactionList(counter)); }},
-        "QueryPurchaseHistory - ResultState");
-}
-
-void MonetisationSimulation::QueryPendingPurchases() {
-    simulationController->ShowPopUp<ResultState>(
-        {this, [this](ResultState state) { OnPendingPurchasesReceived(state, CreateDummyTransactionList(counter)); }},
-        "QueryPendingPurchases - ResultState");
-}
-
-void MonetisationSimulation::QueryPurchases() {
-    simulationController->ShowPopUp<ResultState>(
-        {this, [this](ResultState state) { OnPurchasesReceived(state, CreateDummyTransactionList(counter)); }},
-        "QueryPurchases - ResultState");
+void MonetisationSimulation::Answer(std::string title, std::function<void(ResultState)> reply) {
+    simulationController->ShowPopUp<ResultState>({this, [reply](ResultState state) { reply(state); }},
+                                                 std::move(title));
 }
 
 }  // namespace Monetisation

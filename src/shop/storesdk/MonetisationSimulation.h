@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Geometry.h"
-#include "shop/storesdk/MonetisationBase.h"
+#include "shop/storesdk/MonetisationDummy.h"
 
 namespace Morvane::Nerith::MonetisationCore::Simulation {
 
@@ -69,28 +69,16 @@ private:
 
 namespace Morvane::Nerith::MonetisationCore::Monetisation {
 
-/// A store whose every answer a tester picks on a full-screen popup of the possible states. Every list answer holds as
-/// many made-up purchases as were asked for so far, whatever their answer.
-class MonetisationSimulation : public MonetisationBase {
+/// A store whose every answer a tester picks on a full-screen popup of the possible states.
+class MonetisationSimulation : public MadeUpMonetisation {
 public:
-    void Dispose() override { IsInitialised = false; }
+    MonetisationSimulation() : MadeUpMonetisation(true) {}
     void Initialise() override;
-    void QueryInventory(std::vector<std::string> productIds) override;
-    void PurchaseProduct(std::string productId) override;
-    void FinishPendingTransaction(std::string transactionId) override;
-    void ConsumeProduct(std::string transactionId) override;
-    void RestoreProducts() override;
-    bool IsStoreAvailable() override { return true; }
-    bool IsSubscriptionSupported() override { return true; }
-    void QueryPurchaseHistory() override;
-    void QueryPendingPurchases() override;
-    void QueryPurchases() override;
-    void EnableDebug(bool) override {}
-    void SetApplicationUsername(std::string) override {}
 
     Ref<Simulation::SimulationController> simulationController = New<Simulation::SimulationController>();
-    Products dummyProducts;
-    int counter = 0;
+
+private:
+    void Answer(std::string title, std::function<void(ResultState)> reply) override;
 };
 
 }  // namespace Morvane::Nerith::MonetisationCore::Monetisation
