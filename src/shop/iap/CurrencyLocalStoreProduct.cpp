@@ -86,7 +86,8 @@ bool CurrencyLocalStoreProduct::redeem(const std::string& redeemCode) {
 }
 
 Decimal CurrencyLocalStoreProduct::AmountPerPrice() const {
-    Decimal divisor = m_remoteProductInfo ? m_remoteProductInfo->Price() : Decimal();
+    const Ref<IRemoteStoreProductInfo> info = RemoteProductInfo();
+    Decimal divisor = info ? info->Price() : Decimal();
     if (divisor.IsZero()) divisor = Decimal(m_usdPriceEstimation);
     if (divisor.IsZero()) divisor = Decimal(1);
     return Decimal(Count()) / divisor;

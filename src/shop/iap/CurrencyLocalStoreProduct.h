@@ -3,7 +3,7 @@
 #include "engine/core/Decimal.h"
 #include "foundation/Prelude.h"
 #include "regional/store/Brisak.h"
-#include "shop/iap/ILocalStoreProduct.h"
+#include "shop/iap/BasicStoreProduct.h"
 
 namespace Tarvo::IAP {
 
@@ -13,18 +13,10 @@ std::string LocalStoreProductText(const ILocalStoreProduct& product, std::string
 
 /// A pack of coins or of gems sold for real money through the operator. Its first purchase on an account gives twice
 /// its count, marked in the save per product id; gift codes and the pack's base count in the record never double.
-class CurrencyLocalStoreProduct : public Object, public ILocalStoreProduct, public QRV::IIAPBrisak {
+class CurrencyLocalStoreProduct : public BasicStoreProduct, public QRV::IIAPBrisak {
 public:
-    std::string ProductIdentifier() const override { return m_productIdentifier; }
-    void SetProductIdentifier(std::string productIdentifier) override {
-        m_productIdentifier = std::move(productIdentifier);
-    }
-    Ref<IRemoteStoreProductInfo> RemoteProductInfo() const override { return m_remoteProductInfo; }
-    void SetRemoteProductInfo(Ref<IRemoteStoreProductInfo> info) override { m_remoteProductInfo = std::move(info); }
-    int UsdPriceEstimation() const override { return m_usdPriceEstimation; }
     bool IsBestValue() const override { return m_isBestValue; }
     bool IsPromoPack() const override { return m_isPromoPack; }
-    std::string AnalyticsName() const override { return m_analyticsName; }
     std::string AnalyticsAmount() const override { return std::to_string(Count()); }
     Ref<ReconcilableIAP> Finalise(const Ref<IIAPTransaction>& transaction) override;
     std::string GetPackTitle() const override;
@@ -34,7 +26,6 @@ public:
     bool canReissue(const std::string& propID) const override;
     bool redeem(const std::string& redeemCode) override;
 
-    bool HasLoaded() const { return static_cast<bool>(m_remoteProductInfo); }
     bool IsGreatValue() const { return isGreatValue; }
     int OldPrice() const { return oldPrice; }
     /// Coins or gems for one unit of the price, to compare packs by.
@@ -43,12 +34,9 @@ public:
     int GetUIShowNum();
     void SetUIShowNum(int amount) { _uiShowNum = amount; }
 
-    std::string m_analyticsName;
     bool m_isBestValue = false;
     bool m_isPromoPack = false;
-    std::string m_productIdentifier;
-    int m_usdPriceEstimation = 0;  // whole yuan: also what the operator is asked to charge
-    int _uiShowNum = 0;            // 0 until set
+    int _uiShowNum = 0;  // 0 until set
     bool isGreatValue = false;
     int oldPrice = 0;
     QRV::Brisak brisak;
@@ -58,9 +46,6 @@ protected:
     virtual bool IsGems() const = 0;
     /// Twice the count on the pack's first purchase, which it marks; the count otherwise. Once per granted purchase.
     int GrantedCount();
-
-private:
-    Ref<IRemoteStoreProductInfo> m_remoteProductInfo;
 };
 
 class CoinsLocalStoreProduct : public CurrencyLocalStoreProduct {
@@ -92,34 +77,19 @@ private:
 };
 
 /// A shark sold for real money. This edition sells none, and a purchase of one grants nothing by itself.
-class SharkOfferLocalStoreProduct : public Object, public ILocalStoreProduct {
+class SharkOfferLocalStoreProduct : public BasicStoreProduct {
 public:
-    std::string ProductIdentifier() const override { return m_productIdentifier; }
-    void SetProductIdentifier(std::string productIdentifier) override {
-        m_productIdentifier = std::move(productIdentifier);
-    }
-    Ref<IRemoteStoreProductInfo> RemoteProductInfo() const override { return m_remoteProductInfo; }
-    void SetRemoteProductInfo(Ref<IRemoteStoreProductInfo> info) override { m_remoteProductInfo = std::move(info); }
-    int UsdPriceEstimation() const override { return m_usdPriceEstimation; }
     bool IsBestValue() const override { return m_isBestValue; }
     bool IsPromoPack() const override { return m_isPromoPack; }
-    std::string AnalyticsName() const override { return m_analyticsName; }
     std::string AnalyticsType() const override { return "Shark"; }
     std::string AnalyticsAmount() const override { return "1"; }
     Ref<ReconcilableIAP> Finalise(const Ref<IIAPTransaction>& transaction) override;
     std::string GetPackTitle() const override;
     SoundEffect SoundToPlayOnPurchase() const override;
     std::string ToString() const;
-    bool HasLoaded() const { return static_cast<bool>(m_remoteProductInfo); }
 
-    std::string m_analyticsName;
     bool m_isBestValue = false;
     bool m_isPromoPack = false;
-    std::string m_productIdentifier;
-    int m_usdPriceEstimation = 0;
-
-private:
-    Ref<IRemoteStoreProductInfo> m_remoteProductInfo;
 };
 
 }  // namespace Tarvo::IAP

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "foundation/Prelude.h"
-#include "shop/iap/ILocalStoreProduct.h"
+#include "shop/iap/BasicStoreProduct.h"
 
 namespace Tarvo::IAP {
 
 /// A real-money pack of a few shop items, offered for one shop item of the equipment panel.
-class DiscoveryPackLocalStoreProduct : public Object, public ILocalStoreProduct {
+class DiscoveryPackLocalStoreProduct : public BasicStoreProduct {
 public:
     /// One item that the pack gives.
     struct Rewards {
@@ -17,16 +17,8 @@ public:
         REGISTERED_STRUCT(Rewards);
     };
 
-    std::string ProductIdentifier() const override { return m_productIdentifier; }
-    void SetProductIdentifier(std::string productIdentifier) override {
-        m_productIdentifier = std::move(productIdentifier);
-    }
-    Ref<IRemoteStoreProductInfo> RemoteProductInfo() const override { return m_remoteProductInfo; }
-    void SetRemoteProductInfo(Ref<IRemoteStoreProductInfo> info) override { m_remoteProductInfo = std::move(info); }
-    int UsdPriceEstimation() const override { return m_usdPriceEstimation; }
     bool IsBestValue() const override { return false; }
     bool IsPromoPack() const override { return false; }
-    std::string AnalyticsName() const override { return m_analyticsName; }
     std::string AnalyticsType() const override { return "DiscoveryPack"; }
     std::string AnalyticsAmount() const override { return "1"; }
     /// Gives its items, and keeps the record that does so.
@@ -38,15 +30,9 @@ public:
     const std::vector<Rewards>& GetRewards() const { return m_rewards; }
     std::vector<std::string> ShopItemRewards() const;
 
-    std::string m_analyticsName;  // also the pack's name
-    std::string m_productIdentifier;
-    int m_usdPriceEstimation = 0;
     std::string m_title;         // text key
     std::string m_shopItemUsed;  // the item it is offered for
     std::vector<Rewards> m_rewards;
-
-private:
-    Ref<IRemoteStoreProductInfo> m_remoteProductInfo;
 
     REGISTERED(DiscoveryPackLocalStoreProduct, Object);
 };
