@@ -32,9 +32,9 @@ std::vector<std::string> TextsFromJson(std::string_view json) {
 
 }  // namespace
 
-const std::vector<Column<ActivityBase>>& ActivityBase::Columns() {
+std::vector<Column<ActivityBase>> ActivityBase::MakeColumns() {
     using T = ActivityBase;
-    static const std::vector<Column<T>> columns = {
+    return {
         {"id", &T::id},
         {"activityClass", &T::activityClass},
         {"activityType", &T::activityType},
@@ -49,7 +49,6 @@ const std::vector<Column<ActivityBase>>& ActivityBase::Columns() {
         {"finishName", &T::finishName},
         {"finishReward", &T::finishReward},
     };
-    return columns;
 }
 
 void ActivityBase::AddJsonCompanions(const ActivityBase& row, const Value& object) {
@@ -71,10 +70,7 @@ void ActivityBase::SetFinishNameJson(std::string_view json) { finishName = Texts
 std::string ActivityBase::finishRewardJson() const { return ListJson(finishReward); }
 void ActivityBase::SetFinishRewardJson(std::string_view json) { finishReward = TextsFromJson(json); }
 
-const std::vector<Column<keyword>>& keyword::Columns() {
-    static const std::vector<Column<keyword>> columns = {{"id", &keyword::id}, {"name", &keyword::name}};
-    return columns;
-}
+std::vector<Column<keyword>> keyword::MakeColumns() { return {{"id", &keyword::id}, {"name", &keyword::name}}; }
 
 void ExcelDataManager::readAllData() {
     ActivityBase::readAllData();

@@ -9,7 +9,7 @@ class ActivityBase : public ExcelTable<ActivityBase> {
 public:
     static constexpr const char* kName = "ActivityBase";
     static constexpr const char* kFileName = "ActivityBase.xlsx";
-    static const std::vector<Column<ActivityBase>>& Columns();
+    static std::vector<Column<ActivityBase>> MakeColumns();
     static void AddJsonCompanions(const ActivityBase& row, const Value& object);
 
     // The list columns as JSON array text.

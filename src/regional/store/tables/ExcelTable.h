@@ -51,8 +51,9 @@ uint32_t ParseUnsigned(const std::string& text, uint32_t largest);
 [[noreturn]] void ThrowNotUnsigned(std::string_view column);
 
 /// The shape that every configuration table shares. A table class `T` derives from `ExcelTable<T>` and gives
-/// `kName`, `kFileName` and `Columns()`. An object of it is a row; the one that `Instance` returns is the table, whose
-/// `dataList` holds the rows in file order, and whose columns stay empty.
+/// `kName`, `kFileName` and `MakeColumns()`, and `AddJsonCompanions` where its rows' JSON carries more. An object of it
+/// is a row; the one that `Instance` returns is the table, whose `dataList` holds the rows in file order, and whose
+/// columns stay empty.
 template <class T>
 class ExcelTable : public Object {
 public:
@@ -66,6 +67,13 @@ public:
     static std::optional<Rows> readAllData();
     static std::string getFileName() { return T::kFileName; }
     static TableSchema Schema();
+    /// The table's columns in file order, made once.
+    static const std::vector<Column<T>>& Columns() {
+        static const std::vector<Column<T>> columns = T::MakeColumns();
+        return columns;
+    }
+    /// What a row adds to its JSON beside its columns: nothing, unless the table says otherwise.
+    static void AddJsonCompanions(const T& /*row*/, const Value& /*object*/) {}
 
     /// Every column's name, "=" and value, with nothing between columns.
     std::string ToString() const;

@@ -7,9 +7,12 @@ namespace ClientExcelData {
 template class ExcelTable<IAPAndroid>;
 template class ExcelTable<IAPIOS>;
 
-const std::vector<Column<IAPAndroid>>& IAPAndroid::Columns() {
-    using T = IAPAndroid;
-    static const std::vector<Column<T>> columns = {
+namespace {
+
+/// Both product tables' columns in their order; only the Android one has `IsGreatValue` and `OldPrice`.
+template <class T>
+std::vector<Column<T>> ProductTableColumns() {
+    std::vector<Column<T>> columns = {
         {"id", &T::id},
         {"IAPType", &T::IAPType},
         {"AnalyticsName", &T::AnalyticsName},
@@ -17,68 +20,42 @@ const std::vector<Column<IAPAndroid>>& IAPAndroid::Columns() {
         {"IsPromoPack", &T::IsPromoPack},
         {"NumCoins", &T::NumCoins},
         {"NumGems", &T::NumGems},
-        {"IsGreatValue", &T::IsGreatValue},
-        {"OldPrice", &T::OldPrice},
-        {"ProductIdentifier", &T::ProductIdentifier},
-        {"UsdPriceEstimation", &T::UsdPriceEstimation},
-        {"OriginalPrice", &T::OriginalPrice},
-        {"Discount", &T::Discount},
-        {"PackName", &T::PackName},
-        {"Description", &T::Description},
-        {"PropID", &T::PropID},
-        {"PropName", &T::PropName},
-        {"PropDes", &T::PropDes},
-        {"PackageId", &T::PackageId},
-        {"NeedCountTowardsRecharge", &T::NeedCountTowardsRecharge},
-        {"GoodsSharks", &T::GoodsSharks},
-        {"GoodsShopItems", &T::GoodsShopItems},
-        {"GoodsGems", &T::GoodsGems},
-        {"GoodsCoins", &T::GoodsCoins},
-        {"GoodsHonor", &T::GoodsHonor},
-        {"OneKeyFullSharkType", &T::OneKeyFullSharkType},
-        {"AnalyticsType", &T::AnalyticsType},
-        {"RemoteProductInfo", &T::RemoteProductInfo},
-        {"SoundToPlayOnPurchase", &T::SoundToPlayOnPurchase},
-        {"TidTitle", &T::TidTitle},
-        {"LocalId", &T::LocalId},
     };
+    if constexpr (requires { &T::IsGreatValue; }) {
+        columns.push_back({"IsGreatValue", &T::IsGreatValue});
+        columns.push_back({"OldPrice", &T::OldPrice});
+    }
+    columns.insert(columns.end(), {
+                                      {"ProductIdentifier", &T::ProductIdentifier},
+                                      {"UsdPriceEstimation", &T::UsdPriceEstimation},
+                                      {"OriginalPrice", &T::OriginalPrice},
+                                      {"Discount", &T::Discount},
+                                      {"PackName", &T::PackName},
+                                      {"Description", &T::Description},
+                                      {"PropID", &T::PropID},
+                                      {"PropName", &T::PropName},
+                                      {"PropDes", &T::PropDes},
+                                      {"PackageId", &T::PackageId},
+                                      {"NeedCountTowardsRecharge", &T::NeedCountTowardsRecharge},
+                                      {"GoodsSharks", &T::GoodsSharks},
+                                      {"GoodsShopItems", &T::GoodsShopItems},
+                                      {"GoodsGems", &T::GoodsGems},
+                                      {"GoodsCoins", &T::GoodsCoins},
+                                      {"GoodsHonor", &T::GoodsHonor},
+                                      {"OneKeyFullSharkType", &T::OneKeyFullSharkType},
+                                      {"AnalyticsType", &T::AnalyticsType},
+                                      {"RemoteProductInfo", &T::RemoteProductInfo},
+                                      {"SoundToPlayOnPurchase", &T::SoundToPlayOnPurchase},
+                                      {"TidTitle", &T::TidTitle},
+                                      {"LocalId", &T::LocalId},
+                                  });
     return columns;
 }
 
-const std::vector<Column<IAPIOS>>& IAPIOS::Columns() {
-    using T = IAPIOS;
-    static const std::vector<Column<T>> columns = {
-        {"id", &T::id},
-        {"IAPType", &T::IAPType},
-        {"AnalyticsName", &T::AnalyticsName},
-        {"IsBestValue", &T::IsBestValue},
-        {"IsPromoPack", &T::IsPromoPack},
-        {"NumCoins", &T::NumCoins},
-        {"NumGems", &T::NumGems},
-        {"ProductIdentifier", &T::ProductIdentifier},
-        {"UsdPriceEstimation", &T::UsdPriceEstimation},
-        {"OriginalPrice", &T::OriginalPrice},
-        {"Discount", &T::Discount},
-        {"PackName", &T::PackName},
-        {"Description", &T::Description},
-        {"PropID", &T::PropID},
-        {"PropName", &T::PropName},
-        {"PropDes", &T::PropDes},
-        {"PackageId", &T::PackageId},
-        {"NeedCountTowardsRecharge", &T::NeedCountTowardsRecharge},
-        {"GoodsSharks", &T::GoodsSharks},
-        {"GoodsShopItems", &T::GoodsShopItems},
-        {"GoodsGems", &T::GoodsGems},
-        {"GoodsCoins", &T::GoodsCoins},
-        {"GoodsHonor", &T::GoodsHonor},
-        {"OneKeyFullSharkType", &T::OneKeyFullSharkType},
-        {"AnalyticsType", &T::AnalyticsType},
-        {"RemoteProductInfo", &T::RemoteProductInfo},
-        {"SoundToPlayOnPurchase", &T::SoundToPlayOnPurchase},
-        {"TidTitle", &T::TidTitle},
-        {"LocalId", &T::LocalId},
-    };
-    return columns;
-}
+}  // namespace
+
+std::vector<Column<IAPAndroid>> IAPAndroid::MakeColumns() { return ProductTableColumns<IAPAndroid>(); }
+
+std::vector<Column<IAPIOS>> IAPIOS::MakeColumns() { return ProductTableColumns<IAPIOS>(); }
 
 }  // namespace ClientExcelData

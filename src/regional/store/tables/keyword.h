@@ -9,8 +9,7 @@ class keyword : public ExcelTable<keyword> {
 public:
     static constexpr const char* kName = "keyword";
     static constexpr const char* kFileName = "Keyword.xlsx";
-    static const std::vector<Column<keyword>>& Columns();
-    static void AddJsonCompanions(const keyword&, const Value&) {}
+    static std::vector<Column<keyword>> MakeColumns();
 
     std::string id;
     std::string name;  // the barred word
