@@ -45,171 +45,100 @@ QRVTracking* QRVTracking::Instance() {
     return instance;
 }
 
+template <class... Params, class... Args>
+void QRVTracking::Broadcast(void (Tracker::*report)(Params...), const Args&... args) {
+    for (const Ref<Tracker>& tracker : trackers) ((*tracker).*report)(args...);
+}
+
 void QRVTracking::addTracker(engine::Ref<Tracker> tracker) {
     if (tracker && std::ranges::count(trackers, tracker) == 0) trackers.push_back(std::move(tracker));
 }
 
-void QRVTracking::WillingtoPay() {
-    for (const Ref<Tracker>& tracker : trackers) tracker->WillingtoPay();
-}
-void QRVTracking::rateMeShown() {
-    for (const Ref<Tracker>& tracker : trackers) tracker->rateMeShown();
-}
-void QRVTracking::rateMeNO() {
-    for (const Ref<Tracker>& tracker : trackers) tracker->rateMeNO();
-}
-void QRVTracking::rateMeLater() {
-    for (const Ref<Tracker>& tracker : trackers) tracker->rateMeLater();
-}
-void QRVTracking::rateMeYES() {
-    for (const Ref<Tracker>& tracker : trackers) tracker->rateMeYES();
-}
+void QRVTracking::WillingtoPay() { Broadcast(&Tracker::WillingtoPay); }
+void QRVTracking::rateMeShown() { Broadcast(&Tracker::rateMeShown); }
+void QRVTracking::rateMeNO() { Broadcast(&Tracker::rateMeNO); }
+void QRVTracking::rateMeLater() { Broadcast(&Tracker::rateMeLater); }
+void QRVTracking::rateMeYES() { Broadcast(&Tracker::rateMeYES); }
 void QRVTracking::IAPPackClick(std::string_view AnalyticsName, std::string_view context, std::string_view actionName) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->IAPPackClick(AnalyticsName, context, actionName);
+    Broadcast(&Tracker::IAPPackClick, AnalyticsName, context, actionName);
 }
 void QRVTracking::IAPPurchased(const Tarvo::IAP::ILocalStoreProduct& product,
                                const Tarvo::IAP::IIAPTransaction& transaction) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->IAPPurchased(product, transaction);
+    Broadcast(&Tracker::IAPPurchased, product, transaction);
 }
-void QRVTracking::dianZan() {
-    for (const Ref<Tracker>& tracker : trackers) tracker->dianZan();
-}
-void QRVTracking::WechatStore() {
-    for (const Ref<Tracker>& tracker : trackers) tracker->WechatStore();
-}
-void QRVTracking::WechatShare() {
-    for (const Ref<Tracker>& tracker : trackers) tracker->WechatShare();
-}
-void QRVTracking::WechatSharePhoto(bool hasBonus) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->WechatSharePhoto(hasBonus);
-}
-void QRVTracking::WechatSharePhotoOK() {
-    for (const Ref<Tracker>& tracker : trackers) tracker->WechatSharePhotoOK();
-}
+void QRVTracking::dianZan() { Broadcast(&Tracker::dianZan); }
+void QRVTracking::WechatStore() { Broadcast(&Tracker::WechatStore); }
+void QRVTracking::WechatShare() { Broadcast(&Tracker::WechatShare); }
+void QRVTracking::WechatSharePhoto(bool hasBonus) { Broadcast(&Tracker::WechatSharePhoto, hasBonus); }
+void QRVTracking::WechatSharePhotoOK() { Broadcast(&Tracker::WechatSharePhotoOK); }
 void QRVTracking::WeiboLogin(std::string_view Context, bool success, bool followup, bool hasBonus) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->WeiboLogin(Context, success, followup, hasBonus);
+    Broadcast(&Tracker::WeiboLogin, Context, success, followup, hasBonus);
 }
-void QRVTracking::saveMe(int gemAmount) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->saveMe(gemAmount);
-}
+void QRVTracking::saveMe(int gemAmount) { Broadcast(&Tracker::saveMe, gemAmount); }
 void QRVTracking::buyShopItemWithGem(std::string_view itemName, int price) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->buyShopItemWithGem(itemName, price);
+    Broadcast(&Tracker::buyShopItemWithGem, itemName, price);
 }
 void QRVTracking::buyShopItemWithCoin(std::string_view itemName, int price) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->buyShopItemWithCoin(itemName, price);
+    Broadcast(&Tracker::buyShopItemWithCoin, itemName, price);
 }
 void QRVTracking::buySharkWithGem(SharkType sharkType, int gemAmount) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->buySharkWithGem(sharkType, gemAmount);
+    Broadcast(&Tracker::buySharkWithGem, sharkType, gemAmount);
 }
 void QRVTracking::buySharkWithCoin(SharkType sharkType, int coinAmount) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->buySharkWithCoin(sharkType, coinAmount);
+    Broadcast(&Tracker::buySharkWithCoin, sharkType, coinAmount);
 }
-void QRVTracking::beginGameLevel(SharkType shark) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->beginGameLevel(shark);
-}
+void QRVTracking::beginGameLevel(SharkType shark) { Broadcast(&Tracker::beginGameLevel, shark); }
 void QRVTracking::buySharkAttribute(SharkType shark, std::string_view attribute, int coins) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->buySharkAttribute(shark, attribute, coins);
+    Broadcast(&Tracker::buySharkAttribute, shark, attribute, coins);
 }
 void QRVTracking::collectedCoin(int coins, std::string_view source) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->collectedCoin(coins, source);
+    Broadcast(&Tracker::collectedCoin, coins, source);
 }
-void QRVTracking::collectedGem(int gems, std::string_view source) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->collectedGem(gems, source);
-}
-void QRVTracking::specialLabUnlocked() {
-    for (const Ref<Tracker>& tracker : trackers) tracker->specialLabUnlocked();
-}
-void QRVTracking::survey() {
-    for (const Ref<Tracker>& tracker : trackers) tracker->survey();
-}
-void QRVTracking::BBS() {
-    for (const Ref<Tracker>& tracker : trackers) tracker->BBS();
-}
-void QRVTracking::megaTicket() {
-    for (const Ref<Tracker>& tracker : trackers) tracker->megaTicket();
-}
-void QRVTracking::IASPPurchase(std::string_view AnalyticsName) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->IASPPurchase(AnalyticsName);
-}
-void QRVTracking::findTreasure() {
-    for (const Ref<Tracker>& tracker : trackers) tracker->findTreasure();
-}
+void QRVTracking::collectedGem(int gems, std::string_view source) { Broadcast(&Tracker::collectedGem, gems, source); }
+void QRVTracking::specialLabUnlocked() { Broadcast(&Tracker::specialLabUnlocked); }
+void QRVTracking::survey() { Broadcast(&Tracker::survey); }
+void QRVTracking::BBS() { Broadcast(&Tracker::BBS); }
+void QRVTracking::megaTicket() { Broadcast(&Tracker::megaTicket); }
+void QRVTracking::IASPPurchase(std::string_view AnalyticsName) { Broadcast(&Tracker::IASPPurchase, AnalyticsName); }
+void QRVTracking::findTreasure() { Broadcast(&Tracker::findTreasure); }
 void QRVTracking::purchasedRandomPack(std::string_view analytics, int gems) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->purchasedRandomPack(analytics, gems);
+    Broadcast(&Tracker::purchasedRandomPack, analytics, gems);
 }
-void QRVTracking::redeem(std::string_view code) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->redeem(code);
-}
-void QRVTracking::pvpMatchMakingSuccess() {
-    for (const Ref<Tracker>& tracker : trackers) tracker->pvpMatchMakingSuccess();
-}
+void QRVTracking::redeem(std::string_view code) { Broadcast(&Tracker::redeem, code); }
+void QRVTracking::pvpMatchMakingSuccess() { Broadcast(&Tracker::pvpMatchMakingSuccess); }
 void QRVTracking::earnPoint(int point) {
     if (point == 0) return;
     for (const Ref<Tracker>& tracker : trackers) tracker->earnPoint(point);
 }
 void QRVTracking::spendPoint(int point, std::string_view virtualGood, std::string_view purchaseFlag) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->spendPoint(point, virtualGood, purchaseFlag);
+    Broadcast(&Tracker::spendPoint, point, virtualGood, purchaseFlag);
 }
-void QRVTracking::entrancePointShop(std::string_view from) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->entrancePointShop(from);
-}
-void QRVTracking::clickBuyPointShopItem(std::string_view item) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->clickBuyPointShopItem(item);
-}
-void QRVTracking::clickWantPoint(std::string_view from) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->clickWantPoint(from);
-}
-void QRVTracking::entrancePVP(std::string_view from) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->entrancePVP(from);
-}
+void QRVTracking::entrancePointShop(std::string_view from) { Broadcast(&Tracker::entrancePointShop, from); }
+void QRVTracking::clickBuyPointShopItem(std::string_view item) { Broadcast(&Tracker::clickBuyPointShopItem, item); }
+void QRVTracking::clickWantPoint(std::string_view from) { Broadcast(&Tracker::clickWantPoint, from); }
+void QRVTracking::entrancePVP(std::string_view from) { Broadcast(&Tracker::entrancePVP, from); }
 void QRVTracking::playerInfo(std::string_view channelName, int playerAge) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->playerInfo(channelName, playerAge);
+    Broadcast(&Tracker::playerInfo, channelName, playerAge);
 }
 void QRVTracking::iapLimit(std::string_view productAnalyticsName, int price, std::string_view reason) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->iapLimit(productAnalyticsName, price, reason);
+    Broadcast(&Tracker::iapLimit, productAnalyticsName, price, reason);
 }
-void QRVTracking::timeLimited(std::string_view reasonLimited) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->timeLimited(reasonLimited);
-}
-void QRVTracking::kitOfflineExit() {
-    for (const Ref<Tracker>& tracker : trackers) tracker->kitOfflineExit();
-}
-void QRVTracking::kitOfflineRetry() {
-    for (const Ref<Tracker>& tracker : trackers) tracker->kitOfflineRetry();
-}
-void QRVTracking::dailyMissionClick() {
-    for (const Ref<Tracker>& tracker : trackers) tracker->dailyMissionClick();
-}
-void QRVTracking::dailyMissionOffline() {
-    for (const Ref<Tracker>& tracker : trackers) tracker->dailyMissionOffline();
-}
-void QRVTracking::dailyMissionCompleted(std::string_view dmid) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->dailyMissionCompleted(dmid);
-}
-void QRVTracking::guestClick() {
-    for (const Ref<Tracker>& tracker : trackers) tracker->guestClick();
-}
-void QRVTracking::guestStart(int duration) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->guestStart(duration);
-}
-void QRVTracking::guestEnd(int duration) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->guestEnd(duration);
-}
+void QRVTracking::timeLimited(std::string_view reasonLimited) { Broadcast(&Tracker::timeLimited, reasonLimited); }
+void QRVTracking::kitOfflineExit() { Broadcast(&Tracker::kitOfflineExit); }
+void QRVTracking::kitOfflineRetry() { Broadcast(&Tracker::kitOfflineRetry); }
+void QRVTracking::dailyMissionClick() { Broadcast(&Tracker::dailyMissionClick); }
+void QRVTracking::dailyMissionOffline() { Broadcast(&Tracker::dailyMissionOffline); }
+void QRVTracking::dailyMissionCompleted(std::string_view dmid) { Broadcast(&Tracker::dailyMissionCompleted, dmid); }
+void QRVTracking::guestClick() { Broadcast(&Tracker::guestClick); }
+void QRVTracking::guestStart(int duration) { Broadcast(&Tracker::guestStart, duration); }
+void QRVTracking::guestEnd(int duration) { Broadcast(&Tracker::guestEnd, duration); }
 void QRVTracking::sharkObtained(SharkType sharkType, std::string_view source) {
-    for (const Ref<Tracker>& tracker : trackers) tracker->sharkObtained(sharkType, source);
+    Broadcast(&Tracker::sharkObtained, sharkType, source);
 }
-void QRVTracking::crossPromotionOpen() {
-    for (const Ref<Tracker>& tracker : trackers) tracker->crossPromotionOpen();
-}
-void QRVTracking::crossPromotionInstall() {
-    for (const Ref<Tracker>& tracker : trackers) tracker->crossPromotionInstall();
-}
-void QRVTracking::crossPromotionClaim() {
-    for (const Ref<Tracker>& tracker : trackers) tracker->crossPromotionClaim();
-}
-void QRVTracking::crossPromotionRun() {
-    for (const Ref<Tracker>& tracker : trackers) tracker->crossPromotionRun();
-}
+void QRVTracking::crossPromotionOpen() { Broadcast(&Tracker::crossPromotionOpen); }
+void QRVTracking::crossPromotionInstall() { Broadcast(&Tracker::crossPromotionInstall); }
+void QRVTracking::crossPromotionClaim() { Broadcast(&Tracker::crossPromotionClaim); }
+void QRVTracking::crossPromotionRun() { Broadcast(&Tracker::crossPromotionRun); }
 void QRVTracking::currency(Currency::Type type, int count, TarvoAnalytics::CURRENCY_SOURCES source) {
     for (const Ref<Tracker>& tracker : trackers)
         tracker->currencyUpdate(type, count, BalanceOf(type), EnumName(source));

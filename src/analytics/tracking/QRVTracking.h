@@ -85,6 +85,9 @@ public:
                                int buyNumber, int amount);
 
 private:
+    /// Hands one report to every tracker.
+    template <class... Params, class... Args>
+    void Broadcast(void (Tracker::*report)(Params...), const Args&... args);
     void territoryExplore(std::string_view territoryStatus, const MissionData& mission, int exploreSeconds,
                           std::string_view rewardTier);
 
