@@ -6,7 +6,7 @@ find_package(GTest CONFIG REQUIRED)
 find_package(benchmark CONFIG REQUIRED)
 find_library(DATE_TZ_LIBRARY date-tz REQUIRED)
 pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image glesv2 egl x11 bullet openal freetype2 yaml-cpp liblzf zlib libcurl openssl cpp-httplib pugixml sqlite3 fmt)
+    sdl2 SDL2_image glesv2 egl x11 bullet openal freetype2 yaml-cpp liblzf zlib libcurl openssl cpp-httplib pugixml sqlite3 fmt xlsxwriter)
 # The window bench drives a private X server.
 pkg_check_modules(BENCH_X11 REQUIRED IMPORTED_TARGET x11 xtst)
 
