@@ -4,9 +4,18 @@
 
 namespace engine::ImmediateGui {
 
-void Box(const Rect&, std::string_view) { PENDING(); }
+const Skin& GetSkin() {
+    static const Skin skin;
+    return skin;
+}
 
-bool Button(const Rect&, std::string_view) {
+void Box(const Rect& rect, std::string_view label) { Box(rect, label, GetSkin().box); }
+
+void Box(const Rect&, std::string_view, const Style&) { PENDING(); }
+
+bool Button(const Rect& rect, std::string_view text) { return Button(rect, text, GetSkin().button); }
+
+bool Button(const Rect&, std::string_view, const Style&) {
     PENDING();
     return false;
 }

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kOverTheGame = 32000;  // the blocker's canvas order
 constexpr float kFirstRowY = 56.25f;
+constexpr int kButtonFontSize = 21;
+constexpr int kBackgroundSize = 2;  // pixels a side
 
 }  // namespace
 
@@ -52,12 +54,30 @@ void SimulationComponent::Pick(int value) {
     IsDone = true;
 }
 
+Ref<Texture> SimulationComponent::MakeTex(int width, int height, Color color) {
+    Bitmap pixels(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) pixels.SetPixel(x, y, color);
+    return New<Texture>(std::move(pixels));
+}
+
 void SimulationComponent::Update() {
     if (!showPopup || IsDone) return;
-    ImmediateGui::Box({0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}, boxTitle);
+    if (!boxStyle) {
+        boxStyle = ImmediateGui::GetSkin().box;
+        boxStyle->fontSize = fontSize;
+        boxStyle->background = MakeTex(kBackgroundSize, kBackgroundSize, Color(0, 0, 0, 1));
+    }
+    ImmediateGui::Box({0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}, boxTitle,
+                      *boxStyle);
+    if (!buttonStyle) {
+        buttonStyle = ImmediateGui::GetSkin().button;
+        buttonStyle->fontSize = kButtonFontSize;
+    }
     buttonStartY = kFirstRowY;
     for (size_t i = 0; i < enums.size(); ++i) {
-        if (ImmediateGui::Button(ButtonRect(i), enums[i].name)) Pick(enums[i].value);  // the rest are still drawn
+        // The rest are still drawn after a press.
+        if (ImmediateGui::Button(ButtonRect(i), enums[i].name, *buttonStyle)) Pick(enums[i].value);
         if (i % 2 == 1) buttonStartY += kRowStep;
     }
 }

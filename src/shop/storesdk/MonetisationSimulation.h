@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Geometry.h"
+#include "engine/ui/ImmediateGui.h"
 #include "shop/storesdk/MonetisationDummy.h"
 
 namespace Morvane::Nerith::MonetisationCore::Simulation {
@@ -29,8 +30,13 @@ public:
     /// Where the button of the value at `index` stands: two columns about the middle, in rows 56.25 apart.
     Rect ButtonRect(size_t index) const;
 
+    /// A picture of `width` by `height` pixels, every one of them `color`.
+    static Ref<Texture> MakeTex(int width, int height, Color color);
+
     float buttonStartX = 0;
     float buttonStartY = 0;
+    std::optional<ImmediateGui::Style> boxStyle;     // made on first use
+    std::optional<ImmediateGui::Style> buttonStyle;  // made on first use
     std::string type;
     std::vector<Choice> enums;
     std::function<void(int)> userActionFinished;

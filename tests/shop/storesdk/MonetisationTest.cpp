@@ -204,6 +204,16 @@ TEST(MonetisationSimulation, LetsATesterPickEachAnswerOnAPopupThatGoesOnceAnswer
     EXPECT_FLOAT_EQ(popup->ButtonRect(3).y - popup->ButtonRect(1).y, 56.25f);
     EXPECT_FLOAT_EQ(popup->ButtonRect(1).x - popup->ButtonRect(0).x, 364);
     ASSERT_TRUE(popup->GetTransform()->Find("CanvasBlocker"));
+    // Its first pass makes the styles: a box of large text over an opaque black picture, and smaller buttons.
+    EXPECT_FALSE(popup->boxStyle);
+    RunFrames(1);
+    ASSERT_TRUE(popup->boxStyle && popup->buttonStyle);
+    EXPECT_EQ(popup->boxStyle->fontSize, 42);
+    EXPECT_EQ(popup->buttonStyle->fontSize, 21);
+    const Bitmap& black = popup->boxStyle->background->Pixels();
+    ASSERT_EQ(std::pair(black.width, black.height), std::pair(2, 2));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) EXPECT_EQ(black.Pixel(x, y), Color(0, 0, 0, 1));
     popup->Pick(static_cast<int>(InitialisationState::Success));
     EXPECT_TRUE(core.IsInitialized());
     RunFrames(3);
