@@ -113,6 +113,14 @@ struct ProductCells {
     const GemsLocalStoreProduct* gems;
 };
 
+/// The one exporter of its kind, on an object of its own made at the first call.
+template <class Exporter>
+Handle<Exporter> OwnInstance(const char* name) {
+    static Handle<Exporter> instance;
+    if (!instance) instance = GameObject::Create(name)->template AddComponent<Exporter>();
+    return instance;
+}
+
 }  // namespace
 
 REGISTER(IAPExcelExporter) {}
@@ -182,12 +190,10 @@ std::string IAPExcelExporter::returnNewStr(std::string_view text) {
     return result;
 }
 
-std::filesystem::path IAPExcelExporter::OutputFolder() { return Paths::Data() / kOutputFolder; }
+std::filesystem::path IAPExcelExporter::OutputFolder() { return Paths::Data().string() + kOutputFolder; }
 
 Handle<ExportIAPDataAndroid> ExportIAPDataAndroid::Instance() {
-    static Handle<ExportIAPDataAndroid> instance;
-    if (!instance) instance = GameObject::Create("ExportIAPDataAndroid")->AddComponent<ExportIAPDataAndroid>();
-    return instance;
+    return OwnInstance<ExportIAPDataAndroid>("ExportIAPDataAndroid");
 }
 
 std::vector<std::string> ExportIAPDataAndroid::ColumnNames() const { return ExportedColumns<IAPAndroid>(); }
@@ -196,11 +202,7 @@ bool ExportIAPDataAndroid::Sells(IapDataType kind) const {
     return kind != IapDataType::BattlePass && kind != IapDataType::SpecialCurrency;
 }
 
-Handle<ExportIAPDataIOS> ExportIAPDataIOS::Instance() {
-    static Handle<ExportIAPDataIOS> instance;
-    if (!instance) instance = GameObject::Create("ExportIAPDataIOS")->AddComponent<ExportIAPDataIOS>();
-    return instance;
-}
+Handle<ExportIAPDataIOS> ExportIAPDataIOS::Instance() { return OwnInstance<ExportIAPDataIOS>("ExportIAPDataIOS"); }
 
 std::vector<std::string> ExportIAPDataIOS::ColumnNames() const { return ExportedColumns<IAPIOS>(); }
 
