@@ -107,3 +107,52 @@ TEST_F(TabbedStore, ShowsItsFirstTabThenReportsEachChangeAndTheTabShownAtClosing
 }
 
 }  // namespace
+
+#include "shop/iap/RemoteStoreProductInfo.h"
+#include "shop/iap/ScriptedStore.h"
+#include "shop/popups/UIIAPInfoView.h"
+#include "support/Game.h"
+
+namespace {
+
+Ref<Tarvo::IAP::GemsLocalStoreProduct> YuanGems(std::string id, int gems, int yuan) {
+    const auto pack = GemsPack(std::move(id), gems);
+    pack->SetRemoteProductInfo(New<Tarvo::IAP::RemoteStoreProductInfo>(
+        pack->m_productIdentifier, std::to_string(yuan) + "元", std::to_string(yuan), Decimal(yuan), "CNY"));
+    return pack;
+}
+
+TEST(TabbedStoreScreens, LayOutTheGemPacksInAGridAndTheWindowInARowOfGemsForAnyTabButCoins) {
+    Game game;
+    game.GoToMainMenu();
+    Tarvo::InAppPurchase& front = *Tarvo::InAppPurchase::Instance();
+    front.mProvider = New<ScriptedStore>();
+    const std::vector<Ref<Tarvo::IAP::GemsLocalStoreProduct>> packs{
+        YuanGems("gems6", 60, 6), YuanGems("gems30", 320, 30), YuanGems("gems98", 1080, 98),
+        YuanGems("gems168", 1900, 168)};
+    front.AddProducts(Tarvo::InAppPurchase::Products(packs.begin(), packs.end()));
+    Tarvo::InAppPurchase::gemProductLis = packs;
+
+    const auto screen = PopupManager::Instance()->GetPopup<Popup_IAP_Store_Screen>(EPopupType::IAP_Store_Screen);
+    screen->ShowPopup();
+    screen->Setup(EIAPTab::Gems, EIAPStoreOrigin::MenuButton);
+    RunSeconds(0.5);
+    game.Screenshot("store-tabbed-gems");
+    const auto cards = screen->mCurrentLayout->m_panelGems->GetComponentsInChildren<UIIAPInfoView>();
+    ASSERT_EQ(cards.size(), 4u);
+    EXPECT_EQ(cards[0]->GetGameObject()->Name(), "IAPCardgems6");
+    EXPECT_EQ(cards[3]->m_priceLabel->GetText(), "168元");
+    screen->CloseNow(ECloseAction::PopupXButton);
+    RunSeconds(0.5);
+
+    const auto window = PopupManager::Instance()->GetPopup<Popup_IAP_Store_Window>(EPopupType::IAP_Store_Window);
+    window->ShowPopup();
+    window->Setup(EIAPTab::Ads, EIAPStoreOrigin::TopUpButton);
+    RunSeconds(0.5);
+    game.Screenshot("store-window-gems");
+    const auto row = window->m_iapContainer->GetComponentsInChildren<UIIAPInfoView>();
+    ASSERT_EQ(row.size(), 4u);
+    EXPECT_EQ(row[1]->m_amountGemsLabel->GetText(), "320");
+}
+
+}  // namespace
