@@ -65,8 +65,9 @@ bool TryPacks(bool withMaxPrio) {
 }
 
 bool TryNews(Zones zone, EOfferOrigin origin, bool dontDebugLog) {
-    return NewsOfferManager::Instance()->TryDisplayPopup(zone, origin, dontDebugLog) ||
-           NewsInterstitialManager::Instance()->TryDisplayPopup(zone, dontDebugLog);
+    if (NewsOfferManager::Instance()->TryDisplayPopup(zone, origin, dontDebugLog)) return true;
+    const auto newsZone = TryParseEnum<NewsInterstitialManager::Zones>(EnumName(zone));
+    return newsZone && NewsInterstitialManager::Instance()->TryDisplayPopup(*newsZone, dontDebugLog);
 }
 
 bool TryUrgentOffers() {

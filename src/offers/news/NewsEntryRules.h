@@ -1,0 +1,13 @@
+#pragma once
+
+class GulpySharkLogger;
+class NestedDictionary;
+
+/// The tests that every news entry passes when it is read, before its own fields: criteria, platform, age, groups,
+/// application version, device tier and country.
+namespace NewsEntryRules {
+
+/// False when one of them keeps the entry from this player. A text that is no version or no device tier throws.
+bool PassesReadingRules(const NestedDictionary& entry, GulpySharkLogger& channel);
+
+}  // namespace NewsEntryRules
