@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/platform/Paths.h"
 #include "regional/store/OneKeyFullLocalStoreProduct.h"
 #include "regional/store/PackLocalStoreProduct.h"
 #include "regional/store/SettingsManager.h"
@@ -94,7 +95,7 @@ TEST(ExportIAPData, GathersEachPlatformsKindsAndFillsOnlyTheCellsOfAProductsKind
 }
 
 TEST(ExportIAPData, WritesItsSheetOverAnOlderFileAndStopsWithoutItsSettings) {
-    const std::filesystem::path file = IAPExcelExporter::OutputFolder() / "IAP_Android.xlsx";
+    const std::filesystem::path file = Paths::Data() / "Stelwin/ExportExcel/output/IAP_Android.xlsx";
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << "an older sheet";
     ExportIAPDataAndroid& android = *ExportIAPDataAndroid::Instance();

@@ -21,8 +21,7 @@ using Tarvo::IAP::CoinsLocalStoreProduct;
 using Tarvo::IAP::CurrencyLocalStoreProduct;
 using Tarvo::IAP::GemsLocalStoreProduct;
 
-constexpr const char* kOutputFolder =
-    "Stelwin/ExportExcel/output/";  // "/Stelwin/ExportExcel/output/" in the data folder
+constexpr const char* kOutputFolder = "/Stelwin/ExportExcel/output/";  // under the data folder
 constexpr const char* kSheet = "IAP_Tab";
 /// Table columns that the spreadsheets leave out.
 constexpr std::string_view kNotExported[] = {"GoodsHonor", "TidTitle", "LocalId"};
