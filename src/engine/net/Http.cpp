@@ -3,10 +3,13 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <thread>
 
 #include "engine/core/Frame.h"
 #include "engine/core/Time.h"
@@ -16,7 +19,8 @@
 namespace engine::Http {
 namespace {
 
-constexpr int kPollMilliseconds = 5;  // how soon a waiting frame notices a stall
+constexpr int kPollMilliseconds = 5;            // how soon a transfer to this machine notices that it stalls
+constexpr int kLongestPollMilliseconds = 1000;  // libcurl wakes sooner when one of its transfers needs it
 
 std::mutex stallMutex;
 std::set<int> stalledPorts;
@@ -26,96 +30,212 @@ bool TakeStall(int clientPort) {
     return stalledPorts.erase(clientPort) > 0;
 }
 
-/// The requests under way, in the order of sending.
+/// One request from its sending to the frame that hands its answer over. The main thread makes and drops it; the
+/// network thread fills in what happened. Both touch the shared fields only under the client's lock.
+struct Request {
+    Request(WebRequest web, std::function<Bytes()> body)
+        : request(std::move(web)), makeBody(std::move(body)), isLoopback(Transfer::IsLoopbackUrl(request.url)) {}
+
+    bool IsAwaited() const { return isLoopback && !stalled; }
+    /// Whether the frame's end on the virtual clock waits for it.
+    bool IsHeldFor() const { return isSeen && !isFinished && (IsAwaited() || isTimingOut); }
+
+    WebRequest request;  // the network thread's once it has taken it
+    std::function<Bytes()> makeBody;
+    const bool isLoopback;
+    double deadline = 0;                   // on the game's clock; libcurl keeps the real one
+    CompletionSource<WebResponse> answer;  // the main thread's
+
+    bool isTaken = false;
+    bool isSeen = false;  // by a frame's end, which lets it go out and its answer be handed over later
+    bool stalled = false;
+    bool isTimingOut = false;  // the game's clock has passed the deadline of a stalled request
+    bool isFinished = false;
+    WebResponse response;
+};
+
+/// The requests under way, in the order of sending. Their transfers run on a thread of their own, so that a frame
+/// only hands requests over and takes answers.
 class Client {
 public:
     Client() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         m_multi = curl_multi_init();
         Scenes::HoldLoadsWhile([] { return LoopbackInFlight() > 0; });
+        m_thread = std::thread([this] { Run(); });
     }
     ~Client() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        curl_multi_wakeup(m_multi);
+        m_thread.join();
         m_requests.clear();
         curl_multi_cleanup(m_multi);
     }
 
-    Task<WebResponse> Send(WebRequest request) {
-        Request& added = m_requests.emplace_back(std::make_unique<Transfer>(m_multi, std::move(request)));
-        added.deadline = Clock::MonotonicSeconds() + added.transfer->TimeoutSeconds();
+    Task<WebResponse> Send(WebRequest web, std::function<Bytes()> makeBody) {
+        const int timeout = Transfer::TimeoutOf(web);
+        const std::lock_guard lock(m_mutex);
+        Request& added = m_requests.emplace_back(std::move(web), std::move(makeBody));
+        added.deadline = Clock::MonotonicSeconds() + timeout;
         return added.answer.GetTask();
     }
 
-    int CountLoopback() const { return std::ranges::count_if(m_requests, &Request::IsAwaited); }
+    int CountLoopback() {
+        const std::lock_guard lock(m_mutex);
+        return std::ranges::count_if(m_requests, &Request::IsAwaited);
+    }
 
-    /// Moves every transfer on as far as it goes without blocking.
-    void Pump() {
-        if (m_requests.empty()) return;
-        int count = 0;
-        curl_multi_perform(m_multi, &count);
-        while (const CURLMsg* message = curl_multi_info_read(m_multi, &count)) {
-            const auto done = std::ranges::find_if(
-                m_requests, [&](const Request& request) { return request.transfer->Owns(message->easy_handle); });
-            if (done != m_requests.end()) done->transfer->Finish(message->data.result);
+    /// Lets the requests sent in this frame go out, all at once as the frame ends, and ends the stalled ones whose time
+    /// on the game's clock is up.
+    void EndFrame() {
+        const double now = Clock::MonotonicSeconds();
+        bool found = false;
+        {
+            const std::lock_guard lock(m_mutex);
+            for (Request& request : m_requests) {
+                if (!std::exchange(request.isSeen, true)) {
+                    ++m_released;
+                    found = true;
+                }
+                if (request.stalled && !request.isFinished && !request.isTimingOut && now >= request.deadline) {
+                    request.isTimingOut = found = true;
+                }
+            }
         }
-        for (Request& request : m_requests) request.CheckStall();
+        if (found) curl_multi_wakeup(m_multi);
     }
 
     void WaitForLoopback() {
-        const auto isUnderWay = [](const Request& request) {
-            return request.IsAwaited() && !request.transfer->IsFinished();
-        };
-        for (Pump(); std::ranges::any_of(m_requests, isUnderWay); Pump()) {
-            curl_multi_poll(m_multi, nullptr, 0, kPollMilliseconds, nullptr);
-        }
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return IsSettled(); });
     }
 
     void Deliver() {
         std::list<Request> finished;  // taken out first, since a waiter may send the next request
-        for (auto next = m_requests.begin(); next != m_requests.end();) {
-            const auto request = next++;
-            if (request->transfer->IsFinished()) finished.splice(finished.end(), m_requests, request);
+        {
+            const std::lock_guard lock(m_mutex);
+            for (auto next = m_requests.begin(); next != m_requests.end();) {
+                const auto request = next++;
+                if (request->isFinished && request->isSeen) finished.splice(finished.end(), m_requests, request);
+            }
         }
-        for (Request& request : finished) request.answer.SetResult(request.transfer->TakeResponse());
+        for (Request& request : finished) request.answer.SetResult(std::move(request.response));
     }
 
 private:
-    struct Request {
-        bool IsAwaited() const { return transfer->IsLoopback() && !stalled; }
+    /// Whether libcurl has had a first go at every request, which ends the unusable ones, and has finished those to
+    /// this machine that it can. Under the lock.
+    bool IsSettled() const { return m_tried == m_released && std::ranges::none_of(m_requests, &Request::IsHeldFor); }
 
-        void CheckStall() {
-            if (!transfer->IsLoopback()) return;
-            stalled |= TakeStall(transfer->ClientPort());
-            if (stalled && !transfer->IsFinished() && Clock::MonotonicSeconds() >= deadline) {
-                transfer->Finish(CURLE_OPERATION_TIMEDOUT);
-            }
-        }
-
+    /// A request in libcurl's hands, on the network thread.
+    struct Active {
+        Request* request;
         std::unique_ptr<Transfer> transfer;
-        CompletionSource<WebResponse> answer;
-        double deadline = 0;  // on the game's clock; libcurl keeps the real one
-        bool stalled = false;
     };
 
+    void Run() {
+        std::list<Active> active;
+        for (std::uint64_t taken = 0; Take(active, taken);) {
+            int count = 0;
+            curl_multi_perform(m_multi, &count);
+            while (const CURLMsg* message = curl_multi_info_read(m_multi, &count)) {
+                const auto done = std::ranges::find_if(
+                    active, [&](const Active& entry) { return entry.transfer->Owns(message->easy_handle); });
+                if (done != active.end()) done->transfer->Finish(message->data.result);
+            }
+            Publish(active, taken);
+            const bool watchesStalls = std::ranges::any_of(
+                active, [](const Active& entry) { return entry.request->isLoopback && !entry.request->stalled; });
+            curl_multi_poll(m_multi, nullptr, 0, watchesStalls ? kPollMilliseconds : kLongestPollMilliseconds, nullptr);
+        }
+        active.clear();
+    }
+
+    /// Starts the transfers of the requests sent since the last look, and ends those whose time is up. False once the
+    /// client stops.
+    bool Take(std::list<Active>& active, std::uint64_t& taken) {
+        std::vector<Request*> fresh;
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_stopping) return false;
+            taken = m_released;
+            for (Request& request : m_requests) {
+                if (request.isSeen && !std::exchange(request.isTaken, true)) fresh.push_back(&request);
+            }
+            for (Active& entry : active) {
+                if (entry.request->isTimingOut && !entry.transfer->IsFinished())
+                    entry.transfer->Finish(CURLE_OPERATION_TIMEDOUT);
+            }
+        }
+        for (Request* request : fresh) active.push_back({request, Start(*request)});
+        return true;
+    }
+
+    /// Makes the body, if it was left to this thread, and hands the request to libcurl.
+    std::unique_ptr<Transfer> Start(Request& request) {
+        std::string failure;
+        if (request.makeBody) {
+            try {
+                request.request.body = request.makeBody();
+            } catch (const std::exception& error) {
+                failure = error.what();
+            }
+            request.makeBody = nullptr;
+        }
+        auto transfer = std::make_unique<Transfer>(m_multi, std::move(request.request));
+        if (!failure.empty()) transfer->Abandon(std::move(failure));
+        return transfer;
+    }
+
+    /// Tells the main thread which requests have finished or stalled, and lets their transfers go.
+    void Publish(std::list<Active>& active, std::uint64_t taken) {
+        bool changed = false;
+        {
+            const std::lock_guard lock(m_mutex);
+            for (auto next = active.begin(); next != active.end();) {
+                const auto entry = next++;
+                Request& request = *entry->request;
+                if (request.isLoopback && !request.stalled && TakeStall(entry->transfer->ClientPort())) {
+                    request.stalled = changed = true;
+                }
+                if (entry->transfer->IsFinished()) {
+                    request.response = entry->transfer->TakeResponse();
+                    request.isFinished = changed = true;
+                    m_finished.splice(m_finished.end(), active, entry);
+                }
+            }
+            changed |= std::exchange(m_tried, taken) != taken;
+            changed = changed && IsSettled();  // only the last change wakes a frame's end that waits
+        }
+        m_finished.clear();  // outside the lock: libcurl lets go of their connections
+        if (changed) m_changed.notify_all();
+    }
+
     CURLM* m_multi;
-    std::list<Request> m_requests;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::list<Request> m_requests;  // guarded by m_mutex
+    bool m_stopping = false;        // guarded by m_mutex
+    std::uint64_t m_released = 0;   // guarded by m_mutex: requests let go out so far
+    std::uint64_t m_tried = 0;      // guarded by m_mutex: of those, the ones that libcurl has had a go at
+    std::list<Active> m_finished;   // the network thread's
+    std::thread m_thread;
 };
 
 Client* client = nullptr;  // made by the first request; not a static object, whose tasks would outlast the engine
 
 void DeliverHttpAnswers() {
-    if (!client) return;
-    // On the virtual clock the last frame's end has done the pumping, which keeps the frame of each answer fixed.
-    if (!Clock::IsVirtual()) client->Pump();
-    client->Deliver();
+    if (client) client->Deliver();
 }
 
 void AdvanceHttpRequests() {
     if (!client) return;
-    if (Clock::IsVirtual()) {
-        client->WaitForLoopback();
-    } else {
-        client->Pump();
-    }
+    client->EndFrame();
+    // On the virtual clock each frame waits for its answers, which keeps the frame of each answer fixed.
+    if (Clock::IsVirtual()) client->WaitForLoopback();
 }
 
 void DropHttpRequests() { delete std::exchange(client, nullptr); }
@@ -126,9 +246,11 @@ FRAME_SYSTEM(Phase::Shutdown, DropHttpRequests, -1);  // before the stand-ins st
 
 }  // namespace
 
-Task<WebResponse> Send(WebRequest request) {
+Task<WebResponse> Send(WebRequest request) { return Send(std::move(request), {}); }
+
+Task<WebResponse> Send(WebRequest request, std::function<Bytes()> makeBody) {
     if (!client) client = new Client;
-    return client->Send(std::move(request));
+    return client->Send(std::move(request), std::move(makeBody));
 }
 
 int LoopbackInFlight() { return client ? client->CountLoopback() : 0; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/async/Task.h"
 #include "engine/net/WebRequest.h"
 
@@ -10,8 +12,12 @@
 /// next frame and in the order of sending.
 namespace engine::Http {
 
-/// Finishes once, on the main thread, in a later frame. It never fails: the response says what went wrong.
+/// Finishes once, on the main thread, in a later frame. It never fails: the response says what went wrong. The
+/// transfer itself runs on a thread of its own.
 Task<WebResponse> Send(WebRequest request);
+/// The same for a request whose body costs time to make: `makeBody` runs on that thread, off the frame, so it must
+/// only read what it holds. Should it throw, the request is a network error with its message.
+Task<WebResponse> Send(WebRequest request, std::function<Bytes()> makeBody);
 
 /// Requests to this machine whose answer has not been handed over yet, stalled ones aside.
 int LoopbackInFlight();

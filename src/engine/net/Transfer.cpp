@@ -13,7 +13,11 @@ constexpr std::size_t kMaxBodySize = 64 << 20;
 constexpr long kMaxRedirects = 10;
 constexpr const char* kProtocols = "http,https";
 
-bool IsLoopbackUrl(const std::string& url) {
+bool BreaksLine(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+}  // namespace
+
+bool Transfer::IsLoopbackUrl(const std::string& url) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
     char* host = nullptr;
     if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME) != CURLUE_OK ||
@@ -24,10 +28,6 @@ bool IsLoopbackUrl(const std::string& url) {
     curl_free(host);
     return name == "127.0.0.1" || name == "localhost" || name == "[::1]";
 }
-
-bool BreaksLine(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
-
-}  // namespace
 
 Transfer::Transfer(void* multi, WebRequest request)
     : m_multi(multi), m_easy(curl_easy_init()), m_request(std::move(request)) {
@@ -117,8 +117,10 @@ int Transfer::ClientPort() const {
     return std::max(static_cast<int>(port), 0);
 }
 
-int Transfer::TimeoutSeconds() const {
-    return m_request.timeoutSeconds > 0 ? m_request.timeoutSeconds : WebRequest::kDefaultTimeoutSeconds;
+int Transfer::TimeoutSeconds() const { return TimeoutOf(m_request); }
+
+int Transfer::TimeoutOf(const WebRequest& request) {
+    return request.timeoutSeconds > 0 ? request.timeoutSeconds : WebRequest::kDefaultTimeoutSeconds;
 }
 
 void Transfer::Finish(int result) {

@@ -16,6 +16,10 @@ public:
     Transfer(const Transfer&) = delete;
     ~Transfer();
 
+    static bool IsLoopbackUrl(const std::string& url);
+    /// In seconds, with the default for a request that sets none.
+    static int TimeoutOf(const WebRequest& request);
+
     bool Owns(const void* easyHandle) const { return easyHandle == m_easy; }
     bool IsLoopback() const { return m_isLoopback; }
     bool IsFinished() const { return m_isFinished; }
@@ -25,6 +29,8 @@ public:
 
     /// Takes libcurl's result code.
     void Finish(int result);
+    /// Ends the request before it goes out, with `error` as its answer.
+    void Abandon(std::string error) { Fail(std::move(error)); }
     WebResponse TakeResponse() { return std::move(m_response); }
 
 private:

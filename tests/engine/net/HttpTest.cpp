@@ -1,6 +1,9 @@
 #include "engine/net/Http.h"
 
+#include <atomic>
 #include <future>
+#include <stdexcept>
+#include <thread>
 
 #include "engine/core/Time.h"
 #include "engine/resources/Content.h"
@@ -74,6 +77,26 @@ TEST(Http, AStalledRequestTimesOutOnTheGamesClock) {
     RunSeconds(2);
     release.set_value();
     EXPECT_TRUE(answer.Result().IsNetworkError());
+}
+
+TEST(Http, ABodyLeftToTheNetworkThreadIsMadeOffTheFrameAndAFailureToMakeItIsANetworkError) {
+    LoopbackServer server;
+    server.Post("/", [](const Request& request, Response& reply) { reply.set_content(request.body, "text/plain"); });
+    server.Start();
+
+    const std::thread::id frameThread = std::this_thread::get_id();
+    std::atomic<bool> madeOnTheFrame = true;
+    const Task<WebResponse> made = Http::Send({.method = "POST", .url = server.Url("/")}, [&] {
+        madeOnTheFrame = std::this_thread::get_id() == frameThread;
+        return Bytes("made late");
+    });
+    const Task<WebResponse> failed = Http::Send({.method = "POST", .url = server.Url("/")},
+                                                []() -> Bytes { throw std::runtime_error("no body today"); });
+    RunFrames(2);
+    EXPECT_FALSE(madeOnTheFrame);
+    EXPECT_EQ(made.Result().body, "made late");
+    EXPECT_EQ(failed.Result().status, 0);
+    EXPECT_EQ(failed.Result().error, "no body today");
 }
 
 TEST(Http, AnUnusableRequestIsANetworkErrorInALaterFrame) {
