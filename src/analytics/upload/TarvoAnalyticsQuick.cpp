@@ -48,26 +48,76 @@ TimeStamp Now() {
     return {Text::Replace(pieces[0], "/", "-"), pieces[1]};
 }
 
-/// The number of days in the facade's list of played days; 1 when it holds no list.
-int PlayedDays() {
-    const std::optional<Value> days = Json::TryParse(TarvoAnalytics::m_GameDayList);
+/// The number of days in a list of played days; 1 when the text holds no list.
+int PlayedDays(const std::string& dayList) {
+    const std::optional<Value> days = Json::TryParse(dayList);
     return days && days->IsList() ? days->Count() : 1;
 }
 
-void AddPlayer(ValueMap& params) {
-    const Ref<SharkStats> stats = SharkStats::OfRoot();
-    params["custom_appversion"] = TarvoNativeBinding::GetBundleVersion();
-    params["custom_gameday"] = PlayedDays();
-    params["custom_gameloop"] = TarvoAnalytics::m_GameLoopCount;
-    params["custom_gametime"] = TarvoAnalytics::m_KeepPlayedTime;
-    params["custom_sessions"] = std::to_string(TarvoAnalytics::m_SessionNum);
-    params["custom_shark"] = EnumName(stats->currentShark);
-    params["custom_sharklevel"] = std::to_string(stats->CurrentStats()->m_progress.sizeLevel);
-    params["custom_sharkcount"] = std::to_string(stats->getNumOfSharkOwn());
+/// What an event's document is made of, read in the frame that reports it. The document
+/// itself is put together, signed and written off the frame, on the thread that posts it.
+struct EventFacts {
+    std::string productCode;
+    std::string eventName;
+    ValueMap callerParams;
+    Value profileId;
+    std::string channel;
+    TimeStamp time;
+    std::string salt;
+    std::string appVersion;
+    std::string gameDayList;
+    Value gameLoop;
+    Value gameTime;
+    std::string sessions;
+    std::string shark;
+    std::string sharkLevel;
+    std::string sharkCount;
+};
+
+/// A copy that shares no list or map with the caller's, which the frame may change while the copy is read elsewhere.
+ValueMap Detached(const ValueMap& params) {
+    ValueMap copy;
+    for (const auto& [key, value] : params) copy[key] = value.IsList() || value.IsMap() ? value.Clone() : value;
+    return copy;
 }
 
-Task<> PostAsync(WebRequest request) {
-    const WebResponse response = co_await Http::Send(std::move(request));
+void AddPlayer(ValueMap& params, const EventFacts& facts) {
+    params["custom_appversion"] = facts.appVersion;
+    params["custom_gameday"] = PlayedDays(facts.gameDayList);
+    params["custom_gameloop"] = facts.gameLoop;
+    params["custom_gametime"] = facts.gameTime;
+    params["custom_sessions"] = facts.sessions;
+    params["custom_shark"] = facts.shark;
+    params["custom_sharklevel"] = facts.sharkLevel;
+    params["custom_sharkcount"] = facts.sharkCount;
+}
+
+std::string DocumentOf(const EventFacts& facts) {
+    ValueMap params;
+    params["header_appid"] = TarvoAnalyticsQuick::kAppId;
+    params["header_profileid"] = facts.profileId;
+    params["custom_channel"] = facts.channel;
+    params["header_serverdate"] = facts.time.date + "T" + facts.time.time + "Z";
+    const std::string code = Text::ToLower(Text::Replace(facts.eventName, ".", "_"));
+    for (const auto& [key, value] : facts.callerParams) params["custom_" + Text::ToLower(key)] = value;
+    AddPlayer(params, facts);
+
+    const std::string sign = TarvoAnalyticsQuick::CreateMD5(TarvoAnalyticsQuick::SignedText(params, facts.salt));
+    return Json::Write(ValueMap{{"productCode", facts.productCode},
+                                {"event_code", code},
+                                {"event_params", std::move(params)},
+                                {"event_time", facts.time.date + "CST" + facts.time.time},
+                                {"sign", sign}});
+}
+
+WebRequest EventPost(const std::string& url, const std::string& body = {}) {
+    WebRequest request{.method = "POST", .url = url, .body = Bytes(body)};
+    request.headers["Content-Type"] = "application/json";
+    return request;
+}
+
+Task<> PostAsync(WebRequest request, std::function<Bytes()> makeBody) {
+    const WebResponse response = co_await Http::Send(std::move(request), std::move(makeBody));
     if (!response.error.empty()) Debug::LogError(Concat(kUploadError, response.error));
 }
 
@@ -121,27 +171,27 @@ std::string TarvoAnalyticsQuick::EventUrl() { return kEventServer.Text() + kEven
 
 void TarvoAnalyticsQuick::setTestString(const std::string& productCode, const std::string& event_code,
                                         const ValueMap& optParams) {
-    ValueMap params;
-    params["header_appid"] = kAppId;
-    params["header_profileid"] = BrisakLogin::openidStr.empty() ? Value() : Value(BrisakLogin::openidStr);
-    params["custom_channel"] = setChanelTypeFun();
-    const TimeStamp now = Now();
-    params["header_serverdate"] = now.date + "T" + now.time + "Z";
-    const std::string code = Text::ToLower(Text::Replace(event_code, ".", "_"));
-    for (const auto& [key, value] : optParams) params["custom_" + Text::ToLower(key)] = value;
-    AddPlayer(params);
-
-    const std::string sign = CreateMD5(SignedText(params, kSalt.Text()));
-    const ValueMap document{{"productCode", productCode},
-                            {"event_code", code},
-                            {"event_params", std::move(params)},
-                            {"event_time", now.date + "CST" + now.time},
-                            {"sign", sign}};
-    testFun(EventUrl(), Json::Write(document));
+    const Ref<SharkStats> stats = SharkStats::OfRoot();
+    EventFacts facts{
+        .productCode = productCode,
+        .eventName = event_code,
+        .callerParams = Detached(optParams),
+        .profileId = BrisakLogin::openidStr.empty() ? Value() : Value(BrisakLogin::openidStr),
+        .channel = setChanelTypeFun(),
+        .time = Now(),
+        .salt = kSalt.Text(),
+        .appVersion = TarvoNativeBinding::GetBundleVersion(),
+        .gameDayList = TarvoAnalytics::m_GameDayList,
+        .gameLoop = TarvoAnalytics::m_GameLoopCount,
+        .gameTime = TarvoAnalytics::m_KeepPlayedTime,
+        .sessions = std::to_string(TarvoAnalytics::m_SessionNum),
+        .shark = std::string(EnumName(stats->currentShark)),
+        .sharkLevel = std::to_string(stats->CurrentStats()->m_progress.sizeLevel),
+        .sharkCount = std::to_string(stats->getNumOfSharkOwn()),
+    };
+    FireAndForget(PostAsync(EventPost(EventUrl()), [facts = std::move(facts)] { return Bytes(DocumentOf(facts)); }));
 }
 
 void TarvoAnalyticsQuick::testFun(const std::string& url, const std::string& eventJson) {
-    WebRequest request{.method = "POST", .url = url, .body = Bytes(eventJson)};
-    request.headers["Content-Type"] = "application/json";
-    FireAndForget(PostAsync(std::move(request)));
+    FireAndForget(PostAsync(EventPost(url, eventJson), {}));
 }

@@ -13,14 +13,14 @@ public:
 
     static TarvoAnalyticsQuick& Instance();
 
-    /// Builds, signs and posts one event. The post goes on in the background: this returns at once. A document that
-    /// cannot be built throws.
+    /// Builds, signs and posts one event. It reads the player's facts at once, and throws when they make no document;
+    /// the document is put together, signed, written and posted off the frame, so this returns at once.
     void setTestString(const std::string& productCode, const std::string& event_code, const ValueMap& optParams);
     /// The name of the operator's channel, with its leading space.
     std::string setChanelTypeFun();
     /// 32 lower-case hexadecimal digits.
     static std::string CreateMD5(const std::string& input);
-    /// Starts the post of `eventJson` to `url`; its failure writes one error line.
+    /// Starts the post of `eventJson` to `url` and returns at once; its failure writes one error line.
     void testFun(const std::string& url, const std::string& eventJson);
 
     /// The members as they are signed: sorted by key, "key=value" joined by "&", then "&" and the salt.
