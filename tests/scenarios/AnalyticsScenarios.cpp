@@ -1,11 +1,15 @@
+#include <chrono>
+
 #include "analytics/facade/AnalyticsContext.h"
 #include "app/catalog/SharkStats.h"
 #include "engine/core/Json.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
 #include "regional/identity/BrisakLogin.h"
 #include "run/state/GameLogic.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
+#include "support/LogLines.h"
 
 namespace {
 
@@ -19,7 +23,103 @@ std::vector<std::string> AttributionNames() {
     return names;
 }
 
+/// Plays a run to its end, its shark having eaten `coins`, and leaves the results up.
+void PlayARun(Game& game, int coins) {
+    game.StartRun();
+    GameLogic::m_sessionStandardCurrency = coins;
+    game.EndRun();
+    RunFrames(5);  // the attribution SDK posts a frame later
+}
+
+/// Plays frame by frame until the event service has been sent `posts` requests in all, and gives the game's time then.
+double TimeOfPost(int posts) {
+    EXPECT_TRUE(RunUntil([posts] { return Servers::CountOf("v4/user_event") >= posts; }, 5));
+    return Clock::MonotonicSeconds();
+}
+
+int CountLinesWith(LogLines& log, const std::string& text) {
+    int count = 0;
+    for (const std::string& line : log.Take()) count += line.find(text) != std::string::npos;
+    return count;
+}
+
 }  // namespace
+
+TEST(AnalyticsScenario, TheThirdRunsEndSendsTheTutorialMilestoneOnceAndARestartOnlyTheLaunch) {
+    Game::Session([] {
+        Game game;
+        const std::vector<std::string> launched{"start", "af_app_launch"};
+        for (int run = 1; run <= 4; ++run) {
+            SCOPED_TRACE(run);
+            PlayARun(game, 10);
+            std::vector<std::string> expected = launched;
+            if (run >= 3) expected.push_back("af_tutorial_completion");
+            EXPECT_EQ(AttributionNames(), expected);
+            game.LeaveResults();
+        }
+        EXPECT_EQ(TarvoAnalytics::m_GameLoopCount, 4);
+    });
+    Game game;
+    game.GoToMainMenu();
+    RunFrames(30);
+    EXPECT_EQ(AttributionNames(),
+              (std::vector<std::string>{"start", "af_app_launch", "af_tutorial_completion", "start", "af_app_launch"}));
+}
+
+TEST(AnalyticsScenario, AStalledEventServiceHoldsNoFrameAndEachPostEndsAfterAMinuteWithOneLine) {
+    constexpr const char* kUploadError = "上传数据 出错！ 服务器异常";
+    constexpr double kHeldFrameSeconds = 30;  // of real time; a held frame would wait a minute for its answer
+    AllowError(kUploadError);
+    LogLines log;
+    Game game;
+    game.GoToMainMenu();
+    Servers::Fail("v4/user_event", standins::Failure::Stall);
+    const int postsBefore = Servers::CountOf("v4/user_event");
+    const auto started = std::chrono::steady_clock::now();
+
+    // The run's end and the upgrade each post while the service holds every request.
+    game.StartRun();
+    GameLogic::m_sessionStandardCurrency = 140;
+    GameLogic::OnPlayerDeath();
+    const double runPosted = TimeOfPost(postsBefore + 1);
+    game.WaitFor(Game::State::ResultsScreen);
+    game.LeaveResults();
+    game.AnswerPopups();
+    const int runPosts = Servers::CountOf("v4/user_event") - postsBefore;
+    game.Tap("BtnUpgrade");
+    RunSeconds(0.5);
+    const int coins = SharkStats::OfRoot()->Currency;
+    game.Tap("Bite/BtnPay");
+    const double upgradePosted = TimeOfPost(postsBefore + runPosts + 1);
+    RunSeconds(0.5);
+    const int coinsLeft = SharkStats::OfRoot()->Currency;
+    EXPECT_LT(coinsLeft, coins);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), kHeldFrameSeconds);
+    EXPECT_EQ(CountLinesWith(log, kUploadError), 0);
+
+    // Sixty seconds of the game's clock after its post, each ends with one line, and none is sent again.
+    int lines = 0;
+    const auto linesSoFar = [&] { return lines += CountLinesWith(log, kUploadError); };
+    ASSERT_TRUE(RunUntil([&] { return linesSoFar() >= runPosts; }, 70));
+    EXPECT_EQ(lines, runPosts);
+    EXPECT_NEAR(Clock::MonotonicSeconds() - runPosted, 60, 0.1);
+    ASSERT_TRUE(RunUntil([&] { return linesSoFar() > runPosts; }, 10));
+    EXPECT_NEAR(Clock::MonotonicSeconds() - upgradePosted, 60, 0.1);
+    RunSeconds(10);
+    EXPECT_EQ(linesSoFar(), runPosts + 1);
+    EXPECT_EQ(Servers::CountOf("v4/user_event") - postsBefore, runPosts + 1);
+    EXPECT_TRUE(Servers::UserEvents().empty());
+    EXPECT_EQ(SharkStats::OfRoot()->Currency, coinsLeft);
+
+    // Once the service is back, the next event reaches it.
+    Servers::Recover();
+    PlayARun(game, 20);
+    const std::vector<Servers::KeptEvent> kept = Servers::UserEvents();
+    ASSERT_FALSE(kept.empty());
+    EXPECT_TRUE(kept.back().accepted);
+    EXPECT_EQ(kept.back().document["event_params"]["custom_amount"], 20);
+    EXPECT_EQ(CountLinesWith(log, kUploadError), 0);
+}
 
 TEST(AnalyticsScenario, ANewPlayersRunAndUpgradeReachTheCollectorsOnThisMachine) {
     Game game;
