@@ -1,6 +1,7 @@
 #include "engine/net/Http.h"
 
 #include <curl/curl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -226,19 +227,30 @@ private:
 };
 
 Client* client = nullptr;  // made by the first request; not a static object, whose tasks would outlast the engine
+pid_t clientProcess = 0;
+
+/// The client of this process. A process forked from one with a client gets none of its thread, and leaves it be.
+Client* CurrentClient() {
+    if (client && clientProcess != getpid()) client = nullptr;
+    return client;
+}
 
 void DeliverHttpAnswers() {
-    if (client) client->Deliver();
+    if (Client* current = CurrentClient()) current->Deliver();
 }
 
 void AdvanceHttpRequests() {
-    if (!client) return;
-    client->EndFrame();
+    Client* current = CurrentClient();
+    if (!current) return;
+    current->EndFrame();
     // On the virtual clock each frame waits for its answers, which keeps the frame of each answer fixed.
-    if (Clock::IsVirtual()) client->WaitForLoopback();
+    if (Clock::IsVirtual()) current->WaitForLoopback();
 }
 
-void DropHttpRequests() { delete std::exchange(client, nullptr); }
+void DropHttpRequests() {
+    delete CurrentClient();
+    client = nullptr;
+}
 
 FRAME_SYSTEM(Phase::Network, DeliverHttpAnswers);
 FRAME_SYSTEM(Phase::FrameEnd, AdvanceHttpRequests);
@@ -249,11 +261,17 @@ FRAME_SYSTEM(Phase::Shutdown, DropHttpRequests, -1);  // before the stand-ins st
 Task<WebResponse> Send(WebRequest request) { return Send(std::move(request), {}); }
 
 Task<WebResponse> Send(WebRequest request, std::function<Bytes()> makeBody) {
-    if (!client) client = new Client;
+    if (!CurrentClient()) {
+        client = new Client;
+        clientProcess = getpid();
+    }
     return client->Send(std::move(request), std::move(makeBody));
 }
 
-int LoopbackInFlight() { return client ? client->CountLoopback() : 0; }
+int LoopbackInFlight() {
+    Client* current = CurrentClient();
+    return current ? current->CountLoopback() : 0;
+}
 
 void MarkStalled(int clientPort) {
     const std::lock_guard lock(stallMutex);

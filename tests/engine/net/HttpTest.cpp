@@ -1,5 +1,8 @@
 #include "engine/net/Http.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <future>
 #include <stdexcept>
@@ -97,6 +100,26 @@ TEST(Http, ABodyLeftToTheNetworkThreadIsMadeOffTheFrameAndAFailureToMakeItIsANet
     EXPECT_EQ(made.Result().body, "made late");
     EXPECT_EQ(failed.Result().status, 0);
     EXPECT_EQ(failed.Result().error, "no body today");
+}
+
+TEST(Http, AForkedProcessSendsThroughAClientOfItsOwn) {
+    LoopbackServer server;
+    server.Get("/", [](const Request&, Response& reply) { reply.set_content("here", "text/plain"); });
+    server.Start();
+    const auto answerOf = [&] {
+        const Task<WebResponse> answer = Http::Send({.url = server.Url("/")});
+        RunFrames(2);
+        return answer.IsFinished() ? answer.Result().body : "";
+    };
+    ASSERT_EQ(answerOf(), "here");
+
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) _exit(answerOf() == "here" ? EXIT_SUCCESS : EXIT_FAILURE);
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0);
 }
 
 TEST(Http, AnUnusableRequestIsANetworkErrorInALaterFrame) {
