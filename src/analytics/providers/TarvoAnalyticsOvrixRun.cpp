@@ -98,7 +98,10 @@ void TarvoAnalyticsOvrix::ReportGameEnded(std::string_view shark, int64_t score,
                                           float areaVolcano, float areaTitanic, float gameLoadDuration,
                                           float averageFps, float minFps, float maxFps,
                                           std::string_view fullSetEquipped) {
-    const PowerUpsManager& powerUps = *PowerUpsManager::Instance();
+    const Handle<PowerUpsManager>& powerUps = PowerUpsManager::Instance();
+    const int powerUpsSelected = powerUps ? powerUps->PowerUpsSelected : 0;
+    const std::string powerUpsAvailable =
+        powerUps && powerUps->PowerUpsAvailable ? *powerUps->PowerUpsAvailable : std::string();
     SendEvent("Gameplay.GameEnd", {{"Shark", TextOrAbsent(shark)},
                                    {"GameDuration", gameDuration},
                                    {"GameScore", score},
@@ -140,8 +143,8 @@ void TarvoAnalyticsOvrix::ReportGameEnded(std::string_view shark, int64_t score,
                                    {"bossesKilled", GetBossesKilledData()},
                                    {"crabCaveFound", m_GiantCrabCaveFound},
                                    {"runId", m_GameRunId},
-                                   {"nbPowerUpsEquipped", powerUps.GetNumberOfPowerUpsSelected()},
-                                   {"PowerUpsAvailable", powerUps.GetPowerUpsAvailableText()}});
+                                   {"nbPowerUpsEquipped", powerUpsSelected},
+                                   {"PowerUpsAvailable", TextOrAbsent(powerUpsAvailable)}});
 }
 
 void TarvoAnalyticsOvrix::ReportGameStarted(std::string_view shark, std::string_view, int biteLevel, int speedLevel,

@@ -75,7 +75,10 @@ constexpr Initialiser kManagerInitialisers[] = {
     {"BattlePassManager", [] { BattlePassManager::Instance()->Initialize(); }},
     {"ReduvIvudirodManager", [] { ReduvIvudirodManager::Instance()->Init(); }},
     {"MiscManager", [] { MiscManager::Instance()->Init(); }},
-    {"PowerUpsManager", [] { PowerUpsManager::Instance()->Initialize(); }},
+    {"PowerUpsManager",
+     [] {
+         if (const auto& powerUps = PowerUpsManager::Instance()) powerUps->Initialize();
+     }},
     {"AFKManager", [] { AFKManager::Instance()->Initialize(); }},
     {"InstantlyLevelUpSharkManager", [] { MENUS::InstantlyLevelUpSharkManager::Instance()->Initialize(); }},
     {"LocalNotificationsManager", [] { Tarvo::LocalNotificationsManager::Instance()->Initialize(); }},

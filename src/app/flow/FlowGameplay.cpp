@@ -128,7 +128,7 @@ void PrepareShark() {
 void AnnounceRun() {
     Rozu::_Instance->_SharkStats->ResetNoveltySharksProgress();
     GameEventsManagersController::Instance()->OnGameRunStart();
-    PowerUpsManager::Instance()->OnGameStart();
+    if (const auto& powerUps = PowerUpsManager::Instance()) powerUps->OnGameStart();
     RemoteConfigManager::Instance().OverrideVariable("RemoteConfigSwitch.BattlePass",
                                                      BattlePassManager::Instance()->GetCurrentEvent() != nullptr);
     TarvoAnalytics::ReportGameStarted(CurrentShark());
@@ -317,14 +317,14 @@ void FlowManager::ShowNeededPopupsBeforeGamePlayStarts(Action<> callback) {
 void FlowManager::OpenPowerUpsPopup(Action<> callback) {
     if (IsPlayingGameEvent()) return;
     const auto offers = PowerUpsManager::Instance()->GetPowerUpsForRun();
-    if (offers.empty()) {
+    if (!offers || offers->empty()) {
         callback();
         return;
     }
     const auto popup = PopupManager::Instance()->GetPopup<Popup_PowerUps>(EPopupType::PowerUps);
     const Handle<GameObject> hud = UIHudManager::Instance()->GetGameObject();
     hud->SetActive(false);
-    popup->Setup(offers);
+    popup->Setup(*offers);
     const auto startRun = [callback, hud] {
         callback();
         hud->SetActive(true);

@@ -239,7 +239,8 @@ Vector3 UIHud::GetBPTokenWorldPos() const { return m_bpIcon->GetTransform()->Pos
 void UIHud::PopuplatePowerUps() {
     if (!m_powerUpTemplate) return;
     m_powerUpTemplate->SetActive(true);
-    for (const auto& powerUp : PowerUpsManager::Instance()->m_savePowerUps) {
+    const auto& powerUps = PowerUpsManager::Instance();
+    for (const auto& powerUp : powerUps ? powerUps->m_savePowerUps : PowerUpsManager::TransactionList{}) {
         const Handle<GameObject> icon = Instantiate(m_powerUpTemplate, m_powerUpTemplate->GetTransform()->Parent());
         icon->GetComponent<PowerUpViewInGame>()->Setup(powerUp);
     }
