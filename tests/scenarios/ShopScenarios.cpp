@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "engine/ui/Label.h"
@@ -12,6 +14,8 @@
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "sharks/equipment/CloakingDevice.h"
+#include "sharks/equipment/LaserBolt.h"
+#include "sharks/equipment/LaserHat.h"
 #include "sharks/equipment/ProjectileLauncherHat.h"
 #include "shop/catalog/ShopManager.h"
 #include "shop/currency/CurrencyManager.h"
@@ -400,6 +404,11 @@ const Gadget kGadgets[] = {
          return static_cast<bool>(shark.GetComponentInChildren<ProjectileLauncherHat>());
      }},
     {"Vortex250", "TabNeck", [](const Tarvo::Player& shark) { return shark.hasVortex(); }},
+    {"Laser Hat", "TabHat",
+     [](const Tarvo::Player& shark) {
+         const auto hat = shark.GetComponentInChildren<LaserHat>();
+         return hat && hat->state() == LaserHat::State::active && shark.m_hasLaserHat;
+     }},
 };
 
 class GadgetScenario : public testing::TestWithParam<Gadget> {};
@@ -418,6 +427,30 @@ TEST_P(GadgetScenario, AGadgetBoughtInItsSlotsTabIsWornInTheRun) {
     game.StartRun();
     RunFrames(kSettleFrames);
     EXPECT_TRUE(GetParam().worn(*GameLogic::player()));
+}
+
+TEST(ShopScenario, ALaserHatWornByTheMenuSharkSwivelsAtRandomAndFiresNothing) {
+    Game game;
+    GoToMenuWith(game, 20000);
+    SharkStats::OfRoot()->SetCurrency(1000, ECurrencyType::Gems);
+    Tap("BtnEquip");
+    Tap("TabHat");
+    Tap(OnCard("Laser Hat", "BtnBuy"));
+    Tap("BtnBuyItem");
+    DismissReward();
+    Tap("BtnCloseEquip");
+    const auto hat = FindComponent<LaserHat>();
+    ASSERT_TRUE(hat);
+    EXPECT_EQ(hat->state(), LaserHat::State::shopDemo);
+    const Handle<Transform> base = hat->GetTransform()->FindDescendant("TurretBase");
+    std::set<int> yaws;
+    for (int look = 0; look < 8; ++look) {
+        RunFrames(20);
+        yaws.insert(static_cast<int>(base->LocalEulerAngles().z / 10));
+    }
+    EXPECT_GE(yaws.size(), 3u);
+    EXPECT_TRUE(FindComponents<LaserBolt>().empty());
+    game.Screenshot("laser-hat-menu");
 }
 
 INSTANTIATE_TEST_SUITE_P(Worn, GadgetScenario, testing::ValuesIn(kGadgets), [](const auto& info) {
