@@ -81,6 +81,19 @@ TEST_F(LaserHatWorn, ABoltThatCrossesNothingIsGoneOnceItLeavesTheKeptArea) {
     EXPECT_TRUE(RunUntil([&] { return !bolt || !bolt->ActiveInHierarchy(); }, 3));
 }
 
+TEST_F(LaserHatWorn, ABoltTracesItsFlightFromWhereItLeavesTheGunNotFromWhereItWasMade) {
+    // Spawned objects are made at the origin first: a ray from there would cross this fish.
+    const Vector3 start = Shark().position() + Vector3(1, 0, 0);
+    const auto between = FishAt(start * 0.5f - Shark().position());
+    between->GetComponent<RigidBody>()->SetVelocity(kZero3);
+    const auto bolt =
+        SpawnerManager::Spawn(Resources::Load<GameObject>("Prefabs/Projectiles/LaserBolt"), nullptr, start, kIdentity);
+    bolt->GetComponent<LaserBolt>()->Init(nullptr, 2);
+    bolt->GetComponent<RigidBody>()->SetVelocity({0, -5, 0});
+    RunFrames(3);
+    EXPECT_FALSE(between->IsLaserStunned());
+}
+
 TEST(LaserLead, LeadsByTheFlightTimeUpToASecond) {
     struct Case {
         float distance;

@@ -26,10 +26,16 @@ REGISTER(LaserBolt) {
 void LaserBolt::Init(const Handle<LaserHat>& shooter, float stunTime) {
     m_shooter = shooter;
     m_stunTime = stunTime;
+    StartAtSpawnPoint();
 }
 
-void LaserBolt::OnEnable() {
-    // A pooled bolt comes back enabled at its new spawn point; it must not trace a line from where it last died.
+// Spawned objects are made at the origin and then moved, and pooled ones come back where they last died: each time,
+// the first ray must start where the bolt leaves the gun.
+void LaserBolt::OnEnable() { StartAtSpawnPoint(); }
+
+void LaserBolt::Start() { StartAtSpawnPoint(); }
+
+void LaserBolt::StartAtSpawnPoint() {
     m_transform = GetTransform();
     m_lastPos = m_transform->Position();
 }

@@ -19,7 +19,9 @@ public:
 
 private:
     void OnEnable() override;
+    void Start() override;
     void Update() override;
+    void StartAtSpawnPoint();
     void Hit(const Handle<Collider>& collider, Vector3 point);
 
     Handle<Transform> m_transform;
