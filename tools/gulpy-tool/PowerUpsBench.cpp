@@ -1,19 +1,14 @@
 // A run's frames, simulated without drawing, with the laser hat worn and a fire aura burning through a gold rush
 // among the creatures.
 
-#include <chrono>
-
 #include "BenchGame.h"
+#include "BenchSea.h"
 #include "Tool.h"
-#include "engine/core/Frame.h"
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
 #include "run/eating/Edible.h"
 #include "run/player/Player.h"
-#include "run/spawning/SpawnedObject.h"
-#include "run/spawning/Spawner.h"
 #include "run/spawning/SpawnerManager.h"
-#include "run/state/GameCamera.h"
 #include "run/state/GameLogic.h"
 #include "sharks/equipment/LaserBolt.h"
 #include "sharks/equipment/LaserHat.h"
@@ -24,14 +19,8 @@ namespace {
 
 constexpr Vector3 kAuraWater{260, -25, 0};
 constexpr int kAuraCreatures = 60;
-constexpr const char* kAuraPrey[] = {"Tang", "Lanternfish", "Cod", "Tuna", "Turtle", "Barracuda", "Jellyfish1"};
 constexpr int kAuraWarmUpFrames = 120;
 constexpr int kAuraMeasuredFrames = 1200;
-
-double AuraPercentile(std::vector<double> values, int percent) {
-    std::ranges::sort(values);
-    return values[(values.size() - 1) * percent / 100];
-}
 
 bool IsAuraPrey(const Handle<Edible>& edible) { return !edible->isDying() && !edible->GetComponent<Tarvo::Player>(); }
 
@@ -40,24 +29,12 @@ bool IsAuraPrey(const Handle<Edible>& edible) { return !edible->isDying() && !ed
 void RefillTheSea() {
     auto alive = std::ranges::count_if(FindComponents<Edible>(), IsAuraPrey);
     for (; alive < kAuraCreatures; ++alive) {
-        const char* kind = kAuraPrey[Random::Range(0, static_cast<int>(std::size(kAuraPrey)))];
+        const char* kind = tool::kSeaCreatures[Random::Range(0, static_cast<int>(std::size(tool::kSeaCreatures)))];
         const Vector2 way = Normalized(Random::InsideUnitCircle() + Vector2(0.01f, 0));
         const Vector3 place = kAuraWater + ToVector3(way * Vector2(12, 6) * Random::Range(0.5f, 1.0f));
         SpawnerManager::Spawn(Resources::Load<GameObject>(std::string("Prefabs/Creatures/PF_") + kind), nullptr, place,
                               kIdentity);
     }
-}
-
-void EmptyTheSea() {
-    for (const auto& spawner : FindComponents<Spawner>()) Destroy(spawner->GetGameObject());
-    for (const auto& spawned : FindComponents<SpawnedObject>()) Destroy(spawned->GetGameObject());
-    Tarvo::Player& shark = *GameLogic::player();
-    shark.m_healthDrainPerSecond = 0;
-    shark.m_incomingDamageScale = 0;
-    shark.SetSharkCanMove(false);
-    shark.GetTransform()->SetPosition(kAuraWater);
-    GameLogic::gameCamera()->Snap();
-    tool::RunFrames(kAuraWarmUpFrames);
 }
 
 /// The hat and the aura as the popup lends them: through the power-ups manager and the shipped offers.
@@ -72,19 +49,13 @@ void TakeTheHatAndTheAura() {
     shark.SetSharkCanMove(true);  // a shark that cannot move cannot fire either
 }
 
-double SimulatedAuraMilliseconds() {
-    const auto start = std::chrono::steady_clock::now();
-    RunFrame();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 }  // namespace
 
 // The laser hat firing and a fire aura burning through an endless gold rush, among 60 creatures made up for as
 // they burn.
 BENCH("power-ups") {
     tool::StartRun();
-    EmptyTheSea();
+    tool::ClearTheSea(kAuraWater, kAuraWarmUpFrames);
     RefillTheSea();
     tool::RunFrames(kAuraWarmUpFrames);
     TakeTheHatAndTheAura();
@@ -97,7 +68,7 @@ BENCH("power-ups") {
     for (int frame = 0; frame < kAuraMeasuredFrames; ++frame) {
         RefillTheSea();
         creatures += static_cast<double>(std::ranges::count_if(FindComponents<Edible>(), IsAuraPrey));
-        frames.push_back(SimulatedAuraMilliseconds());
+        frames.push_back(tool::SimulatedMilliseconds());
         bolts += static_cast<double>(FindComponents<LaserBolt>().size());
         const auto aura = GameLogic::player()->GetComponent<PowerUpAbilityAura>();
         burning += aura && aura->m_isPlaying ? 1 : 0;
@@ -106,7 +77,7 @@ BENCH("power-ups") {
     bench.Report("bolts in flight", bolts / kAuraMeasuredFrames, "");
     bench.Report("frames the aura burned", burning, "");
     bench.Report("hat worn", GameLogic::player()->GetComponentInChildren<LaserHat>() ? 1 : 0, "");
-    bench.Report("sim_ms_p50", AuraPercentile(frames, 50), "ms");
-    bench.Report("sim_ms_p90", AuraPercentile(frames, 90), "ms");
-    bench.Report("sim_ms_p99", AuraPercentile(frames, 99), "ms");
+    bench.Report("sim_ms_p50", tool::Percentile(frames, 50), "ms");
+    bench.Report("sim_ms_p90", tool::Percentile(frames, 90), "ms");
+    bench.Report("sim_ms_p99", tool::Percentile(frames, 99), "ms");
 }

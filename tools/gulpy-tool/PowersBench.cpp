@@ -1,8 +1,7 @@
 // A run's frames, simulated without drawing, with baby sharks along and the sharks' powers at work among the creatures.
 
-#include <chrono>
-
 #include "BenchGame.h"
+#include "BenchSea.h"
 #include "Tool.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Frame.h"
@@ -26,15 +25,9 @@ namespace {
 constexpr Vector3 kOpenWater{260, -25, 0};
 constexpr int kBabies = 5;
 constexpr int kCreatures = 60;
-constexpr const char* kKinds[] = {"Tang", "Lanternfish", "Cod", "Tuna", "Turtle", "Barracuda", "Jellyfish1"};
 constexpr int kWarmUpFrames = 120;
 constexpr int kLashFrames = 24;  // out of a whip's cycle of 36, as the kraken's lash clip has it
 constexpr int kMeasuredFrames = 1200;
-
-double Percentile(std::vector<double> values, int percent) {
-    std::ranges::sort(values);
-    return values[(values.size() - 1) * percent / 100];
-}
 
 bool IsPrey(const Handle<Edible>& edible) {
     return !edible->isDying() && !edible->GetComponent<BabyShark>() && !edible->GetComponent<Tarvo::Player>();
@@ -44,24 +37,11 @@ bool IsPrey(const Handle<Edible>& edible) {
 void KeepTheSeaFull() {
     auto alive = std::ranges::count_if(FindComponents<Edible>(), IsPrey);
     for (; alive < kCreatures; ++alive) {
-        const char* kind = kKinds[Random::Range(0, static_cast<int>(std::size(kKinds)))];
+        const char* kind = tool::kSeaCreatures[Random::Range(0, static_cast<int>(std::size(tool::kSeaCreatures)))];
         const Vector3 place = kOpenWater + ToVector3(Random::InsideUnitCircle() * Vector2(12, 6));
         SpawnerManager::Spawn(Resources::Load<GameObject>(std::string("Prefabs/Creatures/PF_") + kind), nullptr, place,
                               kIdentity);
     }
-}
-
-/// The shark rests in open water, neither hungry nor hurt, with nothing alive round it.
-void ClearTheSea() {
-    for (const auto& spawner : FindComponents<Spawner>()) Destroy(spawner->GetGameObject());
-    for (const auto& spawned : FindComponents<SpawnedObject>()) Destroy(spawned->GetGameObject());
-    Tarvo::Player& shark = *GameLogic::player();
-    shark.m_healthDrainPerSecond = 0;
-    shark.m_incomingDamageScale = 0;
-    shark.SetSharkCanMove(false);
-    shark.GetTransform()->SetPosition(kOpenWater);
-    GameLogic::gameCamera()->Snap();
-    tool::RunFrames(kWarmUpFrames);
 }
 
 void BringBabies() {
@@ -106,18 +86,12 @@ void StartPowers() {
     flame->SetAbility(true);
 }
 
-double SimulatedMilliseconds() {
-    const auto start = std::chrono::steady_clock::now();
-    RunFrame();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 }  // namespace
 
 // Five baby sharks along, the lightning rain, the whips and a breath among 60 creatures, made up for as they die.
 BENCH("powers") {
     tool::StartRun();
-    ClearTheSea();
+    tool::ClearTheSea(kOpenWater, kWarmUpFrames);
     KeepTheSeaFull();
     BringBabies();
     tool::RunFrames(kWarmUpFrames);
@@ -131,12 +105,12 @@ BENCH("powers") {
         KeepTheSeaFull();
         whips->SetActive(frame % (kLashFrames * 3 / 2) < kLashFrames);
         creatures += static_cast<double>(std::ranges::count_if(FindComponents<Edible>(), IsPrey));
-        frames.push_back(SimulatedMilliseconds());
+        frames.push_back(tool::SimulatedMilliseconds());
         bolts += BoltsStriking();
     }
     bench.Report("live creatures", creatures / kMeasuredFrames, "");
     bench.Report("bolts striking", bolts / kMeasuredFrames, "");
     bench.Report("babies", static_cast<double>(FindComponents<BabyShark>().size()), "");
-    bench.Report("sim_ms_p50", Percentile(frames, 50), "ms");
-    bench.Report("sim_ms_p99", Percentile(frames, 99), "ms");
+    bench.Report("sim_ms_p50", tool::Percentile(frames, 50), "ms");
+    bench.Report("sim_ms_p99", tool::Percentile(frames, 99), "ms");
 }
