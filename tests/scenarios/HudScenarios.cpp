@@ -209,8 +209,11 @@ TEST_F(Hud, SavesCostMoreEachTimeAndTakeTheRunsGemsFirst) {
 TEST_F(Hud, AStarvedSharkIsRevivedFromTheKeyboard) {
     const int gems = Gems();
     GameLogic::player()->SetHealthPower(1);
-    ASSERT_TRUE(RunUntil([] { return UiInput::SelectedName() == "GemsButton"; }));
-    EXPECT_FALSE(UiInput::Find("VideoButton")) << "There are no videos to watch";
+    ASSERT_TRUE(RunUntil([] { return UiInput::SelectedName() == "VideoButton"; }));
+    for (Key key : {Key::LeftArrow, Key::RightArrow}) {
+        if (UiInput::SelectedName() != "GemsButton") UiInput::Press(key);
+    }
+    ASSERT_EQ(UiInput::SelectedName(), "GemsButton");
     EXPECT_TRUE(GameLogic::player()->isDead());
     RunSeconds(0.5);
     game.Screenshot("saveMe");

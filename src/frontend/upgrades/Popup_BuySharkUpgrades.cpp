@@ -93,10 +93,10 @@ void Popup_BuySharkUpgrades::WatchAd(int type, bool reportsErrors) {
     if (Rozu::ShouldIgnoreButtonClick() || (IsUpgradeType(type) && IsAtMaximum(type))) return;
     const auto onResult = [this, type, reportsErrors](const AdResult& result) {
         GUIRoot::Instance()->SetSpinner(false);
-        if (result.type == AdResultType::Success) {
+        if (result.Type == AdResultType::Success) {
             if (IsUpgradeType(type) && !IsAtMaximum(type)) ++LevelOf(type);
             ApplyUpgrade(type);
-        } else if (result.type == AdResultType::Failure || (reportsErrors && result.type == AdResultType::Error)) {
+        } else if (result.Type == AdResultType::Failure || (reportsErrors && result.Type == AdResultType::Error)) {
             PopupManager::Instance()->OpenShowMessage_PlayVideoAdFailed();
         }
     };

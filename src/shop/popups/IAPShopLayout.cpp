@@ -152,7 +152,7 @@ void IAPShopLayout::SetTab(EIAPTab tab, bool initialChange) {
         if (picked) mOffersPanel->ResetScroll();
         if (m_panelOffers->ActiveSelf()) mOffersPanel->CheckOfferViewed();
     } else if (tab == EIAPTab::Ads) {
-        const VideoAdsManager& ads = *VideoAdsManager::Instance();
+        VideoAdsManager& ads = *VideoAdsManager::Instance();
         m_coinsAdsButtonView->Setup(ads.GetAdsLeftForCoins(), ads.GetSecondsLeftForNextAdforCoins());
         m_gemsAdsButtonView->Setup(ads.GetAdsLeftForGems(), ads.GetSecondsLeftForNextAdforGems());
     }

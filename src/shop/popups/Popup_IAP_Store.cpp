@@ -397,9 +397,9 @@ void Popup_IAP_Store::WatchVideo(bool gems) {
     const AdLocationName location = gems ? AdLocationName::v4vcGems : AdLocationName::v4vcCoins;
     ads.ShowAd(location, {this, [this, gems](const AdResult& result) {
                               SetPopupSpinner(false);
-                              if (result.type == AdResultType::Failure)
+                              if (result.Type == AdResultType::Failure)
                                   return PopupManager::Instance()->OpenShowMessage_PlayVideoAdFailed();
-                              if (result.type != AdResultType::Success) return;
+                              if (result.Type != AdResultType::Success) return;
                               ShopViews::PayVideoReward(gems, gems ? m_gemsVideoButton : m_coinsVideoButton,
                                                         gems ? m_gemsAdsButtonView : m_coinsAdsButtonView);
                           }});

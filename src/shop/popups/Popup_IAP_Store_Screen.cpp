@@ -90,9 +90,9 @@ void Popup_IAP_Store_Screen::WatchVideo(const Handle<IAPAdsButtonView>& button, 
     ads.ShowAd(gems ? AdLocationName::v4vcGems : AdLocationName::v4vcCoins,
                {this, [gems, button](const AdResult& result) {
                     GUIRoot::Instance()->SetSpinner(false);
-                    if (result.type == AdResultType::Failure || result.type == AdResultType::Error)
+                    if (result.Type == AdResultType::Failure || result.Type == AdResultType::Error)
                         return PopupManager::Instance()->OpenShowMessage_PlayVideoAdFailed();
-                    if (result.type != AdResultType::Success || !button) return;
+                    if (result.Type != AdResultType::Success || !button) return;
                     ShopViews::PayVideoReward(gems, button->m_currencyRect, button);
                 }});
     TarvoAnalytics::ReportIAPStoreProductAction(EIAPStoreAction::Click, EIAPStoreKey::VideoAds_Reward, {});

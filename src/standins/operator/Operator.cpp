@@ -9,6 +9,7 @@
 #include "engine/platform/Setting.h"
 #include "engine/resources/Resources.h"
 #include "standins/operator/Payments.h"
+#include "standins/operator/Videos.h"
 #include "standins/servers/Outbox.h"
 
 namespace standins {
@@ -27,7 +28,6 @@ constexpr const char* kLoginObject = "KidsPolicyGameObject";
 constexpr const char* kReceiverObject = "QRVVantorPlayerReceiver";
 constexpr int kAdultAge = 18;
 constexpr const char* kUnknownGiftCode = "21187";
-constexpr const char* kVideoFailed = "1";
 constexpr const char* kNameAccepted = "0";
 constexpr const char* kNameBarred = "2";
 constexpr const char* kLogPath = "gamelog";
@@ -76,7 +76,7 @@ void DefineStore() {
     Payments::Install([] { return kOpenId.Text(); });
     DefineAsked("giftExchange", kReceiverObject, "GiftExchangeFailedCallback", Always(kUnknownGiftCode));
     DefineAsked("getOrderInfo", kReceiverObject, "GetOrderInfoCallback", Always(R"({"result":[]})"));
-    DefineAsked("showVideoAD", kReceiverObject, "ShowVideoADCallback", Always(kVideoFailed));
+    Videos::Install();
 }
 
 void DefineServices() {

@@ -4,7 +4,7 @@ namespace standins {
 
 /// Plays the operator's SDK, by adding its methods to the device's activity. It logs in the account that the settings
 /// name, answers for its real name, takes payments on a sheet of its own that charges nothing (Payments.h), keeps their
-/// orders, and declines gift codes and videos.
+/// orders, plays test videos of its own (Videos.h), and declines gift codes.
 void InstallOperator();
 
 }  // namespace standins

@@ -10,11 +10,14 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/events/ScreenSpace.h"
+#include "standins/operator/OperatorWindow.h"
 
 namespace standins {
 namespace {
 
 using namespace engine;
+using OperatorWindow::Box;
+using OperatorWindow::Text;
 
 constexpr int kOverEverything = 32000;
 constexpr const char* kSheetName = "OperatorPaymentSheet";
@@ -34,33 +37,6 @@ const Color kFocusRing{1, 0.71f, 0, 1};
 
 Handle<PaymentSheet> g_open;
 
-Handle<GameObject> Box(const std::string& name, const Handle<Transform>& parent, Vector2 position, Vector2 size,
-                       Color color) {
-    const Handle<GameObject> box = GameObject::Create(name, parent, RectTransform::StaticType());
-    const Handle<RectTransform> rect = box->GetComponent<RectTransform>();
-    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    box->AddComponent<Image>()->SetColor(color);
-    return box;
-}
-
-void Text(const std::string& name, const Handle<Transform>& parent, Vector2 position, Vector2 size,
-          const std::string& text, float fontSize, Color color, Alignment alignment = Alignment::Left) {
-    const Handle<GameObject> object = GameObject::Create(name, parent, RectTransform::StaticType());
-    const Handle<RectTransform> rect = object->GetComponent<RectTransform>();
-    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    const Handle<Label> label = object->AddComponent<Label>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetFaceColor(color);
-    label->SetAlignment(alignment);
-    label->SetWrap(true);
-    label->SetRaycastTarget(false);
-}
-
 std::string Yuan(int64_t fen) { return fmt::format("¥{}.{:02}", fen / kFenInYuan, fen % kFenInYuan); }
 
 }  // namespace
@@ -73,10 +49,7 @@ void PaymentSheet::Open(const PaymentRequest& request) {
         Payments::Settle(request, Payment::Decline);
         return;
     }
-    const Handle<GameObject> root = GameObject::Create(kSheetName, nullptr, RectTransform::StaticType());
-    KeepAcrossScenes(root);
-    const Handle<Canvas> canvas = root->AddComponent<Canvas>();
-    canvas->sortingOrder = kOverEverything;
+    const Handle<GameObject> root = OperatorWindow::Create(kSheetName, kOverEverything);
     g_open = root->AddComponent<PaymentSheet>();
     g_open->m_request = request;
     g_open->Build();
@@ -90,11 +63,7 @@ void PaymentSheet::CloseAs(Payment choice) {
 bool PaymentSheet::IsOpen() { return static_cast<bool>(g_open); }
 
 std::vector<std::string> PaymentSheet::Texts() {
-    std::vector<std::string> texts;
-    if (!g_open) return texts;
-    for (const Handle<Label>& label : g_open->GetGameObject()->GetComponentsInChildren<Label>())
-        texts.push_back(label->GetText());
-    return texts;
+    return OperatorWindow::Texts(g_open ? g_open->GetGameObject() : nullptr);
 }
 
 void PaymentSheet::Build() {

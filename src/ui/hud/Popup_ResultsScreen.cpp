@@ -194,7 +194,7 @@ void Popup_ResultsScreen::OnButton_PlayAd() {
 void Popup_ResultsScreen::OnAdResult(const AdResult& result) {
     GameProgress::BackupGameCoinsMultiply(0, 0);
     GUIRoot::Instance()->SetSpinner(false);
-    switch (result.type) {
+    switch (result.Type) {
         case AdResultType::Success: return PayForWatchedAd();
         case AdResultType::Error: return;
         case AdResultType::Cancelled: mMultiplyEarnedCoinsResult = EMultiplyEarnedCoinsResult::VideoAdIgnored; return;

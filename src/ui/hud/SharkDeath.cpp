@@ -182,13 +182,13 @@ void SharkDeath::OnClickSaveMeVideoTarvo() {
 }
 
 void SharkDeath::OnAdResult(const AdResult& result) {
-    ZQ::Player.Log(Format("Save me with video ads result {0}", result.type));
+    ZQ::Player.Log(Format("Save me with video ads result {0}", result.Type));
     GUIRoot::Instance()->SetSpinner(false);
-    mAdsFailedToShown = result.type != AdResultType::Success;
-    if (result.type == AdResultType::Success) {
+    mAdsFailedToShown = result.Type != AdResultType::Success;
+    if (result.Type == AdResultType::Success) {
         App::RemoveFromPauseStack(GetGameObject());
         OnSaveMeResult(SaveMeResult::VideoAds);
-    } else if (result.type == AdResultType::Cancelled) {
+    } else if (result.Type == AdResultType::Cancelled) {
         Resume(kExtraAfterAd);
     } else {
         PopupManager::Instance()->OpenShowMessage_PlayVideoAdFailed({this, [this] { Resume(kExtraAfterAd); }});

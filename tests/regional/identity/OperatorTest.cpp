@@ -16,6 +16,7 @@
 #include "regional/shell/QRVEventManager.h"
 #include "regional/store/OperatorAnswers.h"
 #include "regional/store/QRVVantorPlayerReceiver.h"
+#include "standins/operator/Videos.h"
 #include "support/Testing.h"
 #include "ui/framework/GUIRoot.h"
 
@@ -87,7 +88,8 @@ TEST_F(Operator, HearsOfLevelsButNotOfUnconfirmedPayments) {
     EXPECT_EQ(Calls(), (Lines{R"(UMStart["shark6"])", R"(UMBuy["shark37"])"}));
 }
 
-TEST_F(Operator, TheStandInDeclinesPaymentsCodesAndVideos) {
+TEST_F(Operator, TheStandInDeclinesPaymentsCodesAndVideosWithoutFill) {
+    standins::Videos::Next(standins::Video::NoFill);
     sdk.DoPurchase(gems);
     sdk.GiftExchange("12345");
     sdk.ShowVideoAD();

@@ -74,9 +74,9 @@ protected:
 TEST_F(StorePopup, ShowsTheTabItWasOpenedOnAndOnlyThatOneFromATopUp) {
     const int openings = TarvoAnalytics::mIAPStoreOpennedCount;
 
-    // Videos wait for the adverts, and the ads-free tab is never offered.
+    // The ads-free tab is never offered.
     store->Setup(EIAPTab::Gems, false, EIAPStoreOrigin::MenuButton);
-    EXPECT_EQ(TabsShown(), (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(TabsShown(), (std::vector<bool>{true, true, true, false}));
     EXPECT_EQ(AreasShown(), (std::vector<bool>{false, true, false, false}));
 
     store->OnButton_TabCoins();

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "analytics/facade/TarvoAnalytics.h"
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
+#include "app/localization/Localization.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Label.h"
+#include "offers/ads/VideoAdsManager.h"
+#include "run/player/Player.h"
+#include "run/state/GameLogic.h"
+#include "shop/popups/Popup_IAP_Store.h"
+#include "standins/operator/VideoScreen.h"
+#include "standins/operator/Videos.h"
+#include "support/Game.h"
+#include "ui/framework/EPopupType.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/Popup_Message.h"
+#include "ui/hud/Popup_Pause.h"
+#include "ui/hud/UIHudManager.h"
+
+namespace {
+
+using standins::Video;
+using standins::VideoScreen;
+namespace Videos = standins::Videos;
+using Answer = std::pair<bool, bool>;  // saved, by a video
+
+constexpr double kPastTheCountdown = VideoScreen::kCountdownSeconds + 1;
+
+/// A run whose shark has just been offered a second life.
+class DeathVideo : public testing::Test {
+protected:
+    DeathVideo() {
+        game.StartRun();
+        RunSeconds(1);
+        UIHudManager::Instance()->ShowSaveMe(
+            3, {kNoOwner, [this](bool saved, bool byVideo) { answer = Answer(saved, byVideo); }});
+        RunSeconds(0.4);
+    }
+
+    /// The title of the message on top, empty without one.
+    static std::string MessageTitle() {
+        const Handle<Popup_Message> message = PopupManager::Instance()->GetCurrentPopup<Popup_Message>();
+        if (!message) return {};
+        return message->GetGameObject()->GetComponentsInChildren<Label>().at(0)->GetText();
+    }
+    static std::string Text(std::string_view key) { return Localization::instance()->Get(key); }
+
+    /// The video failed: its message shows, and once answered the offer goes on, with no second life.
+    void ExpectFailureMessage(std::string_view titleKey) {
+        ASSERT_TRUE(RunUntil([] { return !MessageTitle().empty(); }, 2));
+        EXPECT_TRUE(MessageTitle().find(Text(titleKey)) != std::string::npos) << MessageTitle();
+        EXPECT_FALSE(VideoAdsManager::Instance()->IsWaitingForAnswer());
+        game.AnswerPopups();
+        EXPECT_FALSE(answer);
+        EXPECT_TRUE(UiInput::CanReach("GemsButton")) << "the offer resumes";
+        ASSERT_TRUE(RunUntil([this] { return answer.has_value(); }, 10));
+        EXPECT_EQ(answer, Answer(false, false));
+    }
+
+    Game game;
+    std::optional<Answer> answer;
+};
+
+TEST_F(DeathVideo, WatchedToTheEndFromTheKeyboardTheSharkLivesAgain) {
+    const int gems = Rozu::_Instance->_SharkStats->PremiumCurrency;
+    ASSERT_TRUE(RunUntil([] { return UiInput::SelectedName() == "VideoButton"; }, 2));
+    UiInput::Press(Key::Enter);
+    ASSERT_TRUE(RunUntil(&VideoScreen::IsOpen, 1));
+    RunSeconds(kPastTheCountdown);
+    game.Screenshot("videoAdvert");
+    EXPECT_FALSE(answer) << "nothing happens while the advert plays";
+    UiInput::Press(Key::Enter);
+    ASSERT_TRUE(RunUntil([this] { return answer.has_value(); }, 2));
+    EXPECT_EQ(answer, Answer(true, true));
+    EXPECT_EQ(Rozu::_Instance->_SharkStats->PremiumCurrency, gems);
+    EXPECT_FALSE(VideoScreen::IsOpen());
+}
+
+TEST_F(DeathVideo, EscapeUnderTheAdvertClosesItEarlyAndTouchesNothingOfTheGame) {
+    game.Tap("VideoButton");
+    ASSERT_TRUE(VideoScreen::IsOpen());
+    UiInput::Press(Key::Escape);
+    EXPECT_FALSE(PopupManager::Instance()->GetCurrentPopup<Popup_Pause>());
+    ExpectFailureMessage("QRV_MSG_VIDEO_SAVE_TITLE");
+}
+
+TEST_F(DeathVideo, AVideoThatCannotPlayShowsTheNoVideoMessage) {
+    for (Video video : {Video::NoFill, Video::FailToLoad, Video::UnknownCode}) {
+        SCOPED_TRACE(EnumName(video));
+        Videos::Next(video);
+        game.Tap("VideoButton");
+        ExpectFailureMessage("MSG_NOVIDEO_TITLE");
+        if (HasFailure()) return;
+        answer.reset();
+        UIHudManager::Instance()->ShowSaveMe(
+            3, {kNoOwner, [this](bool saved, bool byVideo) { answer = Answer(saved, byVideo); }});
+        RunSeconds(0.4);
+    }
+}
+
+TEST_F(DeathVideo, ASecondAnswerToOneVideoIsIgnored) {
+    Videos::Next(Video::AnswerTwice);
+    game.Tap("VideoButton");
+    ASSERT_TRUE(RunUntil([this] { return answer.has_value(); }, 2));
+    EXPECT_EQ(answer, Answer(true, true));
+    RunSeconds(1);
+    EXPECT_TRUE(MessageTitle().empty()) << MessageTitle();
+    EXPECT_FALSE(GameLogic::player()->isDead());
+}
+
+TEST_F(DeathVideo, AnOperatorThatNeverAnswersIsGivenUpAfterTwoMinutes) {
+    Videos::Next(Video::NeverAnswer);
+    game.Tap("VideoButton");
+    RunSeconds(VideoAdsManager::kAnswerTimeoutSeconds - 5);
+    EXPECT_FALSE(answer);
+    EXPECT_TRUE(MessageTitle().empty()) << "still waiting under the spinner";
+    RunSeconds(6);
+    ASSERT_FALSE(MessageTitle().empty());
+    EXPECT_TRUE(MessageTitle().find(Text("MSG_NOVIDEO_TITLE")) != std::string::npos) << MessageTitle();
+    Videos::Answer(Videos::kWatched);  // too late
+    game.AnswerPopups();
+    ASSERT_TRUE(RunUntil([this] { return answer.has_value(); }, 10));
+    EXPECT_EQ(answer, Answer(false, false));
+}
+
+}  // namespace
+
+namespace {
+
+int Coins() { return SharkStats::OfRoot()->Currency; }
+int Gems() { return SharkStats::OfRoot()->PremiumCurrency; }
+
+/// In the store's video tab, presses a pill's watch button and closes the advert after that many seconds.
+void WatchInStore(std::string_view pill, double seconds) {
+    UiInput::Tap(std::string(pill) + "/BtnWatch");
+    ASSERT_TRUE(VideoScreen::IsOpen());
+    RunSeconds(seconds);
+    UiInput::Tap("OperatorVideoAdvert/Frame/Close");
+    RunSeconds(2);
+    EXPECT_FALSE(VideoScreen::IsOpen());
+}
+
+/// The store on its coins, as the menu opens it once the store's products are ready; then its video tab.
+void OpenVideoTab(Game& game) {
+    game.GoToMainMenu();
+    const auto store = PopupManager::Instance()->GetPopup<Popup_IAP_Store>(EPopupType::IAP);
+    store->ShowPopup();
+    store->Setup(EIAPTab::Coins, false, TarvoAnalytics::EIAPStoreOrigin::MenuButton);
+    RunSeconds(0.5);
+    UiInput::Tap("TabVideoAds");
+    RunSeconds(0.5);
+}
+
+TEST(StoreVideoScenario, AWatchedVideoGivesItsCoinsOrGemsForGoodAndAnEarlyCloseNothing) {
+    Game::Session([] {
+        Game game;
+        OpenVideoTab(game);
+        game.Screenshot("store-videos");
+        const int coins = Coins();
+        const int gems = Gems();
+        WatchInStore("LeftPill", 1);
+        RunSeconds(2);
+        EXPECT_EQ(Coins(), coins) << "closed early";
+        WatchInStore("LeftPill", kPastTheCountdown);
+        RunSeconds(3);
+        EXPECT_EQ(Coins(), coins + 1000);
+        WatchInStore("RightPill", kPastTheCountdown);
+        RunSeconds(3);
+        EXPECT_EQ(Gems(), gems + 2);
+        Preferences::SetInt("test.coins", Coins());
+        Preferences::SetInt("test.gems", Gems());
+        Preferences::Save();
+        Game::Kill();  // the grant saved itself
+    });
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        EXPECT_EQ(Coins(), Preferences::GetInt("test.coins"));
+        EXPECT_EQ(Gems(), Preferences::GetInt("test.gems"));
+    });
+}
+
+}  // namespace
