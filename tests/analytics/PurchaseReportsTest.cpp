@@ -4,6 +4,7 @@
 #include "offers/news/NewsOffer.h"
 #include "offers/news/NewsOfferManager.h"
 #include "shop/iap/CurrencyLocalStoreProduct.h"
+#include "shop/iap/DiscoveryPackLocalStoreProduct.h"
 #include "shop/iap/IAPResult.h"
 #include "shop/iap/IAPTransaction.h"
 #include "shop/iap/RemoteStoreProductInfo.h"
@@ -99,6 +100,17 @@ TEST_F(PurchaseReports, TheFirstPurchaseEverIsReportedAsSuchAndCounted) {
     const Lines again = Take();
     EXPECT_EQ(again.size(), 6u) << "no first-purchase report";  // six dollars in all make a dolphin
     EXPECT_EQ(again[2], "A: coins CoinsPack1 4000 3 Dolphin 1 T-1");
+}
+
+TEST_F(PurchaseReports, ADiscoveryPackIsCountedWithoutACurrencyReportOrAnError) {
+    const auto pack = New<Tarvo::IAP::DiscoveryPackLocalStoreProduct>();
+    pack->m_usdPriceEstimation = 2;
+    const auto transaction = New<Tarvo::IAP::IAPTransaction>("discovery1", "T-4", "token");
+    m_analyticsSenders = {first};
+    ReportIAPPurchasedTarvo(*pack, *transaction);
+    EXPECT_EQ(Take(), (Lines{"A: iap T-4 discovery1  0"}));
+    EXPECT_EQ(m_TotalPurchaseCount, 1);
+    EXPECT_EQ(m_TotalDollarsPurchased, 2);
 }
 
 TEST_F(PurchaseReports, AReceiptIsReportedOnlyWithItsPrePurchaseData) {

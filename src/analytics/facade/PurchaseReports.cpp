@@ -9,6 +9,7 @@
 #include "offers/news/NewsOfferManager.h"
 #include "shop/iap/AdsFreeOfferLocalStoreProduct.h"
 #include "shop/iap/CurrencyLocalStoreProduct.h"
+#include "shop/iap/DiscoveryPackLocalStoreProduct.h"
 #include "shop/iap/IAPResult.h"
 #include "shop/iap/IIAPTransaction.h"
 #include "shop/iap/InAppPurchase.h"
@@ -34,7 +35,8 @@ void ReportIAPPurchasedTarvo(const Tarvo::IAP::ILocalStoreProduct& purchased,
         ReportCoinsPurchased(*coins, transaction);
     } else if (const auto* gems = dynamic_cast<const Tarvo::IAP::GemsLocalStoreProduct*>(&product)) {
         ReportGemsPurchased(*gems, transaction);
-    } else if (!dynamic_cast<const Tarvo::IAP::SharkOfferLocalStoreProduct*>(&product) &&
+    } else if (!dynamic_cast<const Tarvo::IAP::DiscoveryPackLocalStoreProduct*>(&product) &&
+               !dynamic_cast<const Tarvo::IAP::SharkOfferLocalStoreProduct*>(&product) &&
                !dynamic_cast<const AdsFreeOfferLocalStoreProduct*>(&product)) {
         ZQ::Analytics.Error(Concat("Unknown ILocalStoreProduct purchased, not reporting analytics events: ",
                                    product.ProductIdentifier()));
