@@ -139,7 +139,7 @@ void PowerUpView::OnClick_BuyWithAds() {
 
 void PowerUpView::OnAdWatched(const AdResult& result) {
     GUIRoot::Instance()->SetSpinner(false);
-    switch (result.type) {
+    switch (result.Type) {
         case AdResultType::Cancelled: return;
         case AdResultType::Failure:
         case AdResultType::Error:
