@@ -67,7 +67,7 @@ TEST_F(AttributionTest, APlayerWhoPlayedBeforeIsNeverTracked) {
 }
 
 TEST_F(AttributionTest, WithoutConsentTheSdkIsNotEvenStarted) {
-    for (const bool isChild : {true, false}) {
+    for (const bool isChild : {false, true}) {  // the refusal first: a child stays one
         SCOPED_TRACE(isChild);
         AgeGateManager& ageGate = *AgeGateManager::Instance();
         if (isChild) {
