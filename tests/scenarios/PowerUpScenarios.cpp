@@ -21,6 +21,7 @@
 #include "sharks/powerups/PowerUpAbilityShield.h"
 #include "sharks/powerups/PowerUpsManager.h"
 #include "shop/inventory/InventoryManager.h"
+#include "standins/operator/Videos.h"
 #include "support/Game.h"
 #include "support/Testing.h"
 #include "ui/framework/PopupManager.h"
@@ -75,8 +76,8 @@ TEST(PowerUpScenario, AShieldBoughtBeforeTheFourthRunTakesTheBitesTillItBreaksAn
     Game game;
     ReachThePowerUps(game, 1000);
     const Handle<Popup_PowerUps> popup = PowerUps();
-    ASSERT_EQ(popup->rows().size(), 3u);  // the coins' and gems' rows; no adverts till they can be watched
-    EXPECT_EQ(popup->m_powerUpsCountLabel->GetText(), "0/3");
+    ASSERT_EQ(popup->rows().size(), 4u);  // three for coins or gems, one for an advert
+    EXPECT_EQ(popup->m_powerUpsCountLabel->GetText(), "0/4");
     game.Screenshot("power-ups");
 
     const Handle<PowerUpView> shield = RowSelling("T_Shield_Coins");
@@ -84,7 +85,7 @@ TEST(PowerUpScenario, AShieldBoughtBeforeTheFourthRunTakesTheBitesTillItBreaksAn
     EXPECT_EQ(Coins(), 1000 - 150);
     EXPECT_TRUE(shield->IsBought && shield->IsSelected);
     EXPECT_EQ(shield->m_tick->LocalScale(), Vector3(1));
-    EXPECT_EQ(popup->m_powerUpsCountLabel->GetText(), "1/3");
+    EXPECT_EQ(popup->m_powerUpsCountLabel->GetText(), "1/4");
     EXPECT_TRUE(shield->m_buttonBuy->ActiveSelf());
     RunSeconds(0.2f);
     EXPECT_FALSE(shield->m_buttonBuy->ActiveSelf());  // gone 0.8 s after the purchase
@@ -130,7 +131,7 @@ TEST(PowerUpScenario, TheLaserHatIsLentForTheRunAndAFireAuraBurnsThroughTheNextG
     Tap(RowSelling("T_LaserHat_Coins")->m_buttonBuy);
     Tap(RowSelling("T_FireAura_Gems")->m_buttonBuy);
     EXPECT_EQ(SharkStats::OfRoot()->PremiumCurrency, 3);
-    EXPECT_EQ(PowerUps()->m_powerUpsCountLabel->GetText(), "2/3");
+    EXPECT_EQ(PowerUps()->m_powerUpsCountLabel->GetText(), "2/4");
     Continue(game);
 
     EXPECT_TRUE(Shark().GetComponentInChildren<LaserHat>());
@@ -194,28 +195,35 @@ TEST(PowerUpScenario, ContinuePressedTwiceOrHeldAppliesTheChoiceOnce) {
     EXPECT_EQ(Coins(), 1000 - 150);
 }
 
-TEST(PowerUpScenario, AFailedAdvertHidesTheRowsButtonsOnceItsMessageIsClosedAndACancelledOneChangesNothing) {
+TEST(PowerUpScenario, AWatchedAdvertBuysAndSelectsItsRowForNoCoins) {
     Game game;
     ReachThePowerUps(game, 1000);
-    const Handle<Popup_PowerUps> popup = PowerUps();
-    // Adverts cannot be watched yet, so the advertised row is set up by hand.
-    const auto advertised = Instantiate(popup->rows().front(), popup->rows().front()->GetTransform()->Parent());
-    advertised->m_buttonAd->SetActive(true);
-    advertised->Setup(PowerUpsManager::Instance()->GetPowerUpTransaction("T_Shield_Ads"), popup);
-    RunFrames(2);
-    EXPECT_TRUE(advertised->m_buttonAd->ActiveSelf());
+    const Handle<PowerUpView> advertised = RowSelling("T_Skateboard_Ads");
     EXPECT_FALSE(advertised->m_buttonBuy->ActiveSelf());
-    advertised->OnClick_BuyWithAds();
-    RunFrames(kSettleFrames);
+
+    standins::Videos::Next(standins::Video::Watched);
+    Tap(advertised->m_buttonAd);
+    EXPECT_TRUE(advertised->IsBought && advertised->IsSelected);
+    EXPECT_EQ(Coins(), 1000);
+    Continue(game);
+    EXPECT_TRUE(Shark().hasSkateBoard());
+}
+
+TEST(PowerUpScenario, AnAdvertThatCannotPlayShowsTheNoVideoMessageAndThenHidesTheRowsButtons) {
+    Game game;
+    ReachThePowerUps(game, 1000);
+    const Handle<PowerUpView> advertised = RowSelling("T_Skateboard_Ads");
+    standins::Videos::Next(standins::Video::NoFill);
+    Tap(advertised->m_buttonAd);
     const Handle<UIPopup> message = PopupManager::Instance()->GetCurrentPopup();
     ASSERT_TRUE(message);
-    EXPECT_EQ(message->mPopupType, EPopupType::MessagePopup);
+    EXPECT_NE(message, PowerUps());
     EXPECT_TRUE(advertised->m_buttonAd->ActiveSelf());
     message->Close(ECloseAction::AcceptButton);
     RunFrames(kSettleFrames);
     EXPECT_FALSE(advertised->m_buttonAd->ActiveSelf());
     EXPECT_FALSE(advertised->IsBought);
-    EXPECT_EQ(popup->selectedRows().size(), 0u);
+    EXPECT_EQ(PowerUps()->selectedRows().size(), 0u);
 }
 
 TEST(PowerUpScenario, AnAdsFreePlayerFindsTheAdvertisedRowAlreadyBought) {

@@ -92,19 +92,11 @@ TEST_F(PowerUpOffers, StaysOffWithoutTheRemoteSwitch) {
 
 TEST_F(PowerUpOffers, SkipOneStatAlreadyBoostedAndJoinTheirKeysForTheReport) {
     const auto manager = Manager();
-    EXPECT_EQ(Keys(manager->GetPowerUpsForRun()), (KeyList{"S1", "S3"}));
-    EXPECT_EQ(manager->PowerUpsAvailable, "S1;S3");
+    EXPECT_EQ(Keys(manager->GetPowerUpsForRun()), (KeyList{"S1", "S3", "D"}));
+    EXPECT_EQ(manager->PowerUpsAvailable, "S1;S3;D");
     manager->OnGameStart();
     EXPECT_FALSE(manager->PowerUpsAvailable);
     EXPECT_EQ(manager->PowerUpsSelected, 0);
-}
-
-TEST_F(PowerUpOffers, AdvertisedOnesOnlyForAnAdsFreePlayerTillAdvertsCanBeWatched) {
-    const auto manager = Manager();
-    GameProgress::BizLogic::mIsAdsFree = false;
-    EXPECT_EQ(Keys(manager->GetPowerUpsForRun()), (KeyList{"S1", "S3"}));
-    GameProgress::BizLogic::mIsAdsFree = true;
-    EXPECT_EQ(Keys(manager->GetPowerUpsForRun()), (KeyList{"S1", "S3", "D"}));
 }
 
 TEST_F(PowerUpOffers, SkipMissingInactiveRepeatedAndSameSlotEquipment) {
@@ -148,7 +140,7 @@ TEST_F(PowerUpOffers, TakeTheRemoteOverridesOfTheirCopyOnly) {
     EXPECT_EQ(manager->MinRunsToPlay, 5);
     TarvoAnalytics::m_GameLoopDone = 5;
     // The reef's count and substitutes were read before the bad number; the candidates after it were not.
-    EXPECT_EQ(Keys(manager->GetPowerUpsForRun()), (KeyList{"S2", "S3"}));
+    EXPECT_EQ(Keys(manager->GetPowerUpsForRun()), (KeyList{"S2", "S3", "D"}));
     sharks->currentShark = mako;
     EXPECT_EQ(Keys(manager->GetPowerUpsForRun()), KeyList{"S2"});
     EXPECT_TRUE(Resources::Load<Content_PowerUps>("Settings/Test_PowerUps")->m_powerUpsDataStat[0]->m_active);
@@ -160,8 +152,7 @@ TEST_F(PowerUpOffers, AnEmptyChoiceSelectsNothingAndBoostsNothing) {
     manager->ApplySelectedPowerUps({});
     EXPECT_EQ(manager->PowerUpsSelected, 0);
     EXPECT_TRUE(manager->GameplayEffects.IsAllZero());
-    const auto offers = manager->GetPowerUpsForRun().value();
-    manager->ApplySelectedPowerUps(offers);
+    manager->ApplySelectedPowerUps({manager->GetPowerUpTransaction("S1"), manager->GetPowerUpTransaction("S3")});
     EXPECT_EQ(manager->PowerUpsSelected, 2);
     EXPECT_EQ(manager->GameplayEffects.m_gold, 10);
     EXPECT_EQ(manager->GameplayEffects.m_healthDrain, -15);
