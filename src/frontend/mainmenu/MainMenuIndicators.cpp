@@ -204,8 +204,12 @@ void UIMenu_Main::SharkDiscountSetup(bool enable) {
     if (!m_currentMenuShark) return;
 
     const Handle<SharksCarouselManager> carousel = SharksCarouselManager::Instance();
-    bool& discovered = SharkDiscountsManager::SharkOffersAlreadyDiscovered.at(carousel->GetSharkIndex(CurrentShark));
-    const bool secret = m_currentSharkStats->isSecretShark();
+    const int basicPlace = SharkStats::GetBasicIndex(CurrentShark);
+    // Only a secret shark among the basic ones has a reveal to remember.
+    const bool secret = m_currentSharkStats->isSecretShark() && basicPlace >= 0;
+    bool unused = false;
+    bool& discovered =
+        secret ? SharkDiscountsManager::SharkOffersAlreadyDiscovered.at(static_cast<size_t>(basicPlace)) : unused;
     if (!Enabled() && secret && discovered &&
         SharkStats::OfRoot()->GetSharkVisibility(CurrentShark) == SecretSharkVisibility::siluette &&
         !SharkDiscountsManager::Instance()->HasDiscountAlive(CurrentShark, false)) {
