@@ -13,6 +13,7 @@
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "frontend/sharks/Menu_Shark.h"
 #include "frontend/sharks/SharksCarouselManager.h"
+#include "offers/discounts/SharkDiscountsManager.h"
 #include "regional/store/SettingConfigManager.h"
 #include "run/state/GameStats.h"
 #include "shop/buying/BuyingProgress.h"
@@ -245,4 +246,23 @@ TEST(Credits, RollAfterASecondAndTheRecordsAreFilledIn) {
     EXPECT_EQ(amountOf("HighestScore"), "12,345");
     EXPECT_EQ(amountOf("BestTime"), "03:07");
     EXPECT_EQ(amountOf("TotalTime"), "01:02:05");
+}
+
+TEST(MainMenu, ACoinOnlyDiscountKeepsTheCatalogueGemPrice) {
+    Game game;
+    game.GoToMainMenu();
+    const Ref<SharkRecord> mako = Record(SharkType::mako);
+    mako->m_progress.buyLocked = true;
+    ASSERT_TRUE(SharkDiscountsManager::Instance()->AddSharkDiscount(
+        SharkType::mako, DateTime::Now() + TimeSpan::FromDays(3), std::string("coins only"), -1, -1, 0, false, 0, 0.25f,
+        false, false));
+    RunSeconds(0.6);
+    TapSlotOf(SharkType::mako);
+    ASSERT_EQ(Menu()->CurrentShark, SharkType::mako);
+    const auto text = [](std::string_view button, std::string_view path) {
+        return Util::FindSubObject<Label>(UiInput::Find(button), path)->GetText();
+    };
+    EXPECT_EQ(text("BtnBuyGems", "Text"), text("BtnBuyGems", "OldPrice"));
+    EXPECT_NE(text("BtnBuyGems", "Text"), "0");
+    EXPECT_NE(text("BtnBuyCoins", "Text"), text("BtnBuyCoins", "OldPrice"));
 }

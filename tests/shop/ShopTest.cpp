@@ -152,6 +152,7 @@ TEST_F(Shop, SharksAndUpgradesAreChargedInTheRightCurrency) {
     std::vector<bool> answers;
     const Action<bool> note{kNoOwner, [&](bool bought) { answers.push_back(bought); }};
     const auto sale = New<SharkDiscount>();
+    sale->coinsDiscount = sale->gemsDiscount = 0.5f;
     sale->coinsWithDiscount = 600;
     sale->gemsWithDiscount = 7;
     Sharks().Currency = 720;
@@ -168,6 +169,22 @@ TEST_F(Shop, SharksAndUpgradesAreChargedInTheRightCurrency) {
     EXPECT_EQ(Sharks().Currency, 0);
     EXPECT_EQ(Sharks().PremiumCurrency, 3);
     EXPECT_EQ(Sharks().GetStats(kReef)->m_progress.biteLevel, 1);
+}
+
+TEST_F(Shop, ADiscountThatCutsOnlyCoinsLeavesTheGemPriceAlone) {
+    bool bought = false;
+    const auto coinsOnly = New<SharkDiscount>();
+    coinsOnly->sharkType = SharkType::mako;
+    coinsOnly->coinsDiscount = 0.25f;
+    coinsOnly->coinsWithDiscount = 1;
+    const Ref<SharkRecord> mako = Sharks().GetStats(SharkType::mako);
+    mako->m_progress.buyLocked = mako->m_progress.playLocked = true;
+    Sharks().PremiumCurrency = mako->PriceInGems() + 5;
+
+    BuyingProgress::Instance()->BuyShark(SharkType::mako, coinsOnly, {kNoOwner, [&](bool done) { bought = done; }});
+    EXPECT_TRUE(bought);
+    EXPECT_EQ(Sharks().PremiumCurrency, 5);
+    EXPECT_FALSE(mako->m_progress.playLocked);
 }
 
 TEST_F(Shop, AStackIsCheckedAgainstItsDiscountedPrice) {

@@ -7,6 +7,7 @@
 #include "frontend/carousel/UIMenu_Main_SharkProgress.h"
 #include "frontend/mainmenu/MainMenuHelpers.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "frontend/sharkinfo/SharkPrices.h"
 #include "frontend/sharks/Menu_Shark.h"
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
@@ -102,7 +103,7 @@ void UIMenu_Main::ShowLookSwitch(bool evolved) {
 }
 
 void UIMenu_Main::ShowPrices() {
-    const Price price = PriceOf(*m_currentSharkStats, mCurrentSharkDiscount);
+    const SharkPrices price(*m_currentSharkStats, mCurrentSharkDiscount);
     m_buttonCoinsAmount->SetText(AmountText(price.coins));
     m_buttonGemsAmount->SetText(AmountText(price.gems));
     AffordablePrice::Watch(m_buttonCoinsAmount, price.coins, false);

@@ -8,6 +8,7 @@
 #include "foundation/utilities/UtilScene.h"
 #include "frontend/mainmenu/MainMenuHelpers.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "frontend/sharkinfo/SharkPrices.h"
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "liveops/daily/DailyRewardManager.h"
 #include "offers/discounts/SharkDiscount.h"
@@ -219,8 +220,7 @@ void UIMenu_Main::ShowRegionalWaysToBuy() {
     const auto& progress = m_currentSharkStats->m_progress;
     if (m_buttonsCostBox->ActiveSelf()) {
         const bool forPoints = QRVPointShopManager::Instance()->isItem(EnumName(CurrentShark));
-        const int coins =
-            mCurrentSharkDiscount ? mCurrentSharkDiscount->coinsWithDiscount : m_currentSharkStats->PriceInCoins();
+        const int coins = SharkPrices(*m_currentSharkStats, mCurrentSharkDiscount).coins;
         Show(overlay.pvpPoint, forPoints);
         m_buttonBuyWithGems->SetActive(!forPoints);
         m_buttonBuyWithCoins->SetActive(!forPoints && coins > 0);

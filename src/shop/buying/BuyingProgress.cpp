@@ -52,6 +52,12 @@ Price PriceOf(const SharkRecord& shark, const Ref<SharkDiscount>& discount, bool
     return {gems, gems ? shark.PriceInGems() : shark.PriceInCoins()};
 }
 
+/// A discount's price stands only for a currency that it cuts; the other keeps the catalogue price.
+Price PriceToBuy(const SharkRecord& shark, const Ref<SharkDiscount>& discount, bool gems) {
+    const float fraction = !discount ? 0 : gems ? discount->gemsDiscount : discount->coinsDiscount;
+    return PriceOf(shark, fraction > 0 ? discount : nullptr, gems);
+}
+
 void PayForShark(SharkType shark, Price price, const Ref<SharkDiscount>& discount) {
     price.Pay();
     const auto report = price.gems ? Analytics::ReportBoughtSharkWithGems : Analytics::ReportBoughtSharkWithCoins;
@@ -126,7 +132,7 @@ void BuyingProgress::BuyShark(SharkType shark, const Ref<SharkDiscount>& discoun
     const bool wasBuyLocked = record->m_progress.buyLocked;
     if (!record->IsBuyLocked() && !record->m_progress.playLocked) return callback(false);
 
-    const Price price = PriceOf(*record, discount, record->IsBuyLocked() || useGemsToBuySpecialShark);
+    const Price price = PriceToBuy(*record, discount, record->IsBuyLocked() || useGemsToBuySpecialShark);
     const auto finish = [=](bool covered) {
         if (!covered) return callback(false);
         PayForShark(shark, price, discount);
