@@ -10,4 +10,12 @@ namespace NewsEntryRules {
 /// False when one of them keeps the entry from this player. A text that is no version or no device tier throws.
 bool PassesReadingRules(const NestedDictionary& entry, GulpySharkLogger& channel);
 
+/// Whether a player with this many purchases is in the segment `Paid`, `NotPaid` or `Everyone`.
+template <class PayingUserState>
+bool MeetsPayingUser(PayingUserState segment, int purchaseCount) {
+    if (segment == PayingUserState::Paid) return purchaseCount != 0;
+    if (segment == PayingUserState::NotPaid) return purchaseCount < 1;
+    return true;
+}
+
 }  // namespace NewsEntryRules

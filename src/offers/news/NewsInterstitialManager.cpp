@@ -17,6 +17,7 @@
 #include "engine/render/Texture.h"
 #include "foundation/logging/ZQ.h"
 #include "foundation/tasks/CoroutineUtils.h"
+#include "offers/news/NewsEntryRules.h"
 #include "services/device/PlatformUtils.h"
 #include "shop/popups/Popup_NewsOffer.h"
 #include "ui/framework/EPopupType.h"
@@ -51,15 +52,6 @@ bool OwnsNone(const std::vector<std::string>& names) {
         const Ref<SharkRecord> shark = SharkNamed(name);
         return shark && shark->m_progress.playLocked;
     });
-}
-
-bool MeetsPayingUser(NewsInterstitial::PayingUserState payingUser) {
-    switch (payingUser) {
-        case NewsInterstitial::PayingUserState::Paid: return TarvoAnalytics::m_TotalPurchaseCount != 0;
-        case NewsInterstitial::PayingUserState::NotPaid: return TarvoAnalytics::m_TotalPurchaseCount < 1;
-        case NewsInterstitial::PayingUserState::Everyone: return true;
-    }
-    return true;
 }
 
 }  // namespace
@@ -182,9 +174,10 @@ NewsInterstitialManager::AvailabilityState NewsInterstitialManager::GetAvailabil
 bool NewsInterstitialManager::GetHasMetCriteriaToShow(NewsInterstitial& news, bool /*dontDebugLog*/) {
     using namespace TarvoAnalytics;
     const bool meets =
-        MeetsPayingUser(news.payingUser) && OwnsAll(news.sharksOwned) && OwnsNone(news.sharksNotOwned) &&
-        news.appTime <= m_TimeSpentInGame && news.totalSpend <= m_TotalDollarsPurchased &&
-        news.maxSharkTier <= GetMaxSharkProgression() && news.minSessionNumber <= m_SessionNum &&
+        NewsEntryRules::MeetsPayingUser(news.payingUser, m_TotalPurchaseCount) && OwnsAll(news.sharksOwned) &&
+        OwnsNone(news.sharksNotOwned) && news.appTime <= m_TimeSpentInGame &&
+        news.totalSpend <= m_TotalDollarsPurchased && news.maxSharkTier <= GetMaxSharkProgression() &&
+        news.minSessionNumber <= m_SessionNum &&
         (news.daysSinceInstall <= 0 || GetDaysSince(GameProgress::BizLogic::m_firstGame) >= news.daysSinceInstall) &&
         news.minGameLoops <= m_GameLoopCount;
     return meets && IsPictureReady(news);
