@@ -3,8 +3,15 @@
 #include <algorithm>
 
 #include "app/catalog/SharkStats.h"
+#include "app/config/ABTestEntry.h"
+#include "app/config/NestedDictionary.h"
+#include "app/config/RemoteConfigManager.h"
 #include "app/progress/BizLogic.h"
+#include "app/progress/GameProgress.h"
+#include "app/utilities/MyUtils.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Format.h"
+#include "foundation/logging/ZQ.h"
 
 int SharkDiscount::GetSecondsLeft() const { return static_cast<int>((localEndDate - DateTime::Now()).TotalSeconds()); }
 
@@ -17,7 +24,77 @@ int PriceAfterDiscount(int fixedPrice, int catalogPrice, float fraction) {
     return static_cast<int>(price - price * fraction);
 }
 
+/// Seconds since 1970 as the local clock counts them.
+int64_t LocalSecondsSince1970(DateTime localTime) {
+    return static_cast<int64_t>((localTime - DateTime::FromTicks(DateTime::kUnixEpochTicks)).TotalSeconds());
+}
+
 }  // namespace
+
+void SharkDiscountsManager::ApplyDiscountsFromRemoteConfig() {
+    const Value records = RemoteConfigManager::Instance().GetVariableObject("SharkDiscounts.Discounts");
+    if (!records.IsMap()) return;
+    for (const auto& [key, record] : records.AsMap()) {
+        if (record.IsMap()) ParseSharkDiscount(record, key, DateTime::Now() + TimeSpan::FromDays(5));
+    }
+}
+
+bool SharkDiscountsManager::ParseSharkDiscount(const Value& data, const std::string& eventId, DateTime localEndDate) {
+    const NestedDictionary record(data.Clone());
+    if (GameProgress::BizLogic::m_userInCleanGroup || record.GetInt("JSONVersion", 1) > JSONVersion) return false;
+    if (record.ContainsKey("AB-Test")) ABTestEntry::ApplyABTest(record, "", "AB-Test", std::nullopt, "SharkDiscount");
+    if (record.GetBool("Disabled")) return false;
+    if (const Value* criteria = record.Find("Criteria");
+        criteria && !GameProgress::MeetsCriteria(*criteria, ZQ::SharkDiscount)) {
+        return false;
+    }
+    const SharkType shark = SharkStats::ParseSharkType(record.GetString("Shark"));
+    if (shark == SharkType::none) return false;
+    const auto gemsDiscount = static_cast<float>(record.GetDouble("HardCurrencyDiscount"));
+    const auto coinsDiscount = static_cast<float>(record.GetDouble("SoftCurrencyDiscount"));
+    if (!(gemsDiscount > 0) && !(coinsDiscount > 0)) return false;
+    const int gemsPrice = record.GetInt("HardCurrencyPriceAfterDiscount", -1);
+    const int coinsPrice = record.GetInt("SoftCurrencyPriceAfterDiscount", -1);
+    const bool newUserOnly = record.GetBool("NewUserOnly");
+    const bool disableLiveEvents = record.GetBool("DisableLiveEvents");
+    const int priority = record.GetInt("Priority");
+
+    if (const std::string start = record.GetString("StartDate"); !start.empty()) {
+        try {
+            if (DateTime::Now() < MyUtils::ParseDateTime(start)) return false;
+        } catch (const FormatError&) {
+            // an unreadable start does not hold the discount back
+        }
+    }
+    if (const std::string end = record.GetString("EndDate"); !end.empty()) {
+        try {
+            const DateTime parsed = MyUtils::ParseDateTime(end);
+            localEndDate = end.size() == 10 ? parsed + TimeSpan::FromMinutes(23 * 60 + 59) : parsed;
+        } catch (const FormatError&) {
+            // the feeder's end stands
+        }
+    }
+    if (const std::string duration = record.GetString("Duration"); !duration.empty()) {
+        int seconds = 0;
+        try {
+            seconds = MyUtils::TimeToSeconds(duration);
+        } catch (const std::exception& error) {
+            ZQ::SharkDiscount.Error(Concat("Duration '", duration, "' of ", eventId, " is unreadable: ", error.what()));
+            return false;
+        }
+        const std::string startedKey = Concat("SharkDiscountStartedAt", eventId);
+        int64_t started = engine::Preferences::GetInt(startedKey);
+        if (started == 0) {
+            started = LocalSecondsSince1970(DateTime::Now());
+            engine::Preferences::SetInt(startedKey, static_cast<int>(started));
+        }
+        const DateTime durationEnd = DateTime::FromTicks(DateTime::kUnixEpochTicks) +
+                                     TimeSpan::FromSeconds(static_cast<double>(started + seconds));
+        if (durationEnd < localEndDate) localEndDate = durationEnd;
+    }
+    return AddSharkDiscount(shark, localEndDate, eventId, gemsPrice, coinsPrice, priority, newUserOnly, gemsDiscount,
+                            coinsDiscount, disableLiveEvents, false);
+}
 
 bool SharkDiscountsManager::AddSharkDiscount(SharkType sharkType, DateTime localEndDate,
                                              const std::optional<std::string>& eventId, int fakeGemsPriceWithDiscount,

@@ -75,4 +75,38 @@ TEST_F(SharkDiscounts, BecomeInvalidOnceTheSharkIsBought) {
     EXPECT_TRUE(manager.HasDiscountAlive(mako, false));  // ownership is not its question
 }
 
+Value Record(std::initializer_list<std::pair<const std::string, Value>> extra) {
+    Value record = ValueMap{{"Shark", "mako"}, {"HardCurrencyDiscount", 0.25}, {"SoftCurrencyDiscount", 0.25}};
+    for (const auto& [key, value] : extra) record.AsMap()[key] = value;
+    return record;
+}
+
+TEST_F(SharkDiscounts, ReadRecordsWithTheirDatesAndDurations) {
+    const DateTime defaultEnd = DateTime::Now() + TimeSpan::FromDays(30);
+    const std::string tomorrow = (DateTime::Today() + TimeSpan::FromDays(1)).ToString("yyyy-MM-dd");
+    ASSERT_TRUE(manager.ParseSharkDiscount(Record({{"EndDate", tomorrow}}), "date", defaultEnd));
+    EXPECT_EQ(manager.GetSharkDiscountIfExists(mako, false)->localEndDate,
+              DateTime::Today() + TimeSpan::FromDays(1) + TimeSpan::FromMinutes(23 * 60 + 59));
+
+    const DateTime before = DateTime::Now();
+    ASSERT_TRUE(manager.ParseSharkDiscount(Record({{"Duration", "3d"}}), "three days", defaultEnd));
+    const DateTime end = manager.GetSharkDiscountIfExists(mako, false)->localEndDate;
+    EXPECT_NEAR((end - before).TotalSeconds(), 3 * 86400, 2);
+    engine::Preferences::Save();
+    engine::Preferences::Reload();
+    ASSERT_TRUE(manager.ParseSharkDiscount(Record({{"Duration", "3d"}}), "three days", defaultEnd));
+    EXPECT_EQ(manager.GetSharkDiscountIfExists(mako, false)->localEndDate, end);
+
+    AllowError("TimeToSeconds");
+    AllowError("is unreadable");
+    for (const Value& refused :
+         {Record({{"Duration", "3"}}), Record({{"Duration", "xd"}}), Record({{"Shark", "nemo"}}),
+          Record({{"Disabled", true}}), Record({{"JSONVersion", 11}}),
+          Record({{"HardCurrencyDiscount", 0}, {"SoftCurrencyDiscount", 0}}),
+          Record({{"StartDate", (DateTime::Today() + TimeSpan::FromDays(2)).ToString("yyyy-MM-dd")}})}) {
+        SCOPED_TRACE(refused.ToString());
+        EXPECT_FALSE(manager.ParseSharkDiscount(refused, "refused", defaultEnd));
+    }
+}
+
 }  // namespace
