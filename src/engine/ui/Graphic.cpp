@@ -71,6 +71,10 @@ const GraphicMesh& Graphic::CurrentMesh(float pixelsPerUnit) {
     return mesh;
 }
 
+void Graphic::ListNewGlyphs(std::vector<Glyph>& glyphs) const {
+    if (!m_mesh || m_meshIsStale || m_mesh->atlasGeneration != UIAtlas::Shared().Generation()) ListGlyphs(glyphs);
+}
+
 void Graphic::OnFieldsRead() {
     UIComponent::OnFieldsRead();
     SetMeshDirty();

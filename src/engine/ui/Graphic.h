@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/ui/UIComponent.h"
@@ -10,6 +11,7 @@ namespace engine {
 class Material;
 class Sprite;
 class Texture;
+struct Glyph;
 struct GraphicMesh;
 
 /// Something that a canvas draws in its rectangle, and that the pointer can hit there.
@@ -38,12 +40,17 @@ public:
 
     /// The geometry in local space, for a screen that shows `pixelsPerUnit` pixels for each of its units.
     const GraphicMesh& CurrentMesh(float pixelsPerUnit);
+    /// Adds the glyphs that the next mesh will draw when that mesh must be built anew, so that whoever draws many
+    /// graphics can have the glyphs that the atlas lacks made all together.
+    void ListNewGlyphs(std::vector<Glyph>& glyphs) const;
 
     void OnFieldsRead() override;
 
 protected:
     /// Fills an empty mesh, whose `rect` and `pixelsPerUnit` are set.
     virtual void BuildMesh(GraphicMesh& mesh) = 0;
+    /// Adds every glyph that the mesh draws.
+    virtual void ListGlyphs(std::vector<Glyph>&) const {}
     void SetMeshDirty();
 
     /// Stores a value that the mesh depends on.

@@ -105,6 +105,12 @@ void Label::BuildMesh(GraphicMesh& mesh) {
     AddText(mesh, Parsed(), Shaped(), look);
 }
 
+void Label::ListGlyphs(std::vector<Glyph>& glyphs) const {
+    for (const PlacedCharacter& placed : Shaped().characters) {
+        if (placed.glyph.face) glyphs.push_back(placed.glyph);
+    }
+}
+
 const RichText& Label::Parsed() const {
     if (!m_cache.parsed) m_cache.parsed = m_richText ? RichText::Parse(m_text) : RichText::Plain(m_text);
     return *m_cache.parsed;

@@ -81,6 +81,7 @@ private:
     };
 
     void BuildMesh(GraphicMesh& mesh) override;
+    void ListGlyphs(std::vector<Glyph>& glyphs) const override;
     const RichText& Parsed() const;
     TextSettings Settings() const;
     void SetTextDirty();

@@ -3,6 +3,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ShineEffect.h"
 #include "engine/ui/draw/GraphicMesh.h"
+#include "engine/ui/draw/UIAtlas.h"
+#include "engine/ui/text/Font.h"
 
 namespace engine {
 
@@ -42,6 +44,11 @@ void CanvasBatcher::Build(const CanvasContents& contents, float pixelsPerUnit) {
     m_batches.clear();
     m_clipValues.clear();
     for (const CanvasContents::Clip& clip : contents.Clips()) m_clipValues.push_back(ClipValues(clip, pixelsPerUnit));
+    std::vector<Glyph> glyphs;
+    for (const CanvasContents::Item& item : contents.Items()) {
+        if (item.graphic) item.graphic->ListNewGlyphs(glyphs);
+    }
+    if (!glyphs.empty()) UIAtlas::Shared().PrepareGlyphs(glyphs);
     for (const CanvasContents::Item& item : contents.Items()) {
         if (item.graphic) AddItem(contents, item, pixelsPerUnit);
     }

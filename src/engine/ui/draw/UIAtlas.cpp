@@ -1,5 +1,7 @@
 #include "engine/ui/draw/UIAtlas.h"
 
+#include <algorithm>
+
 #include "engine/render/Sprite.h"
 #include "engine/ui/draw/AtlasPictures.h"
 #include "engine/ui/text/Font.h"
@@ -47,9 +49,27 @@ const UIAtlas::GlyphImage& UIAtlas::GlyphRegion(const Glyph& glyph) {
     const auto [entry, isNew] = m_glyphs.try_emplace({glyph.face, glyph.index});
     if (isNew) {
         const FontFace::DistanceField field = glyph.face->Render(glyph.index);
-        if (!field.picture.bytes.empty()) entry->second = {Add(field.picture), field.box};
+        Keep(entry->second, field.picture, field.box);
     }
     return entry->second;
+}
+
+void UIAtlas::PrepareGlyphs(const std::vector<Glyph>& glyphs) {
+    std::map<const FontFace*, std::vector<uint32_t>> missing;
+    for (const Glyph& glyph : glyphs) {
+        if (!m_glyphs.contains({glyph.face, glyph.index})) missing[glyph.face].push_back(glyph.index);
+    }
+    for (auto& [face, indices] : missing) {
+        std::ranges::sort(indices);
+        indices.erase(std::ranges::unique(indices).begin(), indices.end());
+        const std::vector<FontFace::DistanceField> fields = face->RenderAll(indices);
+        for (size_t i = 0; i < indices.size(); ++i)
+            Keep(m_glyphs[{face, indices[i]}], fields[i].picture, fields[i].box);
+    }
+}
+
+void UIAtlas::Keep(GlyphImage& entry, const Bitmap& picture, const Rect& box) {
+    if (!picture.bytes.empty()) entry = {Add(picture), box};
 }
 
 const AtlasRegion& UIAtlas::White() {

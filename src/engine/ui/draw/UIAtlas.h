@@ -33,6 +33,8 @@ public:
     /// `shrink` is how many of the sprite's pixels fall on one of the screen. A very large one keeps its own texture.
     AtlasRegion SpriteRegion(const Sprite& sprite, float shrink);
     const GlyphImage& GlyphRegion(const Glyph& glyph);
+    /// Makes the glyphs that the atlas lacks, all at once on the worker threads.
+    void PrepareGlyphs(const std::vector<Glyph>& glyphs);
     const AtlasRegion& White();
 
     /// Changes whenever the regions given out so far cease to be valid.
@@ -48,6 +50,7 @@ private:
     };
     using SpriteKey = std::tuple<uint64_t, int, int, int, int, int>;  // texture, rectangle, halvings
 
+    void Keep(GlyphImage& entry, const Bitmap& picture, const Rect& box);
     AtlasRegion Add(const Bitmap& picture);
     Vector2Int Allocate(Vector2Int size);
 

@@ -5,51 +5,53 @@
 #include <freetype/ftmodapi.h>
 
 #include <map>
+#include <mutex>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Workers.h"
 
 namespace engine {
 
 namespace {
 
 constexpr const char* kFontFolder = "/usr/share/fonts/truetype/";
+constexpr size_t kFewestForWorkers = 4;  // glyphs: fewer are rendered at once, on the calling thread
 
-FT_Library Library() {
-    static const FT_Library library = [] {
-        FT_Library opened = nullptr;
-        if (FT_Init_FreeType(&opened) != 0) throw IoError("FreeType could not be started");
-        const FT_Int spread = FontFace::kSpreadPixels;
-        FT_Property_Set(opened, "bsdf", "spread", &spread);
-        return opened;
-    }();
-    return library;
+/// A library of its own for each face, since faces of one library may not be used on two threads at once.
+FT_Library NewLibrary() {
+    FT_Library opened = nullptr;
+    if (FT_Init_FreeType(&opened) != 0) throw IoError("FreeType could not be started");
+    const FT_Int spread = FontFace::kSpreadPixels;
+    FT_Property_Set(opened, "bsdf", "spread", &spread);
+    return opened;
 }
 
-}  // namespace
-
-const FontFace& FontFace::Open(const std::string& file) {
-    static auto& faces = *new std::map<std::string, FontFace>;
-    if (const auto found = faces.find(file); found != faces.end()) return found->second;
-
-    const std::string path = kFontFolder + file;
-    FontFace face;
-    if (FT_New_Face(Library(), path.c_str(), 0, &face.m_face) != 0) throw IoError("Cannot read the font " + path);
-    FT_Set_Pixel_Sizes(face.m_face, 0, kEmPixels);
-    return faces[file] = face;
+FT_Face Sized(FT_Face face) {
+    FT_Set_Pixel_Sizes(face, 0, FontFace::kEmPixels);
+    return face;
 }
 
-uint32_t FontFace::IndexOf(char32_t character) const { return FT_Get_Char_Index(m_face, character); }
-
-float FontFace::Advance(uint32_t index) const {
-    FT_Fixed advance = 0;
-    FT_Get_Advance(m_face, index, FT_LOAD_NO_SCALE, &advance);
-    return static_cast<float>(advance) / m_face->units_per_EM;
+FT_Face OpenFace(const std::string& path) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(NewLibrary(), path.c_str(), 0, &face) != 0) throw IoError("Cannot read the font " + path);
+    return Sized(face);
 }
 
-FontFace::DistanceField FontFace::Render(uint32_t index) const {
+/// Reads the bytes that `original` was opened from, which are not copied: each mapping of a file counts again in the
+/// memory that the process holds.
+FT_Face CopyFace(FT_Face original) {
+    FT_Face face = nullptr;
+    const FT_Stream stream = original->stream;
+    if (!stream->base || FT_New_Memory_Face(NewLibrary(), stream->base, static_cast<FT_Long>(stream->size), 0, &face)) {
+        throw IoError("Cannot read the font again");
+    }
+    return Sized(face);
+}
+
+FontFace::DistanceField RenderWith(FT_Face face, uint32_t index) {
     // Going by way of a bitmap is quicker than from the outline, and copes with strokes that overlap.
-    const FT_GlyphSlot slot = m_face->glyph;
-    if (FT_Load_Glyph(m_face, index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    const FT_GlyphSlot slot = face->glyph;
+    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
     if (slot->bitmap.width == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return {};
 
     const int width = static_cast<int>(slot->bitmap.width);
@@ -62,9 +64,74 @@ FontFace::DistanceField FontFace::Render(uint32_t index) const {
             *out++ = slot->bitmap.buffer[row * slot->bitmap.pitch + column];
         }
     }
-    constexpr float kPixel = 1.0f / kEmPixels;
+    constexpr float kPixel = 1.0f / FontFace::kEmPixels;
     const Vector2 corner(slot->bitmap_left, slot->bitmap_top - height);
     return {std::move(picture), Rect(corner * kPixel, Vector2(width, height) * kPixel)};
+}
+
+}  // namespace
+
+/// Faces of the same file that no thread is using, kept for the next time; never closed.
+class FontFace::Copies {
+public:
+    explicit Copies(FT_Face original) : m_original(original) {}
+
+    FT_Face Take() {
+        {
+            const std::scoped_lock lock(m_mutex);
+            if (!m_idle.empty()) {
+                FT_Face face = m_idle.back();
+                m_idle.pop_back();
+                return face;
+            }
+        }
+        return CopyFace(m_original);
+    }
+
+    void Give(FT_Face face) {
+        const std::scoped_lock lock(m_mutex);
+        m_idle.push_back(face);
+    }
+
+private:
+    FT_Face m_original;
+    std::mutex m_mutex;
+    std::vector<FT_Face> m_idle;
+};
+
+FontFace::FontFace(const std::string& path) : m_face(OpenFace(path)), m_copies(std::make_unique<Copies>(m_face)) {}
+
+FontFace::FontFace(FontFace&&) noexcept = default;
+FontFace::~FontFace() = default;
+
+const FontFace& FontFace::Open(const std::string& file) {
+    static auto& faces = *new std::map<std::string, FontFace>;
+    if (const auto found = faces.find(file); found != faces.end()) return found->second;
+    return faces.emplace(file, FontFace(kFontFolder + file)).first->second;
+}
+
+uint32_t FontFace::IndexOf(char32_t character) const { return FT_Get_Char_Index(m_face, character); }
+
+float FontFace::Advance(uint32_t index) const {
+    FT_Fixed advance = 0;
+    FT_Get_Advance(m_face, index, FT_LOAD_NO_SCALE, &advance);
+    return static_cast<float>(advance) / m_face->units_per_EM;
+}
+
+FontFace::DistanceField FontFace::Render(uint32_t index) const { return RenderWith(m_face, index); }
+
+std::vector<FontFace::DistanceField> FontFace::RenderAll(std::span<const uint32_t> indices) const {
+    std::vector<DistanceField> fields(indices.size());
+    if (indices.size() < kFewestForWorkers) {
+        for (size_t i = 0; i < indices.size(); ++i) fields[i] = Render(indices[i]);
+        return fields;
+    }
+    Workers::ForEach(indices.size(), [&](size_t i) {
+        FT_Face face = m_copies->Take();
+        fields[i] = RenderWith(face, indices[i]);
+        m_copies->Give(face);
+    });
+    return fields;
 }
 
 }  // namespace engine

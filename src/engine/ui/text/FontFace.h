@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Texture.h"
@@ -24,6 +27,9 @@ public:
         Rect box;  // from the pen
     };
 
+    FontFace(FontFace&&) noexcept;
+    ~FontFace();
+
     /// `file` lies below the system's TrueType folder. Throws `IoError` when it cannot be read.
     static const FontFace& Open(const std::string& file);
 
@@ -31,9 +37,16 @@ public:
     uint32_t IndexOf(char32_t character) const;
     float Advance(uint32_t index) const;
     DistanceField Render(uint32_t index) const;
+    /// The same for many glyphs at once, shared among the worker threads; in the order given.
+    std::vector<DistanceField> RenderAll(std::span<const uint32_t> indices) const;
 
 private:
+    class Copies;
+
+    explicit FontFace(const std::string& path);
+
     FT_FaceRec_* m_face = nullptr;
+    std::unique_ptr<Copies> m_copies;  // of the file, opened apart for the workers, since a face serves one thread
 };
 
 }  // namespace engine
