@@ -79,12 +79,14 @@ void StartStandIns(const Options& options, std::uint64_t seed) {
     standins::StartServers();
 }
 
-/// The models that a run needs. The shop's, and the sharks of the roster, are made when a menu first shows them.
-std::vector<std::string> ModelsOfTheSea() {
+/// The models that a run needs, then the sharks of the roster, which the menus load one a frame from the start. The
+/// shop's are made when a menu first shows them.
+std::vector<std::string> ModelsAhead() {
     std::vector<std::string> paths = Model::AllPaths();
-    std::erase_if(paths, [](const std::string& path) {
-        const bool isRoster = path.starts_with("sharks/") && !path.starts_with("sharks/enemies/");
-        return isRoster || path.starts_with("shop/") || path.starts_with("accessories/");
+    std::erase_if(
+        paths, [](const std::string& path) { return path.starts_with("shop/") || path.starts_with("accessories/"); });
+    std::ranges::stable_partition(paths, [](const std::string& path) {
+        return !path.starts_with("sharks/") || path.starts_with("sharks/enemies/");
     });
     return paths;
 }
@@ -168,7 +170,7 @@ void Begin(const Options& options) {
     Morvane::VantorDispatcher::Initialize();
     Morvane::StoreSdk::VantorDispatcher::Initialize();
     if (options.modelsAhead) {
-        Model::PrepareAhead(ModelsOfTheSea());
+        Model::PrepareAhead(ModelsAhead());
         Content::LoadAhead(FilesOfTheSea());
         Terrain::PrepareAhead(GroundOfTheSea());
     }
