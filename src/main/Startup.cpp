@@ -101,15 +101,22 @@ std::vector<std::string> FilesOfTheSea() {
     return paths;
 }
 
-/// The terrain files of every area's ground and of the places of its creatures, all of which a run's load builds.
+/// The terrain files of every area's ground and of the places of its creatures, all of which a run's load builds. The
+/// largest come first, so that the one that takes longest is not begun last.
 std::vector<std::string> GroundOfTheSea() {
     constexpr std::string_view kFolder = "terrain";
-    std::vector<std::string> paths;
+    std::vector<std::pair<std::uintmax_t, std::string>> files;
     for (const std::string& file : Content::List(kFolder, ".yaml")) {
         const std::filesystem::path path(file);
         if (path.stem() != "ground" && path.stem() != "life") continue;
-        paths.push_back((path.lexically_relative(kFolder).parent_path() / path.stem()).generic_string());
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(Paths::Content() / path, error);
+        files.emplace_back(error ? 0 : size,
+                           (path.lexically_relative(kFolder).parent_path() / path.stem()).generic_string());
     }
+    std::ranges::stable_sort(files, std::ranges::greater(), &std::pair<std::uintmax_t, std::string>::first);
+    std::vector<std::string> paths;
+    for (auto& [size, path] : files) paths.push_back(std::move(path));
     return paths;
 }
 
