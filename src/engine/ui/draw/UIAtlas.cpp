@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kPageSize = 2048;
+constexpr int kPageWidth = 2048;
 constexpr int kLargestSide = 600;
 constexpr int kMostHalvings = 4;
 constexpr int kShelfStep = 8;
@@ -86,8 +86,11 @@ void UIAtlas::Compact() {
     const bool isLost = std::ranges::any_of(m_pages, [](const Ref<Texture>& page) { return page->IsLost(); });
     if (m_pages.size() <= m_pagesNeeded && !isLost) return;
     const int generation = m_generation + 1;
+    const bool overflowed = m_pages.size() > m_pagesNeeded;
+    const int pageHeight = overflowed ? std::min(m_pageHeight * 2, kPageWidth) : m_pageHeight;
     *this = UIAtlas();
     m_generation = generation;
+    m_pageHeight = pageHeight;
     m_justCompacted = true;
 }
 
@@ -95,8 +98,8 @@ AtlasRegion UIAtlas::Add(const Bitmap& picture) {
     const Bitmap padded = AtlasPictures::Extrude(picture);
     const Vector2Int corner = Allocate({padded.width, padded.height});
     m_pages.back()->Paste(padded, corner.x, corner.y);
-    constexpr float kPixel = 1.0f / kPageSize;
-    return {m_pages.back(), Rect(Vector2(corner + 1) * kPixel, Vector2(picture.width, picture.height) * kPixel)};
+    const Vector2 pixel = 1.0f / Vector2(kPageWidth, m_pageHeight);
+    return {m_pages.back(), Rect(Vector2(corner + 1) * pixel, Vector2(picture.width, picture.height) * pixel)};
 }
 
 /// Finds room on the last page, after starting a new one if need be.
@@ -104,11 +107,12 @@ Vector2Int UIAtlas::Allocate(Vector2Int size) {
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : m_shelves) {
         const bool suits = shelf.height >= height && shelf.height <= height * 3 / 2;
-        if (suits && shelf.used + size.x <= kPageSize) return {std::exchange(shelf.used, shelf.used + size.x), shelf.y};
+        if (suits && shelf.used + size.x <= kPageWidth)
+            return {std::exchange(shelf.used, shelf.used + size.x), shelf.y};
     }
     int top = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().height;
-    if (m_pages.empty() || top + height > kPageSize) {
-        m_pages.push_back(Texture::CreateCanvas({kPageSize, kPageSize}));
+    if (m_pages.empty() || top + height > m_pageHeight) {
+        m_pages.push_back(Texture::CreateCanvas({kPageWidth, m_pageHeight}));
         m_shelves.clear();
         top = 0;
     }

@@ -20,7 +20,8 @@ struct AtlasRegion {
 
 /// Packs the sprites and glyphs that are on screen into one texture, so that a whole screen is a few draw calls. A
 /// sprite is stored at about the size it is shown, which stands in for mipmaps. Once the first page has overflowed, or
-/// the driver has lost a page, everything is dropped and packed again as it is asked for.
+/// the driver has lost a page, everything is dropped and packed again as it is asked for, on pages twice as high until
+/// they are square. The software driver keeps each page in main memory, and a run's screens fill half a square one.
 class UIAtlas {
 public:
     struct GlyphImage {
@@ -61,6 +62,7 @@ private:
     AtlasRegion m_white;
     int m_generation = 0;
     size_t m_pagesNeeded = 1;
+    int m_pageHeight = 1024;  // pixels; a page is 2048 wide
     bool m_justCompacted = false;
 };
 
