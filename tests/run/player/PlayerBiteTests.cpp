@@ -57,9 +57,12 @@ INSTANTIATE_TEST_SUITE_P(Sharks, EveryFirstShark,
 
 TEST_P(EveryFirstShark, CatchesPreyAtFullBoost) {
     ASSERT_EQ(Shark().SharkType, GetParam());
-    const auto prey = Prey({14, 0.3f, 0});
     InjectInput::KeyDown(Key::RightArrow);
     InjectInput::KeyDown(Key::LeftShift);
+    // The tiger roars as it starts to boost, and bites once the roar is over.
+    RunSeconds(0.1);
+    ASSERT_TRUE(RunUntil([] { return Shark().animControl()->state() != AnimControl::State::shoot; }, 3));
+    const auto prey = Prey({14, 0.3f, 0});
     ASSERT_TRUE(RunUntil([] { return Shark().animControl()->state() == AnimControl::State::attack; }, 1.5));
     RunSeconds(0.13);
     game.Screenshot("bite-" + EnumName(GetParam()));
