@@ -87,8 +87,18 @@ public:
         PENDING();
         (void)entry;
     }
-    std::vector<std::string> GetItemsRequiredToObtainThisOne(std::string_view /*itemName*/) const {
-        PENDING();
+    /// The chains of items that build on each other, each in order.
+    static inline const std::vector<std::vector<std::string>> m_upgradeableItemsLists = {
+        {"Basic Map", "Reduv Ivudirod Map"},
+        {"Basic Map", "Treasure Map"},
+        {"Shark Signal Upgrade1", "Shark Signal Upgrade2", "Shark Signal Upgrade3"},
+    };
+    /// What comes before the item in the first chain that holds it; none for an item in no chain.
+    static std::vector<std::string> GetItemsRequiredToObtainThisOne(std::string_view itemName) {
+        for (const std::vector<std::string>& chain : m_upgradeableItemsLists) {
+            const auto found = std::ranges::find(chain, itemName);
+            if (found != chain.end()) return {chain.begin(), found};
+        }
         return {};
     }
 

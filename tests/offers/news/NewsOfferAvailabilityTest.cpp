@@ -209,3 +209,24 @@ TEST_F(NewsOfferPopupByZone, ThePopupFocusesTheFirstOfferOfTheZoneThatMayShowAga
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NewsOfferRequiredItems, AnItemNeedsWhatComesBeforeItInTheFirstChainThatHoldsIt) {
+    using List = std::vector<std::string>;
+    struct Case {
+        const char* item;
+        List required;
+    };
+    for (const auto& [item, required] : {Case{"Treasure Map", {"Basic Map"}},
+                                         {"Reduv Ivudirod Map", {"Basic Map"}},
+                                         {"Basic Map", {}},
+                                         {"Shark Signal Upgrade3", {"Shark Signal Upgrade1", "Shark Signal Upgrade2"}},
+                                         {"treasure map", {}},
+                                         {"Jetpack", {}}}) {
+        SCOPED_TRACE(item);
+        EXPECT_EQ(NewsOfferManager::GetItemsRequiredToObtainThisOne(item), required);
+    }
+}
+
+}  // namespace
