@@ -1,6 +1,7 @@
 #include "engine/platform/Preferences.h"
 #include "offers/discounts/SharkDiscountsManager.h"
 #include "support/Catalogue.h"
+#include "support/Game.h"
 
 namespace {
 
@@ -107,6 +108,23 @@ TEST_F(SharkDiscounts, ReadRecordsWithTheirDatesAndDurations) {
         SCOPED_TRACE(refused.ToString());
         EXPECT_FALSE(manager.ParseSharkDiscount(refused, "refused", defaultEnd));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SharkDiscountContent, TheBuiltInConfigurationTakesAQuarterOffTheMakoForThreeDays) {
+    Game game;
+    game.GoToMainMenu();
+    SharkDiscountsManager& manager = *SharkDiscountsManager::Instance();
+    manager.ApplyDiscountsFromRemoteConfig();
+    const Ref<SharkDiscount> mako = manager.GetSharkDiscountIfExists(SharkType::mako, false);
+    ASSERT_TRUE(mako);
+    const SharkRecord& record = *SharkStats::OfRoot()->GetStats(SharkType::mako);
+    EXPECT_EQ(mako->gemsWithDiscount, static_cast<int>(static_cast<float>(record.PriceInGems()) * 0.75f));
+    EXPECT_EQ(mako->coinsWithDiscount, static_cast<int>(static_cast<float>(record.PriceInCoins()) * 0.75f));
+    EXPECT_NEAR(mako->GetSecondsLeft(), 3 * 86400, 2);
 }
 
 }  // namespace
