@@ -14,15 +14,15 @@
 
 namespace {
 
-constexpr int kSettleFrames = 45;
+constexpr int kBoardSettleFrames = 45;
 
 template <class Target>
-void Tap(const Target& target) {
+void TapAndSettle(const Target& target) {
     UiInput::Tap(target);
-    RunFrames(kSettleFrames);
+    RunFrames(kBoardSettleFrames);
 }
 
-Handle<GameObject> OnCard(std::string_view item, std::string_view button) {
+Handle<GameObject> OnBoardCard(std::string_view item, std::string_view button) {
     const auto panel = FindComponent<UIMenu_Main_SharkEquip>(Inactive::Include);
     for (const auto& card : panel->m_poolItemView) {
         if (card->m_shopItem->id == item) return card->GetTransform()->FindDescendant(button)->GetGameObject();
@@ -36,15 +36,15 @@ TEST(SkateboardScenario, ABoughtBoardRollsOnTheBeachAndATrickOnFullBoostPaysACoi
         Game game;
         game.GoToMainMenu();
         SharkStats::OfRoot()->SetCurrency(5000, ECurrencyType::Coins);
-        RunFrames(kSettleFrames);
-        Tap("BtnEquip");
-        Tap("TabBelly");
+        RunFrames(kBoardSettleFrames);
+        TapAndSettle("BtnEquip");
+        TapAndSettle("TabBelly");
         game.Screenshot("skateboard-shop");
-        Tap(OnCard("Skateboard", "BtnBuy"));
-        Tap("BtnBuyItem");
-        RunFrames(2 * kSettleFrames);
+        TapAndSettle(OnBoardCard("Skateboard", "BtnBuy"));
+        TapAndSettle("BtnBuyItem");
+        RunFrames(2 * kBoardSettleFrames);
         UiInput::TapAt({100, 400});  // past the reward
-        RunFrames(kSettleFrames);
+        RunFrames(kBoardSettleFrames);
         EXPECT_EQ(SharkStats::OfRoot()->Currency, 500);
     });
     Game game;
