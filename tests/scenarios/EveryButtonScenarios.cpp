@@ -22,7 +22,6 @@ TEST_P(EveryButton, OfTheTitleWorksWithoutAnError) {
 }
 
 TEST_P(EveryButton, OfTheMainMenuWorksWithoutAnError) {
-    AllowError("ConsolidateIAPsWithPopup failure");  // a shortfall asks the store, and there is none
     game.GoToMainMenu();
     explorer.Explore();
     EXPECT_TRUE(explorer.HasPressed("Boost/BtnPay"));

@@ -2,12 +2,24 @@
 
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
+#include "app/localization/Localization.h"
 #include "engine/platform/Files.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/events/EventSystem.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
 #include "shop/buying/BuyingProgress.h"
 #include "shop/iap/InAppPurchase.h"
+#include "shop/popups/Popup_IAP_InProgress.h"
+#include "shop/popups/Popup_IAP_Store.h"
+#include "shop/popups/UIIAPInfoView.h"
+#include "standins/operator/PaymentSheet.h"
 #include "standins/operator/Payments.h"
 #include "support/Game.h"
+#include "support/Hands.h"
+#include "support/StoreCards.h"
 #include "support/Testing.h"
+#include "ui/framework/GUIRoot.h"
+#include "ui/framework/PopupManager.h"
 
 namespace {
 
@@ -97,4 +109,117 @@ TEST(PaymentScenario, AnOrderAnsweredTwiceIsGrantedOnce) {
     BuyGems(game, Payment::AnswerTwice);
     EXPECT_EQ(Gems(), kGemsBefore + kGemsOfThePack);
     EXPECT_EQ(Payments::Orders().at(0).state, "complete");
+}
+
+namespace {
+
+using enum Hands::Device;
+using StoreCards::CardOf;
+using StoreCards::Store;
+
+/// The first gem pack of the store, 60 gems for 6 yuan, of six.
+constexpr const char* kFirstGemPack = "com.tarvo.Gulpy.gems6";
+constexpr int kGemsOfTheFirstPack = 60;
+constexpr int kGemPacks = 6;
+
+class GemPurchase : public testing::TestWithParam<Hands::Device> {
+protected:
+    const Hands hands{GetParam()};
+
+    /// Opens the store by the gem counter's +, and buys the first gem pack, 6 yuan, on the operator's sheet.
+    void BuyTheFirstGems(Game& game, Payment answer) const {
+        hands.Press("BtnAddGems");
+        game.WaitUntil("the store", [] { return static_cast<bool>(Store()); });
+        RunSeconds(1);
+        ASSERT_EQ(Store()->CurrentTab(), EIAPTab::Gems);
+        const Handle<UIIAPInfoView> card = CardOf(kFirstGemPack);
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->m_priceLabel->GetText(), "6元");
+
+        Payments::Next(Payment::Sheet);
+        if (hands.MovesAFocus()) {
+            FocusOn(card);
+            hands.Confirm();
+        } else {
+            UiInput::Tap(card->m_price);
+        }
+        game.WaitUntil("the in-progress popup",
+                       [] { return static_cast<bool>(FindComponent<Popup_IAP_InProgress>()); });
+        game.WaitUntil("the sheet", [] { return standins::PaymentSheet::IsOpen(); });
+        Answer(answer);
+        RunSeconds(3);
+    }
+
+    /// Steps along the row, which a payer sees the other way round, until the card's buy button has the focus.
+    void FocusOn(const Handle<UIIAPInfoView>& card) const {
+        const auto focused = [&card] { return GUIRoot::Instance()->GetEventSystem()->Selected() == card->m_price; };
+        if (UiInput::SelectedName().empty()) hands.Step(Hands::kRight);  // the first press wakes the focus
+        for (int steps = 0; steps < kGemPacks && !focused(); ++steps) hands.Step(Hands::kRight);
+        for (int steps = 0; steps < kGemPacks && !focused(); ++steps) hands.Step(Hands::kLeft);
+        ASSERT_TRUE(focused()) << UiInput::SelectedName();
+    }
+
+    /// As the player would, with these hands.
+    void Answer(Payment answer) const {
+        if (GetParam() == Mouse) {
+            const char* button = answer == Payment::Approve   ? "Approve"
+                                 : answer == Payment::Decline ? "Decline"
+                                                              : "Close";
+            return UiInput::TapAt(UiInput::CenterOf("OperatorPaymentSheet/Sheet/" + std::string(button)));
+        }
+        if (answer == Payment::Decline) hands.Step(Hands::kLeft);
+        if (answer == Payment::Cancel) return hands.ClosePopup();
+        hands.Confirm();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenario, GemPurchase, testing::Values(Mouse, Gamepad),
+                         [](const auto& test) { return EnumName(test.param); });
+
+TEST_P(GemPurchase, TheGemPlusSellsGemsDoubledTheFirstTimeOnlyAndTheyAreKept) {
+    Game::Session([this] {
+        Game game({.device = hands.Hardware()});
+        game.GoToMainMenu();
+        Gems() = kGemsBefore;
+        BuyTheFirstGems(game, Payment::Decline);
+        EXPECT_EQ(Gems(), kGemsBefore);
+        EXPECT_EQ(FindComponent<Popup_IAP_InProgress>()->m_actionLabel->GetText(),
+                  Localization::instance()->Get("QRV_PAYFAIL_TIP"));
+        game.AnswerPopups();
+
+        BuyTheFirstGems(game, Payment::Approve);
+        EXPECT_EQ(Gems(), kGemsBefore + 2 * kGemsOfTheFirstPack);
+        game.AnswerPopups();
+        BuyTheFirstGems(game, Payment::Approve);
+        EXPECT_EQ(Gems(), kGemsBefore + 3 * kGemsOfTheFirstPack);
+    });
+    Game game;
+    game.GoToMainMenu();
+    EXPECT_EQ(Gems(), kGemsBefore + 3 * kGemsOfTheFirstPack);
+}
+
+}  // namespace
+
+TEST(PaymentScenario, TooFewGemsForASharkOpenTheGemPacksAloneAndAPurchaseThereBuysIt) {
+    constexpr int kGreatWhiteInGems = 220;
+    Game game;
+    game.GoToMainMenu();
+    Gems() = 0;
+    const Task<> scroll = UIMenu_Main::Current()->TryScrollToSharkAsync(SharkType::greatWhite);
+    game.WaitUntil("the carousel", [&] { return scroll.IsFinished(); });
+    RunSeconds(1);
+    game.Tap("BtnBuyGems");
+    RunSeconds(1);
+    game.Tap("BtnGems");
+    game.WaitUntil("the store", [] { return static_cast<bool>(Store()); });
+    RunSeconds(1);
+    EXPECT_EQ(Store()->CurrentTab(), EIAPTab::Gems);
+    EXPECT_FALSE(UiInput::CanReach("TabCoins"));
+
+    Payments::Next(Payment::Approve);
+    UiInput::Tap(CardOf("com.tarvo.Gulpy.gems30")->m_price);
+    game.WaitUntil("the store to close", [] { return !Store(); });
+    RunSeconds(2);
+    EXPECT_FALSE(SharkStats::OfRoot()->GetStats(SharkType::greatWhite)->m_progress.playLocked);
+    EXPECT_EQ(Gems(), 2 * kGemsOfThePack - kGreatWhiteInGems);
 }

@@ -14,6 +14,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
 #include "regional/shell/AnnouncementUIManager.h"
 #include "regional/shell/AnnouncementUIView.h"
 #include "regional/shell/Currency.h"
@@ -301,6 +303,21 @@ TEST(RegionalScenario, TheFirstMainMenuOffersTheGreatWhiteAndThenDrainsItsQueue)
     EXPECT_TRUE(FindComponent<AnnouncementUIView>());
     queue.OnSWPopupPanelClose();
     EXPECT_FALSE(queue.OnSWPopupCloseFun);
+}
+
+TEST(RegionalScenario, ThePointShopButtonBesideTheBuyButtonsReachesTheOverlay) {
+    Game game;
+    game.GoToMainMenu();
+    const Task<> scroll = UIMenu_Main::Current()->TryScrollToSharkAsync(SharkType::mako);
+    game.WaitUntil("the carousel", [&] { return scroll.IsFinished(); });
+    RunSeconds(kSettleSeconds);
+    // The menu takes the overlay's button beside its buy buttons, and shows it for a shark that points pay for.
+    const Handle<GameObject> button = FindComponent<QRVMenu_MainPopup>()->pvpPoint;
+    ASSERT_FALSE(button->GetTransform()->IsChildOf(FindComponent<QRVMenu_MainPopup>()->GetTransform()));
+    button->SetActive(true);
+    RunFrames(2);
+    button->GetComponentInChildren<Button>()->Click();  // reaches the overlay, which nothing else would answer for
+    RunSeconds(kSettleSeconds);
 }
 
 TEST(RegionalScenario, TheOverlayShowsItsLinksAndOnlyThePacksOnSale) {

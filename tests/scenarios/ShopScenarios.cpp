@@ -22,10 +22,10 @@
 #include "shop/inventory/InventoryManager.h"
 #include "shop/popups/Popup_Accessory_Set.h"
 #include "shop/popups/Popup_BuyItem.h"
+#include "shop/popups/Popup_IAP_Store.h"
 #include "support/Game.h"
 #include "support/Testing.h"
 #include "ui/framework/PopupManager.h"
-#include "ui/framework/Popup_Message.h"
 
 namespace {
 
@@ -65,6 +65,13 @@ void OwnTheGiftBoxes() {
     for (const char* box : {"GIFT_BOX_10", "GIFT_BOX_15", "GIFT_BOX_20", "GIFT_BOX_30"}) {
         Owned().AddItemToInventory(box, 1, false);
     }
+}
+
+Handle<Popup_IAP_Store> WaitForStore(Game& game) {
+    game.WaitUntil("the store",
+                   [] { return static_cast<bool>(PopupManager::Instance()->GetCurrentPopup<Popup_IAP_Store>()); });
+    RunFrames(kSettleFrames);
+    return PopupManager::Instance()->GetCurrentPopup<Popup_IAP_Store>();
 }
 
 void DismissReward() {
@@ -110,8 +117,10 @@ TEST(ShopScenario, APurchaseWithoutTheCoinsChangesNothing) {
     Tap("TabHat");
     Tap(OnCard("Straw Hat", "BtnBuy"));
     Tap("BtnBuyItem");
-    // Without a store to top up from, the shortfall ends in the store's failure.
-    ASSERT_TRUE(PopupManager::Instance()->GetCurrentPopup<Popup_Message>());
+    // The shortfall opens the store on the coin packs alone; leaving it leaves the item unbought.
+    const Handle<Popup_IAP_Store> store = WaitForStore(game);
+    EXPECT_EQ(store->CurrentTab(), EIAPTab::Coins);
+    EXPECT_FALSE(UiInput::CanReach("TabGems"));
     Press(Key::Escape);
     Press(Key::Escape);
     EXPECT_FALSE(PopupManager::Instance()->IsPopupShowing());
@@ -379,7 +388,7 @@ TEST(ShopScenario, TheCurrencyBarWorksAgainAfterABanner) {
     game.WaitUntil("the banner has gone", [] { return !PopupManager::Instance()->IsPopupShowing(); });
 
     Tap("BtnAddCoins");
-    EXPECT_TRUE(PopupManager::Instance()->GetCurrentPopup<Popup_Message>());
+    EXPECT_EQ(WaitForStore(game)->CurrentTab(), EIAPTab::Coins);
 }
 
 }  // namespace

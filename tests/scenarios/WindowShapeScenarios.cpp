@@ -86,7 +86,6 @@ TEST_F(AnyWindow, ShowsTheTitleAndItsPopupsWholeAndReadable) {
 }
 
 TEST_F(AnyWindow, ShowsTheMainMenuAndItsPopupsWholeAndReadable) {
-    AllowError("ConsolidateIAPsWithPopup failure");  // a shortfall asks the store, and there is none
     game.GoToMainMenu();
     Photograph("shape-main-menu");
     ExploreInEveryShape();
@@ -96,7 +95,6 @@ TEST_F(AnyWindow, ShowsTheMainMenuAndItsPopupsWholeAndReadable) {
 }
 
 TEST_F(AnyWindow, ShowsTheEquipmentWholeAndReadable) {
-    AllowError("ConsolidateIAPsWithPopup failure");
     game.GoToMainMenu();
     game.Tap("BtnEquip");
     RunSeconds(1);

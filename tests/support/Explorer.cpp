@@ -5,6 +5,7 @@
 #include "engine/ui/events/ScreenSpace.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
+#include "ui/framework/GUIRoot.h"
 #include "ui/framework/PopupManager.h"
 
 using namespace engine;
@@ -13,6 +14,7 @@ namespace {
 
 constexpr double kSettleSeconds = 0.7;
 constexpr int kMostBackPresses = 5;
+constexpr double kMostSpinnerSeconds = 10;
 
 bool LeadsAway(const std::string& name) {
     return name == "BtnPlay" || name == "BtnEquip" || name == "BtnNextShark" || name == "BtnPreviousShark" ||
@@ -22,6 +24,15 @@ bool LeadsAway(const std::string& name) {
 bool IsWayOut(const std::string& name) { return name == "CloseButton" || name == "BtnClose" || name == "BtnOk"; }
 
 int Popups() { return PopupManager::Instance()->GetPopupsCount(); }
+
+/// Lets a press take effect, and waits out a spinner: the store, for one, opens only when the operator has answered.
+void Settle() {
+    RunSeconds(kSettleSeconds);
+    if (!GUIRoot::Instance()->IsSpinnerEnabled()) return;
+    ASSERT_TRUE(RunUntil([] { return !GUIRoot::Instance()->IsSpinnerEnabled(); }, kMostSpinnerSeconds))
+        << "the spinner stays";
+    RunSeconds(kSettleSeconds);
+}
 
 }  // namespace
 
@@ -35,12 +46,12 @@ void Explorer::ExploreFrom(const std::string& path) {
         SCOPED_TRACE(pressed);
         m_pressed.insert(pressed);
         UiInput::Tap(button);
-        RunSeconds(kSettleSeconds);
+        Settle();
         if (Popups() > depth) ExploreFrom(pressed);
         for (int tries = 0; Popups() > depth; ++tries) {
             ASSERT_LT(tries, kMostBackPresses) << "the back key does not leave it";
             UiInput::Press(Key::Escape);
-            RunSeconds(kSettleSeconds);
+            Settle();
         }
         if (Popups() < depth) return;
     }

@@ -17,6 +17,7 @@
 #include "main/Startup.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
+#include "ui/framework/GUIRoot.h"
 #include "ui/framework/MenuLoadingSpinner.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
@@ -193,7 +194,10 @@ void Game::LeaveResults() {
 }
 
 void Game::AnswerPopups() {
-    for (int answered = 0; PopupManager::Instance()->IsPopupShowing(); ++answered) {
+    // A spinner first: what it waits for, such as the store's answer before a promotion, may bring a popup.
+    const auto spinnerGone = [] { return !GUIRoot::Instance()->IsSpinnerEnabled(); };
+    for (int answered = 0; (WaitUntil("the spinner to go", spinnerGone), PopupManager::Instance()->IsPopupShowing());
+         ++answered) {
         if (answered == kMostPopupsInARow) throw StateError("The popups never end");
         RunSeconds(kSettleSeconds);
         const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup();

@@ -27,11 +27,27 @@ public:
         m_accepted.push_back({std::move(text), required});
     }
 
+    /// The next error that holds all of these texts is accepted, and no later one.
+    void AcceptOnce(std::vector<std::string> texts) {
+        const std::lock_guard lock(m_mutex);
+        m_acceptedOnce.push_back(std::move(texts));
+    }
+
 private:
     struct Accepted {
         std::string text;
         bool stillOwed;
     };
+
+    bool TakeAcceptedOnce(const std::string& line) {
+        const auto holdsAll = [&](const std::vector<std::string>& texts) {
+            return std::ranges::all_of(texts, [&](const std::string& text) { return line.find(text) != line.npos; });
+        };
+        const auto found = std::ranges::find_if(m_acceptedOnce, holdsAll);
+        if (found == m_acceptedOnce.end()) return false;
+        m_acceptedOnce.erase(found);
+        return true;
+    }
 
     void OnTestEnd(const TestInfo&) override {
         engine::Shutdown();
@@ -47,7 +63,7 @@ private:
             return;
         }
         const std::lock_guard lock(m_mutex);
-        bool accepted = false;
+        bool accepted = TakeAcceptedOnce(line);
         for (Accepted& error : m_accepted) {
             if (line.find(error.text) == line.npos) continue;
             error.stillOwed = false;
@@ -61,12 +77,25 @@ private:
 
     std::mutex m_mutex;
     std::vector<Accepted> m_accepted;
+    std::vector<std::vector<std::string>> m_acceptedOnce;
     int m_unexpected = 0;
     bool m_verbose = std::getenv("GULPY_TEST_LOG") != nullptr;
     engine::Log::Listener m_listener{[this](auto level, const std::string& line) { Hear(level, line); }};
 };
 
 ErrorWatch* g_watch = nullptr;
+
+/// A payment that the player declines or closes is no fault, though the store logs it as a failed purchase and so may
+/// the screen that sold it. Those lines are accepted once for each such answer, naming its product.
+void AcceptDeclines() {
+    using standins::Payment;
+    standins::Payments::OnSettled([](const standins::PaymentRequest& request, Payment payment) {
+        if (payment != Payment::Decline && payment != Payment::Cancel) return;
+        const std::string& product = request.product;
+        g_watch->AcceptOnce({"Make-Purchase... FAILED!  " + product + " : ", "productID: " + product + "\""});
+        g_watch->AcceptOnce({"Store purchase not made: " + product});
+    });
+}
 
 bool RunSelf(const std::string& arguments, std::string& output) {
     const std::string command =
@@ -144,6 +173,7 @@ int main(int argc, char** argv) {
     standins::Payments::SetDefault(standins::Payment::Decline);  // a test that wants the sheet asks for it
     g_watch = new ErrorWatch;
     UnitTest::GetInstance()->listeners().Append(g_watch);
+    AcceptDeclines();
     const int result = RUN_ALL_TESTS();
     std::error_code ignored;
     std::filesystem::remove_all(TestFolder(), ignored);

@@ -26,6 +26,8 @@ void FailureNotice::Show() {
     KeepAcrossScenes(s_instance);
 
     if (GUIRoot::Instance()) {
+        // Nothing is waited for any more, and a spinner would keep from the notice the input that it needs.
+        GUIRoot::Instance()->SetSpinner(false);
         GUIRoot::Instance()->EnableEventSystem(true);
     } else if (!FindComponent<EventSystem>()) {
         s_instance->GetGameObject()->AddComponent<EventSystem>();

@@ -102,12 +102,6 @@ public:
     /// In whole yuan, of the purchases that the running recharge event counts.
     int GetRechargeCount() const;
 
-    /// Without a store, whatever needs one is refused, and that is no error.
-    bool HasStore() const {
-        PENDING();
-        return false;
-    }
-
     // The edition's products by kind, filled by `Initialize` only, in the table's order.
     static inline std::vector<Ref<IAP::CoinsLocalStoreProduct>> coinProductLis;
     static inline std::vector<Ref<IAP::GemsLocalStoreProduct>> gemProductLis;

@@ -4,7 +4,7 @@
 #include "engine/core/Register.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
-#include "foundation/utilities/UtilScene.h"
+#include "engine/ui/RectTransform.h"
 #include "regional/identity/ChannelFeatureManager.h"
 #include "shop/iap/InAppPurchase.h"
 
@@ -38,5 +38,7 @@ void Popup_IAP_InProgress::SetIAPMessageLabel(std::string_view textId) {
 
 void Popup_IAP_InProgress::showActionLabelOnly() {
     m_messageLabel->GetGameObject()->SetActive(false);
-    Util::SetPosY(m_actionLabel->GetTransform(), 0);
+    // In the middle of the popup. The screen's world origin is no middle here, and a headline put there went off it.
+    const Handle<RectTransform> headline = m_actionLabel->GetRectTransform();
+    headline->SetAnchoredPosition({headline->AnchoredPosition().x, 0});
 }

@@ -26,6 +26,7 @@ struct Controls {
     std::deque<std::pair<Payment, int>> next;  // with how many more times
     int lostReports = 0;
     std::vector<std::pair<std::string, std::string>> lateAnswers;  // message, text
+    std::function<void(const PaymentRequest&, Payment)> settled;
 };
 
 Controls& State() {
@@ -95,6 +96,7 @@ void Payments::Install(std::function<std::string()> account) {
 }
 
 void Payments::Settle(const PaymentRequest& request, Payment choice) {
+    if (State().settled) State().settled(request, choice);
     const auto paid = [&](bool answered) {
         return OrderBook::AddPaid(Account(), request.code, request.product, request.price, answered);
     };
@@ -117,6 +119,10 @@ void Payments::Settle(const PaymentRequest& request, Payment choice) {
         case Payment::PaidUnanswered: paid(false); return;
         case Payment::Nonsense: paid(false); return Send("PurchaseSucceededCallback", kNonsense);
     }
+}
+
+void Payments::OnSettled(std::function<void(const PaymentRequest&, Payment)> listener) {
+    State().settled = std::move(listener);
 }
 
 void Payments::SetDefault(Payment payment) { State().fallback = payment; }

@@ -44,6 +44,8 @@ void Recover();
 
 /// The sheet's answer.
 void Settle(const PaymentRequest& request, Payment choice);
+/// Called with each payment as it is settled, before its answer goes out; one listener, none by default.
+void OnSettled(std::function<void(const PaymentRequest&, Payment)> listener);
 std::vector<Order> Orders();
 
 }  // namespace Payments

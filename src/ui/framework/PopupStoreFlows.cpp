@@ -77,7 +77,6 @@ struct TopUpFunnel {
 }  // namespace
 
 void PopupManager::ConsolidateIAPsWithPopup(ResultCallback callback, bool showNoPendingPurchasesFoundMessage) {
-    if (!InAppPurchase::Instance()->HasStore()) return callback(New<IAPResult>(IAPResult::Code::InitializationFailed));
     const auto answered = [=, this](Ref<IAPResult> result, Products products) {
         if (!result->IsSuccess()) {
             ZQ::Iap.Error("ConsolidateIAPsWithPopup failure: " + result->ToString());

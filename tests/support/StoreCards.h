@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/GameObject.h"
+
+class Popup_IAP_Store;
+class UIIAPInfoView;
+
+/// The store as the player finds it: the popup that is up, if it is the store, and the card that sells a pack.
+namespace StoreCards {
+
+engine::Handle<Popup_IAP_Store> Store();
+/// In either row of the store that is up; empty when none sells it.
+engine::Handle<UIIAPInfoView> CardOf(std::string_view product);
+
+}  // namespace StoreCards
