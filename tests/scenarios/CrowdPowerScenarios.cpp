@@ -65,7 +65,12 @@ protected:
 
     /// Waits for the save-me offer and takes it with a gem.
     static void Revive() {
-        ASSERT_TRUE(RunUntil([] { return UiInput::SelectedName() == "GemsButton"; }, 8)) << "the save-me offer";
+        // The offer opens on its video button; the gems button is beside it.
+        ASSERT_TRUE(RunUntil([] { return UiInput::CanReach("GemsButton"); }, 8)) << "the save-me offer";
+        for (Key key : {Key::LeftArrow, Key::RightArrow}) {
+            if (UiInput::SelectedName() != "GemsButton") UiInput::Press(key);
+        }
+        ASSERT_EQ(UiInput::SelectedName(), "GemsButton");
         UiInput::Press(Key::Enter);
         ASSERT_TRUE(RunUntil([] { return !Shark().isDead() && Shark().SharkCanMove(); }, 8));
     }

@@ -167,6 +167,8 @@ TEST(PowerUpScenario, ARowThePlayerCannotPayForOffersTheTopUpAndDeclinedBuysNoth
     ReachThePowerUps(game, 100);
     const Handle<PowerUpView> shield = RowSelling("T_Shield_Coins");
     Tap(shield->m_buttonBuy);
+    // The store opens once its products are ready.
+    EXPECT_TRUE(RunUntil([] { return PopupManager::Instance()->GetCurrentPopup() != PowerUps(); }, 5));
     const Handle<UIPopup> topUp = PopupManager::Instance()->GetCurrentPopup();
     ASSERT_TRUE(topUp);
     EXPECT_NE(topUp, PowerUps());
