@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <memory>
 #include <thread>
 
 #include "analytics/facade/AnalyticsContext.h"
@@ -345,6 +346,8 @@ TEST(Saving, APreferencesSaveThatFailsIsToldOnceUntilOneGetsThrough) {
     Files::InjectFailures([&](Files::Step, const Files::Path& path) {
         return full && path.filename().string().starts_with("preferences.json");
     });
+    // The failures read `full`, which goes with this test: take them away however it ends.
+    const std::unique_ptr<void, void (*)(void*)> failuresTakenAway(&full, [](void*) { Files::InjectFailures({}); });
     const auto notices = [] { return FindComponents<Popup_Message>().size(); };
     int change = 0;
     const auto savePreferences = [&] {
