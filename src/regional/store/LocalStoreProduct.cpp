@@ -1,7 +1,13 @@
 #include "regional/store/LocalStoreProduct.h"
 
 #include "app/localization/Localization.h"
+#include "engine/platform/Preferences.h"
 #include "regional/identity/OperatorRecords.h"
+#include "regional/shell/FirstchargeUIManager.h"
+#include "regional/shell/NewRandomSharkManager.h"
+#include "regional/store/QuickSave.h"
+#include "shop/iap/IIAPTransaction.h"
+#include "shop/iap/InAppPurchase.h"
 #include "shop/iap/ReconcilableIAP.h"
 
 namespace QRV {
@@ -14,7 +20,20 @@ std::string LocalText(std::string_view key) { return Localization::instance()->G
 
 LocalStoreProduct::Record LocalStoreProduct::Finalise(const Transaction& transaction) {
     addToInventory(TarvoAnalytics::CURRENCY_SOURCES::IAP);
+    notePaidGrant(transaction->TransactionId());
     return doFinalise(transaction);
+}
+
+void LocalStoreProduct::notePaidGrant(const std::string& orderId) const {
+    // Here, and not where a popup hears of the purchase: a pack delivered late, consolidated or reissued at the next
+    // start is noted as well, in the save that holds its grant.
+    FirstchargeUIManager::Instance()->recordBought(analyticsName);
+    NewRandomSharkManager::Instance()->oweRoll(productIdentifier);
+    if (analyticsName == Tarvo::InAppPurchase::weeklyCard || analyticsName == Tarvo::InAppPurchase::monthlyCard) {
+        // Until the game server has registered the card; kept at once, as the card is not in the save.
+        QuickSave::Instance().AddOrders(orderId, productIdentifier);
+        Preferences::Save();
+    }
 }
 
 std::optional<PurchaseData> LocalStoreProduct::generatePurchaseData() const {

@@ -33,6 +33,9 @@ public:
     bool redeem(const std::string& redeemCode) override;
 
     virtual void addToInventory(TarvoAnalytics::CURRENCY_SOURCES source) = 0;
+    /// What the edition notes of a pack granted for a payment: a one-time pack is bought, a random shark pack owes its
+    /// gem roll, a card's order waits for the game server. Not for a gift code.
+    void notePaidGrant(const std::string& orderId) const;
     virtual Record doFinalise(const Transaction& transaction) = 0;
 
     bool NeedCountTowardsRecharge() const { return needCountTowardsRecharge; }
