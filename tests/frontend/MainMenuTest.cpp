@@ -257,6 +257,7 @@ TEST(MainMenu, ACoinOnlyDiscountKeepsTheCatalogueGemPrice) {
         SharkType::mako, DateTime::Now() + TimeSpan::FromDays(3), std::string("coins only"), -1, -1, 0, false, 0, 0.25f,
         false, false));
     RunSeconds(0.6);
+    game.AnswerPopups();  // the discount announces itself
     TapSlotOf(SharkType::mako);
     ASSERT_EQ(Menu()->CurrentShark, SharkType::mako);
     const auto text = [](std::string_view button, std::string_view path) {

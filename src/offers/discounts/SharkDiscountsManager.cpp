@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "analytics/facade/AnalyticsContext.h"
+#include "analytics/facade/AnalyticsEnums.h"
 #include "app/catalog/SharkStats.h"
 #include "app/config/ABTestEntry.h"
 #include "app/config/NestedDictionary.h"
@@ -11,7 +13,17 @@
 #include "app/utilities/MyUtils.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Format.h"
+#include "foundation/build/BuildPlatform.h"
 #include "foundation/logging/ZQ.h"
+#include "foundation/utilities/TarvoUtilitiesValues.h"
+#include "frontend/popups/Popup_SharkDiscountInfo_Screen.h"
+#include "liveops/liveevents/LiveEventsManager.h"
+#include "offers/news/MorvaneNewsManager.h"
+#include "shop/currency/CurrencyManager.h"
+#include "ui/framework/GUIRoot.h"
+#include "ui/framework/PopupManager.h"
+
+using TarvoAnalytics::ESharkDiscountPopupPlacement;
 
 int SharkDiscount::GetSecondsLeft() const { return static_cast<int>((localEndDate - DateTime::Now()).TotalSeconds()); }
 
@@ -29,7 +41,57 @@ int64_t LocalSecondsSince1970(DateTime localTime) {
     return static_cast<int64_t>((localTime - DateTime::FromTicks(DateTime::kUnixEpochTicks)).TotalSeconds());
 }
 
+/// The main menu may play the reveal of a secret shark again once its discount is gone.
+void ForgetDiscovery(SharkType sharkType) {
+    const std::vector<SharkType>& basics = SharkStats::basicTypes();
+    const auto place = std::ranges::find(basics, sharkType);
+    if (place != basics.end()) SharkDiscountsManager::SharkOffersAlreadyDiscovered.at(place - basics.begin()) = false;
+}
+
 }  // namespace
+
+void SharkDiscountsManager::RequestDiscounts() {
+    if (mSharkDiscountsViaNewsServer) {
+        RequestDiscountsFromNews();
+    } else if (!mSharkDiscountsViaTarvoServer) {
+        ApplyDiscountsFromRemoteConfig();
+    }
+}
+
+void SharkDiscountsManager::RequestDiscountsFromNews() {
+    if (mRequestInProgress) return;
+    mRequestInProgress = true;
+    if (!Tarvo::TarvoUtilities::InternetReachable()) {
+        mRequestInProgress = false;
+        return;
+    }
+    MorvaneNewsManager::Instance()->RequestNewsDiscounts({this, &SharkDiscountsManager::OnNewsDiscounts});
+}
+
+void SharkDiscountsManager::OnNewsDiscounts(std::optional<std::vector<NestedDictionary>> entries) {
+    for (const NestedDictionary& entry : entries.value_or(std::vector<NestedDictionary>{})) {
+        if (entry.Data().AsMap().empty()) {
+            ZQ::SharkDiscount.Error("JSON content is emtpy!");
+            continue;
+        }
+        const std::optional<DateTime> published = DateTime::TryParse(entry.GetString("publicationDate"));
+        if (!published) {
+            ZQ::SharkDiscount.Error("JSON not contains start/expiration dates");
+            continue;
+        }
+        const DateTime end = DateTime::TryParse(entry.GetString("expirationDate")).value_or(*published);
+        std::vector<Value> records;
+        if (const Value* list = entry.Find("obj.Discounts"); list && list->IsList()) records = list->AsList();
+        if (const Value* single = entry.Find("obj.Discount")) records.push_back(*single);
+        for (const Value& record : records) {
+            if (!record.IsMap()) continue;
+            const std::string sku = NestedDictionary(record).GetString("Sku");
+            ParseSharkDiscount(record, sku, end);
+        }
+    }
+    ApplyDiscountsFromRemoteConfig();
+    mRequestInProgress = false;
+}
 
 void SharkDiscountsManager::ApplyDiscountsFromRemoteConfig() {
     const Value records = RemoteConfigManager::Instance().GetVariableObject("SharkDiscounts.Discounts");
@@ -152,13 +214,29 @@ bool SharkDiscountsManager::IsSharkDiscountValid(const SharkDiscount& discount,
            (!discount.notificationPopupShown && !discount.notificationPopupAccepted);
 }
 
+void SharkDiscountsManager::SetNewUserMode(bool newUserMode) {
+    if (newUserMode == mRunningInNewUserMode) return;
+    mRunningInNewUserMode = newUserMode;
+    engine::Preferences::SetInt("SharkDiscountNewUserMode", newUserMode ? 1 : 0);
+}
+
+// The mode can be entered only while at most one run has been completed; left after that, it never comes back.
 void SharkDiscountsManager::RefreshSharkDiscountsNewUserMode() {
-    PENDING();  // waits for the completed-run counter; the stored mode stands
+    if (!mRunningInNewUserMode && TarvoAnalytics::m_GameLoopDone > 1) return;
+    SetNewUserMode(std::ranges::any_of(mAllNewUserDiscounts, [this](const Ref<SharkDiscount>& discount) {
+        return discount->newUserOnly && IsSharkDiscountValid(*discount, false);
+    }));
+}
+
+bool SharkDiscountsManager::NothingFedYet() const {
+    return GameProgress::BizLogic::m_userInCleanGroup ||
+           (mAllCommonDiscounts.empty() && mAllNewUserDiscounts.empty() &&
+            Tarvo::LiveEventsManager::Instance()->mState == Tarvo::LiveEventsManager::EState::Init);
 }
 
 std::vector<Ref<SharkDiscount>> SharkDiscountsManager::FindValidSharkDiscounts(
     bool excludeDiscountsAlreadyShownToUser) {
-    if (GameProgress::BizLogic::m_userInCleanGroup) return {};
+    if (NothingFedYet()) return {};
     RefreshSharkDiscountsNewUserMode();
     std::vector<Ref<SharkDiscount>> valid;
     for (const Ref<SharkDiscount>& discount : CurrentTable()) {
@@ -204,4 +282,138 @@ void SharkDiscountsManager::OnNotificationPopupAccepted(const std::optional<std:
         }
     }
     engine::Preferences::SetInt(Concat("SharkDiscountNotified", liveEventId.value_or("")), 1);
+}
+
+Ref<SharkDiscount> SharkDiscountsManager::FindSharkWithDiscountTarvo(bool excludeDiscountsAlreadyShownToUser) {
+    if (NothingFedYet()) return nullptr;
+    if (mRunningInNewUserMode || TarvoAnalytics::m_GameLoopDone <= 1) {
+        SetNewUserMode(std::ranges::any_of(mAllNewUserDiscounts, [](const Ref<SharkDiscount>& discount) {
+            return discount->newUserOnly && discount->GetSecondsLeft() > 0;
+        }));
+    }
+    const Ref<SharkStats> sharks = SharkStats::OfRoot();
+    Ref<SharkDiscount> pick;
+    for (const Ref<SharkDiscount>& discount : CurrentTable()) {
+        const Ref<SharkRecord> shark = sharks->GetStats(discount->sharkType);
+        if (!shark->m_progress.playLocked || discount->GetSecondsLeft() <= 0) continue;
+        if (SharkStats::IsNoveltyShark(discount->sharkType) && !GameProgress::IsLaboratoyAvailable()) continue;
+        if (shark->isEvolution() && shark->baseSharkType() != SharkType::none &&
+            sharks->GetStats(shark->baseSharkType())->m_progress.playLocked) {
+            continue;
+        }
+        if (!pick || discount->priority > pick->priority) pick = discount;
+    }
+    if (pick && excludeDiscountsAlreadyShownToUser &&
+        (pick->notificationPopupShown || pick->notificationPopupAccepted)) {
+        return nullptr;
+    }
+    return pick;
+}
+
+bool SharkDiscountsManager::TryDisplayRandomSharkDiscountInfoPopup(ESharkDiscountPopupPlacement placement,
+                                                                   Action<SharkType> callback, bool showDebugInfo) {
+    if (mSharkDiscountPopupAlreadyShownInFrontend) return false;
+    Ref<SharkDiscount> chosen;
+    if (!TryFindValidSharkDiscountOrderedByPriority(true, chosen)) return false;
+    mSharkDiscountPopupAlreadyShownInFrontend =
+        TryDisplaySharkDiscountInfoPopup(chosen, placement, std::move(callback), showDebugInfo);
+    return mSharkDiscountPopupAlreadyShownInFrontend;
+}
+
+bool SharkDiscountsManager::TryDisplaySharkDiscountInfoPopup(const Ref<SharkDiscount>& sharkDiscount,
+                                                             ESharkDiscountPopupPlacement placement,
+                                                             Action<SharkType> callback, bool showDebugInfo) {
+    if (TarvoAnalytics::m_GameLoopCount == 0) return false;
+    if (Tarvo::BuildPlatform::IsDevelopment() && (showDebugInfo || mShowDebugInfo)) {
+        mShowDebugInfo = false;
+        DEV_LogSharkDiscounts();
+    }
+    if (!sharkDiscount) return false;
+
+    const Ref<SharkRecord> shark = SharkStats::OfRoot()->GetStats(sharkDiscount->sharkType);
+    bool forGems = false;
+    if ((shark->isEvolution() || shark->m_progress.buyLocked) && sharkDiscount->gemsDiscount > 0 &&
+        shark->PriceInGems() > 0) {
+        forGems = true;
+    } else if (!shark->m_progress.playLocked || !(sharkDiscount->coinsDiscount > 0)) {
+        return false;
+    }
+
+    const SharkType sharkType = sharkDiscount->sharkType;
+    PopupManager::Instance()
+        ->OpenPopupSharkDiscount(forGems, sharkDiscount, placement)
+        ->ShowPopup({this, [sharkType, callback](UIPopup::ECloseAction action) {
+                         if (callback)
+                             callback(action == UIPopup::ECloseAction::AcceptButton ? sharkType : SharkType::none);
+                         CurrencyManager::Instance()->ShowCurrencyBar();
+                         CurrencyManager::Instance()->EnableUICurrency();
+                     }});
+
+    const Table& table = CurrentTable();
+    const auto entry =
+        std::ranges::find_if(table, [&](const auto& discount) { return discount->sharkType == sharkType; });
+    OnNotificationPopupShown(entry != table.end() ? (*entry)->eventID : sharkDiscount->eventID);
+    GUIRoot::Instance()->SetInteractableUI(true);
+    return true;
+}
+
+void SharkDiscountsManager::FlushExpiredDiscounts() {
+    for (Table* table : {&mAllCommonDiscounts, &mAllNewUserDiscounts}) {
+        std::erase_if(*table, [](const Ref<SharkDiscount>& discount) {
+            if (discount->GetSecondsLeft() > 0) return false;
+            ForgetDiscovery(discount->sharkType);
+            return true;
+        });
+    }
+}
+
+Ref<SharkDiscount> SharkDiscountsManager::DEV_GetSharkDiscount(SharkType sharkType) const {
+    for (const Table* table : {&mAllCommonDiscounts, &mAllNewUserDiscounts}) {
+        const auto entry =
+            std::ranges::find_if(*table, [&](const auto& discount) { return discount->sharkType == sharkType; });
+        if (entry != table->end()) return *entry;
+    }
+    return nullptr;
+}
+
+void SharkDiscountsManager::DEV_RemoveSharkDiscount(SharkType sharkType) {
+    for (Table* table : {&mAllCommonDiscounts, &mAllNewUserDiscounts}) {
+        std::erase_if(*table, [&](const Ref<SharkDiscount>& discount) { return discount->sharkType == sharkType; });
+    }
+}
+
+void SharkDiscountsManager::DEV_ResetNotifications(const std::optional<std::string>& liveEventId) {
+    for (Table* table : {&mAllCommonDiscounts, &mAllNewUserDiscounts}) {
+        const auto entry =
+            std::ranges::find_if(*table, [&](const auto& discount) { return discount->eventID == liveEventId; });
+        if (entry == table->end()) continue;
+        (*entry)->notificationPopupShown = false;
+        (*entry)->notificationPopupAccepted = false;
+        engine::Preferences::DeleteKey(Concat("SharkDiscountNotified", liveEventId.value_or("")));
+        ForgetDiscovery((*entry)->sharkType);
+    }
+    mShowDebugInfo = true;
+}
+
+std::optional<std::pair<float, float>> SharkDiscountsManager::DEV_ifSimulatedReturnDiscounts(
+    SharkType sharkType) const {
+    for (const Table* table : {&mAllCommonDiscounts, &mAllNewUserDiscounts}) {
+        for (const Ref<SharkDiscount>& discount : *table) {
+            if (discount->sharkType == sharkType && discount->isSimulated && discount->IsAlive()) {
+                return std::pair(discount->gemsDiscount, discount->coinsDiscount);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void SharkDiscountsManager::DEV_LogSharkDiscounts() const {
+    for (const auto& [name, table] : {std::pair("common", &mAllCommonDiscounts), {"new user", &mAllNewUserDiscounts}}) {
+        for (const Ref<SharkDiscount>& discount : *table) {
+            ZQ::SharkDiscount.Log(Format("{0} discount of {1} from {2}: {3} seconds left, shown {4}, accepted {5}",
+                                         name, discount->sharkType, discount->eventID.value_or(""),
+                                         discount->GetSecondsLeft(), discount->notificationPopupShown,
+                                         discount->notificationPopupAccepted));
+        }
+    }
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/layout/LineLayout.h"
 #include "frontend/carousel/SharkDiscountsCarouselView.h"
 #include "offers/discounts/SharkDiscount.h"
+#include "support/Catalogue.h"
 #include "support/RemoteValues.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
@@ -16,7 +17,7 @@ namespace {
 using namespace engine;
 
 /// The main menu's strip on an empty screen on which a unit is a pixel.
-class DiscountCarousel : public testing::Test {
+class DiscountCarousel : public CatalogueTest {
 protected:
     void Place() {
         Screen::Resize(1920, 1080);
@@ -33,6 +34,7 @@ protected:
         for (SharkType shark : sharks) {
             offers.push_back(New<SharkDiscount>());
             offers.back()->sharkType = shark;
+            offers.back()->localEndDate = DateTime::Now() + TimeSpan::FromDays(1);
         }
         return offers;
     }
