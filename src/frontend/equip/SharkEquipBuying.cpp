@@ -46,13 +46,6 @@ void ShowGiftBox(const std::string& productId, UIPopup::CloseCallback onClose) {
     ShowPack(pack, pack->Goods().ShopItems().empty() ? "prefabs/IAPPackCoinGem" : "prefabs/IAPPackBackItems", onClose);
 }
 
-void FollowPromotion(CrossPromo& promo) {
-    const bool installed = promo.IsTargetGameInstalled();
-    TarvoAnalytics::ReportGameCrossPromoAction(promo.name, TarvoAnalytics::EGamePromoAction::ClickedThrough, {},
-                                               installed ? "Awarded" : "Shop", installed ? "False" : "True");
-    promo.LaunchOrInstallTargetGame();
-}
-
 const char* BonusWord(int equipped) {
     if (equipped == AccessoriesSetData::kItemsForPower) return "full";
     return equipped >= AccessoriesSetData::kItemsForBonus ? "half" : "inactive";
@@ -161,7 +154,7 @@ void UIMenu_Main_SharkEquip::OnBuyPopupClosed(ECloseAction action, const Card& c
     if (wasNew || item->MaxCarryable() > 1) card->UpdateButton();
     if (wasNew) NoteItemSeen(item);
     if (action != kAccept) return ReportViewed(*item, Viewed::Closed);
-    if (promo && !promo->mUserHasBeenAwarded) return FollowPromotion(*promo);
+    if (promo && !promo->mUserHasBeenAwarded) return promo->FollowFromShop();
     if (m_isBuying) KeepTrialSkin(card);
 
     m_isFinishingPurchase = true;

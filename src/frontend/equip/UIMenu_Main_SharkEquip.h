@@ -55,6 +55,8 @@ public:
     /// Refills the categories, and appends them to the whole list.
     void CheckShopItemsCategory();
     Items& getAllItems() { return m_allItems; }
+    /// How many new items each category's badge counts.
+    std::map<Category, int>& categoriesNewNotifications() { return m_categoriesNewNotifications; }
     bool ShopItemCanBePopuplated(const Ref<ShopItem>& item) const;
     void UpdateItemsBar();
 

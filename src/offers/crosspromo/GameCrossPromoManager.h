@@ -14,6 +14,8 @@ public:
         return false;
     }
     void LaunchOrInstallTargetGame() { PENDING(); }
+    /// The player chose the shop item that this promotes: reports the click and goes to the other game.
+    void FollowFromShop();
 
     ECrossPromo name{};
     bool mUserHasBeenAwarded = false;
