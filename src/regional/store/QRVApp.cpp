@@ -9,5 +9,5 @@ REGISTER(QRVApp) {
 
 void QRVApp::Awake() {
     m_instance = this;
-    m_qrvIAPRechargeReward->PrepareForPlatform();
+    m_qrvIAPRechargeReward->PlatformConfiguration();
 }

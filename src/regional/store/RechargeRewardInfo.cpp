@@ -1,15 +1,32 @@
 #include "regional/store/RechargeRewardInfo.h"
 
 #include "engine/core/Register.h"
+#include "regional/shell/QRVTool.h"
+#include "regional/shell/UserDataKey.h"
 
 namespace QRV {
 
 REGISTER(RechargeRewardInfo) {
     FIELD(m_rewardsID);
+    FIELD(m_rewardsName);
     FIELD(m_itemKey);
     FIELD(m_itemCount);
     FIELD(m_itemType);
+    FIELD(m_itemScale);
+    FIELD(m_itemPosition);
+    FIELD(m_itemRotation);
+    FIELD(m_conversionKey);
+    FIELD(m_conversionCount);
+    FIELD(m_rechargeCount);
     FIELD(customIcon);
+}
+
+bool RechargeRewardInfo::isClaimed() const {
+    return QRVTool::getUserDataByKey(UserDataKey::rechargeClaimedKey(m_activePlatformID), 0) != 0;
+}
+
+void RechargeRewardInfo::claim() const {
+    QRVTool::setUserDataByKey(UserDataKey::rechargeClaimedKey(m_activePlatformID), 1);
 }
 
 }  // namespace QRV

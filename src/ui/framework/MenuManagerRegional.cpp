@@ -24,8 +24,6 @@ namespace {
 
 constexpr double kSecondsPerDay = 86400;
 
-enum RechargeActivity { kNoEvent, kEnded, kRunning, kNotStarted };
-
 /// The progress of one recharge event must not count towards the next.
 void ForgetEarlierRechargeEvent() {
     const int rechargeId = QRVManager::Instance()->rechargeID;
@@ -62,12 +60,12 @@ void MenuManager::tryOpenRecharge() {
     PopupManager* popups = PopupManager::Instance();
     int64_t secondsToStart = 0;
     switch (IAPRechargeRewards_CN::getRechargeActivityType(secondsToStart)) {
-        case kEnded: return popups->ShowNotification(texts->Get("FE_RECHARGE_BTN_TIP02"));
-        case kNotStarted: {
+        case ActivityType::Over: return popups->ShowNotification(texts->Get("FE_RECHARGE_BTN_TIP02"));
+        case ActivityType::ComingSoon: {
             const int days = static_cast<int>(std::ceil(static_cast<double>(secondsToStart) / kSecondsPerDay));
             return popups->ShowNotification(texts->Get("FE_RECHARGE_BTN_TIP01", days));
         }
-        case kRunning: return OpenRechargePackage();
+        case ActivityType::Running: return OpenRechargePackage();
         default: return popups->ShowNotification(texts->Get("FE_RECHARGE_BTN_TIP00"));
     }
 }
