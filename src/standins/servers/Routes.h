@@ -32,6 +32,9 @@ std::vector<Route> AttributionRoutes(Database& database);
 std::vector<Route> OperatorLogRoutes(Database& database);
 /// The legal site: its index, the licence, the terms of use, the privacy policy and the cookie policy.
 std::vector<Route> LegalRoutes();
+/// The publisher's online services: no churn recommendation and no news, and the older news feed with an empty
+/// channel. Pictures that the news names are found only when a test feeds them.
+std::vector<Route> PublisherRoutes();
 /// The web pages that the main menu links to.
 std::vector<Route> PageRoutes();
 

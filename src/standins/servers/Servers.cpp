@@ -31,6 +31,7 @@ struct RegionalServers {
     Service attribution{"attribution", AttributionRoutes(database)};
     Service operatorLog{"operatorLog", OperatorLogRoutes(database)};
     Service legal{"legal", LegalRoutes()};
+    Service publisher{"publisher", PublisherRoutes()};
 };
 
 RegionalServers* running = nullptr;  // not a static object, whose threads would be joined after main
@@ -68,6 +69,8 @@ void StartServers() {
     Setting::SetDefault("attribution.serviceUrl", running->attribution.Url());
     Setting::SetDefault("operator.logUrl", running->operatorLog.Url());
     Setting::SetDefault("legal.url", WithoutSlash(running->legal.Url()));
+    Setting::SetDefault("publisher.servicesUrl", WithoutSlash(running->publisher.Url()));
+    Setting::SetDefault("publisher.oldNewsUrl", WithoutSlash(running->publisher.Url()));
 }
 
 std::vector<Servers::KeptEvent> Servers::UserEvents() {

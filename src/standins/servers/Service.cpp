@@ -182,6 +182,7 @@ Request Read(const httplib::Request& http) {
 }
 
 bool Matches(const Route& route, const httplib::Request& http, const Request& request) {
+    if (route.lastSegment) return !request.segments.empty() && request.segments.back() == route.path;
     return (request.path + "/").starts_with("/" + route.path + "/") &&
            (route.orderType == Route::kAnyOrder || request.json["OrderType"] == Value(route.orderType));
 }

@@ -42,6 +42,7 @@ struct Route {
     int orderType = kAnyOrder;  // the body's "OrderType"
     const char* contentType = "application/json";
     std::function<Reply(const Request& request)> reply;  // in place of `answer`
+    bool lastSegment = false;                            // `path` is the path's last part, whatever comes before it
 };
 
 /// An HTTP server on a free port of 127.0.0.1, which serves one request a connection from a few threads of its own and
