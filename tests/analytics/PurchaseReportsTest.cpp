@@ -150,7 +150,9 @@ TEST_F(PurchaseReports, AnOfferPurchaseCountsAsOneAndIsReportedAsTheProductItWra
     const auto transaction = New<Tarvo::IAP::IAPTransaction>("gems2", "T-3", "token");
     m_analyticsSenders = {first};
     sharks->PremiumCurrency = 7;
-    ReportIAPPurchasedTarvo(*New<NewsOfferManager::OfferProduct>(pack), *transaction);
+    ReportIAPPurchasedTarvo(*New<NewsOfferManager::OfferProduct>(
+                                pack, "promo", NewsOfferManager::OfferProduct::Rewards{}, SharkType::none, 0),
+                            *transaction);
     EXPECT_EQ(Take(), (Lines{"A: iap T-3 gems2  0", "A: collected Gems 60 7 IAP"}));
     EXPECT_EQ(m_TotalOfferPurchaseCount, 1);
     EXPECT_EQ(m_TotalGemsPurchased, 60);

@@ -2,9 +2,6 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "offers/discounts/SharkNavigatorDiscountView.h"
-#include "offers/news/NewPromoButtonView.h"
-
-REGISTER(NewPromoButtonView) {}
 
 REGISTER(SharkNavigatorDiscountView) {
     FIELD(IconImage);

@@ -17,11 +17,6 @@ public:
     class PromoOfferProduct : public NewsOfferManager::OfferProduct {
     public:
         using OfferProduct::OfferProduct;
-
-        Ref<Tarvo::IAP::ReconcilableIAP> Finalise(const Ref<Tarvo::IAP::IIAPTransaction>& /*transaction*/) override {
-            PENDING();
-            throw StateError("A promotion cannot be granted yet");
-        }
     };
 
     /// Sells nothing here: the callback is never called.

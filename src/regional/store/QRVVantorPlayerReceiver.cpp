@@ -9,6 +9,7 @@
 #include "foundation/logging/Debug.h"
 #include "foundation/logging/ZQ.h"
 #include "offers/ads/VideoAdsManager.h"
+#include "offers/news/NewsOfferManager.h"
 #include "regional/identity/ChannelFeatureManager.h"
 #include "regional/identity/IAPCNManager.h"
 #include "regional/identity/QRVKidsValidate.h"
@@ -140,7 +141,9 @@ void QRVVantorPlayerReceiver::SpreadsInquireCallback(std::string jsonData) {
     bool listed = false;
     std::string packs;
     for (const auto& [orderId, propId] : OperatorAnswers::UndeliveredOrders(jsonData)) {
-        const Ref<Tarvo::IAP::ILocalStoreProduct> product = Store().getByPropID(propId);
+        // An order for a news offer's product grants the offer that was being bought, when its record is kept.
+        const Ref<Tarvo::IAP::ILocalStoreProduct> product =
+            NewsOfferManager::Instance()->CheckIfOfferProduct(Store().getByPropID(propId));
         if (!product) continue;
         listed = true;
         PurchaseCallbackData order = PurchaseCallbackData::createDefault(product->ProductIdentifier());

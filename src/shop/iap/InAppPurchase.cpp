@@ -13,6 +13,7 @@
 #include "regional/store/SettingConfigManager.h"
 #include "services/platform/CountryLocator.h"
 #include "shop/buying/BuyingProgress.h"
+#include "shop/iap/CurrencyLocalStoreProduct.h"
 #include "shop/iap/IAPTransaction.h"
 #include "shop/iap/IIAPProvider.h"
 #include "shop/iap/RemoteStoreProductInfo.h"
@@ -144,9 +145,26 @@ void InAppPurchase::AttachPrices(const Ref<IAPResult>& answer,
                 "IRemoteStoreProductInfos missing for the following product identifiers: " + JoinIds(missing));
         }
         m_isRemoteInfoLoaded = true;
+        CalculateHighestUnitPrices();
     }
     ClearBusyFlag(Process::EnsureReady);
     callback(result);
+}
+
+void InAppPurchase::CalculateHighestUnitPrices() const {
+    const auto highest = [](float kept, const ILocalStoreProduct& product, int amount) {
+        const Ref<IRemoteStoreProductInfo> info = product.RemoteProductInfo();
+        if (!info || amount < 1) return kept;
+        return std::max(kept, static_cast<float>(info->Price().ToDouble()) / static_cast<float>(amount));
+    };
+    singleCoinPrice = singleGemPrice = 0;
+    for (const Product& product : mProducts) {
+        if (const auto coins = product.As<IAP::CoinsLocalStoreProduct>()) {
+            singleCoinPrice = highest(singleCoinPrice, *coins, coins->NumCoins());
+        } else if (const auto gems = product.As<IAP::GemsLocalStoreProduct>()) {
+            singleGemPrice = highest(singleGemPrice, *gems, gems->NumGems());
+        }
+    }
 }
 
 void InAppPurchase::FillPrice(const ILocalStoreProduct& product) const {

@@ -112,6 +112,12 @@ public:
     static inline std::vector<Ref<QRV::PackLocalStoreProduct>> packsRedeemOnlyLis;  // reached by gift codes only
     static inline std::vector<Ref<QRV::PackLocalStoreProduct>> packsLegacyLis;      // and by reissues
 
+    /// The store's price of one coin and of one gem: the highest per coin (per gem) over the coin (gem) products
+    /// that have prices, in the store's currency; 0 until they do.
+    static inline float singleCoinPrice = 0;
+    static inline float singleGemPrice = 0;
+    void CalculateHighestUnitPrices() const;
+
     /// The product id of the last purchase that `MakePurchase` completed.
     static inline std::string mLastIapDone = "none";
     /// A card's product id and order id, when a consolidation delivers one.

@@ -251,11 +251,10 @@ bool InAppPurchase::reissue(const Product& product, const PurchaseCallbackData& 
             granted = true;
         }
     }
+    // Both counters: a news offer's product may give either currency, or both.
     if (const Handle<CurrencyManager> bar = CurrencyManager::Instance()) {
-        if (product.As<IAP::CoinsLocalStoreProduct>())
-            bar->SetCurrency(SharkStats::OfRoot()->Currency, ECurrencyType::Coins);
-        if (product.As<IAP::GemsLocalStoreProduct>())
-            bar->SetCurrency(SharkStats::OfRoot()->PremiumCurrency, ECurrencyType::Gems);
+        bar->SetCurrency(SharkStats::OfRoot()->Currency, ECurrencyType::Coins);
+        bar->SetCurrency(SharkStats::OfRoot()->PremiumCurrency, ECurrencyType::Gems);
     }
     return granted;
 }

@@ -125,7 +125,7 @@ TEST_F(NewsPopups, TheOfferPopupFocusesAClampedOfferAndClosesWithTheProgressWhen
         RunFrames(2);
     }
 
-    // The offers cannot be bought yet, so a purchase ends cancelled: the progress popup and the offers both close.
+    // Offers that the manager does not hold end cancelled: the progress popup and the offers both close.
     const auto popup = PopupManager::Instance()->GetPopup<Popup_NewsOffer>(EPopupType::NewsOffer);
     popup->ShowPopup();
     popup->Setup(Offers(2), 0, TarvoAnalytics::EOfferOrigin::AppBootInterstitial);
