@@ -1,10 +1,14 @@
 #include "engine/ui/Label.h"
 #include "frontend/powerups/Popup_PowerUps.h"
 #include "frontend/powerups/PowerUpView.h"
+#include "offers/ads/VideoAdsManager.h"
+#include "regional/shell/QRVEventManager.h"
 #include "sharks/powerups/PowerUpAbilityShield.h"
 #include "sharks/powerups/PowerUpsManager.h"
+#include "standins/operator/Videos.h"
 #include "support/RunningGame.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/framework/Popup_Message.h"
 
 namespace {
 
@@ -78,6 +82,37 @@ TEST_F(PowerUpPopup, LeavingWhileARewardInterstitialIsOpenAppliesNothingAndLeave
     popup->OnButtonClose();
     RunFrames(30);
     EXPECT_EQ(Shark().GetComponents<PowerUpAbilityShield>().size(), 1u);
+}
+
+// A video closed before its end answers as an error: the row says so and is off the table, as after a failure. Only
+// a cancelled one leaves the row as it was.
+TEST_F(PowerUpPopup, AnAdvertClosedEarlySaysSoAndHidesTheRowsButtonsButACancelledOneChangesNothing) {
+    const auto popup = Opened({"T_Skateboard_Ads"});
+    const Handle<PowerUpView> row = popup->rows()[0];
+    ASSERT_TRUE(row->m_buttonAd->ActiveSelf());
+
+    standins::Videos::Next(standins::Video::NeverAnswer);
+    row->OnClick_BuyWithAds();
+    RunFrames(3);
+    QRVEventBus::Instance()->TriggerEvent(QRVEvents::ShowVideoADEnd, AdResult(AdResultType::Cancelled, "cancelled"));
+    RunFrames(30);
+    EXPECT_FALSE(PopupManager::Instance()->GetCurrentPopup<Popup_Message>()) << "no message over the popup";
+    EXPECT_TRUE(row->m_buttonAd->ActiveSelf());
+    EXPECT_FALSE(row->IsBought);
+
+    standins::Videos::Next(standins::Video::Closed);
+    row->OnClick_BuyWithAds();
+    RunFrames(30);
+    const Handle<Popup_Message> message = PopupManager::Instance()->GetCurrentPopup<Popup_Message>();
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->m_messageLabel->GetText(), "看完整段视频才能获得奖励哦。");
+    EXPECT_TRUE(row->m_buttonAd->ActiveSelf()) << "till the message is closed";
+    message->Close(ECloseAction::AcceptButton);
+    RunFrames(30);
+    EXPECT_FALSE(row->m_buttonAd->ActiveSelf());
+    EXPECT_FALSE(row->m_buttonBuy->ActiveSelf());
+    EXPECT_FALSE(row->IsBought);
+    EXPECT_EQ(Count(popup), "0/1");
 }
 
 TEST_F(PowerUpPopup, ClosingWithNothingSelectedAppliesNothingEvenWhenRowsWereBought) {
