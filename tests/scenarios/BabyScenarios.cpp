@@ -4,8 +4,10 @@
 #include "app/catalog/SharkStats.h"
 #include "frontend/equip/MenuEdit_ItemView.h"
 #include "frontend/equip/UIMenu_Main_SharkEquip.h"
+#include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "sharks/companions/BabyShark.h"
+#include "sharks/equipment/Lure.h"
 #include "shop/catalog/ShopItem.h"
 #include "shop/inventory/InventoryManager.h"
 #include "support/Game.h"
@@ -77,6 +79,25 @@ TEST(BabyScenario, ABabyBoughtInItsTabAndASquadWithTheSignalSwimAlongAfterAResta
         for (const auto& baby : GameLogic::babySharks()) EXPECT_NE(baby->state(), BabyShark::State::none);
         game.Screenshot("babies-run");
     });
+}
+
+TEST(BabyScenario, AVaquitaInTheSquadHangsALureBeforeTheSharkThatDrawsTheFishIn) {
+    Game game;
+    game.GoToMainMenu();
+    SharkStats::OfRoot()->SetCurrency(10000, ECurrencyType::Coins);
+    RunFrames(kSettleFrames);
+    Tap("BtnEquip");
+    Tap("TabBabies");
+    Buy("Squad Vaquita");
+    game.Screenshot("babies-vaquita");
+    EXPECT_EQ(Owned().GetNumSecondaryBabiesEquipped(SharkType::reef), 1);
+    Tap("BtnCloseEquip");
+    game.StartRun();
+    const Handle<Lure> lure = GameLogic::player()->GetComponentInChildren<Lure>();
+    ASSERT_TRUE(lure);
+    EXPECT_TRUE(RunUntil([&] { return !lure->m_luredEdibles.empty(); }, 20.0)) << "the shallows' fish come to it";
+    RunSeconds(3);
+    game.Screenshot("vaquita-lure");
 }
 
 }  // namespace
