@@ -271,6 +271,7 @@ TEST_F(EvolvedXenoPower, ADeathWhilePuffingUpBringsTheSaveMeOfferAndThenTheResul
     }
     EXPECT_FALSE(swam) << "nothing plays over its death";
     EXPECT_EQ(Cloud()->m_state, ToxicCloud::EState::None);
+    EXPECT_FALSE(Cloud()->IsAbilityActive()) << "no cloud is on its way, so the meter may fill after a revival";
     EXPECT_TRUE(RunUntil([] { return UiInput::CanReach("GemsButton"); }, 8)) << "the save-me offer";
     game.WaitFor(Game::State::ResultsScreen);
 }

@@ -28,8 +28,10 @@ void ToxicCloud::OnActivateAbility() {
 void ToxicCloud::Update() {
     if (m_state == EState::SharkInflate) {
         // A shark killed while it puffs up plays its death through; the end of the inflation must not cover it.
+        // No cloud comes now, so the power is free again for the meter to fill after a revival.
         if (m_player->isDead()) {
             m_state = EState::None;
+            m_isPlaying = false;
             m_player->SetSharkCanMove(true);
             return;
         }
