@@ -22,6 +22,8 @@ constexpr float kHeadroom = 20;         // above the highest ground, for a leap
 constexpr float kRockTolerance = 0.3f;  // what stands on the ground may sink in this far
 constexpr std::string_view kRunScenes[] = {"scenes/Master.yaml", "scenes/Master_spawn.yaml",
                                            "scenes/World_Titanic.yaml", "scenes/World_VolcanoIsland.yaml"};
+// The seasons' sets, which the run scene loads at the world's origin while their season is on.
+constexpr std::string_view kSeasonalSets = "resources/Prefabs/SeassonalSpawners/";
 
 using Way = AreaTransitionManager::AreaTransition;
 
@@ -134,10 +136,13 @@ private:
 
 void CheckLevel(ContentCheck& check) {
     std::vector<Handle<GameObject>> roots;
+    size_t scenes = 0;
     for (const ContentCheck::Tree& tree : check.Trees()) {
-        if (std::ranges::count(kRunScenes, tree.file) > 0) roots.emplace_back(tree.root.Get());
+        const bool scene = std::ranges::count(kRunScenes, tree.file) > 0;
+        scenes += scene;
+        if (scene || tree.file.starts_with(kSeasonalSets)) roots.emplace_back(tree.root.Get());
     }
-    if (roots.size() < std::size(kRunScenes)) return;  // one failed to load, which has been reported
+    if (scenes < std::size(kRunScenes)) return;  // one failed to load, which has been reported
     for (const std::string& problem : FindLevelProblems(roots)) check.Problem("the level: " + problem);
 }
 
