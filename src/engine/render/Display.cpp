@@ -146,8 +146,12 @@ void ShowFrame() {
     try {
         options.hidden = true;
         Open(options);
-        const std::vector<Ref<Shader>> shaders = Shader::All();
-        for (size_t index = first; index < shaders.size(); index += count) WarmUp(*shaders[index]);
+        const std::vector<Ref<Shader>> all = Shader::All();
+        std::vector<Ref<Shader>> shaders;
+        for (size_t index = first; index < all.size(); index += count) shaders.push_back(all[index]);
+        for (DrawTarget target : {DrawTarget::Screen, DrawTarget::Texture}) {  // the title draws into the screen
+            display->pipeline->WarmUp(UsualTarget(), shaders, target);
+        }
         glFinish();
         Close();  // lets the driver finish writing its cache
     } catch (...) {
@@ -217,8 +221,8 @@ void Close() {
     GlName::AbandonAll();
 }
 
-void WarmUp(Shader& shader) {
-    if (Window()) display->pipeline->WarmUp(UsualTarget(), {&shader});
+void WarmUp(Shader& shader, DrawTarget target) {
+    if (Window()) display->pipeline->WarmUp(UsualTarget(), {&shader}, target);
 }
 
 bool IsOpen() { return display != nullptr; }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
 union SDL_Event;
@@ -56,8 +57,9 @@ bool IsOpen();
 void ExpectWindow();
 /// Whether a display is open, or a window expected.
 bool WillDraw();
-/// Draws once with each variant of a shader, unseen, since drivers put off work until then. Only a window needs it.
-void WarmUp(Shader& shader);
+/// Draws once with each variant of a shader into the kind of target given, unseen, since drivers put off work until
+/// then. Only a window needs it.
+void WarmUp(Shader& shader, DrawTarget target = DrawTarget::Screen);
 /// Null when offscreen or closed.
 SDL_Window* Window();
 /// Screen pixels for each of the window's own units, which mouse events use.

@@ -11,6 +11,9 @@ namespace engine {
 
 ENUM(BlendMode, Opaque, Alpha, Premultiplied, Additive, Multiply);
 ENUM(CullMode, Back, Front, Off);
+/// What a shader draws into: the screen, or a texture such as the one in which a camera with effects draws its world.
+/// The driver makes the code of a shader for each apart.
+ENUM(DrawTarget, Screen, Texture);
 
 /// Lower queues are drawn first: up to kLastOpaque from near to far, beyond it from far to near.
 namespace RenderQueue {

@@ -7,7 +7,10 @@
 
 namespace engine {
 
-REGISTER(ShaderCollection) { FIELD(shaders); }
+REGISTER(ShaderCollection) {
+    FIELD(shaders);
+    FIELD(targets);
+}
 
 void ShaderCollection::OnFieldsRead() {
     for (const std::string& name : shaders) {
@@ -16,7 +19,9 @@ void ShaderCollection::OnFieldsRead() {
 }
 
 void ShaderCollection::WarmUp() {
-    for (const std::string& name : shaders) Display::WarmUp(*Shader::Find(name));
+    for (DrawTarget target : targets) {
+        for (const std::string& name : shaders) Display::WarmUp(*Shader::Find(name), target);
+    }
 }
 
 }  // namespace engine

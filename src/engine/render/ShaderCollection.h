@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Type.h"
+#include "engine/render/Shader.h"
 
 namespace engine {
 
@@ -14,7 +15,8 @@ public:
     virtual void WarmUp();
     void OnFieldsRead() override;
 
-    std::vector<std::string> shaders;  // by name
+    std::vector<std::string> shaders;                     // by name
+    std::vector<DrawTarget> targets{DrawTarget::Screen};  // what they draw into, each of which is warmed up apart
 
     REGISTERED(ShaderCollection, Asset);
 };

@@ -19,6 +19,8 @@ namespace {
 constexpr float kNoWater = -1e6f;
 constexpr float kOverlayDepth = 10000;
 constexpr int kWarmUpSize = 4;
+constexpr int kOddWarmUpSize = 3;  // not a power of two, as few screens are
+constexpr const char* kCopyShader = "Screen/Copy";
 
 Surface WholeOf(const Texture* texture) {
     return {texture, Rect(kZero2, texture ? Vector2(texture->Width(), texture->Height()) : Screen::Size())};
@@ -69,9 +71,19 @@ void Pipeline::CompileShaders() {
     for (const Ref<Shader>& shader : Shader::All()) m_painter.Compile(shader);
 }
 
-void Pipeline::WarmUp(const Texture* screen, const std::vector<Ref<Shader>>& shaders) {
-    BeginPass({screen, Rect(0, 0, kWarmUpSize, kWarmUpSize)}, {}, true);
-    for (const Ref<Shader>& shader : shaders) m_painter.WarmUp(shader);
+// The driver also makes other code for reading a picture whose sides are not powers of two, as a pass over the screen
+// reads the picture of the passes before it.
+void Pipeline::WarmUp(const Texture* screen, const std::vector<Ref<Shader>>& shaders, DrawTarget target) {
+    if (!m_warmUpTarget) {
+        m_warmUpTarget = Texture::CreateRenderTarget(kWarmUpSize, kWarmUpSize, m_antialiased);
+        m_warmUpPicture = Texture::CreateRenderTarget(kOddWarmUpSize, kOddWarmUpSize, false);
+    }
+    const std::string& screenPasses = Material::Default(kCopyShader)->GetShader()->source;
+    BeginPass({target == DrawTarget::Texture ? m_warmUpTarget.Get() : screen, Rect(0, 0, kWarmUpSize, kWarmUpSize)}, {},
+              true);
+    for (const Ref<Shader>& shader : shaders) {
+        m_painter.WarmUp(shader, shader->source == screenPasses ? m_warmUpPicture.Get() : nullptr);
+    }
 }
 
 void Pipeline::DrawFrame(const Texture* screen) {
@@ -101,7 +113,7 @@ void Pipeline::DrawCamera(Camera& camera, const Texture* screen) {
     std::vector<Ref<Material>> passes = EffectMaterials(camera);
     const bool scalable = !ownTarget && camera.useAtmosphere && camera.clearFlags == CameraClear::SolidColor;
     const float scale = scalable ? Screen::RenderScale() : 1;
-    if (scale < 1 && passes.empty()) passes.push_back(Material::Default("Screen/Copy"));
+    if (scale < 1 && passes.empty()) passes.push_back(Material::Default(kCopyShader));
 
     const Vector2Int size = glm::max(Vector2Int(destination.pixels.Size() * scale), 1);
     const auto stage = [&](size_t pass) { return pass < passes.size() ? WholeOf(&Scratch(pass, size)) : destination; };
@@ -115,11 +127,11 @@ void Pipeline::DrawCamera(Camera& camera, const Texture* screen) {
 }
 
 void Pipeline::CopyToWindow(const Texture& picture) {
-    DrawThrough(*Material::Default("Screen/Copy"), picture, WholeOf(nullptr));
+    DrawThrough(*Material::Default(kCopyShader), picture, WholeOf(nullptr));
 }
 
 void Pipeline::ShowInWindow(const Texture& picture, const Rect& where) {
-    const Material& copy = *Material::Default("Screen/Copy");
+    const Material& copy = *Material::Default(kCopyShader);
     const Vector2 screen = Screen::Size();
     const Vector2 low = where.Min() / screen * 2.0f - 1.0f;
     const Vector2 high = where.Max() / screen * 2.0f - 1.0f;

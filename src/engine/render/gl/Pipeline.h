@@ -17,8 +17,9 @@ public:
     explicit Pipeline(bool antialiased) : m_antialiased(antialiased) {}
 
     void CompileShaders();
-    /// Has the driver finish every shader for drawing into `screen`, so that play does not stall for one.
-    void WarmUp(const Texture* screen, const std::vector<Ref<Shader>>& shaders);
+    /// Has the driver finish every shader for drawing into `screen`, or into a texture, so that play does not stall
+    /// for one.
+    void WarmUp(const Texture* screen, const std::vector<Ref<Shader>>& shaders, DrawTarget target);
     /// Draws every enabled camera and then the overlays into `screen`, which is null for the window, and
     /// leaves it bound.
     void DrawFrame(const Texture* screen);
@@ -52,6 +53,8 @@ private:
     ShaderValues m_shared;
     std::vector<SortedCall> m_sorted;
     std::array<Ref<Texture>, 2> m_scratch;
+    Ref<Texture> m_warmUpTarget;
+    Ref<Texture> m_warmUpPicture;
 };
 
 }  // namespace engine
