@@ -94,6 +94,41 @@ TEST(SharkDiscountScenario, TheMakoOnSaleIsAnnouncedOnceAVisitAndSoldAtItsCutPri
     }
 }
 
+TEST(SharkDiscountScenario, EachFrontEndVisitAnnouncesAtMostOneDiscountNotSeenYet) {
+    Game game;
+    game.GoToMainMenu();
+    game.AnswerPopups();
+    SharkDiscountsManager& manager = *SharkDiscountsManager::Instance();
+    for (const auto& [shark, id] : {std::pair(mako, "first"), {tiger, "second"}}) {
+        ASSERT_TRUE(manager.AddSharkDiscount(shark, DateTime::Now() + TimeSpan::FromDays(1), std::string(id), -1, -1, 0,
+                                             false, 0.2f, 0.2f, false, false));
+    }
+    const auto shown = [&] {
+        return std::ranges::count_if(manager.FindValidSharkDiscounts(false),
+                                     [](const auto& discount) { return discount->notificationPopupShown; });
+    };
+    // This visit, then three more after runs: one announcement each while some is left unseen.
+    std::vector<long> seen;
+    for (int visit = 0; visit < 4; ++visit) {
+        if (visit > 0) {
+            game.ChooseShark(reef);
+            game.StartRun();
+            game.EndRun();
+            game.LeaveResults();
+        }
+        RunSeconds(1);
+        const bool announced = static_cast<bool>(DiscountPopup());
+        if (announced) DiscountPopup()->OnButtonClose();
+        game.AnswerPopups();
+        RunSeconds(1);
+        EXPECT_FALSE(DiscountPopup()) << "one a visit";
+        seen.push_back(shown());
+        EXPECT_EQ(announced, seen.size() == 1 ? seen.back() == 1 : seen.back() > seen[seen.size() - 2]);
+    }
+    EXPECT_EQ(seen.back(), 2);
+    EXPECT_LE(seen.front(), 1);
+}
+
 TEST(SharkDiscountScenario, TheAnnouncementTellsWhichSharkThePlayerWentToSee) {
     Game game;
     game.GoToMainMenu();
