@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "engine/core/Enum.h"
@@ -18,22 +17,3 @@ public:
     std::string Reward;  // for the currency places, the amount as a decimal number
     int Timeout = kTimeout;
 };
-
-namespace Tarvo::Ads {
-
-/// The table of the places that ask for adverts.
-class AdManager {
-public:
-    /// Replaces an earlier place of that name.
-    void AddAdLocation(AdLocationName name, std::string reward, AdType adType) {
-        adsLocations[name] = AdLocation{name, adType, std::move(reward), AdLocation::kTimeout};
-    }
-    const AdLocation* GetAdLocation(AdLocationName name) const {
-        const auto found = adsLocations.find(name);
-        return found == adsLocations.end() ? nullptr : &found->second;
-    }
-
-    std::map<AdLocationName, AdLocation> adsLocations;
-};
-
-}  // namespace Tarvo::Ads

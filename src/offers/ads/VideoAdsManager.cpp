@@ -5,7 +5,6 @@
 #include "engine/core/Text.h"
 #include "engine/platform/Preferences.h"
 #include "foundation/utilities/UtilValues.h"
-#include "offers/ads/AdLocation.h"
 #include "regional/identity/ChannelFeatureManager.h"
 #include "regional/identity/IAPCNManager.h"
 #include "regional/shell/QRVEventManager.h"
@@ -114,7 +113,7 @@ void VideoAdsManager::Initialize() {
 
 void VideoAdsManager::InitializeTarvo() {
     LoadAdLimitData();
-    m_manager = std::make_unique<Tarvo::Ads::AdManager>();
+    m_manager = New<Tarvo::Ads::AdManager>();
     m_manager->AddAdLocation(AdLocationName::endGameAd, "", AdType::Interstitial);
     m_manager->AddAdLocation(AdLocationName::v4vcCoins, "1000", AdType::V4VC);
     m_manager->AddAdLocation(AdLocationName::v4vcGems, "2", AdType::V4VC);
@@ -168,11 +167,11 @@ void VideoAdsManager::HandleAnswer(const AdResult& result) {
 }
 
 int VideoAdsManager::GetCoinRewardXTarvo(AdLocationName adLocationName) const {
-    return RewardAt(m_manager.get(), adLocationName);
+    return RewardAt(m_manager.Get(), adLocationName);
 }
 
 int VideoAdsManager::GetGemRewardXTarvo(AdLocationName adLocationName) const {
-    return RewardAt(m_manager.get(), adLocationName);
+    return RewardAt(m_manager.Get(), adLocationName);
 }
 
 namespace {
