@@ -19,7 +19,7 @@ using Tarvo::Ads::Location::AdLocationManager;
 using Tarvo::Ads::Providers::AdProviderDummy;
 using Tarvo::Ads::Providers::AdProviderManager;
 
-bool Holds(const std::vector<std::string>& lines, std::string_view piece) {
+bool AnyLineHolds(const std::vector<std::string>& lines, std::string_view piece) {
     return std::ranges::any_of(lines,
                                [piece](const std::string& line) { return line.find(piece) != std::string::npos; });
 }
@@ -40,18 +40,18 @@ TEST_F(AdConfiguration, NoNetworkIsBuiltInSoTheProviderListStaysEmpty) {
     providers.UpdateConfiguration(kTwo);
     EXPECT_TRUE(providers.Providers.empty());
     std::vector<std::string> lines = log.Take();
-    EXPECT_TRUE(Holds(lines, "ADS:Found unknown AdProvider IronSource"));
-    EXPECT_TRUE(Holds(lines, "ADS:Found unknown AdProvider Other"));
-    EXPECT_TRUE(Holds(lines, "ADS:Engine is RUNNING..."));
+    EXPECT_TRUE(AnyLineHolds(lines, "ADS:Found unknown AdProvider IronSource"));
+    EXPECT_TRUE(AnyLineHolds(lines, "ADS:Found unknown AdProvider Other"));
+    EXPECT_TRUE(AnyLineHolds(lines, "ADS:Engine is RUNNING..."));
 
     providers.UpdateConfiguration(kTwo, std::vector<std::string>{"IronSource"});
     lines = log.Take();
-    EXPECT_TRUE(Holds(lines, "ADS:Skipping adProvider 'Other' (It is not in the allowed list)"));
-    EXPECT_FALSE(Holds(lines, "unknown AdProvider Other"));
+    EXPECT_TRUE(AnyLineHolds(lines, "ADS:Skipping adProvider 'Other' (It is not in the allowed list)"));
+    EXPECT_FALSE(AnyLineHolds(lines, "unknown AdProvider Other"));
 
     ExpectError("ADS:Cannot update providers ");
     providers.UpdateConfiguration("{\"AdConfiguration\": 3}");
-    EXPECT_TRUE(Holds(log.Take(), "ADS:Cannot update providers "));
+    EXPECT_TRUE(AnyLineHolds(log.Take(), "ADS:Cannot update providers "));
 
     std::optional<AdResult> heard;
     providers.ShowAd(AdLocation{}, {kNoOwner, [&heard](const Ref<Tarvo::Ads::Providers::AdProvider>& provider,
@@ -124,9 +124,9 @@ TEST_F(AdConfiguration, TiersAreReadInOrderAndBadOnesLeftOut) {
     EXPECT_EQ(segmentation.Tiers.at(0).Dimensions.at(1).Type, AdSegmentationDimensionType::Control);
     EXPECT_TRUE(segmentation.Tiers.at(2).Dimensions.empty()) << "a number is no condition";
     const std::vector<std::string> lines = log.Take();
-    EXPECT_TRUE(Holds(lines, "Cannot create dimension days from data 30"));
-    EXPECT_TRUE(Holds(lines, "Cannot create tier from data "));
-    EXPECT_TRUE(Holds(lines, "Created new tier veteran Dimension 2"));
+    EXPECT_TRUE(AnyLineHolds(lines, "Cannot create dimension days from data 30"));
+    EXPECT_TRUE(AnyLineHolds(lines, "Cannot create tier from data "));
+    EXPECT_TRUE(AnyLineHolds(lines, "Created new tier veteran Dimension 2"));
 }
 
 TEST(AdTiers, TheFirstTierThatHoldsOrOneWhoseFiltersOnlyHoldEndsTheSearch) {
@@ -165,7 +165,7 @@ TEST_F(AdConfiguration, ALocationCountsOnlyWithItsIdsForThisDevice) {
     EXPECT_EQ(locations.Locations.at(1).Timeout, 0);
     EXPECT_EQ(locations.GetLocationForName("v4vccoins"), &locations.Locations.at(1));
     EXPECT_EQ(locations.GetLocationForName("endGameAd"), nullptr);
-    EXPECT_TRUE(Holds(log.Take(), "Unknown AdLocation "));
+    EXPECT_TRUE(AnyLineHolds(log.Take(), "Unknown AdLocation "));
 }
 
 TEST(AdDevices, ATabletHasADiagonalOfMoreThanSixAndAHalfInches) {
