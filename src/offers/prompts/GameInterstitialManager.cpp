@@ -71,7 +71,8 @@ void GameInterstitialManager::Initialize() {
     GameInterstitialQueue& queue = *GetQueue();
     queue.RegisterDisplayInterstitialDelegate(kRateMe, DisplayRoutine(&Manager::OpenPopup_RateMe));
     if (Rozu::PersistenceManager()->IsAvailableForThisPlatform())
-        queue.RegisterDisplayInterstitialDelegate(kEnableCloudSave, DisplayRoutine(&Manager::OpenPopup_EnableCloudSave));
+        queue.RegisterDisplayInterstitialDelegate(kEnableCloudSave,
+                                                  DisplayRoutine(&Manager::OpenPopup_EnableCloudSave));
     queue.RegisterDisplayInterstitialDelegate(kSpecialShark, DisplayRoutine(&Manager::OpenPopup_SpecialSharkUnlocked));
     queue.RegisterDisplayInterstitialDelegate(kNotifications,
                                               DisplayRoutine(&Manager::OpenPopup_NotificationsActivationQuery));
@@ -100,7 +101,8 @@ void GameInterstitialManager::TryAddInterstitial_SpecialSharkUnlockedTarvo() {
     if (!GameProgress::IsLaboratoyAvailable()) return;
     const int64_t highestScore = Rozu::_Instance->_GameStats->GetStat(GameStats::StatsType::highestScore);
     for (const SharkType shark : SharkStats::noveltyTypes()) {
-        if (shark == SharkType::box || (shark == SharkType::hyppocampus && !SettingConfigManager::Instance()->hyppocampusSwitch))
+        if (shark == SharkType::box ||
+            (shark == SharkType::hyppocampus && !SettingConfigManager::Instance()->hyppocampusSwitch))
             continue;
         if (UnlockBySpecialScore(shark, highestScore)) QueueSpecialShark(shark);
     }
@@ -139,7 +141,11 @@ void GameInterstitialManager::TryAddInterstitial_RateMeTarvo() {
         m_GameDay < m_rateMinDaysPlayed || m_GameLoopCount < m_rateMinGameLoops ||
         GetMaxSharkProgression() < m_rateMinSharkProgression)
         return;
-    if (Tarvo::TarvoUtilities::CompareBundleVersions(TarvoNativeBinding::GetBundleVersion(), m_latestRatedVersion) > 0) {
+    // No version rated yet is older than any.
+    const bool updatedSinceRating =
+        m_latestRatedVersion.empty() ||
+        Tarvo::TarvoUtilities::CompareBundleVersions(TarvoNativeBinding::GetBundleVersion(), m_latestRatedVersion) > 0;
+    if (updatedSinceRating) {
         const double daysSinceRating = (DateTime::Now() - m_appRatedLastUpdate).TotalDays();
         if (daysSinceRating < m_daysSinceLastUpdateThreshold ||
             m_gameLoopsSinceLastUpdate < m_gameLoopsSinceLastUpdateThreshold)
@@ -171,8 +177,9 @@ void GameInterstitialManager::OpenPopup_EnableCloudSave(const GameInterstitial& 
 void GameInterstitialManager::OpenPopup_SpecialSharkUnlocked(const GameInterstitial& interstitial,
                                                              const Ref<CancelToken>& /*token*/,
                                                              Action<std::string> callback) {
-    const SharkType shark = interstitial.Data ? SharkStats::ParseSharkType((*interstitial.Data)[kSharkTypeKey].ToString())
-                                              : SharkType::none;
+    const SharkType shark = interstitial.Data
+                                ? SharkStats::ParseSharkType((*interstitial.Data)[kSharkTypeKey].ToString())
+                                : SharkType::none;
     if (shark == SharkType::none) return callback("");
     const auto popup = PopupManager::Instance()->GetPopup<Popup_GameInterstitial_SpecialSharkUnlocked>(
         EPopupType::GameInterstitial_SpecialSharkUnlocked);
@@ -182,7 +189,8 @@ void GameInterstitialManager::OpenPopup_SpecialSharkUnlocked(const GameInterstit
                           if (action != ECloseAction::AcceptButton) return;
                           const MenuManager& menus = *MenuManager::Instance();
                           if (menus.CurrentMenuType != EMenuType::Main) return;
-                          if (const auto menu = menus.GetCurrentMenu().As<UIMenu_Main>()) menu->OnTryScrollToShark(shark);
+                          if (const auto menu = menus.GetCurrentMenu().As<UIMenu_Main>())
+                              menu->OnTryScrollToShark(shark);
                       }});
 }
 

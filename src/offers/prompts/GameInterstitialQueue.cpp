@@ -11,7 +11,9 @@ namespace {
 
 using GameInterstitial = GameInterstitialQueue::GameInterstitial;
 
-bool IsListedID(const std::vector<std::string>& ids, const std::string& id) { return std::ranges::find(ids, id) != ids.end(); }
+bool IsListedID(const std::vector<std::string>& ids, const std::string& id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
 
 Value SavedPrompt(const GameInterstitial& interstitial) {
     const Value saved = Value::NewMap();
@@ -37,8 +39,13 @@ GameInterstitial LoadedPrompt(const Value& saved) {
 
 GameInterstitial::GameInterstitial(std::string typeID, std::string contextID, int priority, bool onlyDisplayOnce,
                                    bool persistent, bool onlyOneInQueue, std::optional<Value> data)
-    : TypeID(std::move(typeID)), ContextID(std::move(contextID)), ID(TypeID + "_" + ContextID), Priority(priority),
-      Data(std::move(data)), OnlyDisplayOnce(onlyDisplayOnce), Persistent(persistent),
+    : TypeID(std::move(typeID)),
+      ContextID(std::move(contextID)),
+      ID(TypeID + "_" + ContextID),
+      Priority(priority),
+      Data(std::move(data)),
+      OnlyDisplayOnce(onlyDisplayOnce),
+      Persistent(persistent),
       OnlyOneInQueue(onlyOneInQueue) {}
 
 int GameInterstitial::CompareTo(const GameInterstitial& other) const {
@@ -50,9 +57,9 @@ std::string GameInterstitial::ToString() const {
     return Format("{0}\n(Prio:{1}, OnlyDisplayOnce:{2}, Persistent:{3})", ID, Priority, OnlyDisplayOnce, Persistent);
 }
 
-void GameInterstitialQueue::RegisterDisplayInterstitialDelegate(const std::string& interstitialId,
-                                                                DisplayInterstitialDelegate displayInterstitialDelegate,
-                                                                ValidateInterstitialDelegate validateInterstitialDelegate) {
+void GameInterstitialQueue::RegisterDisplayInterstitialDelegate(
+    const std::string& interstitialId, DisplayInterstitialDelegate displayInterstitialDelegate,
+    ValidateInterstitialDelegate validateInterstitialDelegate) {
     if (m_displayInterstitialDelegates.contains(interstitialId) ||
         m_validateInterstitialDelegates.contains(interstitialId))
         return;
@@ -82,9 +89,8 @@ void GameInterstitialQueue::AddInterstitialToQueue(GameInterstitial interstitial
 }
 
 void GameInterstitialQueue::Sort() {
-    std::ranges::stable_sort(m_interstitialQueue, [](const GameInterstitial& a, const GameInterstitial& b) {
-        return a.CompareTo(b) < 0;
-    });
+    std::ranges::stable_sort(m_interstitialQueue,
+                             [](const GameInterstitial& a, const GameInterstitial& b) { return a.CompareTo(b) < 0; });
 }
 
 bool GameInterstitialQueue::TryDisplayNextInterstitial(bool force, Action<> completeCallback) {
@@ -95,9 +101,10 @@ bool GameInterstitialQueue::TryDisplayNextInterstitial(bool force, Action<> comp
     for (const GameInterstitial& interstitial : waiting) {
         const std::string id = interstitial.ID;
         const Action<std::string> dismissed{this, [this, id, completeCallback](const std::string&) {
-                                                const auto shown = std::ranges::find(m_interstitialQueue, id,
-                                                                                     &GameInterstitial::ID);
-                                                if (shown != m_interstitialQueue.end()) m_interstitialQueue.erase(shown);
+                                                const auto shown =
+                                                    std::ranges::find(m_interstitialQueue, id, &GameInterstitial::ID);
+                                                if (shown != m_interstitialQueue.end())
+                                                    m_interstitialQueue.erase(shown);
                                                 m_processingQueue = false;
                                                 completeCallback();
                                             }};
@@ -112,7 +119,8 @@ bool GameInterstitialQueue::TryDisplayInterstitial(const GameInterstitial& inter
                                                    Action<std::string> dismissCallback) {
     const auto display = m_displayInterstitialDelegates.find(interstitial.TypeID);
     if (display == m_displayInterstitialDelegates.end()) {
-        ZQ::GameInterstitial.Error(Concat("No DisplayInterstitialDelegate found for interstitialId: ", interstitial.ID));
+        ZQ::GameInterstitial.Error(
+            Concat("No DisplayInterstitialDelegate found for interstitialId: ", interstitial.ID));
         return false;
     }
     const auto validate = m_validateInterstitialDelegates.find(interstitial.TypeID);
@@ -147,7 +155,8 @@ Value GameInterstitialQueue::Save() const {
     const Value saved = Value::NewMap();
     saved.Set("Interstitials", PersistenceUtils::SerializeList(persistent, &SavedPrompt));
     saved.Set("ViewedInterstitialIDs",
-              PersistenceUtils::SerializeList(m_persistentViewedInterstitialIDs, [](const std::string& id) { return Value(id); }));
+              PersistenceUtils::SerializeList(m_persistentViewedInterstitialIDs,
+                                              [](const std::string& id) { return Value(id); }));
     return saved;
 }
 

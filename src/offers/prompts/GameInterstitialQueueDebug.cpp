@@ -44,8 +44,7 @@ void GameInterstitialQueue::OnGUI() {
     const float leftWidth = area.width * kQueuePageLeftShare;
     QueuePageColumn left(area.x, leftWidth);
     left.Label(Concat("Processing Queue: ", m_processingQueue));
-    if (ImmediateGui::Button(left.Row(), "Display Next\nInterstitial"))
-        TryDisplayNextInterstitial(/*force=*/true, {});
+    if (ImmediateGui::Button(left.Row(), "Display Next\nInterstitial")) TryDisplayNextInterstitial(/*force=*/true, {});
     left.Next();
     left.Separator();
     left.Label("InterstitialQueue:");
@@ -84,7 +83,8 @@ void GameInterstitialQueue::OnGUI() {
         float from = 0;
         for (const auto& [text, priority, once, persistent] :
              {QueuePageTestButton{nullptr, 0, false, false}, QueuePageTestButton{"Persi-\nstent", 0, false, true},
-              QueuePageTestButton{"Only\nOnce", 0, true, true}, QueuePageTestButton{"High\nPriority", kQueuePageHighPriority, false, false}}) {
+              QueuePageTestButton{"Only\nOnce", 0, true, true},
+              QueuePageTestButton{"High\nPriority", kQueuePageHighPriority, false, false}}) {
             const float width = text ? kQueuePageTestButtonWidth : right.Row().width - 3 * kQueuePageTestButtonWidth;
             if (ImmediateGui::Button(right.Row(from, width), text ? text : typeID + "\n"))
                 AddInterstitialToQueue(GameInterstitial(typeID, "Testing", priority, once, persistent));

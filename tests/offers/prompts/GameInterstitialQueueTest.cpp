@@ -87,8 +87,10 @@ TEST_F(PromptQueue, AKindWithoutARoutineOrRefusedByItsValidatorIsSkippedAndStays
     ExpectError("No DisplayInterstitialDelegate found for interstitialId: unknown_x");
     bool allowed = false;
     queue.RegisterDisplayInterstitialDelegate(
-        "checked", [this](const Prompt& prompt, const Ref<GameInterstitialQueue::CancelToken>&,
-                          Action<std::string> done) { shown.push_back(prompt.ID), done("Closed"); },
+        "checked",
+        [this](const Prompt& prompt, const Ref<GameInterstitialQueue::CancelToken>&, Action<std::string> done) {
+            shown.push_back(prompt.ID), done("Closed");
+        },
         [&allowed] { return allowed; });
     queue.AddInterstitialToQueue(Prompt("unknown", "x", 50));
     queue.AddInterstitialToQueue(Prompt("checked", "y", 40));
@@ -104,7 +106,8 @@ TEST_F(PromptQueue, AKindWithoutARoutineOrRefusedByItsValidatorIsSkippedAndStays
 
 TEST_F(PromptQueue, TheSaveKeepsPersistentPromptsWithTheirDataAndWhatWasSeen) {
     const Value extra = Json::Parse(R"({"sharkType": "ice"})");
-    queue.AddInterstitialToQueue(Prompt("Kept", "later", 5, /*onlyDisplayOnce=*/false, /*persistent=*/true, false, extra));
+    queue.AddInterstitialToQueue(
+        Prompt("Kept", "later", 5, /*onlyDisplayOnce=*/false, /*persistent=*/true, false, extra));
     queue.AddInterstitialToQueue(Prompt("Once", "seen", 9, /*onlyDisplayOnce=*/true, /*persistent=*/true));
     queue.AddInterstitialToQueue(Prompt("a", "session", 1));
     EXPECT_EQ(ShowNext(), "Once_seen");
