@@ -199,7 +199,7 @@ Task<> FlowManager::LaunchFrontEndTarvo(bool fromGamePlay) {
         profiler->Next("TryDisplayPopups");
         if (WelcomesPopupsAfterRun(menu)) FlowPopups::TryAfterRunTarvo(mWasGGJamRun);
     }
-    Tarvo::MakoWithAdsFtueLogic::TryFocusOnMakoToBuyWithAdsDuringFtue();
+    Tarvo::Ftue::MakoWithAdsFtueLogic::TryFocusOnMakoToBuyWithAdsDuringFtue();
     FirebaseManager::SetCustomKey("State", "MainMenuShown" + origin);
     profiler->Next("FrontEndDebugPanelInstaller.Init");
     FrontEndDebugPanelInstaller::Instance()->Init();

@@ -2,13 +2,18 @@
 
 #include "foundation/Prelude.h"
 
-namespace Tarvo {
+namespace Tarvo::Ftue {
 
-/// Shows a new player the shark that can be had for watching videos.
+/// After the first run, turns the carousel to the shark that can be had for watching videos, while it is still
+/// locked.
 namespace MakoWithAdsFtueLogic {
 
-inline void TryFocusOnMakoToBuyWithAdsDuringFtue() { PENDING(); }
+bool ShouldFocusOnMakoToBuyWithAds();
+/// Starts the focus and does not wait for it.
+void TryFocusOnMakoToBuyWithAdsDuringFtue();
+/// Waits for the main menu with no popup over it, then focuses.
+Task<> FocusOnMakoAsync();
 
 }  // namespace MakoWithAdsFtueLogic
 
-}  // namespace Tarvo
+}  // namespace Tarvo::Ftue
