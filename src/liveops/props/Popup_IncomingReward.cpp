@@ -1,0 +1,5 @@
+#include "liveops/props/Popup_IncomingReward.h"
+
+#include "engine/core/Register.h"
+
+REGISTER(Popup_IncomingReward) {}
