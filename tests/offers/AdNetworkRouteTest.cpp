@@ -30,7 +30,7 @@ private:
     AdType m_kind;
 };
 
-struct Shown {
+struct ShownAdvert {
     const AdLocation* location = nullptr;
     bool byProvider = false;
     std::optional<AdResult> result;
@@ -48,8 +48,8 @@ protected:
         manager->AddAdLocation(AdLocationName::v4vcCoins, "1000", AdType::V4VC);
     }
 
-    Shown Show(AdLocationName name, bool forceShow = false) {
-        Shown shown;
+    ShownAdvert Show(AdLocationName name, bool forceShow = false) {
+        ShownAdvert shown;
         manager->TryToShowAd(
             name,
             {kNoOwner, [&shown](const AdLocation* location, const Ref<AdProvider>& provider,
@@ -98,7 +98,7 @@ TEST_F(AdPacing, SessionsCountWhenTheyBeginAndTimeSinceTheLastInterstitial) {
 }
 
 TEST_F(AdPacing, EachRefusalReachesTheCallerWithItsReason) {
-    Shown shown = Show(AdLocationName::extraLive);
+    ShownAdvert shown = Show(AdLocationName::extraLive);
     EXPECT_EQ(shown.result->Message, "ShowAd: Invalid ad location passed extraLive");
     EXPECT_EQ(shown.result->Type, AdResultType::Error);
     EXPECT_FALSE(shown.location);
@@ -118,7 +118,7 @@ TEST_F(AdPacing, EachRefusalReachesTheCallerWithItsReason) {
 TEST_F(AdPacing, RewardedAndForcedAdvertsSkipThePacingAndOnlyAnInterstitialResetsIt) {
     manager->adsProvider = New<AdProviderDummy>();
     manager->SetAdSegmentation(AdManager::Segmentations{{0, AdManager::AdSegmentation(1, 0)}});
-    Shown shown = Show(AdLocationName::endGameAd);
+    ShownAdvert shown = Show(AdLocationName::endGameAd);
     EXPECT_EQ(shown.result->Type, AdResultType::Failure);
     EXPECT_EQ(shown.result->Message, "No AdTier found for player. Probably too early to show Ads.");
     EXPECT_FALSE(shown.byProvider);

@@ -19,8 +19,8 @@ using SaveMeAnswer = std::pair<bool, bool>;  // saved, by a video
 
 constexpr double kWholeAdvert = VideoScreen::kCountdownSeconds + 1;
 
-int Coins() { return SharkStats::OfRoot()->Currency; }
-int Gems() { return SharkStats::OfRoot()->PremiumCurrency; }
+int BalanceCoins() { return SharkStats::OfRoot()->Currency; }
+int BalanceGems() { return SharkStats::OfRoot()->PremiumCurrency; }
 
 /// Starts a run and offers its shark a second life; the answer lands in `answer`.
 void OfferASecondLife(Game& game, std::optional<SaveMeAnswer>& answer) {
@@ -61,15 +61,15 @@ TEST(DeathVideoInput, OnATouchPhoneAFingerWatchesTheVideo) {
 
 /// What the player had when the game was killed under the advert.
 void NoteBalances() {
-    Preferences::SetInt("test.coins", Coins());
-    Preferences::SetInt("test.gems", Gems());
+    Preferences::SetInt("test.coins", BalanceCoins());
+    Preferences::SetInt("test.gems", BalanceGems());
     Preferences::Save();
 }
 
 void ExpectNothingLostNorGranted(Game& game) {
     game.GoToMainMenu();
-    EXPECT_EQ(Coins(), Preferences::GetInt("test.coins"));
-    EXPECT_EQ(Gems(), Preferences::GetInt("test.gems"));
+    EXPECT_EQ(BalanceCoins(), Preferences::GetInt("test.coins"));
+    EXPECT_EQ(BalanceGems(), Preferences::GetInt("test.gems"));
     EXPECT_FALSE(VideoScreen::IsOpen());
     EXPECT_FALSE(VideoAdsManager::Instance()->IsWaitingForAnswer());
 }
@@ -120,8 +120,8 @@ TEST(KilledUnderAnAdvert, TheStoreGrantsOnlyAVideoWatchedAndClosedAndOnlyOnce) {
         RunSeconds(kWholeAdvert);
         UiInput::Tap("OperatorVideoAdvert/Frame/Close");
         RunSeconds(3);
-        EXPECT_EQ(Coins(), Preferences::GetInt("test.coins") + 1000);
-        Preferences::SetInt("test.coins", Coins());
+        EXPECT_EQ(BalanceCoins(), Preferences::GetInt("test.coins") + 1000);
+        Preferences::SetInt("test.coins", BalanceCoins());
         Preferences::Save();
         Game::Kill();
     });

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kSecondsPerMinute = 60;
+constexpr int kOfferWallSecondsPerMinute = 60;
 
 Value SavedPayment(const OfferWallManager::OfferWallRewards& reward) {
     const Value saved = Value::NewMap();
@@ -116,6 +116,6 @@ void OfferWallManager::LoadRemoteConfiguration(RemoteConfigManager& provider) {
     mEnabledByRemoteConfig = provider.GetVariableBoolean("OfferWall.Enabled", mEnabledByRemoteConfig);
     const Value minutes = provider.GetVariableObject("OfferWall.MinAppTime");
     if (!minutes.IsNull())
-        mMinAppTime =
-            provider.GetVariableInt("OfferWall.MinAppTime", mMinAppTime / kSecondsPerMinute) * kSecondsPerMinute;
+        mMinAppTime = provider.GetVariableInt("OfferWall.MinAppTime", mMinAppTime / kOfferWallSecondsPerMinute) *
+                      kOfferWallSecondsPerMinute;
 }

@@ -38,20 +38,20 @@ constexpr const char* kSharkTypeKey = "sharkType";
 constexpr int kCloudSavePriority = 100;
 constexpr int kSpecialSharkPriority = 2000;
 constexpr int kNotificationsPriority = -1;
-constexpr float kSecondsPerMinute = 60;
+constexpr float kRatePromptSecondsPerMinute = 60;
 
-using Manager = GameInterstitialManager;
-using Display = void (Manager::*)(const Manager::GameInterstitial&, const Ref<Manager::CancelToken>&,
-                                  Action<std::string>);
+using PromptManager = GameInterstitialManager;
+using PromptDisplay = void (PromptManager::*)(const PromptManager::GameInterstitial&,
+                                              const Ref<PromptManager::CancelToken>&, Action<std::string>);
 
-GameInterstitialQueue::DisplayInterstitialDelegate DisplayRoutine(Display display) {
-    return [display](const Manager::GameInterstitial& interstitial, const Ref<Manager::CancelToken>& token,
+GameInterstitialQueue::DisplayInterstitialDelegate DisplayRoutine(PromptDisplay display) {
+    return [display](const PromptManager::GameInterstitial& interstitial, const Ref<PromptManager::CancelToken>& token,
                      Action<std::string> callback) {
-        (Manager::Instance()->*display)(interstitial, token, std::move(callback));
+        (PromptManager::Instance()->*display)(interstitial, token, std::move(callback));
     };
 }
 
-bool IsShielded(SharkType shark) {
+bool IsShieldedSpecialShark(SharkType shark) {
     const std::vector<SharkType>& shielded = AppConfig::Instance().sharkTypeShieldList;
     return std::ranges::find(shielded, shark) != shielded.end();
 }
@@ -69,13 +69,14 @@ bool UnlockBySpecialScore(SharkType shark, int64_t highestScore) {
 
 void GameInterstitialManager::Initialize() {
     GameInterstitialQueue& queue = *GetQueue();
-    queue.RegisterDisplayInterstitialDelegate(kRateMe, DisplayRoutine(&Manager::OpenPopup_RateMe));
+    queue.RegisterDisplayInterstitialDelegate(kRateMe, DisplayRoutine(&PromptManager::OpenPopup_RateMe));
     if (Rozu::PersistenceManager()->IsAvailableForThisPlatform())
         queue.RegisterDisplayInterstitialDelegate(kEnableCloudSave,
-                                                  DisplayRoutine(&Manager::OpenPopup_EnableCloudSave));
-    queue.RegisterDisplayInterstitialDelegate(kSpecialShark, DisplayRoutine(&Manager::OpenPopup_SpecialSharkUnlocked));
+                                                  DisplayRoutine(&PromptManager::OpenPopup_EnableCloudSave));
+    queue.RegisterDisplayInterstitialDelegate(kSpecialShark,
+                                              DisplayRoutine(&PromptManager::OpenPopup_SpecialSharkUnlocked));
     queue.RegisterDisplayInterstitialDelegate(kNotifications,
-                                              DisplayRoutine(&Manager::OpenPopup_NotificationsActivationQuery));
+                                              DisplayRoutine(&PromptManager::OpenPopup_NotificationsActivationQuery));
 }
 
 void GameInterstitialManager::TryAddInterstitial_EnableCloudSave() {
@@ -91,7 +92,7 @@ void GameInterstitialManager::TryAddInterstitial_SpecialSharkUnlocked() {
     if (!GameProgress::IsLaboratoyAvailable()) return;
     const int64_t highestScore = Rozu::_Instance->_GameStats->GetStat(GameStats::StatsType::highestScore);
     for (const SharkType shark : SharkStats::noveltyTypes()) {
-        if (IsShielded(shark) || !UnlockBySpecialScore(shark, highestScore)) continue;
+        if (IsShieldedSpecialShark(shark) || !UnlockBySpecialScore(shark, highestScore)) continue;
         if (QRV::QRVPointShopManager::Instance()->isItem(EnumName(shark))) continue;
         QueueSpecialShark(shark);
     }
@@ -137,7 +138,7 @@ void GameInterstitialManager::TryAddInterstitial_RateMeTarvo() {
     if (std::ranges::any_of(m_rateExcludedDeviceTypes,
                             [tier](PlatformUtils::DeviceType type) { return static_cast<int>(type) == tier; }))
         return;
-    if (GameLogic::GameTime / kSecondsPerMinute < static_cast<float>(m_rateMinSurvivalTimeOfLastGame) ||
+    if (GameLogic::GameTime / kRatePromptSecondsPerMinute < static_cast<float>(m_rateMinSurvivalTimeOfLastGame) ||
         m_GameDay < m_rateMinDaysPlayed || m_GameLoopCount < m_rateMinGameLoops ||
         GetMaxSharkProgression() < m_rateMinSharkProgression)
         return;

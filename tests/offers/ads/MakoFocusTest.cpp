@@ -14,7 +14,7 @@
 
 namespace {
 
-namespace Focus = Tarvo::Ftue::MakoWithAdsFtueLogic;
+namespace MakoFocusLogic = Tarvo::Ftue::MakoWithAdsFtueLogic;
 
 constexpr const char* kMakoSettings = "resources/Settings/Sharks/mako.yaml";
 
@@ -39,9 +39,9 @@ protected:
 };
 
 TEST_F(MakoFocus, AfterTheFirstRunTheCarouselTurnsToTheMakoOnceTheMenuIsFree) {
-    ASSERT_TRUE(Focus::ShouldFocusOnMakoToBuyWithAds());
+    ASSERT_TRUE(MakoFocusLogic::ShouldFocusOnMakoToBuyWithAds());
     PopupManager::Instance()->showMessage("FE_REWARD_RECEIVED", "FE_TAP_ANYWHERE", {}, false);
-    Focus::TryFocusOnMakoToBuyWithAdsDuringFtue();
+    MakoFocusLogic::TryFocusOnMakoToBuyWithAdsDuringFtue();
     RunSeconds(3);
     EXPECT_EQ(Shown(), SharkType::reef) << "a popup is open";
     game.AnswerPopups();
@@ -50,11 +50,11 @@ TEST_F(MakoFocus, AfterTheFirstRunTheCarouselTurnsToTheMakoOnceTheMenuIsFree) {
 
 TEST_F(MakoFocus, NothingAfterTheSecondRunOrForAMakoAlreadyHad) {
     TarvoAnalytics::m_GameLoopCount = 2;
-    EXPECT_FALSE(Focus::ShouldFocusOnMakoToBuyWithAds());
+    EXPECT_FALSE(MakoFocusLogic::ShouldFocusOnMakoToBuyWithAds());
     TarvoAnalytics::m_GameLoopCount = 1;
     SharkStats::OfRoot()->GetStats(SharkType::mako)->m_progress.playLocked = false;
-    EXPECT_FALSE(Focus::ShouldFocusOnMakoToBuyWithAds());
-    Focus::TryFocusOnMakoToBuyWithAdsDuringFtue();
+    EXPECT_FALSE(MakoFocusLogic::ShouldFocusOnMakoToBuyWithAds());
+    MakoFocusLogic::TryFocusOnMakoToBuyWithAdsDuringFtue();
     RunSeconds(3);
     EXPECT_EQ(Shown(), SharkType::reef);
 }

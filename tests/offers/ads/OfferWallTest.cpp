@@ -13,9 +13,9 @@
 
 namespace {
 
-OfferWallManager& Wall() { return *OfferWallManager::Instance(); }
+OfferWallManager& TheWall() { return *OfferWallManager::Instance(); }
 
-Value Payment(const char* json) { return Json::Parse(json); }
+Value WallPayment(const char* json) { return Json::Parse(json); }
 
 class OfferWall : public testing::Test {
 protected:
@@ -24,7 +24,7 @@ protected:
     /// Hands out what is pending; whether the callback came.
     bool HandOut() {
         bool done = false;
-        Wall().ShowAndGivePendingRewards({kNoOwner, [&done] { done = true; }});
+        TheWall().ShowAndGivePendingRewards({kNoOwner, [&done] { done = true; }});
         RunSeconds(OfferWallManager::kUpdateSeconds + 0.5);
         return done;
     }
@@ -35,11 +35,11 @@ protected:
 TEST_F(OfferWall, PendingPaymentsArePaidTogetherWithOneMessage) {
     for (const char* credits : {R"({"credits": 10, "totalCredits": 10})", R"({"credits": 25, "totalCredits": 35})",
                                 R"({"credits": 0})", R"({"credits": "5", "totalCredits": 40})"})
-        Wall().OnRewardUser(Payment(credits));
+        TheWall().OnRewardUser(WallPayment(credits));
     ASSERT_EQ(OfferWallManager::mAllRewards.size(), 3U) << "no gems, no payment";
     const int gems = SharkStats::OfRoot()->PremiumCurrency;
     bool done = false;
-    Wall().ShowAndGivePendingRewards({kNoOwner, [&done] { done = true; }});
+    TheWall().ShowAndGivePendingRewards({kNoOwner, [&done] { done = true; }});
     EXPECT_FALSE(GUIRoot::Instance()->IsSpinnerEnabled()) << "a payment came since the last hand-out";
     EXPECT_EQ(SharkStats::OfRoot()->PremiumCurrency, gems + 40);
     RunSeconds(0.5);
@@ -59,7 +59,7 @@ TEST_F(OfferWall, PendingPaymentsArePaidTogetherWithOneMessage) {
 
 TEST_F(OfferWall, WithNothingPendingTheCallerWaitsUnderTheSpinner) {
     bool done = false;
-    Wall().ShowAndGivePendingRewards({kNoOwner, [&done] { done = true; }});
+    TheWall().ShowAndGivePendingRewards({kNoOwner, [&done] { done = true; }});
     EXPECT_TRUE(GUIRoot::Instance()->IsSpinnerEnabled());
     RunSeconds(OfferWallManager::kUpdateSeconds - 0.3);
     EXPECT_FALSE(done);
@@ -71,15 +71,15 @@ TEST_F(OfferWall, WithNothingPendingTheCallerWaitsUnderTheSpinner) {
 
 TEST_F(OfferWall, NeverOpensOnThisPcAndSaysSoAtOnce) {
     OfferWallManager::mEnabledByRemoteConfig = true;
-    EXPECT_FALSE(Wall().IsEnabled());
+    EXPECT_FALSE(TheWall().IsEnabled());
     std::optional<bool> shown;
-    Wall().Show({kNoOwner, [&shown](bool opened) { shown = opened; }});
+    TheWall().Show({kNoOwner, [&shown](bool opened) { shown = opened; }});
     EXPECT_EQ(shown, false);
 }
 
 TEST(OfferWallSave, PaymentsRoundTripAndAMissingListKeepsTheirs) {
     ExpectError("OnRewardUser parsing failed: ");
-    Wall().OnRewardUser(Payment(R"({"credits": "lots"})"));
+    TheWall().OnRewardUser(WallPayment(R"({"credits": "lots"})"));
     OfferWallManager::mAllRewards = {{100, 10, 10, true}, {200, 5, 15, false}};
     const Value saved = OfferWallManager::Save();
     EXPECT_EQ(saved, Json::Parse(R"({"Rewards": {"Count": 2,

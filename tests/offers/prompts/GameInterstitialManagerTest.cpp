@@ -14,7 +14,7 @@
 
 namespace {
 
-using Prompt = GameInterstitialQueue::GameInterstitial;
+using QueuedPrompt = GameInterstitialQueue::GameInterstitial;
 
 /// The main menu, with the prompt kinds registered as the front end's start does.
 class Prompts : public testing::Test {
@@ -24,7 +24,7 @@ protected:
     static GameInterstitialQueue& Queue() { return *GameInterstitialManager::Instance()->GetQueue(); }
     static std::vector<std::string> QueuedIDs() {
         std::vector<std::string> ids;
-        for (const Prompt& prompt : Queue().Queue()) ids.push_back(prompt.ID);
+        for (const QueuedPrompt& prompt : Queue().Queue()) ids.push_back(prompt.ID);
         return ids;
     }
     static SharkProgress& Progress(SharkType shark) { return SharkStats::OfRoot()->GetStats(shark)->m_progress; }
@@ -50,9 +50,9 @@ TEST_F(Prompts, EverySpecialSharkTheBestScoreReachesIsUnlockedWithAPromptOfItsOw
 }
 
 TEST_F(Prompts, APromptThatShowsNothingLeavesTheQueueFree) {
-    Queue().AddInterstitialToQueue(Prompt("NewSecretSharkUnlocked", "nobody", 2000, false, false, true,
-                                          Json::Parse(R"({"sharkType": "nobody"})")));
-    Queue().AddInterstitialToQueue(Prompt("RateMe", "BizLogic", 0, true));
+    Queue().AddInterstitialToQueue(QueuedPrompt("NewSecretSharkUnlocked", "nobody", 2000, false, false, true,
+                                                Json::Parse(R"({"sharkType": "nobody"})")));
+    Queue().AddInterstitialToQueue(QueuedPrompt("RateMe", "BizLogic", 0, true));
     GameInterstitialManager::m_alreadyRateMeShown = false;
     for (int shown = 0; shown < 2; ++shown) {
         EXPECT_TRUE(Queue().TryDisplayNextInterstitial(false, {}));
@@ -64,7 +64,7 @@ TEST_F(Prompts, APromptThatShowsNothingLeavesTheQueueFree) {
 }
 
 TEST_F(Prompts, TheNotificationsQuestionOnceAnsweredNeverReturns) {
-    const Prompt query("NotificationsActivationQuery", "Activation", -1, true, true, true);
+    const QueuedPrompt query("NotificationsActivationQuery", "Activation", -1, true, true, true);
     Queue().AddInterstitialToQueue(query);
     ASSERT_TRUE(Queue().TryDisplayNextInterstitial(false, {}));
     RunSeconds(0.5);
@@ -90,7 +90,7 @@ TEST_F(Prompts, CloudSaveIsNeverOfferedWhereThereIsNone) {
 
     std::vector<std::string> answers;
     const Action<std::string> answer{kNoOwner, [&answers](const std::string& result) { answers.push_back(result); }};
-    const Prompt invitation("EnableCloudSave", "ProgressionPopUp", 100, true);
+    const QueuedPrompt invitation("EnableCloudSave", "ProgressionPopUp", 100, true);
     for (const char* button : {"EnableButton", "CloseButton"}) {
         GameInterstitialManager::Instance()->OpenPopup_EnableCloudSave(
             invitation, New<GameInterstitialQueue::CancelToken>(), answer);

@@ -9,9 +9,9 @@
 
 namespace {
 
-IncomingRewardsManager& Rewards() { return *IncomingRewardsManager::Instance(); }
+IncomingRewardsManager& TheRewards() { return *IncomingRewardsManager::Instance(); }
 
-Value Link(std::string_view task, std::string_view code) {
+Value RewardLink(std::string_view task, std::string_view code) {
     const Value link = Value::NewMap();
     link.Set("task", std::string(task));
     link.Set("code", std::string(code));
@@ -27,42 +27,42 @@ TEST(IncomingRewardConfiguration, DefinitionsAreAddedOnceAndABadDateKeepsThirtyD
     ExpectError("ERROR parsing 'ExpireDate' at KEY 'SOON' must be formated as [yyyy-MM-dd hh:mm]");
     ExpectError("ERROR: Duplicated 'rewardCode': '");
     RemoteConfigManager& config = RemoteValues(kRewardConfiguration);
-    Rewards().ApplyRemoteConfig(config);
-    ASSERT_TRUE(Rewards().mEnabled);
-    EXPECT_EQ(Rewards().mAllRewardsDef.size(), 2U) << "the disabled one is left out";
-    const IncomingRewardsManager::RewardDef& coins = Rewards().mAllRewardsDef.at("COINS100");
+    TheRewards().ApplyRemoteConfig(config);
+    ASSERT_TRUE(TheRewards().mEnabled);
+    EXPECT_EQ(TheRewards().mAllRewardsDef.size(), 2U) << "the disabled one is left out";
+    const IncomingRewardsManager::RewardDef& coins = TheRewards().mAllRewardsDef.at("COINS100");
     EXPECT_EQ(coins.sku, "Coins");
     EXPECT_EQ(coins.amount, 100);
     EXPECT_EQ(coins.expireDate, DateTime(2099, 1, 1, 10, 0, 0));
-    const TimeSpan soon = Rewards().mAllRewardsDef.at("SOON").expireDate - DateTime::Now();
+    const TimeSpan soon = TheRewards().mAllRewardsDef.at("SOON").expireDate - DateTime::Now();
     EXPECT_NEAR(soon.TotalDays(), IncomingRewardsManager::kDaysToExpire, 0.01);
-    Rewards().ApplyRemoteConfig(config);
-    EXPECT_EQ(Rewards().mAllRewardsDef.at("COINS100").amount, 100);
+    TheRewards().ApplyRemoteConfig(config);
+    EXPECT_EQ(TheRewards().mAllRewardsDef.at("COINS100").amount, 100);
 }
 
 TEST(IncomingRewardLinks, AnEnabledFeatureQueuesEachRewardCodeOnce) {
-    Rewards().OnDeepLinkReceived(Link("reward", "A"));
-    EXPECT_TRUE(Rewards().mIncomingRewards.empty()) << "switched off";
-    Rewards().mEnabled = true;
+    TheRewards().OnDeepLinkReceived(RewardLink("reward", "A"));
+    EXPECT_TRUE(TheRewards().mIncomingRewards.empty()) << "switched off";
+    TheRewards().mEnabled = true;
     for (const auto& [task, code] : std::vector<std::pair<std::string, std::string>>{
              {"reward", "A"}, {"reward", "A"}, {"shop", "B"}, {"reward", ""}, {"reward", "C"}})
-        Rewards().OnDeepLinkReceived(Link(task, code));
-    EXPECT_EQ(Rewards().mIncomingRewards, (std::vector<std::string>{"A", "C"}));
-    Rewards().mAlreadyProcessedRewards.push_back("D");
-    Rewards().OnDeepLinkReceived(Link("reward", "D"));
-    EXPECT_EQ(Rewards().mIncomingRewards.size(), 2U);
+        TheRewards().OnDeepLinkReceived(RewardLink(task, code));
+    EXPECT_EQ(TheRewards().mIncomingRewards, (std::vector<std::string>{"A", "C"}));
+    TheRewards().mAlreadyProcessedRewards.push_back("D");
+    TheRewards().OnDeepLinkReceived(RewardLink("reward", "D"));
+    EXPECT_EQ(TheRewards().mIncomingRewards.size(), 2U);
 }
 
 TEST(IncomingRewardSave, CodesAreKeptWhileTheFeatureIsOffAndGapsAreSkipped) {
-    Rewards().mIncomingRewards = {"W1", "W2"};
-    Rewards().mGivenRewards = {"G1"};
-    EXPECT_FALSE(Rewards().TryDisplayIncomingRewardPopup()) << "switched off";
-    EXPECT_EQ(Rewards().Save(), Json::Parse(R"({"givenCodesAmount": 1, "givenCode[0]": "G1",
+    TheRewards().mIncomingRewards = {"W1", "W2"};
+    TheRewards().mGivenRewards = {"G1"};
+    EXPECT_FALSE(TheRewards().TryDisplayIncomingRewardPopup()) << "switched off";
+    EXPECT_EQ(TheRewards().Save(), Json::Parse(R"({"givenCodesAmount": 1, "givenCode[0]": "G1",
         "incomingCodesAmount": 2, "incomingCode[0]": "W1", "incomingCode[1]": "W2"})"));
-    Rewards().Load(Json::Parse(R"({"givenCodesAmount": 3, "givenCode[0]": "G1", "givenCode[2]": "G3",
+    TheRewards().Load(Json::Parse(R"({"givenCodesAmount": 3, "givenCode[0]": "G1", "givenCode[2]": "G3",
         "incomingCodesAmount": "many"})"));
-    EXPECT_EQ(Rewards().mGivenRewards, (std::vector<std::string>{"G1", "G3"}));
-    EXPECT_EQ(Rewards().mIncomingRewards.size(), 2U);
+    EXPECT_EQ(TheRewards().mGivenRewards, (std::vector<std::string>{"G1", "G3"}));
+    EXPECT_EQ(TheRewards().mIncomingRewards.size(), 2U);
     IncomingRewardsManager empty;
     EXPECT_EQ(empty.Save(), Value::NewMap());
 }
@@ -70,7 +70,7 @@ TEST(IncomingRewardSave, CodesAreKeptWhileTheFeatureIsOffAndGapsAreSkipped) {
 TEST(IncomingRewardGiving, AnExpiredCodeIsDroppedAndACollectedOnePaysOnce) {
     Game game;
     game.GoToMainMenu();
-    IncomingRewardsManager& rewards = Rewards();  // switched off, so the front end leaves the codes to the test
+    IncomingRewardsManager& rewards = TheRewards();  // switched off, so the front end leaves the codes to the test
     rewards.mAllRewardsDef["OLD"] = {"OLD", "Coins", 50, DateTime::Now() - TimeSpan::FromSeconds(1)};
     rewards.mAllRewardsDef["NEW"] = {"NEW", "Coins", 100};
     rewards.mIncomingRewards = {"OLD", "NEW", "GONE"};
