@@ -1,5 +1,7 @@
+#include "engine/core/Color.h"
 #include "engine/core/Format.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/ImmediateGui.h"
 #include "offers/prompts/GameInterstitialQueue.h"
 
@@ -37,9 +39,21 @@ private:
     float m_top = 0;
 };
 
+/// A button style of one plain colour.
+ImmediateGui::Style QueuePageButtonIn(Color color) {
+    Bitmap pixel(1, 1);
+    pixel.SetPixel(0, 0, color);
+    ImmediateGui::Style style = ImmediateGui::GetSkin().button;
+    style.background = New<Texture>(std::move(pixel));
+    return style;
+}
+
 }  // namespace
 
 void GameInterstitialQueue::OnGUI() {
+    static const ImmediateGui::Style kViewed = QueuePageButtonIn(Color(0.85f, 0.2f, 0.2f, 1));
+    static const ImmediateGui::Style kNotViewed = QueuePageButtonIn(Color(0.95f, 0.95f, 0.95f, 1));
+    static const ImmediateGui::Style kTest = QueuePageButtonIn(Color(0.3f, 0.75f, 0.3f, 1));
     const Rect area = Screen::SafeArea();
     const float leftWidth = area.width * kQueuePageLeftShare;
     QueuePageColumn left(area.x, leftWidth);
@@ -80,13 +94,17 @@ void GameInterstitialQueue::OnGUI() {
         bool persistent;
     };
     for (const auto& [typeID, display] : m_displayInterstitialDelegates) {
+        const auto startsWithType = [&typeID](const std::string& id) { return id.starts_with(typeID); };
+        const bool viewed = std::ranges::any_of(m_persistentViewedInterstitialIDs, startsWithType) ||
+                            std::ranges::any_of(m_nonPersistentViewedInterstitialIDs, startsWithType);
         float from = 0;
         for (const auto& [text, priority, once, persistent] :
              {QueuePageTestButton{nullptr, 0, false, false}, QueuePageTestButton{"Persi-\nstent", 0, false, true},
               QueuePageTestButton{"Only\nOnce", 0, true, true},
               QueuePageTestButton{"High\nPriority", kQueuePageHighPriority, false, false}}) {
             const float width = text ? kQueuePageTestButtonWidth : right.Row().width - 3 * kQueuePageTestButtonWidth;
-            if (ImmediateGui::Button(right.Row(from, width), text ? text : typeID + "\n"))
+            const ImmediateGui::Style& style = text ? kTest : (viewed ? kViewed : kNotViewed);
+            if (ImmediateGui::Button(right.Row(from, width), text ? text : typeID + "\n", style))
                 AddInterstitialToQueue(GameInterstitial(typeID, "Testing", priority, once, persistent));
             from += width;
         }
