@@ -15,9 +15,9 @@ namespace NewsEntryRules {
 
 namespace {
 
-bool PassesPlatform(const NestedDictionary& entry) {
+bool PassesPlatform(const NestedDictionary& entry, bool readsCriteria) {
     if (!PlatformUtils::Instance().IsAndroidPC) return !entry.GetBool("HiddenForMainPlatform");
-    return entry.ContainsKey("Criteria") || entry.GetBool("AndroidPCReady");
+    return (readsCriteria && entry.ContainsKey("Criteria")) || entry.GetBool("AndroidPCReady");
 }
 
 bool PassesVersion(const NestedDictionary& entry) {
@@ -46,11 +46,12 @@ bool PassesCountry(const NestedDictionary& entry) {
 
 }  // namespace
 
-bool PassesReadingRules(const NestedDictionary& entry, GulpySharkLogger& channel) {
-    if (const Value* criteria = entry.Find("Criteria"); criteria && !GameProgress::MeetsCriteria(*criteria, channel)) {
+bool PassesReadingRules(const NestedDictionary& entry, GulpySharkLogger& channel, bool readsCriteria) {
+    if (const Value* criteria = entry.Find("Criteria");
+        readsCriteria && criteria && !GameProgress::MeetsCriteria(*criteria, channel)) {
         return false;
     }
-    if (!PassesPlatform(entry)) return false;
+    if (!PassesPlatform(entry, readsCriteria)) return false;
     if (entry.GetBool("HiddenForChildren") && AgeGateManager::Instance()->IsUserAChild()) return false;
     if (const std::string groups = entry.GetString("HiddenFor");
         !groups.empty() && GameProgress::MustBeHiddenFor(groups)) {

@@ -8,7 +8,8 @@ class NestedDictionary;
 namespace NewsEntryRules {
 
 /// False when one of them keeps the entry from this player. A text that is no version or no device tier throws.
-bool PassesReadingRules(const NestedDictionary& entry, GulpySharkLogger& channel);
+/// Without `readsCriteria` the entry's "Criteria" are passed over, and on a PC it must say that it is ready for one.
+bool PassesReadingRules(const NestedDictionary& entry, GulpySharkLogger& channel, bool readsCriteria = true);
 
 /// Whether a player with this many purchases is in the segment `Paid`, `NotPaid` or `Everyone`.
 template <class PayingUserState>

@@ -67,5 +67,14 @@ public:
     bool useItemPositions = true;
 };
 
-/// A promotion of the newer news format. It carries what an offer carries, so its cards and reports are an offer's.
-class NewsPromo : public NewsOffer {};
+/// A promotion of the newer news format. It carries what an offer carries, so its cards and reports are an offer's;
+/// its key is the offer's.
+class NewsPromo : public NewsOffer {
+public:
+    NewsPromo() = default;
+    NewsPromo(const NewsPromo&) = delete;
+    NewsPromo& operator=(const NewsPromo&) = delete;
+
+    std::string& promoKey = sku;
+    bool specialSharksAvailableRequired = false;  // only for a player with a special shark, until the laboratory
+};

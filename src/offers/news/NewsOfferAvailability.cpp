@@ -15,6 +15,7 @@
 #include "offers/news/MorvaneNewsManager.h"
 #include "offers/news/NewsEntryRules.h"
 #include "offers/news/NewsOfferManager.h"
+#include "offers/news/NewsOfferRules.h"
 #include "services/device/PlatformUtils.h"
 #include "shop/catalog/ShopItem.h"
 #include "shop/catalog/ShopManager.h"
@@ -103,22 +104,16 @@ void NewsOfferManager::OnResultsScreenShown() {
 }
 
 NewsOfferManager::AvailabilityState NewsOfferManager::GetAvailabilityState(NewsOffer& offer, bool dontDebugLog) {
-    const DateTime now = DateTime::Now();
-    if (now < offer.startDateTime) return AvailabilityState::Pending;
-    if (now > offer.endDateTime) {
-        Preferences::DeleteKey(Concat(offer.sku, m_numViewsPrefKey));
-        Preferences::DeleteKey(Concat(offer.sku, m_timeSinceShownPrefKey));
-        SaveListOfOffers();
-        return AvailabilityState::Expired;
-    }
-    if (offer.maxViews >= 1 && offer.numberOfViews >= offer.maxViews) return AvailabilityState::Expired;
-    if (std::ranges::find(offersAlreadyPurchased, offer.sku) != offersAlreadyPurchased.end()) {
-        return AvailabilityState::Purchased;
-    }
-    return GetHasMetCriteriaToShow(offer, dontDebugLog) ? AvailabilityState::Active : AvailabilityState::Pending;
+    return NewsOfferRules::Availability(
+        offer, offersAlreadyPurchased, [this] { SaveListOfOffers(); },
+        [&] { return GetHasMetCriteriaToShow(offer, dontDebugLog); });
 }
 
 bool NewsOfferManager::GetHasMetCriteriaToShow(const NewsOffer& offer, bool /*dontDebugLog*/) const {
+    return MeetsSegments(offer, true);
+}
+
+bool NewsOfferManager::MeetsSegments(const NewsOffer& offer, bool withOfferPurchases) {
     using namespace TarvoAnalytics;
     const SharkStats& sharks = *Rozu::_Instance->_SharkStats;
     const bool noveltyOk = offer.sharkOfferedForIAP == SharkType::none ||
@@ -141,37 +136,20 @@ bool NewsOfferManager::GetHasMetCriteriaToShow(const NewsOffer& offer, bool /*do
             GetDaysSince(GameProgress::BizLogic::m_firstGame) >= offer.daysSinceInstall) &&
            m_GameLoopCount >= offer.minGameLoops && InRange(offer.coinsBalanceRange, sharks.Currency) &&
            InRange(offer.gemsBalanceRange, sharks.PremiumCurrency) && sincePurchaseOk &&
-           m_TotalPurchaseCount >= offer.minIAP && m_TotalOfferPurchaseCount >= offer.minPromoIAP;
+           m_TotalPurchaseCount >= offer.minIAP &&
+           (!withOfferPurchases || m_TotalOfferPurchaseCount >= offer.minPromoIAP);
 }
 
 std::vector<Ref<NewsOffer>> NewsOfferManager::GetAllNewsOffers(bool dontDebugLog) {
     if (IsConsole()) return {};
-    std::vector<Ref<NewsOffer>> offers;
-    for (const auto& [sku, offer] : m_currentOffers) {
-        if (offer->availableState == AvailabilityState::Pending || offer->availableState == AvailabilityState::Active) {
-            offer->availableState = GetAvailabilityState(*offer, dontDebugLog);
-        }
-        if (offer->availableState == AvailabilityState::Active) offers.push_back(offer);
-    }
-    std::ranges::stable_sort(offers, std::greater{}, &NewsOffer::priority);
-    std::vector<std::string> keys;
-    for (const Ref<NewsOffer>& offer : offers) keys.push_back(offer->sku);
-    mAnaltyics_firstOffersId = keys.empty() ? "" : keys.front();
-    mAnaltyics_allOffersIds = Text::Join(",", keys);
-    return offers;
+    return NewsOfferRules::Listing<NewsOffer>(
+        m_currentOffers, [&](NewsOffer& offer) { return GetAvailabilityState(offer, dontDebugLog); },
+        mAnaltyics_firstOffersId, mAnaltyics_allOffersIds);
 }
 
 Ref<NewsOffer> NewsOfferManager::GetOfferToShow(bool dontDebugLog) {
     if (IsConsole()) return nullptr;
-    Ref<NewsOffer> chosen;
-    int highest = -1;
-    for (const Ref<NewsOffer>& offer : GetAllNewsOffers(dontDebugLog)) {
-        if (offer->priority > highest) {
-            chosen = offer;
-            highest = offer->priority;
-        }
-    }
-    return chosen;
+    return NewsOfferRules::Highest(GetAllNewsOffers(dontDebugLog));
 }
 
 bool NewsOfferManager::TryDisplayPopup(Zones zone, TarvoAnalytics::EOfferOrigin origin, bool dontDebugLog,
@@ -232,11 +210,5 @@ void NewsOfferManager::ClearUpOldData() {
 }
 
 int NewsOfferManager::GetMinimumTimeLeftOfAllOffers() {
-    const DateTime now = DateTime::Now();
-    int smallest = 0;
-    for (const Ref<NewsOffer>& offer : GetAllNewsOffers(true)) {
-        const int left = static_cast<int>((offer->endDateTime - now).TotalSeconds());
-        if (left >= 1 && (smallest == 0 || left < smallest)) smallest = left;
-    }
-    return smallest;
+    return NewsOfferRules::MinimumTimeLeft(GetAllNewsOffers(true));
 }

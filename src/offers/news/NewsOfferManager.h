@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "engine/core/OrderedMap.h"
@@ -158,6 +159,11 @@ public:
     void SetOfferHasBeenShown(std::string_view sku);
     AvailabilityState GetAvailabilityState(NewsOffer& offer, bool dontDebugLog);
     bool GetHasMetCriteriaToShow(const NewsOffer& offer, bool dontDebugLog) const;
+    /// The segment test, with or without the count of offer purchases, which promotions do not test.
+    static bool MeetsSegments(const NewsOffer& offer, bool withOfferPurchases);
+    /// The pending-purchase record of the product; `onError` is told of a record that cannot be read whole.
+    static PendingPurchasePromoInfo ReadPendingPurchasePromoInfo(std::string_view productId,
+                                                                 const std::function<void(std::string)>& onError);
     void UpdateAllOfferStates();
     void SaveListOfOffers();
     void ClearUpOldData();

@@ -133,6 +133,13 @@ void NewsOfferManager::SavePendingPurchasePromoInfo(const NewsOffer& offer, std:
 
 NewsOfferManager::PendingPurchasePromoInfo NewsOfferManager::GetPendingPurchasePromoInfo(
     std::string_view productId) const {
+    return ReadPendingPurchasePromoInfo(productId, [](const std::string& message) {
+        ZQ::NewsOffer.Error(Concat("PendingPurchasePromoInfo parsing error: ", message));
+    });
+}
+
+NewsOfferManager::PendingPurchasePromoInfo NewsOfferManager::ReadPendingPurchasePromoInfo(
+    std::string_view productId, const std::function<void(std::string)>& onError) {
     std::string text = Preferences::GetString(PendingKey(productId));
     if (text.empty()) text = Preferences::GetString(PENDING_PURCHASE_PROMO_INFO_OLDKEY);
     PendingPurchasePromoInfo info;
@@ -148,7 +155,7 @@ NewsOfferManager::PendingPurchasePromoInfo NewsOfferManager::GetPendingPurchaseP
         }
         info.gemsOfferedForIAP = record["gemsOfferedForIAP"].To<int>();
     } catch (const std::exception& error) {
-        ZQ::NewsOffer.Error(Concat("PendingPurchasePromoInfo parsing error: ", error.what()));
+        onError(error.what());
     }
     return info;
 }

@@ -14,6 +14,7 @@
 #include "foundation/logging/ZQ.h"
 #include "foundation/utilities/UtilValues.h"
 #include "offers/news/NewsEntryRules.h"
+#include "offers/news/NewsOfferFields.h"
 #include "offers/news/NewsOfferManager.h"
 #include "shop/iap/CurrencyLocalStoreProduct.h"
 #include "shop/iap/InAppPurchase.h"
@@ -85,7 +86,10 @@ void ApplyDuration(const NestedDictionary& offer, Offer& record) {
     if (record.endDateTime == record.startDateTime || record.endDateTime >= limit) record.endDateTime = limit;
 }
 
-void ReadDisplay(const NestedDictionary& offer, Offer& record) {
+void ReadDisplay(const NestedDictionary& offer, Offer& record, const NewsOfferFields::Flavour& flavour) {
+    if (flavour.displayAndRewardsRequired && !offer.ContainsKey("Display.Zone")) {
+        throw FormatError("the offer has no \"Display.Zone\"");
+    }
     record.zone = offer.GetString("Display.Zone");
     record.maxViews = offer.GetInt("Display.MaxViews");
     record.frequency = offer.GetInt("Display.Frequency") * kMinutesToSeconds;
@@ -98,7 +102,7 @@ void ReadDisplay(const NestedDictionary& offer, Offer& record) {
 
 /// False when a segment that needs the player's analytics keeps the offer from a child or from an adult who opted
 /// out of them.
-bool ReadSegmentation(const NestedDictionary& offer, Offer& record) {
+bool ReadSegmentation(const NestedDictionary& offer, Offer& record, const NewsOfferFields::Flavour& flavour) {
     if (!offer.ContainsKey("Segmentation")) return true;
     const AgeGateManager& ageGate = *AgeGateManager::Instance();
     const bool hidden = ageGate.IsUserAChild() || ageGate.IsAdultWithAnalyticsOUT();
@@ -111,6 +115,7 @@ bool ReadSegmentation(const NestedDictionary& offer, Offer& record) {
     if (const Value* paying = offer.Find("Segmentation.PayingUser")) {
         if (hidden) return false;
         using State = Offer::PayingUserState;
+        if (paying->IsBool() && !flavour.payingUserMayBeBool) throw FormatError("\"PayingUser\" is no member name");
         record.payingUser =
             paying->IsBool() ? (paying->AsBool() ? State::Paid : State::NotPaid) : ParseEnum<State>(paying->AsString());
     }
@@ -130,13 +135,16 @@ bool ReadSegmentation(const NestedDictionary& offer, Offer& record) {
     record.minGameLoops = offer.GetInt("Segmentation.MinGameLoops");
     record.coinsBalanceRange = BalanceRange(offer, "Segmentation.CoinsBalanceRange");
     record.gemsBalanceRange = BalanceRange(offer, "Segmentation.GemsBalanceRange");
+    if (flavour.specialSharksAvailable) {
+        *flavour.specialSharksAvailable = offer.GetBool("Segmentation.SpecialSharksAvailable");
+    }
     return guarded("Segmentation.MinIAP", record.minIAP) && guarded("Segmentation.MinPromoIAP", record.minPromoIAP) &&
            guarded("Segmentation.DaysSinceLastIAP", record.daysSinceLastIAP);
 }
 
 /// False when a reward names something the game does not know; every reward is read first, so that each unknown one
 /// is told.
-bool ReadRewards(const NestedDictionary& offer, Offer& record) {
+bool ReadRewards(const NestedDictionary& offer, Offer& record, const NewsOfferFields::Flavour& flavour) {
     if (!offer.ContainsKey("Rewards")) throw FormatError("the offer has no \"Rewards\"");
     bool known = true;
     for (const NestedDictionary& reward : offer.GetNestedDictionaryArray("Rewards")) {
@@ -149,8 +157,7 @@ bool ReadRewards(const NestedDictionary& offer, Offer& record) {
                            .position = reward.GetInt("UIPosition")};
         if (!reward.ContainsKey("UIPosition")) record.useItemPositions = false;
         if (!GameProgress::IsRewardSkuValid(read.itemKey)) {
-            ZQ::NewsOffer.Error(
-                Concat(record.sku, " <color=red>DISCARTED</color>: reward SKU: '", read.itemKey, "' is unknown!"));
+            flavour.onUnknownReward(record.sku, read.itemKey);
             known = false;
         }
         record.rewards.push_back(std::move(read));
@@ -235,26 +242,34 @@ void NewsOfferManager::ReadOffer(const NestedDictionary& offer, const DateTime& 
     record->sku = sku;
     record->startDateTime = publication;
     record->endDateTime = expiration;
-    ReadDates(offer, *record);
-    ApplyDuration(offer, *record);
-    record->priority = offer.GetInt("Priority", 1);
-    record->iapProductID = offer.GetString("IAPPackID");
-    if (record->iapProductID.empty()) return;
-    record->iapProductPosition = offer.GetInt("UIPosition");
-    if (record->iapProductPosition == 0) record->useItemPositions = false;
-    ReadDisplay(offer, *record);
-    if (!ReadSegmentation(offer, *record) || !ReadRewards(offer, *record)) return;
-
-    const Ref<Tarvo::IAP::ILocalStoreProduct> product =
-        Tarvo::InAppPurchase::Instance()->GetByProductId(GetProductIDfromPlatformID(record->iapProductID));
-    if (!product || !product->RemoteProductInfo() || !ReadStoreProduct(offer, product, *record)) return;
-    ReadPrices(offer, *product->RemoteProductInfo(), *record);
-    record->numberOfViews = Preferences::GetInt(Concat(sku, m_numViewsPrefKey));
-    record->timeLastShown = Preferences::GetInt(Concat(sku, m_timeSinceShownPrefKey));
-
+    const NewsOfferFields::Flavour flavour{.onUnknownReward = [](const std::string& offerKey,
+                                                                 const std::string& itemKey) {
+        ZQ::NewsOffer.Error(Concat(offerKey, " <color=red>DISCARTED</color>: reward SKU: '", itemKey, "' is unknown!"));
+    }};
+    if (!NewsOfferFields::Read(offer, *record, flavour)) return;
     record->availableState = GetAvailabilityState(*record, true);
     m_currentOffers.emplace(sku, record);
     if (record->availableState == AvailabilityState::Active) {
         TarvoAnalytics::ReportLiveOpsCalendar(TarvoAnalytics::ELiveOpsEventType::NewsPromotion, sku);
     }
+}
+
+bool NewsOfferFields::Read(const NestedDictionary& offer, NewsOffer& record, const Flavour& flavour) {
+    ReadDates(offer, record);
+    ApplyDuration(offer, record);
+    record.priority = offer.GetInt("Priority", 1);
+    record.iapProductID = offer.GetString("IAPPackID");
+    if (record.iapProductID.empty()) return false;
+    record.iapProductPosition = offer.GetInt("UIPosition");
+    if (record.iapProductPosition == 0) record.useItemPositions = false;
+    ReadDisplay(offer, record, flavour);
+    if (!ReadSegmentation(offer, record, flavour) || !ReadRewards(offer, record, flavour)) return false;
+
+    const Ref<Tarvo::IAP::ILocalStoreProduct> product = Tarvo::InAppPurchase::Instance()->GetByProductId(
+        NewsOfferManager::GetProductIDfromPlatformID(record.iapProductID));
+    if (!product || !product->RemoteProductInfo() || !ReadStoreProduct(offer, product, record)) return false;
+    ReadPrices(offer, *product->RemoteProductInfo(), record);
+    record.numberOfViews = Preferences::GetInt(Concat(record.sku, NewsOfferManager::m_numViewsPrefKey));
+    record.timeLastShown = Preferences::GetInt(Concat(record.sku, NewsOfferManager::m_timeSinceShownPrefKey));
+    return true;
 }

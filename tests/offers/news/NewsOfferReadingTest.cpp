@@ -7,6 +7,7 @@
 #include "engine/platform/Preferences.h"
 #include "offers/news/NewsOffer.h"
 #include "offers/news/NewsOfferManager.h"
+#include "offers/news/NewsPromoManager.h"
 #include "services/device/PlatformUtils.h"
 #include "shop/iap/ScriptedStore.h"
 #include "support/Catalogue.h"
@@ -227,6 +228,82 @@ TEST_F(NewsOfferReading, APendingPurchaseRecordWrapsOnlyTheProductItNames) {
     Preferences::SetString("PPPInfocoins_6", R"({"promoKey": "half", "productId": 7})");
     EXPECT_EQ(offers.GetPendingPurchasePromoInfo("coins_6").promoKey, "half");
     EXPECT_EQ(offers.CheckIfOfferProduct(coins), coins);
+}
+
+}  // namespace
+
+namespace {
+
+/// The promotions read from their own texts, against the same store.
+class NewsPromotions : public NewsOfferReading {
+protected:
+    NewsPromoManager& promos = *NewsPromoManager::Instance();
+
+    static std::string Promo(std::string_view key, std::string_view fields = "") {
+        return Concat(R"({"PromotionKey": ")", key, R"(", "AndroidPCReady": true, "IAPPackID": "gems_6",
+                      "Display": {"Zone": "start_session"},
+                      "Rewards": [{"ItemKey": "Gems", "Quantity": 100, "Type": "Gems", "UIPosition": 2}])",
+                      fields.empty() ? "" : ", ", fields, "}");
+    }
+    void Read(std::string_view text) {
+        promos.ParseJson(text, DateTime::Now() - TimeSpan::FromMinutes(1), DateTime::Now() + TimeSpan::FromDays(1));
+    }
+    std::vector<std::string> Keys() const {
+        std::vector<std::string> keys;
+        for (const auto& [key, promo] : promos.m_currentPromos) keys.push_back(key);
+        return keys;
+    }
+};
+
+TEST_F(NewsPromotions, EachPromotionOfATextIsReadOnItsOwnWithThePromotionsRules) {
+    ExpectError("[NewsPromotion] Something is wrong with the json couldn't parse it: ");
+    Read(Concat(R"({"note": "not a list", "first": [)", Promo("paying", R"("Segmentation": {"PayingUser": true})"), ",",
+                Promo("late", R"("JSONVersion": 8)"), ",", Promo("ok", R"("Criteria": {"Nonsense": 1})"), "], ",
+                R"("second": [)", Promo("noZone", R"("Display": {})"), ",",
+                Promo("special", R"("Segmentation": {"SpecialSharksAvailable": true, "MinPromoIAP": 3})"), "]}"));
+    // A boolean payer segment is an error of that promotion alone; criteria are not read at all.
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"ok", "special"}));
+    const Ref<NewsPromo> special = promos.m_currentPromos.at("special");
+    EXPECT_EQ(special->promoKey, "special");
+    EXPECT_TRUE(special->specialSharksAvailableRequired);
+    EXPECT_EQ(special->minPromoIAP, 3);
+    EXPECT_EQ(special->mainRewardAmount, 60);
+    // Offer purchases are not tested; a special shark would be wanted before the laboratory opens, but in this
+    // edition it is always open.
+    EXPECT_TRUE(promos.GetHasMetCriteriaToShow(*special, false));
+    EXPECT_FALSE(offers.GetHasMetCriteriaToShow(*special, false));
+
+    Read(R"({"all": "none of it lists"})");
+    EXPECT_EQ(Keys().size(), 2u);
+}
+
+TEST_F(NewsPromotions, APromotionIsNeverSoldAndItsWrapperGrantsToItsOwnList) {
+    bool answered = false;
+    promos.PurchasePromo(0, "popup", nullptr, TarvoAnalytics::EOfferOrigin::AppBootInterstitial,
+                         {kNoOwner, [&answered](BuyingProgress::Result) { answered = true; }});
+    RunSeconds(1);
+    EXPECT_FALSE(answered);
+
+    NewsOffer offer;
+    offer.sku = "promo";
+    promos.SavePendingPurchasePromoInfo(static_cast<const NewsPromo&>(*New<NewsPromo>()), "nothing");
+    NewsOfferManager::Instance()->SavePendingPurchasePromoInfo(offer, "gems_6");
+    const auto wrapped = promos.CheckIfPromoProduct(store.GetByProductId("gems_6"));
+    ASSERT_TRUE(wrapped.As<NewsPromoManager::PromoOfferProduct>());
+    wrapped->Finalise(ScriptedStore::Paid("gems_6", "order-1"));
+    EXPECT_EQ(NewsPromoManager::promosAlreadyPurchased, std::vector<std::string>{"promo"});
+    EXPECT_TRUE(NewsOfferManager::offersAlreadyPurchased.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NewsPromotions, AnUnknownRewardIsToldInThePromotionsOwnWords) {
+    ExpectError("[NewsPromotion] odd DISCARTED: reward SKU: 'NO_SUCH_THING' is unknown!");
+    Read(Concat(R"({"list": [)",
+                Promo("odd", R"("Rewards": [{"ItemKey": "NO_SUCH_THING", "Quantity": 1, "Type": "Gems"}])"), "]}"));
+    EXPECT_TRUE(Keys().empty());
 }
 
 }  // namespace
