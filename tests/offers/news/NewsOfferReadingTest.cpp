@@ -5,12 +5,23 @@
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/utilities/UtilScene.h"
+#include "foundation/utilities/UtilValues.h"
+#include "offers/news/NewPromoButtonView.h"
 #include "offers/news/NewsOffer.h"
 #include "offers/news/NewsOfferManager.h"
 #include "offers/news/NewsPromoManager.h"
+#include "offers/news/OffersPanelIAPShop.h"
+#include "offers/news/OffersPanelView.h"
+#include "run/input/InputManager.h"
 #include "services/device/PlatformUtils.h"
 #include "shop/iap/ScriptedStore.h"
+#include "shop/popups/NewsOfferItemRewardView.h"
 #include "support/Catalogue.h"
+#include "ui/framework/GUIRoot.h"
 
 namespace {
 
@@ -304,6 +315,168 @@ TEST_F(NewsPromotions, AnUnknownRewardIsToldInThePromotionsOwnWords) {
     Read(Concat(R"({"list": [)",
                 Promo("odd", R"("Rewards": [{"ItemKey": "NO_SUCH_THING", "Quantity": 1, "Type": "Gems"}])"), "]}"));
     EXPECT_TRUE(Keys().empty());
+}
+
+}  // namespace
+
+namespace {
+
+/// Offer cards on the UI root.
+class OfferCardsOnScreen : public NewsOfferReading {
+protected:
+    OfferCardsOnScreen() {
+        GameObject::Create("Input")->AddComponent<InputManager>();
+        Instantiate(Resources::Load<GUIRoot>("GUIPrefabs/GUIRoot"));
+        RunFrames(2);
+    }
+
+    Handle<OffersPanelView> Card(const Ref<NewsOffer>& offer) {
+        const auto card = Instantiate(Resources::Load<OffersPanelView>("UIPrefabs/Nested/Nested_Promotion"),
+                                      GUIRoot::Instance()->GetTransform());
+        card->Setup(offer);
+        return card;
+    }
+
+    static Ref<NewsOffer> CoinsOffer() {
+        const auto offer = New<NewsOffer>();
+        offer->sku = "coins";
+        offer->iapProductID = "coins_6";
+        offer->iapProductPosition = 1;
+        offer->endDateTime = DateTime::Now() + TimeSpan::FromSeconds(90);
+        offer->rewards = {{.itemKey = "Coins", .quantity = 500, .position = 3},
+                          {.itemKey = "hammerhead", .quantity = 1, .position = 2}};
+        return offer;
+    }
+
+    static bool Shown(const Handle<NewsRewardCell>& cell) { return cell->GetGameObject()->ActiveSelf(); }
+};
+
+TEST_F(OfferCardsOnScreen, TheCoinsOfTheOfferJoinTheMainCellAndTheCellsFollowTheirPositions) {
+    const Ref<NewsOffer> offer = CoinsOffer();
+    const auto card = Card(offer);
+    EXPECT_EQ(offer->iapProductAmount, 1500);
+    EXPECT_EQ(offer->iapProductPosition, 1);
+    EXPECT_TRUE(offer->rewards[0].hasBeenFused);
+    ASSERT_EQ(card->m_rewardedItems.size(), 3u);
+    EXPECT_EQ(card->m_rewardedItems[0]->m_quantityLabel->GetText(), "x1,500");
+    EXPECT_EQ(card->m_rewardedItems[1]->m_sharkType, SharkType::hammerhead);
+    EXPECT_FALSE(Shown(card->m_rewardedItems[2]));
+    EXPECT_EQ(card->m_priceLabel->GetText(), "¥6.00");
+    EXPECT_EQ(card->m_discountTimer->GetText(), Util::TimeLeftToString2Units(90));
+    EXPECT_TRUE(card->m_notification->ActiveSelf());  // never viewed
+
+    // Without positions, the main product comes first and then the rewards not folded into it.
+    const Ref<NewsOffer> plain = CoinsOffer();
+    plain->useItemPositions = false;
+    const auto plainCard = Card(plain);
+    EXPECT_EQ(plainCard->m_rewardedItems[1]->m_sharkType, SharkType::hammerhead);
+    EXPECT_FALSE(Shown(plainCard->m_rewardedItems[2]));
+}
+
+TEST_F(OfferCardsOnScreen, TheDiscountShowsCappedOnlyAboveNothingAndABoughtOfferIgnoresItsButton) {
+    struct Case {
+        float discount;
+        bool badge;
+        const char* text;
+        float kept;
+    };
+    for (auto [discount, badge, text, kept] :
+         {Case{150, true, "-99%", 99}, {62.5f, true, "-63%", 62.5f}, {0, false, "", 0}, {-20, false, "", -20}}) {
+        SCOPED_TRACE(discount);
+        const Ref<NewsOffer> offer = CoinsOffer();
+        offer->discount = discount;
+        const auto card = Card(offer);
+        EXPECT_EQ(card->m_discountLabel->GetTransform()->Parent()->GetGameObject()->ActiveSelf(), badge);
+        if (badge) EXPECT_EQ(card->m_discountLabel->GetText(), text);
+        EXPECT_FLOAT_EQ(offer->discount, kept);
+    }
+
+    const Ref<NewsOffer> offer = CoinsOffer();
+    const auto card = Card(offer);
+    int pressed = 0;
+    card->OnButtonPurchase = {kNoOwner, [&pressed](Handle<OffersPanelView>) { ++pressed; }};
+    card->OnButton_Purchase();
+    offer->availableState = NewsOffer::AvailabilityState::Purchased;
+    card->OnButton_Purchase();
+    EXPECT_EQ(pressed, 1);
+    card->PurchaseDone();
+    EXPECT_TRUE(card->m_purchasedPanel->ActiveSelf());
+    EXPECT_FALSE(card->m_timerPanel->ActiveSelf());
+}
+
+TEST_F(OfferCardsOnScreen, TheOffersButtonShowsTheSoonestEndAndCountsTheOffersNotSeen) {
+    const auto button = Instantiate(Resources::Load<GameObject>("UIPrefabs/Menus/Main/SideButton"),
+                                    GUIRoot::Instance()->GetTransform());
+    const auto badge = GameObject::Create("Badge");
+    const auto view = button->AddComponent<NewPromoButtonView>();
+    view->mTimerLabel = Util::FindSubObject<Label>(button, "Caption");
+    view->mNotification = badge;
+    view->mNotificationText = view->mTimerLabel;
+    view->mCircle = button->GetComponentInChildren<Image>();
+    const auto add = [this](std::string sku, int seconds, int views) {
+        const auto offer = New<NewsOffer>();
+        offer->sku = sku;
+        offer->startDateTime = DateTime::Now() - TimeSpan::FromMinutes(1);
+        offer->endDateTime = DateTime::Now() + TimeSpan::FromSeconds(seconds);
+        offer->numberOfViews = views;
+        offers.m_currentOffers[sku] = offer;
+    };
+    const auto refresh = [&] {
+        view->mTimePassed = 2;
+        view->UpdateTimeLeft();
+    };
+    refresh();
+    EXPECT_FALSE(button->ActiveSelf());
+    add("soon", 90, 0);
+    add("later", 2 * 86400, 1);
+    add("other", 3 * 86400, 0);
+    refresh();
+    EXPECT_TRUE(button->ActiveSelf());
+    EXPECT_EQ(view->mOffersNotShown, 2);
+    EXPECT_TRUE(badge->ActiveSelf());
+    EXPECT_EQ(view->mTimerLabel->GetText(), "2");  // the badge's text is the caption here
+    offers.m_currentOffers.at("soon")->numberOfViews = 1;
+    offers.m_currentOffers.at("other")->numberOfViews = 1;
+    refresh();
+    EXPECT_FALSE(badge->ActiveSelf());
+    EXPECT_TRUE(button->ActiveSelf());
+    // Read at most once a second.
+    offers.m_currentOffers.clear();
+    view->mTimePassed = 0;
+    view->UpdateTimeLeft();
+    EXPECT_TRUE(button->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OfferCardsOnScreen, TheCarouselOfTwoCardsStepsBackFromTheSecondAndWaitsWhenToldNotToStep) {
+    const auto row = GameObject::Create("Row", GUIRoot::Instance()->GetTransform(), RectTransform::StaticType());
+    const auto carousel = row->AddComponent<OffersPanelIAPShop>();
+    carousel->m_content = RectTransform::Require(*row);
+    for (const char* name : {"A", "B"}) {
+        const auto card = GameObject::Create(name, row->GetTransform(), RectTransform::StaticType());
+        RectTransform::Require(*card)->SetSizeDelta({700, 500});
+        carousel->AddPanel(card);
+    }
+    carousel->m_waitDuration = 0;
+    carousel->InitPanels();
+    EXPECT_FLOAT_EQ(carousel->m_offset, 700);
+    RunSeconds(3);
+    EXPECT_EQ(carousel->selectedIdx(), 0);  // no steps by themselves
+
+    carousel->SelectNextItem();
+    EXPECT_TRUE(carousel->m_forward);
+    RunSeconds(1);
+    EXPECT_FALSE(carousel->m_isScrolling);
+    EXPECT_FLOAT_EQ(carousel->m_content->AnchoredPosition().x, 0);  // the card it left went to the end
+    EXPECT_EQ(row->GetTransform()->GetChild(0)->Name(), "B");
+    carousel->SelectPreviousItem();  // from the second back to the first without wrapping: backward
+    EXPECT_EQ(carousel->selectedIdx(), 0);
+    EXPECT_FALSE(carousel->m_forward);
+    RunSeconds(1);
+    EXPECT_EQ(row->GetTransform()->GetChild(0)->Name(), "A");
 }
 
 }  // namespace
