@@ -52,8 +52,9 @@ void Lure::Update() {
     ReleaseStrays();
     const Handle<Tarvo::Player>& player = GameLogic::player();
     if (!player || player->isDead()) return;
-    const bool active = m_activableByPlayer ? m_IsActivatedByPlayer : RunTimer();
-    if (active) Affect();
+    // The outside switch works on a timed lure too, also while it rests.
+    const bool timedActive = !m_activableByPlayer && RunTimer();
+    if (timedActive || m_IsActivatedByPlayer) Affect();
 }
 
 void Lure::ReleaseStrays() {

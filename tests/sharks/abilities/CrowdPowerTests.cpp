@@ -140,6 +140,18 @@ TEST(Lure, AfterARestOfNothingItWorksAgainOnTheNextFrame) {
     EXPECT_GE(lure->m_lureCurrentLifeTime, 0);
 }
 
+TEST(Lure, ATimedLureSwitchedOnFromOutsideWorksWhileItRests) {
+    OpenWater sea;
+    const auto lure = WornLure("m_lureLifeTime: 0.2, m_lureActivateTime: 100");
+    ASSERT_TRUE(RunUntil([&] { return lure->m_lureTimeToActivate > 0; }, 1));
+    const auto cod = sea.Add<Edible>("Cod", {3, 2, 0});
+    RunFrames(2);
+    ASSERT_FALSE(Lured(lure, cod));
+    lure->ActivateLure(true);
+    RunFrames(1);
+    EXPECT_TRUE(Lured(lure, cod));
+}
+
 TEST(Lure, AStunnedCreatureStaysHeldOutsideTheCircleTillItsStunEnds) {
     OpenWater sea;
     const auto lure = WornLure("m_stun: true, m_activableByPlayer: true");
