@@ -3,9 +3,13 @@
 #include "app/catalog/SharkStats.h"
 #include "app/config/RemoteConfigManager.h"
 #include "app/progress/BizLogic.h"
+#include "creatures/hazards/Projectile.h"
 #include "creatures/seasonal/Pumpkins.h"
 #include "engine/input/InjectInput.h"
+#include "engine/resources/Resources.h"
+#include "run/eating/Edible.h"
 #include "run/effects/AutoDeleter.h"
+#include "run/spawning/SpawnerManager.h"
 #include "run/spawning/SpecialSpawners.h"
 #include "shop/inventory/InventoryManager.h"
 #include "support/RunningGame.h"
@@ -105,6 +109,23 @@ TEST_F(HalloweenRunWithFourteen, TheLastPumpkinPansTheCameraToTheRewardAndUnlock
     RunFrames(2);
     EXPECT_TRUE(Shark().SharkCanMove());
     EXPECT_NEAR(GameLogic::gameCamera()->GetTransform()->Position().x, Shark().position().x, 15);
+
+    // The death ball wakes below the lantern and blows apart what swims into it, counting down its lives.
+    PutSharkAt(target + Vector3(-7, -15, 0));
+    const auto ball = [] {
+        for (const Handle<Projectile>& each : FindComponents<Projectile>()) {
+            if (each->m_PersistantProjectileClass == Projectile::PersistantProjectileClass::deathBall) return each;
+        }
+        return Handle<Projectile>();
+    };
+    ASSERT_TRUE(RunUntil([&] { return !!ball(); }, 5)) << "the death ball wakes";
+    const auto cod = SpawnerManager::Spawn(Resources::Load<GameObject>("Prefabs/Creatures/PF_Cod"), nullptr,
+                                           ball()->GetTransform()->Position(), kIdentity)
+                         ->GetComponent<Edible>();
+    EXPECT_TRUE(RunUntil([&] { return !cod || cod->isDying(); }, 2));
+    EXPECT_LT(Projectile::m_PersistantProjectileLives_deathBall, Projectile::kDeathBallLives) << "a life used";
+    RunSeconds(1);
+    game.Screenshot("death-ball");
 }
 
 TEST_F(HalloweenRunWithFourteen, ANumberOutsideTheHuntCountsNothing) {
