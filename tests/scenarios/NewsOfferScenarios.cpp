@@ -54,6 +54,7 @@ void BuyTheOffer(Game& game, Payment payment) {
                                          TarvoAnalytics::EOfferOrigin::AppBootInterstitial, false));
     game.WaitUntil("the offer", [] { return static_cast<bool>(FindComponent<Popup_NewsOffer>()); });
     RunSeconds(1);
+    game.Screenshot("news-offer");
     Payments::Next(payment);
     game.Tap("Content/TimerPanel/BtnBuy");
     RunSeconds(4);
@@ -73,8 +74,10 @@ TEST(NewsOfferScenario, AnOfferPaidOnTheSheetGrantsItsExtrasOnceAndIsBoughtForGo
         Game game;
         BuyTheOffer(game, Payment::Sheet);
         game.WaitUntil("the sheet", [] { return standins::PaymentSheet::IsOpen(); });
+        game.Screenshot("news-offer-sheet");
         UiInput::TapAt(UiInput::CenterOf("OperatorPaymentSheet/Sheet/Approve"));
         RunSeconds(3);
+        game.Screenshot("news-offer-bought");
         ExpectTheOfferGranted();
         EXPECT_EQ(Offers().m_currentOffers.at("bigGems")->availableState, NewsOffer::AvailabilityState::Purchased);
         EXPECT_FALSE(Preferences::HasKey(std::string("PPPInfo") + kProduct));

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "foundation/utilities/UtilValues.h"
 #include "offers/news/NewsOfferManager.h"
+#include "offers/news/NewsOfferRules.h"
 #include "ui/framework/EPopupType.h"
 #include "ui/framework/PopupManager.h"
 
@@ -41,7 +42,7 @@ void NewPromoButtonView::UpdateTimeLeft() {
     int seconds = 0;
     int notShown = 0;
     for (const Ref<NewsOffer>& offer : NewsOfferManager::Instance()->GetAllNewsOffers(true)) {
-        const auto left = static_cast<int>((offer->endDateTime - now).TotalSeconds());
+        const int left = NewsOfferRules::SecondsLeft(*offer, now);
         if (left >= 1 && (seconds == 0 || left < seconds)) seconds = left;
         if (offer->numberOfViews == 0) ++notShown;
     }

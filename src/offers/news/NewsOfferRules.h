@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "engine/core/DateTime.h"
@@ -14,6 +15,14 @@
 namespace NewsOfferRules {
 
 using State = NewsOffer::AvailabilityState;
+
+/// Whole seconds from `now` to the offer's end, cut toward zero, and kept within what an int holds: an end in a far
+/// year is a long time, not a negative one.
+inline int SecondsLeft(const NewsOffer& offer, const DateTime& now) {
+    const double seconds = (offer.endDateTime - now).TotalSeconds();
+    return static_cast<int>(
+        std::clamp(seconds, double{std::numeric_limits<int>::min()}, double{std::numeric_limits<int>::max()}));
+}
 
 /// Pending before its start; expired past its end, when its view counts go, or at its view limit; then purchased
 /// when its key was bought; otherwise active while the player is in its segment.
@@ -72,7 +81,7 @@ int MinimumTimeLeft(const std::vector<Ref<Record>>& listed) {
     const DateTime now = DateTime::Now();
     int smallest = 0;
     for (const Ref<Record>& record : listed) {
-        const int left = static_cast<int>((record->endDateTime - now).TotalSeconds());
+        const int left = SecondsLeft(*record, now);
         if (left >= 1 && (smallest == 0 || left < smallest)) smallest = left;
     }
     return smallest;

@@ -15,6 +15,7 @@
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "offers/news/NewsOffer.h"
 #include "offers/news/NewsOfferManager.h"
+#include "offers/news/NewsOfferRules.h"
 #include "run/input/InputManager.h"
 #include "shop/catalog/ShopItem.h"
 #include "shop/iap/CurrencyLocalStoreProduct.h"
@@ -137,7 +138,7 @@ void OffersPanelView::ShowDiscountAndPrice() {
 
 void OffersPanelView::RefreshCountdown() {
     m_sinceCountdown = 0;
-    const auto left = static_cast<int>((mOffer->endDateTime - DateTime::Now()).TotalSeconds());
+    const int left = NewsOfferRules::SecondsLeft(*mOffer, DateTime::Now());
     m_discountTimer->SetText(Util::TimeLeftToString2Units(std::max(0, left)));
 }
 

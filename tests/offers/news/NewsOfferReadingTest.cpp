@@ -364,6 +364,10 @@ TEST_F(OfferCardsOnScreen, TheCoinsOfTheOfferJoinTheMainCellAndTheCellsFollowThe
     EXPECT_EQ(card->m_priceLabel->GetText(), "¥6.00");
     EXPECT_EQ(card->m_discountTimer->GetText(), Util::TimeLeftToString2Units(90));
     EXPECT_TRUE(card->m_notification->ActiveSelf());  // never viewed
+    // An end in a far year counts as the longest time there is, not as a past one.
+    const Ref<NewsOffer> far = CoinsOffer();
+    far->endDateTime = DateTime(2099, 1, 1);
+    EXPECT_EQ(Card(far)->m_discountTimer->GetText(), Util::TimeLeftToString2Units(std::numeric_limits<int>::max()));
 
     // Without positions, the main product comes first and then the rewards not folded into it.
     const Ref<NewsOffer> plain = CoinsOffer();
