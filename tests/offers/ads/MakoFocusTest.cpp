@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "analytics/facade/AnalyticsContext.h"
 #include "app/catalog/SharkStats.h"
 #include "engine/resources/Content.h"
@@ -22,10 +19,7 @@ constexpr const char* kMakoSettings = "resources/Settings/Sharks/mako.yaml";
 class MakoFocus : public testing::Test {
 protected:
     MakoFocus() {
-        std::ifstream file(std::string("content/") + kMakoSettings);
-        std::stringstream settings;
-        settings << file.rdbuf() << "\ncanBeBoughtWithAds: true\n";
-        Content::Provide(kMakoSettings, settings.str());
+        Content::Provide(kMakoSettings, Content::ReadFile(kMakoSettings) + "\ncanBeBoughtWithAds: true\n");
         game.GoToMainMenu();
         TarvoAnalytics::m_GameLoopCount = 1;
     }
