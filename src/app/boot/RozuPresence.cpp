@@ -81,7 +81,7 @@ void Rozu::OnApplicationPause(bool paused) {
     } else {
         secondsAway = NoteResume();
     }
-    if (Tarvo::LiveEventsManager::HasInstance()) {
+    if (Tarvo::LiveEventsManager::IsIntanced()) {
         Tarvo::LiveEventsManager::Instance()->OnApplicationPause(paused, secondsAway);
     }
     if (paused) {

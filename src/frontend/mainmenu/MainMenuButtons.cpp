@@ -296,7 +296,7 @@ void UIMenu_Main::OnButton_LiveEvents() {
     if (IsMenuTouchBlocked()) return;
     const Ref<Tarvo::LiveEvent> event = LiveEventsManager::Instance()->CurrentLiveEvent();
     if (!event || ShowLiveEventTip(*event)) return;
-    if (event->ScoreToPost < 1) {
+    if (event->ScoreToPost() < 1) {
         OpenLiveEventInfo();
     } else {
         LiveEventsManager::Instance()->OpenLeaderboardsPopup(true, nullptr);

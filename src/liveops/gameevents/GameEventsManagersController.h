@@ -9,6 +9,9 @@ class Sprite;
 }
 
 class GameEventManager;
+namespace Tarvo {
+class LiveEvent;
+}
 
 /// Knows which yearly game event is on, and whether the current run belongs to it.
 class GameEventsManagersController : public Object {
@@ -63,6 +66,8 @@ public:
     }
     void OnGameRunStart() { PENDING(); }
     void InitializeNormalIngame() { PENDING(); }
+    /// Starts the yearly event that a live event's configuration describes.
+    void InitGameEventManager(const Value& /*config*/, const Ref<Tarvo::LiveEvent>& /*liveEvent*/) { PENDING(); }
     void SetGameStarted() { PENDING(); }
 
     Ref<::GameEventManager> GameEventManager;

@@ -4,6 +4,10 @@
 #include "liveops/gameevents/GameEventManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 
+namespace Tarvo {
+class LiveEvent;
+}
+
 /// The manager of the jam event.
 class DAZManager : public GameEventManager {
 public:
@@ -22,6 +26,8 @@ public:
         return 0;
     }
     void OnGarbageCollected(int /*amount*/) { PENDING(); }
+    /// Opens the jam as a live event's configuration describes it; later calls change nothing.
+    void InitDAZ(const Value& /*config*/, const Ref<Tarvo::LiveEvent>& /*liveEvent*/) { PENDING(); }
     void SetIngameBackgroundSaturation() { PENDING(); }
     bool TryDisplayGreenGameJam() {
         PENDING();

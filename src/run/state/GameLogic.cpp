@@ -148,7 +148,7 @@ void GameLogic::ResetCounters() {
 
 void GameLogic::BeginLiveEventSession() {
     const Ref<Tarvo::LiveEvent> liveEvent = Tarvo::LiveEventsManager::Instance()->CurrentLiveEvent();
-    if (liveEvent && liveEvent->IsActive()) {
+    if (liveEvent && liveEvent->Active()) {
         const auto session = New<Tarvo::LiveEventSession>(liveEvent);
         session->BeginSession();
         if (liveEvent->MeetsParticipationRequirements()) m_liveEventSession = session;

@@ -120,10 +120,10 @@ void LocalNotificationsManager::ActivateByCategory(NotificationEntry& entry) {
         case LiveEvents: {
             const auto liveEvents = LiveEventsManager::Instance();
             const Ref<LiveEvent> event = liveEvents->CurrentLiveEvent();
-            if (!event || !event->IsActive() || event->ScoreToPost < 1) break;
+            if (!event || !event->Active() || event->ScoreToPost() < 1) break;
             using enum LocalNotificationLocalizationKey;
             _localizationKeys[LiveEventName] = event->GetLocalisedEventName();
-            _localizationKeys[LiveEventScore] = std::to_string(event->ScoreToPost);
+            _localizationKeys[LiveEventScore] = std::to_string(event->ScoreToPost());
             _localizationKeys[LiveEventScoreUnit] = event->GetLocalisedEatTarget();
             TryActivateNotification(entry, liveEvents->ServerTimeToClientTime(event->m_endDate));
             break;

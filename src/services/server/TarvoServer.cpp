@@ -577,7 +577,7 @@ Task<Tarvo::Optional<TarvoServer::LeaderboardEntries>> TarvoServer::RequestLiveE
     Ref<Tarvo::LiveEvent> liveEvent) {
     const Value parameters = GetCommonRequestParameters(false);
     parameters.Set("eventID", liveEvent->m_eventId);
-    parameters.Set("score", liveEvent->ScoreToPost >= 1 ? ToText(liveEvent->ScoreToPost) : std::string("-1"));
+    parameters.Set("score", liveEvent->ScoreToPost() >= 1 ? ToText(liveEvent->ScoreToPost()) : std::string("-1"));
     const Commander::Result result = co_await Commander::Instance()->RunCommandAsync(mGetLeaderboard, parameters);
     if (result.HasSecond()) {
         ZQ::GameServer.Warn("Request Live Events Leaderboard Entries failed: {0}",

@@ -78,8 +78,8 @@ bool ShopItem::IsCrossPromoItem() const { return GameCrossPromoManager::IsGivenS
 bool ShopItem::IsEventPrize() const {
     if (!liveEventOnly) return false;
     const Ref<Tarvo::LiveEvent> event = Tarvo::LiveEventsManager::Instance()->CurrentLiveEvent();
-    return event && event->IsActive() && event->MeetsMinBundleVersionRequirements() &&
-           event->MeetsMinDeviceTypeRequirements() && event->IsEventPrize(id);
+    return event && event->Active() && event->MeetsMinimumBundleVersionRequirement() &&
+           event->MeetsMinimumDeviceTypeRequirement() && event->IsEventPrize(id);
 }
 
 bool ShopItem::IsPurchased() const { return OwnedCount(id) > 0; }

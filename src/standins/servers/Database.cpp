@@ -38,6 +38,11 @@ constexpr const char* kSchema = R"(
         score INTEGER NOT NULL,
         PRIMARY KEY (tarvo_id, event_id)
     );
+    CREATE TABLE IF NOT EXISTS event_windows (
+        event_id TEXT PRIMARY KEY,
+        start INTEGER NOT NULL,
+        end INTEGER NOT NULL
+    );
     CREATE TABLE IF NOT EXISTS live_event_players (
         tarvo_id TEXT NOT NULL,
         event_id TEXT NOT NULL,

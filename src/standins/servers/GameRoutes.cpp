@@ -4,6 +4,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Setting.h"
+#include "standins/servers/Database.h"
 #include "standins/servers/Routes.h"
 
 namespace standins {
@@ -20,6 +21,7 @@ constexpr int kActivityDone = 200;
 constexpr int kSwitchOrder = 4;
 constexpr int kExtensionOrder = 5;
 constexpr size_t kOpenIdSegment = 3;  // restrictcheck/game/user/account
+constexpr int64_t kCompetitionSeconds = 7 * 24 * 3600;
 
 std::vector<std::string> WordsOf(const Setting& setting) { return Text::SplitNonEmpty(setting.Text(), " ,"); }
 
@@ -36,9 +38,21 @@ std::string SettingsFile(const Request&) { return R"({"zqea":{"logstate":"0"}})"
 
 std::string RechargeEvent(const Request&) { return Success({{"event", false}}); }
 
-/// A word is a switch that is on, or "name=number".
-std::string Switches(const Request&) {
+/// The seasonal competition runs for a week from the first switch reply of this data folder; its dates stay the same
+/// once given, also after its end.
+void DateCompetition(Database& database, const Value& switches) {
+    const int64_t now = DateTime::UtcNow().ToUnixSeconds();
+    database.Run("INSERT OR IGNORE INTO event_windows (event_id, start, end) VALUES (?, ?, ?)",
+                 {kCompetitionEventId, now, now + kCompetitionSeconds});
+    const auto rows = database.Run("SELECT start, end FROM event_windows WHERE event_id = ?", {kCompetitionEventId});
+    switches.Set("halloweenstart", rows.at(0).at(0).ToInt());
+    switches.Set("halloweenend", rows.at(0).at(1).ToInt());
+}
+
+/// A word is a switch that is on, or "name=number"; the words win over the competition's dates.
+std::string Switches(Database& database) {
     const Value switches = Value::NewMap();
+    DateCompetition(database, switches);
     for (const std::string& word : WordsOf(kSwitchesOn)) {
         const std::vector<std::string> parts = Text::Split(word, '=');
         switches.Set(parts[0], parts.size() > 1 ? Value(parts[1]).ToInt() : 1);
@@ -61,8 +75,9 @@ std::vector<Route> GameRoutes() {
             {"getaccrechargeinfo", RechargeEvent}};
 }
 
-std::vector<Route> ActivityRoutes() {
-    return {{"upload", Switches, kSwitchOrder}, {"upload", Extension, kExtensionOrder}};
+std::vector<Route> ActivityRoutes(Database& database) {
+    return {{"upload", [&database](const Request&) { return Switches(database); }, kSwitchOrder},
+            {"upload", Extension, kExtensionOrder}};
 }
 
 std::vector<Route> LogRoutes() {

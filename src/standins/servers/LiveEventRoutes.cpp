@@ -80,6 +80,13 @@ public:
 
     Reply RunningEvents(const Request&) const { return {.body = m_packagedList}; }
 
+    /// The competition's end is the one the switch reply gave; every other event's is in the packaged list.
+    int64_t EndOf(const RunningEvent& event) const {
+        if (event.id != kCompetitionEventId) return event.end;
+        const auto rows = m_database.Run("SELECT end FROM event_windows WHERE event_id = ?", {event.id});
+        return rows.empty() ? 0 : rows[0][0].ToInt64();
+    }
+
     /// "eventScoreData" maps each event's id to the score; each account keeps its best.
     Reply Submit(const Request& request) const {
         if (!HasSession(request)) return Refusal("No valid session");
@@ -128,7 +135,7 @@ public:
         const int64_t now = DateTime::UtcNow().ToUnixSeconds();
         ValueMap rewards;
         for (const RunningEvent& event : m_events) {
-            if (event.end > now || !BestScore(tarvoId, event.id)) continue;
+            if (EndOf(event) > now || !BestScore(tarvoId, event.id)) continue;
             const std::vector<Ranked> board = Board(event.id, tarvoId, "");
             const auto player = std::ranges::find(board, tarvoId, &Ranked::tarvoId);
             const Standing standing{player - board.begin() + 1, std::ssize(board)};

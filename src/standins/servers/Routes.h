@@ -6,10 +6,13 @@ namespace standins {
 
 class Database;
 
+/// The seasonal competition, whose week the switch reply dates and the live-events server keeps.
+inline constexpr const char* kCompetitionEventId = "event12402";
+
 /// The clock, the restriction check, the settings file and the recharge event.
 std::vector<Route> GameRoutes();
 /// The switches and their extensions.
-std::vector<Route> ActivityRoutes();
+std::vector<Route> ActivityRoutes(Database& database);
 /// The accounts with their saves, and the purchase log.
 std::vector<Route> CloudSaveRoutes(Database& database);
 std::vector<Route> LogRoutes();

@@ -19,7 +19,7 @@ struct RegionalServers {
     Database database{Paths::Data() / "standins" / "servers.db"};
     Service game{"game", GameRoutes()};
     Service cloudSave{"cloudSave", CloudSaveRoutes(database)};
-    Service activity{"activity", ActivityRoutes()};
+    Service activity{"activity", ActivityRoutes(database)};
     Service log{"log", LogRoutes()};
     Service pages{"pages", PageRoutes()};
     Service storage{"storage", StorageRoutes(database)};

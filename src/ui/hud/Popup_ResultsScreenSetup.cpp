@@ -36,7 +36,7 @@ constexpr float kHeightWithoutTokens = 700;
 
 bool HasScoreToPost() {
     const Ref<Tarvo::LiveEvent> event = Tarvo::LiveEventsManager::Instance()->CurrentLiveEvent();
-    return event && event->ScoreToPost > 0 && !BattlePassManager::Instance()->IsActive();
+    return event && event->ScoreToPost() > 0 && !BattlePassManager::Instance()->IsActive();
 }
 
 EMultiplyEarnedCoinsResult AdSituation(int coins) {

@@ -94,7 +94,7 @@ std::optional<std::pair<bool, TarvoServer::LeaderboardEntries>> Board(const Ref<
 Ref<Tarvo::LiveEvent> EventOf(const char* id, int64_t scoreToPost) {
     const auto liveEvent = New<Tarvo::LiveEvent>();
     liveEvent->m_eventId = id;
-    liveEvent->ScoreToPost = scoreToPost;
+    liveEvent->SetScoreToPost(scoreToPost);
     return liveEvent;
 }
 
@@ -149,7 +149,8 @@ TEST(LiveEventCalls, TheRunningEventsComeFromThePackagedList) {
     std::optional<std::vector<Value>> events;
     TarvoServer::Instance()->LiveEvents_DownloadLiveEvents({kNoOwner, [&](std::vector<Value> list) { events = list; }});
     ASSERT_TRUE(events);
-    EXPECT_TRUE(events->empty());
+    ASSERT_EQ(events->size(), 1u);
+    EXPECT_EQ((*events)[0]["eventID"].AsString(), "event12402");
     EXPECT_FALSE(TarvoServer::Instance()->ErrorGetRunningEventsCommand());
 }
 
