@@ -4,40 +4,63 @@
 #include "ui/transitions/Subject.h"
 
 class TypeAttributes;
+enum class Area : int;
+
+namespace TransitionFramework {
+template <class T>
+struct SubjectChangedEventArgs;
+}
 
 namespace Tarvo {
 
 class LiveEvent;
 
-/// Scores one run for the current live event.
+/// Counts one run for the current live event, in the way its kind measures, and folds the run's best value into the
+/// event's standing score at the results screen.
 class LiveEventSession : public Object {
 public:
-    void EatEnemy(const Handle<TypeAttributes>& /*attributes*/) { PENDING(); }
-    explicit LiveEventSession(const Ref<LiveEvent>& /*liveEvent*/) { PENDING(); }
-    bool active() const {
-        PENDING();
-        return false;
-    }
-    float m_activeTime = 0;  // seconds
+    explicit LiveEventSession(const Ref<Tarvo::LiveEvent>& liveEvent) : m_liveEvent(liveEvent) {}
 
-    void AddGenericEvent(std::string_view /*genericEventKey*/, int /*count*/) { PENDING(); }
-    void AddTime(float /*deltaTime*/) { PENDING(); }
-    void BeginSession() { PENDING(); }
-    void AddEnemyTimeMin(float /*deltaTime*/, std::string_view /*enemyType*/) { PENDING(); }
-    void ResetEnemeyMinTimeEnvet(std::string_view /*enemyType*/) { PENDING(); }
-    void EndEnemyMinTimeEvent(std::string_view /*enemyType*/) { PENDING(); }
-    void EndSession() { PENDING(); }
-    void PostScore() { PENDING(); }
-    void AddCoins(int /*coins*/) { PENDING(); }
-    void AddPoints(int64_t /*points*/) { PENDING(); }
+    void BeginSession();
+    void EndSession();
+    void FinaliseCurrentScore();
+    void PostScore();
 
-    std::string GetLocalisedHUDScore() const {
-        PENDING();
-        return {};
-    }
+    void AddPoints(int64_t points);
+    void AddCoins(int coins);
+    void AddTime(float deltaTime);
+    void AddGenericEvent(std::string_view genericEventKey, int count);
+    void AddGenericEventTime(std::string_view genericEvent, float deltaTime);
+    void EatEnemy(const Handle<TypeAttributes>& attributes);
+    void AddEnemyTimeMin(float deltaTime, std::string_view enemyType);
+    void ResetEnemeyMinTimeEnvet(std::string_view enemyType);
+    void EndEnemyMinTimeEvent(std::string_view enemyType);
+
+    std::string GetLocalisedHUDScore() const;
+    bool ShouldShowEventButtonAfterSession() const;
+
+    const Ref<Tarvo::LiveEvent>& LiveEvent() const { return m_liveEvent; }
+    bool active() const { return ActiveSubject->GetValue(); }
+    float ActiveTime() const { return m_activeTime; }
+    int64_t BestScore() const { return m_bestScore; }
+    int64_t CurrentScore() const { return CurrentScoreSubject->GetValue(); }
+
     const Ref<TransitionFramework::Subject<int64_t>> CurrentScoreSubject =
         New<TransitionFramework::Subject<int64_t>>(0);
     const Ref<TransitionFramework::Subject<bool>> ActiveSubject = New<TransitionFramework::Subject<bool>>(false);
+    float m_activeTime = 0;  // seconds
+
+private:
+    void HandleCurrentAreaChanged(TransitionFramework::SubjectChangedEventArgs<Area>& change);
+    void SetScore(int64_t score);
+    void SetActive(bool active);
+    bool IsFastestKillTarget(std::string_view enemyType) const;
+
+    Ref<Tarvo::LiveEvent> m_liveEvent;
+    int64_t m_bestScore = 0;
+    float m_timer = 0;      // seconds not yet counted
+    float m_enemyTime = 0;  // seconds not yet counted, fastest-kill events
+    bool m_eventWasActive = false;
 };
 
 }  // namespace Tarvo

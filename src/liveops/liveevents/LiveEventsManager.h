@@ -113,11 +113,9 @@ public:
         PENDING();
         return false;
     }
-    void RequestLeaderboardEntries(const Ref<LiveEvent>& /*liveEvent*/,
-                                   Action<bool, const LeaderboardEntries&> callback, bool /*force*/) {
-        PENDING();
-        callback(false, {});
-    }
+    /// From the cache while it is fresh, unless forced; the callback comes once.
+    void RequestLeaderboardEntries(const Ref<LiveEvent>& liveEvent, Action<bool, const LeaderboardEntries&> callback,
+                                   bool force);
 
     Value Save();
     void Load(const Value& saved);

@@ -45,6 +45,15 @@ void LiveEventsManager::PostAllDirtyScores(Action<bool> callback, bool forceToPo
                                                      }});
 }
 
+void LiveEventsManager::RequestLeaderboardEntries(const Ref<LiveEvent>& liveEvent,
+                                                  Action<bool, const LeaderboardEntries&> callback, bool force) {
+    if (!mEnabled || !liveEvent) return callback(false, {});
+    if (!force && !liveEvent->LeaderboardIsDirty() && !liveEvent->CachedLeaderboardEntries().empty())
+        return callback(true, liveEvent->CachedLeaderboardEntries());
+    TarvoServer::Instance()->LiveEvents_RequestLeaderboardEntries(
+        liveEvent, {this, [callback](bool success, LeaderboardEntries entries) { callback(success, entries); }});
+}
+
 std::string LiveEventsManager::GetScoreData(const std::vector<Ref<LiveEvent>>& events) {
     const Value scores = Value::NewMap();
     for (const Ref<LiveEvent>& event : events) scores.Set(event->EventId(), event->ScoreToPost());
