@@ -150,10 +150,12 @@ protected:
         RunSeconds(3);
     }
 
-    /// Steps along the row, which a payer sees the other way round, until the card's buy button has the focus.
+    /// Steps down from the tabs into the row, and along the row, which a payer sees the other way round, until the
+    /// card's buy button has the focus.
     void FocusOn(const Handle<UIIAPInfoView>& card) const {
         const auto focused = [&card] { return GUIRoot::Instance()->GetEventSystem()->Selected() == card->m_price; };
-        if (UiInput::SelectedName().empty()) hands.Step(Hands::kRight);  // the first press wakes the focus
+        if (UiInput::SelectedName().empty()) hands.Step(Hands::kDown);  // the first press wakes the focus
+        if (UiInput::SelectedName().starts_with("Tab")) hands.Step(Hands::kDown);
         for (int steps = 0; steps < kGemPacks && !focused(); ++steps) hands.Step(Hands::kRight);
         for (int steps = 0; steps < kGemPacks && !focused(); ++steps) hands.Step(Hands::kLeft);
         ASSERT_TRUE(focused()) << UiInput::SelectedName();
@@ -173,7 +175,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Scenario, GemPurchase, testing::Values(Mouse, Gamepad),
+INSTANTIATE_TEST_SUITE_P(Scenario, GemPurchase, testing::Values(Mouse, Keyboard, Gamepad),
                          [](const auto& test) { return EnumName(test.param); });
 
 TEST_P(GemPurchase, TheGemPlusSellsGemsDoubledTheFirstTimeOnlyAndTheyAreKept) {
@@ -199,6 +201,24 @@ TEST_P(GemPurchase, TheGemPlusSellsGemsDoubledTheFirstTimeOnlyAndTheyAreKept) {
 }
 
 }  // namespace
+
+TEST(PaymentScenario, AKeyBuysAtOnceAfterTheFocusChangedTheTab) {
+    const Hands keys{Keyboard};
+    Game game({.device = keys.Hardware()});
+    game.GoToMainMenu();
+    keys.Press("BtnAddGems");
+    game.WaitUntil("the store", [] { return static_cast<bool>(Store()); });
+    RunSeconds(1);
+    keys.Step(Hands::kDown);  // wakes the focus on the gem tab
+    ASSERT_EQ(UiInput::SelectedName(), "TabGems");
+
+    keys.Step(Hands::kLeft);  // the coin tab, which hands the focus on to its first card
+    EXPECT_EQ(Store()->CurrentTab(), EIAPTab::Coins);
+    ASSERT_EQ(UiInput::SelectedName(), "BtnBuy");
+    Payments::Next(Payment::Decline);
+    keys.Confirm();
+    game.WaitUntil("the in-progress popup", [] { return static_cast<bool>(FindComponent<Popup_IAP_InProgress>()); });
+}
 
 TEST(PaymentScenario, TooFewGemsForASharkOpenTheGemPacksAloneAndAPurchaseThereBuysIt) {
     constexpr int kGreatWhiteInGems = 220;

@@ -1,6 +1,7 @@
 #include "shop/popups/Popup_IAP_Store.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "analytics/facade/AnalyticsContext.h"
@@ -320,9 +321,12 @@ void Popup_IAP_Store::ReportTabView(EIAPTab tab) {
     }
 }
 
-// The pack tabs keep a one-tab store to its one tab; the others are not offered in it.
 void Popup_IAP_Store::SwitchTab(EIAPTab tab) {
-    if (Rozu::ShouldIgnoreButtonClick()) return;
+    if (!Rozu::ShouldIgnoreButtonClick()) ShowTab(tab);
+}
+
+// The pack tabs keep a one-tab store to its one tab; the others are not offered in it.
+void Popup_IAP_Store::ShowTab(EIAPTab tab) {
     const bool packTab = tab == EIAPTab::Coins || tab == EIAPTab::Gems;
     if (!packTab && m_showOneTabOnly) return;
     Setup(tab, packTab && m_showOneTabOnly, TarvoAnalytics::mIAPStoreOrigin);
@@ -521,17 +525,15 @@ void Popup_IAP_Store::FollowFocusedTab() {
     const Handle<GameObject> focused = events ? events->Selected() : nullptr;
     const Handle<Button> button = focused ? focused->GetComponent<Button>() : nullptr;
     if (!button || button == m_currentTabBtn) return;
-    if (button == m_tabCoins) {
-        OnButton_TabCoins();
-    } else if (button == m_tabGems) {
-        OnButton_TabGems();
-    } else if (button == m_tabVideos) {
-        OnButton_TabVideoAds();
-    } else if (button == m_tabNoAds) {
-        OnButton_TabNoAds();
-    } else {
-        return;
-    }
+    // The focus resting on a tab is no click: it neither waits for the click guard nor arms it, so neither a tab
+    // passed over quickly nor a buy button pressed right after moving off the tabs is dropped.
+    const std::array<std::pair<Handle<Button>, EIAPTab>, 4> tabs{{{m_tabCoins, EIAPTab::Coins},
+                                                                  {m_tabGems, EIAPTab::Gems},
+                                                                  {m_tabVideos, EIAPTab::Ads},
+                                                                  {m_tabNoAds, EIAPTab::AdsFree}}};
+    const auto found = std::ranges::find(tabs, button, &std::pair<Handle<Button>, EIAPTab>::first);
+    if (found == tabs.end()) return;
+    ShowTab(found->second);
     m_currentTabBtn = button;
 }
 

@@ -96,6 +96,7 @@ private:
     Handle<GameObject> SetIAPPanel(const Handle<Transform>& container, const std::vector<std::string>& productIds);
     void SetUpArrowNavigate(const Handle<Transform>& container, const Handle<Button>& tabButton);
     void SwitchTab(EIAPTab tab);
+    void ShowTab(EIAPTab tab);
     void SelectTabButton(const Handle<ButtonAddOns>& addOns, bool selected);
     void ReportTabView(EIAPTab tab);
     void SetupVideoArea();
