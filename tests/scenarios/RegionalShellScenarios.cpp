@@ -289,20 +289,18 @@ TEST(RegionalScenario, TheFirstMainMenuOffersTheGreatWhiteAndThenDrainsItsQueue)
     int offers = 0;
     queue.OnGreatWhiteSharkPanelFun += {kNoOwner, [&] { ++offers; }};
     Game game;
-    game.GoToMainMenu();
+    game.GoToMainMenu();  // closes the great white's pack, which lets the queue go on: none of its popups opens
     queue.ejectUIFun();
     RunSeconds(kSettleSeconds);
     EXPECT_EQ(offers, 1);
+    EXPECT_TRUE(queue.ejectLista.empty());
+    EXPECT_FALSE(queue.OnSWPopupCloseFun);
 
     // With no pack on sale, the announcement stands in for a popup that opens.
     AnnouncementUIManager::Instance()->currentTipType = AnnouncementTipUIType::HegemonyRoadTip;
-    EXPECT_THAT(queue.ejectLista, ElementsAre(EPopupType::NewSharkTip, EPopupType::NationalDayCelebration,
-                                              EPopupType::SummerCelebration));
-    queue.ejectLista.push_back(EPopupType::ComPopupTip);
-    queue.OnSWPopupPanelClose();
+    queue.ejectLista = {EPopupType::ComPopupTip};
+    queue.open();
     EXPECT_TRUE(FindComponent<AnnouncementUIView>());
-    queue.OnSWPopupPanelClose();
-    EXPECT_FALSE(queue.OnSWPopupCloseFun);
 }
 
 TEST(RegionalScenario, ThePointShopButtonBesideTheBuyButtonsReachesTheOverlay) {

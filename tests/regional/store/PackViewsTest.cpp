@@ -96,11 +96,8 @@ TEST(PackViews, TheGreatWhitesButtonGoesOnceItsSharkCanBeBought) {
     game.GoToMainMenu();
     const auto button = FindComponent<QRV::IAPPackButtonViaShark>(Inactive::Include);
     ASSERT_TRUE(button);
-    EXPECT_FALSE(button->GetGameObject()->ActiveSelf()) << "the store sells no such pack yet";
-
-    button->product = Pack({}, {SharkType::greatWhite});
-    button->GetGameObject()->SetActive(true);
-    RunFrames(2);
+    ASSERT_TRUE(button->product);
+    EXPECT_EQ(button->product->Goods().Sharks()[0], SharkType::greatWhite);
     EXPECT_TRUE(button->GetGameObject()->ActiveSelf());
     SharkStats::OfRoot()->GetStats(SharkType::greatWhite)->m_progress.buyLocked = false;
     RunFrames(2);
