@@ -111,6 +111,8 @@ void UIGoodsItemBack::setup(const ShopItemIAP& item) {
     const int unit = inCoins ? catalogued->priceInCoins : catalogued->priceInGems;
     cost->SetText(std::to_string(unit * item.Amount()) +
                   PackText(inCoins ? "FE_POPUP_IAP_COINS" : "FE_POPUP_IAP_GEMS"));
+    // An item that only packs sell, such as a gift box, has no price to show: "0 gems" beside it would mislead.
+    cost->GetGameObject()->SetActive(unit > 0);
 }
 
 void IAPPackBackItems::onSetup() {

@@ -68,6 +68,20 @@ TEST(PackViews, ListTheItemsInOrderAndWhatTheyPayBack) {
     EXPECT_EQ(view->price->GetText(), "30元");
 }
 
+TEST(PackViews, AnItemThatOnlyPacksSellShowsNoPrice) {
+    Game game;
+    game.GoToMainMenu();
+    const auto pack = Pack({{"GIFT_BOX_10", 1}, {"Crown", 1}});
+    Price(pack);
+    const auto view = Shown<QRV::IAPPackBackItems>("prefabs/IAPPackBackItems", pack);
+    RunFrames(2);
+    std::vector<bool> costsShown;
+    for (const auto& row : view->GetComponentsInChildren<QRV::UIGoodsItemBack>()) {
+        costsShown.push_back(row->cost->GetGameObject()->ActiveSelf());
+    }
+    EXPECT_EQ(costsShown, (std::vector<bool>{false, true}));
+}
+
 TEST(PackViews, AHolidayPackWithoutAPriceShowsItsTip) {
     Game game;
     game.GoToMainMenu();
