@@ -185,8 +185,9 @@ TEST_P(GemPurchase, TheGemPlusSellsGemsDoubledTheFirstTimeOnlyAndTheyAreKept) {
         Gems() = kGemsBefore;
         BuyTheFirstGems(game, Payment::Decline);
         EXPECT_EQ(Gems(), kGemsBefore);
-        EXPECT_EQ(FindComponent<Popup_IAP_InProgress>()->m_actionLabel->GetText(),
-                  Localization::instance()->Get("QRV_PAYFAIL_TIP"));
+        const Handle<Popup_IAP_InProgress> tip = FindComponent<Popup_IAP_InProgress>();
+        EXPECT_EQ(tip->m_actionLabel->GetText(), Localization::instance()->Get("QRV_PAYFAIL_TIP"));
+        EXPECT_FALSE(tip->m_waitSpinner->ActiveSelf()) << "nothing is waited for any more";
         game.AnswerPopups();
 
         BuyTheFirstGems(game, Payment::Approve);

@@ -11,6 +11,7 @@
 REGISTER(Popup_IAP_InProgress) {
     FIELD(m_actionLabel);
     FIELD(m_messageLabel);
+    FIELD(m_waitSpinner);
 }
 
 void Popup_IAP_InProgress::Start() {
@@ -22,7 +23,10 @@ void Popup_IAP_InProgress::OnClosed(ECloseAction) { Tarvo::InAppPurchase::Instan
 
 void Popup_IAP_InProgress::Update() {
     UIPopup::Update();
-    if (IsDestroyed() || ShowClosePopupButton()) return;
+    if (IsDestroyed()) return;
+    const bool failed = m_showPopupTypeIcon == ETypeIcon::error;
+    if (m_waitSpinner->ActiveSelf() == failed) m_waitSpinner->SetActive(!failed);
+    if (ShowClosePopupButton()) return;
     m_countdownTime += Time::UnscaledDelta();
     const bool noAnswerPromised = QRV::ChannelFeatureManager::isActive(QRV::ChannelFeature::noPayCallback);
     if (m_countdownTime >= (noAnswerPromised ? kDuration : kUnansweredDuration)) SetShowClosePopupButton(true);

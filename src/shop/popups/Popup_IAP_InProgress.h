@@ -23,7 +23,8 @@ public:
 
     Handle<Label> m_actionLabel;
     Handle<Label> m_messageLabel;
-    float m_countdownTime = 0;  // seconds since it was shown, unscaled
+    Handle<GameObject> m_waitSpinner;  // turns while the payment runs; it goes once the popup shows a failure
+    float m_countdownTime = 0;         // seconds since it was shown, unscaled
 
 protected:
     void Start() override;
