@@ -7,6 +7,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/events/EventSystem.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "run/player/Player.h"
+#include "run/state/GameLogic.h"
 #include "shop/buying/BuyingProgress.h"
 #include "shop/iap/InAppPurchase.h"
 #include "shop/popups/Popup_IAP_InProgress.h"
@@ -129,6 +131,10 @@ protected:
     /// Opens the store by the gem counter's +, and buys the first gem pack, 6 yuan, on the operator's sheet.
     void BuyTheFirstGems(Game& game, Payment answer) const {
         hands.Press("BtnAddGems");
+        BuyTheFirstGemsInTheStore(game, answer);
+    }
+
+    void BuyTheFirstGemsInTheStore(Game& game, Payment answer) const {
         game.WaitUntil("the store", [] { return static_cast<bool>(Store()); });
         RunSeconds(1);
         ASSERT_EQ(Store()->CurrentTab(), EIAPTab::Gems);
@@ -202,6 +208,21 @@ TEST_P(GemPurchase, TheGemPlusSellsGemsDoubledTheFirstTimeOnlyAndTheyAreKept) {
 }
 
 }  // namespace
+
+TEST_P(GemPurchase, TooFewGemsForAReviveOpenTheGemPacksAloneAndAPurchasePaysForIt) {
+    Game game({.device = hands.Hardware()});
+    game.StartRun();
+    RunSeconds(1);
+    Gems() = GameLogic::m_sessionPremiumCurrency = 0;
+    GameLogic::player()->SetHealthPower(1);
+    hands.Press("GemsButton");
+    game.WaitUntil("the store", [] { return static_cast<bool>(Store()); });
+    EXPECT_FALSE(UiInput::CanReach("TabCoins"));
+    BuyTheFirstGemsInTheStore(game, Payment::Approve);
+    game.WaitUntil("the store to close", [] { return !Store(); });
+    game.WaitUntil("the shark to live again", [] { return !GameLogic::player()->isDead(); });
+    EXPECT_EQ(Gems(), 2 * kGemsOfTheFirstPack - 1);  // doubled the first time; the first revive costs a gem
+}
 
 TEST(PaymentScenario, AKeyBuysAtOnceAfterTheFocusChangedTheTab) {
     const Hands keys{Keyboard};
