@@ -166,6 +166,17 @@ TEST_F(EventSystemTest, KeysAndGamepadMoveSubmitAndSkipWhatCannotBeUsed) {
     EXPECT_EQ(SelectedName(), "B");
 }
 
+TEST_F(EventSystemTest, TheFocusLeavesAControlThatMovesNeverLandOn) {
+    const auto close = AddButton("Close", {100, 500, 100, 100});
+    close->navigation.mode = NavigationMode::None;
+    AddButton("Buy", {300, 500, 100, 100});
+    close->Select();
+    Press(GamepadButton::DpadRight);
+    EXPECT_EQ(SelectedName(), "Buy");
+    Press(GamepadButton::DpadLeft);
+    EXPECT_EQ(SelectedName(), "Buy");
+}
+
 TEST_F(EventSystemTest, AHeldKeyRepeatsAfterAPause) {
     for (int index = 0; index < 9; ++index) AddButton(std::to_string(index), {index * 200.0f, 0, 100, 100});
     events->SetSelected(Find("0"));

@@ -70,7 +70,10 @@ Handle<Selectable> Selectable::FindNeighbour(MoveDirection direction) const {
     }
     const Vector2 vector = ToVector(direction);
     const NavigationMode alongThisAxis = vector.x != 0 ? NavigationMode::Horizontal : NavigationMode::Vertical;
-    return mode == NavigationMode::Automatic || mode == alongThisAxis ? FindNearest(vector) : nullptr;
+    // Moves never land on a control without navigation, but a screen may give one the focus, such as a popup's close
+    // button, and the focus must not be stuck there.
+    const bool free = mode == NavigationMode::Automatic || mode == NavigationMode::None;
+    return free || mode == alongThisAxis ? FindNearest(vector) : nullptr;
 }
 
 void Selectable::OnMove(MoveDirection direction) {
