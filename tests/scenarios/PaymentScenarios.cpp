@@ -4,6 +4,7 @@
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Setting.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/events/EventSystem.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
@@ -22,6 +23,7 @@
 #include "support/Testing.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/framework/Popup_Message.h"
 
 namespace {
 
@@ -152,7 +154,7 @@ protected:
         game.WaitUntil("the in-progress popup",
                        [] { return static_cast<bool>(FindComponent<Popup_IAP_InProgress>()); });
         game.WaitUntil("the sheet", [] { return standins::PaymentSheet::IsOpen(); });
-        Answer(answer);
+        StoreCards::AnswerTheSheet(hands, answer);
         RunSeconds(3);
     }
 
@@ -165,19 +167,6 @@ protected:
         for (int steps = 0; steps < kGemPacks && !focused(); ++steps) hands.Step(Hands::kRight);
         for (int steps = 0; steps < kGemPacks && !focused(); ++steps) hands.Step(Hands::kLeft);
         ASSERT_TRUE(focused()) << UiInput::SelectedName();
-    }
-
-    /// As the player would, with these hands.
-    void Answer(Payment answer) const {
-        if (GetParam() == Mouse) {
-            const char* button = answer == Payment::Approve   ? "Approve"
-                                 : answer == Payment::Decline ? "Decline"
-                                                              : "Close";
-            return UiInput::TapAt(UiInput::CenterOf("OperatorPaymentSheet/Sheet/" + std::string(button)));
-        }
-        if (answer == Payment::Decline) hands.Step(Hands::kLeft);
-        if (answer == Payment::Cancel) return hands.ClosePopup();
-        hands.Confirm();
     }
 };
 
@@ -264,4 +253,63 @@ TEST(PaymentScenario, TooFewGemsForASharkOpenTheGemPacksAloneAndAPurchaseThereBu
     RunSeconds(2);
     EXPECT_FALSE(SharkStats::OfRoot()->GetStats(SharkType::greatWhite)->m_progress.playLocked);
     EXPECT_EQ(Gems(), 2 * kGemsOfThePack - kGreatWhiteInGems);
+}
+
+namespace {
+
+/// The title of the message on top; empty without one.
+std::string MessageTitle() {
+    const Handle<Popup_Message> message = PopupManager::Instance()->GetCurrentPopup<Popup_Message>();
+    return message ? message->GetGameObject()->GetComponentsInChildren<Label>().at(0)->GetText() : "";
+}
+
+int Coins() { return Rozu::_Instance->_SharkStats->Currency; }
+
+}  // namespace
+
+TEST(PaymentScenario, OnAChannelThatMayNotAnswerAPaymentGivenUpIsDeliveredOnceAtTheNextStoreOpening) {
+    Setting::Override("operator.channelId", "3113540031135400");  // its payments may go unanswered
+    Game game;
+    game.GoToMainMenu();
+    const int gems = Gems(), coins = Coins();
+    game.Tap("BtnAddGems");
+    game.WaitUntil("the store", [] { return static_cast<bool>(Store()); });
+    RunSeconds(1);
+    Payments::Next(Payment::AnswerLate);
+    ExpectError("Store purchase not made: com.tarvo.Gulpy.gems30");  // given up
+    UiInput::Tap(CardOf("com.tarvo.Gulpy.gems30")->m_price);
+    const auto inProgress = [] { return FindComponent<Popup_IAP_InProgress>(); };
+    game.WaitUntil("a way out", [&] { return inProgress() && inProgress()->ShowClosePopupButton(); });
+    game.Tap("CloseButton");
+    game.WaitUntil("the store again", [&] { return !inProgress() && Store(); });
+    EXPECT_EQ(Gems(), gems);
+
+    // The answer arrives while the player pays for something else.
+    game.Tap("TabCoins");
+    RunSeconds(1);
+    Payments::Next(Payment::Sheet);
+    UiInput::Tap(CardOf("com.tarvo.Gulpy.coins6")->m_price);
+    game.WaitUntil("the sheet", [] { return standins::PaymentSheet::IsOpen(); });
+    Payments::DeliverLateAnswers();
+    RunSeconds(1);
+    EXPECT_TRUE(standins::PaymentSheet::IsOpen()) << "the late answer settled this payment";
+    UiInput::TapAt(UiInput::CenterOf("OperatorPaymentSheet/Sheet/Approve"));
+    game.WaitUntil("the purchase to end", [&] { return !inProgress(); });
+    RunSeconds(2);
+    EXPECT_EQ(Coins(), coins + 2 * 1200);  // the first purchase of a pack is doubled
+    EXPECT_EQ(Gems(), gems);
+    Store()->Close(ECloseAction::PopupXButton);
+    RunSeconds(1);
+
+    game.Tap("BtnAddGems");
+    game.WaitUntil("the delivery's message", [] { return !MessageTitle().empty(); });
+    EXPECT_NE(MessageTitle().find(Localization::instance()->Get("MGS_ERROR_UNCLAIMED_TITLE")), std::string::npos);
+    EXPECT_EQ(Gems(), gems + 2 * kGemsOfThePack);  // still the pack's first purchase
+    game.AnswerPopups();
+    game.Tap("BtnAddGems");
+    game.WaitUntil("the store", [] { return static_cast<bool>(Store()); });
+    RunSeconds(1);
+    EXPECT_TRUE(MessageTitle().empty());
+    EXPECT_EQ(Gems(), gems + 2 * kGemsOfThePack);
+    for (const standins::Order& order : Payments::Orders()) EXPECT_EQ(order.state, "complete") << order.id;
 }

@@ -1,5 +1,8 @@
 #include "support/StoreCards.h"
 
+#include "support/Hands.h"
+#include "support/UiInput.h"
+
 #include "shop/iap/ILocalStoreProduct.h"
 #include "shop/popups/Popup_IAP_Store.h"
 #include "shop/popups/UIIAPInfoView.h"
@@ -20,6 +23,17 @@ Handle<UIIAPInfoView> CardOf(std::string_view product) {
         }
     }
     return nullptr;
+}
+
+void AnswerTheSheet(const Hands& hands, standins::Payment answer) {
+    using standins::Payment;
+    if (!hands.MovesAFocus()) {
+        const char* button = answer == Payment::Approve ? "Approve" : answer == Payment::Decline ? "Decline" : "Close";
+        return UiInput::TapAt(UiInput::CenterOf("OperatorPaymentSheet/Sheet/" + std::string(button)));
+    }
+    if (answer == Payment::Decline) hands.Step(Hands::kLeft);  // the sheet's focus starts on Approve
+    if (answer == Payment::Cancel) return hands.ClosePopup();
+    hands.Confirm();
 }
 
 }  // namespace StoreCards

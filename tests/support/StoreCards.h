@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "engine/scene/GameObject.h"
+#include "standins/operator/Payments.h"
 
+class Hands;
 class Popup_IAP_Store;
 class UIIAPInfoView;
 
@@ -13,5 +15,7 @@ namespace StoreCards {
 engine::Handle<Popup_IAP_Store> Store();
 /// In either row of the store that is up; empty when none sells it.
 engine::Handle<UIIAPInfoView> CardOf(std::string_view product);
+/// Approves, declines or closes the operator's payment sheet that is up, as the player would with these hands.
+void AnswerTheSheet(const Hands& hands, standins::Payment answer);
 
 }  // namespace StoreCards
