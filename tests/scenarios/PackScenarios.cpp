@@ -5,6 +5,7 @@
 #include "frontend/equip/MenuEdit_ItemView.h"
 #include "frontend/equip/UIMenu_Main_SharkEquip.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "regional/shell/QRVOnMainMenuOpenManager.h"
 #include "regional/store/IAPPack.h"
 #include "regional/store/IAPPackSharkCoinGem.h"
 #include "regional/store/OneKeyFullButton.h"
@@ -142,6 +143,29 @@ TEST_P(PackPurchase, AGiftBoxInTheEquipmentPanelSellsItsPackOnceAndGoes) {
     EXPECT_FALSE(boxCard());
     EXPECT_EQ(Coins(), coins + kCoins);
     EXPECT_EQ(Gems(), gems + kGems);
+}
+
+TEST(PackScenario, TheMainMenusPromotionOfTheGreatWhitesPackSellsIt) {
+    QRVOnMainMenuOpenManager& promotions = *QRVOnMainMenuOpenManager::Instance();
+    int offers = 0;
+    promotions.OnGreatWhiteSharkPanelFun += {kNoOwner, [&] { ++offers; }};
+    Game game;
+    game.GoToMainMenu();  // which closes the promotion of the first main menu of a launch
+    EXPECT_EQ(offers, 1);
+
+    promotions.randomPanel();  // the same draw again: nothing else is on offer
+    game.WaitUntil("the great white's pack", [] { return static_cast<bool>(FindComponent<QRV::Popup_HolidayPack>()); });
+    RunSeconds(1);
+    game.Screenshot("great-white-promotion");
+    const int gems = Gems();
+    ExpectError("Unknown ILocalStoreProduct purchased, not reporting analytics events: com.tarvo.Gulpy.expand5");
+    Payments::Next(Payment::Approve);
+    game.Tap("BtnBuy");
+    game.WaitUntil("the great white", [] { return !Progress(SharkType::greatWhite).playLocked; });
+    RunSeconds(1);
+    EXPECT_FALSE(FindComponent<QRV::Popup_HolidayPack>(Inactive::Include));
+    EXPECT_EQ(Gems(), gems + 600);
+    EXPECT_FALSE(UiInput::Find("BtnGreatWhitePack"));
 }
 
 }  // namespace
