@@ -17,6 +17,7 @@
 #include "shop/popups/UIIAPInfoView.h"
 #include "standins/operator/PaymentSheet.h"
 #include "standins/operator/Payments.h"
+#include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Hands.h"
 #include "support/StoreCards.h"
@@ -24,6 +25,7 @@
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/Popup_Message.h"
+#include "ui/framework/UINotification.h"
 
 namespace {
 
@@ -312,4 +314,94 @@ TEST(PaymentScenario, OnAChannelThatMayNotAnswerAPaymentGivenUpIsDeliveredOnceAt
     EXPECT_TRUE(MessageTitle().empty());
     EXPECT_EQ(Gems(), gems + 2 * kGemsOfThePack);
     for (const standins::Order& order : Payments::Orders()) EXPECT_EQ(order.state, "complete") << order.id;
+}
+
+namespace {
+
+namespace Servers = standins::Servers;
+
+std::string Notice() {
+    const Handle<UINotification> notice = FindComponent<UINotification>();
+    return notice ? notice->m_message->GetText() : "";
+}
+
+/// A purchase that goes wrong: what the player is shown, and the gems that they have then and after the next start.
+struct Trouble {
+    const char* name;
+    std::function<void()> arrange;
+    const char* notice;  // a banner's text key
+    const char* tip;     // the purchase popup's text key, or the words it shows while it waits
+    int gemsNow;
+    int gemsAtTheNextStart;
+};
+
+/// Buys the 30-yuan gems in the store; once the purchase has ended, the store takes the next one.
+void BuyInTheStoreWith(Game& game, const Trouble& trouble) {
+    game.Tap("BtnAddGems");
+    game.WaitUntil("the store", [] { return static_cast<bool>(Store()); });
+    RunSeconds(1);
+    trouble.arrange();
+    UiInput::Tap(CardOf("com.tarvo.Gulpy.gems30")->m_price);
+    const auto inProgress = [] { return FindComponent<Popup_IAP_InProgress>(); };
+    std::string noticeSeen;  // a banner goes by itself
+    static_cast<void>(RunUntil([&noticeSeen] { return !(noticeSeen = Notice()).empty(); }, 3));
+    RunSeconds(1);
+    if (inProgress() && !inProgress()->ShowClosePopupButton()) {
+        EXPECT_FALSE(RunUntil([&] { return inProgress()->ShowClosePopupButton(); }, 55)) << "a way out too soon";
+        EXPECT_TRUE(RunUntil([&] { return inProgress()->ShowClosePopupButton(); }, 2)) << "no way out after a minute";
+    }
+    EXPECT_EQ(noticeSeen, *trouble.notice ? Localization::instance()->Get(trouble.notice) : "");
+    const std::string_view tip = trouble.tip;
+    EXPECT_EQ(inProgress() ? inProgress()->m_actionLabel->GetText() : "",
+              tip.starts_with("QRV_") ? Localization::instance()->Get(tip) : tip);
+    EXPECT_EQ(Gems(), trouble.gemsNow);
+    if (inProgress()) game.Tap("CloseButton");
+    game.WaitUntil("the store to be free", [&] { return !inProgress() && Store() && Notice().empty(); });
+
+    Payments::Next(Payment::Decline);
+    UiInput::Tap(CardOf("com.tarvo.Gulpy.gems6")->m_price);
+    game.WaitUntil("the next purchase", [&] { return static_cast<bool>(inProgress()); });
+}
+
+}  // namespace
+
+TEST(PaymentScenario, APurchaseThatGoesWrongEndsAsThePlayerExpectsAndAPaidOrderIsGrantedOnceAtTheNextStart) {
+    AllowError("Store purchase not made: com.tarvo.Gulpy.gems30");
+    AllowError("Make-Purchase... FAILED!");
+    AllowError("PurchaseSucceededCallback brisak is null");
+    constexpr int kFirstGrant = 2 * kGemsOfThePack;  // the first purchase of a pack counts twice
+    const Trouble troubles[] = {
+        {"the server refuses the check", [] { Servers::Fail("restrictcheck", standins::Failure::Refuse, 1); },
+         "QRV_ACCOUNTBAND_DESC03", "", 0, 0},
+        {"the check's answer is cut off", [] { Servers::Fail("restrictcheck", standins::Failure::CutOff, 1); },
+         "QRV_ACCOUNTBAND_DESC03", "", 0, 0},
+        {"the player may not pay",
+         [] { Servers::Answer("restrictcheck", R"({"err":"restricted user","errcode":3})", 1); },
+         "QRV_ACCOUNTBAND_DESC01", "", 0, 0},
+        {"declined", [] { Payments::Next(Payment::Decline); }, "", "QRV_PAYFAIL_TIP", 0, 0},
+        {"closed", [] { Payments::Next(Payment::Cancel); }, "", "QRV_PAYCANCEL_TIP", 0, 0},
+        {"never answered", [] { Payments::Next(Payment::NeverAnswer); }, "", "正在购买…", 0, 0},
+        {"paid, with an answer that is no JSON", [] { Payments::Next(Payment::Nonsense); }, "", "QRV_PAYFAIL_TIP", 0,
+         kFirstGrant},
+        {"paid, answered twice", [] { Payments::Next(Payment::AnswerTwice); }, "", "", kGemsOfThePack, kGemsOfThePack},
+    };
+    for (const Trouble& trouble : troubles) {
+        SCOPED_TRACE(trouble.name);
+        Game::Session([&trouble] {
+            Game game;
+            game.GoToMainMenu();
+            Gems() = 0;
+            Rozu::SaveGame();
+            RunSeconds(1);
+            BuyInTheStoreWith(game, trouble);
+            Game::Kill();
+        });
+        Game::Session([&trouble] {
+            Game game;
+            game.GoToMainMenu();
+            RunSeconds(3);
+            EXPECT_EQ(Gems(), trouble.gemsAtTheNextStart);
+            for (const standins::Order& order : Payments::Orders()) EXPECT_NE(order.state, "paid") << order.id;
+        });
+    }
 }
