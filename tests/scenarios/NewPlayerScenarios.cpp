@@ -13,6 +13,7 @@
 #include "shop/inventory/InventoryManager.h"
 #include "support/Game.h"
 #include "support/Hands.h"
+#include "ui/framework/GUIRoot.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
 
@@ -61,9 +62,14 @@ protected:
     const Hands hands{GetParam()};
 
     /// Reads whatever the game has to say first, and closes it.
+    /// A spinner first: what it waits for, such as the store's answer before a promotion, may bring a popup.
     void Dismiss() const {
         RunSeconds(1);
-        for (int tries = 0; PopupManager::Instance()->IsPopupShowing(); RunSeconds(1)) {
+        const auto popupAfterTheSpinner = [] {
+            static_cast<void>(RunUntil([] { return !GUIRoot::Instance()->IsSpinnerEnabled(); }));
+            return PopupManager::Instance()->IsPopupShowing();
+        };
+        for (int tries = 0; popupAfterTheSpinner(); RunSeconds(1)) {
             if (++tries > kMostPopups) throw StateError("The popups never end");
             const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup();
             if (popup) popup.As<Popup_ShowControlsOrCalibration>() ? hands.Press("AcceptButton") : hands.ClosePopup();
