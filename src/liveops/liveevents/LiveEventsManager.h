@@ -105,10 +105,8 @@ public:
     void PostAllDirtyScores(Action<bool> callback, bool forceToPost);
     static std::string GetScoreData(const std::vector<Ref<LiveEvent>>& events);
     void CheckForLiveEventRewardPopup();
-    void UpdateOutstandingRewards(Action<bool> callback) {
-        PENDING();
-        if (callback) callback(false);
-    }
+    /// Queues what the server owes for ended, unclaimed events with a score.
+    void UpdateOutstandingRewards(Action<bool> callback);
     bool TryDisplayLiveEventRewardPopup() {
         PENDING();
         return false;

@@ -64,6 +64,28 @@ void LiveEventsManager::CheckForLiveEventRewardPopup() {
     PostAllDirtyScores({this, [this](bool) { UpdateOutstandingRewards(nullptr); }}, /*forceToPost=*/false);
 }
 
+void LiveEventsManager::UpdateOutstandingRewards(Action<bool> callback) {
+    const auto answer = [&callback](bool success) {
+        if (callback) callback(success);
+    };
+    if (!mEnabled) return answer(false);
+    std::vector<Ref<LiveEvent>> owed;
+    for (const Ref<LiveEvent>& event : m_liveEvents) {
+        if (event->Ended() && !event->ClaimedReward() && event->ScoreToPost() > 0) owed.push_back(event);
+    }
+    if (owed.empty()) return answer(false);
+    TarvoServer::Instance()->RequestLiveEventsOutstandingReward(
+        GetScoreData(owed),
+        {this, [this, callback](bool success, std::vector<OutstandingReward> rewards) {
+             for (OutstandingReward& reward : success ? rewards : std::vector<OutstandingReward>()) {
+                 if (!FindPersistentEvent(reward.LiveEventID) || std::ranges::count(mOutstandingRewards, reward) > 0)
+                     continue;
+                 mOutstandingRewards.push_back(std::move(reward));
+             }
+             if (callback) callback(success);
+         }});
+}
+
 const std::string& LiveEventsManager::OfflineDisplayName() {
     if (m_offlineDisplayName.empty()) GenerateRandomPlayerName();
     return m_offlineDisplayName;

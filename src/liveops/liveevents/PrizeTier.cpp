@@ -1,8 +1,12 @@
 #include "liveops/liveevents/PrizeTier.h"
 
+#include "analytics/facade/TarvoAnalytics.h"
 #include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
+#include "engine/core/Format.h"
 #include "foundation/logging/ZQ.h"
 #include "shop/catalog/ShopManager.h"
+#include "shop/inventory/InventoryManager.h"
 
 namespace Tarvo {
 namespace {
@@ -44,6 +48,31 @@ Ref<PrizeTier> PrizeTier::Parse(const Value& data) {
     if (!data["m_key"].IsString()) return nullptr;
     tier->m_key = data["m_key"].AsString();
     return tier;
+}
+
+int PrizeTier::TierNumber() const {
+    const size_t tier = m_key.find("Tier");
+    if (tier == std::string::npos) return -1;
+    return TryParseInt(std::string_view(m_key).substr(tier + 4)).value_or(0);
+}
+
+void PrizeTier::GrantReward(std::string_view eventID, std::string_view messageID, int /*rewardTier*/) const {
+    SharkStats& sharks = *Rozu::_Instance->_SharkStats;
+    if (m_coinsRewardAmount > 0) {
+        sharks.AddCurrency(m_coinsRewardAmount, SharkStats::EAddCurrencyMode::None);
+        TarvoAnalytics::ReportCoinsCollected(m_coinsRewardAmount, TarvoAnalytics::CURRENCY_SOURCES::GameSparks);
+    }
+    if (m_gemsRewardAmount > 0) {
+        sharks.AddPremiumCurrency(m_gemsRewardAmount, SharkStats::EAddCurrencyMode::None);
+        TarvoAnalytics::ReportGemsCollected(m_gemsRewardAmount, TarvoAnalytics::CURRENCY_SOURCES::GameSparks);
+    }
+    if (!m_itemRewardId.empty())
+        Rozu::_Instance->_InventoryManager->GiftItem(m_itemRewardId, 1, TarvoAnalytics::FreeItemSource::GameSparks,
+                                                     true);
+    const bool coins = m_coinsRewardAmount > 0;
+    TarvoAnalytics::ReportLiveEventPrizeCollected(eventID, messageID, coins ? "Coins" : "Gems",
+                                                  coins ? m_coinsRewardAmount : m_gemsRewardAmount, m_itemRewardId,
+                                                  TierNumber());
 }
 
 }  // namespace Tarvo

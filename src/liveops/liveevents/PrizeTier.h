@@ -12,6 +12,11 @@ public:
     /// nothing without a line when it has no "m_key".
     static Ref<PrizeTier> Parse(const Value& data);
 
+    /// Pays the tier's coins, gems and item. The tier's number comes from its label, not from `rewardTier`.
+    void GrantReward(std::string_view eventID, std::string_view messageID, int rewardTier = 0) const;
+    /// The number after "Tier" in the label; 0 when that is no number, -1 for a label without "Tier".
+    int TierNumber() const;
+
     float Percentile() const { return m_percentile; }
     int CoinsRewardAmount() const { return m_coinsRewardAmount; }
     int GemsRewardAmount() const { return m_gemsRewardAmount; }

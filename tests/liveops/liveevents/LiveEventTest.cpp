@@ -171,3 +171,24 @@ TEST_F(LiveEventTexts, ScoresShowAsTimeOrNumber) {
     ExpectError("GetLocalisedRequiredShark - RequiredSharkType is none");
     EXPECT_EQ(generic->GetLocalisedRequiredShark(), "[FF0000]ERROR");
 }
+
+TEST_F(LiveEventRecord, ATierPaysItsCoinsAndGems) {
+    const Ref<Tarvo::PrizeTier> tier = Tarvo::PrizeTier::Parse(Json::Parse(TierText(0.1, 300)));
+    ASSERT_TRUE(tier);
+    tier->m_gemsRewardAmount = 20;
+    const int coins = Rozu::_Instance->_SharkStats->Currency;
+    const int gems = Rozu::_Instance->_SharkStats->PremiumCurrency;
+    tier->GrantReward("cup", "obsolete");
+    EXPECT_EQ(Rozu::_Instance->_SharkStats->Currency, coins + 300);
+    EXPECT_EQ(Rozu::_Instance->_SharkStats->PremiumCurrency, gems + 20);
+
+    struct Case {
+        const char* key;
+        int number;
+    };
+    for (const auto& [key, number] : {Case{"Tier3", 3}, {"Tier", 0}, {"Gold", -1}}) {
+        SCOPED_TRACE(key);
+        tier->m_key = key;
+        EXPECT_EQ(tier->TierNumber(), number);
+    }
+}
