@@ -5,6 +5,7 @@
 #include "frontend/equip/Popup_ShowControlsOrCalibration.h"
 #include "frontend/equip/UIMenu_Main_SharkEquip.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "frontend/sharkinfo/SharkPrices.h"
 #include "frontend/sharks/Menu_Shark.h"
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "run/eating/Edible.h"
@@ -181,7 +182,10 @@ TEST_P(NewPlayer, UnlocksBuysAndPlaysTheNextShark) {
     StarveAndReturn(game);
     game.WaitUntil("the swipe to the mako", [] { return UIMenu_Main::Current()->CurrentShark == SharkType::mako; });
 
-    const int price = catalogue->GetStats(SharkType::mako)->PriceInCoins();
+    // The price that its button shows, which a discount of the live events may have cut.
+    const int price = SharkPrices(*catalogue->GetStats(SharkType::mako),
+                                  UIMenu_Main::Current()->GetSharkDiscountOrDefaultForShark(SharkType::mako))
+                          .coins;
     catalogue->SetCurrency(price - 1, ECurrencyType::Coins);
     hands.Press("BtnBuyCoins");
     hands.Press("BtnCoins");

@@ -112,7 +112,8 @@ void Hands::Confirm() const {
 }
 
 void Hands::ClosePopup() const {
-    if (!MovesAFocus()) return Press("CloseButton");
+    // A popup over the whole screen, such as a shark discount's, has a plainer close button of its own.
+    if (!MovesAFocus()) return Press(UiInput::CanReach("CloseButtonSimple") ? "CloseButtonSimple" : "CloseButton");
     m_device == Device::Keyboard ? UiInput::Press(Key::Escape) : UiInput::Press(GamepadButton::East);
 }
 

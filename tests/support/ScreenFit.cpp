@@ -163,10 +163,14 @@ bool LiesOn(const Drawn& above, const Drawn& below) {
     });
 }
 
-/// Texts and controls that are drawn over each other, where nothing opaque comes between them.
+bool IsBackdrop(const Drawn& drawn);
+
+/// Texts and controls that are drawn over each other, where nothing opaque comes between them. What a popup's
+/// backdrop dims lies behind the popup, which may cover it.
 void CheckOverlaps(const std::vector<Drawn>& drawn, std::vector<std::string>& faults) {
     for (auto first = drawn.begin(); first != drawn.end(); ++first) {
         for (auto second = first + 1; second != drawn.end(); ++second) {
+            if (IsBackdrop(*second)) break;
             if (MayOverlap(*first, *second) || LiesOn(*second, *first)) continue;
             const auto shares = [&](const Rect& one) {
                 return std::ranges::any_of(second->boxes, [&](const Rect& other) {
