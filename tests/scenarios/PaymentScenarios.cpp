@@ -117,6 +117,25 @@ TEST(PaymentScenario, AnOrderAnsweredTwiceIsGrantedOnce) {
     EXPECT_EQ(Payments::Orders().at(0).state, "complete");
 }
 
+TEST(PaymentScenario, AnOrderAnsweredAfterItWasGivenUpSurvivesAnotherPurchaseAndAQuit) {
+    constexpr int kGemsOfTheSmallPack = 60;  // the 6-yuan pack, not doubled: the store never opened
+    Game::Session([] {
+        Game game;
+        BuyGems(game, Payment::AnswerLate);
+        Tarvo::InAppPurchase::Instance()->userCancelled();  // the player closed the popup of the silent payment
+        RunSeconds(1);
+        Payments::DeliverLateAnswers();  // its answer comes once the player has given up waiting
+        RunSeconds(1);
+        Payments::Next(Payment::Approve);
+        BuyingProgress::Instance()->BuyIAP(Tarvo::InAppPurchase::Instance()->GetByProductId("com.tarvo.Gulpy.gems6"),
+                                           nullptr);
+        RunSeconds(4);
+        EXPECT_EQ(Gems(), kGemsBefore + kGemsOfTheSmallPack);
+        Game::Kill();  // before the store opens again, which would have delivered the first order
+    });
+    ComeBack(kGemsBefore + kGemsOfTheSmallPack + kGemsOfThePack);
+}
+
 namespace {
 
 using enum Hands::Device;

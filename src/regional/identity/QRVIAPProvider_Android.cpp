@@ -166,8 +166,17 @@ void QRVIAPProvider_Android::ConsumePurchase(Ref<Tarvo::IAP::IIAPTransaction> tr
         std::ranges::find_if(m_unconsumedTransactions, [&](const auto& kept) { return kept->TransactionId() == id; });
     if (found == m_unconsumedTransactions.end()) return callback(New<IAPResult>("no find"));
     m_unconsumedTransactions.erase(found);
-    IAPCNManager::Instance().reportOrderComplete(/*isReissue=*/false);
+    ReportDeliveredOrders();
     callback(Result(Code::Success));
+}
+
+void QRVIAPProvider_Android::ReportDeliveredOrders() {
+    // Each report closes the operator's oldest answered order, whichever was delivered. While an answered order
+    // still waits for its grant, a report would close that one in its place, and it would be lost if the game
+    // stopped before delivering it; so the reports wait until every answered order of this run is delivered.
+    ++m_reportsOwed;
+    if (!m_unconsumedTransactions.empty()) return;
+    for (; m_reportsOwed > 0; --m_reportsOwed) IAPCNManager::Instance().reportOrderComplete(/*isReissue=*/false);
 }
 
 void QRVIAPProvider_Android::onPaySuccess(const PurchaseCallbackData& answer) { Keep(TransactionOf(answer)); }

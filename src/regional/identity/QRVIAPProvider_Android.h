@@ -40,7 +40,8 @@ public:
     void GetUnconsumedPurchases(Products products, Action<Ref<Tarvo::IAPResult>, Transactions> callback) override;
     void StartPurchase(Ref<Tarvo::IAP::ILocalStoreProduct> product,
                        Action<Ref<Tarvo::IAPResult>, Ref<Tarvo::IAP::IIAPTransaction>> callback) override;
-    /// Also tells the operator that the order is done: the store front consumes only what its save holds.
+    /// Also tells the operator that the order is done, once no other answered order waits for its grant: the store
+    /// front consumes only what its save holds.
     void ConsumePurchase(Ref<Tarvo::IAP::IIAPTransaction> transaction, Action<Ref<Tarvo::IAPResult>> callback) override;
     std::string SanitiseProductIdentifier(std::string_view productId) const override { return std::string(productId); }
     void SetUserID(std::string_view /*userId*/) override {}
@@ -68,11 +69,13 @@ private:
                 Action<Ref<Tarvo::IAPResult>, Ref<Tarvo::IAP::IIAPTransaction>> callback);
     void OnPaymentSucceeded(const PurchaseCallbackData& answer);
     void OnPaymentFailed(const std::string& productId, int statusCode);
+    void ReportDeliveredOrders();
 
     std::vector<Ref<Tarvo::IAP::IIAPTransaction>> m_unconsumedTransactions;
     Action<Ref<Tarvo::IAPResult>, Ref<Tarvo::IAP::IIAPTransaction>> s_PurchaseCallback;
     std::function<void()> removeCallbacks;
     Ref<Tarvo::IAP::ILocalStoreProduct> m_productInFlight;  // whose answers the payment in flight takes
+    int m_reportsOwed = 0;  // delivered orders not yet reported complete to the operator
 };
 
 /// A settings asset of the duel mode's rewards for purchases; it declares nothing.
