@@ -16,8 +16,6 @@
 
 namespace {
 
-using enum SharkType;
-
 Handle<UIMenu_Main> DiscountMenu() { return UIMenu_Main::Current(); }
 Ref<SharkRecord> DiscountedRecord(SharkType shark) { return SharkStats::OfRoot()->GetStats(shark); }
 
@@ -39,7 +37,7 @@ Handle<Popup_SharkDiscountInfo_Screen> DiscountPopup() {
 }
 
 void ShowMako() {
-    UiInput::Tap("Slot_" + std::to_string(DiscountMenu()->m_sharkNavigator->GetSharkIndex(mako)));
+    UiInput::Tap("Slot_" + std::to_string(DiscountMenu()->m_sharkNavigator->GetSharkIndex(SharkType::mako)));
     RunSeconds(0.7);
 }
 
@@ -55,19 +53,19 @@ TEST(SharkDiscountScenario, TheMakoOnSaleIsAnnouncedOnceAVisitAndSoldAtItsCutPri
     }
     game.AnswerPopups();
 
-    EXPECT_TRUE(SlotHasBadge(mako));
+    EXPECT_TRUE(SlotHasBadge(SharkType::mako));
     ShowMako();
     game.Screenshot("discount-mako");
     EXPECT_EQ(LabelUnder("BtnBuyGems", "Percent"), "-25%");
     EXPECT_EQ(LabelUnder("BtnBuyCoins", "Percent"), "-25%");
     EXPECT_FALSE(LabelUnder("BtnBuyGems", "TimeLeft").empty());
-    const int catalogueGems = DiscountedRecord(mako)->PriceInGems();
+    const int catalogueGems = DiscountedRecord(SharkType::mako)->PriceInGems();
     const int cutGems = static_cast<int>(static_cast<float>(catalogueGems) * 0.75f);
     EXPECT_EQ(LabelUnder("BtnBuyGems", "Text"), std::to_string(cutGems));
 
     // Seen at the start of this session or after the first run, it is not announced again in this run of the app.
     for (int visit = 0; visit < 2; ++visit) {
-        game.ChooseShark(reef);
+        game.ChooseShark(SharkType::reef);
         game.StartRun();
         game.EndRun();
         game.LeaveResults();
@@ -86,9 +84,9 @@ TEST(SharkDiscountScenario, TheMakoOnSaleIsAnnouncedOnceAVisitAndSoldAtItsCutPri
     ShowMako();
     game.Tap("BtnBuyGems");
     RunFrames(2);
-    EXPECT_FALSE(DiscountedRecord(mako)->m_progress.playLocked);
+    EXPECT_FALSE(DiscountedRecord(SharkType::mako)->m_progress.playLocked);
     EXPECT_EQ(SharkStats::OfRoot()->PremiumCurrency, 0);
-    EXPECT_FALSE(SlotHasBadge(mako));
+    EXPECT_FALSE(SlotHasBadge(SharkType::mako));
     for (const auto& badge : DiscountMenu()->GetComponentsInChildren<SharkDiscountView>()) {
         EXPECT_FALSE(badge->GetGameObject()->ActiveInHierarchy()) << "no badge is left after a frame";
     }
@@ -99,7 +97,7 @@ TEST(SharkDiscountScenario, EachFrontEndVisitAnnouncesAtMostOneDiscountNotSeenYe
     game.GoToMainMenu();
     game.AnswerPopups();
     SharkDiscountsManager& manager = *SharkDiscountsManager::Instance();
-    for (const auto& [shark, id] : {std::pair(mako, "first"), {tiger, "second"}}) {
+    for (const auto& [shark, id] : {std::pair(SharkType::mako, "first"), {SharkType::tiger, "second"}}) {
         ASSERT_TRUE(manager.AddSharkDiscount(shark, DateTime::Now() + TimeSpan::FromDays(1), std::string(id), -1, -1, 0,
                                              false, 0.2f, 0.2f, false, false));
     }
@@ -111,7 +109,7 @@ TEST(SharkDiscountScenario, EachFrontEndVisitAnnouncesAtMostOneDiscountNotSeenYe
     std::vector<long> seen;
     for (int visit = 0; visit < 4; ++visit) {
         if (visit > 0) {
-            game.ChooseShark(reef);
+            game.ChooseShark(SharkType::reef);
             game.StartRun();
             game.EndRun();
             game.LeaveResults();
@@ -134,9 +132,9 @@ TEST(SharkDiscountScenario, TheAnnouncementTellsWhichSharkThePlayerWentToSee) {
     game.GoToMainMenu();
     game.AnswerPopups();
     SharkDiscountsManager& manager = *SharkDiscountsManager::Instance();
-    ASSERT_TRUE(manager.AddSharkDiscount(mako, DateTime::Now() + TimeSpan::FromDays(1), std::string("told"), -1, -1, 0,
-                                         false, 0.3f, 0, false, false));
-    const Ref<SharkDiscount> discount = manager.GetSharkDiscountIfExists(mako, false);
+    ASSERT_TRUE(manager.AddSharkDiscount(SharkType::mako, DateTime::Now() + TimeSpan::FromDays(1), std::string("told"),
+                                         -1, -1, 0, false, 0.3f, 0, false, false));
+    const Ref<SharkDiscount> discount = manager.GetSharkDiscountIfExists(SharkType::mako, false);
     const Ref<Object> owner = New<Object>();
     std::vector<SharkType> answers;
     const auto show = [&] {
@@ -153,7 +151,7 @@ TEST(SharkDiscountScenario, TheAnnouncementTellsWhichSharkThePlayerWentToSee) {
     RunSeconds(0.5);
     DiscountPopup()->OnAcceptClicked();
     RunSeconds(0.5);
-    EXPECT_EQ(answers, (std::vector{SharkType::none, mako}));
+    EXPECT_EQ(answers, (std::vector{SharkType::none, SharkType::mako}));
     EXPECT_TRUE(discount->notificationPopupAccepted);
 }
 
