@@ -21,7 +21,8 @@ bool HoldsCode(const std::vector<std::string>& codes, const std::string& code) {
 }
 
 /// Reads so many codes under keyStart followed by 0], 1] and on, leaving out empty ones and those there are.
-void LoadCodes(const Value& saved, std::string_view amountKey, std::string_view keyStart, std::vector<std::string>& codes) {
+void LoadCodes(const Value& saved, std::string_view amountKey, std::string_view keyStart,
+               std::vector<std::string>& codes) {
     int count = 0;
     if (const Value* stored = saved.Find(amountKey)) {
         try {

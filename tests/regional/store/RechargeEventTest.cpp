@@ -22,8 +22,7 @@ constexpr int64_t kDay = 86400;
 
 /// Moves the device's clock so that the regional clock reads this Unix second.
 void SetServerNow(int64_t unixSeconds) {
-    const int64_t offset =
-        QRV::ServerTimeManager::Now().ToUniversalTime().Ticks() - engine::DateTime::UtcNow().Ticks();
+    const int64_t offset = QRV::ServerTimeManager::Now().ToUniversalTime().Ticks() - engine::DateTime::UtcNow().Ticks();
     const int64_t target = engine::DateTime::FromUnixSeconds(unixSeconds).Ticks() + Clock::kTicksPerSecond / 2;
     Clock::SetUtcTicks(target - offset);
     ASSERT_EQ(QRV::ServerTimeManager::Now().ToUniversalTime().ToUnixSeconds(), unixSeconds);
