@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <regex>
 
 #include "analytics/upload/TarvoAnalyticsQuick.h"
@@ -152,5 +153,7 @@ TEST_F(Upload, ANonsenseAnswerIsNotReadAndABadSignatureIsKeptAsRefused) {
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_FALSE(kept[0].accepted);
     EXPECT_FALSE(kept[1].accepted);
-    EXPECT_EQ(kept[1].document["productCode"], kProductCode);
+    // The two posts travel side by side, so either may arrive first.
+    EXPECT_TRUE(std::ranges::any_of(
+        kept, [](const Servers::KeptEvent& event) { return event.document["productCode"] == kProductCode; }));
 }

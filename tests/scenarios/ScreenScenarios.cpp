@@ -16,6 +16,7 @@
 #include "frontend/options/Popup_LegalText.h"
 #include "frontend/sharkinfo/Popup_SharkEvolve.h"
 #include "frontend/sharkinfo/Popup_SharkInfo.h"
+#include "frontend/sharkinfo/SharkPrices.h"
 #include "frontend/sharks/Menu_Shark.h"
 #include "regional/duel/PVPUIManager.h"
 #include "run/player/Player.h"
@@ -143,8 +144,12 @@ TEST(ScreenScenario, ASharkIsUnlockedBoughtAndPlayed) {
     RunSeconds(1);
     Choose("BtnSharkInfo");
     game.Screenshot("shark-info");
+    // 140 for the upgrade, and the shark's price as its button shows it, which a live event's discount may cut
+    const int price = SharkPrices(*SharkStats::OfRoot()->GetStats(SharkType::mako),
+                                  UIMenu_Main::Current()->GetSharkDiscountOrDefaultForShark(SharkType::mako))
+                          .coins;
     Choose("BuyArea/BtnCoins");
-    EXPECT_EQ(CoinsHeld(), 10);  // 140 for the upgrade and 400 for the shark
+    EXPECT_EQ(CoinsHeld(), 550 - 140 - price);
     RunSeconds(3);
     game.StartRun();
     EXPECT_EQ(SharkStats::OfRoot()->currentShark, SharkType::mako);

@@ -174,6 +174,9 @@ int main(int argc, char** argv) {
     g_watch = new ErrorWatch;
     UnitTest::GetInstance()->listeners().Append(g_watch);
     AcceptDeclines();
+    // Runs closer together than the game server's five minutes between scores meet its cooldown, which the game logs
+    // as an error and answers by keeping the score for a later post.
+    g_watch->Accept("[GameServer] Submit Scores ERROR: -12:Tarvo.Server.CooldownError", false);
     const int result = RUN_ALL_TESTS();
     std::error_code ignored;
     std::filesystem::remove_all(TestFolder(), ignored);

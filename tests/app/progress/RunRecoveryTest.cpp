@@ -62,6 +62,8 @@ TEST(RunRecovery, ARunThatWasKilledIsPaidAtTheNextStartAndNeverAgain) {
         game.WaitUntil("the offer", [] { return PopupManager::Instance()->IsPopupShowing(); });
         RunSeconds(1);
         game.Tap("CollectButton");
+        RunSeconds(1);
+        game.AnswerPopups();  // what the main menu brings next, such as a discount, hides the counters meanwhile
         RunSeconds(UICurrency::MAX_TIME);
         EXPECT_GE(SharkStats::OfRoot()->Currency, 5000);
         EXPECT_EQ(CurrencyManager::Instance()->GetCurrency(ECurrencyType::Coins), SharkStats::OfRoot()->Currency);
