@@ -2,6 +2,8 @@
 
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
+#include "engine/core/Format.h"
+#include "engine/ui/Label.h"
 #include "frontend/equip/MenuEdit_ItemView.h"
 #include "frontend/equip/UIMenu_Main_SharkEquip.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
@@ -25,6 +27,7 @@ using standins::Payment;
 namespace Payments = standins::Payments;
 
 int Coins() { return SharkStats::OfRoot()->Currency; }
+std::string LabelOf(std::string_view name) { return UiInput::Find(name)->GetComponentInChildren<Label>()->GetText(); }
 int Gems() { return SharkStats::OfRoot()->PremiumCurrency; }
 SharkProgress& Progress(SharkType shark) { return SharkStats::OfRoot()->GetStats(shark)->m_progress; }
 
@@ -85,6 +88,8 @@ TEST_P(PackPurchase, TheReefSharksOneKeyFullRaisesItsThreeUpgradesToFiveAndGoes)
 
     const SharkProgress& reef = Progress(SharkType::reef);
     EXPECT_EQ((std::array{reef.biteLevel, reef.speedLevel, reef.boostLevel}), (std::array{5, 5, 5}));
+    // Five is the top that the upgrade popup sells, so each row now shows its maximum.
+    for (const char* row : {"Bite", "Speed", "Boost"}) EXPECT_EQ(LabelOf(Concat(row, "/Level")), "5/5") << row;
     ASSERT_TRUE(button);
     EXPECT_FALSE(button->GetGameObject()->ActiveSelf());
 }
@@ -113,6 +118,9 @@ TEST_P(PackPurchase, TheGreatWhitesPackButtonSellsItsPackOnceAndGoes) {
     game.WaitUntil("the pack", [] { return static_cast<bool>(FindComponent<QRV::Popup_HolidayPack>()); });
     RunSeconds(1);
     game.Screenshot("great-white-pack");
+    const Handle<QRV::Popup_HolidayPack> pack = FindComponent<QRV::Popup_HolidayPack>();
+    EXPECT_EQ(pack->oldPrice->GetText(), "128元");  // in the same form as the price beside it
+    EXPECT_EQ(pack->price->GetText(), "68元");
     BuyOnTheSheet("BtnBuy", "com.tarvo.Gulpy.expand5");
 
     EXPECT_FALSE(UiInput::Find("BtnGreatWhitePack"));

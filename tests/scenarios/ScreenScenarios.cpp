@@ -113,7 +113,7 @@ TEST(ScreenScenario, AnUpgradeSurvivesARestart) {
         Choose("BtnUpgrade");
         Choose("Bite/BtnPay");
         game.Screenshot("upgrades");
-        EXPECT_EQ(TextOf("Bite/Level"), "1/10");
+        EXPECT_EQ(TextOf("Bite/Level"), "1/5");
         EXPECT_EQ(TextOf("Bite/BtnPay"), "120");
         Game::Kill();
     });

@@ -60,13 +60,13 @@ TEST_F(Catalogue, ContentChangesSkipWhatIsFaultyAndApplyTheRest) {
         "SharkStats": {"mako": {"priceInGems": 8}},
         "Sharks": {"none": {"speedMin": 77}, "40": {"speedMin": 77}, "Mako": {}, "tiger": 3,
                    "mako": {"healthMin": "lots", "speedMin": "7.5", "priceInGems": 7, "costPerLevel": "1;2;3"},
-                   "2": {"costPerLevel": "1;2;3;4;5;6;7;8;9;10", "growthPerLevel": "1;1;1;1;1;1;1;1;1;x"}}})")));
+                   "2": {"costPerLevel": "1;2;3;4;5", "growthPerLevel": "1;1;1;1;1;1;1;1;1;x"}}})")));
     EXPECT_NE(ContentOf(reef).speedMin, 77);
     EXPECT_NE(ContentOf(hyppocampus).speedMin, 77);
     EXPECT_EQ(ContentOf(mako).speedMin, 7.5f);
     EXPECT_EQ(ContentOf(mako).priceInGems, 8);
     EXPECT_EQ(ContentOf(mako).costPerLevel, costs);
-    EXPECT_EQ(ContentOf(hammerhead).costPerLevel.back(), 10);
+    EXPECT_EQ(ContentOf(hammerhead).costPerLevel.back(), 5);
     EXPECT_LT(ContentOf(hammerhead).growthPerLevel.front(), 1);
 
     ExpectError("under Sharks: they are not a map");
