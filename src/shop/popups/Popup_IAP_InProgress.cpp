@@ -8,6 +8,12 @@
 #include "regional/identity/ChannelFeatureManager.h"
 #include "shop/iap/InAppPurchase.h"
 
+namespace {
+
+constexpr std::string_view kUnfinishedTitle = "FE_POPUP_IAP_UNFINISHED_TITLE";
+
+}  // namespace
+
 REGISTER(Popup_IAP_InProgress) {
     FIELD(m_actionLabel);
     FIELD(m_messageLabel);
@@ -25,7 +31,11 @@ void Popup_IAP_InProgress::Update() {
     UIPopup::Update();
     if (IsDestroyed()) return;
     const bool failed = m_showPopupTypeIcon == ETypeIcon::error;
-    if (m_waitSpinner->ActiveSelf() == failed) m_waitSpinner->SetActive(!failed);
+    if (m_waitSpinner->ActiveSelf() == failed) {
+        m_waitSpinner->SetActive(!failed);
+        // A failure or cancel tip under a title that says the purchase still runs would contradict it.
+        if (failed) SetPopupTitle(Localization::instance()->Get(kUnfinishedTitle));
+    }
     if (ShowClosePopupButton()) return;
     m_countdownTime += Time::UnscaledDelta();
     const bool noAnswerPromised = QRV::ChannelFeatureManager::isActive(QRV::ChannelFeature::noPayCallback);

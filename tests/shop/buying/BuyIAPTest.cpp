@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/catalog/SharkStats.h"
@@ -46,6 +47,12 @@ protected:
         return notice ? notice->m_message->GetText() : "";
     }
     static Handle<Popup_IAP_InProgress> InProgress() { return FindComponent<Popup_IAP_InProgress>(); }
+    static std::vector<std::string> TextsOn(const Handle<Popup_IAP_InProgress>& popup) {
+        std::vector<std::string> texts;
+        for (const Handle<Label>& label : popup->GetGameObject()->GetComponentsInChildren<Label>())
+            texts.push_back(label->GetText());
+        return texts;
+    }
     static int Gems() { return SharkStats::OfRoot()->PremiumCurrency; }
 
     Game game;
@@ -109,6 +116,9 @@ TEST_F(BuyIAP, AFailedPaymentLeavesItsTipOnThePopupForThePlayerToClose) {
         ASSERT_TRUE(popup);
         EXPECT_EQ(popup->m_actionLabel->GetText(), Text(tip));
         EXPECT_FALSE(popup->m_messageLabel->GetGameObject()->ActiveSelf());
+        // Its title no longer says that the purchase runs.
+        EXPECT_THAT(TextsOn(popup), testing::Contains(Text("FE_POPUP_IAP_UNFINISHED_TITLE")));
+        EXPECT_THAT(TextsOn(popup), testing::Not(testing::Contains(Text("FE_POPUP_IAP_INPROGRESS_TITLE"))));
         EXPECT_TRUE(popup->ShowClosePopupButton());
         popup->Close(ECloseAction::PopupXButton);
         RunSeconds(1);
