@@ -5,6 +5,7 @@
 #include "analytics/tracking/QRVTracking.h"
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkRecord.h"
+#include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Errors.h"
@@ -23,6 +24,8 @@
 #include "regional/store/PackLocalStoreProduct.h"
 #include "shop/catalog/ShopItem.h"
 #include "shop/catalog/ShopManager.h"
+#include "shop/currency/CurrencyManager.h"
+#include "shop/iap/CurrencyLocalStoreProduct.h"
 #include "shop/iap/IAPTransaction.h"
 #include "ui/framework/Atlas.h"
 
@@ -68,6 +71,15 @@ QRV::QRVTipReward::Items LinesOf(const QRV::PackLocalStoreProduct& pack) {
     return lines;
 }
 
+/// A base coin or gem product's line: what it added, which the currency bar counts up as well.
+QRV::QRVTipItemView::TipItem CurrencyLineOf(ECurrencyType currency, int added) {
+    if (const Handle<CurrencyManager> bar = CurrencyManager::Instance()) bar->AddCurrency(added, currency);
+    QRV::QRVSprite& sprites = *QRV::QRVSprite::Instance();
+    return currency == ECurrencyType::Gems
+               ? QRV::QRVTipItemView::TipItem{Concat(Localized("FE_POPUP_IAP_GEMS"), "X", added), sprites.gem(added)}
+               : QRV::QRVTipItemView::TipItem{Concat(Localized("FE_POPUP_IAP_COINS"), "X", added), sprites.coin(added)};
+}
+
 }  // namespace
 
 void StelwinIAPManager::addIAPData(const std::string& packageName, const Product& data) {
@@ -91,13 +103,20 @@ bool StelwinIAPManager::giveGiftPack(const std::string& packName) {
 }
 
 void StelwinIAPManager::sendGiftPack(const Product& product) {
+    const SharkStats& balances = *SharkStats::OfRoot();
+    const int coinsBefore = balances.Currency, gemsBefore = balances.PremiumCurrency;
     const std::string id = Concat("QRV", product->ProductIdentifier(), "_", DateTime::Now().Ticks());
     product->Finalise(New<Tarvo::IAP::IAPTransaction>(
         product->ProductIdentifier(), id,
         Tarvo::IAP::IAPTransaction::Facts{{"receipt", "QRV_receipt"}, {"signature", "QRV_signature"}}, ""));
     QRV::QRVTipReward::Items lines;
-    if (const auto pack = product.As<QRV::PackLocalStoreProduct>()) lines = LinesOf(*pack);
-    PENDING();  // the lines of the base coin and gem products
+    if (const auto pack = product.As<QRV::PackLocalStoreProduct>()) {
+        lines = LinesOf(*pack);
+    } else if (product.As<Tarvo::IAP::CoinsLocalStoreProduct>()) {
+        lines.push_back(CurrencyLineOf(ECurrencyType::Coins, balances.Currency - coinsBefore));
+    } else if (product.As<Tarvo::IAP::GemsLocalStoreProduct>()) {
+        lines.push_back(CurrencyLineOf(ECurrencyType::Gems, balances.PremiumCurrency - gemsBefore));
+    }
     if (!lines.empty()) QRV::QRVTipReward::show(lines);
     Rozu::SaveGame();
 }

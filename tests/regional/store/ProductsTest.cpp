@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/boot/Rozu.h"
@@ -9,9 +10,11 @@
 #include "engine/core/Json.h"
 #include "engine/core/TimeSpan.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Label.h"
 #include "regional/identity/OperatorRecords.h"
 #include "regional/shell/QRVEventManager.h"
 #include "regional/shell/QRVTool.h"
+#include "regional/shell/widgets/QRVTipReward.h"
 #include "regional/store/OneKeyFullLocalStoreProduct.h"
 #include "regional/store/PackLocalStoreProduct.h"
 #include "regional/store/QuickSave.h"
@@ -21,6 +24,7 @@
 #include "regional/store/TierPackLocalStoreProduct.h"
 #include "shop/catalog/ShopItem.h"
 #include "shop/catalog/ShopManager.h"
+#include "shop/currency/CurrencyManager.h"
 #include "shop/iap/IAPTransaction.h"
 #include "shop/iap/InAppPurchase.h"
 #include "shop/iap/ReconcilableIAP.h"
@@ -176,6 +180,21 @@ TEST_F(RegionalProducts, TheCatalogueFilesEachNameOnceAndGivesPacksAway) {
 
     EXPECT_EQ(StelwinIAPManager::GetMacStr(), StelwinIAPManager::GetMacStr());
     EXPECT_EQ(StelwinIAPManager::GetMacStr().size(), 36u);
+}
+
+TEST_F(RegionalProducts, AGivenGemProductSaysWhatItAddedAndTheBarCountsIt) {
+    const int gems = Gems();
+    ASSERT_TRUE(StelwinIAPManager::Instance()->giveGiftPack("gems_30"));
+    const int added = Gems() - gems;
+    EXPECT_EQ(added, 320);  // a gift is no purchase, so the first purchase doubles nothing
+    RunSeconds(2);
+    const Handle<QRV::QRVTipReward> tip = FindComponent<QRV::QRVTipReward>();
+    ASSERT_TRUE(tip);
+    std::vector<std::string> texts;
+    for (const Handle<Label>& label : tip->GetGameObject()->GetComponentsInChildren<Label>())
+        texts.push_back(label->GetText());
+    EXPECT_THAT(texts, testing::Contains(Localization::instance()->Get("FE_POPUP_IAP_GEMS") + "X320"));
+    EXPECT_EQ(CurrencyManager::Instance()->GetCurrency(ECurrencyType::Gems), Gems());
 }
 
 TEST_F(RegionalProducts, TheServerChangesAPacksGoodsByItsName) {
