@@ -65,7 +65,8 @@ Steps SoundAndTilt() {
 Steps DaysAndDailyReward() {
     return {{[] { Put("LastSaved", DateTime::Now()); }, Key("LastSaved", m_lastSaved, DateTime::Now()).read},
             {[] { Put("LastPlayed", DateTime::Today()); }, PastDay("LastPlayed", m_lastPlayed, DateTime::Today()).read},
-            PastDay("DailyRewardLastCollected", m_dailyRewardLastCollected, DateTime::MinValue()),
+            // A future day is clamped by the daily reward itself, against the regional clock once it is known.
+            Key("DailyRewardLastCollected", m_dailyRewardLastCollected, DateTime::MinValue()),
             PastDay("FirstGame", m_firstGame, DateTime::Today()),
             Key("LastIAPDone", m_lastIAPDone),
             Key("DailyRewardCounter", DailyRewardCounter),

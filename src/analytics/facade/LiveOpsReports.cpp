@@ -1,6 +1,6 @@
 #include "analytics/facade/AnalyticsSenders.h"
-#include "liveops/daily/DailyRewardManager.h"
 #include "liveops/invaders/ReduvIvudirodManager.h"
+#include "liveops/rewards/DailyRewardManager.h"
 
 namespace TarvoAnalytics {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "liveops/dailyreward/DailyReward.h"
+#include "liveops/rewards/DailyReward.h"
 
 /// The calendar of daily rewards.
 class Content_DailyReward : public Asset {

@@ -18,7 +18,7 @@
 #include "foundation/tasks/TaskExtensions.h"
 #include "foundation/timing/Timers.h"
 #include "foundation/utilities/TarvoUtilitiesValues.h"
-#include "liveops/daily/DailyRewardManager.h"
+#include "liveops/rewards/DailyRewardManager.h"
 #include "offers/ads/VideoAdsManager.h"
 #include "run/eating/Edible.h"
 #include "save/PersistenceManager.h"

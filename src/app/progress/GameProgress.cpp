@@ -8,7 +8,7 @@
 #include "app/data/TypedReads.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Preferences.h"
-#include "liveops/expeditions/AFKManager.h"
+#include "liveops/rewards/AFKManager.h"
 #include "offers/news/NewsOfferManager.h"
 #include "shop/catalog/ShopManager.h"
 #include "shop/currency/CurrencyManager.h"

@@ -10,8 +10,8 @@
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "frontend/sharks/Menu_Shark.h"
 #include "frontend/sharks/SharksCarouselManager.h"
-#include "liveops/expeditions/AFKManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
+#include "liveops/rewards/AFKManager.h"
 #include "shop/inventory/InventoryManager.h"
 #include "ui/framework/GUIRoot.h"
 

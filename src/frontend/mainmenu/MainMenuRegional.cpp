@@ -10,7 +10,7 @@
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "frontend/sharkinfo/SharkPrices.h"
 #include "frontend/sharks/SharksCarouselManager.h"
-#include "liveops/daily/DailyRewardManager.h"
+#include "liveops/rewards/DailyRewardManager.h"
 #include "offers/discounts/SharkDiscount.h"
 #include "regional/duel/QRVModeButton.h"
 #include "regional/duel/QRVPVPButton.h"
@@ -96,7 +96,7 @@ void UIMenu_Main::AddRegionalWidgets() {
     m_regional = std::make_shared<RegionalWidgets>();
     const auto dailyRewards = DailyRewardManager::Instance();
     if (!HasDailyRewardsLeft()) m_dailyRewardButton->SetActive(false);
-    dailyRewards->OnDailyRewardComplete += {this, &UIMenu_Main::OnDailyRewardCom};
+    dailyRewards->OnDailyRewardCom += {this, &UIMenu_Main::OnDailyRewardCom};
     dailyRewards->OnDailyRewardOpenTime += {this, &UIMenu_Main::OnOpenTimeChange};
     const Handle<RectTransform> column = RectTransform::Require(*m_dailyRewardButton->GetTransform()->Parent());
     column->SetAnchoredPosition({column->AnchoredPosition().x, 0});
@@ -131,7 +131,7 @@ void UIMenu_Main::AddRegionalWidgets() {
 
 void UIMenu_Main::RemoveRegionalListeners() {
     QRVManager::Instance()->removeResolutionChanged(m_regional->resolutionListener);
-    DailyRewardManager::Instance()->OnDailyRewardComplete.RemoveAll(this);
+    DailyRewardManager::Instance()->OnDailyRewardCom.RemoveAll(this);
     DailyRewardManager::Instance()->OnDailyRewardOpenTime.RemoveAll(this);
 }
 

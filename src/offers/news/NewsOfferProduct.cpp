@@ -8,7 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
-#include "liveops/expeditions/AFKManager.h"
+#include "liveops/rewards/AFKManager.h"
 #include "offers/news/NewsOfferManager.h"
 #include "regional/identity/OperatorRecords.h"
 #include "shop/catalog/ShopItem.h"

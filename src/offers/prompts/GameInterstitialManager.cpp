@@ -13,7 +13,7 @@
 #include "foundation/utilities/TarvoUtilitiesValues.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "frontend/popups/Popup_GameInterstitial.h"
-#include "liveops/daily/DailyRewardManager.h"
+#include "liveops/rewards/DailyRewardManager.h"
 #include "offers/ads/VideoAdsManager.h"
 #include "regional/duel/QRVPointShopManager.h"
 #include "regional/store/AppConfig.h"

@@ -8,7 +8,7 @@
 #include "app/localization/Localization.h"
 #include "app/progress/GameProgress.h"
 #include "engine/core/Format.h"
-#include "liveops/expeditions/AFKManager.h"
+#include "liveops/rewards/AFKManager.h"
 #include "offers/news/NewsOfferManager.h"
 #include "sharks/SharkType.h"
 #include "shop/catalog/ShopItem.h"

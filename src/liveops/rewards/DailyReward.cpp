@@ -1,4 +1,4 @@
-#include "liveops/dailyreward/DailyReward.h"
+#include "liveops/rewards/DailyReward.h"
 
 #include "engine/core/Register.h"
 

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
+#include "app/progress/BizLogic.h"
+#include "engine/core/Json.h"
+#include "liveops/rewards/DailyRewardManager.h"
+#include "regional/shell/ServerTimeManager.h"
+#include "standins/servers/Servers.h"
+#include "support/Game.h"
+#include "support/Testing.h"
+
+namespace {
+
+constexpr int kSettleFrames = 60;
+constexpr int64_t kDaySeconds = 86400;
+
+int Coins() { return Rozu::_Instance->_SharkStats->Currency; }
+
+bool DailyRewardIsDue() { return DailyRewardManager::Instance()->EnoughTimeHasPassedToShowNextDailyReward(); }
+
+/// Opens the calendar over the main menu and claims what is due.
+void ClaimFromTheMainMenu(Game& game, std::string_view screenshot = {}) {
+    DailyRewardManager::Instance()->DisplayPoupup();
+    RunFrames(kSettleFrames);
+    if (!screenshot.empty()) game.Screenshot(screenshot);
+    game.Tap("BtnClaim");
+    RunSeconds(2);
+    game.Tap("BtnGotIt");
+    RunFrames(kSettleFrames);
+}
+
+/// The regional server's clock, a day ahead of the desktop's.
+void PutTheServerADayAhead() {
+    const int64_t ahead = DateTime::UtcNow().ToUnixSeconds() + kDaySeconds;
+    standins::Servers::Answer("servertime", Json::Write(ValueMap{{"data", ValueMap{{"time", ahead}}}}));
+}
+
+}  // namespace
+
+TEST(DailyRewardScenario, TheFirstClaimPaysDayOneAndIsKeptAcrossARestart) {
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        ASSERT_TRUE(DailyRewardIsDue());
+        const int coins = Coins();
+        ClaimFromTheMainMenu(game, "daily-reward");
+        EXPECT_EQ(Coins(), coins + 100);
+        EXPECT_FALSE(DailyRewardIsDue());
+    });
+    Game game;
+    game.GoToMainMenu();
+    EXPECT_FALSE(DailyRewardIsDue());
+    EXPECT_EQ(GameProgress::BizLogic::DailyRewardCounter, 2);
+}
+
+TEST(DailyRewardScenario, ARegionalClockAheadOfTheDesktopPaysOnceADay) {
+    Game::Session([] {
+        PutTheServerADayAhead();
+        Game game;
+        game.GoToMainMenu();
+        ASSERT_TRUE(RunUntil([] { return QRV::ServerTimeManager::Instance()->serverTimeInited; }));
+        ClaimFromTheMainMenu(game);
+        EXPECT_EQ(GameProgress::BizLogic::m_dailyRewardLastCollected, QRV::ServerTimeManager::Now().Date());
+        EXPECT_FALSE(DailyRewardIsDue());
+    });
+    PutTheServerADayAhead();
+    Game game;
+    game.GoToMainMenu();
+    ASSERT_TRUE(RunUntil([] { return QRV::ServerTimeManager::Instance()->serverTimeInited; }));
+    EXPECT_FALSE(DailyRewardIsDue());
+}
