@@ -8,6 +8,7 @@
 #include "engine/platform/Preferences.h"
 #include "offers/news/NewsOfferManager.h"
 #include "offers/news/OffersPanelView.h"
+#include "shop/buying/BuyingProgress.h"
 #include "shop/iap/InAppPurchase.h"
 #include "shop/inventory/InventoryManager.h"
 #include "shop/popups/Popup_NewsOffer.h"
@@ -109,8 +110,26 @@ TEST(NewsOfferScenario, AnOfferPaidBeforeTheGameDiedIsGrantedWholeOnceAtTheNextS
             RunSeconds(3);
             ExpectTheOfferGranted();
             for (const standins::Order& order : Payments::Orders()) EXPECT_EQ(order.state, "complete") << order.id;
+            EXPECT_FALSE(Preferences::HasKey(std::string("PPPInfo") + kProduct));
         });
     }
+    // The same pack bought plainly later, its answer lost in turn, brings its own gems and none of the offer's extras.
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        RunSeconds(1);
+        Payments::Next(Payment::PaidUnanswered);
+        BuyingProgress::Instance()->BuyIAP(Tarvo::InAppPurchase::Instance()->GetByProductId(kProduct), nullptr);
+        RunSeconds(4);
+        Game::Kill();
+    });
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        RunSeconds(3);
+        EXPECT_EQ(Gems(), kGemsBefore + kGemsOfTheOffer + 320);
+        EXPECT_EQ(std::ranges::count(NewsOfferManager::offersAlreadyPurchased, "bigGems"), 1);
+    });
 }
 
 TEST(NewsOfferScenario, ADeclinedOfferGrantsNothingAndStaysOnSale) {

@@ -146,6 +146,9 @@ public:
     void SavePendingPurchasePromoInfo(const NewsOffer& offer, std::string_view productId) const;
     PendingPurchasePromoInfo GetPendingPurchasePromoInfo(std::string_view productId) const;
     void DeletePendingPurchasePromoInfo(std::string_view productId) const;
+    /// Once the save that holds a restored offer's grant is written, its record goes: a later purchase of the same
+    /// product, cut short in turn, must not bring the offer's extras a second time.
+    void OnRestoredPurchaseSaved(const Ref<Tarvo::IAP::ILocalStoreProduct>& product) const;
 
     static inline std::vector<std::string> offersAlreadyPurchased;
 

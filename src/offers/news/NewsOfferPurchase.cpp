@@ -165,6 +165,12 @@ void NewsOfferManager::DeletePendingPurchasePromoInfo(std::string_view productId
     Preferences::DeleteKey(PENDING_PURCHASE_PROMO_INFO_OLDKEY);
 }
 
+void NewsOfferManager::OnRestoredPurchaseSaved(const Ref<Tarvo::IAP::ILocalStoreProduct>& product) const {
+    if (!dynamic_cast<const OfferProduct*>(product.Get())) return;
+    DeletePendingPurchasePromoInfo(product->ProductIdentifier());
+    Preferences::Save();
+}
+
 Ref<Tarvo::IAP::ILocalStoreProduct> NewsOfferManager::CheckIfOfferProduct(
     const Ref<Tarvo::IAP::ILocalStoreProduct>& product) const {
     if (!product) return product;

@@ -140,6 +140,7 @@ void QRVVantorPlayerReceiver::SpreadsInquireCallback(std::string jsonData) {
     const auto localized = [](std::string_view key) { return Localization::instance()->Get(key); };
     bool listed = false;
     std::string packs;
+    std::vector<Ref<Tarvo::IAP::ILocalStoreProduct>> reissued;
     for (const auto& [orderId, propId] : OperatorAnswers::UndeliveredOrders(jsonData)) {
         // An order for a news offer's product grants the offer that was being bought, when its record is kept.
         const Ref<Tarvo::IAP::ILocalStoreProduct> product =
@@ -149,12 +150,15 @@ void QRVVantorPlayerReceiver::SpreadsInquireCallback(std::string jsonData) {
         PurchaseCallbackData order = PurchaseCallbackData::createDefault(product->ProductIdentifier());
         order.orderId = orderId;
         if (Store().reissue(product, order)) packs += localized("QRV_COMMA") + product->GetPackTitle();
+        reissued.push_back(product);
     }
     if (!listed) return;
     // The orders are done only once the save that holds their grants is written: a failed write leaves them open, and
     // the next start lists them again.
-    const auto reportIfWritten = [](bool written) {
-        if (written) IAPCNManager::Instance().reportOrderComplete(/*isReissue=*/true);
+    const auto reportIfWritten = [reissued](bool written) {
+        if (!written) return;
+        for (const auto& product : reissued) NewsOfferManager::Instance()->OnRestoredPurchaseSaved(product);
+        IAPCNManager::Instance().reportOrderComplete(/*isReissue=*/true);
     };
     if (const Ref<PersistenceManager>& persistence = Rozu::PersistenceManager()) {
         persistence->SaveNow(false, {this, reportIfWritten});

@@ -16,11 +16,20 @@ const Setting mApplicationId{"publisher.applicationId", "3d9e8f7a-1b2c-4d5e-8f6a
 
 constexpr const char* kTestPrefix = "uat-";
 
+/// An address such as 127.0.0.1 or [::1] names no host that a test stage could sit beside.
+bool IsAddressLiteral(std::string_view host) {
+    if (host.starts_with('[')) return true;
+    const std::string_view name = host.substr(0, host.find_first_of(":/"));
+    return !name.empty() && name.find_first_not_of("0123456789.") == std::string_view::npos;
+}
+
 /// A test build reaches the services' test stage, which sits beside the host under the same name with a prefix.
 std::string SchemeAndHost() {
     std::string url = kServicesUrl.Text();
     const bool testStage = !BuildPlatform::IsProduction() && !CustomDefines::UseProductionLinks();
-    if (const size_t host = url.find("://"); testStage && host != std::string::npos) url.insert(host + 3, kTestPrefix);
+    const size_t host = url.find("://");
+    if (testStage && host != std::string::npos && !IsAddressLiteral(std::string_view(url).substr(host + 3)))
+        url.insert(host + 3, kTestPrefix);
     return url;
 }
 

@@ -215,8 +215,11 @@ void InAppPurchase::ConsolidatePurchases_SecondPart(const Ref<IAPResult>& result
         toConsume.push_back(transaction);
     }
     if (!toConsume.empty()) {
-        SaveThen({this, [this, toConsume](bool written) {
-                      if (written) ConsumeTransactions(toConsume);
+        SaveThen({this, [this, toConsume, granted](bool written) {
+                      if (!written) return;
+                      for (const Product& product : granted)
+                          NewsOfferManager::Instance()->OnRestoredPurchaseSaved(product);
+                      ConsumeTransactions(toConsume);
                   }});
     }
     ClearBusyFlag(Process::ConsolidatePurchases);

@@ -3,6 +3,7 @@
 #include "analytics/providers/TarvoAnalyticsOvrix.h"
 #include "analytics/telemetry/OvrixManager.h"
 #include "engine/platform/Setting.h"
+#include "foundation/build/BuildPlatform.h"
 #include "support/Testing.h"
 
 using namespace Tarvo::MorvServices;
@@ -33,4 +34,25 @@ TEST(MorvServicesRequests, TheHeadersNameTheAppAndTheSessionAndTheMarketWhenKnow
                                                                       {"Morv-localeCode", "en-US"},
                                                                       {"Morv-Market", "CN"}}));
     TarvoAnalyticsOvrix::m_ovrixManager = nullptr;
+}
+
+TEST(MorvServicesRequests, ATestBuildPrefixesAHostNameButNotAnAddress) {
+    Tarvo::BuildPlatform::selected.stage = Tarvo::BuildPlatform::Stage::Development;
+    Setting::Override("publisher.spaceId", "s");
+    struct Case {
+        const char* setting;
+        const char* url;
+    };
+    for (auto [setting, url] :
+         {Case{"https://services.example", "https://uat-services.example/v1/spaces/news?spaceId=s"},
+          {"https://10x.example:81", "https://uat-10x.example:81/v1/spaces/news?spaceId=s"},
+          {"http://127.0.0.1:8080", "http://127.0.0.1:8080/v1/spaces/news?spaceId=s"},
+          {"http://[::1]:8080", "http://[::1]:8080/v1/spaces/news?spaceId=s"}}) {
+        SCOPED_TRACE(setting);
+        Setting::Override("publisher.servicesUrl", setting);
+        EXPECT_EQ(MorvServicesRequests::BuildUrl("news"), url);
+    }
+    Tarvo::BuildPlatform::selected.stage = Tarvo::BuildPlatform::Stage::Production;
+    Setting::Override("publisher.servicesUrl", "https://services.example");
+    EXPECT_EQ(MorvServicesRequests::BuildUrl("news"), "https://services.example/v1/spaces/news?spaceId=s");
 }
