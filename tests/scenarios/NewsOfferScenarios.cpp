@@ -139,4 +139,18 @@ TEST(NewsOfferScenario, ADeclinedOfferGrantsNothingAndStaysOnSale) {
     EXPECT_FALSE(PlayerItems().HasBoughtItem("Reduv Ivudirod Map"));
     EXPECT_EQ(Offers().GetAllNewsOffers(false).size(), 1u);
     EXPECT_TRUE(Preferences::HasKey(std::string("PPPInfo") + kProduct));  // kept until a purchase succeeds
+    EXPECT_EQ(Offers().m_currentOffers.at("bigGems")->numberOfViews, 1);
+    // Seen once, the card comes back without its mark of an offer not yet viewed; its third view is its last.
+    for (int views = 2; views <= 3; ++views) {
+        SCOPED_TRACE(views);
+        game.WaitUntil("the offer closed", [] { return !FindComponent<Popup_NewsOffer>(); });
+        ASSERT_TRUE(Offers().TryDisplayPopup(NewsOfferManager::Zones::start_session,
+                                             TarvoAnalytics::EOfferOrigin::AppBootInterstitial, false));
+        game.WaitUntil("the offer again", [] { return static_cast<bool>(FindComponent<OffersPanelView>()); });
+        EXPECT_FALSE(FindComponent<OffersPanelView>()->m_notification->ActiveSelf());
+        RunSeconds(1);
+        EXPECT_EQ(Offers().m_currentOffers.at("bigGems")->numberOfViews, views);
+        FindComponent<Popup_NewsOffer>()->Close(ECloseAction::PopupXButton);
+    }
+    EXPECT_TRUE(Offers().GetAllNewsOffers(false).empty());
 }

@@ -66,6 +66,8 @@ int NewsCardsPopup::BuildCards(const std::vector<Ref<NewsOffer>>& offers, int fo
         content->SetLocalPosition(
             Vector3(width * 0.5f - width * static_cast<float>(focus), content->LocalPosition().y, 0));
         Layout::RebuildNow(content);
+        // Cards that leave room to spare rest in the middle of the row, not at its left.
+        if (content->Width() < m_scrollRect->Viewport()->Width()) content->SetPivot({0.5f, content->Pivot().y});
     }
     mSetupIsOver = true;
     return focus;
@@ -76,7 +78,8 @@ void NewsCardsPopup::OnValue_Changed(Vector2 /*position*/) { CheckOfferViewed();
 void NewsCardsPopup::CheckOfferViewed() {
     if (!mSetupIsOver) return;
     const int left = -static_cast<int>(m_scrollRect->content->AnchoredPosition().x);
-    const int right = left + static_cast<int>(m_scrollRect->Viewport()->SizeDelta().x);
+    // The viewport fills the row, so its size delta is not its width.
+    const int right = left + static_cast<int>(m_scrollRect->Viewport()->Width());
     OfferCards::CountViews(
         mViews, left, right, m_firtImpression,
         [this](const OffersPanelView& card) { return static_cast<int>(CardX(card)); },
