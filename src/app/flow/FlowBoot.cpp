@@ -56,32 +56,32 @@ using Tarvo::IProfilingBuilder;
 namespace {
 
 struct Initialiser {
-    const char* name;
+    const char* name;  // the profiling step, named after the call
     void (*run)();
 };
 
 constexpr Initialiser kManagerInitialisers[] = {
-    {"ChurnRewardsManager", [] { FireAndForget(ChurnRewardsManager::Instance()->InitializeAsync()); }},
-    {"SharkDiscountsManager", [] { SharkDiscountsManager::Instance()->Initialize(); }},
-    {"NewsOfferManager", [] { NewsOfferManager::Instance()->Initialize(); }},
-    {"NewsInterstitialManager", [] { NewsInterstitialManager::Instance()->Initialize(); }},
-    {"GameInterstitialManager", [] { GameInterstitialManager::Instance()->Initialize(); }},
-    {"DiscoveryPackManager", [] { DiscoveryPackManager::Instance()->Initialize(); }},
-    {"CollectablesManager", [] { Rozu::_Instance->_CollectablesManager->Initialize(); }},
-    {"VideoAdsManager", [] { VideoAdsManager::Instance()->Initialize(); }},
+    {"ChurnRewardsManager.InitializeAsync", [] { FireAndForget(ChurnRewardsManager::Instance()->InitializeAsync()); }},
+    {"SharkDiscountsManager.Initialize", [] { SharkDiscountsManager::Instance()->Initialize(); }},
+    {"NewsOfferManager.Initialize", [] { NewsOfferManager::Instance()->Initialize(); }},
+    {"NewsInterstitialManager.Initialize", [] { NewsInterstitialManager::Instance()->Initialize(); }},
+    {"GameInterstitialManager.Initialize", [] { GameInterstitialManager::Instance()->Initialize(); }},
+    {"DiscoveryPackManager.Initialize", [] { DiscoveryPackManager::Instance()->Initialize(); }},
+    {"CollectablesManager.Initialize", [] { Rozu::_Instance->_CollectablesManager->Initialize(); }},
+    {"VideoAdsManager.Initialize", [] { VideoAdsManager::Instance()->Initialize(); }},
     {"VideoAdsManager.StartEngine", [] { VideoAdsManager::Instance()->StartEngine(); }},
-    {"OfferWallManager", [] { OfferWallManager::Instance()->Init(); }},
-    {"AdsFreeOfferPackManager", [] { AdsFreeOfferPackManager::Instance()->Initialize(); }},
-    {"BattlePassManager", [] { BattlePassManager::Instance()->Initialize(); }},
-    {"ReduvIvudirodManager", [] { ReduvIvudirodManager::Instance()->Init(); }},
-    {"MiscManager", [] { MiscManager::Instance()->Init(); }},
-    {"PowerUpsManager",
+    {"OfferWallManager.Init", [] { OfferWallManager::Instance()->Init(); }},
+    {"AdsFreeOfferPackManager.Initialize", [] { AdsFreeOfferPackManager::Instance()->Initialize(); }},
+    {"BattlePassManager.Initialize", [] { BattlePassManager::Instance()->Initialize(); }},
+    {"ReduvIvudirodManager.Init", [] { ReduvIvudirodManager::Instance()->Init(); }},
+    {"MiscManager.Init", [] { MiscManager::Instance()->Init(); }},
+    {"PowerUpsManager.Initialize",
      [] {
          if (const auto& powerUps = PowerUpsManager::Instance()) powerUps->Initialize();
      }},
-    {"AFKManager", [] { AFKManager::Instance()->Initialize(); }},
-    {"InstantlyLevelUpSharkManager", [] { MENUS::InstantlyLevelUpSharkManager::Instance()->Initialize(); }},
-    {"LocalNotificationsManager", [] { Tarvo::LocalNotificationsManager::Instance()->Initialize(); }},
+    {"AFKManager.Initialize", [] { AFKManager::Instance()->Initialize(); }},
+    {"InstantlyLevelUpSharkManager.Initialize", [] { MENUS::InstantlyLevelUpSharkManager::Instance()->Initialize(); }},
+    {"LocalNotificationsManager.Initialize", [] { Tarvo::LocalNotificationsManager::Instance()->Initialize(); }},
 };
 
 bool authInBootTimeTaskIsOver = false;
