@@ -6,6 +6,8 @@
 #include "offers/news/NewsOfferManager.h"
 #include "offers/news/OffersPanelView.h"
 #include "run/input/InputManager.h"
+#include "shop/iap/InAppPurchase.h"
+#include "shop/iap/ScriptedStore.h"
 #include "shop/popups/Popup_NewsOffer.h"
 #include "support/Catalogue.h"
 #include "ui/framework/GUIRoot.h"
@@ -29,6 +31,7 @@ protected:
         offer->sku = sku;
         offer->zone = std::move(zone);
         offer->priority = priority;
+        offer->iapProductID = "gems_6";
         offer->startDateTime = DateTime::Now() - TimeSpan::FromMinutes(1);
         offer->endDateTime = DateTime::Now() + TimeSpan::FromDays(2);
         offers.m_currentOffers[sku] = offer;
@@ -160,6 +163,11 @@ TEST_F(NewsOffers, TheFeedIsAskedAgainOnlyAfterTenRuns) {
 class NewsOfferPopupByZone : public NewsOffers {
 protected:
     NewsOfferPopupByZone() {
+        // A card that is seen reports its offer's product.
+        Tarvo::InAppPurchase& store = *Tarvo::InAppPurchase::Instance();
+        store.mProvider = New<ScriptedStore>();
+        store.AddProducts(Tarvo::InAppPurchase::Products{GemsPack("gems_6", 60)});
+        store.EnsureReady({kNoOwner, [](Ref<Tarvo::IAPResult>) {}});
         GameObject::Create("Input")->AddComponent<InputManager>();
         Instantiate(Resources::Load<GUIRoot>("GUIPrefabs/GUIRoot"));
         RunFrames(2);
