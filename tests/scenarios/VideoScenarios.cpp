@@ -5,8 +5,10 @@
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Setting.h"
 #include "engine/ui/Label.h"
 #include "offers/ads/VideoAdsManager.h"
+#include "regional/identity/ChannelFeatureManager.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "shop/popups/Popup_IAP_Store.h"
@@ -180,6 +182,75 @@ TEST(StoreVideoScenario, AWatchedVideoGivesItsCoinsOrGemsForGoodAndAnEarlyCloseN
         EXPECT_EQ(Coins(), Preferences::GetInt("test.coins"));
         EXPECT_EQ(Gems(), Preferences::GetInt("test.gems"));
     });
+}
+
+}  // namespace
+
+namespace {
+
+/// A run whose shark has just died on a channel of the operator's that plays no videos.
+class DeathOnAChannel : public testing::Test {
+protected:
+    /// The channel is the build's, fixed before the game starts.
+    void ShowSaveMeOn(const char* channelId) {
+        Setting::Override("operator.channelId", channelId);
+        game.emplace();
+        game->StartRun();
+        RunSeconds(1);
+        UIHudManager::Instance()->ShowSaveMe(
+            3, {kNoOwner, [this](bool saved, bool byVideo) { answer = Answer(saved, byVideo); }});
+        RunSeconds(0.4);
+    }
+
+    std::optional<Game> game;
+    std::optional<Answer> answer;
+};
+
+TEST_F(DeathOnAChannel, WithoutAdvertsTheOfferHasNoVideoAndAnAskedVideoFailsAtOnce) {
+    ShowSaveMeOn("3111640031116400");
+    ASSERT_TRUE(QRV::ChannelFeatureManager::isActive(QRV::ChannelFeature::noAd));
+    EXPECT_TRUE(UiInput::CanReach("GemsButton"));
+    EXPECT_FALSE(UiInput::CanReach("VideoButton"));
+
+    // Asked all the same, the video fails at once, with the labels of the request.
+    std::vector<AdResult> heard;
+    VideoAdsManager::Instance()->ShowAd(AdLocationName::v4vcCoins,
+                                        {kNoOwner, [&heard](const AdResult& result) { heard.push_back(result); }},
+                                        false, "exploring", "exploring");
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].Type, AdResultType::Failure);
+    EXPECT_EQ(heard[0].Message, "Failure");
+    EXPECT_EQ(VideoAdsManager::Instance()->adTracking, "exploring");
+    RunFrames(2);
+    EXPECT_FALSE(VideoScreen::IsOpen());
+    EXPECT_FALSE(VideoAdsManager::Instance()->IsWaitingForAnswer());
+}
+
+TEST_F(DeathOnAChannel, OnTheChannelWithoutVideosTheVideoButtonSaysThereIsNoneAndTheOfferGoesOn) {
+    ShowSaveMeOn("3114260031142600");
+    ASSERT_EQ(QRV::Channel::type(), QRV::ChannelType::m233);
+    game->Tap("VideoButton");
+    RunFrames(2);
+    EXPECT_FALSE(VideoScreen::IsOpen());
+    const Handle<Popup_Message> message = PopupManager::Instance()->GetCurrentPopup<Popup_Message>();
+    ASSERT_TRUE(message);
+    EXPECT_NE(message->GetGameObject()->GetComponentsInChildren<Label>().at(0)->GetText().find(
+                  Localization::instance()->Get("MSG_NOVIDEO_TITLE")),
+              std::string::npos);
+    game->AnswerPopups();
+    EXPECT_TRUE(UiInput::CanReach("GemsButton")) << "the offer resumes";
+    ASSERT_TRUE(RunUntil([this] { return answer.has_value(); }, 10));
+    EXPECT_EQ(answer, Answer(false, false));
+
+    // Asked directly, no callback hears of it and the labels stay those of the last request.
+    VideoAdsManager::Instance()->adTracking = "exploring";
+    bool called = false;
+    VideoAdsManager::Instance()->ShowAd(AdLocationName::v4vcCoins,
+                                        {kNoOwner, [&called](const AdResult&) { called = true; }});
+    RunFrames(2);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(VideoAdsManager::Instance()->adTracking, "exploring");
+    EXPECT_FALSE(VideoScreen::IsOpen());
 }
 
 }  // namespace
