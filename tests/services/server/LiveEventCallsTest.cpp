@@ -37,8 +37,10 @@ std::optional<bool> Submit(const std::string& scores) {
 
 constexpr double kPastCooldown = 301;
 
-/// The packaged list as the servers read it when they start: a best-score event that ended an hour ago, and two that
-/// run for another day, one of them won by the lowest score.
+constexpr double kPastTheFirstEnd = 3601;
+
+/// The packaged list as the servers read it when they start: a best-score event that ends in an hour, and two that run
+/// for another day, one of them won by the lowest score.
 void PackEvents() {
     const int64_t now = DateTime::UtcNow().ToUnixSeconds();
     const auto tier = [](double percentile, int coins, const char* key) {
@@ -58,7 +60,7 @@ void PackEvents() {
             {"prizeTiers", ValueList{tier(1.0, 10, "Tier3"), tier(0.1, 500, "Tier1"), tier(0.5, 100, "Tier2")}}};
     };
     const Value list =
-        ValueMap{{"response", ValueMap{{"runningEvents", ValueList{event("ended", "SCORE_MAX", now - 3600),
+        ValueMap{{"response", ValueMap{{"runningEvents", ValueList{event("ended", "SCORE_MAX", now + 3600),
                                                                    event("most", "SCORE_MAX", now + 86400),
                                                                    event("fast", "ENEMY_TIME_MIN", now + 86400)}}}}};
     Resources::Load<TextAsset>("JsonConfig/GetRunningEvents")->text = Json::Write(list);
@@ -154,9 +156,11 @@ TEST(LiveEventCalls, TheRunningEventsComeFromThePackagedList) {
     EXPECT_FALSE(TarvoServer::Instance()->ErrorGetRunningEventsCommand());
 }
 
-TEST(LiveEventCalls, AnEndedEventPaysTheTierThatHoldsThePlayersPlace) {
+TEST(LiveEventCalls, AnEndedEventPaysTheTierThatHoldsThePlayersPlaceAlikeEachTime) {
     StartWithEvents();
     EXPECT_EQ(Submit(R"({"ended":1000,"most":1000})"), true);
+    EXPECT_EQ(Claim()->second.size(), 0u) << "nothing has ended yet";
+    Clock::Advance(kPastTheFirstEnd);
     const auto middling = Claim();
     ASSERT_TRUE(middling && middling->first);
     ASSERT_EQ(middling->second.size(), 1u) << "only the ended event pays";
@@ -169,19 +173,18 @@ TEST(LiveEventCalls, AnEndedEventPaysTheTierThatHoldsThePlayersPlace) {
     EXPECT_EQ(reward.Prize->Key(), "Tier3");
     EXPECT_FLOAT_EQ(reward.Prize->Percentile(), 100);
 
-    // Better than three times the first score beats every rival.
-    Clock::Advance(kPastCooldown);
+    // A score sent after the end counts for nothing, so the answer stays the same.
     EXPECT_EQ(Submit(R"({"ended":3001})"), true);
-    const auto best = Claim();
-    ASSERT_TRUE(best && best->first);
-    ASSERT_EQ(best->second.size(), 1u);
-    EXPECT_EQ(best->second[0].Position, 1);
-    EXPECT_EQ(best->second[0].TotalEntries, reward.TotalEntries);
-    EXPECT_EQ(best->second[0].RewardTier, 0);
-    EXPECT_EQ(best->second[0].Prize->CoinsRewardAmount(), 500);
+    Clock::Advance(kPastCooldown);
+    const auto again = Claim();
+    ASSERT_TRUE(again && again->first);
+    ASSERT_EQ(again->second.size(), 1u);
+    EXPECT_EQ(again->second[0].Score, 1000);
+    EXPECT_EQ(again->second[0].Position, reward.Position);
+    EXPECT_EQ(again->second[0].RewardTier, 2);
 }
 
-TEST(LiveEventCalls, TheServerKeepsTheScoresAcrossARestart) {
+TEST(LiveEventCalls, ABetterScoreBeforeTheEndWinsABetterTierAcrossARestart) {
     Game::Session([] {
         StartWithEvents();
         EXPECT_EQ(Submit(R"({"ended":1000})"), true);
@@ -190,11 +193,14 @@ TEST(LiveEventCalls, TheServerKeepsTheScoresAcrossARestart) {
     });
     // The rivals are still measured by the first score, so the best one kept beats them all.
     StartWithEvents();
+    Clock::Advance(kPastTheFirstEnd);
     const auto reward = Claim();
     ASSERT_TRUE(reward && reward->first);
     ASSERT_EQ(reward->second.size(), 1u);
     EXPECT_EQ(reward->second[0].Score, 3001);
     EXPECT_EQ(reward->second[0].Position, 1);
+    EXPECT_EQ(reward->second[0].RewardTier, 0);
+    EXPECT_EQ(reward->second[0].Prize->CoinsRewardAmount(), 500);
 }
 
 TEST(LiveEventCalls, ARewardEntryLackingAMemberIsLeftOut) {
