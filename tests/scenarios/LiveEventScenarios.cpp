@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "app/boot/App.h"
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
+#include "engine/ui/Label.h"
+#include "liveops/liveevents/LiveEvent.h"
+#include "liveops/liveevents/LiveEventViews.h"
+#include "liveops/liveevents/LiveEventsManager.h"
+#include "liveops/liveevents/Popup_LiveEventReward.h"
+#include "liveops/liveevents/PrizeTier.h"
+#include "run/player/Player.h"
+#include "run/state/GameLogic.h"
+#include "standins/servers/Servers.h"
+#include "support/Game.h"
+#include "support/Testing.h"
+#include "ui/framework/GUIRoot.h"
+#include "ui/framework/MenuLoadingSpinner.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/PopupManager.h"
+
+// The week-long reef competition of a new data folder: the first main menu makes it current, a reef run posts its
+// score, and the first start after its end shows the place and pays the tier once.
+
+namespace {
+
+using Tarvo::LiveEventsManager;
+
+constexpr const char* kCompetition = "event12402";
+constexpr int64_t kRunPoints = 4321;
+constexpr double kPastTheCompetition = 8 * 24 * 3600;
+
+Ref<Tarvo::LiveEvent> Competition() { return LiveEventsManager::Instance()->FindPersistentEvent(kCompetition); }
+
+void WaitForTheCompetition(Game& game) {
+    game.WaitUntil("the competition", [] {
+        const auto manager = LiveEventsManager::Instance();
+        return manager->IsEventReady() && manager->CurrentLiveEvent() &&
+               manager->CurrentLiveEvent()->EventId() == kCompetition;
+    });
+}
+
+/// A reef run that scores `kRunPoints`, posted at its results.
+void PlayAScoredReefRun(Game& game) {
+    game.ChooseShark(SharkType::reef);
+    game.StartRun();
+    ASSERT_TRUE(App::gameLogic()->LiveEventSession()) << "the reef shark takes part";
+    GameLogic::player()->AwardPointsHealthBoostCoinsGemsGrowth(kRunPoints, 0, 0, 0, 0, 0);
+    game.EndRun();
+    game.WaitUntil("the post",
+                   [] { return Competition()->ScoreToPost() >= kRunPoints && !Competition()->DirtyScore(); });
+    game.LeaveResults();
+}
+
+/// Each process starts its clock on the same day, the one on which the competition began.
+void PassTheCompetition() {
+    Clock::SetUtcTicks(Clock::UtcTicks() + static_cast<int64_t>(kPastTheCompetition) * Clock::kTicksPerSecond);
+}
+
+/// As far as the main menu, leaving its popups open.
+void ComeBack(Game& game) {
+    game.GoToTitle();
+    if (MenuManager::Instance()->CurrentMenuType == EMenuType::FirstRun) game.Tap("BtnPlay");
+    game.WaitUntil("the main menu", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Main; });
+}
+
+Handle<Popup_LiveEventReward> PrizePopup() { return FindComponent<Popup_LiveEventReward>(); }
+
+/// Closes what the start brings before the prize, such as a discount; false when no prize comes.
+bool WaitForThePrize() {
+    constexpr int kMostTries = 60;
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        if (PrizePopup()) return true;
+        const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup();
+        if (popup && !GUIRoot::Instance()->IsSpinnerEnabled() && popup->m_state == UIPopup::EState::Running)
+            popup->OnButtonClose();
+        RunSeconds(0.5);
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(LiveEventScenario, TheCompetitionPaysItsPlaceOnceAtTheFirstStartAfterItsEnd) {
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        WaitForTheCompetition(game);
+        PlayAScoredReefRun(game);
+        EXPECT_EQ(standins::Servers::CountOf("ZQX/Submit"), 1);
+    });
+    Game::Session([] {
+        Game game;
+        PassTheCompetition();
+        ComeBack(game);
+        ASSERT_FALSE(PrizePopup()) << "not at once";
+        const int coins = Rozu::_Instance->_SharkStats->Currency;
+        const int gems = Rozu::_Instance->_SharkStats->PremiumCurrency;
+        ASSERT_TRUE(WaitForThePrize());
+        RunSeconds(2);
+        game.Screenshot("live-event-prize");
+        const Handle<Popup_LiveEventReward> popup = PrizePopup();
+        const std::string results = popup->m_prizeMessageLabel->GetText();
+        EXPECT_NE(results.find("4,321"), std::string::npos) << results;
+        EXPECT_NE(results.find("名次"), std::string::npos) << results;
+        const std::string band = popup->m_prizeView->m_topYLabelTMP->GetText();
+        EXPECT_TRUE(band.starts_with("前") && band.ends_with("%")) << band;
+        EXPECT_NE(popup->m_prizeView->m_rewardLabel->GetText().find("金币"), std::string::npos);
+        EXPECT_TRUE(Competition()->ClaimedReward());
+        const int paidCoins = Rozu::_Instance->_SharkStats->Currency - coins;
+        EXPECT_GE(paidCoins, 500) << "the last tier pays 500 coins, the others more";
+        EXPECT_GE(Rozu::_Instance->_SharkStats->PremiumCurrency, gems);
+
+        game.Tap("BtnCollect");
+        game.WaitUntil("the prize closed", [] { return !PrizePopup(); });
+        EXPECT_FALSE(RunUntil([] { return static_cast<bool>(PrizePopup()); }, 3));
+        EXPECT_EQ(Rozu::_Instance->_SharkStats->Currency - coins, paidCoins);
+    });
+    // Never again: the claim is saved with the event.
+    Game game;
+    PassTheCompetition();
+    ComeBack(game);
+    const int coins = Rozu::_Instance->_SharkStats->Currency;
+    EXPECT_FALSE(WaitForThePrize());
+    EXPECT_EQ(Rozu::_Instance->_SharkStats->Currency, coins);
+    ASSERT_TRUE(Competition());
+    EXPECT_TRUE(Competition()->ClaimedReward());
+}
