@@ -4,6 +4,7 @@
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "engine/ui/Label.h"
+#include "foundation/utilities/UtilScene.h"
 #include "liveops/liveevents/LiveEvent.h"
 #include "liveops/liveevents/LiveEventViews.h"
 #include "liveops/liveevents/LiveEventsManager.h"
@@ -14,6 +15,7 @@
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Testing.h"
+#include "support/UiInput.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/MenuLoadingSpinner.h"
 #include "ui/framework/MenuManager.h"
@@ -80,6 +82,24 @@ bool WaitForThePrize() {
 }
 
 }  // namespace
+
+TEST(LiveEventScenario, TheBubbleByPlayOpensTheCompetitionsTipForTheReefSharkOnly) {
+    Game game;
+    game.GoToMainMenu();
+    WaitForTheCompetition(game);
+    game.ChooseShark(SharkType::mako);
+    RunSeconds(1);
+    EXPECT_FALSE(UiInput::Find("LiveEventBubble")) << "the mako takes no part";
+    game.ChooseShark(SharkType::reef);
+    game.WaitUntil("the bubble", [] { return static_cast<bool>(UiInput::Find("LiveEventBubble")); });
+    game.Tap("LiveEventBubble");
+    game.WaitUntil("the tip", [] { return static_cast<bool>(UiInput::Find("LiveEventTip_Reef(Clone)")); });
+    RunSeconds(1);
+    game.Screenshot("live-event-tip");
+    const Handle<GameObject> tip = UiInput::Find("LiveEventTip_Reef(Clone)");
+    EXPECT_EQ(Util::FindSubObject<Label>(tip, "info1")->GetText(), "用礁石小鲨出战，每局得分都会计入比赛。");
+    EXPECT_EQ(Util::FindSubObject<Label>(tip, "info4")->GetText(), "比赛结束后再次进入游戏即可领奖。");
+}
 
 TEST(LiveEventScenario, TheCompetitionPaysItsPlaceOnceAtTheFirstStartAfterItsEnd) {
     Game::Session([] {
