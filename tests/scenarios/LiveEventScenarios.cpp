@@ -3,19 +3,29 @@
 #include "app/boot/App.h"
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
+#include "engine/core/Json.h"
+#include "engine/input/InjectInput.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "foundation/utilities/UtilScene.h"
+#include "liveops/liveevents/InterstitialLiveEventDetails.h"
 #include "liveops/liveevents/LiveEvent.h"
 #include "liveops/liveevents/LiveEventViews.h"
 #include "liveops/liveevents/LiveEventsManager.h"
+#include "liveops/liveevents/Popup_LiveEventInfo.h"
+#include "liveops/liveevents/Popup_LiveEventLeaderboard.h"
 #include "liveops/liveevents/Popup_LiveEventReward.h"
 #include "liveops/liveevents/PrizeTier.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
+#include "services/server/TarvoServer.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
+#include "ui/framework/Atlas.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/MenuLoadingSpinner.h"
 #include "ui/framework/MenuManager.h"
@@ -81,7 +91,83 @@ bool WaitForThePrize() {
     return false;
 }
 
+/// A board of `count` players, best first, with the signed-in player at `playerIndex`.
+std::vector<Ref<Tarvo::Leaderboard::Entry>> BoardWithThePlayer(int count, int playerIndex) {
+    std::vector<Ref<Tarvo::Leaderboard::Entry>> board;
+    for (int index = 0; index < count; ++index) {
+        const bool player = index == playerIndex;
+        const Value record = ValueMap{{"tarvoID", player ? TarvoServer::Instance()->GetUserID() : Concat("R", index)},
+                                      {"name", player ? "我自己" : Concat("对手", index)},
+                                      {"score", (count - index) * 100},
+                                      {"position", index + 1},
+                                      {"percentile", static_cast<double>(index + 1) / count}};
+        board.push_back(Tarvo::Leaderboard::Entry::Parse(Competition(), record));
+    }
+    return board;
+}
+
 }  // namespace
+
+TEST(LiveEventScenario, TheInformationShowsTheTiersTheBoardAndTheDetailsWhenOpenedByHand) {
+    Game game;
+    game.GoToMainMenu();
+    WaitForTheCompetition(game);
+    ASSERT_EQ(Competition()->PrizeTiers().size(), 6u);
+    const auto popup = PopupManager::Instance()->GetPopup<Popup_LiveEventInfo>(EPopupType::LiveEventInfo);
+    popup->ShowPopup();
+    RunSeconds(1.5);
+    // Five views for six tiers: the best first, the fifth with the gem alone, the sixth left out.
+    for (const Handle<LiveEventInfoPrizeView>& view : popup->m_Prizes) EXPECT_TRUE(view->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(popup->m_Prizes[0]->m_topYLabelTMP->GetText(), "前1%");
+    EXPECT_EQ(popup->m_Prizes[0]->m_rewardLabel->GetText(), "5,000") << "coins take the label from gems";
+    EXPECT_EQ(popup->m_Prizes[0]->m_rewardSprite->GetSprite(), Atlas::GetChestOfGems(4));
+    EXPECT_EQ(popup->m_Prizes[4]->m_rewardSprite->GetSprite(), Atlas::GetCurrencySprite(true));
+    EXPECT_FALSE(popup->m_timerLabel->GetText().empty());
+
+    // The player seventh of a hundred, inside the top ten per cent.
+    popup->Setup(false, BoardWithThePlayer(100, 6));
+    RunSeconds(0.5);
+    game.Screenshot("live-event-info");
+    EXPECT_EQ(popup->m_youEntry->m_positionLabel->GetText(), "第7名（前10%）");
+    EXPECT_EQ(popup->m_youEntry->m_scoreLabel->GetText(), "9,400");
+    const auto rows =
+        popup->m_scrollRect->content->GetGameObject()->GetComponentsInChildren<LiveEventLeaderboardEntry>();
+    ASSERT_EQ(rows.size(), 100u);
+    EXPECT_FALSE(rows[0]->m_scoreLabel->GetGameObject()->ActiveSelf()) << "the winner's score is in gold";
+    EXPECT_EQ(rows[1]->m_positionLabel->GetText(), "第2名");
+
+    popup->OnButton_Details();
+    RunSeconds(0.5);
+    const Handle<InterstitialLiveEventDetails> details = FindComponent<InterstitialLiveEventDetails>();
+    ASSERT_TRUE(details);
+    game.Screenshot("live-event-details");
+    EXPECT_EQ(details->m_sharkName->GetText(), "小礁");
+    EXPECT_EQ(details->m_targetName->GetText(), "分数");
+    EXPECT_FALSE(details->m_itemPanel->ActiveSelf());
+    EXPECT_TRUE(popup->m_ignoreDeviceBackButton) << "the back key is the page's";
+    InjectInput::KeyPress(Key::Space);
+    RunSeconds(0.5);
+    EXPECT_FALSE(FindComponent<InterstitialLiveEventDetails>());
+    EXPECT_FALSE(popup->m_ignoreDeviceBackButton);
+}
+
+TEST(LiveEventScenario, TheLeaderboardOpenedByHandCentresThePlayersRow) {
+    Game game;
+    game.GoToMainMenu();
+    WaitForTheCompetition(game);
+    const auto popup = PopupManager::Instance()->GetPopup<Popup_LiveEventLeaderboard>(EPopupType::LiveEventLeaderboard);
+    popup->ShowPopup();
+    popup->Setup(false, BoardWithThePlayer(40, 10));
+    RunSeconds(1);
+    game.Screenshot("live-event-leaderboard");
+    const float view = popup->m_scrollView->Viewport()->Height();
+    EXPECT_FLOAT_EQ(popup->m_scrollContent->AnchoredPosition().y, 10 * 132 + (view - 132) * -0.5f);
+    const auto rows = popup->m_scrollContent->GetGameObject()->GetComponentsInChildren<LiveEventLeaderboardEntry>();
+    ASSERT_EQ(rows.size(), 40u);
+    EXPECT_EQ(rows[10]->m_bgImage->GetColor(), rows[10]->m_myPlayerColor);
+    EXPECT_EQ(rows[9]->m_bgImage->GetColor(), rows[9]->m_nonPlayerColor);
+    EXPECT_FALSE(popup->m_endedLabel->ActiveSelf());
+}
 
 TEST(LiveEventScenario, TheBubbleByPlayOpensTheCompetitionsTipForTheReefSharkOnly) {
     Game game;
