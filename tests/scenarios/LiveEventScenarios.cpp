@@ -169,6 +169,32 @@ TEST(LiveEventScenario, TheLeaderboardOpenedByHandCentresThePlayersRow) {
     EXPECT_FALSE(popup->m_endedLabel->ActiveSelf());
 }
 
+TEST(LiveEventScenario, AnUnlistedRewardIsSkippedAndASecondForTheSameEventPaysNothing) {
+    Game game;
+    game.GoToMainMenu();
+    WaitForTheCompetition(game);
+    const Ref<Tarvo::PrizeTier> tier = Competition()->PrizeTiers()[1];  // 3,000 coins and 60 gems
+    auto& queue = LiveEventsManager::Instance()->mOutstandingRewards;
+    queue.emplace_back("event99999", tier, 10, 3, 200, 1);
+    queue.emplace_back(kCompetition, tier, 4321, 9, 200, 1);
+    queue.emplace_back(kCompetition, tier, 4321, 9, 200, 1);
+    const int coins = Rozu::_Instance->_SharkStats->Currency;
+    const int gems = Rozu::_Instance->_SharkStats->PremiumCurrency;
+    const auto manager = LiveEventsManager::Instance();
+    EXPECT_FALSE(manager->TryDisplayLiveEventRewardPopup()) << "no such event";
+    EXPECT_TRUE(manager->TryDisplayLiveEventRewardPopup());
+    EXPECT_FALSE(manager->TryDisplayLiveEventRewardPopup()) << "already claimed";
+    EXPECT_TRUE(queue.empty());
+    EXPECT_EQ(Rozu::_Instance->_SharkStats->Currency, coins + 3000);
+    EXPECT_EQ(Rozu::_Instance->_SharkStats->PremiumCurrency, gems + 60);
+    RunSeconds(1);
+    const Handle<Popup_LiveEventReward> popup = PrizePopup();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->m_prizeView->m_topYLabelTMP->GetText(), "前5%");
+    EXPECT_EQ(popup->m_prizeView->m_rewardLabel->GetText(), "60宝石\n3,000金币");
+    EXPECT_NE(popup->m_prizeMessageLabel->GetText().find("第9名，共200名选手"), std::string::npos);
+}
+
 TEST(LiveEventScenario, TheBubbleByPlayOpensTheCompetitionsTipForTheReefSharkOnly) {
     Game game;
     game.GoToMainMenu();
@@ -194,6 +220,18 @@ TEST(LiveEventScenario, TheCompetitionPaysItsPlaceOnceAtTheFirstStartAfterItsEnd
         WaitForTheCompetition(game);
         PlayAScoredReefRun(game);
         EXPECT_EQ(standins::Servers::CountOf("ZQX/Submit"), 1);
+    });
+    // A failing claim pays nothing now, and leaves the prize for the next start.
+    Game::Session([] {
+        Game game;
+        PassTheCompetition();
+        AllowError("[Tarvo.Server]");
+        AllowError("[GameServer]");
+        standins::Servers::Fail("ZQX/ClaimEventRewards", standins::Failure::ServerError);
+        ComeBack(game);
+        EXPECT_FALSE(WaitForThePrize());
+        EXPECT_GE(standins::Servers::CountOf("ZQX/ClaimEventRewards"), 1);
+        EXPECT_FALSE(Competition()->ClaimedReward());
     });
     Game::Session([] {
         Game game;

@@ -2,6 +2,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "liveops/liveevents/LiveEvent.h"
+#include "liveops/liveevents/LiveEventsManager.h"
 #include "liveops/liveevents/PrizeTier.h"
 #include "services/server/ServerError.h"
 #include "services/server/TarvoServer.h"
@@ -353,5 +354,34 @@ TEST(PrizeTier, ReadsARecordWithThePercentileInPercent) {
          }) {
         SCOPED_TRACE(record);
         EXPECT_FALSE(Tarvo::PrizeTier::Parse(Json::Parse(record)));
+    }
+}
+
+TEST(LiveEventCalls, AFailingOrStalledLeaderboardAnswersOnceWithNothingWithinHalfAMinute) {
+    StartWithEvents();
+    Tarvo::LiveEventsManager& manager = *Tarvo::LiveEventsManager::Instance();
+    manager.mEnabled = true;
+    for (const standins::Failure failure : {standins::Failure::Stall, standins::Failure::ServerError}) {
+        SCOPED_TRACE(EnumName(failure));
+        AllowError("[Tarvo.Server]");
+        AllowError("[GameServer]");
+        standins::Servers::Fail("ZQX/GetLeaderboard", failure, 1);
+        int answers = 0;
+        std::optional<bool> success;
+        const double asked = Clock::MonotonicSeconds();
+        manager.RequestLeaderboardEntries(EventOf("most", 40),
+                                          {kNoOwner,
+                                           [&](bool ok, const Tarvo::LiveEventsManager::LeaderboardEntries& entries) {
+                                               ++answers;
+                                               success = ok;
+                                               EXPECT_TRUE(entries.empty());
+                                           }},
+                                          /*force=*/true);
+        ASSERT_TRUE(RunUntil([&] { return answers > 0; }, 31));
+        EXPECT_LE(Clock::MonotonicSeconds() - asked, 30.5);
+        RunSeconds(5);
+        EXPECT_EQ(answers, 1);
+        EXPECT_EQ(success, false);
+        Clock::Advance(11);  // past the board's cooldown
     }
 }
