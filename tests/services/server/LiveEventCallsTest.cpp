@@ -385,3 +385,34 @@ TEST(LiveEventCalls, AFailingOrStalledLeaderboardAnswersOnceWithNothingWithinHal
         Clock::Advance(11);  // past the board's cooldown
     }
 }
+
+TEST(LiveEventCalls, AScoreThatFailsToPostStaysDirtyForTheNextPost) {
+    StartWithEvents();
+    Tarvo::LiveEventsManager& manager = *Tarvo::LiveEventsManager::Instance();
+    manager.mEnabled = true;
+    const Ref<Tarvo::LiveEvent> most = EventOf("most", 0);
+    most->UpdateScore(50);
+    manager.m_liveEvents.push_back(most);
+    const auto post = [&manager] {
+        std::optional<bool> answer;
+        manager.PostAllDirtyScores({kNoOwner, [&](bool success) { answer = success; }}, false);
+        EXPECT_TRUE(RunUntil([&] { return answer.has_value(); }));
+        return answer.value_or(true);
+    };
+    AllowError("[Tarvo.Server]");
+    AllowError("[GameServer]");
+    standins::Servers::Fail("ZQX/Submit", standins::Failure::ServerError, 1);
+    EXPECT_FALSE(post());
+    EXPECT_TRUE(most->DirtyScore());
+    Clock::Advance(kPastCooldown);
+    standins::Servers::Answer("ZQX/Submit", R"({"response":{"success":false}})", 1);
+    EXPECT_FALSE(post());
+    EXPECT_TRUE(most->DirtyScore());
+    Clock::Advance(kPastCooldown);
+    EXPECT_TRUE(post());
+    EXPECT_FALSE(most->DirtyScore());
+
+    most->UpdateScore(60);
+    EXPECT_FALSE(post()) << "within the five minutes after the last post";
+    EXPECT_TRUE(most->DirtyScore());
+}
