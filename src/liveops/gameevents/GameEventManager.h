@@ -29,4 +29,5 @@ public:
 
     std::string GameMode;  // as the telemetry names the event's runs
     int GameRunsDone = 0;
+    int StartedAtRun = 0;  // the run count when the event began for this player
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Prelude.h"
+#include "liveops/collectables/LiveEventCollectablesManager.h"
 #include "liveops/gameevents/GameEventManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 
@@ -8,9 +9,25 @@ namespace Tarvo {
 class LiveEvent;
 }
 
+/// The three panels of the honour road that pay gems.
+ENUM(GetHonorPanelType, domiRoad_1, domiRoad_2, domiRoad_3);
+
 /// The manager of the jam event.
 class DAZManager : public GameEventManager {
 public:
+    using GetHonorPanelType = ::GetHonorPanelType;
+    using Reward = LiveEventCollectablesManager::Reward;
+
+    void GiveRewardBYInvader(Reward& reward, Vector3 position, bool normal, int& coins, int& gems) {
+        LiveEventCollectablesManager::Instance()->GiveRewardBYInvader(reward, position, normal, coins, gems);
+    }
+    void GiveRewardBYGGJ(Reward& reward, Vector3 position, bool normal, int& coins, int& gems) {
+        LiveEventCollectablesManager::Instance()->GiveRewardDAZ(reward, position, normal, coins, gems);
+    }
+    void GiveGemsBYGetHonorPanel(int gems, Vector3 position, GetHonorPanelType panel, int honors) {
+        LiveEventCollectablesManager::Instance()->GiveGemsBYGetHonorPanel(gems, position, panel, honors);
+    }
+
     int CurrentTokensAmount() const {
         PENDING();
         return 0;

@@ -11,9 +11,9 @@
 #include "engine/core/Register.h"
 #include "engine/resources/Resources.h"
 #include "foundation/logging/ZQ.h"
+#include "liveops/collectables/LiveEventCollectablesManager.h"
 #include "liveops/invaders/ReduvIvudirodManager.h"
 #include "liveops/jam/DAZArea.h"
-#include "liveops/liveevents/LiveEventCollectablesManager.h"
 #include "run/spawning/Spawner.h"
 #include "run/spawning/SpawnerManager.h"
 
