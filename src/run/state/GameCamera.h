@@ -75,6 +75,8 @@ public:
 
     State m_state = State::ahead;
     float m_defaultDistance = 15;
+    /// While set, the camera makes for this place in place of following the shark.
+    std::optional<Vector3> m_overrideDesiredPosition;
     Handle<AudioSource> m_musicAudioSource;
     Handle<AudioSource> m_jingleAudioSource;
     Handle<AudioSource> m_aboveWaterAudioSource;

@@ -80,6 +80,7 @@ void GameCamera::UpdatePosition() {
             return;
         case State::cinematicPaused: return;
     }
+    if (m_overrideDesiredPosition) m_desiredPosition = *m_overrideDesiredPosition;
     EaseToDesired();
 }
 
