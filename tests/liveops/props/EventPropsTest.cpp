@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/boot/App.h"
 #include "engine/core/Hooks.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
@@ -7,7 +8,11 @@
 #include "engine/physics/RigidBody.h"
 #include "liveops/props/Firework.h"
 #include "liveops/props/Football.h"
+#include "liveops/props/TreasureChest.h"
+#include "liveops/rewards/DailyRewardManager.h"
+#include "liveops/rewards/Popup_DailyReward.h"
 #include "support/OpenWater.h"
+#include "ui/framework/PopupManager.h"
 
 namespace {
 
@@ -116,6 +121,58 @@ TEST(EventProps, ALooperBurstsAfreshEveryFourSecondsOfAGoldRushOnly) {
     RunFrames(1);
     EXPECT_TRUE(looper->m_fireworkGO->ActiveSelf()) << "off for a single frame";
     OpenWater::Shark().IsGoldRush = false;
+}
+
+}  // namespace
+
+namespace {
+
+Handle<TreasureChest> Chest(Vector3 place) {
+    const Handle<GameObject> chest = Instantiate(Resources::Load<GameObject>("Prefabs/Props/PF_EventTreasureChest"),
+                                                 OpenWater::Shark().position() + place, kIdentity);
+    RunFrames(2);
+    return chest->GetComponentInChildren<TreasureChest>();
+}
+
+TEST(EventProps, AChestOpensOnceADayHoldingTheSharkAndPaysTheDaysRewardInThePausedRun) {
+    OpenWater sea;
+    DailyRewardManager& rewards = *DailyRewardManager::Instance();
+    ASSERT_GT(rewards.CalculateDailyRewardDaysPassed(), 0) << "a new player's first reward is due";
+    const Handle<TreasureChest> chest = Chest({6, 0, 0});
+    chest->TryOpenChest();
+    EXPECT_TRUE(chest->WasOpened());
+    EXPECT_FALSE(OpenWater::Shark().SharkCanMove());
+    ASSERT_TRUE(GameLogic::gameCamera()->m_overrideDesiredPosition);
+    EXPECT_NEAR(GameLogic::gameCamera()->m_overrideDesiredPosition->z, chest->GetTransform()->Position().z - 13, 0.01);
+
+    Handle<Popup_DailyReward> popup;
+    ASSERT_TRUE(RunUntil(
+        [&] { return static_cast<bool>(popup = PopupManager::Instance()->GetCurrentPopup<Popup_DailyReward>()); }, 2));
+    EXPECT_EQ(rewards.CalculateDailyRewardDaysPassed(), 0) << "paid";
+    RunSeconds(1);
+    EXPECT_TRUE(App::paused());
+    sea.game.Screenshot("chest-reward");
+    popup->Close(ECloseAction::PopupXButton);
+    ASSERT_TRUE(RunUntil([] { return OpenWater::Shark().SharkCanMove(); }, 2));
+    EXPECT_FALSE(App::paused());
+    EXPECT_FALSE(GameLogic::gameCamera()->m_overrideDesiredPosition);
+
+    const Handle<TreasureChest> another = Chest({-6, 0, 0});
+    another->TryOpenChest();
+    EXPECT_FALSE(another->WasOpened()) << "the day's reward is gone";
+}
+
+// The reward may be collected elsewhere while the lid opens; the chest must still let the shark and camera go.
+TEST(EventProps, AChestWithNothingLeftToPayWhenItHasOpenedLetsTheSharkGo) {
+    OpenWater sea;
+    DailyRewardManager& rewards = *DailyRewardManager::Instance();
+    const Handle<TreasureChest> chest = Chest({6, 0, 0});
+    chest->TryOpenChest();
+    ASSERT_TRUE(chest->WasOpened());
+    rewards.GiveRewardAndIncreaseCycle(rewards.CalculateDayToReward(), EDailyRewardOrigin::PopupDailyReward);
+    ASSERT_TRUE(RunUntil([] { return OpenWater::Shark().SharkCanMove(); }, 3));
+    EXPECT_FALSE(GameLogic::gameCamera()->m_overrideDesiredPosition);
+    EXPECT_FALSE(PopupManager::Instance()->GetCurrentPopup<Popup_DailyReward>());
 }
 
 }  // namespace
