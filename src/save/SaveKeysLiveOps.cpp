@@ -74,7 +74,15 @@ Steps LockedPortals() { return {{WriteLockedPortals, ReadLockedPortals}}; }
 Steps SeasonsAndExpeditions() {
     return {Dictionary("BattlePass_v2", BattlePassManager::Instance()),
             Dictionary("GameEvents", GameEventsManagersController::Instance()),
-            Dictionary("AFKExpeditions", AFKManager::Instance())};
+            Dictionary(
+                "AFKExpeditions",
+                [] {
+                    const auto& expeditions = AFKManager::Instance();
+                    return expeditions ? expeditions->Save() : Value();
+                },
+                [](const Value& saved) {
+                    if (const auto& expeditions = AFKManager::Instance()) expeditions->Load(saved);
+                })};
 }
 
 Steps AdsFreeAndConfirmation() {

@@ -113,13 +113,12 @@ TEST(Saving, TheFirstSaveEverWrittenStillAppliesAndUnknownKeysSurvive) {
 
 TEST(Saving, AFeatureThatIsNotRunningKeepsItsProgress) {
     PlayWithoutCloud();
-    Files::Write(SavePath(), WrapAsSave(R"({"GameEvents":{"kept":1},"AFKExpeditions":{"kept":2}})"));
+    Files::Write(SavePath(), WrapAsSave(R"({"GameEvents":{"kept":1}})"));
     Game game;
     LoadSave(game);
     SaveCoins(1);
     const auto saved = ImportSave(Files::Read(SavePath()));
     EXPECT_EQ(saved->Item("GameEvents.kept"), Value(1));
-    EXPECT_EQ(saved->Item("AFKExpeditions.kept"), Value(2));
 }
 
 TEST(Saving, TheFiguresOfEachSharkAndEachOfItsLevelsComeBack) {

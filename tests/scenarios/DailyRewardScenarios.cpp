@@ -12,27 +12,27 @@
 
 namespace {
 
-constexpr int kSettleFrames = 60;
-constexpr int64_t kDaySeconds = 86400;
+constexpr int kCalendarSettleFrames = 60;
+constexpr int64_t kCalendarDaySeconds = 86400;
 
-int Coins() { return Rozu::_Instance->_SharkStats->Currency; }
+int PlayerCoins() { return Rozu::_Instance->_SharkStats->Currency; }
 
 bool DailyRewardIsDue() { return DailyRewardManager::Instance()->EnoughTimeHasPassedToShowNextDailyReward(); }
 
 /// Opens the calendar over the main menu and claims what is due.
 void ClaimFromTheMainMenu(Game& game, std::string_view screenshot = {}) {
     DailyRewardManager::Instance()->DisplayPoupup();
-    RunFrames(kSettleFrames);
+    RunFrames(kCalendarSettleFrames);
     if (!screenshot.empty()) game.Screenshot(screenshot);
     game.Tap("BtnClaim");
     RunSeconds(2);
     game.Tap("BtnGotIt");
-    RunFrames(kSettleFrames);
+    RunFrames(kCalendarSettleFrames);
 }
 
 /// The regional server's clock, a day ahead of the desktop's.
-void PutTheServerADayAhead() {
-    const int64_t ahead = DateTime::UtcNow().ToUnixSeconds() + kDaySeconds;
+void PutTheRegionalClockADayAhead() {
+    const int64_t ahead = DateTime::UtcNow().ToUnixSeconds() + kCalendarDaySeconds;
     standins::Servers::Answer("servertime", Json::Write(ValueMap{{"data", ValueMap{{"time", ahead}}}}));
 }
 
@@ -43,9 +43,9 @@ TEST(DailyRewardScenario, TheFirstClaimPaysDayOneAndIsKeptAcrossARestart) {
         Game game;
         game.GoToMainMenu();
         ASSERT_TRUE(DailyRewardIsDue());
-        const int coins = Coins();
+        const int coins = PlayerCoins();
         ClaimFromTheMainMenu(game, "daily-reward");
-        EXPECT_EQ(Coins(), coins + 100);
+        EXPECT_EQ(PlayerCoins(), coins + 100);
         EXPECT_FALSE(DailyRewardIsDue());
     });
     Game game;
@@ -56,7 +56,7 @@ TEST(DailyRewardScenario, TheFirstClaimPaysDayOneAndIsKeptAcrossARestart) {
 
 TEST(DailyRewardScenario, ARegionalClockAheadOfTheDesktopPaysOnceADay) {
     Game::Session([] {
-        PutTheServerADayAhead();
+        PutTheRegionalClockADayAhead();
         Game game;
         game.GoToMainMenu();
         ASSERT_TRUE(RunUntil([] { return QRV::ServerTimeManager::Instance()->serverTimeInited; }));
@@ -64,7 +64,7 @@ TEST(DailyRewardScenario, ARegionalClockAheadOfTheDesktopPaysOnceADay) {
         EXPECT_EQ(GameProgress::BizLogic::m_dailyRewardLastCollected, QRV::ServerTimeManager::Now().Date());
         EXPECT_FALSE(DailyRewardIsDue());
     });
-    PutTheServerADayAhead();
+    PutTheRegionalClockADayAhead();
     Game game;
     game.GoToMainMenu();
     ASSERT_TRUE(RunUntil([] { return QRV::ServerTimeManager::Instance()->serverTimeInited; }));

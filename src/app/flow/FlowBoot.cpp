@@ -79,7 +79,10 @@ constexpr Initialiser kManagerInitialisers[] = {
      [] {
          if (const auto& powerUps = PowerUpsManager::Instance()) powerUps->Initialize();
      }},
-    {"AFKManager.Initialize", [] { AFKManager::Instance()->Initialize(); }},
+    {"AFKManager.Initialize",
+     [] {
+         if (const auto& expeditions = AFKManager::Instance()) expeditions->Initialize();
+     }},
     {"InstantlyLevelUpSharkManager.Initialize", [] { MENUS::InstantlyLevelUpSharkManager::Instance()->Initialize(); }},
     {"LocalNotificationsManager.Initialize", [] { Tarvo::LocalNotificationsManager::Instance()->Initialize(); }},
 };

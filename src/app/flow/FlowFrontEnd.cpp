@@ -146,10 +146,7 @@ void FlowManager::LogicUpdate() {
 }
 
 void FlowManager::FlowTasksWhileUserIsInFrontEnd() {
-    // The busy spinner stands for a popup on its way, such as a store screen waiting for its prices.
-    if (PopupManager::Instance()->IsPopupShowing() || Rozu::IsButtonClickInProcess() ||
-        GUIRoot::Instance()->IsSpinnerEnabled())
-        return;
+    if (PopupManager::Instance()->IsPopupShowing() || Rozu::IsButtonClickInProcess()) return;
     if (!FlowPopups::TryWhileIdle(mIsStartSession, firtIterationDone)) firtIterationDone = true;
 }
 

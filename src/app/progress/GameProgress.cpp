@@ -38,7 +38,7 @@ void GrantShark(SharkType shark) {
     SharkProgress& progress = SharkStats::OfRoot()->GetStats(shark)->m_progress;
     if (!progress.buyLocked && !progress.playLocked) return;
     progress.buyLocked = progress.playLocked = false;
-    AFKManager::Instance()->OnSharkBought();
+    if (const auto& expeditions = AFKManager::Instance()) expeditions->OnSharkBought();
 }
 
 void GrantCurrency(bool gems, int amount, std::optional<Vector3> position) {

@@ -324,7 +324,8 @@ void UIMenu_Main::OnButton_FakePVPLeaderboards() {
 }
 
 void UIMenu_Main::OnButton_AFKExpeditions() {
-    if (!IsMenuTouchBlocked()) AFKManager::Instance()->OpenAFKExpeditionsPopup();
+    const auto& expeditions = AFKManager::Instance();
+    if (expeditions && !IsMenuTouchBlocked()) expeditions->OpenAFKExpeditionsPopup();
 }
 
 void UIMenu_Main::OnButton_Unlock() {

@@ -104,7 +104,7 @@ Routine UIMenu_Main::EvolveSharkWithDelay(SharkType shark, bool isBuying) {
     if (isBuying) {
         evolved->m_progress.buyLocked = evolved->m_progress.playLocked = false;
         basic->ShowEvolveNotification = evolved->ShowEvolveNotification = false;
-        AFKManager::Instance()->OnSharkBought();
+        if (const auto& expeditions = AFKManager::Instance()) expeditions->OnSharkBought();
     }
     basic->IsEvolved = basic->ShowEvolved = evolved->ShowEvolved = true;
     CarryLevelsUp(basic->m_progress, *evolved);

@@ -6,6 +6,21 @@
 /// One season of the battle pass.
 class BattlePassEvent : public Object {
 public:
+    /// One tiered reward. Its text form, "sku:amount:mainSku", is shared by every tiered reward list of the game.
+    class Reward : public Object {
+    public:
+        CLASS_ENUM(EState, Locked, Ready, Given);
+
+        Reward() = default;
+
+        std::string mRewardSku;  // empty for none
+        int mRewardAmount = 0;
+        std::string mMainRewardSku;  // given with amount 1 in place of the sku while the player lacks it; may be empty
+        bool mMainRewardSkuUsed = false;
+        EState mState = EState::Locked;
+        bool mIsPremium = false;
+    };
+
     bool IsActive() const {
         PENDING();
         return false;

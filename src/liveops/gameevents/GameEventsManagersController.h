@@ -1,7 +1,6 @@
 #pragma once
 
 #include "analytics/facade/AnalyticsEnums.h"
-#include "engine/core/DateTime.h"
 #include "engine/core/Value.h"
 #include "foundation/Prelude.h"
 
@@ -81,11 +80,6 @@ public:
     Ref<Sprite> GetEventIcon() const {
         PENDING();
         return nullptr;
-    }
-    /// Until the current yearly event ends, in client time.
-    TimeSpan GetTimeLeft() const {
-        PENDING();
-        return {};
     }
     Value Save() const {
         PENDING();

@@ -107,8 +107,10 @@ public:
     void CheckForLiveEventRewardPopup();
     /// Queues what the server owes for ended, unclaimed events with a score.
     void UpdateOutstandingRewards(Action<bool> callback);
-    /// Shows and pays the next queued reward; false when none was shown.
-    bool TryDisplayLiveEventRewardPopup();
+    bool TryDisplayLiveEventRewardPopup() {
+        PENDING();
+        return false;
+    }
     /// From the cache while it is fresh, unless forced; the callback comes once.
     void RequestLeaderboardEntries(const Ref<LiveEvent>& liveEvent, Action<bool, const LeaderboardEntries&> callback,
                                    bool force);

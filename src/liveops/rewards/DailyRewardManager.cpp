@@ -17,6 +17,7 @@
 #include "liveops/battlepass/BattlePassEvent.h"
 #include "liveops/battlepass/BattlePassManager.h"
 #include "liveops/rewards/Popup_DailyReward_Screen.h"
+#include "liveops/rewards/SavedValues.h"
 #include "regional/shell/ServerTimeManager.h"
 #include "shop/catalog/ShopItem.h"
 #include "shop/catalog/ShopManager.h"
@@ -39,17 +40,6 @@ std::optional<ERewardsCycle> ParseCycleMode(const std::string& text) {
         return std::nullopt;
     }
     return TryParseEnum<ERewardsCycle>(text);
-}
-
-/// The member converted as `fallback` is, or `fallback` when it is absent or cannot be read: a damaged save keeps
-/// the defaults.
-template <class T>
-T SavedOr(const Value& saved, std::string_view key, T fallback) {
-    try {
-        return saved.GetOr(key, fallback);
-    } catch (const std::exception&) {
-        return fallback;
-    }
 }
 
 std::string RemoteKey(std::string_view name) { return Concat(kRemotePrefix, name); }
@@ -91,19 +81,19 @@ Value DailyRewardManager::Save() const {
 
 void DailyRewardManager::Load(const Value& saved) {
     if (!saved.IsMap()) return;
-    mUseSevenDays = SavedOr(saved, "UseSevenDays", mUseSevenDays);
-    if (const std::optional<ERewardsCycle> mode = ParseCycleMode(SavedOr(saved, "CycleMode", std::string()))) {
+    mUseSevenDays = SavedValueOr(saved, "UseSevenDays", mUseSevenDays);
+    if (const std::optional<ERewardsCycle> mode = ParseCycleMode(SavedValueOr(saved, "CycleMode", std::string()))) {
         mRewardsCycle = *mode;
     }
     for (size_t index = 0; index < mRewards.size(); ++index) {
         const Value& day = saved[std::to_string(index + 1)];
         if (!day.IsMap()) continue;
         Reward& reward = *mRewards[index];
-        reward.sku = SavedOr(day, "Sku", reward.sku);
-        reward.type = SavedOr(day, "Type", reward.type);
-        reward.amount = SavedOr(day, "Amount", reward.amount);
-        reward.currencyIconName = SavedOr(day, "IconName", reward.currencyIconName);
-        reward.skuRewarded = SavedOr(day, "SkuRewarded", reward.skuRewarded);
+        reward.sku = SavedValueOr(day, "Sku", reward.sku);
+        reward.type = SavedValueOr(day, "Type", reward.type);
+        reward.amount = SavedValueOr(day, "Amount", reward.amount);
+        reward.currencyIconName = SavedValueOr(day, "IconName", reward.currencyIconName);
+        reward.skuRewarded = SavedValueOr(day, "SkuRewarded", reward.skuRewarded);
     }
 }
 

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr float kTickSeconds = 0.15f;
+constexpr float kRunTickSeconds = 0.15f;
 constexpr float kTomorrowDelaySeconds = 1.5f;
 constexpr float kTomorrowPulseScale = 1.1f;
 constexpr float kTomorrowPulseSeconds = 1;
@@ -32,9 +32,9 @@ constexpr int kTwoColumnTileCount = 5;
 constexpr Vector2 kTwoColumnSpacing{60, 0};
 constexpr std::string_view kGemsColor = "00FF00FF";
 constexpr std::string_view kWesternCode = "EFIGs";
-constexpr std::string_view kOrigin = "PopupDailyReward";
+constexpr std::string_view kRunPopupOrigin = "PopupDailyReward";
 
-DailyRewardManager& Manager() { return *DailyRewardManager::Instance(); }
+DailyRewardManager& RunCalendarManager() { return *DailyRewardManager::Instance(); }
 
 }  // namespace
 
@@ -77,7 +77,7 @@ void DailyRewardView::Setup(int index) {
     if (index == 0) m_coinsIndex = m_gemsIndex = 0;
     m_day = index + 1;
     m_dayTitle->SetText(Localization::instance()->Get("FE_POPUP_DAILYRWD_DAY_PRO", m_day));
-    m_reward = Manager().GetReward(m_day);
+    m_reward = RunCalendarManager().GetReward(m_day);
     if (m_reward) {
         const DailyRewardLook look = LookOfDailyReward(*m_reward, m_coinsIndex, m_gemsIndex);
         m_rewardSprite->SetSprite(look.icon);
@@ -158,14 +158,14 @@ void DailyRewardView::PlayTick() {
 void DailyRewardView::Update() {
     if (!m_playTick) return;
     m_currentTime += Time::Delta();
-    m_tick->SetFillAmount(Clamp01(m_currentTime / kTickSeconds));
-    if (m_currentTime >= kTickSeconds) m_playTick = false;
+    m_tick->SetFillAmount(Clamp01(m_currentTime / kRunTickSeconds));
+    if (m_currentTime >= kRunTickSeconds) m_playTick = false;
 }
 
 // The popup
 
 void Popup_DailyReward::Setup() {
-    DailyRewardManager& manager = Manager();
+    DailyRewardManager& manager = RunCalendarManager();
     manager.mRewardedShark = SharkType{-1};
     m_claimed = false;
     m_rewardAmount = 0;
@@ -202,7 +202,7 @@ void Popup_DailyReward::Setup() {
         SetShowClosePopupButton(true);
     }
     const bool doubleAvailable = m_currentReward && m_currentReward->x2Available;
-    TarvoAnalytics::ReportDailyRewardPopup("open", m_dailyRewardActive, doubleAvailable, kOrigin);
+    TarvoAnalytics::ReportDailyRewardPopup("open", m_dailyRewardActive, doubleAvailable, kRunPopupOrigin);
     if (m_adButtonTween) {
         m_adButtonTween->Pause();
         m_adButtonTween->Rewind();
@@ -257,8 +257,8 @@ void Popup_DailyReward::GetReward(bool doubled) {
     if (m_claimed) return;
     m_claimed = true;
     const Handle<Transform> anchor = m_currentRewardView ? m_currentRewardView->GetTransform() : Handle<Transform>();
-    m_rewardAmount =
-        Manager().GiveRewardAndIncreaseCycle(m_dayToReward, EDailyRewardOrigin::PopupDailyReward, anchor, doubled);
+    m_rewardAmount = RunCalendarManager().GiveRewardAndIncreaseCycle(
+        m_dayToReward, EDailyRewardOrigin::PopupDailyReward, anchor, doubled);
     StartRoutine(ShowTomorrowLater());
     m_claimButton->SetActive(false);
     m_adButton->SetActive(false);
@@ -313,9 +313,9 @@ void Popup_DailyReward::OnButtonClose() {
     if (m_dailyRewardActive) {
         TarvoAnalytics::ReportMultiplyEarnedCoinsByVideoAdWatch(mMultiplyEarnedCoinsResult, 2.0f, m_rewardAmount);
     }
-    TarvoAnalytics::ReportDailyRewardPopup("close", m_dailyRewardActive, doubleAvailable, kOrigin);
+    TarvoAnalytics::ReportDailyRewardPopup("close", m_dailyRewardActive, doubleAvailable, kRunPopupOrigin);
     UIPopup::OnButtonClose();
-    DailyRewardManager& manager = Manager();
+    DailyRewardManager& manager = RunCalendarManager();
     if (GameProgress::BizLogic::DailyRewardTotalConsecutiveDays - manager.GetTotalDays() > 0) {
         manager.OnDailyRewardCom();
     }

@@ -21,14 +21,14 @@
 
 namespace {
 
-constexpr float kTickSeconds = 0.15f;
+constexpr float kScreenTickSeconds = 0.15f;
 constexpr float kGotItDelaySeconds = 1.5f;
 constexpr float kCountdownSeconds = 1;
 constexpr Insets k43ContainerPadding{15, 0, 0, 0};
 constexpr float k43ContainerSpacing = -15;
-constexpr std::string_view kOrigin = "PopupDailyReward";
+constexpr std::string_view kScreenPopupOrigin = "PopupDailyReward";
 
-DailyRewardManager& Manager() { return *DailyRewardManager::Instance(); }
+DailyRewardManager& CalendarManager() { return *DailyRewardManager::Instance(); }
 
 }  // namespace
 
@@ -76,7 +76,7 @@ REGISTER(Popup_DailyReward_Screen) {
 void ScreenDailyRewardView::Setup(int index, const Handle<Popup_DailyReward_Screen>& popup) {
     m_popup = popup;
     if (index == 0) m_coinsIndex = m_gemsIndex = 0;
-    m_reward = Manager().GetReward(index + 1);
+    m_reward = CalendarManager().GetReward(index + 1);
     if (!m_reward) return;
     m_day = index + 1;
     const DailyRewardLook look = LookOfDailyReward(*m_reward, m_coinsIndex, m_gemsIndex);
@@ -128,12 +128,12 @@ void ScreenDailyRewardView::PlayTick() {
 }
 
 Routine ScreenDailyRewardView::FillTick() {
-    while (time < kTickSeconds) {
+    while (time < kScreenTickSeconds) {
         co_await NextFrame();
         time += Time::Delta();
-        m_tick->SetFillAmount(Clamp01(time / kTickSeconds));
+        m_tick->SetFillAmount(Clamp01(time / kScreenTickSeconds));
     }
-    co_await Seconds(kTickSeconds);
+    co_await Seconds(kScreenTickSeconds);
     SetGiven();
 }
 
@@ -142,7 +142,7 @@ Routine ScreenDailyRewardView::FillTick() {
 void DailyRewardLayout::OnEnable() {
     if (m_laidOut) return;
     m_laidOut = true;
-    m_dayToReward = Manager().CalculateDayToReward();
+    m_dayToReward = CalendarManager().CalculateDayToReward();
     if (m_changeLayoutFor4_3 && GUIRoot::Instance()->GetAspect() == GUIRoot::EAspect::Aspect_4_3) {
         if (const auto group = m_rewardsContainer->GetComponent<LineLayout>()) {
             group->SetPadding(k43ContainerPadding);
@@ -202,7 +202,7 @@ void DailyRewardLayout::EnableAdButton(bool enable) {
 // The popup
 
 void Popup_DailyReward_Screen::Setup() {
-    DailyRewardManager& manager = Manager();
+    DailyRewardManager& manager = CalendarManager();
     m_textAvailableIn = Localization::instance()->Get("TID_TROPHYROAD_NEXT_AVAILABLE");
     m_currentLayout = m_layoutA;
     manager.mRewardedShark = SharkType{-1};
@@ -239,7 +239,7 @@ void Popup_DailyReward_Screen::Setup() {
     layout.m_description->SetActive(false);
     layout.m_timeIcon->SetActive(false);
     layout.m_timerLabel->GetGameObject()->SetActive(false);
-    TarvoAnalytics::ReportDailyRewardPopup("open", m_dailyRewardActive, m_doubleAvailable, kOrigin);
+    TarvoAnalytics::ReportDailyRewardPopup("open", m_dailyRewardActive, m_doubleAvailable, kScreenPopupOrigin);
 }
 
 void Popup_DailyReward_Screen::ClearTiles() {
@@ -282,7 +282,7 @@ Routine Popup_DailyReward_Screen::Countdown() {
     const Handle<Label> label = m_currentLayout->m_timerLabel;
     label->GetGameObject()->SetActive(true);
     while (true) {
-        const int seconds = Manager().GetSecondsLeftToTomorrow();
+        const int seconds = CalendarManager().GetSecondsLeftToTomorrow();
         label->SetText(Concat(m_textAvailableIn, " ", Util::TimeLeftToString2Units(std::max(seconds, 0))));
         if (seconds <= 0) co_return;
         co_await RealSeconds(kCountdownSeconds);
@@ -301,8 +301,8 @@ void Popup_DailyReward_Screen::GetReward(bool doubled) {
     if (m_claimed) return;
     m_claimed = true;
     const Handle<Transform> anchor = m_currentRewardView ? m_currentRewardView->GetTransform() : Handle<Transform>();
-    m_rewardAmount =
-        Manager().GiveRewardAndIncreaseCycle(m_dayToReward, EDailyRewardOrigin::PopupDailyReward, anchor, doubled);
+    m_rewardAmount = CalendarManager().GiveRewardAndIncreaseCycle(m_dayToReward, EDailyRewardOrigin::PopupDailyReward,
+                                                                  anchor, doubled);
     m_currentLayout->m_claimButton->SetActive(false);
     m_currentLayout->m_adButton->SetActive(false);
     if (m_currentRewardView) m_currentRewardView->PlayTick();
@@ -344,6 +344,6 @@ void Popup_DailyReward_Screen::OnButtonClose() {
         TarvoAnalytics::ReportMultiplyEarnedCoinsByVideoAdWatch(mMultiplyEarnedCoinsResult, 2.0f, m_rewardAmount);
     }
     TarvoAnalytics::ReportDailyRewardPopup("close", m_dailyRewardActive, m_dailyRewardActive && m_doubleAvailable,
-                                           kOrigin);
+                                           kScreenPopupOrigin);
     UIPopup::OnButtonClose();
 }

@@ -129,7 +129,7 @@ void NewsOfferManager::OfferProduct::BuyShark(SharkType shark) const {
     SharkProgress& progress = SharkStats::OfRoot()->GetStats(shark)->m_progress;
     if (!progress.buyLocked && !progress.playLocked) return;
     progress.buyLocked = progress.playLocked = false;
-    AFKManager::Instance()->OnSharkBought();
+    if (const auto& expeditions = AFKManager::Instance()) expeditions->OnSharkBought();
 }
 
 void NewsOfferManager::OfferProduct::ReportItemObtained(std::string_view item) const {

@@ -47,7 +47,7 @@ void UnlockShark(SharkType shark, Restored& restored) {
     if (progress.buyLocked || progress.playLocked) {
         progress.buyLocked = false;
         progress.playLocked = false;
-        AFKManager::Instance()->OnSharkBought();
+        if (const auto& expeditions = AFKManager::Instance()) expeditions->OnSharkBought();
     }
     restored.Name(record->LocalisedName());
 }
