@@ -146,7 +146,10 @@ void FlowManager::LogicUpdate() {
 }
 
 void FlowManager::FlowTasksWhileUserIsInFrontEnd() {
-    if (PopupManager::Instance()->IsPopupShowing() || Rozu::IsButtonClickInProcess()) return;
+    // The busy spinner stands for a popup on its way, such as a store screen waiting for its prices.
+    if (PopupManager::Instance()->IsPopupShowing() || Rozu::IsButtonClickInProcess() ||
+        GUIRoot::Instance()->IsSpinnerEnabled())
+        return;
     if (!FlowPopups::TryWhileIdle(mIsStartSession, firtIterationDone)) firtIterationDone = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analytics/facade/AnalyticsEnums.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Value.h"
 #include "foundation/Prelude.h"
 
@@ -80,6 +81,11 @@ public:
     Ref<Sprite> GetEventIcon() const {
         PENDING();
         return nullptr;
+    }
+    /// Until the current yearly event ends, in client time.
+    TimeSpan GetTimeLeft() const {
+        PENDING();
+        return {};
     }
     Value Save() const {
         PENDING();

@@ -25,11 +25,11 @@ struct Rejected {
 
 /// Rejects the record with the message of a name that is no member of its enumeration.
 template <NamedEnum E>
-E ParseNamed(const Value& value, std::string_view key) {
+E ParseNamed(const Value& value, std::string_view failure) {
     try {
         return ParseEnum<E>(value.ToString());
     } catch (const std::exception& error) {
-        throw Rejected{Concat("Failed to parse '", key, "': ", value.ToString(), ", with exception: ", error.what())};
+        throw Rejected{Concat(failure, value.ToString(), ", with exception: ", error.what())};
     }
 }
 
@@ -103,7 +103,8 @@ private:
 
     void ReadVersionAndDevice() {
         if (!m_raw["minDeviceType"].IsString()) throw Rejected{"Failed to parse 'minDeviceType'"};
-        m_event.m_minDeviceType = ParseNamed<PlatformUtils::DeviceType>(m_raw["minDeviceType"], "minDeviceType");
+        m_event.m_minDeviceType =
+            ParseNamed<PlatformUtils::DeviceType>(m_raw["minDeviceType"], "Failed to parse 'minDeviceType': ");
         if (!m_raw["minBundleVersion"].IsString()) throw Rejected{"Failed to parse 'minBundleVersion'"};
         m_event.m_minimumBundleVersion = m_raw["minBundleVersion"].AsString();
         if (!m_raw["disableClientUpdateButton"].IsBool())
@@ -115,55 +116,62 @@ private:
         bool& hidden = m_event.m_hiddenForX;
         if (const Value* groups = EitherForm(m_raw, "hiddenFor", "HiddenFor"); groups && groups->IsString())
             hidden = GameProgress::MustBeHiddenFor(groups->AsString());
-        if (!androidPC && !hidden) hidden = Flag("hiddenForMainPlatform");
-        if (!hidden) hidden = Flag("hiddenForChildren") && AgeGateManager::Instance()->IsUserAChild();
+        if (!androidPC && !hidden) hidden = Flag("hiddenForMainPlatform", "Could not parse 'hiddenForMainPlatform'");
+        if (!hidden)
+            hidden = Flag("hiddenForChildren", "Could not parse 'hiddenForChildren'") &&
+                     AgeGateManager::Instance()->IsUserAChild();
         if (!hidden) {
-            if (const Value* allowed = CountryList("countriesAllowed", "CountriesAllowed"))
+            if (const Value* allowed =
+                    CountryList("countriesAllowed", "CountriesAllowed", "'countriesAllowed' could NOT be empty!"))
                 hidden = !CountryIn(allowed->AsString());
         }
         if (!hidden) {
-            if (const Value* excluded = CountryList("countriesExcluded", "CountriesExcluded")) {
+            if (const Value* excluded =
+                    CountryList("countriesExcluded", "CountriesExcluded", "'countriesExcluded' could NOT be empty!")) {
                 const std::string& country = CountryLocator::Instance()->GetCountry();
                 hidden = country.empty() || CountryIn(excluded->AsString());
             }
         }
     }
 
-    bool Flag(std::string_view key) const {
+    bool Flag(std::string_view key, const char* failure) const {
         const Value* flag = m_raw.Find(key);
         if (!flag) return false;
-        if (!flag->IsBool()) throw Rejected{Concat("Could not parse '", key, "'")};
+        if (!flag->IsBool()) throw Rejected{failure};
         return flag->AsBool();
     }
 
-    const Value* CountryList(std::string_view lower, std::string_view upper) const {
+    const Value* CountryList(std::string_view lower, std::string_view upper, const char* failure) const {
         const Value* list = EitherForm(m_raw, lower, upper);
-        if (list && (!list->IsString() || list->AsString().empty()))
-            throw Rejected{Concat("'", lower, "' could NOT be empty!")};
+        if (list && (!list->IsString() || list->AsString().empty())) throw Rejected{failure};
         return list;
     }
 
     void ReadDefinition() {
-        m_event.m_nameKey = Required("nameKey");
-        const std::string shark = Required("requiredShark");
-        if (!shark.empty()) m_event.m_requiredShark = ParseNamed<SharkType>(m_raw["requiredShark"], "requiredShark");
-        m_event.m_requiredAccessory = Required("requiredAccessory");
+        m_event.m_nameKey = Required("nameKey", "Failed to parse 'nameKey'");
+        const std::string shark = Required("requiredShark", "Failed to parse 'requiredShark'");
+        if (!shark.empty())
+            m_event.m_requiredShark =
+                ParseNamed<SharkType>(m_raw["requiredShark"], "Failed to parse 'requiredShark': ");
+        m_event.m_requiredAccessory = Required("requiredAccessory", "Failed to parse 'requiredAccessory'");
         const std::string& accessory = m_event.m_requiredAccessory;
         if (!accessory.empty() && accessory != kBabyAccessory &&
             !Rozu::_Instance->_ShopManager->GetItemFromName(accessory))
             throw Rejected{"Failed to validate 'requiredAccessory': " + accessory};
-        const std::string area = Required("requiredArea");
-        if (!area.empty()) m_event.m_requiredArea = ParseNamed<Area>(m_raw["requiredArea"], "requiredArea");
+        const std::string area = Required("requiredArea", "Failed to parse 'requiredArea'");
+        if (!area.empty())
+            m_event.m_requiredArea = ParseNamed<Area>(m_raw["requiredArea"], "Failed to parse 'requiredArea': ");
         if (m_event.HasSharkRequirement() && m_event.HasAccessoryRequirement())
             throw Rejected{"Not allowed to have a requiredSharkType and a requiredAccessory at the same time!"};
-        Required("type");
-        m_event.m_eventType = ParseNamed<Type>(m_raw["type"], "type");
-        if (m_event.IsGenericEvent()) m_event.m_genericEventKey = Required("genericEventKey");
-        if (m_event.IsEnemyTypeEvent()) ReadTarget(Required("targetEnemy"));
+        Required("type", "Failed to parse 'type'");
+        m_event.m_eventType = ParseNamed<Type>(m_raw["type"], "Failed to parse 'type': ");
+        if (m_event.IsGenericEvent())
+            m_event.m_genericEventKey = Required("genericEventKey", "Failed to parse 'genericEventKey'");
+        if (m_event.IsEnemyTypeEvent()) ReadTarget(Required("targetEnemy", "Failed to parse 'targetEnemy'"));
     }
 
-    std::string Required(std::string_view key) const {
-        if (!m_raw[key].IsString()) throw Rejected{Concat("Failed to parse '", key, "'")};
+    std::string Required(std::string_view key, const char* failure) const {
+        if (!m_raw[key].IsString()) throw Rejected{failure};
         return m_raw[key].AsString();
     }
 

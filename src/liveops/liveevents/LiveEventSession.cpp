@@ -11,9 +11,9 @@
 
 namespace Tarvo {
 
-void LiveEventSession::SetScore(int64_t score) { CurrentScoreSubject->SetValue(score)->Begin(); }
+void LiveEventSession::SetScore(int64_t score) { m_currentScoreSubject->SetValue(score)->Begin(); }
 
-void LiveEventSession::SetActive(bool active) { ActiveSubject->SetValue(active)->Begin(); }
+void LiveEventSession::SetActive(bool counting) { active->SetValue(counting)->Begin(); }
 
 void LiveEventSession::BeginSession() {
     ZQ::LiveEvents.Log(
@@ -67,15 +67,15 @@ void LiveEventSession::PostScore() {
 }
 
 void LiveEventSession::AddPoints(int64_t points) {
-    if (active() && m_liveEvent->IsPointsEvent()) SetScore(CurrentScore() + points);
+    if (IsActive() && m_liveEvent->IsPointsEvent()) SetScore(CurrentScore() + points);
 }
 
 void LiveEventSession::AddCoins(int coins) {
-    if (active() && m_liveEvent->IsCoinsEvent()) SetScore(CurrentScore() + coins);
+    if (IsActive() && m_liveEvent->IsCoinsEvent()) SetScore(CurrentScore() + coins);
 }
 
 void LiveEventSession::AddTime(float deltaTime) {
-    if (!active()) return;
+    if (!IsActive()) return;
     m_activeTime += deltaTime;
     if (!m_liveEvent->IsTimeEvent() || m_liveEvent->EventType() == LiveEvent::Type::ENEMY_TIME_MIN) return;
     m_timer += deltaTime;
@@ -86,16 +86,16 @@ void LiveEventSession::AddTime(float deltaTime) {
 }
 
 void LiveEventSession::AddGenericEvent(std::string_view genericEventKey, int count) {
-    if (active() && m_liveEvent->IsGenericEvent() && genericEventKey == m_liveEvent->GenericEventKey())
+    if (IsActive() && m_liveEvent->IsGenericEvent() && genericEventKey == m_liveEvent->GenericEventKey())
         SetScore(CurrentScore() + count);
 }
 
 void LiveEventSession::AddGenericEventTime(std::string_view /*genericEvent*/, float deltaTime) {
-    if (active()) CurrentScoreSubject->SetValue(CurrentScore() + static_cast<int64_t>(deltaTime));
+    if (IsActive()) m_currentScoreSubject->SetValue(CurrentScore() + static_cast<int64_t>(deltaTime));
 }
 
 void LiveEventSession::EatEnemy(const Handle<TypeAttributes>& attributes) {
-    if (!active() || !m_liveEvent->IsEnemyTypeEvent() || !attributes) return;
+    if (!IsActive() || !m_liveEvent->IsEnemyTypeEvent() || !attributes) return;
     const bool target = m_liveEvent->TargetEnemyType() != "unassigned"
                             ? attributes->m_ID == m_liveEvent->TargetEnemyType()
                             : attributes->m_ID != TypeAttributes::ID_UNASSIGNED &&
@@ -108,7 +108,7 @@ bool LiveEventSession::IsFastestKillTarget(std::string_view enemyType) const {
 }
 
 void LiveEventSession::AddEnemyTimeMin(float deltaTime, std::string_view enemyType) {
-    if (!active() || !IsFastestKillTarget(enemyType)) return;
+    if (!IsActive() || !IsFastestKillTarget(enemyType)) return;
     m_enemyTime += deltaTime;
     while (m_enemyTime >= 1) {
         SetScore(CurrentScore() + 1);
@@ -117,9 +117,9 @@ void LiveEventSession::AddEnemyTimeMin(float deltaTime, std::string_view enemyTy
 }
 
 void LiveEventSession::ResetEnemeyMinTimeEnvet(std::string_view enemyType) {
-    if (!active() || !IsFastestKillTarget(enemyType)) return;
+    if (!IsActive() || !IsFastestKillTarget(enemyType)) return;
     m_enemyTime = 0;
-    CurrentScoreSubject->SetValue(0);
+    m_currentScoreSubject->SetValue(0);
 }
 
 void LiveEventSession::EndEnemyMinTimeEvent(std::string_view enemyType) {

@@ -40,27 +40,29 @@ public:
     bool ShouldShowEventButtonAfterSession() const;
 
     const Ref<Tarvo::LiveEvent>& LiveEvent() const { return m_liveEvent; }
-    bool active() const { return ActiveSubject->GetValue(); }
+    const Ref<TransitionFramework::Subject<int64_t>>& CurrentScoreSubject() const { return m_currentScoreSubject; }
+    /// Whether the session counts now, observable.
+    const Ref<TransitionFramework::Subject<bool>>& Active() const { return active; }
+    bool IsActive() const { return active->GetValue(); }
     float ActiveTime() const { return m_activeTime; }
     int64_t BestScore() const { return m_bestScore; }
-    int64_t CurrentScore() const { return CurrentScoreSubject->GetValue(); }
-
-    const Ref<TransitionFramework::Subject<int64_t>> CurrentScoreSubject =
-        New<TransitionFramework::Subject<int64_t>>(0);
-    const Ref<TransitionFramework::Subject<bool>> ActiveSubject = New<TransitionFramework::Subject<bool>>(false);
-    float m_activeTime = 0;  // seconds
+    int64_t CurrentScore() const { return m_currentScoreSubject->GetValue(); }
 
 private:
     void HandleCurrentAreaChanged(TransitionFramework::SubjectChangedEventArgs<Area>& change);
     void SetScore(int64_t score);
-    void SetActive(bool active);
+    void SetActive(bool counting);
     bool IsFastestKillTarget(std::string_view enemyType) const;
 
-    Ref<Tarvo::LiveEvent> m_liveEvent;
+    const Ref<TransitionFramework::Subject<int64_t>> m_currentScoreSubject =
+        New<TransitionFramework::Subject<int64_t>>(0);
     int64_t m_bestScore = 0;
-    float m_timer = 0;      // seconds not yet counted
-    float m_enemyTime = 0;  // seconds not yet counted, fastest-kill events
+    float m_timer = 0;  // seconds not yet counted
+    const Ref<TransitionFramework::Subject<bool>> active = New<TransitionFramework::Subject<bool>>(false);
+    float m_activeTime = 0;  // seconds counted while active since the last finalisation
+    float m_enemyTime = 0;   // seconds not yet counted, fastest-kill events
     bool m_eventWasActive = false;
+    Ref<Tarvo::LiveEvent> m_liveEvent;
 };
 
 }  // namespace Tarvo

@@ -107,10 +107,8 @@ public:
     void CheckForLiveEventRewardPopup();
     /// Queues what the server owes for ended, unclaimed events with a score.
     void UpdateOutstandingRewards(Action<bool> callback);
-    bool TryDisplayLiveEventRewardPopup() {
-        PENDING();
-        return false;
-    }
+    /// Shows and pays the next queued reward; false when none was shown.
+    bool TryDisplayLiveEventRewardPopup();
     /// From the cache while it is fresh, unless forced; the callback comes once.
     void RequestLeaderboardEntries(const Ref<LiveEvent>& liveEvent, Action<bool, const LeaderboardEntries&> callback,
                                    bool force);

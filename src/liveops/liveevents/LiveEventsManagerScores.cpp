@@ -7,10 +7,13 @@
 #include "engine/ui/ImmediateGui.h"
 #include "liveops/liveevents/LiveEvent.h"
 #include "liveops/liveevents/LiveEventsManager.h"
+#include "liveops/liveevents/Popup_LiveEventReward.h"
+#include "liveops/liveevents/PrizeTier.h"
 #include "save/PersistenceUtils.h"
 #include "services/native/TarvoNativeBinding.h"
 #include "services/server/TarvoServer.h"
 #include "services/social/SocialPlatform.h"
+#include "shop/currency/CurrencyManager.h"
 #include "shop/inventory/InventoryManager.h"
 #include "ui/framework/PopupManager.h"
 
@@ -19,6 +22,8 @@ namespace {
 
 constexpr std::string_view kNameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr int kNameLength = 8;
+constexpr float kPrizeCurrencyDelay = 0.2f;  // seconds
+constexpr const char* kPrizeMessageId = "obsolete";
 
 }  // namespace
 
@@ -84,6 +89,30 @@ void LiveEventsManager::UpdateOutstandingRewards(Action<bool> callback) {
              }
              if (callback) callback(success);
          }});
+}
+
+bool LiveEventsManager::TryDisplayLiveEventRewardPopup() {
+    if (mOutstandingRewards.empty()) return false;
+    const OutstandingReward reward = mOutstandingRewards.front();
+    mOutstandingRewards.erase(mOutstandingRewards.begin());
+    const Ref<LiveEvent> event = FindPersistentEvent(reward.LiveEventID);
+    if (!event || event->ClaimedReward()) return false;
+
+    const auto popup = PopupManager::Instance()->GetPopup<Popup_LiveEventReward>(EPopupType::LiveEventReward);
+    popup->Setup(event, reward);
+    popup->ShowPopup();
+    reward.Prize->GrantReward(event->EventId(), kPrizeMessageId, reward.RewardTier);
+    event->OnClaimedReward();
+    const Vector3 origin = popup->GetTransform()->Position();
+    if (reward.Prize->CoinsRewardAmount() > 0) {
+        CurrencyManager::Instance()->PlayDelayedCurrencies(origin, reward.Prize->CoinsRewardAmount(),
+                                                           ECurrencyType::Coins, kPrizeCurrencyDelay);
+    } else if (reward.Prize->GemsRewardAmount() > 0) {
+        CurrencyManager::Instance()->PlayDelayedCurrencies(origin, reward.Prize->GemsRewardAmount(),
+                                                           ECurrencyType::Gems, kPrizeCurrencyDelay);
+    }
+    Rozu::SaveGame();
+    return true;
 }
 
 const std::string& LiveEventsManager::OfflineDisplayName() {

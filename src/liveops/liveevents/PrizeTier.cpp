@@ -13,8 +13,8 @@ namespace {
 
 constexpr float kPercent = 100;
 
-Ref<PrizeTier> FailedToRead(std::string_view key) {
-    ZQ::LiveEvents.Log(Concat("Failed to parse '", key, "'"));
+Ref<PrizeTier> FailedToRead(const char* line) {
+    ZQ::LiveEvents.Log(line);
     return nullptr;
 }
 
@@ -27,23 +27,23 @@ Ref<PrizeTier> PrizeTier::Parse(const Value& data) {
     }
     const auto tier = New<PrizeTier>();
     const Value& percentile = data["m_percentile"];
-    if (!percentile.IsNumber()) return FailedToRead("m_percentile");
+    if (!percentile.IsNumber()) return FailedToRead("Failed to parse 'm_percentile'");
     tier->m_percentile = static_cast<float>(percentile.ToDouble()) * kPercent;
     const Value& coins = data["coinsRewardAmount"];
-    if (!coins.IsInteger()) return FailedToRead("coinsRewardAmount");
+    if (!coins.IsInteger()) return FailedToRead("Failed to parse 'coinsRewardAmount'");
     tier->m_coinsRewardAmount = coins.ToInt();
     const Value& gems = data["gemsRewardAmount"];
-    if (!gems.IsInteger()) return FailedToRead("gemsRewardAmount");
+    if (!gems.IsInteger()) return FailedToRead("Failed to parse 'gemsRewardAmount'");
     tier->m_gemsRewardAmount = gems.ToInt();
     const Value& item = data["itemRewardId"];
-    if (!item.IsString()) return FailedToRead("itemRewardId");
+    if (!item.IsString()) return FailedToRead("Failed to parse 'itemRewardId'");
     tier->m_itemRewardId = item.AsString();
     if (!tier->m_itemRewardId.empty() && !Rozu::_Instance->_ShopManager->GetItemFromName(tier->m_itemRewardId)) {
         ZQ::LiveEvents.Log("Unknown 'itemRewardId': " + tier->m_itemRewardId);
         return nullptr;
     }
     const Value& sprite = data["spriteID"];
-    if (!sprite.IsString()) return FailedToRead("spriteID");
+    if (!sprite.IsString()) return FailedToRead("Failed to parse 'spriteID'");
     tier->m_spriteID = sprite.AsString();
     if (!data["m_key"].IsString()) return nullptr;
     tier->m_key = data["m_key"].AsString();

@@ -95,8 +95,8 @@ void ActivationTask::Check(const Handle<Spawner>& spawner) {
 }
 
 bool ActivationTask::IsWithinLiveEventWindow(const Spawner& spawner) const {
-    if (!_liveEventSession || !_liveEventSession->active()) return true;
-    const float time = _liveEventSession->m_activeTime;
+    if (!_liveEventSession || !_liveEventSession->IsActive()) return true;
+    const float time = _liveEventSession->ActiveTime();
     return time >= spawner.m_minLiveEventSessionActiveTime && time <= spawner.m_maxLiveEventSessionActiveTime;
 }
 

@@ -87,14 +87,16 @@ public:
         return rows.empty() ? 0 : rows[0][0].ToInt64();
     }
 
-    /// "eventScoreData" maps each event's id to the score; each account keeps its best.
+    /// "eventScoreData" maps each event's id to the score; each account keeps its best sent before the event's end.
     Reply Submit(const Request& request) const {
         if (!HasSession(request)) return Refusal("No valid session");
         const Value scores = Json::TryParse(request.Param("eventScoreData")).value_or(Value());
         if (!scores.IsMap()) return Refusal("eventScoreData is no map of scores");
         const std::string tarvoId = request.Param("tarvoID");
+        const int64_t now = DateTime::UtcNow().ToUnixSeconds();
         for (const auto& [eventId, score] : scores.AsMap()) {
             const RunningEvent* event = Find(eventId);
+            if (event && now > EndOf(*event)) continue;                       // too late to count
             if (event && event->lowestWins && score.ToInt64() < 1) continue;  // no time at all would beat every one
             m_database.Run(event && event->lowestWins
                                ? "INSERT INTO live_event_scores (tarvo_id, event_id, score) VALUES (?, ?, ?) "

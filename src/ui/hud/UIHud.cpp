@@ -80,9 +80,9 @@ void UIHud::SetUpLiveEvent() {
     if (App::gameLogic()) m_liveEventSession = App::gameLogic()->LiveEventSession();
     const bool isJam = static_cast<bool>(GameEventsManagersController::Instance()->GameEventManager.As<DAZManager>());
     if (m_liveEventSession && !BattlePassManager::Instance()->IsActive() && !isJam) {
-        m_liveEventSession->CurrentScoreSubject->Changed +=
+        m_liveEventSession->CurrentScoreSubject()->Changed +=
             {this, [this](auto&) { m_liveEventScoreLabel->SetText(m_liveEventSession->GetLocalisedHUDScore()); }};
-        m_liveEventSession->ActiveSubject->Changed +=
+        m_liveEventSession->Active()->Changed +=
             {this, [this](SubjectChangedEventArgs<bool>& change) { OnLiveEventActiveChanged(change.NewValue); }};
     }
     m_liveEventOn->SetActive(static_cast<bool>(m_liveEventSession));
@@ -122,13 +122,13 @@ void UIHud::OnLiveEventActiveChanged(bool active) {
 }
 
 Routine UIHud::BlinkLiveEvent() {
-    for (int blink = 0; blink < kLiveEventBlinks && m_liveEventSession->active(); ++blink) {
+    for (int blink = 0; blink < kLiveEventBlinks && m_liveEventSession->IsActive(); ++blink) {
         m_liveEventActiveLabel->SetEnabled(true);
         co_await Seconds(kLiveEventBlinkSeconds);
         m_liveEventActiveLabel->SetEnabled(false);
         co_await Seconds(kLiveEventBlinkSeconds);
     }
-    if (m_liveEventSession->active()) m_liveEventScoreLabel->SetEnabled(true);
+    if (m_liveEventSession->IsActive()) m_liveEventScoreLabel->SetEnabled(true);
 }
 
 void UIHud::StopLiveEventBlink() {

@@ -83,5 +83,5 @@ TEST_F(LiveEventSessionTest, CountsWhatTheKindMeasures) {
     scored->AddCoins(7);
     scored->EndSession();
     EXPECT_EQ(scored->BestScore(), 300);
-    EXPECT_FALSE(scored->active());
+    EXPECT_FALSE(scored->IsActive());
 }

@@ -3,6 +3,7 @@
 #include "app/content/Content_Enemies.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
+#include "engine/resources/Resources.h"
 #include "liveops/liveevents/LiveEvent.h"
 #include "liveops/liveevents/PrizeTier.h"
 #include "support/Catalogue.h"
@@ -191,4 +192,42 @@ TEST_F(LiveEventRecord, ATierPaysItsCoinsAndGems) {
         tier->m_key = key;
         EXPECT_EQ(tier->TierNumber(), number);
     }
+}
+
+TEST_F(LiveEventRecord, ThePackagedRecordsReadAsShipped) {
+    const int64_t now = DateTime::UtcNow().ToUnixSeconds();
+    const auto packaged = [now](std::string_view path) {
+        const Value record = Json::Parse(Resources::Load<TextAsset>(path)->text);
+        record.Set("start", now - kCupDay);
+        record.Set("end", now + kCupDay);
+        return record;
+    };
+    for (const char* path : {"JsonConfig/DAZConfig", "JsonConfig/UniversalTemplate", "JsonConfig/AnniversaryConfig"}) {
+        SCOPED_TRACE(path);
+        const Value record = packaged(path);
+        if (std::string_view(path) == "JsonConfig/UniversalTemplate")
+            record.Set("rawData", Resources::Load<TextAsset>("JsonConfig/SharkHomeConfig")->text);
+        const Ref<LiveEvent> event = LiveEvent::Parse(record);
+        ASSERT_TRUE(event);
+        EXPECT_TRUE(event->IsDBUpdate());
+        EXPECT_FALSE(event->FullyParsed);
+        ASSERT_TRUE(event->RemoteConfig());
+        EXPECT_TRUE(event->RemoteConfig()->Data().AsMap().empty()) << "the game events' issue fills it";
+    }
+
+    const Value list = Json::Parse(Resources::Load<TextAsset>("JsonConfig/GetRunningEvents")->text);
+    const Value competition = list["response"]["runningEvents"].AsList().at(0);
+    competition.Set("start", now - kCupDay);
+    competition.Set("end", now + 6 * kCupDay);
+    const Ref<LiveEvent> event = LiveEvent::Parse(competition);
+    ASSERT_TRUE(event && event->FullyParsed);
+    EXPECT_EQ(event->EventId(), "event12402");
+    EXPECT_EQ(event->EventType(), LiveEvent::Type::SCORE_MAX);
+    EXPECT_EQ(event->RequiredShark(), SharkType::reef);
+    EXPECT_FALSE(event->DisableClientUpdateButton());
+    ASSERT_EQ(event->PrizeTiers().size(), 6u);
+    EXPECT_FLOAT_EQ(event->PrizeTiers().back()->Percentile(), 100) << "everyone who posts is paid";
+    EXPECT_TRUE(Resources::Load<GameObject>("liveEventTip/" + event->GetVariableString("QRV.tip", "")));
+    for (int line = 1; line <= 4; ++line) EXPECT_FALSE(event->GetVariableString(Concat("QRV.info", line), "").empty());
+    EXPECT_FALSE(event->HasVariable("GameEvents"));
 }

@@ -3,13 +3,11 @@
 #include "app/localization/Localization.h"
 #include "engine/core/Register.h"
 #include "engine/ui/Label.h"
+#include "liveops/liveevents/LiveEventIconView.h"
 #include "regional/shell/TextKey.h"
 
 namespace QRV {
 namespace {
-
-constexpr float kTimerDaysThreshold = 1.5f;
-constexpr float kTimerHoursThreshold = 1;
 
 std::string TimeLeftText(TimeSpan left, float daysThreshold, float hoursThreshold, const char* lastMinuteKey) {
     Localization& texts = *Localization::instance();
@@ -53,8 +51,7 @@ void QRVTimer::Start() { label = GetComponent<Label>(); }
 void QRVTimer::Update() {
     const TimeSpan left = endTime - DateTime::Now();
     if (left < TimeSpan::Zero()) return OnTimeOver();
-    const char* lastMinuteKey = left > TimeSpan::Zero() ? TextKey::remainingEnding : TextKey::remainingEnded;
-    label->SetText(TimeLeftText(left, kTimerDaysThreshold, kTimerHoursThreshold, lastMinuteKey));
+    label->SetText(LiveEventIconView::FormatTimeSpan(left));
 }
 
 }  // namespace QRV

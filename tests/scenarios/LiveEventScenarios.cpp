@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include "app/boot/App.h"
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
+#include "engine/core/Json.h"
+#include "engine/input/InjectInput.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "foundation/utilities/UtilScene.h"
+#include "liveops/liveevents/InterstitialLiveEventDetails.h"
+#include "liveops/liveevents/LiveEvent.h"
+#include "liveops/liveevents/LiveEventViews.h"
+#include "liveops/liveevents/LiveEventsManager.h"
+#include "liveops/liveevents/Popup_LiveEventInfo.h"
+#include "liveops/liveevents/Popup_LiveEventLeaderboard.h"
+#include "liveops/liveevents/Popup_LiveEventReward.h"
+#include "liveops/liveevents/PrizeTier.h"
+#include "run/player/Player.h"
+#include "run/state/GameLogic.h"
+#include "services/server/TarvoServer.h"
+#include "standins/servers/Servers.h"
+#include "support/Game.h"
+#include "support/Testing.h"
+#include "support/UiInput.h"
+#include "ui/framework/Atlas.h"
+#include "ui/framework/GUIRoot.h"
+#include "ui/framework/MenuLoadingSpinner.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/PopupManager.h"
+
+// The week-long reef competition of a new data folder: the first main menu makes it current, a reef run posts its
+// score, and the first start after its end shows the place and pays the tier once.
+
+namespace {
+
+using Tarvo::LiveEventsManager;
+
+constexpr const char* kCompetition = "event12402";
+constexpr int64_t kRunPoints = 4321;
+constexpr double kPastTheCompetition = 8 * 24 * 3600;
+
+Ref<Tarvo::LiveEvent> Competition() { return LiveEventsManager::Instance()->FindPersistentEvent(kCompetition); }
+
+void WaitForTheCompetition(Game& game) {
+    game.WaitUntil("the competition", [] {
+        const auto manager = LiveEventsManager::Instance();
+        return manager->IsEventReady() && manager->CurrentLiveEvent() &&
+               manager->CurrentLiveEvent()->EventId() == kCompetition;
+    });
+}
+
+/// A reef run that scores `kRunPoints`, posted at its results.
+void PlayAScoredReefRun(Game& game) {
+    game.ChooseShark(SharkType::reef);
+    game.StartRun();
+    ASSERT_TRUE(App::gameLogic()->LiveEventSession()) << "the reef shark takes part";
+    GameLogic::player()->AwardPointsHealthBoostCoinsGemsGrowth(kRunPoints, 0, 0, 0, 0, 0);
+    game.EndRun();
+    game.WaitUntil("the post",
+                   [] { return Competition()->ScoreToPost() >= kRunPoints && !Competition()->DirtyScore(); });
+    game.LeaveResults();
+}
+
+/// Each process starts its clock on the same day, the one on which the competition began.
+void PassTheCompetition() {
+    Clock::SetUtcTicks(Clock::UtcTicks() + static_cast<int64_t>(kPastTheCompetition) * Clock::kTicksPerSecond);
+}
+
+/// As far as the main menu, leaving its popups open.
+void ComeBack(Game& game) {
+    game.GoToTitle();
+    if (MenuManager::Instance()->CurrentMenuType == EMenuType::FirstRun) game.Tap("BtnPlay");
+    game.WaitUntil("the main menu", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Main; });
+}
+
+Handle<Popup_LiveEventReward> PrizePopup() { return FindComponent<Popup_LiveEventReward>(); }
+
+/// Closes what the start brings before the prize, such as a discount; false when no prize comes.
+bool WaitForThePrize() {
+    constexpr int kMostTries = 60;
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        if (PrizePopup()) return true;
+        const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup();
+        if (popup && !GUIRoot::Instance()->IsSpinnerEnabled() && popup->m_state == UIPopup::EState::Running)
+            popup->OnButtonClose();
+        RunSeconds(0.5);
+    }
+    return false;
+}
+
+/// A board of `count` players, best first, with the signed-in player at `playerIndex`.
+std::vector<Ref<Tarvo::Leaderboard::Entry>> BoardWithThePlayer(int count, int playerIndex) {
+    std::vector<Ref<Tarvo::Leaderboard::Entry>> board;
+    for (int index = 0; index < count; ++index) {
+        const bool player = index == playerIndex;
+        const Value record = ValueMap{{"tarvoID", player ? TarvoServer::Instance()->GetUserID() : Concat("R", index)},
+                                      {"name", player ? "我自己" : Concat("对手", index)},
+                                      {"score", (count - index) * 100},
+                                      {"position", index + 1},
+                                      {"percentile", static_cast<double>(index + 1) / count}};
+        board.push_back(Tarvo::Leaderboard::Entry::Parse(Competition(), record));
+    }
+    return board;
+}
+
+}  // namespace
+
+TEST(LiveEventScenario, TheInformationShowsTheTiersTheBoardAndTheDetailsWhenOpenedByHand) {
+    Game game;
+    game.GoToMainMenu();
+    WaitForTheCompetition(game);
+    ASSERT_EQ(Competition()->PrizeTiers().size(), 6u);
+    const auto popup = PopupManager::Instance()->GetPopup<Popup_LiveEventInfo>(EPopupType::LiveEventInfo);
+    popup->ShowPopup();
+    RunSeconds(1.5);
+    // Five views for six tiers: the best first, the fifth with the gem alone, the sixth left out.
+    for (const Handle<LiveEventInfoPrizeView>& view : popup->m_Prizes) EXPECT_TRUE(view->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(popup->m_Prizes[0]->m_topYLabelTMP->GetText(), "前1%");
+    EXPECT_EQ(popup->m_Prizes[0]->m_rewardLabel->GetText(), "5,000") << "coins take the label from gems";
+    EXPECT_EQ(popup->m_Prizes[0]->m_rewardSprite->GetSprite(), Atlas::GetChestOfGems(4));
+    EXPECT_EQ(popup->m_Prizes[4]->m_rewardSprite->GetSprite(), Atlas::GetCurrencySprite(true));
+    EXPECT_FALSE(popup->m_timerLabel->GetText().empty());
+
+    // The player seventh of a hundred, inside the top ten per cent.
+    popup->Setup(false, BoardWithThePlayer(100, 6));
+    RunSeconds(0.5);
+    game.Screenshot("live-event-info");
+    EXPECT_EQ(popup->m_youEntry->m_positionLabel->GetText(), "第7名（前10%）");
+    EXPECT_EQ(popup->m_youEntry->m_scoreLabel->GetText(), "9,400");
+    const auto rows =
+        popup->m_scrollRect->content->GetGameObject()->GetComponentsInChildren<LiveEventLeaderboardEntry>();
+    ASSERT_EQ(rows.size(), 100u);
+    EXPECT_FALSE(rows[0]->m_scoreLabel->GetGameObject()->ActiveSelf()) << "the winner's score is in gold";
+    EXPECT_EQ(rows[1]->m_positionLabel->GetText(), "第2名");
+
+    popup->OnButton_Details();
+    RunSeconds(0.5);
+    const Handle<InterstitialLiveEventDetails> details = FindComponent<InterstitialLiveEventDetails>();
+    ASSERT_TRUE(details);
+    game.Screenshot("live-event-details");
+    EXPECT_EQ(details->m_sharkName->GetText(), "小礁");
+    EXPECT_EQ(details->m_targetName->GetText(), "分数");
+    EXPECT_FALSE(details->m_itemPanel->ActiveSelf());
+    EXPECT_TRUE(popup->m_ignoreDeviceBackButton) << "the back key is the page's";
+    InjectInput::KeyPress(Key::Space);
+    RunSeconds(0.5);
+    EXPECT_FALSE(FindComponent<InterstitialLiveEventDetails>());
+    EXPECT_FALSE(popup->m_ignoreDeviceBackButton);
+}
+
+TEST(LiveEventScenario, TheLeaderboardOpenedByHandCentresThePlayersRow) {
+    Game game;
+    game.GoToMainMenu();
+    WaitForTheCompetition(game);
+    const auto popup = PopupManager::Instance()->GetPopup<Popup_LiveEventLeaderboard>(EPopupType::LiveEventLeaderboard);
+    popup->ShowPopup();
+    popup->Setup(false, BoardWithThePlayer(40, 10));
+    RunSeconds(1);
+    game.Screenshot("live-event-leaderboard");
+    const float view = popup->m_scrollView->Viewport()->Height();
+    EXPECT_FLOAT_EQ(popup->m_scrollContent->AnchoredPosition().y, 10 * 132 + (view - 132) * -0.5f);
+    const auto rows = popup->m_scrollContent->GetGameObject()->GetComponentsInChildren<LiveEventLeaderboardEntry>();
+    ASSERT_EQ(rows.size(), 40u);
+    EXPECT_EQ(rows[10]->m_bgImage->GetColor(), rows[10]->m_myPlayerColor);
+    EXPECT_EQ(rows[9]->m_bgImage->GetColor(), rows[9]->m_nonPlayerColor);
+    EXPECT_FALSE(popup->m_endedLabel->ActiveSelf());
+}
+
+TEST(LiveEventScenario, AnUnlistedRewardIsSkippedAndASecondForTheSameEventPaysNothing) {
+    Game game;
+    game.GoToMainMenu();
+    WaitForTheCompetition(game);
+    const Ref<Tarvo::PrizeTier> tier = Competition()->PrizeTiers()[1];  // 3,000 coins and 60 gems
+    auto& queue = LiveEventsManager::Instance()->mOutstandingRewards;
+    queue.emplace_back("event99999", tier, 10, 3, 200, 1);
+    queue.emplace_back(kCompetition, tier, 4321, 9, 200, 1);
+    queue.emplace_back(kCompetition, tier, 4321, 9, 200, 1);
+    const int coins = Rozu::_Instance->_SharkStats->Currency;
+    const int gems = Rozu::_Instance->_SharkStats->PremiumCurrency;
+    const auto manager = LiveEventsManager::Instance();
+    EXPECT_FALSE(manager->TryDisplayLiveEventRewardPopup()) << "no such event";
+    EXPECT_TRUE(manager->TryDisplayLiveEventRewardPopup());
+    EXPECT_FALSE(manager->TryDisplayLiveEventRewardPopup()) << "already claimed";
+    EXPECT_TRUE(queue.empty());
+    EXPECT_EQ(Rozu::_Instance->_SharkStats->Currency, coins + 3000);
+    EXPECT_EQ(Rozu::_Instance->_SharkStats->PremiumCurrency, gems + 60);
+    RunSeconds(1);
+    const Handle<Popup_LiveEventReward> popup = PrizePopup();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->m_prizeView->m_topYLabelTMP->GetText(), "前5%");
+    EXPECT_EQ(popup->m_prizeView->m_rewardLabel->GetText(), "60宝石\n3,000金币");
+    EXPECT_NE(popup->m_prizeMessageLabel->GetText().find("第9名，共200名选手"), std::string::npos);
+}
+
+TEST(LiveEventScenario, TheBubbleByPlayOpensTheCompetitionsTipForTheReefSharkOnly) {
+    Game game;
+    game.GoToMainMenu();
+    WaitForTheCompetition(game);
+    game.ChooseShark(SharkType::mako);
+    RunSeconds(1);
+    EXPECT_FALSE(UiInput::Find("LiveEventBubble")) << "the mako takes no part";
+    game.ChooseShark(SharkType::reef);
+    game.WaitUntil("the bubble", [] { return static_cast<bool>(UiInput::Find("LiveEventBubble")); });
+    game.Tap("LiveEventBubble");
+    game.WaitUntil("the tip", [] { return static_cast<bool>(UiInput::Find("LiveEventTip_Reef(Clone)")); });
+    RunSeconds(1);
+    game.Screenshot("live-event-tip");
+    const Handle<GameObject> tip = UiInput::Find("LiveEventTip_Reef(Clone)");
+    EXPECT_EQ(Util::FindSubObject<Label>(tip, "info1")->GetText(), "用礁石小鲨出战，每局得分都会计入比赛。");
+    EXPECT_EQ(Util::FindSubObject<Label>(tip, "info4")->GetText(), "比赛结束后再次进入游戏即可领奖。");
+}
+
+TEST(LiveEventScenario, TheCompetitionPaysItsPlaceOnceAtTheFirstStartAfterItsEnd) {
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        WaitForTheCompetition(game);
+        PlayAScoredReefRun(game);
+        EXPECT_EQ(standins::Servers::CountOf("ZQX/Submit"), 1);
+    });
+    // A failing claim pays nothing now, and leaves the prize for the next start.
+    Game::Session([] {
+        Game game;
+        PassTheCompetition();
+        AllowError("[Tarvo.Server]");
+        AllowError("[GameServer]");
+        standins::Servers::Fail("ZQX/ClaimEventRewards", standins::Failure::ServerError);
+        ComeBack(game);
+        EXPECT_FALSE(WaitForThePrize());
+        EXPECT_GE(standins::Servers::CountOf("ZQX/ClaimEventRewards"), 1);
+        EXPECT_FALSE(Competition()->ClaimedReward());
+    });
+    Game::Session([] {
+        Game game;
+        PassTheCompetition();
+        ComeBack(game);
+        ASSERT_FALSE(PrizePopup()) << "not at once";
+        const int coins = Rozu::_Instance->_SharkStats->Currency;
+        const int gems = Rozu::_Instance->_SharkStats->PremiumCurrency;
+        ASSERT_TRUE(WaitForThePrize());
+        RunSeconds(2);
+        game.Screenshot("live-event-prize");
+        const Handle<Popup_LiveEventReward> popup = PrizePopup();
+        const std::string results = popup->m_prizeMessageLabel->GetText();
+        EXPECT_NE(results.find("4,321"), std::string::npos) << results;
+        EXPECT_NE(results.find("名次"), std::string::npos) << results;
+        const std::string band = popup->m_prizeView->m_topYLabelTMP->GetText();
+        EXPECT_TRUE(band.starts_with("前") && band.ends_with("%")) << band;
+        EXPECT_NE(popup->m_prizeView->m_rewardLabel->GetText().find("金币"), std::string::npos);
+        EXPECT_TRUE(Competition()->ClaimedReward());
+        const int paidCoins = Rozu::_Instance->_SharkStats->Currency - coins;
+        EXPECT_GE(paidCoins, 500) << "the last tier pays 500 coins, the others more";
+        EXPECT_GE(Rozu::_Instance->_SharkStats->PremiumCurrency, gems);
+
+        game.Tap("BtnCollect");
+        game.WaitUntil("the prize closed", [] { return !PrizePopup(); });
+        EXPECT_FALSE(RunUntil([] { return static_cast<bool>(PrizePopup()); }, 3));
+        EXPECT_EQ(Rozu::_Instance->_SharkStats->Currency - coins, paidCoins);
+    });
+    // Never again: the claim is saved with the event.
+    Game game;
+    PassTheCompetition();
+    ComeBack(game);
+    const int coins = Rozu::_Instance->_SharkStats->Currency;
+    EXPECT_FALSE(WaitForThePrize());
+    EXPECT_EQ(Rozu::_Instance->_SharkStats->Currency, coins);
+    ASSERT_TRUE(Competition());
+    EXPECT_TRUE(Competition()->ClaimedReward());
+}
