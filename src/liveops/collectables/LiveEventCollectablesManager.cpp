@@ -23,8 +23,6 @@
 
 namespace {
 
-using Reward = LiveEventCollectablesManager::Reward;
-
 constexpr const char* kCoins = "Coins";
 constexpr const char* kGems = "Gems";
 
@@ -53,7 +51,8 @@ struct Granted {
     bool alternative = false;
 };
 
-Granted GrantTier(Reward& reward, Vector3 position, bool normal, int& coins, int& gems, const TierGrant& kind) {
+Granted GrantTier(LiveEventCollectablesManager::Reward& reward, Vector3 position, bool normal, int& coins, int& gems,
+                  const TierGrant& kind) {
     reward.mGiven = true;
     const std::string source = normal ? kind.normalSource : kind.extraSource;
     if (GameProgress::OwnsReward(reward.mSku)) {

@@ -21,7 +21,7 @@ using TierReward = LiveEventCollectablesManager::Reward;
 LiveEventCollectablesManager& Finds() { return *LiveEventCollectablesManager::Instance(); }
 
 /// A competition that began a day ago and runs a week.
-Ref<Tarvo::LiveEvent> Hunt() {
+Ref<Tarvo::LiveEvent> HuntEvent() {
     const int64_t now = DateTime::UtcNow().ToUnixSeconds();
     const Value definition = ValueMap{{"AndroidPCReady", true},     {"minDeviceType", "low"},
                                       {"minBundleVersion", "1.0"},  {"disableClientUpdateButton", false},
@@ -74,7 +74,7 @@ TEST_F(LiveEventFinds, WithoutABlockPlaceNothingAndKeepNothing) {
 TEST_F(LiveEventFinds, HoldOneBlockInTheOrderOfItsTiersWithTheProgressSavedBeforeIt) {
     Finds().Load(Json::Parse(R"({"hunt7": {"RewardGiven0": true, "RewardGivenType0": "FirstReward",
                                            "TotalItemsCollected": 4, "StartedAtRun": 2}})"));
-    Finds().AddLiveEventCollectables(HuntFinds(), Hunt());
+    Finds().AddLiveEventCollectables(HuntFinds(), HuntEvent());
     ASSERT_TRUE(Finds().IsLiveEventLoaded());
     EXPECT_TRUE(Finds().IsActive());
     const Block& block = *Finds().GetCurrentLiveEvent();
@@ -88,7 +88,7 @@ TEST_F(LiveEventFinds, HoldOneBlockInTheOrderOfItsTiersWithTheProgressSavedBefor
     EXPECT_EQ(Finds().GetPrefabPath(), "Prefabs/LiveEventsCollectables/PF_Shell");
     EXPECT_EQ(Finds().GetIconPath(), "Textures/ShopIcons/shell");
 
-    Finds().AddLiveEventCollectables(HuntFinds({{"CollectablesCount", 99}}), Hunt());
+    Finds().AddLiveEventCollectables(HuntFinds({{"CollectablesCount", 99}}), HuntEvent());
     EXPECT_EQ(Finds().GetCurrentLiveEvent()->m_maxCollectablesToCollect, 10) << "the first block stays";
     EXPECT_EQ(Json::Write(Finds().Save()),
               R"({"hunt7":{"RewardGiven0":true,"RewardGivenType0":"FirstReward","RewardGiven1":false,)"
@@ -104,13 +104,13 @@ TEST_F(LiveEventFinds, ADisabledBlockAlsoByItsABTestIsNotHeld) {
                                           {"Groups", "off,gone"},
                                           {"GroupDefinitions", ValueMap{{"off", ValueMap{{"Disabled", true}}},
                                                                         {"gone", ValueMap{{"Disabled", true}}}}}}}})}) {
-        Finds().AddLiveEventCollectables(data, Hunt());
+        Finds().AddLiveEventCollectables(data, HuntEvent());
         EXPECT_FALSE(Finds().IsLiveEventLoaded());
     }
 }
 
 TEST_F(LiveEventFinds, AllowThreeMoreADayNeverPastTheirTotal) {
-    Finds().AddLiveEventCollectables(HuntFinds(), Hunt());
+    Finds().AddLiveEventCollectables(HuntFinds(), HuntEvent());
     Block& block = *Finds().GetCurrentLiveEvent();
     struct Case {
         double daysIn;
@@ -177,7 +177,7 @@ class TrophyRoad : public testing::Test {
 protected:
     TrophyRoad() {
         game.GoToMainMenu();
-        Finds().AddLiveEventCollectables(HuntFinds(), Hunt());
+        Finds().AddLiveEventCollectables(HuntFinds(), HuntEvent());
         block = Finds().GetCurrentLiveEvent();
         block->m_totalItemsCollected = 7;
         block->m_rewards[0].mGiven = true;
