@@ -106,7 +106,7 @@ void PayMultiplication(const LostRun& run) {
 void PayTokens(int tokens) {
     const Ref<BattlePassEvent> pass = ActiveBattlePass();
     if (tokens <= 0 || !pass) return;
-    for (int token = 0; token < tokens && pass->m_tokensAvailable > 0; ++token) pass->CollectableCollected(1);
+    for (int token = 0; token < tokens && pass->m_tokensAvailable > 0; ++token) pass->CollectableCollected(true);
     const int balance = pass->m_totalTokensCollected + pass->m_tokensPerLevel * (pass->m_level - 1);
     TarvoAnalytics::ReportBattlePassTokensCollected(tokens, balance, pass->m_battlePassGameLoop);
     pass->GetCurrentTokensAvailable();

@@ -47,8 +47,8 @@ void BattlePassBubbleView::Refresh() {
 
 Ref<BattlePassEvent> BattlePassDebugEventBuilder::Build() {
     const Ref<BattlePassEvent> season = New<BattlePassEvent>();
-    season->m_startTime = DateTime::Now();
-    season->m_endTime = DateTime::MaxValue();
+    season->m_startDate = DateTime::Now();
+    season->m_endDate = DateTime::MaxValue();
     return season;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Value.h"
 #include "foundation/Prelude.h"
+#include "liveops/battlepass/BattlePassEvent.h"
 
 /// The base of the managers of the yearly game events.
 class GameEventManager : public Object {
@@ -13,6 +14,10 @@ public:
         return false;
     }
     virtual void InitializeIngame() { PENDING(); }
+    /// Grants a tier of the event's track, collected on its tile at `index`.
+    virtual void GiveReward(const Ref<BattlePassEvent::Reward>& /*reward*/, Handle<Transform> /*from*/, int /*index*/) {
+        PENDING();
+    }
 
     virtual std::string GetEventMessage() const {
         PENDING();

@@ -10,6 +10,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
 #include "foundation/logging/Debug.h"
+#include "liveops/battlepass/BattlePassLocalStoreProduct.h"
 #include "regional/identity/OperatorRecords.h"
 #include "regional/identity/QRVIAPProvider_Android.h"
 #include "regional/store/AppConfig.h"
@@ -154,9 +155,17 @@ void BuildProduct(const Row& row) {
             InAppPurchase::onekeyFullProductLis.push_back(full);
             return;
         }
-        case IapDataType::BattlePass:
-            PENDING();  // the battle pass's product comes with the battle pass
+        case IapDataType::BattlePass: {
+            const auto pass = New<IAP::BattlePassLocalStoreProduct>();
+            pass->m_analyticsName = row.AnalyticsName;
+            pass->m_productIdentifier = row.ProductIdentifier;
+            pass->m_usdPriceEstimation = PriceOf(row);
+            pass->brisak = OperatorRecordOf(row);
+            pass->m_tidTitle = row.TidTitle;
+            pass->m_localId = row.LocalId;
+            InAppPurchase::battlePassList.push_back(pass);  // the battle pass registers it, not by name
             return;
+        }
         default: return;  // shark offers, special currency and unknown kinds make nothing
     }
 }
