@@ -5,6 +5,7 @@
 #include "engine/core/Json.h"
 #include "foundation/logging/ZQ.h"
 #include "foundation/utilities/TarvoUtilitiesValues.h"
+#include "liveops/battlepass/BattlePassLocalStoreProduct.h"
 #include "offers/news/NewsOffer.h"
 #include "offers/news/NewsOfferManager.h"
 #include "shop/iap/AdsFreeOfferLocalStoreProduct.h"
@@ -37,7 +38,8 @@ void ReportIAPPurchasedTarvo(const Tarvo::IAP::ILocalStoreProduct& purchased,
         ReportGemsPurchased(*gems, transaction);
     } else if (!dynamic_cast<const Tarvo::IAP::DiscoveryPackLocalStoreProduct*>(&product) &&
                !dynamic_cast<const Tarvo::IAP::SharkOfferLocalStoreProduct*>(&product) &&
-               !dynamic_cast<const AdsFreeOfferLocalStoreProduct*>(&product)) {
+               !dynamic_cast<const AdsFreeOfferLocalStoreProduct*>(&product) &&
+               !dynamic_cast<const Tarvo::IAP::BattlePassLocalStoreProduct*>(&product)) {
         ZQ::Analytics.Error(Concat("Unknown ILocalStoreProduct purchased, not reporting analytics events: ",
                                    product.ProductIdentifier()));
     }

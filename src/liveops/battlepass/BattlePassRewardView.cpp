@@ -120,6 +120,9 @@ void BattlePassRewardView::ShowSparkle(bool show) {
 void BattlePassRewardView::Refresh(Reward::EState state) {
     EnableTweens(false);
     if (m_reward->IsEmpty()) {
+        SetShown(m_lock, false);
+        SetShown(m_tick, false);
+        ShowSparkle(false);
         m_interactable = false;
         m_button->SetInteractable(false);
         return;

@@ -122,6 +122,7 @@ void Popup_BattlePassRewards::Setup(const Ref<BattlePassEvent>& battlePassEvent)
         m_goals.push_back(goal);
     }
     Destroy(m_reachBookmark);
+    m_currentAmountRect->SetAsLastSibling();  // over the goal markers
     Layout::RebuildNow(m_progressBarLayout);
 
     SetProgressBar();

@@ -106,7 +106,9 @@ void UIHud::SetUpTokens() {
         m_liveEventScoreLabel->SetEnabled(true);
         m_liveEventScoreLabel->SetText(events->GameEventManager->GetEventMessage());
     }
-    m_bpPanel->SetActive(events->ShowTokensHud());
+    // The panel counts the pass's tokens, or else a game event's own: without an event that wants it, it stays for
+    // the pass.
+    m_bpPanel->SetActive(collectsPassTokens || events->ShowTokensHud());
     if (events->ShowTokensHud()) {
         m_bpIcon->SetSprite(events->GetEventIcon());
         events->GameEventManager->UpdateHud();

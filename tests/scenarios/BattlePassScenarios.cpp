@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
+#include "creatures/ai/TypeAttributes.h"
+#include "engine/ui/Label.h"
+#include "liveops/battlepass/BattlePassEvent.h"
+#include "liveops/battlepass/BattlePassManager.h"
+#include "liveops/battlepass/Popup_BattlePassRewards.h"
+#include "liveops/battlepass/Popup_BuyBattlepass.h"
+#include "run/spawning/TokenSpawnerManagers.h"
+#include "standins/operator/Payments.h"
+#include "support/Game.h"
+#include "support/Hands.h"
+#include "support/Testing.h"
+#include "support/UiInput.h"
+#include "ui/framework/PopupManager.h"
+
+namespace {
+
+using standins::Payment;
+namespace Payments = standins::Payments;
+using EState = BattlePassEvent::Reward::EState;
+
+constexpr int kFirstFreeCoins = 300;  // the first tier of the built-in season
+constexpr int kSecondsToFindAToken = 20;
+
+Ref<BattlePassEvent> Season() { return BattlePassManager::Instance()->GetCurrentEvent(); }
+int& Coins() { return Rozu::_Instance->_SharkStats->Currency; }
+
+bool RewardsShowing() {
+    return static_cast<bool>(PopupManager::Instance()->GetCurrentPopup<Popup_BattlePassRewards>());
+}
+
+/// From the main menu's bubble.
+void OpenTheRewards(Game& game) {
+    game.Tap("BattlePassBubble");
+    game.WaitUntil("the battle pass's rewards", RewardsShowing);
+    RunSeconds(2);  // the first glide to the tile to collect
+}
+
+/// Upgrade, then the payment sheet's answer.
+void Upgrade(Game& game, Payment payment) {
+    Payments::Next(payment);
+    game.Tap("BtnUpgrade");
+    game.WaitUntil("the passes on sale",
+                   [] { return static_cast<bool>(PopupManager::Instance()->GetCurrentPopup<Popup_BuyBattlepass>()); });
+    RunSeconds(1);
+    game.Screenshot("battlepass-buy");
+    game.Tap("Premium/BtnCash");
+    RunSeconds(4);
+}
+
+}  // namespace
+
+TEST(BattlePassScenario, AFreeTilePaysOnceAndOnlyAnApprovedPaymentUnlocksThePremiumTrack) {
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        ASSERT_TRUE(BattlePassManager::Instance()->IsActive());
+        EXPECT_EQ(Season()->m_id, "event11717");
+        OpenTheRewards(game);
+        game.Screenshot("battlepass-rewards");
+
+        const int coins = Coins();
+        game.Tap("FreeReward_0");
+        RunSeconds(1);
+        UiInput::TapAt({640, 360});
+        RunSeconds(2);
+        EXPECT_EQ(Coins(), coins + kFirstFreeCoins);
+        EXPECT_EQ(Season()->m_rewards[0]->mState, EState::Given);
+        game.Tap("FreeReward_0");
+        RunSeconds(2);
+        EXPECT_EQ(Coins(), coins + kFirstFreeCoins) << "a collected tile pays once";
+
+        for (const Payment refused : {Payment::Decline, Payment::Cancel}) {
+            Upgrade(game, refused);
+            game.AnswerPopups();
+            EXPECT_FALSE(Season()->m_premiumBattlePassBought);
+            OpenTheRewards(game);
+        }
+        Upgrade(game, Payment::Approve);
+        EXPECT_TRUE(Season()->m_premiumBattlePassBought);
+        EXPECT_EQ(Season()->GetPendantRewardsToCollect(), 1);  // the first premium tier
+        RunSeconds(2);
+        game.Screenshot("battlepass-premium");
+        game.AnswerPopups();
+    });
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        EXPECT_TRUE(Season()->m_premiumBattlePassBought) << "kept across a restart";
+        EXPECT_EQ(Season()->m_rewards[0]->mState, EState::Given);
+    });
+}
+
+TEST(BattlePassScenario, TokensLieInTheSeaFromTheSecondRunAndCountInTheHud) {
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        game.StartRun();
+        ASSERT_TRUE(BattlePassSpawnerManager::Instance());
+        EXPECT_TRUE(UiInput::Find("Tokens")) << "the HUD's token counter";
+        const Ref<BattlePassEvent> season = Season();
+        const int tokens = season->CumulativeTokens();
+        BattlePassManager::Instance()->CollectableCollected();
+        RunSeconds(1);
+        const Handle<GameObject> counter = UiInput::Find("Tokens");
+        ASSERT_TRUE(counter);
+        EXPECT_EQ(season->CumulativeTokens(), tokens + 1);
+        const auto tokenInSea = [] {
+            return std::ranges::any_of(FindComponents<TypeAttributes>(), [](const Handle<TypeAttributes>& thing) {
+                return thing->m_ID == "battlePassToken";
+            });
+        };
+        const Hands hands(Hands::Device::Keyboard);
+        for (int second = 0; second < kSecondsToFindAToken && !tokenInSea(); ++second) hands.Swim({1, 0}, 1);
+        EXPECT_TRUE(tokenInSea()) << "a token appears ahead of a shark that swims";
+        game.Screenshot("battlepass-hud");
+        game.EndRun();
+        game.LeaveResults();
+    });
+}
+
+TEST(BattlePassScenario, AfterTheSeasonEndsARestartStartsANewOne) {
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        Season()->m_totalTokensCollected = 3;
+        Rozu::SaveGame();
+        RunSeconds(1);
+    });
+    Game::Session([] {
+        Game game;
+        Clock::SetUtcTicks(DateTime::UtcNow().AddDays(8).Ticks());
+        game.GoToMainMenu();
+        ASSERT_TRUE(Season());
+        EXPECT_TRUE(BattlePassManager::Instance()->IsActive());
+        EXPECT_EQ(Season()->m_totalTokensCollected, 0) << "a fresh season";
+    });
+}
