@@ -8,6 +8,7 @@
 #include "liveops/battlepass/BattlePassLocalStoreProduct.h"
 #include "liveops/battlepass/BattlePassManager.h"
 #include "shop/iap/Content_IAP.h"
+#include "shop/iap/IAPTransaction.h"
 #include "shop/iap/InAppPurchase.h"
 #include "shop/iap/ReconcilableIAP.h"
 #include "shop/inventory/AccessoriesSetManager.h"
@@ -379,4 +380,23 @@ TEST_F(BattlePassTest, AMainSkuIsGivenWhileThePlayerLacksIt) {
     manager.GiveReward(again, nullptr);
     EXPECT_FALSE(again->mMainRewardSkuUsed);
     EXPECT_EQ(sharks->Currency, coins + 300);
+}
+
+TEST_F(BattlePassTest, AFinalisedPurchaseOfAnUnknownProductStillGrantsThePass) {
+    const Ref<BattlePassEvent> season = StartSeason();
+    const auto fast = Tarvo::InAppPurchase::battlePassList.at(1);
+    fast->brisak = {.propID = "1402", .propName = "", .propDes = "", .packageId = "9402"};
+    ExpectError("Cannot find StoreProductID: 'com.example.unknown");
+    const Ref<ReconcilableIAP> record =
+        fast->Finalise(New<Tarvo::IAP::IAPTransaction>("com.example.unknown", "order-7", "token"));
+    EXPECT_EQ(record->Type, ReconcilableIAP::EType::BattlePassReconcilableData);
+    EXPECT_EQ(record->BattlePassId, "BattlePassFast");
+    EXPECT_EQ(record->TransactionId, "order-7");
+    EXPECT_TRUE(season->m_premiumBattlePassBought);
+    EXPECT_TRUE(season->m_fastPassBought);
+    EXPECT_TRUE(fast->canReissue("1402"));
+    EXPECT_FALSE(fast->canReissue(""));
+    EXPECT_TRUE(fast->redeem("9402"));
+    EXPECT_FALSE(fast->redeem("9401"));
+    EXPECT_EQ(fast->AnalyticsType(), "Standard");
 }
