@@ -4,6 +4,8 @@
 #include "app/catalog/SharkStats.h"
 #include "creatures/ai/TypeAttributes.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 #include "liveops/battlepass/BattlePassEvent.h"
 #include "liveops/battlepass/BattlePassManager.h"
 #include "liveops/battlepass/Popup_BattlePassRewards.h"
@@ -91,6 +93,51 @@ TEST(BattlePassScenario, AFreeTilePaysOnceAndOnlyAnApprovedPaymentUnlocksThePrem
         game.GoToMainMenu();
         EXPECT_TRUE(Season()->m_premiumBattlePassBought) << "kept across a restart";
         EXPECT_EQ(Season()->m_rewards[0]->mState, EState::Given);
+    });
+}
+
+TEST(BattlePassScenario, TheRewardsShowTheSeasonsProgressAndTheFastPassStopsBeforeTheLastTier) {
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        const Ref<BattlePassEvent> season = Season();
+        ASSERT_EQ(season->m_tokensPerLevel, 5);
+        season->m_level = 3;
+        season->m_totalTokensCollected = 4;
+        OpenTheRewards(game);
+        const Handle<Popup_BattlePassRewards> popup =
+            PopupManager::Instance()->GetCurrentPopup<Popup_BattlePassRewards>();
+        const auto x = [](std::string_view name) {
+            return RectTransform::Require(*UiInput::Find(name))->AnchoredPosition().x;
+        };
+        EXPECT_NEAR(popup->m_currentAmountRect->AnchoredPosition().x,
+                    x("FreeReward_2") + (x("FreeReward_3") - x("FreeReward_2")) * 0.8f, 0.5f);
+        EXPECT_EQ(popup->m_txtTokenAmount->GetText(), "14");
+        int reached = 0;
+        for (const Handle<RectTransform>& goal :
+             popup->m_progressBarLayout->GetGameObject()->GetComponentsInChildren<RectTransform>())
+            if (goal->Name() == "BGReached") ++reached;
+        EXPECT_EQ(reached, 3) << "the goals of the three tiers unlocked";
+
+        // Fifteen tokens on 14 reach 28 of the 45 that the last tier needs; on 32, they would pass it.
+        struct Case {
+            int level, collected;
+            bool buyable;
+        };
+        for (const auto& [level, collected, buyable] : {Case{3, 4, true}, {7, 1, true}, {7, 2, false}}) {
+            SCOPED_TRACE(collected);
+            season->m_level = level;
+            season->m_totalTokensCollected = collected;
+            game.Tap("BtnUpgrade");
+            game.WaitUntil("the passes on sale", [] {
+                return static_cast<bool>(PopupManager::Instance()->GetCurrentPopup<Popup_BuyBattlepass>());
+            });
+            RunSeconds(1);
+            EXPECT_EQ(UiInput::Find("Fast/BtnCash")->GetComponent<Button>()->Interactable(), buyable);
+            PopupManager::Instance()->GetCurrentPopup<Popup_BuyBattlepass>()->Close(ECloseAction::PopupXButton);
+            RunSeconds(1);
+        }
+        game.AnswerPopups();
     });
 }
 
