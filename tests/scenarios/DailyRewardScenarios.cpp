@@ -19,9 +19,9 @@ int PlayerCoins() { return Rozu::_Instance->_SharkStats->Currency; }
 
 bool DailyRewardIsDue() { return DailyRewardManager::Instance()->EnoughTimeHasPassedToShowNextDailyReward(); }
 
-/// Opens the calendar over the main menu and claims what is due.
+/// Opens the calendar from the main menu's button and claims what is due.
 void ClaimFromTheMainMenu(Game& game, std::string_view screenshot = {}) {
-    DailyRewardManager::Instance()->DisplayPoupup();
+    game.Tap("BtnDailyReward");
     RunFrames(kCalendarSettleFrames);
     if (!screenshot.empty()) game.Screenshot(screenshot);
     game.Tap("BtnClaim");
