@@ -6,6 +6,7 @@
 #include "engine/core/Json.h"
 #include "liveops/rewards/DailyRewardManager.h"
 #include "regional/shell/ServerTimeManager.h"
+#include "standins/operator/VideoScreen.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Testing.h"
@@ -69,4 +70,20 @@ TEST(DailyRewardScenario, ARegionalClockAheadOfTheDesktopPaysOnceADay) {
     game.GoToMainMenu();
     ASSERT_TRUE(RunUntil([] { return QRV::ServerTimeManager::Instance()->serverTimeInited; }));
     EXPECT_FALSE(DailyRewardIsDue());
+}
+
+TEST(DailyRewardScenario, AWatchedAdvertPaysDouble) {
+    Game game;
+    game.GoToMainMenu();
+    const int coins = PlayerCoins();
+    game.Tap("BtnDailyReward");
+    RunFrames(kCalendarSettleFrames);
+    game.Tap("BtnAdClaim");
+    ASSERT_TRUE(RunUntil(&standins::VideoScreen::IsOpen, 2));
+    RunSeconds(standins::VideoScreen::kCountdownSeconds + 1);
+    UiInput::Press(Key::Enter);
+    ASSERT_TRUE(RunUntil([&] { return PlayerCoins() == coins + 200; }, 3));
+    EXPECT_FALSE(DailyRewardIsDue());
+    EXPECT_FALSE(UiInput::CanReach("BtnAdClaim"));
+    EXPECT_FALSE(UiInput::CanReach("BtnClaim"));
 }

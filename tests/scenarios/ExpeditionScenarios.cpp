@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
 #include "engine/core/Json.h"
 #include "liveops/rewards/AFKManager.h"
+#include "standins/operator/VideoScreen.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Testing.h"
@@ -63,4 +66,36 @@ TEST(ExpeditionScenario, AnExpeditionDispatchedWithTheFirstSharkRunsItsWholeTime
     RunningExpedition()->GetTimeLeft();
     EXPECT_EQ(RunningExpedition()->mState, Mission::EState::InProgress);
     EXPECT_EQ(ExpeditionsOfTheGame().GetSharkInMissions(), std::vector{SharkType::reef});
+}
+
+TEST(ExpeditionScenario, AWatchedAdvertEndsAHalfHourExpeditionAndItsClaimPaysOnce) {
+    Game game;
+    game.GoToMainMenu();
+    ExpeditionsOfTheGame().OpenAFKExpeditionsPopup();
+    RunFrames(kExpeditionSettleFrames);
+    TapAndSettle(game, "BtnDispatch");
+    TapAndSettle(game, "BtnQuickDispatch");
+    TapAndSettle(game, "BtnDispatch");
+    const Ref<Mission> mission = RunningExpedition();
+    ASSERT_TRUE(mission);
+    ASSERT_EQ(mission->mDuration, 0.5f);  // the first shark's batch is of half-hour expeditions
+    const std::string reward = mission->GetRewardsForSave();
+    game.Tap("BtnSkip");
+    ASSERT_TRUE(RunUntil(&standins::VideoScreen::IsOpen, 2));
+    RunSeconds(standins::VideoScreen::kCountdownSeconds + 1);
+    UiInput::Press(Key::Enter);
+    ASSERT_TRUE(RunUntil([&] { return mission->mState == Mission::EState::Completed; }, 3));
+    RunFrames(kExpeditionSettleFrames);
+    const SharkStats& sharks = *Rozu::_Instance->_SharkStats;
+    const int coins = sharks.Currency;
+    const int gems = sharks.PremiumCurrency;
+    TapAndSettle(game, "BtnClaim");
+    game.Screenshot("expedition-claim");
+    UiInput::TapAt({100, 400});  // anywhere, past the reward
+    RunFrames(kExpeditionSettleFrames);
+    const bool paidCoins = reward.starts_with("Coins:") && sharks.Currency == coins + std::stoi(reward.substr(6));
+    const bool paidGems = reward.starts_with("Gems:") && sharks.PremiumCurrency == gems + std::stoi(reward.substr(5));
+    EXPECT_TRUE(paidCoins || paidGems) << reward;
+    EXPECT_EQ(std::ranges::count(ExpeditionsOfTheGame().GetAFKMissions(), mission), 0);
+    EXPECT_TRUE(ExpeditionsOfTheGame().GetSharkInMissions().empty());
 }

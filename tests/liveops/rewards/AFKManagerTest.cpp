@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include "app/content/Content_ShopItems.h"
 #include "engine/core/Json.h"
+#include "engine/core/Text.h"
 #include "engine/resources/Resources.h"
 #include "foundation/utilities/UtilValues.h"
 #include "regional/shell/ServerTimeManager.h"
@@ -207,4 +209,41 @@ TEST_F(AFKManagerTest, StaysInactiveAndSavesNothingBelowTheSharksItNeeds) {
     Own(mako);
     manager->OnSharkBought();
     EXPECT_TRUE(manager->IsActive());
+}
+
+TEST(ContentAFK, KeepsToTheLimitsThatTheExpeditionsRelyOn) {
+    const Ref<Content_AFK> content = Resources::Load<Content_AFK>("Settings/Content_AFK");
+    ASSERT_TRUE(content);
+    const auto covers = [](const std::vector<float>& chances) {
+        return std::abs(std::accumulate(chances.begin(), chances.end(), 0.0f) - 100) < 0.01f;
+    };
+    int expeditions = 0;
+    for (const auto& condition : content->m_conditions) {
+        SCOPED_TRACE(EnumName(condition->m_sharkType));
+        EXPECT_GE(SharkStats::GetBasicIndex(condition->m_sharkType), 0);
+        ASSERT_GE(static_cast<int>(condition->m_distribution.size()), condition->m_numExpeditions);
+        ASSERT_GE(static_cast<int>(condition->m_probability.size()), condition->m_numExpeditions);
+        EXPECT_TRUE(covers(condition->m_probability));
+        for (const std::string& option : condition->m_distribution) {
+            const std::vector<std::string> ids = Text::Split(option, ',');
+            ASSERT_GE(static_cast<int>(ids.size()), condition->m_numExpeditions) << option;
+            for (const std::string& id : ids) {
+                const auto difficulty = content->GetDifficultyById(std::stoi(id));
+                ASSERT_TRUE(difficulty) << id;
+                EXPECT_TRUE(content->GetRewardsById(difficulty->m_difficultyId)) << id;
+                if (std::ranges::count(difficulty->m_slots, Content_AFK::ESharkSlots::Specific) > 0) {
+                    EXPECT_LE(difficulty->m_difficultyId, 8);
+                }
+                if (condition == content->m_conditions.front()) {
+                    EXPECT_EQ(difficulty->m_slots.size(), 1u) << "the first shark alone takes it";
+                    EXPECT_NE(difficulty->m_slots.front(), Content_AFK::ESharkSlots::Specific);
+                }
+            }
+        }
+        expeditions = std::max(expeditions, condition->m_numExpeditions);
+    }
+    EXPECT_LE(expeditions, 50);
+    EXPECT_EQ(content->m_conditions.back()->m_sharkType, SharkStats::basicTypes().back());
+    for (const auto& rewards : content->m_rewards)
+        EXPECT_TRUE(covers(rewards->m_probability)) << rewards->m_difficultyId;
 }
