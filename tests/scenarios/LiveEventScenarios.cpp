@@ -70,7 +70,7 @@ void PassTheCompetition() {
 }
 
 /// As far as the main menu, leaving its popups open.
-void ComeBack(Game& game) {
+void ComeBackToTheMenu(Game& game) {
     game.GoToTitle();
     if (MenuManager::Instance()->CurrentMenuType == EMenuType::FirstRun) game.Tap("BtnPlay");
     game.WaitUntil("the main menu", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Main; });
@@ -228,7 +228,7 @@ TEST(LiveEventScenario, TheCompetitionPaysItsPlaceOnceAtTheFirstStartAfterItsEnd
         AllowError("[Tarvo.Server]");
         AllowError("[GameServer]");
         standins::Servers::Fail("ZQX/ClaimEventRewards", standins::Failure::ServerError);
-        ComeBack(game);
+        ComeBackToTheMenu(game);
         EXPECT_FALSE(WaitForThePrize());
         EXPECT_GE(standins::Servers::CountOf("ZQX/ClaimEventRewards"), 1);
         EXPECT_FALSE(Competition()->ClaimedReward());
@@ -236,7 +236,7 @@ TEST(LiveEventScenario, TheCompetitionPaysItsPlaceOnceAtTheFirstStartAfterItsEnd
     Game::Session([] {
         Game game;
         PassTheCompetition();
-        ComeBack(game);
+        ComeBackToTheMenu(game);
         ASSERT_FALSE(PrizePopup()) << "not at once";
         const int coins = Rozu::_Instance->_SharkStats->Currency;
         const int gems = Rozu::_Instance->_SharkStats->PremiumCurrency;
@@ -263,7 +263,7 @@ TEST(LiveEventScenario, TheCompetitionPaysItsPlaceOnceAtTheFirstStartAfterItsEnd
     // Never again: the claim is saved with the event.
     Game game;
     PassTheCompetition();
-    ComeBack(game);
+    ComeBackToTheMenu(game);
     const int coins = Rozu::_Instance->_SharkStats->Currency;
     EXPECT_FALSE(WaitForThePrize());
     EXPECT_EQ(Rozu::_Instance->_SharkStats->Currency, coins);

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "foundation/logging/ZQ.h"
 #include "liveops/liveevents/LiveEvent.h"
+#include "liveops/liveevents/LiveEventScreenTexts.h"
 #include "liveops/liveevents/LiveEventViews.h"
 #include "liveops/liveevents/PrizeTier.h"
 #include "shop/catalog/ShopItem.h"
@@ -22,8 +23,6 @@ constexpr int kUnranked = -1;
 constexpr const char* kParagraph = "\n\n";
 
 std::string RewardText(std::string_view key) { return Localization::instance()->Get(key); }
-
-std::string Grouped(int64_t number) { return Format(Localization::instance()->CurrentCultureInfo(), "{0:N0}", number); }
 
 }  // namespace
 
@@ -40,9 +39,9 @@ void Popup_LiveEventReward::Setup(const Ref<Tarvo::LiveEvent>& liveEvent,
     std::string message = RewardText("FE_EVENT_RESULT_CONGRATS") + kParagraph +
                           liveEvent->GetLocalisedResults(liveEvent->GetLocalisedScore(reward.Score)) + kParagraph;
     if (reward.Position != kUnranked) {
-        message +=
-            Format(RewardText("FE_EVENT_RESULTS_POSITION"), Grouped(reward.Position), Grouped(reward.TotalEntries)) +
-            kParagraph;
+        message += Format(RewardText("FE_EVENT_RESULTS_POSITION"), LiveEventScreenTexts::Grouped(reward.Position),
+                          LiveEventScreenTexts::Grouped(reward.TotalEntries)) +
+                   kParagraph;
     }
     m_prizeMessageLabel->SetText(message + RewardText("FE_EVENT_RESULTS_THANKS"));
     ShowPrize(*reward.Prize);
@@ -71,8 +70,8 @@ void Popup_LiveEventReward::ShowPrize(const Tarvo::PrizeTier& prize) {
         text += line;
     };
     if (prize.GemsRewardAmount() > 0)
-        append(Format(RewardText("FE_EVENT_REWARD_GEMS"), Grouped(prize.GemsRewardAmount())));
+        append(Format(RewardText("FE_EVENT_REWARD_GEMS"), LiveEventScreenTexts::Grouped(prize.GemsRewardAmount())));
     if (prize.CoinsRewardAmount() > 0)
-        append(Format(RewardText("FE_EVENT_REWARD_COINS"), Grouped(prize.CoinsRewardAmount())));
+        append(Format(RewardText("FE_EVENT_REWARD_COINS"), LiveEventScreenTexts::Grouped(prize.CoinsRewardAmount())));
     view.m_rewardLabel->SetText(text);
 }
