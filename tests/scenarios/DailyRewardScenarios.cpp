@@ -5,11 +5,13 @@
 #include "app/progress/BizLogic.h"
 #include "engine/core/Json.h"
 #include "liveops/rewards/DailyRewardManager.h"
+#include "liveops/rewards/Popup_DailyReward.h"
 #include "regional/shell/ServerTimeManager.h"
 #include "standins/operator/VideoScreen.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Testing.h"
+#include "ui/framework/PopupManager.h"
 
 namespace {
 
@@ -86,4 +88,31 @@ TEST(DailyRewardScenario, AWatchedAdvertPaysDouble) {
     EXPECT_FALSE(DailyRewardIsDue());
     EXPECT_FALSE(UiInput::CanReach("BtnAdClaim"));
     EXPECT_FALSE(UiInput::CanReach("BtnClaim"));
+}
+
+TEST(DailyRewardScenario, TheSeventhClaimOfAStreakRemovesTheButtonFromTheNextMainMenu) {
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        GameProgress::BizLogic::DailyRewardCounter = 7;
+        GameProgress::BizLogic::DailyRewardTotalConsecutiveDays = 7;
+        GameProgress::BizLogic::m_dailyRewardLastCollected = QRV::ServerTimeManager::Now().Date().AddDays(-1);
+        // The run's calendar, as the treasure chest opens it, with the seventh day still due.
+        const auto popup = PopupManager::Instance()->GetPopup<Popup_DailyReward>(EPopupType::DailyReward);
+        popup->Setup();
+        popup->ShowPopup();
+        RunFrames(kCalendarSettleFrames);
+        EXPECT_EQ(popup->m_dayToReward, 7);
+        const int gems = Rozu::_Instance->_SharkStats->PremiumCurrency;
+        game.Tap("BtnClaim");
+        RunSeconds(2);
+        EXPECT_EQ(Rozu::_Instance->_SharkStats->PremiumCurrency, gems + 8);
+        game.Tap("BtnGotIt");
+        RunFrames(kCalendarSettleFrames);
+        EXPECT_FALSE(UiInput::CanReach("BtnDailyReward"));
+    });
+    Game game;
+    game.GoToMainMenu();
+    EXPECT_EQ(GameProgress::BizLogic::DailyRewardTotalConsecutiveDays, 8);
+    EXPECT_FALSE(UiInput::CanReach("BtnDailyReward"));
 }
