@@ -125,7 +125,7 @@ void UIMenu_Main::LaunchRun(bool isGreenGameJam) {
     }
 
     if (const auto events = GameEventsManagersController::Instance(); isGreenGameJam && events->IsActive()) {
-        events->GameEventManager->SendAnalyticsButtonPressed(true);
+        events->GameEventManager->SendAnalyticsButtonPressed(GameEventManager::ANALYTICS_MODE_PLAY);
     } else {
         Report(EUIButton::play_icon);
     }
@@ -314,7 +314,7 @@ void UIMenu_Main::OnButton_DAZPopup() {
     const auto events = GameEventsManagersController::Instance();
     if (IsMenuTouchBlocked() || !events->IsActive()) return;
     events->OpenPopupGreenGameJam();
-    events->GameEventManager->SendAnalyticsButtonPressed(false);
+    events->GameEventManager->SendAnalyticsButtonPressed(GameEventManager::ANALYTICS_MODE_BUTTON);
 }
 
 void UIMenu_Main::OnButton_FakePVPLeaderboards() {

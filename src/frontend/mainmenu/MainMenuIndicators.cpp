@@ -161,7 +161,7 @@ void UIMenu_Main::EnableDAZ(bool enable, bool is4Roviz) {
 
     const auto events = GameEventsManagersController::Instance();
     const bool sharkMayPlay =
-        !SharkStats::IsNoveltyShark(CurrentShark) || events->GameEventManager->SpecialSharksAvailable();
+        !SharkStats::IsNoveltyShark(CurrentShark) || events->GameEventManager->SpecialSharksAvailable;
     mMustShowDAzPlayButton = mMustShowDAzPlayButton && sharkMayPlay && events->IsPlayButtonAvilable();
     m_dazPlayButton->SetActive(mMustShowDAzPlayButton);
     ShowGameEventTitles();

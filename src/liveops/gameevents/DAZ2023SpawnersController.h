@@ -10,4 +10,6 @@ public:
         return nullptr;
     }
     void ActivateGPS() { PENDING(); }
+    /// Switches on the spawn point of a mission; nothing for none.
+    void ActivateSpawner(const std::optional<std::string>& /*spawnerName*/) { PENDING(); }
 };

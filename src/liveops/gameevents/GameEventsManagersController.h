@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analytics/facade/AnalyticsEnums.h"
-#include "engine/core/DateTime.h"
+#include "engine/core/TimeSpan.h"
 #include "engine/core/Value.h"
 #include "foundation/Prelude.h"
 
@@ -14,96 +14,57 @@ namespace Tarvo {
 class LiveEvent;
 }
 
-/// Knows which yearly game event is on, and whether the current run belongs to it.
+/// Holds the yearly game event that is on, made from a live event's configuration, and knows whether the current run
+/// belongs to it. Saved data that arrives before any manager exists waits here. Every question of the game goes to the
+/// current manager, with a fixed answer when there is none.
 class GameEventsManagersController : public Object {
 public:
-    bool UseVacuum() const {
-        PENDING();
-        return false;
-    }
-    bool ShowTips() const {
-        PENDING();
-        return false;
-    }
-    bool CheckSpawnersPercentage() const {
-        PENDING();
-        return false;
-    }
-    /// From 0 to 1.
-    float GetProgress() const {
-        PENDING();
-        return 0;
-    }
-    bool CanUseEquipment() const {
-        PENDING();
-        return true;
-    }
-    bool CanGainDAZCoins() const {
-        PENDING();
-        return false;
-    }
-    /// Whether the current event game mode is the yearly jam event.
-    bool IsDAZ() const {
-        PENDING();
-        return false;
-    }
-    bool IsActive() const {
-        PENDING();
-        return false;
-    }
-    std::string GetEventPointPrefabName() const {
-        PENDING();
-        return "TrashCoin";
-    }
     static Ref<GameEventsManagersController> Instance();
 
-    std::string WorldToLoad() const {
-        PENDING();
-        return {};
-    }
-    bool TryDisplayGreenGameJam() {
-        PENDING();
-        return false;
-    }
-    void OnGameRunStart() { PENDING(); }
-    void InitializeNormalIngame() { PENDING(); }
-    /// Starts the yearly event that a live event's configuration describes.
-    void InitGameEventManager(const Value& /*config*/, const Ref<Tarvo::LiveEvent>& /*liveEvent*/) { PENDING(); }
-    void SetGameStarted() { PENDING(); }
+    /// Makes the manager that the configuration's "GameEventClass" names; see the event records in docs/content.md.
+    void InitGameEventManager(const Value& config, const Ref<Tarvo::LiveEvent>& liveEvent);
+    Value Save() const;
+    void Load(const Value& progress);
+
+    bool IsActive() const;
+    TimeSpan GetTimeLeft() const;
+    Ref<Sprite> GetEventIcon() const;
+    std::string GetLocalizedTitle() const;
+    std::string GetEventPointPrefabName() const;
+    bool ShowTokensHud() const;
+    bool CanGetEventPoints() const;
+    void SetCanGetEventPoints(bool value);
+    void UnlockReward(int32_t rewardIndex);
+    void OnGameRunEnd();
+    /// From 0 to 1.
+    float GetProgress() const;
+    float GetBarProgress() const;
+    bool TryDisplayGreenGameJam();
+    void OpenPopupGreenGameJam();
+    void OnGameRunStart();
+    /// None or empty: the normal run scenes.
+    std::string WorldToLoad() const;
+    std::optional<std::vector<std::string>> GetGameEventHUD() const;
+    void SetGameStarted();
+    TarvoAnalytics::CURRENCY_SOURCES GetCurrencyResource() const;
+    bool UseVacuum() const;
+    bool ShowTips() const;
+    bool CheckSpawnersPercentage() const;
+    bool IsPlayButtonAvilable() const;
+    bool HasToUpdateWaterHeight() const;
+    std::optional<std::string> Link() const;
+    bool CanGainDAZCoins() const;
+    void InitializeNormalIngame();
+    bool CanUseEquipment() const;
+    bool HideLeftPanel() const;
+    /// Whether the current event's game mode is the jam's.
+    bool IsDAZ() const;
 
     Ref<::GameEventManager> GameEventManager;
+    /// Set by the main menu's play button, cleared by the return to the front end.
     bool IsPlayingGameEvent = false;
+    bool Enabled = false;
 
-    bool ShowTokensHud() const {
-        PENDING();
-        return false;
-    }
-    Ref<Sprite> GetEventIcon() const {
-        PENDING();
-        return nullptr;
-    }
-    /// Until the current yearly event ends, in client time.
-    TimeSpan GetTimeLeft() const {
-        PENDING();
-        return {};
-    }
-    Value Save() const {
-        PENDING();
-        return {};
-    }
-    void Load(const Value& /*progress*/) { PENDING(); }
-    TarvoAnalytics::CURRENCY_SOURCES GetCurrencyResource() const {
-        PENDING();
-        return TarvoAnalytics::CURRENCY_SOURCES::daz23_mode;
-    }
-
-    bool IsPlayButtonAvilable() const {
-        PENDING();
-        return false;
-    }
-    std::string GetLocalizedTitle() const {
-        PENDING();
-        return {};
-    }
-    void OpenPopupGreenGameJam() { PENDING(); }
+private:
+    Value m_persistenceData;  // null for none
 };

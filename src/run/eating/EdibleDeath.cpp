@@ -121,7 +121,7 @@ void Edible::MakeInert(const Handle<Eater>& eater, const Ref<KillAccumulator>& k
 
 void Edible::AnnounceKill() {
     OnEdibleKilled(GetGameObject());
-    GameTriggersManager::Instance()->BroadCast("KilledEnemy", TypeID());
+    GameTriggersManager::Instance()->BroadCast(GameTriggersManager::EVENT_KILLED_ENEMY, {TypeID()});
 }
 
 void Edible::EmitCrumblingRock(const Vector3& position) const {
