@@ -75,7 +75,8 @@ public:
     const std::optional<std::vector<std::string>>& GetGameEventHUD() const { return mGameEventHUD; }
     void Load(const Value& data);
     /// Grants one reward of the event's track: its main sku while the player can still receive it, else the reward.
-    /// `from` is where the currency's fly-in starts; the index is not used. The caller marks the reward given and saves.
+    /// `from` is where the currency's fly-in starts; the index is not used. The caller marks the reward given and
+    /// saves.
     void GiveReward(const Ref<BattlePassEvent::Reward>& reward, Handle<Transform> from, int32_t rewardIndex);
     /// Hides the main menu's event button once the window has closed.
     Routine CheckEventFinished();

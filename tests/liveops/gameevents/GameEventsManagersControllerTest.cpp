@@ -3,10 +3,13 @@
 #include "analytics/facade/AnalyticsContext.h"
 #include "app/config/NestedDictionary.h"
 #include "app/content/Content_Enemies.h"
+#include "app/content/Content_ShopItems.h"
 #include "engine/core/Json.h"
 #include "foundation/utilities/TarvoUtilitiesClasses.h"
 #include "liveops/gameevents/GameEventManager.h"
 #include "liveops/liveevents/LiveEvent.h"
+#include "shop/catalog/ShopManager.h"
+#include "shop/inventory/InventoryManager.h"
 #include "support/Catalogue.h"
 #include "support/Testing.h"
 
@@ -199,4 +202,29 @@ TEST_F(GameEventsManagersControllerTest, TheEventEndsJustUnderASecondAfterItsEnd
     EXPECT_TRUE(check);
     RunSeconds(4);
     EXPECT_FALSE(check);
+}
+
+TEST_F(GameEventsManagersControllerTest, ARewardPaysItsMainSkuWhileThePlayerLacksIt) {
+    Rozu::_Instance->m_settingsShopItems = Resources::Load<Content_ShopItems>("Settings/Content_ShopItems");
+    Rozu::_Instance->_ShopManager = New<ShopManager>();
+    Rozu::_Instance->_InventoryManager->Init();
+    const Ref<GameEventManager> event = New<GameEventManager>();
+    const int coins = sharks->Currency;
+
+    const auto hat = New<BattlePassEvent::Reward>("Coins:500:Straw Hat");
+    event->GiveReward(hat, nullptr, 0);
+    EXPECT_TRUE(hat->mMainRewardSkuUsed);
+    EXPECT_EQ(Rozu::_Instance->_InventoryManager->GetItemQuantity("Straw Hat"), 1);
+    EXPECT_EQ(sharks->Currency, coins);
+
+    // The hat is carried to its limit now, so the same tier pays its coins.
+    const auto again = New<BattlePassEvent::Reward>("Coins:500:Straw Hat");
+    event->GiveReward(again, nullptr, 0);
+    EXPECT_FALSE(again->mMainRewardSkuUsed);
+    EXPECT_EQ(sharks->Currency, coins + 500);
+
+    const auto shark = New<BattlePassEvent::Reward>("Gems:10:mako");
+    event->GiveReward(shark, nullptr, 0);
+    EXPECT_TRUE(sharks->IsSharkOwned(SharkType::mako));
+    EXPECT_TRUE(shark->mMainRewardSkuUsed);
 }
