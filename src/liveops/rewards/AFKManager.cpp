@@ -6,6 +6,7 @@
 #include "app/config/RemoteConfigManager.h"
 #include "app/localization/Localization.h"
 #include "app/progress/GameProgress.h"
+#include "debug/panel/DebugActionsSection.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/core/Register.h"
@@ -402,6 +403,16 @@ void AFKManager::CompleteMissions() {
 
 void AFKManager::AccelerateRefresh() {
     mLastMissionsCreation = mLastMissionsCreation.AddSeconds(-kExpeditionSecondsPerHour);
+}
+
+void AFKManager::BuildDebugSection(MorvaneDebugPanel::IDebugActionsContainer& section) {
+    namespace Build = MorvaneDebugPanel::DebugActionsSectionExtensions;
+    Build::AddInfoDynamic(section, {this, [this] { return Format("Active: {0}", mIsActive); }});
+    Build::AddInfoDynamic(section, {this, [this] { return Format("Remote Config Enabled: {0}", Enabled); }});
+    Build::AddButton(section, "Create Missions", {this, &AFKManager::CreateMissions});
+    Build::AddButton(section, "Reset Missions", {this, &AFKManager::ResetMissions});
+    Build::AddButton(section, "Complete Missions", {this, &AFKManager::CompleteMissions});
+    Build::AddButton(section, "Accelerate Refresh", {this, &AFKManager::AccelerateRefresh});
 }
 
 void AFKManager::OnGUI_AFK() {

@@ -7,6 +7,9 @@
 #include "liveops/rewards/Content_AFK.h"
 
 class ShopItem;
+namespace MorvaneDebugPanel {
+class IDebugActionsContainer;
+}
 
 /// Sends the player's sharks away on expeditions that run on the clock while the player is away, and pays each one
 /// once it is over. A batch is offered each renewal period, drawn from `Content_AFK` for the player's best basic
@@ -84,6 +87,8 @@ public:
     void ResetMissions();
     void CompleteMissions();
     void AccelerateRefresh();
+    /// Fills the debug panel's "AFK" section: two live lines and the four tools.
+    void BuildDebugSection(MorvaneDebugPanel::IDebugActionsContainer& section);
     /// The developer screen's buttons; runs the first one pressed.
     void OnGUI_AFK();
 

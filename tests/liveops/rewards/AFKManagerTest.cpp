@@ -4,6 +4,7 @@
 
 #include <numeric>
 #include "app/content/Content_ShopItems.h"
+#include "debug/panel/DebugActionsSection.h"
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
 #include "engine/resources/Resources.h"
@@ -246,4 +247,35 @@ TEST(ContentAFK, KeepsToTheLimitsThatTheExpeditionsRelyOn) {
     EXPECT_EQ(content->m_conditions.back()->m_sharkType, SharkStats::basicTypes().back());
     for (const auto& rewards : content->m_rewards)
         EXPECT_TRUE(covers(rewards->m_probability)) << rewards->m_difficultyId;
+}
+
+TEST_F(AFKManagerTest, TheDebugSectionShowsTheStateAndRunsTheTools) {
+    const Ref<MorvaneDebugPanel::DebugActionsSection> section =
+        New<MorvaneDebugPanel::DebugActionsSection>("AFK", true, false, 0);
+    manager->BuildDebugSection(*section);
+    std::vector<std::string> names;
+    for (const auto& action : section->DebugActions()) names.push_back(action->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Active: True", "Remote Config Enabled: True", "Create Missions",
+                                               "Reset Missions", "Complete Missions", "Accelerate Refresh"}));
+    manager->mIsActive = false;
+    EXPECT_EQ(section->DebugActions()[0]->Name(), "Active: False");
+
+    SetClock(10, 12);
+    manager->mAFKMissions.emplace();
+    const Ref<Mission> mission = MissionOf(1, "Coins:150");
+    mission->mState = Mission::EState::InProgress;
+    manager->mAFKMissions->push_back(mission);
+    manager->mLastMissionsCreation = DateTime(2025, 3, 10, 5);
+    const auto press = [&](std::string_view name) {
+        for (const auto& action : section->DebugActions()) {
+            if (action->Name() == name) action.As<MorvaneDebugPanel::ButtonDebugAction>()->GetAction()();
+        }
+    };
+    press("Complete Missions");
+    EXPECT_EQ(mission->mState, Mission::EState::Completed);
+    EXPECT_EQ(mission->mReward->mState, RewardState::Ready);
+    press("Accelerate Refresh");
+    EXPECT_EQ(manager->mLastMissionsCreation, DateTime(2025, 3, 10, 4));
+    press("Reset Missions");
+    EXPECT_EQ(mission->mState, Mission::EState::Waiting);
 }
