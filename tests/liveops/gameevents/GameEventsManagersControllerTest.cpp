@@ -2,7 +2,6 @@
 
 #include "analytics/facade/AnalyticsContext.h"
 #include "app/config/NestedDictionary.h"
-#include "app/content/Content_Enemies.h"
 #include "app/content/Content_ShopItems.h"
 #include "engine/core/Json.h"
 #include "foundation/utilities/TarvoUtilitiesClasses.h"
@@ -10,7 +9,7 @@
 #include "liveops/liveevents/LiveEvent.h"
 #include "shop/catalog/ShopManager.h"
 #include "shop/inventory/InventoryManager.h"
-#include "support/Catalogue.h"
+#include "support/GameEventRecords.h"
 #include "support/Testing.h"
 
 using Tarvo::LiveEvent;
@@ -49,33 +48,11 @@ CREATABLE_BY_NAME(HarbourBuoy, "HarbourBuoy");
 
 GameEventsManagersController& Controller() { return *GameEventsManagersController::Instance(); }
 
-Ref<LiveEvent> RunningEvent(const char* id) {
-    const int64_t now = DateTime::UtcNow().ToUnixSeconds();
-    const Value definition = ValueMap{{"AndroidPCReady", true},     {"minDeviceType", "low"},
-                                      {"minBundleVersion", "1.0"},  {"disableClientUpdateButton", false},
-                                      {"remoteConfig", ValueMap{}}, {"nameKey", "港"},
-                                      {"requiredShark", ""},        {"requiredAccessory", ""},
-                                      {"requiredArea", ""},         {"type", "ENEMY_TIME_MIN"},
-                                      {"targetEnemy", "sardine"}};
-    return LiveEvent::Parse(ValueMap{{"eventID", id},
-                                     {"start", now - 60},
-                                     {"end", now + 3600},
-                                     {"rawData", Json::Write(definition)},
-                                     {"prizeTiers", ValueList{}}});
-}
-
 Value Config(std::string_view json) { return Json::Parse(json); }
 
 Ref<HarbourEvent> Current() { return Controller().GameEventManager.As<HarbourEvent>(); }
 
-/// Live events are read with the game root and its catalogue in place.
-class GameEventsManagersControllerTest : public CatalogueTest {
-protected:
-    GameEventsManagersControllerTest() {
-        Rozu::_Instance->m_enemiesList = New<Content_Enemies>();
-        TarvoAnalytics::m_GameLoopCount = 1;  // the events show from the first run on
-    }
-};
+class GameEventsManagersControllerTest : public GameEventTest {};
 
 }  // namespace
 
@@ -107,7 +84,7 @@ TEST_F(GameEventsManagersControllerTest, MakesTheNamedManagerFromItsConfiguratio
     Controller().InitGameEventManager(Config(R"({"GameEventClass": "HarbourEvent", "MinRunsToActivate": 2,
         "TidTitle": "TID_HARBOUR", "EventIcon": "Textures/NoSuchIcon", "GameEventHUD": "HudA,HudB",
         "GameMode": "harbour_daz", "SpecialSharkAvailable": true, "EventPointPrefab": ""})"),
-                                      RunningEvent("harbour1"));
+                                      RunningGameEventRecord("harbour1"));
     const Ref<HarbourEvent> event = Current();
     ASSERT_TRUE(event);
     EXPECT_EQ(event->EventId(), "harbour1");
@@ -131,7 +108,7 @@ TEST_F(GameEventsManagersControllerTest, MakesTheNamedManagerFromItsConfiguratio
 }
 
 TEST_F(GameEventsManagersControllerTest, KeepsTheEarlierManagerOnlyWhenNoClassIsNamed) {
-    const Ref<LiveEvent> live = RunningEvent("harbour1");
+    const Ref<LiveEvent> live = RunningGameEventRecord("harbour1");
     Controller().InitGameEventManager(Config(R"({"GameEventClass": "HarbourEvent"})"), live);
     const Ref<HarbourEvent> first = Current();
     ASSERT_TRUE(first);
@@ -149,14 +126,15 @@ TEST_F(GameEventsManagersControllerTest, KeepsTheEarlierManagerOnlyWhenNoClassIs
         EXPECT_FALSE(Controller().GameEventManager);
     }
     // Of two events, the later in the list decides.
-    Controller().InitGameEventManager(Config(R"({"GameEventClass": "HarbourEvent"})"), RunningEvent("early"));
-    Controller().InitGameEventManager(Config(R"({"GameEventClass": "HarbourEvent"})"), RunningEvent("late"));
+    Controller().InitGameEventManager(Config(R"({"GameEventClass": "HarbourEvent"})"), RunningGameEventRecord("early"));
+    Controller().InitGameEventManager(Config(R"({"GameEventClass": "HarbourEvent"})"), RunningGameEventRecord("late"));
     EXPECT_EQ(Current()->EventId(), "late");
 }
 
 TEST_F(GameEventsManagersControllerTest, SavedDataWaitsForTheManager) {
     Controller().Load(Json::Parse(R"({"harbour1": {"GameEventRunsDone": 4, "GameEventStartedAtRun": 9}})"));
-    Controller().InitGameEventManager(Config(R"({"GameEventClass": "HarbourEvent"})"), RunningEvent("harbour1"));
+    Controller().InitGameEventManager(Config(R"({"GameEventClass": "HarbourEvent"})"),
+                                      RunningGameEventRecord("harbour1"));
     EXPECT_EQ(Current()->GameRunsDone, 4);
     EXPECT_EQ(Current()->StartedAtRun, 9);
 
@@ -170,17 +148,20 @@ TEST_F(GameEventsManagersControllerTest, SavedDataWaitsForTheManager) {
 
 TEST_F(GameEventsManagersControllerTest, AManagerMadeAgainKeepsTheProgressOfTheSession) {
     Controller().Load(Json::Parse(R"({"harbour1": {"GameEventRunsDone": 1}})"));
-    Controller().InitGameEventManager(Config(R"({"GameEventClass": "HarbourEvent"})"), RunningEvent("harbour1"));
+    Controller().InitGameEventManager(Config(R"({"GameEventClass": "HarbourEvent"})"),
+                                      RunningGameEventRecord("harbour1"));
     Current()->GameRunsDone = 3;
     // The live events are applied again after the runs of this session.
-    Controller().InitGameEventManager(Config(R"({"GameEventClass": "HarbourEvent"})"), RunningEvent("harbour1"));
+    Controller().InitGameEventManager(Config(R"({"GameEventClass": "HarbourEvent"})"),
+                                      RunningGameEventRecord("harbour1"));
     EXPECT_EQ(Current()->GameRunsDone, 3);
     EXPECT_EQ(NestedDictionary(Controller().Save()).GetInt("harbour1.GameEventRunsDone"), 3);
 }
 
 TEST_F(GameEventsManagersControllerTest, TheEventEndsJustUnderASecondAfterItsEndDate) {
     TarvoAnalytics::m_GameLoopCount = 1;
-    Controller().InitGameEventManager(Config(R"({"GameEventClass": "HarbourEvent"})"), RunningEvent("harbour1"));
+    Controller().InitGameEventManager(Config(R"({"GameEventClass": "HarbourEvent"})"),
+                                      RunningGameEventRecord("harbour1"));
     const Ref<HarbourEvent> event = Current();
     const DateTime now = DateTime::Now();
     struct Case {
