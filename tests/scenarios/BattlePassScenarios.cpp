@@ -34,9 +34,10 @@ bool RewardsShowing() {
     return static_cast<bool>(PopupManager::Instance()->GetCurrentPopup<Popup_BattlePassRewards>());
 }
 
-/// From the main menu's bubble.
-void OpenTheRewards(Game& game) {
-    game.Tap("BattlePassBubble");
+/// From the main menu's battle-pass button, or its bubble of tokens.
+void OpenTheRewards(Game& game, std::string_view button = "BtnBattlePass") {
+    game.WaitUntil("the battle-pass button", [button] { return UiInput::CanReach(button); });
+    game.Tap(button);
     game.WaitUntil("the battle pass's rewards", RewardsShowing);
     RunSeconds(2);  // the first glide to the tile to collect
 }
@@ -61,7 +62,8 @@ TEST(BattlePassScenario, AFreeTilePaysOnceAndOnlyAnApprovedPaymentUnlocksThePrem
         game.GoToMainMenu();
         ASSERT_TRUE(BattlePassManager::Instance()->IsActive());
         EXPECT_EQ(Season()->m_id, "event11717");
-        OpenTheRewards(game);
+        game.Screenshot("battlepass-mainmenu");
+        OpenTheRewards(game, "BattlePassBubble");
         game.Screenshot("battlepass-rewards");
 
         const int coins = Coins();

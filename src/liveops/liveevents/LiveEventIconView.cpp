@@ -11,10 +11,12 @@
 #include "foundation/utilities/UtilScene.h"
 #include "foundation/utilities/UtilValues.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "liveops/battlepass/BattlePassManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "liveops/liveevents/LiveEvent.h"
 #include "liveops/liveevents/LiveEventsManager.h"
 #include "regional/shell/QRVSprite.h"
+#include "shop/iap/InAppPurchase.h"
 
 namespace {
 
@@ -98,9 +100,42 @@ void LiveEventIconView::UpdateStateLiveEvent() {
     m_liveEventButtonGO->SetActive(false);
 }
 
-void LiveEventIconView::UpdateStateBattlePass() { PENDING(); }
+void LiveEventIconView::UpdateStateBattlePass() {
+    BattlePassManager& pass = *BattlePassManager::Instance();
+    const Ref<BattlePassEvent> event = pass.GetCurrentEvent();
+    // Without the store's prices the upgrade could not be sold, so the button waits for them unless it is bought.
+    const bool belongs =
+        pass.IsActive() && (event->m_premiumBattlePassBought || Tarvo::InAppPurchase::Instance()->IsRemoteInfoLoaded());
+    if (!belongs) {
+        if (m_battlePassButtonGO->ActiveSelf()) m_battlePassButtonGO->SetActive(false);
+        return;
+    }
+    if (!m_battlePassButtonGO->ActiveSelf()) {
+        m_battlePassButtonGO->SetActive(true);
+        if (!m_BPSprite) LoadBattlePassIcon();
+        return;  // the labels follow on the next frame
+    }
+    m_battlePassTimerLabel->SetText(FormatTimeSpan(pass.GetTimeLeft()));
+    const int pending = event->GetPendantRewardsToCollect();
+    if (pending == 0 && m_pendingRewardsTweenActive) {
+        m_bpPendentRewardsTween->Pause();
+        m_bpSparkles->SetActive(false);
+        m_pendingRewardsTweenActive = false;
+    } else if (pending >= 1 && !m_pendingRewardsTweenActive) {
+        m_bpPendentRewardsTween->Play();
+        m_bpSparkles->SetActive(true);
+        m_pendingRewardsTweenActive = true;
+    }
+    if (pending >= 1) m_pendantRewards->SetText(ToText(pending));
+    if (m_notification->ActiveSelf() != (pending >= 1)) m_notification->SetActive(pending >= 1);
+    m_bpTitle->SetText(pass.GetLocalizedTitle());
+}
 
-void LiveEventIconView::LoadBattlePassIcon() { PENDING(); }
+void LiveEventIconView::LoadBattlePassIcon() {
+    if (!BattlePassManager::Instance()->IsActive()) return;
+    m_BPSprite = Resources::Load<Sprite>(BattlePassManager::Instance()->GetIconPath());
+    if (m_BPSprite) m_bpIcon->SetSprite(m_BPSprite);
+}
 
 void LiveEventIconView::UpdateDAZTimer() {
     const auto events = GameEventsManagersController::Instance();
