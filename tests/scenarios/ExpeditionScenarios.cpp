@@ -3,10 +3,12 @@
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "engine/core/Json.h"
+#include "engine/render/Screen.h"
 #include "liveops/rewards/AFKManager.h"
 #include "standins/operator/VideoScreen.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
+#include "support/ScreenFit.h"
 #include "support/Testing.h"
 
 namespace {
@@ -98,4 +100,27 @@ TEST(ExpeditionScenario, AWatchedAdvertEndsAHalfHourExpeditionAndItsClaimPaysOnc
     EXPECT_TRUE(paidCoins || paidGems) << reward;
     EXPECT_EQ(std::ranges::count(ExpeditionsOfTheGame().GetAFKMissions(), mission), 0);
     EXPECT_TRUE(ExpeditionsOfTheGame().GetSharkInMissions().empty());
+}
+
+TEST(ExpeditionScenario, TheListAndTheCrewScreensFitEveryWindow) {
+    Game game;
+    game.GoToMainMenu();
+    ExpeditionsOfTheGame().OpenAFKExpeditionsPopup();
+    RunFrames(kExpeditionSettleFrames);
+    const auto expectFit = [&](std::string_view screen) {
+        for (const auto [width, height] : {std::pair{640, 480}, {900, 700}, {500, 700}, {1280, 720}, {3840, 1080}}) {
+            Screen::Resize(width, height);
+            RunSeconds(0.4);
+            for (const std::string& fault : ScreenFit::Faults()) {
+                if (fault.find("AFK") != std::string::npos)
+                    ADD_FAILURE() << screen << " at " << width << " x " << height << ": " << fault;
+            }
+            game.Screenshot(std::string(screen) + "-" + std::to_string(width) + "x" + std::to_string(height));
+        }
+        Screen::Resize(1280, 720);
+        RunSeconds(0.4);
+    };
+    expectFit("expeditions");
+    TapAndSettle(game, "BtnDispatch");
+    expectFit("expedition-crew");
 }
