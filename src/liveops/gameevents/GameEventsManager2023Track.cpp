@@ -78,7 +78,7 @@ void GameEventsManager2023::OpenPopupGreenGameJam() {
         GameMode == kHalloweenMode ? EPopupType::GGJamRewards_Halloween : EPopupType::GGJamRewards_2023;
     const Handle<Popup_GGJamRewards_2023> popup = PopupManager::Instance()->GetPopup<Popup_GGJamRewards_2023>(kind);
     if (!popup) return;
-    popup->Setup(this);
+    popup->Setup();
     popup->ShowPopup();
 }
 
