@@ -4,9 +4,14 @@
 #include "app/content/Content_ShopItems.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
 #include "liveops/battlepass/BattlePassEvent.h"
 #include "liveops/battlepass/BattlePassLocalStoreProduct.h"
 #include "liveops/battlepass/BattlePassManager.h"
+#include "liveops/battlepass/BattlePassResultsView.h"
 #include "shop/iap/Content_IAP.h"
 #include "shop/iap/IAPTransaction.h"
 #include "shop/iap/InAppPurchase.h"
@@ -399,4 +404,36 @@ TEST_F(BattlePassTest, AFinalisedPurchaseOfAnUnknownProductStillGrantsThePass) {
     EXPECT_TRUE(fast->redeem("9402"));
     EXPECT_FALSE(fast->redeem("9401"));
     EXPECT_EQ(fast->AnalyticsType(), "Standard");
+}
+
+// No screen starts the results view in this game; it is reached by direct calls.
+TEST_F(BattlePassTest, TheResultsViewCountsTheRunsTokensAcrossATier) {
+    const Ref<BattlePassEvent> season = StartSeason();
+    const Handle<GameObject> view = GameObject::Create("BattlePassResults");
+    const Handle<BattlePassResultsView> results = view->AddComponent<BattlePassResultsView>();
+    results->m_tokenIcon = GameObject::Create("Icon", view->GetTransform())->AddComponent<Image>();
+    results->m_txtLevel = GameObject::Create("Level", view->GetTransform())->AddComponent<Label>();
+    results->m_txtTokensAmount = GameObject::Create("Tokens", view->GetTransform())->AddComponent<Label>();
+    results->m_barFill =
+        RectTransform::Require(*GameObject::Create("Fill", view->GetTransform(), RectTransform::StaticType()));
+    results->m_barFill->SetSizeDelta({300, 20});
+    RunFrames(1);
+    EXPECT_FALSE(view->ActiveSelf()) << "hidden until it plays";
+
+    UIMenu_Main::PreviousBPLevel = season->m_level;
+    UIMenu_Main::PreviousBPTokensAmount = season->m_totalTokensCollected;
+    EXPECT_FALSE(results->Play()) << "nothing won in the run";
+
+    UIMenu_Main::PreviousBPLevel = 1;
+    UIMenu_Main::PreviousBPTokensAmount = 3;
+    season->m_level = 2;
+    season->m_totalTokensCollected = 1;
+    ASSERT_TRUE(results->Play());
+    EXPECT_TRUE(view->ActiveSelf());
+    RunSeconds(5);
+    EXPECT_EQ(results->m_txtLevel->GetText(), "3");
+    EXPECT_EQ(results->m_txtTokensAmount->GetText(), "1/5");
+    EXPECT_FLOAT_EQ(results->m_barFill->SizeDelta().x, 60);
+    EXPECT_EQ(UIMenu_Main::PreviousBPLevel, 2);
+    EXPECT_EQ(UIMenu_Main::PreviousBPTokensAmount, 1);
 }
