@@ -80,8 +80,8 @@ BattlePassEvent::Reward::Reward(std::string_view text) {
 
 BattlePassEvent::BattlePassEvent() = default;
 
-Ref<BattlePassEvent> BattlePassEvent::Populate(const Value& definition, const std::string& eventId, DateTime startDate,
-                                               DateTime endDate) {
+Ref<BattlePassEvent> BattlePassEvent::PopulateEvent(const Value& definition, const std::string& eventId,
+                                                    DateTime startDate, DateTime endDate) {
     const NestedDictionary view(definition);
     const Ref<BattlePassEvent> event = New<BattlePassEvent>();
     event->m_id = eventId;

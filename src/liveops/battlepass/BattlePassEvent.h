@@ -35,8 +35,8 @@ public:
 
     /// Builds an event from its definition, or nothing without "Rewards". A start after the end with a positive
     /// "Duration" means: from now, for that long.
-    static Ref<BattlePassEvent> Populate(const Value& definition, const std::string& eventId, DateTime startDate,
-                                         DateTime endDate);
+    static Ref<BattlePassEvent> PopulateEvent(const Value& definition, const std::string& eventId, DateTime startDate,
+                                              DateTime endDate);
 
     /// Now, on the local clock, lies within the window, both ends included.
     bool IsActive() const;

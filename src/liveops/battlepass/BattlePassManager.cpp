@@ -59,7 +59,7 @@ void BattlePassManager::AddBattlePassEvent(const Value& eventDict, const std::st
     }
     Ref<BattlePassEvent> event;
     try {
-        event = BattlePassEvent::Populate(eventDict, eventId, startDate, endDate);
+        event = BattlePassEvent::PopulateEvent(eventDict, eventId, startDate, endDate);
     } catch (const std::exception& error) {
         return ZQ::BattlePass.Error(Concat("The battle pass '", eventId, "' cannot be read: ", error));
     }
@@ -82,7 +82,8 @@ void BattlePassManager::ReviseCurrentEvent(const Value& eventDict, const std::st
     if (view.GetInt("Revision", 0) <= current) return;
     Ref<BattlePassEvent> revised;
     try {
-        revised = BattlePassEvent::Populate(eventDict, eventId, CurrentEvent->m_startDate, CurrentEvent->m_endDate);
+        revised =
+            BattlePassEvent::PopulateEvent(eventDict, eventId, CurrentEvent->m_startDate, CurrentEvent->m_endDate);
     } catch (const std::exception& error) {
         return ZQ::BattlePass.Error(Concat("The revision of the battle pass '", eventId, "' cannot be read: ", error));
     }
@@ -233,8 +234,8 @@ void BattlePassManager::Load(const Value& saved) {
         const auto date = [&active](std::string_view key) {
             return active->ContainsKey(key) ? Util::GetDateTimeFromUnixTimestamp(active->GetInt(key)) : DateTime();
         };
-        event = BattlePassEvent::Populate(active->GetDictionary("EventData"), active->GetString("EventId"),
-                                          date("StartDate"), date("EndDate"));
+        event = BattlePassEvent::PopulateEvent(active->GetDictionary("EventData"), active->GetString("EventId"),
+                                               date("StartDate"), date("EndDate"));
         if (!event) return;
         event->Load(*active);
     } catch (const std::exception& error) {

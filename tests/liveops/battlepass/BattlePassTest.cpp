@@ -181,7 +181,7 @@ TEST_F(BattlePassTest, AStockWithoutIntervalOrRoomNeverGrows) {
     for (const auto& [extra, stock] : {Case{R"({"TimeInterval": 0})", 3}, {R"({"MaxTokensPerStorage": 0})", 0}}) {
         SCOPED_TRACE(extra);
         const Ref<BattlePassEvent> season =
-            BattlePassEvent::Populate(Definition(extra), "s", DateTime::Now(), DateTime::Now().AddDays(1));
+            BattlePassEvent::PopulateEvent(Definition(extra), "s", DateTime::Now(), DateTime::Now().AddDays(1));
         MoveClock(5 * kHour);
         EXPECT_EQ(season->GetCurrentTokensAvailable(), stock);
     }
