@@ -171,6 +171,21 @@ TEST(BattlePassScenario, TokensLieInTheSeaFromTheSecondRunAndCountInTheHud) {
     });
 }
 
+TEST(BattlePassScenario, TheRewardsFollowARunWhileATierWaitsToBeCollected) {
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        ASSERT_EQ(Season()->m_rewards[0]->mState, EState::Ready);
+        game.StartRun();
+        game.EndRun();
+        if (UiInput::Find("SkipArea")) UiInput::Tap("SkipArea");
+        game.WaitUntil("the results' next button", [] { return UiInput::CanReach("BtnNext"); });
+        game.Tap("BtnNext");
+        game.WaitUntil("the battle pass's rewards after the run", RewardsShowing);
+        game.AnswerPopups();
+    });
+}
+
 TEST(BattlePassScenario, AfterTheSeasonEndsARestartStartsANewOne) {
     Game::Session([] {
         Game game;
