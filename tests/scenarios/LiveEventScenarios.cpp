@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "foundation/utilities/UtilScene.h"
+#include "foundation/utilities/UtilValues.h"
 #include "liveops/liveevents/InterstitialLiveEventDetails.h"
 #include "liveops/liveevents/LiveEvent.h"
 #include "liveops/liveevents/LiveEventViews.h"
@@ -18,6 +19,7 @@
 #include "liveops/liveevents/Popup_LiveEventLeaderboard.h"
 #include "liveops/liveevents/Popup_LiveEventReward.h"
 #include "liveops/liveevents/PrizeTier.h"
+#include "liveops/rewards/AFKManager.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "services/server/TarvoServer.h"
@@ -193,6 +195,31 @@ TEST(LiveEventScenario, AnUnlistedRewardIsSkippedAndASecondForTheSameEventPaysNo
     EXPECT_EQ(popup->m_prizeView->m_topYLabelTMP->GetText(), "前5%");
     EXPECT_EQ(popup->m_prizeView->m_rewardLabel->GetText(), "60宝石\n3,000金币");
     EXPECT_NE(popup->m_prizeMessageLabel->GetText().find("第9名，共200名选手"), std::string::npos);
+}
+
+TEST(LiveEventScenario, TheExpeditionButtonOpensTheExpeditionsAndThenCountsDownToTheNextBatch) {
+    Game game;
+    game.GoToMainMenu();
+    ASSERT_TRUE(AFKManager::Instance()->IsActive());
+    RunSeconds(1);
+    const Handle<GameObject> button = UiInput::Find("BtnExpeditions");
+    ASSERT_TRUE(button) << "shown while expeditions run";
+    // The left column scrolls, and the expeditions come last in it.
+    UiInput::Find("PanelLeft")->GetComponent<ScrollView>()->SetVerticalNormalizedPosition(0);
+    RunSeconds(0.5);
+    game.Tap("BtnExpeditions");
+    game.WaitUntil("the expeditions", [] { return static_cast<bool>(UiInput::Find("Popup_AFKExpeditions(Clone)")); });
+    game.AnswerPopups();
+    RunSeconds(1);
+    const int secondsLeft = static_cast<int>(AFKManager::Instance()->GetTimeLeftResetMissions().TotalSeconds());
+    ASSERT_GT(secondsLeft, 0) << "the week's batch";
+    const Handle<Label> timer = Util::FindSubObject<Label>(button, "Timer");
+    EXPECT_TRUE(timer->GetGameObject()->ActiveSelf());
+    const std::string countdown = timer->GetText();
+    EXPECT_TRUE(countdown == Util::TimeLeftToString(secondsLeft) ||
+                countdown == Util::TimeLeftToString(secondsLeft + 1))
+        << countdown;
+    EXPECT_FALSE(Util::FindSubObject(button, "Ready")->ActiveSelf());
 }
 
 TEST(LiveEventScenario, TheBubbleByPlayOpensTheCompetitionsTipForTheReefSharkOnly) {

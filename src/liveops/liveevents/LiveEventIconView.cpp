@@ -1,6 +1,8 @@
 #include "liveops/liveevents/LiveEventIconView.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/localization/Localization.h"
 #include "engine/core/Register.h"
@@ -15,6 +17,7 @@
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "liveops/liveevents/LiveEvent.h"
 #include "liveops/liveevents/LiveEventsManager.h"
+#include "liveops/rewards/AFKManager.h"
 #include "regional/shell/QRVSprite.h"
 #include "shop/iap/InAppPurchase.h"
 
@@ -147,4 +150,16 @@ void LiveEventIconView::UpdateDAZTimer() {
     }
 }
 
-void LiveEventIconView::UpdateAFK() { PENDING(); }
+void LiveEventIconView::UpdateAFK() {
+    const Handle<AFKManager>& expeditions = AFKManager::Instance();
+    const bool active = expeditions && expeditions->IsActive();
+    if (m_afkButton->ActiveSelf() != active) m_afkButton->SetActive(active);
+    if (!active) return;
+    // Before the first batch the time left is far below zero: it saturates, as a count of seconds must.
+    const int secondsLeft =
+        static_cast<int>(std::clamp(expeditions->GetTimeLeftResetMissions().TotalSeconds(),
+                                    double{std::numeric_limits<int>::min()}, double{std::numeric_limits<int>::max()}));
+    m_afkTimer->GetGameObject()->SetActive(secondsLeft > 0);
+    m_afkNotification->SetActive(secondsLeft <= 0);
+    if (secondsLeft > 0) m_afkTimer->SetText(Util::TimeLeftToString(secondsLeft));
+}
