@@ -107,7 +107,7 @@ void TryAfterRun(bool wasJamRun) {
         FlowManager::needCloseQrvmenumain = true;
         return;
     }
-    if (wasJamRun && (QRVGGJManager::Instance()->DAZMgr->TryDisplayGreenGameJam() || TryJam())) return;
+    if (wasJamRun && (QRVGGJManager::Instance()->DAZMgr->TryDisplayGreenGameJamCN() || TryJam())) return;
     if (TryUrgentOffers() || TryReminders()) return;
     TryBonuses();
 }

@@ -124,7 +124,7 @@ void Popup_ResultsScreen::ShowSuperSharks() {
 void Popup_ResultsScreen::ShowTokens() {
     const auto pass = BattlePassManager::Instance();
     if (ShowsJamResults()) {
-        m_battlePassTokens->SetText(Amount(m_dazManager->CurrentTokensAmount()));
+        m_battlePassTokens->SetText(Amount(m_dazManager->CurrentTokensAmount));
         m_battlePassTokenImage->SetSprite(Atlas::GetDAZGoodAction());
         m_battlePassTitle->SetText(Localized("MENU_SEEDS_COLLECTED"));
     } else if (pass->IsActive()) {
