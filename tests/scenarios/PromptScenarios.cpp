@@ -7,6 +7,7 @@
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "frontend/popups/Popup_GameInterstitial.h"
 #include "frontend/sharks/SharksCarouselManager.h"
+#include "liveops/battlepass/BattlePassManager.h"
 #include "offers/prompts/GameInterstitialManager.h"
 #include "run/state/GameStats.h"
 #include "support/Game.h"
@@ -45,6 +46,7 @@ void RunTo(Game& game, int64_t score) {
 TEST(SpecialSharkScenario, ABestScorePastItsMarkUnlocksItOnceAndAcceptingShowsItInTheCarousel) {
     Game game;
     game.GoToMainMenu();
+    BattlePassManager::Instance()->mEnabled = false;  // its rewards would come first after each run
     const Ref<SharkStats::Stats> special = SharkStats::OfRoot()->GetStats(kFirstSpecialShark);
     ASSERT_TRUE(special->m_progress.buyLocked);
     const int mark = special->UnlockSpecialSharkAtScore();

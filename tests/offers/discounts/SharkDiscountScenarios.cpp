@@ -7,6 +7,7 @@
 #include "frontend/carousel/UIMenu_Main_SharkNavigator.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "frontend/popups/Popup_SharkDiscountInfo_Screen.h"
+#include "liveops/battlepass/BattlePassManager.h"
 #include "offers/discounts/SharkDiscountView.h"
 #include "offers/discounts/SharkDiscountsManager.h"
 #include "offers/discounts/SharkNavigatorDiscountView.h"
@@ -44,6 +45,7 @@ void ShowMako() {
 TEST(SharkDiscountScenario, TheMakoOnSaleIsAnnouncedOnceAVisitAndSoldAtItsCutPrice) {
     Game game;
     game.GoToMainMenu();
+    BattlePassManager::Instance()->mEnabled = false;                      // its rewards would come first after each run
     SharkDiscountsManager::Instance()->ApplyDiscountsFromRemoteConfig();  // as live events will
     RunSeconds(0.6);
     int announced = 0;
@@ -95,6 +97,7 @@ TEST(SharkDiscountScenario, TheMakoOnSaleIsAnnouncedOnceAVisitAndSoldAtItsCutPri
 TEST(SharkDiscountScenario, EachFrontEndVisitAnnouncesAtMostOneDiscountNotSeenYet) {
     Game game;
     game.GoToMainMenu();
+    BattlePassManager::Instance()->mEnabled = false;  // its rewards would come first after each run
     game.AnswerPopups();
     SharkDiscountsManager& manager = *SharkDiscountsManager::Instance();
     for (const auto& [shark, id] : {std::pair(SharkType::mako, "first"), {SharkType::tiger, "second"}}) {
