@@ -12,4 +12,10 @@ public:
     void UpdateGarbage() { PENDING(); }
     void SetSeedGiven(int /*index*/) { PENDING(); }
     void PlaySeedParticle(int /*amount*/, int /*index*/) { PENDING(); }
+    /// One seed flies from the counter to `to`; the callback runs on arrival.
+    void PlantTree(Vector3 /*to*/, Action<> callback) {
+        PENDING();
+        callback();
+    }
+    void TokensStartBlink(Color /*color*/, int /*blinkCount*/) { PENDING(); }
 };
