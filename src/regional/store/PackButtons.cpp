@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Register.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Label.h"
 #include "regional/shell/TemplatePath.h"
@@ -15,6 +16,8 @@ namespace QRV {
 REGISTER(QRVPackButtonsController) {
     FIELD(slots);
     FIELD(buttons);
+    FIELD(narrowAspect);
+    FIELD(narrowSlots);
 }
 
 REGISTER(PopupIAP) { FIELD(tip); }
@@ -30,6 +33,13 @@ REGISTER(QRVItemAmountView) {
 }
 
 void QRVPackButtonsController::LateUpdate() {
+    const bool narrow = static_cast<float>(Screen::Width()) < narrowAspect * static_cast<float>(Screen::Height());
+    const size_t places = narrow ? std::min(slots.size(), static_cast<size_t>(narrowSlots)) : slots.size();
+    if (!narrow) {
+        for (const Handle<GameObject>& button : std::exchange(m_leftOut, {})) {
+            if (button) button->SetActive(true);
+        }
+    }
     size_t slot = 0;
     for (const Handle<GameObject>& button : buttons) {
         if (button->Name() == kRechargeButtonName) {
@@ -37,8 +47,9 @@ void QRVPackButtonsController::LateUpdate() {
             if (button->ActiveSelf() != running) button->SetActive(running);
         }
         if (!button->ActiveSelf()) continue;
-        if (slot == slots.size()) {
+        if (slot == places) {
             button->SetActive(false);
+            if (narrow) m_leftOut.push_back(button);  // it comes back once the window is larger
             continue;
         }
         const Vector3 place = slots[slot++]->LocalPosition();

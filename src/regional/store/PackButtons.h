@@ -10,16 +10,21 @@ enum class EIAPTab;
 namespace QRV {
 
 /// Lays the main menu's offer buttons into fixed places, in order, skipping the hidden ones. A button with no place
-/// left is hidden.
+/// left is hidden. In a window less wide for its height than `narrowAspect`, only the first `narrowSlots` places are
+/// used: there the shark's arrows, its prices and the links crowd the rest.
 class QRVPackButtonsController : public Component {
 public:
     static constexpr const char* kRechargeButtonName = "rechargPackageBtn";
 
     std::vector<Handle<Transform>> slots;
     std::vector<Handle<GameObject>> buttons;
+    float narrowAspect = 0;  // width over height; 0 never narrows
+    int narrowSlots = 0;
 
 private:
     void LateUpdate() override;
+
+    std::vector<Handle<GameObject>> m_leftOut;
 
     REGISTERED(QRVPackButtonsController, Component);
 };

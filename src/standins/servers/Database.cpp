@@ -79,6 +79,19 @@ constexpr const char* kSchema = R"(
         id INTEGER PRIMARY KEY,
         entry TEXT NOT NULL
     );
+    CREATE TABLE IF NOT EXISTS cards (
+        user_id TEXT NOT NULL,
+        card TEXT NOT NULL,
+        first_day INTEGER NOT NULL,
+        last_day INTEGER NOT NULL,
+        claimed_day INTEGER NOT NULL,
+        PRIMARY KEY (user_id, card)
+    );
+    CREATE TABLE IF NOT EXISTS card_orders (
+        transaction_id TEXT PRIMARY KEY,
+        user_id TEXT NOT NULL,
+        card TEXT NOT NULL
+    );
 )";
 
 /// SQLite would let everybody read the file. Its journals take the file's permissions.

@@ -11,6 +11,8 @@ inline constexpr const char* kCompetitionEventId = "event12402";
 
 /// The clock, the restriction check, the settings file and the recharge event.
 std::vector<Route> GameRoutes();
+/// The privilege cards of each user id: bought with a paid order of the operator's, claimed once a day.
+std::vector<Route> CardRoutes(Database& database);
 /// The switches and their extensions.
 std::vector<Route> ActivityRoutes(Database& database);
 /// The accounts with their saves, and the purchase log.

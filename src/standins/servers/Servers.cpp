@@ -15,9 +15,14 @@ using namespace engine;
 /// The developer's servers take their paths with the "/".
 std::string WithoutSlash(const std::string& url) { return url.substr(0, url.size() - 1); }
 
+std::vector<Route> Joined(std::vector<Route> first, const std::vector<Route>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 struct RegionalServers {
     Database database{Paths::Data() / "standins" / "servers.db"};
-    Service game{"game", GameRoutes()};
+    Service game{"game", Joined(GameRoutes(), CardRoutes(database))};
     Service cloudSave{"cloudSave", CloudSaveRoutes(database)};
     Service activity{"activity", ActivityRoutes(database)};
     Service log{"log", LogRoutes()};

@@ -12,9 +12,9 @@ class MenuLoadingSpinner;
 }
 namespace QRV {
 class MissionData;
-}
-class QRVMatchVO;
 class QRVMenuDino;
+}  // namespace QRV
+class QRVMatchVO;
 class QRVPvpSharkConfig;
 class UIMenu;
 class UIMenu_FirstRun;
@@ -59,7 +59,7 @@ public:
     void openPVPEquip(SharkType shark);
     void OpenPVPResult(const Ref<QRVMatchVO>& matchInfo);
     void openDailyShark();
-    Handle<QRVMenuDino> openMenuDino();
+    Handle<QRV::QRVMenuDino> openMenuDino();
     void openMissionDiscovery();
     void openSelectExplorer(const Ref<QRV::MissionData>& mission, bool isAd);
     void openCrossPromotion();

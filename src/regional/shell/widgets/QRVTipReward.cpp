@@ -8,6 +8,7 @@
 #include "regional/shell/TemplatePath.h"
 #include "regional/shell/widgets/Tween.h"
 #include "ui/framework/GUIRoot.h"
+#include "ui/framework/PopupManager.h"
 
 namespace QRV {
 
@@ -34,6 +35,11 @@ Handle<QRVTipReward> QRVTipReward::show(const Items& items, Action<> onClose) {
     tip->setup(items);
     tip->GetComponent<Button>()->Select();  // so that the keyboard and a gamepad can close it too
     return tip;
+}
+
+Routine QRVTipReward::showWhenPopupsClose(Items items) {
+    while (PopupManager::Instance()->IsPopupShowing()) co_await NextFrame();
+    show(items);
 }
 
 void QRVTipReward::setup(const Items& items) {

@@ -32,6 +32,9 @@ public:
     using Items = std::vector<QRVTipItemView::TipItem>;
 
     static Handle<QRVTipReward> show(const Items& items, Action<> onClose = nullptr);
+    /// Shows the tip once no popup is open: one that closes after it gives the focus back to what had it, which leaves
+    /// the keyboard and a gamepad no way to close the tip. Start it on the component that waits.
+    static Routine showWhenPopupsClose(Items items);
 
     void setup(const Items& items);
     void onClicked();
