@@ -348,7 +348,10 @@ TEST(ShopScenario, AShortListHidesSpareCardsAndSkipsItemsWithoutACategory) {
     shop.GetItemFromName("Antidote")->m_category = ShopItem::Category::Unassigned;
     OwnTheGiftBoxes();
     Tap("BtnEquip");
-    EXPECT_EQ(Panel()->GetComponentsInChildren<MenuEdit_ItemView>().size(), 1u);
+    std::vector<std::string> listed;
+    for (const auto& card : Panel()->GetComponentsInChildren<MenuEdit_ItemView>())
+        listed.push_back(card->m_shopItem->id);
+    EXPECT_EQ(listed, (std::vector<std::string>{"Crown", "ExchangeBox"}));  // the gift-code box is always there
 }
 
 TEST(ShopScenario, ACardHandsItsPressesToTheScreenThatTakesThemOver) {

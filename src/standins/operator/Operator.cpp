@@ -8,6 +8,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Setting.h"
 #include "engine/resources/Resources.h"
+#include "standins/operator/GiftCodes.h"
 #include "standins/operator/Payments.h"
 #include "standins/operator/Videos.h"
 #include "standins/servers/Outbox.h"
@@ -27,7 +28,6 @@ const Setting kLogService{"operator.logUrl", ""};
 constexpr const char* kLoginObject = "KidsPolicyGameObject";
 constexpr const char* kReceiverObject = "QRVVantorPlayerReceiver";
 constexpr int kAdultAge = 18;
-constexpr const char* kUnknownGiftCode = "21187";
 constexpr const char* kNameAccepted = "0";
 constexpr const char* kNameBarred = "2";
 constexpr const char* kLogPath = "gamelog";
@@ -74,7 +74,7 @@ void DefineAccount() {
 
 void DefineStore() {
     Payments::Install([] { return kOpenId.Text(); });
-    DefineAsked("giftExchange", kReceiverObject, "GiftExchangeFailedCallback", Always(kUnknownGiftCode));
+    GiftCodes::Install([] { return kOpenId.Text(); });
     DefineAsked("getOrderInfo", kReceiverObject, "GetOrderInfoCallback", Always(R"({"result":[]})"));
     Videos::Install();
 }
