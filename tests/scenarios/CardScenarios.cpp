@@ -56,6 +56,7 @@ bool ServerHasWeeklyCard() {
 class CardPurchase : public testing::TestWithParam<Hands::Device> {
 protected:
     void OpenTheCards() {
+        game.Screenshot("card-entry");
         hands.Press("BtnCard");
         game.WaitUntil("the cards", [] { return CardMenu() && CardMenu()->contentObj->ActiveSelf(); });
         RunSeconds(1);

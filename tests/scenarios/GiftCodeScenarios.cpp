@@ -10,6 +10,7 @@
 #include "regional/identity/OperatorRecords.h"
 #include "regional/shell/ZQEAPI.h"
 #include "regional/store/Popup_ExchargeCode.h"
+#include "shop/catalog/ShopManager.h"
 #include "shop/inventory/InventoryManager.h"
 #include "standins/operator/GiftCodes.h"
 #include "support/Game.h"
@@ -42,12 +43,14 @@ Handle<MenuEdit_ItemView> ExchangeBoxCard() {
 
 /// Opens the popup as the player does: the gift-code box among the equipment panel's other things.
 void OpenFromTheEquipment(Game& game, const Hands& hands) {
-    if (!ExchangeBoxCard()) {
+    if (!UiInput::CanReach("BtnCloseEquip")) {
         hands.Press("BtnEquip");
-        game.WaitUntil("the gift-code box", [] { return static_cast<bool>(ExchangeBoxCard()); });
+        game.WaitUntil("the equipment", [] { return UiInput::CanReach("BtnCloseEquip"); });
     }
-    FindComponent<UIMenu_Main_SharkEquip>()->AutoScrollTo(ExchangeBoxCard()->m_shopItem);
-    game.WaitUntil("the box in sight", [] { return UiInput::CanReach(ExchangeBoxCard()->GetGameObject()->Name()); });
+    FindComponent<UIMenu_Main_SharkEquip>()->AutoScrollTo(
+        Rozu::_Instance->_ShopManager->GetItemFromName("ExchangeBox"));
+    game.WaitUntil("the box in sight",
+                   [] { return ExchangeBoxCard() && UiInput::CanReach(ExchangeBoxCard()->GetGameObject()->Name()); });
     RunSeconds(1);
     hands.Press(ExchangeBoxCard()->GetGameObject()->Name());
     game.WaitUntil("the gift-code popup", [] { return static_cast<bool>(CodePopup()); });
