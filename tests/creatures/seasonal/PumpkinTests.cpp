@@ -39,6 +39,9 @@ void EatPumpkin(int number) {
         return Handle<PumpkinEdible>();
     };
     ASSERT_TRUE(RunUntil([&] { return !!pumpkin(); }, 2)) << "pumpkin " << number << " does not spawn";
+    // The shark swims on while the pumpkin appears: line it up again, just short of the pumpkin.
+    RunningGame::PutSharkAt(pumpkin()->GetTransform()->Position() + Vector3(-4, 0, 0));
+    GameLogic::player()->GetTransform()->SetRotation(kIdentity);
     InjectInput::KeyDown(Key::D);
     const bool eaten = RunUntil([&] { return Collected()[static_cast<size_t>(number)]; }, 4);
     InjectInput::KeyUp(Key::D);
