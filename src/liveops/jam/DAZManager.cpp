@@ -37,17 +37,17 @@ T JamConfigValue(const Value& config, std::string_view key, T fallback) {
 
 /// A whole number, or nothing when the text is none.
 std::optional<int> JamWholeNumber(std::string_view text) {
-    text = Text::Trim(text);
+    const std::string trimmed = Text::Trim(text);  // the text trimmed, kept while it is read
     int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+    const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), number);
+    return error == std::errc() && end == trimmed.data() + trimmed.size() ? std::optional(number) : std::nullopt;
 }
 
 std::optional<float> JamNumber(std::string_view text) {
-    text = Text::Trim(text);
+    const std::string trimmed = Text::Trim(text);  // the text trimmed, kept while it is read
     float number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+    const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), number);
+    return error == std::errc() && end == trimmed.data() + trimmed.size() ? std::optional(number) : std::nullopt;
 }
 
 Ref<DAZManager::EventReward> JamRewardOf(const Value& text) {
