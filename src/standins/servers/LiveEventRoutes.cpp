@@ -96,8 +96,9 @@ public:
         const int64_t now = DateTime::UtcNow().ToUnixSeconds();
         for (const auto& [eventId, score] : scores.AsMap()) {
             const RunningEvent* event = Find(eventId);
-            if (event && now > EndOf(*event)) continue;                       // too late to count
-            if (event && event->lowestWins && score.ToInt64() < 1) continue;  // no time at all would beat every one
+            if (event && now > EndOf(*event)) continue;  // too late to count
+            // A score below 1 is none: it earns no place, and no time at all would beat every one.
+            if (score.ToInt64() < 1) continue;
             m_database.Run(event && event->lowestWins
                                ? "INSERT INTO live_event_scores (tarvo_id, event_id, score) VALUES (?, ?, ?) "
                                  "ON CONFLICT (tarvo_id, event_id) DO UPDATE SET score = min(score, excluded.score)"
@@ -140,6 +141,7 @@ public:
             if (EndOf(event) > now || !BestScore(tarvoId, event.id)) continue;
             const std::vector<Ranked> board = Board(event.id, tarvoId, "");
             const auto player = std::ranges::find(board, tarvoId, &Ranked::tarvoId);
+            if (player == board.end()) continue;  // a score kept from before scores below 1 were turned away
             const Standing standing{player - board.begin() + 1, std::ssize(board)};
             for (size_t tier = 0; tier < event.tiers.size(); ++tier) {
                 if (standing.Percentile() > event.tiers[tier]["m_percentile"].ToDouble()) continue;

@@ -185,6 +185,25 @@ TEST(LiveEventCalls, AnEndedEventPaysTheTierThatHoldsThePlayersPlaceAlikeEachTim
     EXPECT_EQ(again->second[0].RewardTier, 2);
 }
 
+TEST(LiveEventCalls, AScoreBelowOneIsNoScore) {
+    StartWithEvents();
+    // A forced post sends every event, score 0 included; nothing is kept for it, so nothing is paid.
+    EXPECT_EQ(Submit(R"({"ended":0,"most":-5,"fast":0})"), true);
+    Clock::Advance(kPastTheFirstEnd);
+    const auto none = Claim();
+    ASSERT_TRUE(none && none->first);
+    EXPECT_TRUE(none->second.empty());
+
+    // Nor does it set the measure of the rivals: a first real score places as it would have alone.
+    Clock::Advance(kPastCooldown);
+    EXPECT_EQ(Submit(R"({"most":1000})"), true);
+    const auto board = Board(EventOf("most", 1000));
+    ASSERT_TRUE(board && board->first);
+    const auto player = PlayerOn(board->second);
+    ASSERT_TRUE(player);
+    EXPECT_GT(player->Rank(), std::ssize(board->second) / 2);
+}
+
 TEST(LiveEventCalls, ABetterScoreBeforeTheEndWinsABetterTierAcrossARestart) {
     Game::Session([] {
         StartWithEvents();
