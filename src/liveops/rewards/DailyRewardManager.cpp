@@ -142,16 +142,11 @@ void DailyRewardManager::ApplyRemoteConfiguration(RemoteConfigManager& provider)
     }
 }
 
-void DailyRewardManager::ClampFutureLastCollected() {
-    // Claims are stamped with the regional day, which the device only knows once the server has answered.
-    if (!QRV::ServerTimeManager::Instance()->serverTimeInited) return;
-    BizLogic::m_dailyRewardLastCollected =
-        std::min(BizLogic::m_dailyRewardLastCollected, CalculateDailyRewardDateTimeBase());
-}
-
 int DailyRewardManager::CalculateDailyRewardDaysPassed() {
-    ClampFutureLastCollected();
-    return TarvoAnalytics::GetDaysSince(BizLogic::m_dailyRewardLastCollected);
+    // A claim stamped after the regional today (the clock was set back since) counts as today's, so nothing is due
+    // until the clock passes it again. The stored day is kept: once the clock is set right the streak goes on.
+    const DateTime counted = std::min(BizLogic::m_dailyRewardLastCollected, CalculateDailyRewardDateTimeBase());
+    return TarvoAnalytics::GetDaysSince(counted);
 }
 
 DateTime DailyRewardManager::CalculateDailyRewardDateTimeBase() const { return QRV::ServerTimeManager::Now().Date(); }

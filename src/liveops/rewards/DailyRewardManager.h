@@ -77,7 +77,6 @@ public:
 private:
     void StartCycle();
     void AdoptRemoteTable(const std::vector<Ref<Reward>>& rewards);
-    void ClampFutureLastCollected();
     void OnPopupClosed();
 
     bool m_showAtAppStart = false;

@@ -185,16 +185,23 @@ TEST_F(DailyRewardTest, AnEmptyTableClaimsNothing) {
     EXPECT_EQ(Coins(), 0);
 }
 
-TEST_F(DailyRewardTest, AClaimStampedInTheFutureCountsAsTodayOnceTheRegionalClockIsKnown) {
+TEST_F(DailyRewardTest, AClockSetBackAMonthMakesNothingDueAndKeepsTheStreakForWhenItIsSetRight) {
+    QRV::ServerTimeManager::Instance()->serverTimeInited = true;  // the regional clock is known throughout
     SetLocalTime(10, 12);
-    BizLogic::m_dailyRewardLastCollected = DateTime(2025, 4, 10);  // claimed with the clock a month ahead
-    QRV::ServerTimeManager::Instance()->serverTimeInited = false;
+    EXPECT_EQ(Claim(), 1);
+    const DateTime claimed = BizLogic::m_dailyRewardLastCollected;
+    for (const int day : {10, 11, 20}) {  // the clock set back to February, then running on there
+        SCOPED_TRACE(day);
+        TimeZone::SetFixed(TimeSpan::FromHours(8));
+        Clock::SetUtcTicks(DateTime(2025, 2, day, 12, 0, 0).AddHours(-8).Ticks());
+        EXPECT_EQ(manager.CalculateDailyRewardDaysPassed(), 0);
+        EXPECT_FALSE(manager.EnoughTimeHasPassedToShowNextDailyReward());
+        EXPECT_EQ(BizLogic::m_dailyRewardLastCollected, claimed);
+    }
+    SetLocalTime(10, 23);
     EXPECT_FALSE(manager.EnoughTimeHasPassedToShowNextDailyReward());
-    EXPECT_EQ(BizLogic::m_dailyRewardLastCollected, DateTime(2025, 4, 10));  // not before the server has answered
-
-    QRV::ServerTimeManager::Instance()->serverTimeInited = true;
-    EXPECT_FALSE(manager.EnoughTimeHasPassedToShowNextDailyReward());
-    EXPECT_EQ(BizLogic::m_dailyRewardLastCollected, DateTime(2025, 3, 10));
     SetLocalTime(11, 0, 30);
-    EXPECT_TRUE(manager.EnoughTimeHasPassedToShowNextDailyReward());
+    EXPECT_EQ(manager.CalculateDayToReward(), 2);
+    EXPECT_EQ(Claim(), 2);
+    EXPECT_EQ(BizLogic::DailyRewardTotalConsecutiveDays, 3);
 }
