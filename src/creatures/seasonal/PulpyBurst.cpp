@@ -37,7 +37,7 @@ Routine Burst(Vector3 position, std::vector<Handle<GameObject>> templates) {
 
 }  // namespace
 
-void StartPulpyBurst(Vector3 position, const std::vector<Handle<GameObject>>& templates) {
+void SpawnPulpyGibs(Vector3 position, const std::vector<Handle<GameObject>>& templates) {
     const Handle<ParticleManager>& host = App::particleManager();
     if (!host || templates.empty()) return;
     host->StartRoutine(Burst(position, templates));

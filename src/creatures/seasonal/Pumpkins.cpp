@@ -75,7 +75,7 @@ bool PumpkinEdible::OnBitten(const Handle<Eater>& eater, KillStyle killStyle,
 
 void PumpkinEdible::SpawnGibs() {
     Edible::SpawnGibs();
-    if (App::particleManager()) StartPulpyBurst(position(), App::particleManager()->m_pumpkinGibs);
+    if (App::particleManager()) SpawnPulpyGibs(position(), App::particleManager()->m_pumpkinGibs);
 }
 
 bool PumpkinManager::HasAllPumpkins() {

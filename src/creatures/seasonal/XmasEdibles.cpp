@@ -56,7 +56,7 @@ void XmasEdible::SpawnGibs() {
         case XmasDecoType::StarSilver: gibs = &particles->m_starSilverGibs; break;
         case XmasDecoType::StarRed: gibs = &particles->m_starRedGibs; break;
     }
-    StartPulpyBurst(position(), *gibs);
+    SpawnPulpyGibs(position(), *gibs);
 }
 
 void RocketSantaEdible::SetTopAndBottomHeights(float bottom, float top) {

@@ -52,10 +52,12 @@ void PlayAtEdible(SoundEffect sound, const Edible& edible) {
     if (App::soundPlayer()) App::soundPlayer()->PlaySoundEffectAtPos(sound, edible.position());
 }
 
-void BurstInto(const Edible& edible, std::vector<Handle<GameObject>> ParticleManager::* pieces) {
-    if (const Handle<ParticleManager>& particles = App::particleManager()) {
-        StartPulpyBurst(edible.position(), (*particles).*pieces);
-    }
+using GibList = std::vector<Handle<GameObject>> ParticleManager::*;
+using GibBurst = void (*)(Vector3, const std::vector<Handle<GameObject>>&);
+
+void BurstInto(const Edible& edible, GibList pieces, GibBurst burst = &SpawnPulpyGibs) {
+    if (const Handle<ParticleManager>& particles = App::particleManager())
+        burst(edible.position(), (*particles).*pieces);
 }
 
 }  // namespace
@@ -161,5 +163,5 @@ void EasterEggEdible::Start() {
 
 void EasterEggEdible::SpawnGibs() {
     Edible::SpawnGibs();
-    BurstInto(*this, &ParticleManager::m_easterEggGibs);
+    BurstInto(*this, &ParticleManager::m_easterEggGibs, &SpawnChoccyGibs);
 }

@@ -31,7 +31,7 @@ REGISTER(Popup_LiveEventLeaderboard) {
     MESSAGE(OnButton_ViewPrizes);
 }
 
-void Popup_LiveEventLeaderboard::SetShowViewPrizesButton(bool show) { m_ShowPrizesButtonGO->SetActive(show); }
+void Popup_LiveEventLeaderboard::ShowViewPrizesButton(bool show) { m_ShowPrizesButtonGO->SetActive(show); }
 
 void Popup_LiveEventLeaderboard::Setup(bool ended, const std::vector<Ref<Tarvo::Leaderboard::Entry>>& entries) {
     m_leaderboardButtonGO->SetActive(!ended);

@@ -18,7 +18,7 @@ public:
     void Setup(bool ended, const std::vector<Ref<Tarvo::Leaderboard::Entry>>& entries);
     void CalculatePosition();
     void OnButton_ViewPrizes();
-    void SetShowViewPrizesButton(bool show);
+    void ShowViewPrizesButton(bool show);
 
     Handle<GameObject> m_leaderboardGO;
     Handle<LiveEventLeaderboardEntry> m_leaderboardEntryTemplateGO;
