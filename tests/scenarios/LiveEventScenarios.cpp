@@ -3,6 +3,7 @@
 #include "app/boot/App.h"
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
+#include "app/localization/Localization.h"
 #include "engine/core/Json.h"
 #include "engine/input/InjectInput.h"
 #include "engine/ui/Image.h"
@@ -23,6 +24,9 @@
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "services/server/TarvoServer.h"
+#include "shop/catalog/ShopItem.h"
+#include "shop/catalog/ShopManager.h"
+#include "shop/inventory/InventoryManager.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Testing.h"
@@ -195,6 +199,38 @@ TEST(LiveEventScenario, AnUnlistedRewardIsSkippedAndASecondForTheSameEventPaysNo
     EXPECT_EQ(popup->m_prizeView->m_topYLabelTMP->GetText(), "前5%");
     EXPECT_EQ(popup->m_prizeView->m_rewardLabel->GetText(), "60宝石\n3,000金币");
     EXPECT_NE(popup->m_prizeMessageLabel->GetText().find("第9名，共200名选手"), std::string::npos);
+}
+
+TEST(LiveEventScenario, TheTopTierPaysTheRibbonWornAtOnceWhichTheShopOffersAsTheCompetitionsPrize) {
+    Game game;
+    game.GoToMainMenu();
+    WaitForTheCompetition(game);
+    const Ref<ShopItem> ribbon = Rozu::_Instance->_ShopManager->GetItemFromName("Ribbon");
+    ASSERT_TRUE(ribbon);
+    EXPECT_TRUE(ribbon->IsEventPrize()) << "for sale only while its competition runs";
+    const std::string ribbonName = Localization::instance()->Get(ribbon->NameLocalisationKey());
+
+    const auto info = PopupManager::Instance()->GetPopup<Popup_LiveEventInfo>(EPopupType::LiveEventInfo);
+    info->ShowPopup();
+    RunSeconds(1.5);
+    EXPECT_EQ(info->m_Prizes[0]->m_itemLabel->GetText(), ribbonName);
+    info->OnButtonClose();
+    RunSeconds(1);
+
+    const Ref<Tarvo::PrizeTier> top = Competition()->PrizeTiers()[0];
+    LiveEventsManager::Instance()->mOutstandingRewards.emplace_back(kCompetition, top, 9000, 1, 200, 0);
+    const int gems = Rozu::_Instance->_SharkStats->PremiumCurrency;
+    ASSERT_TRUE(LiveEventsManager::Instance()->TryDisplayLiveEventRewardPopup());
+    EXPECT_TRUE(Rozu::_Instance->_InventoryManager->HasBoughtItem("Ribbon"));
+    EXPECT_TRUE(ribbon->IsEquipped());
+    EXPECT_EQ(Rozu::_Instance->_SharkStats->PremiumCurrency, gems + 100);
+    RunSeconds(1);
+    const Handle<Popup_LiveEventReward> popup = PrizePopup();
+    ASSERT_TRUE(popup);
+    game.Screenshot("live-event-prize-ribbon");
+    const std::string reward = popup->m_prizeView->m_rewardLabel->GetText();
+    EXPECT_NE(reward.find(ribbonName), std::string::npos) << reward;
+    EXPECT_NE(reward.find("100宝石"), std::string::npos) << reward;
 }
 
 TEST(LiveEventScenario, TheExpeditionButtonOpensTheExpeditionsAndThenCountsDownToTheNextBatch) {

@@ -112,7 +112,8 @@ TEST_F(Shop, LocksAndOwnershipDecideTheOrder) {
 
     EXPECT_EQ(Item("Treasure Map")->IsLocked(), Lock::unlocked);
     EXPECT_EQ(Owned().GetItemQuantity("Antidote"), 10);
-    EXPECT_EQ(place("Monocle"), 0);
+    EXPECT_EQ(place("Ribbon"), 0) << "the running competition's prize";
+    EXPECT_EQ(place("Monocle"), 1);
     EXPECT_GT(place("Straw Hat"), place("Crown"));
     EXPECT_EQ(place("Antidote"), Catalogue().GetNumItems() - 2);
     EXPECT_EQ(place("Basic Map"), Catalogue().GetNumItems() - 1);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "app/content/Content_Enemies.h"
+#include "app/content/Content_ShopItems.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/resources/Resources.h"
 #include "liveops/liveevents/LiveEvent.h"
 #include "liveops/liveevents/PrizeTier.h"
+#include "shop/catalog/ShopManager.h"
 #include "support/Catalogue.h"
 #include "support/Testing.h"
 
@@ -48,7 +50,11 @@ Value CupRecord(ValueMap raw = {}, double daysLeft = 1) {
 /// On the shipped catalogue, so that sharks, items and enemies are known.
 class LiveEventFixture : public CatalogueTest {
 protected:
-    LiveEventFixture() { Rozu::_Instance->m_enemiesList = New<Content_Enemies>(); }
+    LiveEventFixture() {
+        Rozu::_Instance->m_enemiesList = New<Content_Enemies>();
+        Rozu::_Instance->m_settingsShopItems = Resources::Load<Content_ShopItems>("Settings/Content_ShopItems");
+        Rozu::_Instance->_ShopManager = New<ShopManager>();
+    }
 };
 class LiveEventRecord : public LiveEventFixture {};
 class LiveEventScore : public LiveEventFixture {};
@@ -227,6 +233,7 @@ TEST_F(LiveEventRecord, ThePackagedRecordsReadAsShipped) {
     EXPECT_FALSE(event->DisableClientUpdateButton());
     ASSERT_EQ(event->PrizeTiers().size(), 6u);
     EXPECT_FLOAT_EQ(event->PrizeTiers().back()->Percentile(), 100) << "everyone who posts is paid";
+    EXPECT_EQ(event->PrizeTiers().front()->ItemRewardId(), "Ribbon") << "the top tier also pays a hat";
     EXPECT_TRUE(Resources::Load<GameObject>("liveEventTip/" + event->GetVariableString("QRV.tip", "")));
     for (int line = 1; line <= 4; ++line) EXPECT_FALSE(event->GetVariableString(Concat("QRV.info", line), "").empty());
     EXPECT_FALSE(event->HasVariable("GameEvents"));
