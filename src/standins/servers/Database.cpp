@@ -87,6 +87,12 @@ constexpr const char* kSchema = R"(
         claimed_day INTEGER NOT NULL,
         PRIMARY KEY (user_id, card)
     );
+    CREATE TABLE IF NOT EXISTS activity_totals (
+        token TEXT NOT NULL,
+        activity_id TEXT NOT NULL,
+        total INTEGER NOT NULL,
+        PRIMARY KEY (token, activity_id)
+    );
     CREATE TABLE IF NOT EXISTS card_orders (
         transaction_id TEXT PRIMARY KEY,
         user_id TEXT NOT NULL,

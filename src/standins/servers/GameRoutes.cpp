@@ -13,7 +13,7 @@ namespace {
 using namespace engine;
 
 const Setting kBarredAccounts{"servers.barredAccounts", ""};
-const Setting kSwitchesOn{"servers.switches", "generativepersonswitch hyppocampusswitch"};
+const Setting kSwitchesOn{"servers.switches", "generativepersonswitch hyppocampusswitch summercelebrationandroid"};
 
 constexpr int kNoError = -1;
 constexpr int kRefused = 1;
@@ -75,9 +75,13 @@ std::vector<Route> GameRoutes() {
             {"getaccrechargeinfo", RechargeEvent}};
 }
 
+bool SwitchIsOn(std::string_view name) { return std::ranges::count(WordsOf(kSwitchesOn), name) > 0; }
+
 std::vector<Route> ActivityRoutes(Database& database) {
-    return {{"upload", [&database](const Request&) { return Switches(database); }, kSwitchOrder},
-            {"upload", Extension, kExtensionOrder}};
+    std::vector<Route> routes = CelebrationRoutes(database);
+    routes.push_back({"upload", [&database](const Request&) { return Switches(database); }, kSwitchOrder});
+    routes.push_back({"upload", Extension, kExtensionOrder});
+    return routes;
 }
 
 std::vector<Route> LogRoutes() {

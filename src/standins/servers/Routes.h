@@ -13,8 +13,13 @@ inline constexpr const char* kCompetitionEventId = "event12402";
 std::vector<Route> GameRoutes();
 /// The privilege cards of each user id: bought with a paid order of the operator's, claimed once a day.
 std::vector<Route> CardRoutes(Database& database);
-/// The switches and their extensions.
+/// The switches and their extensions, and the celebrations.
 std::vector<Route> ActivityRoutes(Database& database);
+/// The celebrations whose switches are on: their tasks of this and last week and of this month, and each player's
+/// totals, which the uploads add to.
+std::vector<Route> CelebrationRoutes(Database& database);
+/// Whether the switch table has that switch on.
+bool SwitchIsOn(std::string_view name);
 /// The accounts with their saves, and the purchase log.
 std::vector<Route> CloudSaveRoutes(Database& database);
 std::vector<Route> LogRoutes();
