@@ -36,6 +36,7 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/Popup_Message.h"
+#include "ui/framework/UIPopup.h"
 #include "ui/widgets/ButtonAddOns.h"
 
 using namespace MainMenuHelpers;
@@ -75,6 +76,18 @@ bool ShowLiveEventTip(const Tarvo::LiveEvent& event) {
 }
 
 }  // namespace
+
+void UIMenu_Main::CloseThenPlayEventRun(UIPopup& popup) {
+    popup.SetOnCloseCallback({kNoOwner, [](ECloseAction) {
+                                  Rozu::Wait(kEventPlayDelaySeconds,
+                                             {kNoOwner, [] {
+                                                  const Handle<UIMenu_Main> menu =
+                                                      MenuManager::Instance()->GetCurrentMenu().As<UIMenu_Main>();
+                                                  if (menu) menu->OnButton_Play(true);
+                                              }});
+                              }});
+    popup.Close(ECloseAction::PopupXButton);
+}
 
 void UIMenu_Main::OnButton_Play(bool isGreenGameJam) {
     if (!IsMenuTouchBlocked()) OnButton_PlayTarvo(isGreenGameJam);

@@ -14,6 +14,7 @@ class RectTransform;
 class TweenAnimation;
 }  // namespace engine
 class ButtonAddOns;
+class UIPopup;
 class Localization;
 class Menu_Shark;
 class NewPromoButtonView;
@@ -80,6 +81,9 @@ public:
     static void ShowQuitDialog();
 
     void OnButton_Play(bool isGreenGameJam);
+    /// A game event's Play: closes its popup and, once it is gone, plays an event run from the main menu.
+    static void CloseThenPlayEventRun(UIPopup& popup);
+    static constexpr float kEventPlayDelaySeconds = 0.5f;  // after the popup has closed
     void OnButton_Buy(bool useGems);
     void OnButton_BuyWithAds();
     void OnButton_Evolve();

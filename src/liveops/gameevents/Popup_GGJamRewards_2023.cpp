@@ -116,17 +116,7 @@ void Popup_GGJamRewards_2023::ShowTipsToClaim() {
     m_tipsNotificationText->SetText(ToText(waiting));
 }
 
-void Popup_GGJamRewards_2023::OnButton_Play() {
-    SetOnCloseCallback({kNoOwner, [](ECloseAction) {
-                            Rozu::Wait(kPlayDelaySeconds,
-                                       {kNoOwner, [] {
-                                            const Handle<UIMenu_Main> menu =
-                                                MenuManager::Instance()->GetCurrentMenu().As<UIMenu_Main>();
-                                            if (menu) menu->OnButton_Play(true);
-                                        }});
-                        }});
-    Close(ECloseAction::PopupXButton);
-}
+void Popup_GGJamRewards_2023::OnButton_Play() { UIMenu_Main::CloseThenPlayEventRun(*this); }
 
 void Popup_GGJamRewards_2023::OnButton_Info() {
     const Ref<Localization> texts = Localization::instance();

@@ -14,8 +14,6 @@ class GameEventsManager2023;
 /// and Halloween kinds share it.
 class Popup_GGJamRewards_2023 : public UIPopup {
 public:
-    static constexpr float kPlayDelaySeconds = 0.5f;
-
     void Setup();
     std::vector<std::string> LocalizeTexts() const;
     void UpdateTimer();

@@ -4,6 +4,7 @@
 #include "engine/core/Register.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "liveops/jam/DAZManager.h"
 #include "ui/widgets/UIColorFX.h"
@@ -12,6 +13,16 @@ REGISTER(HUD_DAZGoal) {
     FIELD(m_amountLabel);
     FIELD(m_uiColorFX);
     FIELD(m_tick);
+}
+
+Handle<GameObject> HUD_DAZGoal::PlaceAlong(const Handle<GameObject>& prefab, int index, int count, float width) {
+    const Handle<GameObject> goal = Instantiate(prefab, prefab->GetTransform()->Parent());
+    goal->SetActive(true);
+    const Handle<RectTransform> rect = RectTransform::Require(*goal);
+    const float x = width / static_cast<float>(count) * static_cast<float>(index + 1) - width * 0.5f;
+    rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+    if (const Handle<HUD_DAZGoal> marker = goal->GetComponent<HUD_DAZGoal>()) marker->Setup(index);
+    return goal;
 }
 
 void HUD_DAZGoal::Setup(int index) {

@@ -14,6 +14,10 @@ public:
     static constexpr float kPaidPunchScale = 1.4f;
     static constexpr float kPaidPunchSeconds = 0.5f;
 
+    /// A copy of `prefab` beside it for segment `index` of `count`, at the segment's end along a bar of `width`
+    /// centred on the copies' parent, set up for that segment.
+    static Handle<GameObject> PlaceAlong(const Handle<GameObject>& prefab, int index, int count, float width);
+
     /// Shows segment `index` of the played jam's road.
     void Setup(int index);
     /// The segment has just paid: the marker punches, then shows its tick.

@@ -70,15 +70,8 @@ void HUD_DAZ_FillBar::Start() {
 
 void HUD_DAZ_FillBar::PlaceGoals() {
     const int segments = static_cast<int>(m_goalTransfroms.size());
-    for (int index = 0; index < segments; ++index) {
-        const Handle<GameObject> goal = Instantiate(m_goalPrefab, m_goalPrefab->GetTransform()->Parent());
-        goal->SetActive(true);
-        const Handle<RectTransform> rect = RectTransform::Require(*goal);
-        const float x = m_maxWidth / static_cast<float>(segments) * static_cast<float>(index + 1) - m_maxWidth * 0.5f;
-        rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
-        if (const Handle<HUD_DAZGoal> marker = goal->GetComponent<HUD_DAZGoal>()) marker->Setup(index);
-        m_goalTransfroms[index] = goal->GetTransform();
-    }
+    for (int index = 0; index < segments; ++index)
+        m_goalTransfroms[index] = HUD_DAZGoal::PlaceAlong(m_goalPrefab, index, segments, m_maxWidth)->GetTransform();
 }
 
 void HUD_DAZ_FillBar::Update() {
