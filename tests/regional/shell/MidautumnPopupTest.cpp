@@ -1,5 +1,6 @@
 #include "engine/ui/controls/Button.h"
 #include "regional/shell/MidautumnUIView.h"
+#include "regional/shell/QRVCheckHaveItemManager.h"
 #include "regional/store/PackLocalStoreProduct.h"
 #include "shop/iap/InAppPurchase.h"
 #include "standins/operator/Payments.h"
@@ -21,11 +22,10 @@ std::vector<bool> Interactable(const Midautumn& widgets) {
     return states;
 }
 
-/// The small gift box's pack stands in for the first mermaid's, and no other pack bears the mermaids' names.
-void SellTheGiftBoxAsTheFirstMermaid() {
+/// Takes a mermaid's pack out of the store's pack list, as a store that does not sell it would.
+void HideThePack(std::string_view analyticsName) {
     for (const auto& pack : Tarvo::InAppPurchase::packProductLis) {
-        if (pack->analyticsName.starts_with("MERMAID")) pack->analyticsName += "_elsewhere";
-        if (pack->ProductIdentifier() == "com.tarvo.Gulpy.expand9") pack->analyticsName = "MERMAIDNOERA";
+        if (pack->analyticsName == analyticsName) pack->analyticsName += "_elsewhere";
     }
 }
 
@@ -37,18 +37,16 @@ Handle<MidautumnUIView> OpenTheMermaids() {
 
 }  // namespace
 
-TEST(MermaidPopup, APackPurchaseLocksTheFourButtonsUntilItEndsAndAPaidOneCloses) {
-    // Where the shop lacks the mermaids, the ownership check says so.
-    for (const char* item : {"Mermaid Noera", "Mermaid Rhoda", "Mermaid Zombie", "Vampire Squid"}) {
-        ExpectError(std::string("物品未找到?? ") + item);
-    }
+TEST(MermaidPopup, APackPurchaseLocksTheFourButtonsUntilItEndsAndAPaidOneClosesWithTheMermaidGiven) {
     Game game;
     game.GoToMainMenu();
-    SellTheGiftBoxAsTheFirstMermaid();
+    HideThePack("MERMAIDRHODA");
     const auto popup = OpenTheMermaids();
     ASSERT_TRUE(popup);
     const Midautumn& widgets = *popup->componentObj;
     EXPECT_EQ(Interactable(widgets), (std::vector{true, true, true, true}));
+    EXPECT_TRUE(widgets.wuping1pricebg->ActiveSelf());
+    EXPECT_FALSE(widgets.havebuy1_img->ActiveSelf());
 
     standins::Payments::Next(Payment::Decline);
     ExpectError("MidautumnUIView 购买失败");
@@ -57,6 +55,7 @@ TEST(MermaidPopup, APackPurchaseLocksTheFourButtonsUntilItEndsAndAPaidOneCloses)
     RunSeconds(2);
     ASSERT_TRUE(popup);
     EXPECT_EQ(Interactable(widgets), (std::vector{true, true, true, true}));
+    EXPECT_FALSE(QRVCheckHaveItemManager::Instance()->haveItem("Mermaid Noera"));
 
     // A mermaid whose pack the store lacks: one error line, and nothing else changes.
     ExpectError("MidautumnUIView 未找到对应的礼包");
@@ -64,10 +63,19 @@ TEST(MermaidPopup, APackPurchaseLocksTheFourButtonsUntilItEndsAndAPaidOneCloses)
     EXPECT_EQ(Interactable(widgets), (std::vector{true, true, true, true}));
 
     standins::Payments::Next(Payment::Approve);
-    ExpectError("Unknown ILocalStoreProduct purchased, not reporting analytics events: com.tarvo.Gulpy.expand9");
+    ExpectError("Unknown ILocalStoreProduct purchased, not reporting analytics events: com.tarvo.Gulpy.mermaidnoera");
     ExpectError("MidautumnUIView 购买完成##");
     widgets.wuping1price_btn->onClick();
     RunSeconds(2);
     EXPECT_FALSE(popup);
     EXPECT_TRUE(FindComponent<InterstitialRewards>());
+    EXPECT_TRUE(QRVCheckHaveItemManager::Instance()->haveItem("Mermaid Noera"));
+
+    // Opened again, the first mermaid shows its bought mark in place of its price.
+    game.AnswerPopups();
+    const auto again = OpenTheMermaids();
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->componentObj->wuping1pricebg->ActiveSelf());
+    EXPECT_TRUE(again->componentObj->havebuy1_img->ActiveSelf());
+    EXPECT_TRUE(again->componentObj->wuping2pricebg->ActiveSelf());
 }

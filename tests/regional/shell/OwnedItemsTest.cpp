@@ -81,3 +81,20 @@ TEST_F(OwnedItems, WithoutTheEquipmentPanelNothingIsOwnedOrFound) {
     EXPECT_FALSE(check.haveItem("Straw Hat"));
     EXPECT_FALSE(check.getShopItemByID("Straw Hat"));
 }
+
+TEST_F(OwnedItems, TheMidAutumnPetsAreListedForAnySharkAndAllFourMakeTheSetWhole) {
+    MidautumnUIManager& pets = *MidautumnUIManager::Instance();
+    const std::string ids[] = {pets.commodity1, pets.commodity2, pets.commodity3, pets.commodity4};
+    for (const SharkType shark : {SharkType::reef, SharkType::greatWhite}) {
+        SummerCelebrationUIManager::Instance()->sharkEquipObj->GetItemsNewCount(shark,
+                                                                                false);  // shows that shark's items
+        for (const std::string& id : ids) EXPECT_TRUE(check.getShopItemByID(id)) << id;
+    }
+    for (const std::string& id : ids) {
+        EXPECT_FALSE(pets.isAllHave());
+        EXPECT_EQ(Item(id)->MaxCarryable(), 1) << id;
+        Own(id);
+        EXPECT_TRUE(check.haveItem(id)) << id;
+    }
+    EXPECT_TRUE(pets.isAllHave());
+}
