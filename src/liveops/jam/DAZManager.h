@@ -9,15 +9,13 @@
 #include "liveops/collectables/LiveEventCollectablesManager.h"
 #include "liveops/gameevents/GameEventManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
+#include "liveops/invaders/GetHonorPanelType.h"
 #include "sharks/SharkType.h"
 
 namespace Tarvo {
 class LiveEvent;
 }
 class DAZManager;
-
-/// The three panels of the honour road that pay gems.
-ENUM(GetHonorPanelType, domiRoad_1, domiRoad_2, domiRoad_3);
 
 /// A spot of the jam where a tree was planted.
 class DAZGoodActionData : public Object {
@@ -142,6 +140,40 @@ public:
     std::map<std::string, std::array<int, 5>> InvaderHonors;
     std::vector<SharkType> InvaderSharkTypes;
 
+    // The honour road's keys in the save's user data.
+    static constexpr const char* INVCURRENTREWARDINDEXKEY = "INVCURRENTREWARDINDEXKEY";
+    static constexpr const char* CURRENT_ZBZL_LEVEL_KEY = "CURRENT_ZBZL_LEVEL_KEY";
+    static constexpr const char* INVADDITIVEHONORKEY = "INVADDITIVEHONORKEY";
+    static constexpr const char* INVGETHONORLEFTKEY = "INVGETHONORLEFTKEY";
+    static constexpr const char* INVGETHONORCENTERKEY = "INVGETHONORCENTERKEY";
+    static constexpr const char* INVGETHONORRIGHTKEY = "INVGETHONORRIGHTKEY";
+    static constexpr int kMaxInvaderLevel = 5;
+
+    /// The level of the honour road, 1 to 5, as the field, the stored key or the week's table has it.
+    int CurrentRewadIndex();
+    void SetCurrentRewadIndex(int level) { mCurrentRewadIndex = level; }
+    /// The week's level: the season's date key, added with level 1 when new; the earlier weeks' keys go.
+    int GetCurrentLevel();
+    std::array<int, 5> GetInvaderHonors();
+    std::vector<Reward>& GetInvaderRewards();
+    std::vector<Reward>& GetInvaderIapRewards();
+    /// The tiers to collect by `allHonour`, or 0; with every reached tier given, `onComplete` runs once the highest
+    /// threshold is reached.
+    int GetInvaderRewardIndex(int allHonour, Action<> onComplete = nullptr);
+    int GetInvaderIAPRewardIndex(int allHonour);
+    int GetCurrentNeedHonor(int tierIndex);
+    /// The bar's fill, 0 to 1, at `m_rewardsHonorToCollect` positions of the tiers' thresholds.
+    float GetCurentInvaderRewardPorgress(int allHonour);
+    /// Raises the week's level by one, up to 5; false, and no change, otherwise.
+    bool ToNextLevel();
+    /// A new invaders season: every tier not given, the honour and the panel's claims cleared, the week's level read
+    /// and its packs sold again.
+    void CreateNewSeason();
+    void ClearAllInvaderRewardStat();
+    void FindInvaderSeasonRewardIndex();
+    int GetMaxInvaderRewardIndex();
+    bool IsInvaderUnlocked() const { return TotalGarbageCollected >= MinUnlockGarbageNumber; }
+
 protected:
     std::optional<std::vector<int>> mTokensAmountPerGoal;
     std::optional<std::vector<Ref<EventReward>>> mRewards;
@@ -157,9 +189,14 @@ protected:
     std::map<std::string, std::vector<Reward>> mInvaderRewards;
     std::map<std::string, std::vector<Reward>> mInvaderIapRewards;
     int mCurrentRewadIndex = 0;
+    std::vector<Reward> m_noTiers;  // the tiers of a level that is not configured
 
 private:
     void ReadInvaderTiers(const Value& config);
+    static std::string SeasonDateKey();
+    std::string CurrentLevelKey();
+    std::vector<Reward>& TiersOfCurrentLevel(std::map<std::string, std::vector<Reward>>& levels);
+    static void SellPackAgain(const std::string& productId);
     int TierIndexOver(const std::optional<std::vector<Reward>>& tiers) const;
     void AdvanceWorldwideCount();
     /// The first entries of both save records: the run counters and the road.
