@@ -6,6 +6,7 @@
 #include "app/catalog/SharkStats.h"
 #include "app/flow/FlowManager.h"
 #include "app/flow/FlowPopups.h"
+#include "app/flow/ShaderPrewarmer.h"
 #include "app/progress/GameProgress.h"
 #include "app/sound/AudioSlots.h"
 #include "debug/panel/FrontEndDebugPanelInstaller.h"
@@ -49,6 +50,11 @@ Task<> HideSpinner() {
     return spinner ? spinner->HideAndDestroyAsync() : CompletedTask();
 }
 
+/// While the player looks at the menu, so that loading a run finds them ready.
+void PrewarmGameplayShadersAhead() {
+    ShaderPrewarmer::PrewarmAhead(Rozu::_Instance->ShaderPrewarmingConfiguration->GameplayShadersCollections);
+}
+
 void OpenFirstRunMenu() {
     if (const auto currency = CurrencyManager::Instance(); currency && currency->m_uICurrencyScript) {
         currency->m_uICurrencyScript->SetGems(Rozu::_Instance->_SharkStats->PremiumCurrency);
@@ -73,6 +79,7 @@ Task<> BuildFrontEnd(Ref<FlowManager> flow, bool fromGamePlay) {
         co_await LoadSharks(/*firstRun=*/true, /*show=*/true);
         co_await LoadLoadingScreen();
         OpenFirstRunMenu();
+        PrewarmGameplayShadersAhead();
         flow->mNewFLowStateIsReady = true;
         co_return;
     }
@@ -80,6 +87,7 @@ Task<> BuildFrontEnd(Ref<FlowManager> flow, bool fromGamePlay) {
     co_await LoadSharks(/*firstRun=*/false, /*show=*/true);
     FireAndForget(LoadLoadingScreen());
     const Handle<UIMenu_Main> menu = MenuManager::Instance()->OpenMainMenu(SharkType::none);
+    PrewarmGameplayShadersAhead();
     co_await HideSpinner();
     if (runToRecover) co_await GameProgress::CheckGameRunRecoveryAsync(/*showPopup=*/true);
     if (!fromGamePlay) co_return;

@@ -15,3 +15,7 @@ Task<> ShaderPrewarmer::PrewarmAsync(std::vector<Ref<ShaderCollection>> shadersC
         co_await slicer->TryTimeSlice();
     }
 }
+
+void ShaderPrewarmer::PrewarmAhead(const std::vector<Ref<ShaderCollection>>& shadersCollection) {
+    for (const Ref<ShaderCollection>& collection : shadersCollection) collection->WarmUpAhead();
+}

@@ -15,4 +15,6 @@ public:
 namespace ShaderPrewarmer {
 /// Lets a frame pass between two collections whenever they have taken long enough to stop a spinner.
 Task<> PrewarmAsync(std::vector<Ref<ShaderCollection>> shadersCollection);
+/// Begins warming the collections up in the frames' spare time, so that a later `PrewarmAsync` of them is quick.
+void PrewarmAhead(const std::vector<Ref<ShaderCollection>>& shadersCollection);
 }  // namespace ShaderPrewarmer

@@ -1,11 +1,45 @@
 #include "engine/render/ShaderCollection.h"
 
+#include <deque>
+#include <set>
+
 #include "engine/core/Errors.h"
+#include "engine/core/Frame.h"
 #include "engine/core/Register.h"
+#include "engine/core/Time.h"
 #include "engine/render/Display.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
+namespace {
+
+constexpr double kSecondsWarmingAheadEachFrame = 0.003;  // a cached shader takes about a millisecond
+
+struct ShaderAhead {
+    Ref<Shader> shader;
+    DrawTarget target;
+};
+
+std::deque<ShaderAhead>& ShadersAhead() {
+    static std::deque<ShaderAhead> ahead;
+    return ahead;
+}
+
+/// At least one, since the driver's slowest work cannot be cut short.
+void WarmSomeShadersAhead() {
+    if (!Display::Window()) return ShadersAhead().clear();
+    const Stopwatch spent = Stopwatch::StartNew();
+    do {
+        if (ShadersAhead().empty()) return;
+        const ShaderAhead next = ShadersAhead().front();
+        ShadersAhead().pop_front();
+        Display::WarmUp(*next.shader, next.target);
+    } while (spent.ElapsedSeconds() < kSecondsWarmingAheadEachFrame);
+}
+
+}  // namespace
+
+FRAME_SYSTEM(Phase::FrameEnd, WarmSomeShadersAhead);
 
 REGISTER(ShaderCollection) {
     FIELD(shaders);
@@ -21,6 +55,17 @@ void ShaderCollection::OnFieldsRead() {
 void ShaderCollection::WarmUp() {
     for (DrawTarget target : targets) {
         for (const std::string& name : shaders) Display::WarmUp(*Shader::Find(name), target);
+    }
+}
+
+void ShaderCollection::WarmUpAhead() {
+    static std::set<std::pair<const Shader*, DrawTarget>> queued;
+    if (!Display::Window()) return;
+    for (DrawTarget target : targets) {
+        for (const std::string& name : shaders) {
+            const Ref<Shader> shader = Shader::Find(name);
+            if (queued.emplace(shader.Get(), target).second) ShadersAhead().push_back({shader, target});
+        }
     }
 }
 
