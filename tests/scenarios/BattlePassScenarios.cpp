@@ -3,9 +3,12 @@
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "creatures/ai/TypeAttributes.h"
+#include "engine/core/Format.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "liveops/battlepass/BattlePassEvent.h"
 #include "liveops/battlepass/BattlePassManager.h"
 #include "liveops/battlepass/Popup_BattlePassRewards.h"
@@ -202,4 +205,28 @@ TEST(BattlePassScenario, AfterTheSeasonEndsARestartStartsANewOne) {
         EXPECT_TRUE(BattlePassManager::Instance()->IsActive());
         EXPECT_EQ(Season()->m_totalTokensCollected, 0) << "a fresh season";
     });
+}
+
+TEST(BattlePassScenario, BothTracksStandWholeInTheRewardsInEveryWindow) {
+    Game game;
+    game.GoToMainMenu();
+    OpenTheRewards(game);
+    const Handle<Popup_BattlePassRewards> popup = PopupManager::Instance()->GetCurrentPopup<Popup_BattlePassRewards>();
+    ASSERT_TRUE(popup);
+    const auto heightOf = [](const Handle<RectTransform>& rect) {
+        const auto corners = rect->WorldCorners();
+        return std::pair{corners[0].y, corners[1].y};  // bottom, top
+    };
+    for (const auto [width, height] : {std::pair{1280, 720}, {1920, 1080}, {1024, 768}, {900, 700}, {3840, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        Screen::Resize(width, height);
+        RunSeconds(0.5);
+        const auto [viewBottom, viewTop] = heightOf(popup->m_scrollRect->Viewport());
+        for (const Handle<RectTransform>& track : {popup->m_freeContent, popup->m_premiumContent}) {
+            const auto [bottom, top] = heightOf(track);
+            EXPECT_GE(bottom, viewBottom - 1) << track->GetGameObject()->Name();
+            EXPECT_LE(top, viewTop + 1) << track->GetGameObject()->Name();
+        }
+        game.Screenshot(Concat("battlepass-rewards-", width, "x", height));
+    }
 }
