@@ -1,6 +1,7 @@
 #include "frontend/mainmenu/UIMenu_Main_PanelLeft.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Register.h"
 #include "engine/tween/Tweens.h"
@@ -38,10 +39,21 @@ void UIMenu_Main_PanelLeft::Awake() {
 
 void UIMenu_Main_PanelLeft::Update() {
     const int height = static_cast<int>(m_content->Height());
-    if (std::exchange(m_oldSizeY, height) != height) CalculateBoxHeight();
+    const int room = static_cast<int>(RoomHeight());
+    if (std::exchange(m_oldSizeY, height) != height || std::exchange(m_oldRoomY, room) != room) CalculateBoxHeight();
 }
 
-float UIMenu_Main_PanelLeft::AvailableHeight() const { return mLayerHeight - kSpaceAbove - kSpaceBelow; }
+// The menu starts the column below the shark's progress and ends it above the links, which leaves it less than the
+// layer's height: it scrolls as soon as its buttons outgrow that room.
+float UIMenu_Main_PanelLeft::AvailableHeight() const {
+    return std::min(mLayerHeight - kSpaceAbove - kSpaceBelow, RoomHeight());
+}
+
+float UIMenu_Main_PanelLeft::RoomHeight() const {
+    const Handle<Transform> parent = GetTransform()->Parent();
+    const Handle<RectTransform> room = parent ? RectTransform::Of(*parent) : nullptr;
+    return room ? room->Height() : std::numeric_limits<float>::max();
+}
 
 void UIMenu_Main_PanelLeft::SetScrolling(bool scrolling) {
     m_scrollVertical->SetEnabled(scrolling);

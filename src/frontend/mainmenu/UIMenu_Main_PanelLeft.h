@@ -19,6 +19,7 @@ private:
     void Awake() override;
     void Update() override;
     float AvailableHeight() const;
+    float RoomHeight() const;
     void SetScrolling(bool scrolling);
     void SetOpened(bool opened);
 
@@ -33,6 +34,7 @@ private:
     Handle<ScrollViewPositionVertical> m_scrollVertical;
     Handle<ScrollView> m_scrollRect;
     int m_oldSizeY = 0;
+    int m_oldRoomY = 0;  // the height the menu gives the column, at the last measure
 
     REGISTERED(UIMenu_Main_PanelLeft, Component);
 };
