@@ -17,6 +17,7 @@
 #include "standins/operator/Payments.h"
 #include "support/Game.h"
 #include "support/Hands.h"
+#include "support/ScreenFit.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
 #include "ui/framework/PopupManager.h"
@@ -228,5 +229,25 @@ TEST(BattlePassScenario, BothTracksStandWholeInTheRewardsInEveryWindow) {
             EXPECT_LE(top, viewTop + 1) << track->GetGameObject()->Name();
         }
         game.Screenshot(Concat("battlepass-rewards-", width, "x", height));
+    }
+}
+
+TEST(BattlePassScenario, TheResultsShowTheRunsTokensWholeInEveryWindow) {
+    Game game;
+    game.GoToMainMenu();
+    ASSERT_TRUE(BattlePassManager::Instance()->IsActive());
+    game.StartRun();
+    game.EndRun();
+    game.WaitUntil("the results' buttons", [] { return UiInput::CanReach("BtnNext"); });
+    RunSeconds(3);
+    ASSERT_TRUE(UiInput::Find("Tokens")) << "shown while the pass runs";
+    for (const auto [width, height] : {std::pair{1280, 720}, {1920, 1080}, {900, 700}, {640, 480}, {3840, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        Screen::Resize(width, height);
+        RunSeconds(0.5);
+        for (const std::string& fault : ScreenFit::Faults()) {
+            if (fault.find("Popup_ResultsScreen") != std::string::npos) ADD_FAILURE() << fault;
+        }
+        game.Screenshot(Concat("battlepass-results-", width, "x", height));
     }
 }
