@@ -50,6 +50,10 @@ protected:
     Tarvo::NoValueTweenConfiguration FadeInContentTweenConfiguration;
     Tarvo::NoValueTweenConfiguration FadeOutContentTweenConfiguration;
     Tarvo::NoValueTweenConfiguration FadeOutBackgroundTweenConfiguration;
+    std::array<std::string, 4> m_loadingText;
+    size_t m_loadingIndex = 0;
+
+    static inline Handle<LoadingScreenManager> s_instance;
 
 private:
     void CollectUsableTips();
@@ -60,13 +64,9 @@ private:
     void ShowTip(const std::vector<Handle<GameObject>>& tips, int index);
     Ref<Tween> MoveBar(float fillAmount, float seconds);
 
-    static inline Handle<LoadingScreenManager> s_instance;
-
     std::vector<Handle<GameObject>> m_finalTips;
     int m_currentTipIndex = 0;
     float m_currentTipCycle = 0;
-    std::array<std::string, 4> m_loadingText;
-    size_t m_loadingIndex = 0;
     float m_loadingTextChange = 0.1f;
     float m_loadingTextTime = 0;
     bool m_playerIsReady = false;

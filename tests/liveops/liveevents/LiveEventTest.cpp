@@ -218,7 +218,11 @@ TEST_F(LiveEventRecord, ThePackagedRecordsReadAsShipped) {
         EXPECT_TRUE(event->IsDBUpdate());
         EXPECT_FALSE(event->FullyParsed);
         ASSERT_TRUE(event->RemoteConfig());
-        EXPECT_TRUE(event->RemoteConfig()->Data().AsMap().empty()) << "the game events' issue fills it";
+        if (std::string_view(path) == "JsonConfig/AnniversaryConfig") {
+            EXPECT_EQ(event->RemoteConfig()->Data()["GameEvents"]["GameEventClass"].AsString(), "GameEventManager2024");
+        } else {
+            EXPECT_TRUE(event->RemoteConfig()->Data().AsMap().empty()) << "the game events' issue fills it";
+        }
     }
 
     const Value list = Json::Parse(Resources::Load<TextAsset>("JsonConfig/GetRunningEvents")->text);
