@@ -25,6 +25,7 @@ REGISTER(HUD_DAZ2023_FillBar) {
     FIELD(m_missionText);
     FIELD(m_missionImage);
     FIELD(m_messageParticle);
+    OPTIONAL_FIELD(m_homeIcon);
     MESSAGE(OnRecycleTweenComplete);
 }
 

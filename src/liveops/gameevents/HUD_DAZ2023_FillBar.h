@@ -34,6 +34,8 @@ public:
     void OnRecycleTweenComplete();
     void OnBroadcastMessage(std::string_view eventName, const std::vector<Argument>& data) override;
 
+    Ref<Sprite> m_homeIcon;  // where the rescued are brought
+
 private:
     void Start() override;
     void OnDestroy() override;
