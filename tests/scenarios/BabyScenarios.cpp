@@ -30,9 +30,17 @@ void Tap(std::string_view target) {
     RunFrames(kSettleFrames);
 }
 
+/// The strip holds a pool of cards, so a card further along shows only once the strip is swiped to it, as a player
+/// would.
 Handle<GameObject> OnCard(std::string_view item, std::string_view button) {
-    for (const auto& card : Panel()->m_poolItemView) {
-        if (card->m_shopItem->id == item) return card->GetTransform()->FindDescendant(button)->GetGameObject();
+    for (int swipe = 0; swipe <= 6; ++swipe) {
+        for (const auto& card : Panel()->m_poolItemView) {
+            if (card->m_shopItem->id == item && card->GetGameObject()->ActiveInHierarchy())
+                return card->GetTransform()->FindDescendant(button)->GetGameObject();
+        }
+        const engine::Vector2 middle = UiInput::CenterOf("ItemStrip");
+        UiInput::Drag(middle + engine::Vector2{200, 0}, middle - engine::Vector2{200, 0}, 20);
+        RunFrames(kSettleFrames);
     }
     ADD_FAILURE() << "no card shows " << item;
     return nullptr;
