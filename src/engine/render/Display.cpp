@@ -212,6 +212,8 @@ void WarmShadersElsewhere(const DisplayOptions& options) {
     }
 }
 
+bool IsWarmingShadersElsewhere() { return !Helpers().empty(); }
+
 void CompileShaders() {
     if (display) display->pipeline->CompileShaders();
 }

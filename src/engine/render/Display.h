@@ -50,6 +50,8 @@ void CompileShaders();
 /// shaders, so that the driver's shader cache on disk holds them by the time this process draws with them. Call it
 /// before `Open`, while this process has no other thread: the helpers are forked from it.
 void WarmShadersElsewhere(const DisplayOptions& options);
+/// Whether those helpers are still at work, and so the cache still short of what they will add.
+bool IsWarmingShadersElsewhere();
 void Close();
 bool IsOpen();
 /// Says that a window is about to open, so that large pictures are painted ahead on spare cores from now on, as they

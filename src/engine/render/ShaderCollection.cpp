@@ -25,9 +25,11 @@ std::deque<ShaderAhead>& ShadersAhead() {
     return ahead;
 }
 
-/// At least one, since the driver's slowest work cannot be cut short.
+/// At least one, since the driver's slowest work cannot be cut short. Not before the helpers that fill the driver's
+/// cache are done: what they have not made yet would be made here, in frames that stall for it.
 void WarmSomeShadersAhead() {
     if (!Display::Window()) return ShadersAhead().clear();
+    if (Display::IsWarmingShadersElsewhere()) return;
     const Stopwatch spent = Stopwatch::StartNew();
     do {
         if (ShadersAhead().empty()) return;

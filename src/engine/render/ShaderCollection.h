@@ -13,8 +13,9 @@ class ShaderCollection : public Asset {
 public:
     /// Does the whole collection inside this call. Without a window there is nothing to do.
     virtual void WarmUp();
-    /// Warms the collection up a little at the end of each frame to come, in what is left of the frame, so that a
-    /// `WarmUp` later finds the driver's work done. Each shader is warmed up ahead once in the program's life.
+    /// Warms the collection up a little at the end of each frame to come, in what is left of the frame, once the
+    /// helpers that fill the driver's cache are done, so that a `WarmUp` later finds the driver's work done. Each
+    /// shader is warmed up ahead once in the program's life.
     void WarmUpAhead();
     void OnFieldsRead() override;
 
