@@ -13,10 +13,12 @@
 #include "engine/scene/Scene.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "liveops/invaders/ReduvIvudirodManager.h"
+#include "liveops/jam/DAZArea.h"
 #include "run/areas/AreaTransitionManager.h"
 #include "run/input/InputManager.h"
 #include "run/map/MapMarkers.h"
 #include "run/player/Player.h"
+#include "run/spawning/SpawnerSetUp.h"
 #include "run/state/GameCamera.h"
 #include "run/state/GameLogic.h"
 #include "shop/catalog/ShopItem.h"
@@ -161,6 +163,7 @@ Routine MapManager::LoadMap() {
     FindMapObjects();
     App::AddToPauseStack(m_mapObj);
     ShowOwnedMarkers();
+    TellJamZones(true);
     m_mapCamObj->GetTransform()->SetPosition(GameLogic::gameCamera()->GetTransform()->Position());
     RenderSettings::Current().fog = false;
     ParkShark();
@@ -201,6 +204,18 @@ void MapManager::ShowOwnedMarkers() {
     }
 }
 
+void MapManager::TellJamZones(bool opened) {
+    const Handle<DAZSpawnerManager> jam = DAZSpawnerManager::Instance();
+    if (!jam) return;
+    for (const Handle<DAZArea>& zone : jam->m_zones) {
+        if (!zone) continue;
+        if (opened)
+            zone->OnMapOpened();
+        else
+            zone->OnMapClosed();
+    }
+}
+
 void MapManager::ParkShark() {
     Tarvo::Player& shark = *GameLogic::player();
     if (const Handle<RigidBody> body = shark.cachedRigidbody()) {
@@ -224,6 +239,7 @@ void MapManager::UnloadMap() {
           m_mapSharkOfLiberty, m_mapPumpkinsMapObject, m_mapReduvIvudiroDpawnersRoot, m_mapDAZAreasNamesRoot}) {
         Destroy(object);
     }
+    TellJamZones(false);
     RenderSettings::Current().fog = true;
     EnableRunListener(true);
     App::RemoveFromPauseStack(m_mapObj);

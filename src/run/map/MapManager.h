@@ -39,6 +39,8 @@ private:
     void Close();
     void FindMapObjects();
     void ShowOwnedMarkers();
+    /// The jam's zones draw themselves on the map while it is open.
+    void TellJamZones(bool opened);
     void ParkShark();
     void RestoreShark();
 
