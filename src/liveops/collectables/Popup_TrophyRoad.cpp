@@ -54,36 +54,35 @@ bool IsCurrencySku(std::string_view sku) { return sku == "Coins" || sku == "Gems
 
 }  // namespace
 
-void Popup_TrophyRoad::RewardView::Setup(Reward& reward, int index) {
-    m_reward = &reward;
-    ShowGlow(false);
+Ref<ShopItem> ShowTrophyReward(const LiveEventCollectablesManager::Reward& reward, Image& icon, Label& name,
+                               GameObject& info) {
     InventoryManager& inventory = *Rozu::_Instance->_InventoryManager;
     const Ref<ShopItem> item = Rozu::_Instance->_ShopManager->GetItemFromName(reward.mSku);
-    bool itemShown = false;
     int shownAmount = reward.mAmount;
     if (item && (inventory.GetItemQuantity(reward.mSku) == 0 ||
                  reward.mGivenType == LiveEventCollectablesManager::FIRST_REWARD)) {
-        if (IsCurrencySku(reward.mSku)) {
-            m_rewardIcon->SetSprite(Atlas::GetCurrencyIconByAmount(reward.mAmount, reward.mSku == "Gems" ? 1 : 0));
-        } else {
-            m_rewardIcon->SetSprite(Atlas::GetShopItem(item));
-            m_rewarName->SetText(item->LocalisedName());
-            m_shopItem = item;
-            itemShown = true;
+        if (!IsCurrencySku(reward.mSku)) {
+            icon.SetSprite(Atlas::GetShopItem(item));
+            name.SetText(item->LocalisedName());
+            return item;
         }
+        icon.SetSprite(Atlas::GetCurrencyIconByAmount(reward.mAmount, reward.mSku == "Gems" ? 1 : 0));
     } else if (item) {
-        if (IsCurrencySku(reward.mAltSku)) {
-            m_rewardIcon->SetSprite(
-                Atlas::GetCurrencyIconByAmount(reward.mAltAmount, reward.mAltSku == "Gems" ? 1 : 0));
-        }
+        if (IsCurrencySku(reward.mAltSku))
+            icon.SetSprite(Atlas::GetCurrencyIconByAmount(reward.mAltAmount, reward.mAltSku == "Gems" ? 1 : 0));
         shownAmount = reward.mAltAmount;
     } else if (IsCurrencySku(reward.mSku)) {
-        m_rewardIcon->SetSprite(Atlas::GetCurrencyIconByAmount(reward.mAmount, reward.mSku == "Gems" ? 1 : 0));
+        icon.SetSprite(Atlas::GetCurrencyIconByAmount(reward.mAmount, reward.mSku == "Gems" ? 1 : 0));
     }
-    if (!itemShown) {
-        m_rewarName->SetText(TrophyAmount(shownAmount));
-        m_infoIcon->SetActive(false);
-    }
+    name.SetText(TrophyAmount(shownAmount));
+    info.SetActive(false);
+    return nullptr;
+}
+
+void Popup_TrophyRoad::RewardView::Setup(Reward& reward, int index) {
+    m_reward = &reward;
+    ShowGlow(false);
+    m_shopItem = ShowTrophyReward(reward, *m_rewardIcon, *m_rewarName, *m_infoIcon);
     const int perInterval = LiveEventCollectablesManager::Instance()->CollectablesToCollectPerInterval();
     m_collectablesAmountLabel->SetText(std::to_string(perInterval * (index + 1)));
     m_tick->SetActive(false);

@@ -12,6 +12,12 @@ class Slider;
 class ShopItem;
 class UIColorFX;
 
+/// Shows a tier's reward on a tile: the shop item that it gives while the player lacks it (or gave as its first
+/// reward), else the coins or gems of the alternative, or its own; a tile without an item shows the amount and hides
+/// `info`. Returns the item shown, or none.
+Ref<ShopItem> ShowTrophyReward(const LiveEventCollectablesManager::Reward& reward, Image& icon, Label& name,
+                               GameObject& info);
+
 /// The trophy road of a live event's collectables: a tile per tier, lit while it is due, and a button that collects
 /// every tier due at once.
 class Popup_TrophyRoad : public UIPopup {
