@@ -72,6 +72,8 @@ public:
     bool TryDisplayGreenGameJamCN() { return false; }
     /// After a run: opens the jam popup when a reward waits and, outside 4Roviz, offers the first reward.
     bool TryDisplayGreenGameJamTarvo();
+    /// A prompt for the first reward, which grants it once accepted.
+    void OfferFirstReward();
     /// Forwards to the base game's run end.
     void OnGameRunEndCN() { OnGameRunEndTarvo(); }
     void OnGameRunEndTarvo();

@@ -3,12 +3,16 @@
 
 #include "analytics/facade/AnalyticsContext.h"
 #include "analytics/facade/TarvoAnalytics.h"
+#include "app/boot/Rozu.h"
 #include "app/data/TypedReads.h"
+#include "app/localization/Localization.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "liveops/jam/DAZManager.h"
+#include "liveops/jam/Popup_GGJamRewards.h"
+#include "ui/framework/PopupManager.h"
 
 namespace {
 
@@ -149,6 +153,26 @@ void DAZManager::OnGameRunEndTarvo() {
 }
 
 bool DAZManager::TryDisplayGreenGameJamTarvo() {
-    PENDING();
-    return false;
+    if (!Enabled() || !mRewards) return false;
+    const bool anyReady = std::ranges::any_of(
+        *mRewards, [](const Ref<EventReward>& reward) { return reward->mState == EventReward::EState::Ready; });
+    if (!(mIs4Roviz ? GarbageCollectedCurrentRun > 0 : anyReady)) return false;
+    OpenPopupGreenGameJam();
+    if (!mIs4Roviz && !mRewards->empty() && mRewards->front()->mState == EventReward::EState::Ready) OfferFirstReward();
+    return true;
+}
+
+void DAZManager::OfferFirstReward() {
+    const Ref<Localization> texts = Localization::instance();
+    const auto onAnswer = [this](ECloseAction action) {
+        const Ref<EventReward> first = mRewards && !mRewards->empty() ? mRewards->front() : nullptr;
+        if (action != ECloseAction::AcceptButton || !first || first->mState != EventReward::EState::Ready) return;
+        GiveReward(first, nullptr, 0);
+        first->mState = EventReward::EState::Given;
+        if (const Handle<Popup_GGJamRewards> road = PopupManager::Instance()->GetCurrentPopup<Popup_GGJamRewards>())
+            road->ShowRewardGiven();
+        Rozu::SaveGame();
+    };
+    PopupManager::Instance()->OpenShowMessage(texts->Get("DAZ_REWARD_READY_TITLE"), texts->Get("DAZ_REWARD_READY_BODY"),
+                                              {this, onAnswer});
 }

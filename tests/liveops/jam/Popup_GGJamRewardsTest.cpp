@@ -1,5 +1,7 @@
 #include "liveops/jam/Popup_GGJamRewards.h"
 
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
 #include "engine/core/Format.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
@@ -17,6 +19,7 @@
 #include "support/Testing.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/framework/Popup_Message.h"
 #include "ui/widgets/UIColorFX.h"
 
 namespace {
@@ -73,7 +76,7 @@ TEST_F(JamPopupsTest, ThePlainRoadShowsItsGoalsSeedsTreesAndAGivenMainReward) {
         xs.push_back(RectTransform::Require(*goal)->AnchoredPosition().x);
         ticked.push_back(goal->m_given);
     }
-    EXPECT_EQ(xs, (std::vector<float>{-235, 0, 235, 470}));  // a track of 940
+    EXPECT_EQ(xs, (std::vector<float>{-110, 0, 110, 220}));  // a track of 440
     EXPECT_EQ(ticked, (std::vector<bool>{true, true, false, false}));
     EXPECT_FLOAT_EQ(popup->m_garbagefill->LocalScale().x, 0.5f);
     EXPECT_FLOAT_EQ(popup->m_goodActionsFill->LocalScale().x, 0.25f);
@@ -154,7 +157,7 @@ TEST_F(JamPopupsTest, ThePlainInfoHasNoPlayAndShowsTheWorldwideTrees) {
     EXPECT_EQ(info->m_worldWideCounter->GetText(), "50,000");
     EXPECT_EQ(info->m_worldWideTitle->GetText(), "全世界玩家种下的树");
     EXPECT_FLOAT_EQ(info->m_worlWideFill->FillAmount(), 0.25f);
-    EXPECT_FLOAT_EQ(info->m_arrow->AnchoredPosition().y, 100);  // a quarter of a gauge of 400
+    EXPECT_FLOAT_EQ(info->m_arrow->AnchoredPosition().y, 90);  // a quarter of a gauge of 360
 }
 
 TEST_F(JamPopupsTest, PlayInTheInfoRunsTheOpenersCloseActionThenTheRoadsPlay) {
@@ -169,4 +172,27 @@ TEST_F(JamPopupsTest, PlayInTheInfoRunsTheOpenersCloseActionThenTheRoadsPlay) {
     info->OnButton_Play();
     RunSeconds(1);
     EXPECT_EQ(continued, 1);
+}
+
+TEST_F(JamPopupsTest, TheUncalledPostRunDisplayOffersAReadyFirstRewardAndGrantsItOnce) {
+    const Ref<DAZManager> jam = Jam();
+    EXPECT_FALSE(jam->TryDisplayGreenGameJamTarvo());  // nothing ready
+    EXPECT_FALSE(PopupManager::Instance()->IsPopupShowing());
+
+    DAZManager::EventReward& first = *jam->GetRewards()->front();
+    first.mState = DAZManager::EventReward::EState::Ready;
+    const int coins = Rozu::_Instance->_SharkStats->Currency;
+    EXPECT_TRUE(jam->TryDisplayGreenGameJamTarvo());
+    RunFrames(2);
+    const Handle<Popup_Message> prompt = PopupManager::Instance()->GetCurrentPopup<Popup_Message>();
+    ASSERT_TRUE(prompt);
+    prompt->Close(ECloseAction::AcceptButton);
+    RunSeconds(1);
+    EXPECT_EQ(first.mState, DAZManager::EventReward::EState::Given);
+    EXPECT_EQ(Rozu::_Instance->_SharkStats->Currency - coins, 100);
+    const Handle<Popup_GGJamRewards> road = PopupManager::Instance()->GetCurrentPopup<Popup_GGJamRewards>();
+    ASSERT_TRUE(road);
+    EXPECT_TRUE(road->m_tick->ActiveSelf());
+
+    EXPECT_FALSE(jam->TryDisplayGreenGameJamTarvo());  // given: nothing waits any more
 }
