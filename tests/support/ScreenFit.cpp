@@ -109,6 +109,7 @@ Drawn CheckLabel(const CanvasView& view, const CanvasContents::Item& item, const
     float smallest = kInfinity;
     std::optional<Rect> outside;
     Drawn drawn{&label, Drawn::kText, {}, false};
+    if (pixelsPerUnit <= 0) return drawn;  // scaled to nothing, so not drawn at all
     for (size_t index = 0; index < layout.characters.size(); ++index) {
         const PlacedCharacter& character = layout.characters[index];
         if (!character.glyph.face || character.code <= U' ') continue;

@@ -5,10 +5,12 @@
 #include "app/flow/FlowManager.h"
 #include "engine/core/Frame.h"
 #include "engine/ui/controls/Button.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
 #include "main/Startup.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "ui/framework/MenuLoadingSpinner.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
 
 namespace tool {
@@ -70,6 +72,15 @@ void EnterRun() {
         PressPlay();
     };
     RunUntil("the run", [] { return IsIn(State::InGame); }, nudge);
+}
+
+void EnterEventRun() {
+    const auto nudge = [] {
+        ClosePopup();
+        const Handle<UIMenu_Main> menu = MenuManager::Instance()->GetCurrentMenu().As<UIMenu_Main>();
+        if (menu && IsPlayOffered()) menu->OnButton_Play(true);
+    };
+    RunUntil("the event's run", [] { return IsIn(State::InGame); }, nudge);
 }
 
 void EndRun() {

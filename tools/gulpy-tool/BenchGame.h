@@ -17,6 +17,8 @@ bool IsPlayOffered();
 void GoToPlayButton();
 /// Presses Play until the shark swims.
 void EnterRun();
+/// From the main menu, plays the game event's run as its Play on the menu does.
+void EnterEventRun();
 /// Ends the run as the shark's death does, and waits for the results.
 void EndRun();
 /// Call before each frame that the bot plays: closes popups, starts a new run after a death and switches the bot on.

@@ -8,6 +8,7 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/render/Display.h"
+#include "liveops/gameevents/GameEventsManagersController.h"
 #include "main/Startup.h"
 #include "run/spawning/SpawnedObject.h"
 #include "run/spawning/Spawner.h"
@@ -118,6 +119,21 @@ BENCH("game drawn") {
     bench.Report("frame_ms_p50", Percentile(play.frameMilliseconds, 50), "ms");
     bench.Report("frame_ms_p99", Percentile(play.frameMilliseconds, 99), "ms");
     bench.Report("rss_mb", Megabytes("VmHWM:"), "MB");
+}
+
+// The jam's run on the mangrove coast, which every player may play from the first return to the main menu.
+BENCH("game jam drawn") {
+    Boot(/*drawn=*/true);
+    tool::EnterRun();
+    tool::EndRun();
+    tool::GoToPlayButton();
+    tool::EnterEventRun();
+    if (!GameEventsManagersController::Instance()->IsPlayingGameEvent) throw StateError("The jam's run did not start");
+    const Play play = LetTheBotPlay(kDrawnSeconds);
+    bench.Report("jam_frame_ms_p50", Percentile(play.frameMilliseconds, 50), "ms");
+    bench.Report("jam_frame_ms_p99", Percentile(play.frameMilliseconds, 99), "ms");
+    bench.Report("jam_live_creatures_mean", Mean(play.liveCreatures), "");
+    bench.Report("jam_rss_mb", Megabytes("VmHWM:"), "MB");
 }
 
 BENCH("game simulated") {

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
+#include "foundation/utilities/UtilScene.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "liveops/jam/DAZManager.h"
 #include "liveops/jam/Popup_GGJamRewards.h"
@@ -68,7 +69,7 @@ void Popup_DAZInfo::SetUpPlay() {
     if (!m_dazManager->mIs4Roviz) {
         m_acceptButton->SetActive(false);
         m_panelRight->SetActive(false);
-        if (const Handle<Transform> root = Content()->GetTransform()->Find("Root")) {
+        if (const Handle<Transform> root = Util::FindSubObjectTransform(Content(), "Root")) {
             const Handle<RectTransform> body = RectTransform::Require(*root);
             body->SetSize({kPlainBodyWidth, body->Height()});
         }

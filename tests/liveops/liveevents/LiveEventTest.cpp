@@ -220,8 +220,12 @@ TEST_F(LiveEventRecord, ThePackagedRecordsReadAsShipped) {
         ASSERT_TRUE(event->RemoteConfig());
         if (std::string_view(path) == "JsonConfig/AnniversaryConfig") {
             EXPECT_EQ(event->RemoteConfig()->Data()["GameEvents"]["GameEventClass"].AsString(), "GameEventManager2024");
+        } else if (std::string_view(path) == "JsonConfig/DAZConfig") {
+            EXPECT_EQ(event->RemoteConfig()->Data()["GameEvents"]["GameEventClass"].AsString(), "DAZManager");
+            EXPECT_EQ(event->RemoteConfig()->Data()["GameEvents"]["WorldToLoad"].AsString(), "World_Mangrove");
+            EXPECT_TRUE(event->RemoteConfig()->Data()["LocalDAZ"]["InvaderRewards"].IsMap());
         } else {
-            EXPECT_TRUE(event->RemoteConfig()->Data().AsMap().empty()) << "the game events' issue fills it";
+            EXPECT_TRUE(event->RemoteConfig()->Data().AsMap().empty());
         }
     }
 

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "liveops/gameevents/GameEventsManagersController.h"
+#include "liveops/jam/DAZGoodActionSpawner.h"
+#include "liveops/jam/DAZManager.h"
+#include "liveops/jam/HUD_DAZGoal.h"
+#include "liveops/jam/HUD_DAZ_FillBar.h"
+#include "liveops/jam/Popup_GGJamRewards.h"
+#include "run/eating/Edible.h"
+#include "run/player/Player.h"
+#include "run/state/GameLogic.h"
+#include "support/Game.h"
+#include "support/Testing.h"
+#include "support/UiInput.h"
+#include "ui/framework/PopupManager.h"
+
+// The jam of every player's default: after the first run the main menu's button opens its road, whose Play starts a
+// grey run on the mangrove coast with the jam's bar. Rubbish eaten there fills the bar and pays seeds, a seed plants a
+// tree at a spot, and all of it is there after a restart.
+
+namespace {
+
+Ref<DAZManager> Jam() { return GameEventsManagersController::Instance()->GameEventManager.As<DAZManager>(); }
+
+Tarvo::Player& Shark() { return *GameLogic::player(); }
+
+/// Eats a piece of the sea's rubbish, as if the shark had caught it; false when there is none.
+bool EatRubbish() {
+    for (const Handle<Edible>& prey : FindComponents<Edible>()) {
+        if (prey->m_dazGarbageAmount <= 0 || !prey->GetGameObject()->ActiveInHierarchy()) continue;
+        prey->GetTransform()->SetPosition(Shark().mouthPoint()->Position());
+        RunFrames(1);
+        Shark().BiteKill();
+        return true;
+    }
+    return false;
+}
+
+void OpenTheRoadAndPlay(Game& game) {
+    game.WaitUntil("the jam's button", [] { return UiInput::Find("BtnGameEvent") != nullptr; });
+    game.Tap("BtnGameEvent");
+    game.WaitUntil("the jam's road",
+                   [] { return static_cast<bool>(PopupManager::Instance()->GetCurrentPopup<Popup_GGJamRewards>()); });
+    RunSeconds(1);
+    game.Screenshot("jam-road");
+    game.Tap("BtnPlay");
+    game.WaitFor(Game::State::InGame);
+}
+
+}  // namespace
+
+TEST(JamScenario, AfterTheFirstRunTheRoadPlaysAMangroveRunWhoseRubbishSeedsAndTreesOutlastARestart) {
+    Game::Session([] {
+        Game game;
+        game.StartRun();
+        game.EndRun();
+        game.LeaveResults();
+        game.GoToMainMenu();
+        game.AnswerPopups();
+        OpenTheRoadAndPlay(game);
+        EXPECT_TRUE(GameEventsManagersController::Instance()->IsPlayingGameEvent);
+        EXPECT_TRUE(Scenes::Find("World_Mangrove"));
+        game.AnswerPopups();  // the jam's explanation, the first time
+        game.WaitUntil("the jam's bar", [] { return static_cast<bool>(HUD_DAZ_FillBar::Instance); });
+        const Handle<HUD_DAZ_FillBar> bar = HUD_DAZ_FillBar::Instance;
+        ASSERT_EQ(bar->m_goalTransfroms.size(), 4u);
+
+        const Ref<DAZManager> jam = Jam();
+        // The rubbish within reach; when none is left, the shark swims on along the coast, kept fed meanwhile.
+        const Vector3 coast[] = {{-60, -3, 0}, {-110, -2, 0}, {20, -7, 0}, {90, -12, 0}, {160, -25, 0}, {-20, -6, 0}};
+        for (int bite = 0, stop = 0; bite < 600 && jam->TotalGarbageCollected < 150; ++bite) {
+            if (!EatRubbish()) {
+                Shark().GetTransform()->SetPosition(coast[stop++ % std::size(coast)]);
+                RunSeconds(2);
+            }
+            Shark().SetHealthPower(100);
+            RunFrames(2);
+        }
+        ASSERT_GE(jam->TotalGarbageCollected, 150);
+        EXPECT_EQ(jam->CurrentTokensAmount, 2);  // the first segment's seeds
+        RunSeconds(1.2);
+        EXPECT_TRUE(bar->m_goalTransfroms[0]->GetGameObject()->GetComponent<HUD_DAZGoal>()->m_tick->ActiveSelf());
+        EXPECT_EQ(bar->m_tokensAmountLabel->GetText(), "2");
+        EXPECT_GT(bar->m_fill->Width(), 0);
+        game.Screenshot("jam-run");
+
+        const Handle<DAZGoodActionSpawner> spot = FindComponents<DAZGoodActionSpawner>().front();
+        const std::string spotName = spot->GetGameObject()->Name();
+        spot->GetTransform()->SetPosition(Shark().position());
+        RunSeconds(6);
+        EXPECT_EQ(jam->GoodActionsDone, 1);
+        EXPECT_EQ(jam->CurrentTokensAmount, 1);
+        EXPECT_TRUE(jam->GetDAZGoodActionData(spotName));
+        game.Screenshot("jam-tree");
+        game.EndRun();
+        game.LeaveResults();
+    });
+    Game game;
+    game.GoToMainMenu();
+    const Ref<DAZManager> jam = Jam();
+    ASSERT_TRUE(jam);
+    EXPECT_GE(jam->TotalGarbageCollected, 150);
+    EXPECT_EQ(jam->CurrentTokensAmount, 1);
+    EXPECT_EQ(jam->GoodActionsDone, 1);
+    EXPECT_EQ(jam->GoodActions.size(), 1u);
+}
