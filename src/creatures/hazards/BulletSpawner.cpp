@@ -15,6 +15,8 @@
 
 REGISTER(BulletSpawner) {}
 
+REGISTER(DogfightBulletSpawner) { FIELD(m_bulletPrefab); }
+
 REGISTER(SpaceshipBulletSpawner) { FIELD(m_laserBoltDamage); }
 
 REGISTER(EnemyLaserBolt) {}
@@ -24,6 +26,17 @@ void BulletSpawner::FireLaser(Vector3 muzzle, Vector3 direction, float speed, fl
     bolt->GetComponent<EnemyLaserBolt>()->SetDamage(damage);
     bolt->SetVelocity(direction * speed);
     ParticleManager::EmitBatchedParticle(ParticleID::laserFlash, muzzle);
+}
+
+Handle<RigidBody> DogfightBulletSpawner::SpawnBullet(Vector3 position, Quaternion rotation,
+                                                     const Handle<Collider>& mainCollider,
+                                                     const Handle<Collider>& propellerCollider) {
+    const Handle<GameObject> bullet = Instantiate(m_bulletPrefab, position, rotation);
+    if (const Handle<Collider> collider = bullet->GetComponent<Collider>()) {
+        if (mainCollider) collider->IgnoreCollision(mainCollider);
+        if (propellerCollider) collider->IgnoreCollision(propellerCollider);
+    }
+    return bullet->GetComponent<RigidBody>();
 }
 
 Handle<RigidBody> SpaceshipBulletSpawner::SpawnBullet(Vector3 position, Quaternion rotation, const Handle<Collider>&,

@@ -18,6 +18,18 @@ public:
     REGISTERED(BulletSpawner, Component);
 };
 
+/// Makes plain bullets from a template, which never hit the plane that fired them.
+class DogfightBulletSpawner : public BulletSpawner {
+public:
+    Handle<RigidBody> SpawnBullet(Vector3 position, Quaternion rotation, const Handle<Collider>& mainCollider,
+                                  const Handle<Collider>& propellerCollider) override;
+
+private:
+    Handle<GameObject> m_bulletPrefab;
+
+    REGISTERED(DogfightBulletSpawner, BulletSpawner);
+};
+
 /// Takes its bullets from the pool of enemy laser bolts.
 class SpaceshipBulletSpawner : public BulletSpawner {
 public:
