@@ -161,6 +161,9 @@ void DAZ2023SpawnersController::ActivateGPS() {
 }
 
 void DAZ2023SpawnersController::ActivateGPSToSafeArea() {
+    if (!mSaveArea) {
+        if (const Handle<GameObject> area = GameObject::Find("SafeMantaArea")) mSaveArea = area->GetTransform();
+    }
     const Handle<HUD_DAZ2023_FillBar> bar = HUD_DAZ2023_FillBar::Instance();
     GameTriggersManager::Instance()->BroadCast(GameTriggersManager::EVENT_ACTIVATE_GPS,
                                                {"true", mSaveArea, bar ? bar->m_homeIcon : Ref<Sprite>()});

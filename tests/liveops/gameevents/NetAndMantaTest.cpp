@@ -1,10 +1,14 @@
 #include "creatures/ai/AIGenericFish.h"
+#include "engine/physics/RigidBody.h"
 #include "liveops/gameevents/AIFishermanBoss.h"
+#include "liveops/gameevents/AIManta.h"
 #include "liveops/gameevents/DAZ2023SpawnersController.h"
+#include "liveops/gameevents/GameConditions.h"
 #include "liveops/gameevents/GameEventManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "liveops/gameevents/MantaTriviaTokenSpawner.h"
 #include "liveops/gameevents/NetHitsCounter.h"
+#include "run/spawning/SpawnerManager.h"
 #include "support/GameEventRecords.h"
 #include "support/LoneShark.h"
 #include "support/Trees.h"
@@ -111,4 +115,23 @@ TEST_F(NetAndManta, ATipTokenSpawnerWithoutAStoryRemovesItself) {
     const Tree spawner("MantaTriviaTokenSpawner: {m_tipIndex: 0}");
     RunFrames(2);
     EXPECT_FALSE(spawner.root);
+}
+
+TEST_F(NetAndManta, ALostMermaidFollowsTheSharkToTheSafeAreaAndTheStoryHearsOfIt) {
+    const Tree story("extends: GamePrefabs/SpawnerGroups/DAZ_2023/SPG_DAZ2023_Halloween");
+    story.root->GetTransform()->SetPosition(kOpenWater + Vector3(40, 0, 0));
+    const Ref<GameConditionSavedFriend> saved = New<GameConditionSavedFriend>();
+    saved->SetParameters({Value("mermaid1")});
+    const Handle<AIManta> mermaid =
+        SpawnerManager::Spawn(Resources::Load<GameObject>("Prefabs/Creatures/PF_LostMermaid"), nullptr,
+                              Shark().position() + Vector3(3, 0, 0), kIdentity)
+            ->GetComponent<AIManta>();
+    RunFrames(3);
+    EXPECT_EQ(mermaid->state(), AIManta::State::FollowPlayer) << "the shark came near";
+
+    const Handle<Transform> area = story.root->GetTransform()->Find("SafeMantaArea");
+    mermaid->GetComponent<RigidBody>()->SetPosition(area->Position());  // as the shark leads her in
+    ASSERT_TRUE(RunUntil([&] { return mermaid->state() == AIManta::State::InSafeZone; }, 2));
+    EXPECT_TRUE(saved->IsConditionCompleted());
+    saved->Destroy();
 }
