@@ -92,11 +92,12 @@ Task<bool> PersistenceManager::SaveOnce() {
 
     const Bytes bytes = data->ExportToBinay(true);
     const bool written = co_await WritePersistenceIntoDevice(PersistenceUtils::GetSavePath(data->UserID), bytes);
+    // Told first: the preferences' write below tells the state too, and must not find this save's failure from before.
+    TellWhetherSaved(written);
     if (written) {
         SavePrefs();
         QRVUpLoadPersistence::Instance()->addUpLoadByet(bytes);
     }
-    TellWhetherSaved(written);
     OnAfterSave();
     co_return written;
 }

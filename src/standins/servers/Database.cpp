@@ -93,6 +93,12 @@ constexpr const char* kSchema = R"(
         total INTEGER NOT NULL,
         PRIMARY KEY (token, activity_id)
     );
+    CREATE TABLE IF NOT EXISTS duel_profiles (
+        user_id TEXT PRIMARY KEY,
+        name TEXT NOT NULL,
+        icon TEXT NOT NULL,
+        platform TEXT NOT NULL
+    );
     CREATE TABLE IF NOT EXISTS card_orders (
         transaction_id TEXT PRIMARY KEY,
         user_id TEXT NOT NULL,

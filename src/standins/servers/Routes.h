@@ -13,6 +13,9 @@ inline constexpr const char* kCompetitionEventId = "event12402";
 std::vector<Route> GameRoutes();
 /// The privilege cards of each user id: bought with a paid order of the operator's, claimed once a day.
 std::vector<Route> CardRoutes(Database& database);
+/// The duel profiles of each user id: "register" fetches (by GET) or stores one (by POST), "seticon" changes its
+/// picture.
+std::vector<Route> DuelProfileRoutes(Database& database);
 /// The switches and their extensions, and the celebrations.
 std::vector<Route> ActivityRoutes(Database& database);
 /// The celebrations whose switches are on: their tasks of this and last week and of this month, and each player's

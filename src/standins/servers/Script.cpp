@@ -12,7 +12,11 @@ constexpr size_t kRequestsRemembered = 1000;
 
 std::mutex scriptMutex;
 std::map<std::string, Script::Misbehaviour> ordered;
-std::deque<std::string> received;
+struct Received {
+    std::string name;
+    std::string method;
+};
+std::deque<Received> received;
 
 void Order(const std::string& request, Script::Misbehaviour misbehaviour) {
     const std::lock_guard lock(scriptMutex);
@@ -21,9 +25,9 @@ void Order(const std::string& request, Script::Misbehaviour misbehaviour) {
 
 }  // namespace
 
-std::optional<Script::Misbehaviour> Script::Receive(const std::string& request) {
+std::optional<Script::Misbehaviour> Script::Receive(const std::string& request, const std::string& method) {
     const std::lock_guard lock(scriptMutex);
-    received.push_back(request);
+    received.push_back({request, method});
     if (received.size() > kRequestsRemembered) received.pop_front();
 
     const auto order = ordered.find(request);
@@ -45,7 +49,18 @@ void Servers::Recover() {
 
 std::vector<std::string> Servers::Requests() {
     const std::lock_guard lock(scriptMutex);
-    return {received.begin(), received.end()};
+    std::vector<std::string> names;
+    for (const Received& request : received) names.push_back(request.name);
+    return names;
+}
+
+std::vector<std::string> Servers::MethodsOf(const std::string& request) {
+    const std::lock_guard lock(scriptMutex);
+    std::vector<std::string> methods;
+    for (const Received& each : received) {
+        if (each.name == request) methods.push_back(each.method);
+    }
+    return methods;
 }
 
 int Servers::CountOf(const std::string& request) { return std::ranges::count(Requests(), request); }

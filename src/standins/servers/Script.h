@@ -14,7 +14,7 @@ struct Misbehaviour {
     int timesLeft = 0;
 };
 
-/// Notes the request, and uses up one turn of what was ordered for it.
-std::optional<Misbehaviour> Receive(const std::string& request);
+/// Notes the request with its method, and uses up one turn of what was ordered for it.
+std::optional<Misbehaviour> Receive(const std::string& request, const std::string& method);
 
 }  // namespace standins::Script

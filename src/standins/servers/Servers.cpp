@@ -22,7 +22,7 @@ std::vector<Route> Joined(std::vector<Route> first, const std::vector<Route>& se
 
 struct RegionalServers {
     Database database{Paths::Data() / "standins" / "servers.db"};
-    Service game{"game", Joined(GameRoutes(), CardRoutes(database))};
+    Service game{"game", Joined(Joined(GameRoutes(), CardRoutes(database)), DuelProfileRoutes(database))};
     Service cloudSave{"cloudSave", CloudSaveRoutes(database)};
     Service activity{"activity", ActivityRoutes(database)};
     Service log{"log", LogRoutes()};

@@ -31,6 +31,8 @@ void Recover();
 /// The names of the latest requests, oldest first.
 std::vector<std::string> Requests();
 int CountOf(const std::string& request);
+/// The methods of the latest requests of that name, oldest first: "GET", "POST".
+std::vector<std::string> MethodsOf(const std::string& request);
 
 /// What the regional analytics service was sent, oldest first: each document as it came (its text, when it is no JSON),
 /// and whether its product code and signature were good.

@@ -269,7 +269,7 @@ private:
             std::ranges::find_if(m_routes, [&](const Route& known) { return Matches(known, http, request); });
         if (route == m_routes.end()) {
             response.status = kNotFound;
-        } else if (const auto misbehaviour = Script::Receive(NameOf(*route)); !misbehaviour) {
+        } else if (const auto misbehaviour = Script::Receive(NameOf(*route), http.method); !misbehaviour) {
             Answer(*route, request, response);
         } else if (misbehaviour->failure) {
             Fail(*misbehaviour->failure, http, response);

@@ -211,20 +211,22 @@ TEST_F(LiveEventRecord, ThePackagedRecordsReadAsShipped) {
     for (const char* path : {"JsonConfig/DAZConfig", "JsonConfig/UniversalTemplate", "JsonConfig/AnniversaryConfig"}) {
         SCOPED_TRACE(path);
         const Value record = packaged(path);
-        if (std::string_view(path) == "JsonConfig/UniversalTemplate")
-            record.Set("rawData", Resources::Load<TextAsset>("JsonConfig/SharkHomeConfig")->text);
+        const bool home = std::string_view(path) == "JsonConfig/UniversalTemplate";
+        if (home) record.Set("rawData", Resources::Load<TextAsset>("JsonConfig/SharkHomeConfig")->text);
         const Ref<LiveEvent> event = LiveEvent::Parse(record);
         ASSERT_TRUE(event);
         EXPECT_TRUE(event->IsDBUpdate());
         EXPECT_FALSE(event->FullyParsed);
         ASSERT_TRUE(event->RemoteConfig());
+        // The shark home's record carries its configuration; the anniversary's and the jam's their game events.
+        EXPECT_EQ(event->RemoteConfig()->ContainsKey("LocalSharkHome"), home);
         if (std::string_view(path) == "JsonConfig/AnniversaryConfig") {
             EXPECT_EQ(event->RemoteConfig()->Data()["GameEvents"]["GameEventClass"].AsString(), "GameEventManager2024");
         } else if (std::string_view(path) == "JsonConfig/DAZConfig") {
             EXPECT_EQ(event->RemoteConfig()->Data()["GameEvents"]["GameEventClass"].AsString(), "DAZManager");
             EXPECT_EQ(event->RemoteConfig()->Data()["GameEvents"]["WorldToLoad"].AsString(), "World_Mangrove");
             EXPECT_TRUE(event->RemoteConfig()->Data()["LocalDAZ"]["InvaderRewards"].IsMap());
-        } else {
+        } else if (!home) {
             EXPECT_TRUE(event->RemoteConfig()->Data().AsMap().empty());
         }
     }
