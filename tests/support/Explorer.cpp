@@ -7,6 +7,7 @@
 #include "support/UiInput.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/framework/UINotification.h"
 
 using namespace engine;
 
@@ -15,6 +16,7 @@ namespace {
 constexpr double kSettleSeconds = 0.7;
 constexpr int kMostBackPresses = 5;
 constexpr double kMostSpinnerSeconds = 10;
+constexpr double kMostBannerSeconds = 5;
 
 bool LeadsAway(const std::string& name) {
     return name == "BtnPlay" || name == "BtnEquip" || name == "BtnNextShark" || name == "BtnPreviousShark" ||
@@ -28,6 +30,8 @@ int Popups() { return PopupManager::Instance()->GetPopupsCount(); }
 /// Lets a press take effect, and waits out a spinner: the store, for one, opens only when the operator has answered.
 void Settle() {
     RunSeconds(kSettleSeconds);
+    // A banner, such as what a locked button says, takes the next touch: let it go first.
+    EXPECT_TRUE(RunUntil([] { return !FindComponent<UINotification>(); }, kMostBannerSeconds)) << "the banner stays";
     if (!GUIRoot::Instance()->IsSpinnerEnabled()) return;
     ASSERT_TRUE(RunUntil([] { return !GUIRoot::Instance()->IsSpinnerEnabled(); }, kMostSpinnerSeconds))
         << "the spinner stays";

@@ -71,6 +71,7 @@ constexpr float kEquipButtonTilt = 15;
 constexpr float kEquipFontSize = 42;
 constexpr float kPlayFontSize = 45;
 constexpr Vector2 kModeButtonSize{360, 205};
+constexpr Vector2 kSharkHomePlace{-270, 10};  // left of the event play button, clear of the offers above it
 constexpr Vector2 kGemsButtonAlone{315, -102.9f};
 constexpr Vector2 kGemsButtonBesideCoins{495, -102.9f};
 constexpr float kTipBesideEquip = -150;
@@ -178,7 +179,7 @@ void UIMenu_Main::AdoptOverlayButtons() {
         }
     }
     if (const auto home = overlay.GetComponentInChildren<QRVHomeButton>(Inactive::Include)) {
-        MoveInto(home, m_dazPlayButton->GetTransform()->Parent());
+        MoveInto(home, m_dazPlayButton->GetTransform()->Parent(), kSharkHomePlace);
         home->GetTransform()->SetAsFirstSibling();
         HideWhileSharkIsAway(home->GetGameObject());
         m_regional->m_SharkHomeButton = home;

@@ -1,0 +1,62 @@
+#include "regional/sharkhome/QRVHomeButton.h"
+
+#include "app/catalog/SharkStats.h"
+#include "app/localization/Localization.h"
+#include "engine/core/Register.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Label.h"
+#include "regional/sharkhome/QRVSharkCameraManager.h"
+#include "regional/sharkhome/QRVSharkHomeManager.h"
+#include "regional/shell/QRVTool.h"
+#include "regional/shell/ZQEAPI.h"
+#include "ui/widgets/UIColorFX.h"
+
+REGISTER(QRVHomeButton) {
+    OPTIONAL_FIELD(m_allHeadSprites);
+    OPTIONAL_FIELD(m_allHeadFrameSprites);
+    OPTIONAL_FIELD(m_allStarSprites);
+    OPTIONAL_FIELD(m_allHeadLevelSprites);
+    FIELD(locked);
+    OPTIONAL_FIELD(colorFX);
+    FIELD(btnMode);
+    FIELD(tip);
+    FIELD(hintObj);
+    FIELD(newHintObj);
+}
+
+bool QRVHomeButton::IsModeEnabled() {
+    const Ref<SharkStats> sharks = SharkStats::OfRoot();
+    if (!sharks) return false;
+    for (const SharkType shark : SharkStats::basicTypes()) {
+        if (static_cast<int>(shark) < static_cast<int>(minRadioUnlockSharkType)) continue;
+        if (sharks->GetStats(shark)->m_progress.playLocked) continue;
+        if (!Preferences::HasKey(kHintKey)) {
+            m_NeedNewModeHint = true;
+            Preferences::SetInt(kHintKey, 1);
+        }
+        return true;
+    }
+    return false;
+}
+
+void QRVHomeButton::UpdateNotification() {
+    m_NeedNewModeHint = false;
+    Preferences::SetInt(kHintKey, 0);
+}
+
+void QRVHomeButton::Awake() {
+    QRV::QRVSharkCameraManager::Instance()->InitHeadSpritesDicEvent(m_allHeadSprites, m_allHeadFrameSprites,
+                                                                    m_allStarSprites, m_allHeadLevelSprites);
+    tip->SetText(Localization::instance()->Get(
+        "QRV_MOD_SEASAVIOR_CONDITION_TIP", QRV::QRVTool::sharkStats(minRadioUnlockSharkType)->LocalisedShortName()));
+    m_NeedNewModeHint = Preferences::GetInt(kHintKey, 0) > 0;
+}
+
+void QRVHomeButton::Update() {
+    m_IsModeEnabled = IsModeEnabled();
+    newHintObj->SetActive(m_NeedNewModeHint);
+    hintObj->SetActive(QRVSharkHomeManager::SHARKHOME_RADIO_SHOWHINT || QRVSharkHomeManager::SHARKHOME_PUB_SHOWHINT);
+    locked->SetActive(!m_IsModeEnabled);
+    if (colorFX) QRV::ZQEAPI::setColorFXRamp(colorFX, m_IsModeEnabled);
+}

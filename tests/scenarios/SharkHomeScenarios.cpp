@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
+#include "app/localization/Localization.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Label.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
+#include "regional/sharkhome/QRVHomeButton.h"
+#include "regional/sharkhome/QRVMI_SH_SharkRadio.h"
+#include "regional/sharkhome/QRVMenu_SharkHome.h"
+#include "regional/sharkhome/QRVSharkHomeManager.h"
+#include "regional/shell/ServerTimeManager.h"
+#include "support/Game.h"
+#include "support/Hands.h"
+#include "support/Testing.h"
+#include "ui/framework/MenuManager.h"
+
+namespace {
+
+using enum Hands::Device;
+
+Handle<QRVHomeButton> HomeButton() { return FindComponent<QRVHomeButton>(); }
+Handle<QRV::QRVMenu_SharkHome> HomeScreen() { return FindComponent<QRV::QRVMenu_SharkHome>(); }
+
+/// A new player with hands of one kind, on the main menu after the first run.
+class SharkHome : public testing::TestWithParam<Hands::Device> {
+protected:
+    void OpenTheHome() {
+        hands.Press("BtnSharkHome");
+        game.WaitUntil("the shark home",
+                       [] { return HomeScreen() && HomeScreen()->GetGameObject()->ActiveInHierarchy(); });
+        RunSeconds(1);
+    }
+
+    const Hands hands{GetParam()};
+    Game game{{.device = hands.Hardware()}};
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenario, SharkHome, testing::Values(Mouse, Keyboard),
+                         [](const auto& test) { return EnumName(test.param); });
+
+}  // namespace
+
+TEST_P(SharkHome, TheButtonNamesTheHammerheadUntilItIsPlayableAndThenOpensTheRadio) {
+    game.GoToMainMenu();
+    game.WaitUntil("the shark home", [] { return QRVSharkHomeManager::Instance()->Enabled(); });
+    RunSeconds(1);
+    game.Screenshot("home-locked");
+    const Handle<QRVHomeButton> button = HomeButton();
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(button->locked->ActiveSelf());
+    EXPECT_FALSE(button->newHintObj->ActiveSelf());
+    const std::string hammerhead = SharkStats::OfRoot()->GetStats(SharkType::hammerhead)->LocalisedShortName();
+    EXPECT_NE(button->tip->GetText().find(hammerhead), std::string::npos) << button->tip->GetText();
+}
+
+TEST_P(SharkHome, OpensOnTheRadioWhoseChannelsOfferRewardsAndTheBadgeShowsOnce) {
+    game.GoToMainMenu();
+    game.WaitUntil("the shark home", [] { return QRVSharkHomeManager::Instance()->Enabled(); });
+    SharkProgress& hammerhead = SharkStats::OfRoot()->GetStats(SharkType::hammerhead)->m_progress;
+    hammerhead.buyLocked = hammerhead.playLocked = false;
+    RunSeconds(1);
+    const Handle<QRVHomeButton> button = HomeButton();
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->locked->ActiveSelf());
+    EXPECT_TRUE(button->newHintObj->ActiveSelf());
+    game.Screenshot("home-badged");
+
+    OpenTheHome();
+    game.Screenshot("home-radio");
+    const Handle<QRV::QRVMI_SH_SharkRadio> radio = HomeScreen()->m_SH_SharkRadio;
+    EXPECT_TRUE(radio->GetGameObject()->ActiveInHierarchy());
+    for (const auto& slot : QRVSharkHomeManager::Instance()->m_sharkReward) {
+        EXPECT_TRUE(QRVSharkHomeManager::Instance()->GetRadioRedwardConfig(slot->mName)) << slot->mName;
+    }
+    EXPECT_FALSE(radio->m_lab_First_Title->GetText().empty());
+    EXPECT_TRUE(radio->m_obj_First_BtnAD->ActiveSelf());
+    EXPECT_EQ(Preferences::GetInt(QRVHomeButton::kHintKey), 0);
+
+    hands.Press("BtnClose");
+    game.WaitUntil("the main menu", [] { return static_cast<bool>(UIMenu_Main::Current()) && !HomeScreen(); });
+    RunSeconds(1);
+    EXPECT_FALSE(HomeButton()->newHintObj->ActiveSelf());
+}
+
+TEST_P(SharkHome, TheOpenScreenStartsTheNewDayAtFive) {
+    game.GoToMainMenu();
+    game.WaitUntil("the shark home", [] { return QRVSharkHomeManager::Instance()->Enabled(); });
+    SharkProgress& hammerhead = SharkStats::OfRoot()->GetStats(SharkType::hammerhead)->m_progress;
+    hammerhead.buyLocked = hammerhead.playLocked = false;
+    RunSeconds(1);
+    OpenTheHome();
+    QRVSharkHomeManager& home = *QRVSharkHomeManager::Instance();
+    home.m_currentRadioCompleteNum = 2;
+    const DateTime now = QRV::ServerTimeManager::Now();
+    const DateTime beforeFive = now.Date().AddDays(now.Hour() >= 5 ? 1 : 0).AddHours(5).AddSeconds(-10.5);
+    Clock::Advance((beforeFive - now).TotalSeconds());
+    RunFrames(2);
+    const Handle<QRV::QRVMI_SH_SharkRadio> radio = HomeScreen()->m_SH_SharkRadio;
+    EXPECT_EQ(radio->m_lab_RestCountdown->GetText(), Localization::instance()->Get("QRV_HOME_RADIO_TIP04", "0:0:10"));
+    const std::vector<Ref<SharkRadioReward>> before = home.m_sharkReward;
+    RunSeconds(11);
+    game.Screenshot("home-new-day");
+    EXPECT_EQ(home.m_currentRadioCompleteNum, 0);
+    ASSERT_EQ(home.m_sharkReward.size(), 3u);
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_NE(home.m_sharkReward[slot], before[slot]) << "a new slot";
+        EXPECT_TRUE(home.GetRadioRedwardConfig(home.m_sharkReward[slot]->mName)) << "rolled as the radio showed it";
+    }
+    // The reset is the day's: the next save keeps what is collected from now on.
+    home.m_currentRadioCompleteNum = 1;
+    Rozu::SaveGame();
+    RunFrames(2);
+    EXPECT_EQ(home.m_currentRadioCompleteNum, 1);
+}
