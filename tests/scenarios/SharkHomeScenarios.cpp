@@ -3,10 +3,12 @@
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
+#include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Label.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "regional/sharkhome/Popup_Additive_SharkRadio.h"
 #include "regional/sharkhome/QRVHomeButton.h"
 #include "regional/sharkhome/QRVMI_SH_SharkRadio.h"
 #include "regional/sharkhome/QRVMenu_SharkHome.h"
@@ -27,6 +29,14 @@ Handle<QRV::QRVMenu_SharkHome> HomeScreen() { return FindComponent<QRV::QRVMenu_
 /// A new player with hands of one kind, on the main menu after the first run.
 class SharkHome : public testing::TestWithParam<Hands::Device> {
 protected:
+    /// On the main menu once the home is on, with the hammerhead playable.
+    void OwnTheHammerhead() {
+        game.GoToMainMenu();
+        game.WaitUntil("the shark home", [] { return QRVSharkHomeManager::Instance()->Enabled(); });
+        SharkProgress& hammerhead = SharkStats::OfRoot()->GetStats(SharkType::hammerhead)->m_progress;
+        hammerhead.buyLocked = hammerhead.playLocked = false;
+        RunSeconds(1);
+    }
     void OpenTheHome() {
         hands.Press("BtnSharkHome");
         game.WaitUntil("the shark home",
@@ -58,11 +68,7 @@ TEST_P(SharkHome, TheButtonNamesTheHammerheadUntilItIsPlayableAndThenOpensTheRad
 }
 
 TEST_P(SharkHome, OpensOnTheRadioWhoseChannelsOfferRewardsAndTheBadgeShowsOnce) {
-    game.GoToMainMenu();
-    game.WaitUntil("the shark home", [] { return QRVSharkHomeManager::Instance()->Enabled(); });
-    SharkProgress& hammerhead = SharkStats::OfRoot()->GetStats(SharkType::hammerhead)->m_progress;
-    hammerhead.buyLocked = hammerhead.playLocked = false;
-    RunSeconds(1);
+    OwnTheHammerhead();
     const Handle<QRVHomeButton> button = HomeButton();
     ASSERT_TRUE(button);
     EXPECT_FALSE(button->locked->ActiveSelf());
@@ -87,11 +93,7 @@ TEST_P(SharkHome, OpensOnTheRadioWhoseChannelsOfferRewardsAndTheBadgeShowsOnce) 
 }
 
 TEST_P(SharkHome, TheOpenScreenStartsTheNewDayAtFive) {
-    game.GoToMainMenu();
-    game.WaitUntil("the shark home", [] { return QRVSharkHomeManager::Instance()->Enabled(); });
-    SharkProgress& hammerhead = SharkStats::OfRoot()->GetStats(SharkType::hammerhead)->m_progress;
-    hammerhead.buyLocked = hammerhead.playLocked = false;
-    RunSeconds(1);
+    OwnTheHammerhead();
     OpenTheHome();
     QRVSharkHomeManager& home = *QRVSharkHomeManager::Instance();
     home.m_currentRadioCompleteNum = 2;
@@ -115,4 +117,45 @@ TEST_P(SharkHome, TheOpenScreenStartsTheNewDayAtFive) {
     Rozu::SaveGame();
     RunFrames(2);
     EXPECT_EQ(home.m_currentRadioCompleteNum, 1);
+}
+
+TEST_P(SharkHome, TheRadiosPopupsTellItsLevelSetItsRefreshAndCelebrateALevelUp) {
+    OwnTheHammerhead();
+    OpenTheHome();
+    QRVSharkHomeManager& home = *QRVSharkHomeManager::Instance();
+    Localization& texts = *Localization::instance();
+
+    hands.Press("BtnInfo");
+    game.WaitUntil("the details",
+                   [] { return static_cast<bool>(FindComponent<QRV::Popup_Additive_SharkRadioInfo>()); });
+    RunSeconds(1);
+    game.Screenshot("home-radio-info");
+    const Handle<QRV::Popup_Additive_SharkRadioInfo> info = FindComponent<QRV::Popup_Additive_SharkRadioInfo>();
+    EXPECT_EQ(info->m_labRadioLevel->GetText(), Format(texts.Get("QRV_HOME_RADIO_TIP_DESC05"), 1, 2));
+    hands.ClosePopup();
+    game.WaitUntil("the details to close", [] { return !FindComponent<QRV::Popup_Additive_SharkRadioInfo>(); });
+
+    hands.Press("BtnRefreshLevel");
+    game.WaitUntil("the refresh setting",
+                   [] { return static_cast<bool>(FindComponent<QRV::Popup_Additive_SharkRadioRefresh>()); });
+    RunSeconds(1);
+    hands.Press("2");  // the third row, named by its setting less one
+    RunSeconds(1);
+    game.Screenshot("home-radio-refresh");
+    EXPECT_EQ(home.m_radioMaxRefreshLevel, 3);
+    const Handle<QRV::QRVMI_SH_SharkRadio> radio = HomeScreen()->m_SH_SharkRadio;
+    EXPECT_EQ(radio->m_lab_MaxRefreshLevel->GetText(), texts.Get("QRV_HOME_RADIO_TIP07", 3));
+    hands.ClosePopup();
+    game.WaitUntil("the setting to close", [] { return !FindComponent<QRV::Popup_Additive_SharkRadioRefresh>(); });
+
+    // Collections that fill the level's count raise the radio and tell what the new level brings.
+    home.m_radioUpdatedNum = home.m_currentRadioConfig->m_updateNeedNum;
+    radio->CalIsCanUpgrade();
+    game.WaitUntil("the level-up",
+                   [] { return static_cast<bool>(FindComponent<QRV::Popup_Additive_SharkRadioUpgrade>()); });
+    RunSeconds(1);
+    game.Screenshot("home-radio-upgrade");
+    EXPECT_EQ(home.m_sharkRadioLevel, 2);
+    hands.Press("Btn_Close");
+    game.WaitUntil("the level-up to close", [] { return !FindComponent<QRV::Popup_Additive_SharkRadioUpgrade>(); });
 }

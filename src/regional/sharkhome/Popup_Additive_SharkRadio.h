@@ -14,8 +14,8 @@ class QRVMI_SH_SharkRadio;
 class Popup_Additive_SharkRadioInfo : public Popup_Additive_Base_SharkRadio {
 public:
     Popup_Additive_SharkRadioInfo() : Popup_Additive_Base_SharkRadio("GUIPrefabs/Popup_Additive_SharkRadioInfo") {}
-    void OnButton_ShowLevel() { PENDING(); }
-    void OnButton_ShowDesc() { PENDING(); }
+    void OnButton_ShowLevel();
+    void OnButton_ShowDesc();
 
     Handle<GameObject> m_objRootLevel;
     Handle<GameObject> m_objRootDesc;
@@ -24,7 +24,8 @@ public:
     Handle<Label> m_labUpgradeDesc;
 
 private:
-    void Start() override { PENDING(); }
+    void Start() override;
+    void SetTitle(const std::string& text) const;
 
     REGISTERED(Popup_Additive_SharkRadioInfo, Popup_Additive_Base_SharkRadio);
 };
@@ -34,15 +35,15 @@ class Popup_Additive_SharkRadioRefresh : public Popup_Additive_Base_SharkRadio {
 public:
     Popup_Additive_SharkRadioRefresh()
         : Popup_Additive_Base_SharkRadio("GUIPrefabs/Popup_Additive_SharkRadioRefresh") {}
-    void InitRootChooses(bool /*first*/) { PENDING(); }
-    void OnButton_SetNewRefreshMaxLevel(const std::string& /*row*/) { PENDING(); }
+    void InitRootChooses(bool first);
+    void OnButton_SetNewRefreshMaxLevel(const std::string& row);
 
     Handle<GameObject> m_objRootSRR;
     Handle<GameObject> m_rootCenter;
     Handle<QRVMI_SH_SharkRadio> m_QRVMI_SH_SharkRadio;
 
 private:
-    void Start() override { PENDING(); }
+    void Start() override;
 
     REGISTERED(Popup_Additive_SharkRadioRefresh, Popup_Additive_Base_SharkRadio);
 };
@@ -56,7 +57,7 @@ public:
     Handle<GameObject> m_objRootSRUUpgrade;
 
 private:
-    void Start() override { PENDING(); }
+    void Start() override;
 
     REGISTERED(Popup_Additive_SharkRadioUpgrade, Popup_Additive_Base_SharkRadio);
 };
