@@ -14,6 +14,8 @@
 #include "regional/sharkhome/QRVMenu_SharkHome.h"
 #include "regional/sharkhome/QRVSharkHomeManager.h"
 #include "regional/shell/ServerTimeManager.h"
+#include "standins/operator/VideoScreen.h"
+#include "standins/operator/Videos.h"
 #include "support/Game.h"
 #include "support/Hands.h"
 #include "support/Testing.h"
@@ -22,6 +24,9 @@
 namespace {
 
 using enum Hands::Device;
+using standins::Video;
+using standins::VideoScreen;
+namespace Videos = standins::Videos;
 
 Handle<QRVHomeButton> HomeButton() { return FindComponent<QRVHomeButton>(); }
 Handle<QRV::QRVMenu_SharkHome> HomeScreen() { return FindComponent<QRV::QRVMenu_SharkHome>(); }
@@ -158,4 +163,43 @@ TEST_P(SharkHome, TheRadiosPopupsTellItsLevelSetItsRefreshAndCelebrateALevelUp) 
     EXPECT_EQ(home.m_sharkRadioLevel, 2);
     hands.Press("Btn_Close");
     game.WaitUntil("the level-up to close", [] { return !FindComponent<QRV::Popup_Additive_SharkRadioUpgrade>(); });
+}
+
+TEST_P(SharkHome, AVideoWatchedToItsEndUnlocksAChannelWhoseRewardIsCollectedOnce) {
+    OwnTheHammerhead();
+    OpenTheHome();
+    QRVSharkHomeManager& home = *QRVSharkHomeManager::Instance();
+    const Handle<QRV::QRVMI_SH_SharkRadio> radio = HomeScreen()->m_SH_SharkRadio;
+
+    // Closed early, a video unlocks nothing.
+    Videos::Next(Video::Closed);
+    hands.Press("First/BtnAD");
+    RunSeconds(2);
+    EXPECT_FALSE(home.m_sharkReward[0]->mComplete);
+    EXPECT_TRUE(radio->m_obj_First_BtnAD->ActiveSelf());
+
+    hands.Press("First/BtnAD");
+    game.WaitUntil("the advert", &VideoScreen::IsOpen);
+    RunSeconds(VideoScreen::kCountdownSeconds + 1);
+    UiInput::Press(Key::Enter);
+    game.WaitUntil("the channel to unlock", [&home] { return home.m_sharkReward[0]->mComplete; });
+    RunSeconds(1);
+    game.Screenshot("home-radio-unlocked");
+    EXPECT_TRUE(radio->m_obj_First_BtnGetReward->ActiveSelf());
+    EXPECT_TRUE(QRVSharkHomeManager::SHARKHOME_RADIO_SHOWHINT);
+    EXPECT_TRUE(HomeScreen()->m_hintSharkRadio->ActiveSelf());
+
+    const Ref<SharkRadioRewardConfig> reward = home.GetRadioRedwardConfig(home.m_sharkReward[0]->mName);
+    ASSERT_TRUE(reward);
+    const SharkStats& balances = *SharkStats::OfRoot();
+    const int coins = balances.Currency;
+    const int gems = balances.PremiumCurrency;
+    hands.Press("First/BtnGetReward");
+    RunSeconds(2);
+    if (reward->mSku == "Coins") EXPECT_EQ(balances.Currency, coins + reward->mAmount);
+    if (reward->mSku == "Gems") EXPECT_EQ(balances.PremiumCurrency, gems + reward->mAmount);
+    EXPECT_EQ(home.m_currentRadioCompleteNum, 1);
+    EXPECT_FALSE(home.m_sharkReward[0]->mComplete) << "rolled anew";
+    EXPECT_FALSE(QRVSharkHomeManager::SHARKHOME_RADIO_SHOWHINT);
+    EXPECT_FALSE(radio->m_obj_First_BtnGetReward->ActiveSelf());
 }
