@@ -203,3 +203,43 @@ TEST_P(SharkHome, AVideoWatchedToItsEndUnlocksAChannelWhoseRewardIsCollectedOnce
     EXPECT_FALSE(QRVSharkHomeManager::SHARKHOME_RADIO_SHOWHINT);
     EXPECT_FALSE(radio->m_obj_First_BtnGetReward->ActiveSelf());
 }
+
+TEST(SharkHomeRestart, ARefreshPassesOverALockedChannelAndRestsTwoHoursAcrossARestart) {
+    const auto openTheHome = [](Game& game) {
+        game.GoToMainMenu();
+        game.WaitUntil("the shark home", [] { return QRVSharkHomeManager::Instance()->Enabled(); });
+        SharkProgress& hammerhead = SharkStats::OfRoot()->GetStats(SharkType::hammerhead)->m_progress;
+        hammerhead.buyLocked = hammerhead.playLocked = false;
+        RunSeconds(1);
+        UiInput::Tap("BtnSharkHome");
+        game.WaitUntil("the shark home",
+                       [] { return HomeScreen() && HomeScreen()->GetGameObject()->ActiveInHierarchy(); });
+        RunSeconds(1);
+    };
+    Game::Session([&openTheHome] {
+        Game game;
+        openTheHome(game);
+        QRVSharkHomeManager& home = *QRVSharkHomeManager::Instance();
+        UiInput::Tap("First/IsLock");
+        RunSeconds(1);
+        ASSERT_TRUE(home.m_sharkReward[0]->mLock);
+        const std::string locked = home.m_sharkReward[0]->mName;
+        home.SetNewRefreshMaxLevel(6);
+        const DateTime before = QRV::ServerTimeManager::Now();
+        UiInput::Tap("BtnRefresh");
+        RunSeconds(1);
+        game.Screenshot("home-radio-resting");
+        EXPECT_EQ(home.m_sharkReward[0]->mName, locked);
+        EXPECT_GE((home.m_radioBtnRefreshCountdown - before).TotalSeconds(), 7199);
+        EXPECT_FALSE(HomeScreen()->m_SH_SharkRadio->m_btnCanRefresh);
+        UiInput::Tap("BtnClose");
+        RunSeconds(1);
+    });
+    Game game;
+    openTheHome(game);
+    QRVSharkHomeManager& home = *QRVSharkHomeManager::Instance();
+    EXPECT_TRUE(home.m_sharkReward[0]->mLock);
+    EXPECT_GT((home.m_radioBtnRefreshCountdown - QRV::ServerTimeManager::Now()).TotalSeconds(), 3600);
+    EXPECT_FALSE(HomeScreen()->m_SH_SharkRadio->m_btnCanRefresh) << "the rest goes on";
+    EXPECT_TRUE(HomeScreen()->m_SH_SharkRadio->m_tran_RefreshBtnLabelSecond->ActiveSelf());
+}
