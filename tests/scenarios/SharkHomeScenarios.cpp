@@ -14,12 +14,17 @@
 #include "regional/sharkhome/QRVMenu_SharkHome.h"
 #include "regional/sharkhome/QRVSharkHomeManager.h"
 #include "regional/shell/ServerTimeManager.h"
+#include "shop/popups/UIIAPInfoView.h"
+#include "standins/operator/PaymentSheet.h"
+#include "standins/operator/Payments.h"
 #include "standins/operator/VideoScreen.h"
 #include "standins/operator/Videos.h"
 #include "support/Game.h"
 #include "support/Hands.h"
+#include "support/StoreCards.h"
 #include "support/Testing.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/framework/PopupManager.h"
 
 namespace {
 
@@ -242,4 +247,47 @@ TEST(SharkHomeRestart, ARefreshPassesOverALockedChannelAndRestsTwoHoursAcrossARe
     EXPECT_GT((home.m_radioBtnRefreshCountdown - QRV::ServerTimeManager::Now()).TotalSeconds(), 3600);
     EXPECT_FALSE(HomeScreen()->m_SH_SharkRadio->m_btnCanRefresh) << "the rest goes on";
     EXPECT_TRUE(HomeScreen()->m_SH_SharkRadio->m_tran_RefreshBtnLabelSecond->ActiveSelf());
+}
+
+TEST(SharkHomeByGems, GemsBoughtOnTheSheetBuyTheHammerheadThatOpensTheHome) {
+    const Hands hands{Mouse};
+    Game game;
+    game.GoToMainMenu();
+    game.WaitUntil("the shark home", [] { return QRVSharkHomeManager::Instance()->Enabled(); });
+    ASSERT_TRUE(HomeButton()->locked->ActiveSelf());
+
+    hands.Press("BtnAddGems");
+    game.WaitUntil("the store", [] { return static_cast<bool>(StoreCards::Store()); });
+    RunSeconds(1);
+    const Handle<UIIAPInfoView> card = StoreCards::CardOf("com.tarvo.Gulpy.gems6");
+    ASSERT_TRUE(card);
+    standins::Payments::Next(standins::Payment::Sheet);
+    UiInput::Tap(card->m_price);
+    game.WaitUntil("the sheet", [] { return standins::PaymentSheet::IsOpen(); });
+    StoreCards::AnswerTheSheet(hands, standins::Payment::Approve);
+    RunSeconds(3);
+    game.Screenshot("home-gems-bought");
+    while (PopupManager::Instance()->IsPopupShowing() && StoreCards::Store()) {
+        UiInput::Press(Key::Escape);
+        RunSeconds(1);
+    }
+    game.WaitUntil("the store to close", [] { return !StoreCards::Store(); });
+    const SharkStats& sharks = *SharkStats::OfRoot();
+    ASSERT_GE(sharks.PremiumCurrency, sharks.GetStats(SharkType::hammerhead)->mContent->priceInGems);
+
+    const Task<> scroll = UIMenu_Main::Current()->TryScrollToSharkAsync(SharkType::hammerhead);
+    game.WaitUntil("the carousel", [&] { return scroll.IsFinished(); });
+    RunSeconds(1);
+    hands.Press("BtnBuyGems");
+    hands.Press("BtnGems");
+    RunSeconds(1);
+    game.AnswerPopups();
+    ASSERT_TRUE(sharks.IsSharkOwned(SharkType::hammerhead));
+    RunSeconds(1);
+    game.Screenshot("home-bought");
+    EXPECT_FALSE(HomeButton()->locked->ActiveSelf());
+    EXPECT_TRUE(HomeButton()->newHintObj->ActiveSelf());
+    hands.Press("BtnSharkHome");
+    game.WaitUntil("the shark home",
+                   [] { return HomeScreen() && HomeScreen()->m_SH_SharkRadio->GetGameObject()->ActiveInHierarchy(); });
 }
