@@ -6,8 +6,11 @@
 #include "engine/platform/Setting.h"
 #include "liveops/battlepass/BattlePassManager.h"
 #include "liveops/bosses/AITrashBoss.h"
+#include "liveops/gameevents/DAZ2023SpawnersController.h"
 #include "liveops/gameevents/GameEventManager2024.h"
+#include "liveops/gameevents/GameEventsManager2023.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
+#include "liveops/gameevents/GameTriggersManager.h"
 #include "liveops/gameevents/Popup_GGJamRewards_2024.h"
 #include "run/eating/Edible.h"
 #include "run/kills/KillAccumulator.h"
@@ -16,6 +19,7 @@
 #include "run/state/GameCamera.h"
 #include "run/state/GameLogic.h"
 #include "support/Game.h"
+#include "support/GameEventRecords.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
 #include "ui/framework/DialogView.h"
@@ -122,5 +126,39 @@ TEST(WarmingSeaScenario, ThePhaseOf2040IsPlayedToItsEndAndThe2070sAwait) {
         EXPECT_EQ(WarmingSea()->mCurrentPhase, GameEventManager2024::PHASE_2070);
         EXPECT_EQ(WarmingSea()->mSpawnersKilled.size(), 3u);
         EXPECT_EQ(WarmingSea()->mCurrentBatteries, 0);
+    });
+}
+
+TEST(HalloweenScenario, TheStoryBeginsOnTheMangroveCoastWithTheFirstLostMermaid) {
+    Game::Session([] {
+        Game game;
+        BattlePassManager::Instance()->mEnabled = false;
+        game.StartRun();
+        game.EndRun();
+        game.LeaveResults();
+        game.GoToMainMenu();
+        // The story's record, as the live events would hand it over.
+        GameEventsManagersController::Instance()->InitGameEventManager(Json::Parse(R"({
+            "GameEventClass": "GameEventsManager2023", "GameMode": "halloween", "TidTitle": "GGJ23_HALLOWEEN_INFO_TITLE",
+            "TotalEventPointsToCollect": 400, "EventPointsSegmentGoals": 4, "GameTriggers": "Halloween",
+            "FirstGameTrigger": "Intro", "Rewards": ["Coins:100", "Gems:5", "Coins:300", "Gems:20"]})"),
+                                                                       RunningGameEventRecord("halloween1"));
+        RunSeconds(1);
+        game.WaitUntil("the event's button", [] { return UiInput::CanReach("BtnGameEvent"); });
+        game.Tap("BtnGameEvent");
+        game.WaitUntil("the story's popup", [] { return PopupManager::Instance()->IsPopupShowing(); });
+        RunSeconds(1);
+        game.Tap("BtnPlay");
+        game.WaitFor(Game::State::InGame);
+        ASSERT_TRUE(GameEventsManagersController::Instance()->IsPlayingGameEvent);
+        ASSERT_TRUE(GameEventsManagersController::Instance()->GameEventManager.As<GameEventsManager2023>());
+        ASSERT_TRUE(DAZ2023SpawnersController::Instance()) << "the story's missions are in its world";
+        game.WaitUntil("the story's intro", [] { return !FindComponents<DialogView>().empty(); });
+        game.Screenshot("halloween-intro");
+        game.WaitUntil("the first mission",
+                       [] { return GameTriggersManager::Instance()->GetCurrentGameTriggerSku() == "SaveMermaid1"; });
+        const Handle<GameObject> point = DAZ2023SpawnersController::Instance()->CurrentActiveSpawner();
+        ASSERT_TRUE(point);
+        EXPECT_EQ(point->Name(), "Mermaid1A") << "the farther of her two places";
     });
 }
