@@ -98,6 +98,7 @@ protected:
         hands.Press("BtnNext");
         game.WaitUntil("the main menu", [] { return static_cast<bool>(UIMenu_Main::Current()); });
         Dismiss();
+        LeaveThePromotedMenu(game);
     }
 
     void BuyTheHat(Game& game) const {
@@ -131,6 +132,16 @@ protected:
         Dismiss();
         hands.Press("BtnPlay");
         game.WaitUntil("the main menu", [] { return static_cast<bool>(UIMenu_Main::Current()); });
+        Dismiss();
+        LeaveThePromotedMenu(game);
+    }
+
+    /// The first main menu may show off the recharge event's menu in its place; the player goes back from it, by its
+    /// back button or by the back key.
+    void LeaveThePromotedMenu(Game& game) const {
+        if (MenuManager::Instance()->CurrentMenuType != EMenuType::Menu_RechargePackage) return;
+        hands.MovesAFocus() ? hands.ClosePopup() : hands.Press("ButtonBack");
+        game.WaitUntil("the main menu", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Main; });
         Dismiss();
     }
 };

@@ -15,6 +15,7 @@
 #include "shop/popups/Popup_IAP_InProgress.h"
 #include "standins/operator/PaymentSheet.h"
 #include "standins/operator/Payments.h"
+#include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Hands.h"
 #include "support/StoreCards.h"
@@ -154,6 +155,8 @@ TEST_P(PackPurchase, AGiftBoxInTheEquipmentPanelSellsItsPackOnceAndGoes) {
 }
 
 TEST(PackScenario, TheMainMenusPromotionOfTheGreatWhitesPackSellsIt) {
+    // No recharge event, whose menu would be on offer too.
+    standins::Servers::Answer("getaccrechargeinfo", R"({"data":{"event":false},"errcode":-1})");
     QRVOnMainMenuOpenManager& promotions = *QRVOnMainMenuOpenManager::Instance();
     int offers = 0;
     promotions.OnGreatWhiteSharkPanelFun += {kNoOwner, [&] { ++offers; }};

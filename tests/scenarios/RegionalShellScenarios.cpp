@@ -44,6 +44,7 @@ using testing::ElementsAre;
 namespace Servers = standins::Servers;
 
 constexpr double kSettleSeconds = 0.5;
+constexpr const char* kNoRechargeEvent = R"({"data":{"event":false},"errcode":-1})";
 
 void StayAway(double seconds) {
     Application::SetPaused(true);
@@ -83,6 +84,7 @@ TEST(RegionalScenario, TheClockIsLearntAgainAfterALongAbsence) {
 }
 
 TEST(RegionalScenario, TheRechargeWindowIsTakenOnlyFromASoundReply) {
+    Servers::Answer("getaccrechargeinfo", kNoRechargeEvent);
     Game game;
     game.GoToTitle();
     const Handle<QRVManager> manager = QRVManager::Instance();
@@ -285,6 +287,7 @@ TEST(RegionalScenario, ARewardTipIgnoresTapsUntilItsItemsHaveAppeared) {
 }
 
 TEST(RegionalScenario, TheFirstMainMenuOffersTheGreatWhiteAndThenDrainsItsQueue) {
+    Servers::Answer("getaccrechargeinfo", kNoRechargeEvent);  // whose menu would be on offer too
     QRVOnMainMenuOpenManager& queue = *QRVOnMainMenuOpenManager::Instance();
     int offers = 0;
     queue.OnGreatWhiteSharkPanelFun += {kNoOwner, [&] { ++offers; }};
@@ -323,7 +326,8 @@ TEST(RegionalScenario, TheOverlayShowsItsLinksAndOnlyThePacksOnSale) {
     game.GoToMainMenu();
     const auto overlay = FindComponent<QRVMenu_MainPopup>();
     ASSERT_TRUE(overlay);
-    EXPECT_FALSE(overlay->m_btnNewFirstcharge->ActiveSelf() || overlay->m_btnRechargePack->ActiveSelf());
+    EXPECT_FALSE(overlay->m_btnNewFirstcharge->ActiveSelf());
+    EXPECT_TRUE(overlay->m_btnRechargePack->ActiveSelf());  // the servers run a recharge event from the first start
     for (const char* link : {"BtnCustomerService", "BtnPrivacy"}) {
         game.Tap(link);
         RunSeconds(kSettleSeconds);

@@ -16,6 +16,8 @@
 #include "support/Explorer.h"
 #include "support/Game.h"
 #include "support/ScreenFit.h"
+#include "ui/framework/GUIRoot.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/hud/ScreenMessage.h"
 #include "ui/hud/TextPreset.h"
@@ -99,6 +101,18 @@ TEST_F(AnyWindow, ShowsTheEquipmentWholeAndReadable) {
     game.Tap("BtnEquip");
     RunSeconds(1);
     Photograph("shape-equipment");
+    ExploreInEveryShape();
+}
+
+TEST_F(AnyWindow, ShowsTheRechargeMenuAndItsPopupsWholeAndReadable) {
+    game.GoToMainMenu();
+    game.Tap("rechargPackageBtn");
+    game.WaitUntil("the recharge menu", [] {
+        return MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_RechargePackage &&
+               !GUIRoot::Instance()->IsSpinnerEnabled();
+    });
+    RunSeconds(1);
+    Photograph("shape-recharge");
     ExploreInEveryShape();
 }
 

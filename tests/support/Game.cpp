@@ -127,12 +127,22 @@ void Game::GoToMainMenu() {
     if (IsIn(State::ResultsScreen)) LeaveResults();
     WaitForMenu();
     AnswerPopups();
+    if (MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_RechargePackage) return LeavePromotedMenu();
     if (MenuManager::Instance()->CurrentMenuType != EMenuType::FirstRun) return;
 
     if (std::exchange(FlowManager::isNewPlayer, false)) {
         TarvoAnalytics::m_GameLoopCount = TarvoAnalytics::m_GameLoopDone = kRunsOfAReturningPlayer;
     }
     Tap("BtnPlay");
+    WaitUntil("the main menu", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Main; });
+    WaitForMenu();
+    AnswerPopups();
+    LeavePromotedMenu();
+}
+
+void Game::LeavePromotedMenu() {
+    if (MenuManager::Instance()->CurrentMenuType != EMenuType::Menu_RechargePackage) return;
+    Tap("ButtonBack");
     WaitUntil("the main menu", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Main; });
     WaitForMenu();
     AnswerPopups();

@@ -61,4 +61,6 @@ public:
 
 private:
     void WaitForMenu();
+    /// The first main menu may show off the recharge event's menu in its place; the player goes back from it.
+    void LeavePromotedMenu();
 };

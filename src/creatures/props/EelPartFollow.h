@@ -4,6 +4,10 @@
 
 /// Makes the segments of a long body trail behind its head, and spring back into line.
 class EelPartFollow : public Component {
+public:
+    /// The head that the first segment follows; none on a body without one.
+    const Handle<Transform>& root() const { return m_root; }
+
 private:
     struct PartInfo {
         Vector3 m_previousPos;

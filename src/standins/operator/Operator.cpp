@@ -9,6 +9,7 @@
 #include "engine/platform/Setting.h"
 #include "engine/resources/Resources.h"
 #include "standins/operator/GiftCodes.h"
+#include "standins/operator/OrderList.h"
 #include "standins/operator/Payments.h"
 #include "standins/operator/Videos.h"
 #include "standins/servers/Outbox.h"
@@ -75,7 +76,7 @@ void DefineAccount() {
 void DefineStore() {
     Payments::Install([] { return kOpenId.Text(); });
     GiftCodes::Install([] { return kOpenId.Text(); });
-    DefineAsked("getOrderInfo", kReceiverObject, "GetOrderInfoCallback", Always(R"({"result":[]})"));
+    OrderList::Install([] { return kOpenId.Text(); });
     Videos::Install();
 }
 

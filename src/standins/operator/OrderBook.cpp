@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 
+#include "engine/core/DateTime.h"
 #include "engine/platform/Paths.h"
 #include "standins/servers/Database.h"
 
@@ -64,8 +65,7 @@ std::vector<Order> Orders(const std::vector<Database::Row>& rows) {
 Order OrderBook::AddPaid(const std::string& account, const std::string& code, const std::string& product, int64_t price,
                          bool answered) {
     const int64_t serial = NextSerial();
-    const int64_t time =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const int64_t time = DateTime::UtcNow().ToUnixSeconds();  // on the game's clock, which may be a test's
     Order order{std::to_string(serial), account, code, product, price, time, "paid", answered};
     Book().Run(
         "INSERT INTO orders (id, serial, account, code, product, price, time, state, answered) "

@@ -36,8 +36,6 @@ std::string RestrictCheck(const Request& request) {
 
 std::string SettingsFile(const Request&) { return R"({"zqea":{"logstate":"0"}})"; }
 
-std::string RechargeEvent(const Request&) { return Success({{"event", false}}); }
-
 /// The seasonal competition runs for a week from the first switch reply of this data folder; its dates stay the same
 /// once given, also after its end.
 void DateCompetition(Database& database, const Value& switches) {
@@ -69,10 +67,7 @@ std::string Extension(const Request& request) {
 }  // namespace
 
 std::vector<Route> GameRoutes() {
-    return {{"servertime", ServerTime},
-            {"restrictcheck", RestrictCheck},
-            {"static/setting_config.txt", SettingsFile},
-            {"getaccrechargeinfo", RechargeEvent}};
+    return {{"servertime", ServerTime}, {"restrictcheck", RestrictCheck}, {"static/setting_config.txt", SettingsFile}};
 }
 
 bool SwitchIsOn(std::string_view name) { return std::ranges::count(WordsOf(kSwitchesOn), name) > 0; }

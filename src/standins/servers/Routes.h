@@ -9,13 +9,16 @@ class Database;
 /// The seasonal competition, whose week the switch reply dates and the live-events server keeps.
 inline constexpr const char* kCompetitionEventId = "event12402";
 
-/// The clock, the restriction check, the settings file and the recharge event.
+/// The clock, the restriction check and the settings file.
 std::vector<Route> GameRoutes();
 /// The privilege cards of each user id: bought with a paid order of the operator's, claimed once a day.
 std::vector<Route> CardRoutes(Database& database);
 /// The duel profiles of each user id: "register" fetches (by GET) or stores one (by POST), "seticon" changes its
 /// picture.
 std::vector<Route> DuelProfileRoutes(Database& database);
+/// The recharge events, one after the other from the first question: each counts purchases for a week, and its rows
+/// can be claimed for two days more.
+std::vector<Route> RechargeRoutes(Database& database);
 /// The switches and their extensions, and the celebrations.
 std::vector<Route> ActivityRoutes(Database& database);
 /// The celebrations whose switches are on: their tasks of this and last week and of this month, and each player's

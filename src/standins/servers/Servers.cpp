@@ -22,7 +22,8 @@ std::vector<Route> Joined(std::vector<Route> first, const std::vector<Route>& se
 
 struct RegionalServers {
     Database database{Paths::Data() / "standins" / "servers.db"};
-    Service game{"game", Joined(Joined(GameRoutes(), CardRoutes(database)), DuelProfileRoutes(database))};
+    Service game{"game", Joined(Joined(Joined(GameRoutes(), CardRoutes(database)), DuelProfileRoutes(database)),
+                                RechargeRoutes(database))};
     Service cloudSave{"cloudSave", CloudSaveRoutes(database)};
     Service activity{"activity", ActivityRoutes(database)};
     Service log{"log", LogRoutes()};

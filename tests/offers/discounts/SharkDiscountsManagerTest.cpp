@@ -251,7 +251,7 @@ TEST(SharkDiscountContent, TheBuiltInConfigurationTakesAQuarterOffTheMakoForThre
     const SharkRecord& record = *SharkStats::OfRoot()->GetStats(SharkType::mako);
     EXPECT_EQ(mako->gemsWithDiscount, static_cast<int>(static_cast<float>(record.PriceInGems()) * 0.75f));
     EXPECT_EQ(mako->coinsWithDiscount, static_cast<int>(static_cast<float>(record.PriceInCoins()) * 0.75f));
-    EXPECT_NEAR(mako->GetSecondsLeft(), 3 * 86400, 2);
+    EXPECT_NEAR(mako->GetSecondsLeft(), 3 * 86400, 5);  // less the moments of the way to the main menu
 }
 
 }  // namespace
