@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
 #include "regional/shell/QRVEventManager.h"
 #include "regional/shell/QRVManager.h"
 #include "regional/shell/QRVTool.h"
@@ -165,6 +166,19 @@ TEST(RechargeScenario, TheGrandPrizeSharkIsUnlockedAndTheCarouselReloadedOnTheWa
 
     game.Tap("ButtonBack");
     game.WaitUntil("the main menu", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Main; });
+}
+
+TEST(RechargeScenario, WhileTheEventRunsTheGrandPrizeSharkIsOnOfferOnlyThroughRecharge) {
+    Game game;
+    game.GoToMainMenu();
+    ASSERT_TRUE(SharkStats::OfRoot()->GetStats(SharkType::luminite)->m_progress.buyLocked);
+    const Task<> scroll = UIMenu_Main::Current()->TryScrollToSharkAsync(SharkType::luminite);
+    game.WaitUntil("the carousel", [&] { return scroll.IsFinished(); });
+    RunSeconds(0.5);
+    EXPECT_FALSE(UiInput::CanReach("BtnBuyGems"));
+    EXPECT_FALSE(UiInput::CanReach("BtnBuyCoins"));
+    game.Tap("BtnGetSharkViaRecharge");
+    game.WaitUntil("the recharge menu", [] { return RechargeMenu() && !GUIRoot::Instance()->IsSpinnerEnabled(); });
 }
 
 TEST(RechargeScenario, ASecondTapWhileTheClaimWaitsPaysNothingAndTheBackKeyClosesThePopup) {
