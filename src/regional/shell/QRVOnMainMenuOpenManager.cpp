@@ -92,6 +92,9 @@ void QRVOnMainMenuOpenManager::ShowPromotion(Promotion promotion) {
 }
 
 void QRVOnMainMenuOpenManager::open() {
+    // The queue's popups belong to the main menu: while another menu stands in its place, such as the recharge menu
+    // that a promotion opened, they wait for the close that comes with the way back.
+    if (!ejectLista.empty() && MenuManager::Instance()->CurrentMenuType != EMenuType::Main) return;
     while (!ejectLista.empty()) {
         const EPopupType kind = ejectLista.front();
         ejectLista.erase(ejectLista.begin());
