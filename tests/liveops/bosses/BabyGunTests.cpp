@@ -1,0 +1,91 @@
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkRecord.h"
+#include "creatures/ai/AnimControl.h"
+#include "creatures/hazards/Projectile.h"
+#include "engine/resources/Resources.h"
+#include "liveops/bosses/AIShooter.h"
+#include "run/eating/Edible.h"
+#include "run/spawning/SpawnedObject.h"
+#include "run/spawning/Spawner.h"
+#include "run/spawning/SpawnerManager.h"
+#include "sharks/companions/BabyShark.h"
+#include "shop/inventory/InventoryManager.h"
+#include "support/RunningGame.h"
+
+namespace {
+
+/// A run with the guard baby along and nothing else alive, the shark resting in open water facing right.
+class GuardBaby : public testing::Test {
+protected:
+    static constexpr Vector3 kHome{260, -25, 0};
+
+    void SetUp() override {
+        game.GoToMainMenu();
+        Rozu::_Instance->_InventoryManager->AddItemToInventory("Baby Guard", 1, true, SharkType::reef);
+        game.StartRun();
+        for (const Handle<Spawner>& spawner : FindComponents<Spawner>()) Destroy(spawner->GetGameObject());
+        for (const Handle<SpawnedObject>& spawned : FindComponents<SpawnedObject>()) {
+            if (!spawned->CompareTag("BabyShark")) Destroy(spawned->GetGameObject());
+        }
+        Shark().m_healthDrainPerSecond = 0;
+        Shark().m_easyStartTimer = Shark().m_easyStartDuration;
+        RunSeconds(1);
+        Shark().GetTransform()->SetPositionAndRotation(kHome, kIdentity);
+        Shark().ResetVelocity();
+        GameLogic::gameCamera()->Snap();
+        RunSeconds(2);
+    }
+
+    static Tarvo::Player& Shark() { return *GameLogic::player(); }
+    static BabyShark& Baby() { return *GameLogic::babySharks().at(0); }
+    static AIShooter& Gun() { return *Baby().GetComponent<AIShooter>(); }
+
+    static Handle<Edible> Add(const std::string& creature, Vector3 place) {
+        const Handle<GameObject> fish = SpawnerManager::Spawn(
+            Resources::Load<GameObject>("Prefabs/Creatures/" + creature), nullptr, kHome + place, kIdentity);
+        fish->AddComponent<SpawnedObject>();  // babies look only at what the spawners keep track of
+        RunFrames(1);
+        return fish->GetComponent<Edible>();
+    }
+
+    static int Torpedoes() {
+        return static_cast<int>(std::ranges::count_if(FindComponents<Projectile>(), [](const Handle<Projectile>& shot) {
+            return shot->Name().starts_with("BabyTorpedo");
+        }));
+    }
+
+    Game game;
+};
+
+TEST_F(GuardBaby, FiresAtAnEnemyItChasesOnlyWhenItsLungeEnds) {
+    ASSERT_EQ(GameLogic::babySharks().size(), 1u);
+    ASSERT_TRUE(Baby().m_isProtector);
+    const Handle<Edible> barracuda = Add("PF_Barracuda", {-5, 1.5f, 0});
+    ASSERT_TRUE(RunUntil([] { return Baby().state() == BabyShark::State::chase; }, 6));
+
+    // The gun starts the lunge first; the torpedo leaves only once the clip is over.
+    const AnimControl& clip = *Baby().GetComponent<AnimControl>();
+    ASSERT_TRUE(RunUntil([&] { return clip.state() == AnimControl::State::shoot; }, 8));
+    int framesOfLunge = 0;
+    while (clip.state() == AnimControl::State::shoot && !clip.isFinished() && framesOfLunge < 120) {
+        EXPECT_EQ(Torpedoes(), 0);
+        RunFrames(1);
+        ++framesOfLunge;
+    }
+    EXPECT_GT(framesOfLunge, 5);
+    ASSERT_TRUE(RunUntil([] { return Torpedoes() > 0; }, 0.2));
+    EXPECT_FALSE(Gun().GetTarget());
+    EXPECT_TRUE(RunUntil([&] { return !barracuda || barracuda->isDying(); }, 3));
+}
+
+TEST_F(GuardBaby, LeavesAloneWhatItIsNotSetOn) {
+    const Handle<Edible> clown = Add("PF_ClownFish", {-3, 1, 0});
+    for (int second = 0; second < 10; ++second) {
+        RunSeconds(1);
+        EXPECT_EQ(Torpedoes(), 0);
+    }
+    EXPECT_EQ(Gun().state(), AIShooter::State::Shooting);  // searching, with nothing to shoot at
+    EXPECT_TRUE(clown && !clown->isDying());
+}
+
+}  // namespace
