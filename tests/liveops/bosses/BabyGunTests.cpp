@@ -17,7 +17,7 @@ namespace {
 /// A run with the guard baby along and nothing else alive, the shark resting in open water facing right.
 class GuardBaby : public testing::Test {
 protected:
-    static constexpr Vector3 kHome{260, -25, 0};
+    static constexpr Vector3 kHome{0, -12, 0};  // open water, clear of rocks that would hide a creature
 
     void SetUp() override {
         game.GoToMainMenu();
