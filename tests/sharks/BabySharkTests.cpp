@@ -25,7 +25,7 @@ using State = BabyShark::State;
 /// A run with one primary baby along and nothing else alive, the shark resting in open water facing right.
 class Babies : public testing::Test {
 protected:
-    static constexpr Vector3 kHome{260, -25, 0};
+    static constexpr Vector3 kHome{0, -12, 0};  // open water, clear of rocks that would hide a creature
 
     void SetUp() override {
         game.GoToMainMenu();
