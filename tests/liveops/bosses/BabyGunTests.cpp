@@ -4,6 +4,7 @@
 #include "creatures/hazards/Projectile.h"
 #include "engine/resources/Resources.h"
 #include "liveops/bosses/AIShooter.h"
+#include "liveops/bosses/AIShooterBurst.h"
 #include "run/eating/Edible.h"
 #include "run/spawning/SpawnedObject.h"
 #include "run/spawning/Spawner.h"
@@ -14,14 +15,14 @@
 
 namespace {
 
-/// A run with the guard baby along and nothing else alive, the shark resting in open water facing right.
-class GuardBaby : public testing::Test {
+/// A run with a gun-carrying baby along and nothing else alive, the shark resting in open water facing right.
+class BabyWithAGun : public testing::Test {
 protected:
     static constexpr Vector3 kHome{0, -12, 0};  // open water, clear of rocks that would hide a creature
 
     void SetUp() override {
         game.GoToMainMenu();
-        Rozu::_Instance->_InventoryManager->AddItemToInventory("Baby Guard", 1, true, SharkType::reef);
+        Rozu::_Instance->_InventoryManager->AddItemToInventory(Item(), 1, true, SharkType::reef);
         game.StartRun();
         for (const Handle<Spawner>& spawner : FindComponents<Spawner>()) Destroy(spawner->GetGameObject());
         for (const Handle<SpawnedObject>& spawned : FindComponents<SpawnedObject>()) {
@@ -35,6 +36,8 @@ protected:
         GameLogic::gameCamera()->Snap();
         RunSeconds(2);
     }
+
+    virtual std::string Item() const = 0;
 
     static Tarvo::Player& Shark() { return *GameLogic::player(); }
     static BabyShark& Baby() { return *GameLogic::babySharks().at(0); }
@@ -55,6 +58,14 @@ protected:
     }
 
     Game game;
+};
+
+class GuardBaby : public BabyWithAGun {
+    std::string Item() const override { return "Baby Guard"; }
+};
+
+class NarwhalBaby : public BabyWithAGun {
+    std::string Item() const override { return "Baby Narwhal"; }
 };
 
 TEST_F(GuardBaby, FiresAtAnEnemyItChasesOnlyWhenItsLungeEnds) {
@@ -86,6 +97,32 @@ TEST_F(GuardBaby, LeavesAloneWhatItIsNotSetOn) {
     }
     EXPECT_EQ(Gun().state(), AIShooter::State::Shooting);  // searching, with nothing to shoot at
     EXPECT_TRUE(clown && !clown->isDying());
+}
+
+TEST_F(NarwhalBaby, FansItsSpareShotsBesideTheOnlyTarget) {
+    const AIShooterBurst& gun = *Baby().GetComponentInChildren<AIShooterBurst>();
+    const float reach = gun.FindingRadius();
+    EXPECT_FLOAT_EQ(reach, 14);
+    ASSERT_TRUE(RunUntil([&] { return gun.state() == AIShooterBurst::State::FindingTarget; }, 11));
+    const Handle<Transform> tusk = gun.GetTransform();
+    const Handle<Edible> barracuda = Add("PF_Barracuda", tusk->Position() + Normalized(tusk->Right()) * 6.0f - kHome);
+    ASSERT_TRUE(RunUntil([&] { return gun.state() == AIShooterBurst::State::Shooting; }, 2));
+    EXPECT_EQ(gun.TargetsCount(), 1);
+    ASSERT_EQ(gun.Targets().at(0), barracuda->GetGameObject());
+
+    // The two spare shots aim 15 degrees either side of the target, as far from the gun as it looks.
+    const Vector3 at = Vector3(1, 1, 0) * gun.GetTransform()->Position();  // the fan lies in the play plane
+    const Vector3 toTarget = Normalized(Vector3(1, 1, 0) * barracuda->position() - at);
+    for (const int slot : {1, 2}) {
+        SCOPED_TRACE(slot);
+        const Vector3 toFan = gun.TargetsPos().at(slot) - at;
+        EXPECT_NEAR(Magnitude(toFan), reach, 0.3f);
+        const float degrees = std::atan2(toTarget.x * toFan.y - toTarget.y * toFan.x, Dot(toTarget, toFan)) * kRadToDeg;
+        EXPECT_NEAR(degrees, slot == 1 ? -15 : 15, 2);
+    }
+    ASSERT_TRUE(RunUntil([] { return Torpedoes() == 3; }, 1));
+    EXPECT_TRUE(RunUntil([&] { return gun.state() == AIShooterBurst::State::CoolDown; }, 2));
+    EXPECT_TRUE(RunUntil([&] { return !barracuda || barracuda->isDying(); }, 2));
 }
 
 }  // namespace
