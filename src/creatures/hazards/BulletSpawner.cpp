@@ -4,8 +4,9 @@
 #include "creatures/ai/Encounters.h"
 #include "engine/core/Register.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "foundation/physics/PhysicsOverlap.h"
+#include "foundation/utilities/UtilScene.h"
 #include "run/effects/MonoPooler.h"
 #include "run/effects/ParticleID.h"
 #include "run/effects/ParticleManager.h"
@@ -53,8 +54,13 @@ void EnemyLaserBolt::DespawnSelf() {
 void EnemyLaserBolt::Update() {
     constexpr float kReach = 2;
     if (App::paused() || !GameLogic::player()) return;
-    if (!Physics::CheckSphere(GetTransform()->Position(), kReach, GameLogic::layerBitPlayer)) return;
-    Tarvo::Player& shark = *GameLogic::player();
-    if (shark.ProjectileImmunity()) return shark.FlashFireShield();
-    shark.OnAttackDamage(m_damage, nullptr, Tarvo::Player::DamageBlood::medium, true);
+    Tarvo::PhysicsOverlap& overlap = Tarvo::PhysicsOverlapCache::Instance();
+    overlap.OverlapSphere(GetTransform()->Position(), kReach, GameLogic::layerBitsPlayerGeometry);
+    for (const Handle<Collider>& collider : overlap.GetColliders()) {
+        const Handle<Tarvo::Player> shark =
+            Util::GetRootPrefab(collider->GetTransform())->GetComponent<Tarvo::Player>();
+        if (!shark) continue;
+        if (shark->ProjectileImmunity()) return shark->FlashFireShield();
+        return shark->OnAttackDamage(m_damage, nullptr, Tarvo::Player::DamageBlood::medium, true);
+    }
 }

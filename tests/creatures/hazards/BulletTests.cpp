@@ -92,4 +92,28 @@ TEST_F(EnemyBullets, APlanesBulletPassesThroughThePlaneThatFiredIt) {
     EXPECT_FLOAT_EQ(Shark().healthPower(), before);
 }
 
+TEST_F(EnemyBullets, AnAlienBoltHurtsTheSharkWhileItIsNearUnlessTheSharkIsImmune) {
+    const Handle<GameObject> gun = Place("SpaceshipBulletSpawner: {}");
+    for (const bool immune : {false, true}) {
+        SCOPED_TRACE(immune);
+        GameLogic::accessoryEffects().m_projectileImmunity = immune;
+        Shark().SetHealthPower(Shark().healthPowerMax());
+        const float before = Shark().healthPower();
+        const Handle<RigidBody> bolt = gun->GetComponent<SpaceshipBulletSpawner>()->SpawnBullet(
+            Shark().position() + Vector3(1, 0, 0), kIdentity, nullptr, nullptr);
+        ASSERT_TRUE(bolt);
+        RunFrames(1);
+        const float once = Shark().healthPower();
+        RunFrames(1);
+        if (immune) {
+            EXPECT_FLOAT_EQ(Shark().healthPower(), before);
+        } else {
+            EXPECT_LT(once, before);
+            EXPECT_LE(Shark().healthPower(), once);
+        }
+        bolt->GetComponent<EnemyLaserBolt>()->DespawnSelf();
+        RunFrames(1);
+    }
+}
+
 }  // namespace
