@@ -12,6 +12,7 @@
 #include "sharks/companions/BabyShark.h"
 #include "shop/inventory/InventoryManager.h"
 #include "support/RunningGame.h"
+#include "support/Trees.h"
 
 namespace {
 
@@ -123,6 +124,25 @@ TEST_F(NarwhalBaby, FansItsSpareShotsBesideTheOnlyTarget) {
     ASSERT_TRUE(RunUntil([] { return Torpedoes() == 3; }, 1));
     EXPECT_TRUE(RunUntil([&] { return gun.state() == AIShooterBurst::State::CoolDown; }, 2));
     EXPECT_TRUE(RunUntil([&] { return !barracuda || barracuda->isDying(); }, 2));
+}
+
+TEST_F(GuardBaby, AGunOnABabyThatIsNoProtectorRestsThenSearchesUntilSomethingComesNear) {
+    // The same baby and gun, but choosing its own targets.
+    const Tree hunter(
+        "extends: Prefabs/Accessories/PF_BabyGuard\n"
+        "BabyShark: {m_isProtector: false}\n");
+    const Handle<GameObject> baby = hunter.root;
+    baby->GetTransform()->SetPosition(Baby().GetTransform()->Position() + Vector3(0, -1, 0));
+    Destroy(Baby().GetGameObject());  // the protector would fire at the same creature
+    const AIShooter& gun = *baby->GetComponent<AIShooter>();
+    RunSeconds(3 + 0.4);  // its rest is 3 s, its first look half a second later
+    EXPECT_EQ(gun.state(), AIShooter::State::Shooting);
+    RunSeconds(1);
+    EXPECT_EQ(gun.state(), AIShooter::State::Shooting);  // nothing in reach: it keeps looking
+    const Handle<Edible> barracuda = Add("PF_Barracuda", baby->GetTransform()->Position() - kHome + Vector3(-4, 0, 0));
+    ASSERT_TRUE(RunUntil([&] { return gun.GetTarget() == barracuda->GetTransform(); }, 0.5));
+    EXPECT_EQ(baby->GetComponent<BabyShark>()->state(), BabyShark::State::chase);
+    EXPECT_TRUE(RunUntil([] { return Torpedoes() > 0; }, 4));
 }
 
 }  // namespace
