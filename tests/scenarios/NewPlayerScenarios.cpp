@@ -1,6 +1,7 @@
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "app/content/Accessory.h"
+#include "engine/ui/controls/Button.h"
 #include "frontend/equip/MenuEdit_ItemView.h"
 #include "frontend/equip/Popup_ShowControlsOrCalibration.h"
 #include "frontend/equip/UIMenu_Main_SharkEquip.h"
@@ -8,6 +9,7 @@
 #include "frontend/sharkinfo/SharkPrices.h"
 #include "frontend/sharks/Menu_Shark.h"
 #include "frontend/sharks/SharksCarouselManager.h"
+#include "regional/shell/StelwinUIPopup.h"
 #include "run/eating/Edible.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
@@ -68,12 +70,16 @@ protected:
         RunSeconds(1);
         const auto popupAfterTheSpinner = [] {
             static_cast<void>(RunUntil([] { return !GUIRoot::Instance()->IsSpinnerEnabled(); }));
-            return PopupManager::Instance()->IsPopupShowing();
+            return PopupManager::Instance()->IsPopupShowing() || Game::OpenRegionalPopup();
         };
         for (int tries = 0; popupAfterTheSpinner(); RunSeconds(1)) {
             if (++tries > kMostPopups) throw StateError("The popups never end");
             const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup();
-            if (popup) popup.As<Popup_ShowControlsOrCalibration>() ? hands.Press("AcceptButton") : hands.ClosePopup();
+            if (popup) {
+                popup.As<Popup_ShowControlsOrCalibration>() ? hands.Press("AcceptButton") : hands.ClosePopup();
+            } else if (const Handle<StelwinUIPopup> regional = Game::OpenRegionalPopup()) {
+                hands.Press(Game::CloseButtonOf(*regional)->GetGameObject()->Name());
+            }
         }
     }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "analytics/tracking/QRVTracking.h"
 #include "analytics/tracking/Tracker.h"
 #include "app/boot/Rozu.h"
@@ -326,7 +328,10 @@ TEST(RegionalScenario, TheOverlayShowsItsLinksAndOnlyThePacksOnSale) {
     game.GoToMainMenu();
     const auto overlay = FindComponent<QRVMenu_MainPopup>();
     ASSERT_TRUE(overlay);
-    EXPECT_FALSE(overlay->m_btnNewFirstcharge->ActiveSelf());
+    // The double-eleven first charge and the pirate pack are off unless the server brings them on.
+    EXPECT_FALSE(overlay->m_btnDoubleEleven->ActiveSelf() || overlay->m_btnPiratePack->ActiveSelf());
+    EXPECT_TRUE(overlay->m_btnNewFirstcharge->ActiveSelf() && overlay->m_btnAssistanceGift->ActiveSelf() &&
+                overlay->m_dragonFishGift->ActiveSelf());
     EXPECT_TRUE(overlay->m_btnRechargePack->ActiveSelf());  // the servers run a recharge event from the first start
     for (const char* link : {"BtnCustomerService", "BtnPrivacy"}) {
         game.Tap(link);
@@ -340,14 +345,22 @@ TEST(RegionalScenario, TheOverlayShowsItsLinksAndOnlyThePacksOnSale) {
     EXPECT_THAT(Browser::Opened(), ElementsAre(testing::MatchesRegex("http://127.0.0.1:[0-9]+/parents")));
 
     SettingConfigManager& switches = *SettingConfigManager::Instance();
-    switches.newFirstchargeAndroid = switches.piratePackageAndroid = true;
+    switches.piratePackageAndroid = true;
     RunSeconds(kSettleSeconds);
     game.Screenshot("regional-overlay");
-    EXPECT_TRUE(overlay->m_btnNewFirstchargeTween->IsPlaying());
-    EXPECT_FALSE(overlay->m_PiratePackTween->IsPlaying());
-    RunSeconds(8);
-    EXPECT_FALSE(overlay->m_btnNewFirstchargeTween->IsPlaying());
-    EXPECT_TRUE(overlay->m_PiratePackTween->IsPlaying());
+    // One at a time, every eight seconds, each in turn.
+    const std::vector<Handle<TweenAnimation>> shaking = {overlay->m_btnNewFirstchargeTween,
+                                                         overlay->m_btnAssistanceGiftTween,
+                                                         overlay->m_dragonFishGiftTween, overlay->m_PiratePackTween};
+    std::set<Handle<TweenAnimation>> shaken;
+    for (size_t turn = 0; turn < shaking.size(); ++turn) {
+        RunSeconds(8);
+        EXPECT_EQ(std::ranges::count_if(shaking, [](const auto& shake) { return shake->IsPlaying(); }), 1);
+        for (const auto& shake : shaking) {
+            if (shake->IsPlaying()) shaken.insert(shake);
+        }
+    }
+    EXPECT_EQ(shaken.size(), shaking.size());
 
     FirstchargeUIManager::Instance()->firstchargeResult = true;
     RunSeconds(kSettleSeconds);

@@ -13,8 +13,10 @@
 #include "engine/core/Frame.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Display.h"
+#include "engine/ui/controls/Button.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "main/Startup.h"
+#include "regional/shell/StelwinUIPopup.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "ui/framework/GUIRoot.h"
@@ -34,6 +36,7 @@ constexpr double kSettleSeconds = 0.5;
 constexpr int64_t kTicksBetweenSessions = 60 * Clock::kTicksPerSecond;
 constexpr int kMostPopupsInARow = 20;
 constexpr int kRunsOfAReturningPlayer = 2;
+constexpr std::string_view kStelwinCloseButtons[] = {"tcclose_btn", "back_btn", "CloseButton"};
 
 const char* ScreenshotFolder() { return std::getenv("GULPY_SCREENSHOTS"); }
 
@@ -64,6 +67,22 @@ void CheckForLeaks() {
 }
 
 }  // namespace
+
+Handle<StelwinUIPopup> Game::OpenRegionalPopup() {
+    const auto& popups = PopupManager::Instance()->StelwinOpenedPopups();
+    for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup) {
+        if (*popup) return *popup;
+    }
+    return nullptr;
+}
+
+Handle<Button> Game::CloseButtonOf(const StelwinUIPopup& popup) {
+    for (const Handle<Button>& button : popup.GetComponentsInChildren<Button>()) {
+        if (std::ranges::count(kStelwinCloseButtons, button->GetGameObject()->Name()) == 0) continue;
+        if (button->GetGameObject()->ActiveInHierarchy() && button->Enabled()) return button;
+    }
+    throw StateError("The regional popup " + popup.GetGameObject()->Name() + " has no close button to press");
+}
 
 Game::Game(const GameOptions& options) {
     startup::Options start;
@@ -206,14 +225,18 @@ void Game::LeaveResults() {
 void Game::AnswerPopups() {
     // A spinner first: what it waits for, such as the store's answer before a promotion, may bring a popup.
     const auto spinnerGone = [] { return !GUIRoot::Instance()->IsSpinnerEnabled(); };
-    for (int answered = 0; (WaitUntil("the spinner to go", spinnerGone), PopupManager::Instance()->IsPopupShowing());
-         ++answered) {
+    // A regional popup may open a moment after the one before it has closed.
+    const auto anyOpen = [] { return PopupManager::Instance()->IsPopupShowing() || OpenRegionalPopup(); };
+    for (int answered = 0; (WaitUntil("the spinner to go", spinnerGone), anyOpen()); ++answered) {
         if (answered == kMostPopupsInARow) throw StateError("The popups never end");
         RunSeconds(kSettleSeconds);
-        const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup();
-        if (!popup) continue;
-        Answer(*popup);
-        WaitUntil("a popup to close", [&] { return !popup || popup->IsPopupOver(); });
+        if (const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup()) {
+            Answer(*popup);
+            WaitUntil("a popup to close", [&] { return !popup || popup->IsPopupOver(); });
+        } else if (const Handle<StelwinUIPopup> regional = OpenRegionalPopup()) {
+            CloseButtonOf(*regional)->Click();
+            RunSeconds(kSettleSeconds);
+        }
     }
 }
 

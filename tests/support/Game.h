@@ -8,6 +8,11 @@
 #include "support/Testing.h"
 #include "support/UiInput.h"
 
+namespace engine {
+class Button;
+}  // namespace engine
+class StelwinUIPopup;
+
 struct GameOptions {
     standins::DeviceKind device = standins::DeviceKind::Pc;
     std::uint64_t seed = 1;
@@ -55,6 +60,9 @@ public:
     /// Closes popups until none is left.
     void AnswerPopups();
     void Tap(std::string_view name) { UiInput::Tap(name); }
+    /// The latest of the regional studio's popups that is open, and the button with which a player closes it.
+    static engine::Handle<StelwinUIPopup> OpenRegionalPopup();
+    static engine::Handle<engine::Button> CloseButtonOf(const StelwinUIPopup& popup);
 
     /// Writes `name`.png into the folder that the environment variable GULPY_SCREENSHOTS names; without it, nothing.
     void Screenshot(std::string_view name);

@@ -19,6 +19,7 @@
 #include "offers/news/NewsInterstitialManager.h"
 #include "offers/news/NewsOfferManager.h"
 #include "offers/prompts/GameInterstitialManager.h"
+#include "regional/shell/FirstchargeUIManager.h"
 #include "run/effects/Poolers.h"
 #include "run/kills/BonusMultiplier.h"
 #include "run/state/GameLogic.h"
@@ -151,6 +152,7 @@ Task<> UnloadRun(Ref<FlowManager> flow) {
     gui->SetSpinner(false);
     gui->EnableAudioListener(true);
     flow->mNewFLowStateIsReady = true;
+    FirstchargeUIManager::Instance()->onRunReturned();
     co_await flow->LaunchFrontEnd(/*fromGamePlay=*/true);
 }
 

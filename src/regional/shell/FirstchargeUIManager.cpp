@@ -5,6 +5,7 @@
 #include "foundation/logging/Debug.h"
 #include "regional/shell/QRVOnMainMenuOpenManager.h"
 #include "regional/store/AppConfig.h"
+#include "regional/store/PackLocalStoreProduct.h"
 #include "ui/framework/PopupManager.h"
 
 namespace {
@@ -64,4 +65,30 @@ Routine FirstchargeUIManager::WaitTimeFun(float seconds) {
     const bool show = kind != EPopupType::DragonFishPackage || !dragonFishPackageResult();
     Debug::LogError(Concat("首充弹窗 ", EnumName(kind), " 是否弹出 ", show ? "True" : "False"));
     if (show) popups->StelwinOpenPopup(kind);
+}
+
+void FirstchargeUIManager::onRunReturned() {
+    if (!std::exchange(m_runReturned, true)) isInGameOut = true;
+}
+
+void FirstchargeUIManager::showPackRewards(const Ref<QRV::PackLocalStoreProduct>& pack) {
+    m_rewardsToShow.clear();
+    for (const QRV::ShopItemIAP& item : pack->Goods().ShopItems()) {
+        if (m_rewardsToShow.size() == kMostRewardsShown) break;
+        m_rewardsToShow.push_back(item.ID());
+    }
+    Rozu::_Instance->StartRoutine(ShowRewardsOnceThePurchaseHasClosed());
+}
+
+Routine FirstchargeUIManager::ShowRewardsOnceThePurchaseHasClosed() {
+    // The purchase's own popup is still up, and the popup layer is cleared when it closes.
+    while (PopupManager::Instance()->getOpenedPopupsCount() > 0) co_await NextFrame();
+    ShowNextReward();
+}
+
+void FirstchargeUIManager::ShowNextReward() {
+    if (m_rewardsToShow.empty()) return;
+    const std::string sku = m_rewardsToShow.front();
+    m_rewardsToShow.erase(m_rewardsToShow.begin());
+    PopupManager::Instance()->OpenRewardInterstitial(sku, 1, {this, &FirstchargeUIManager::ShowNextReward});
 }

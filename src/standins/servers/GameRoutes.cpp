@@ -13,7 +13,10 @@ namespace {
 using namespace engine;
 
 const Setting kBarredAccounts{"servers.barredAccounts", ""};
-const Setting kSwitchesOn{"servers.switches", "generativepersonswitch hyppocampusswitch summercelebrationandroid"};
+// The double-eleven first charge and the pirate pack stay off unless a setting brings them on.
+const Setting kSwitchesOn{"servers.switches",
+                          "generativepersonswitch hyppocampusswitch summercelebrationandroid newfirstchargeandroid "
+                          "assistancegifandroid dragonfishgiftandroid"};
 
 constexpr int kNoError = -1;
 constexpr int kRefused = 1;

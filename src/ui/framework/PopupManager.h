@@ -87,6 +87,8 @@ public:
     /// Opens nothing while the announcement is showing.
     Handle<StelwinUIPopup> StelwinOpenTop(EPopupType popupType);
     void OnShowStelwinPopup(const Handle<StelwinUIPopup>& popup);
+    /// The last is the latest.
+    const std::vector<Handle<StelwinUIPopup>>& StelwinOpenedPopups() const { return m_stelwinopenedPopups; }
     void OnCloseStelwinPopup(const Handle<StelwinUIPopup>& popup);
 
     /// Shows the texts as they are; the `showMessage` forms take keys.

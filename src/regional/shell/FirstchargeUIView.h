@@ -1,0 +1,221 @@
+#pragma once
+
+#include "regional/shell/PopIn.h"
+#include "regional/shell/StelwinUIPopup.h"
+#include "regional/shell/widgets/UIBinding.h"
+
+namespace engine {
+class Button;
+class Image;
+class RawImage;
+}  // namespace engine
+namespace QRV {
+class PackLocalStoreProduct;
+}  // namespace QRV
+
+/// The parts of the double-eleven first charge's template.
+class Firstcharge : public QRV::UIBinding {
+public:
+    Firstcharge() : UIBinding("Firstcharge") {}
+
+    Handle<Image> bg1;
+    Handle<Image> tcbg_img;  // dims what lies behind
+    Handle<Image> firstcharge_img;
+    Handle<Image> firstcharge1_img;
+    Handle<Button> tcbuy_btn;
+    Handle<Image> tcbuy_btnImg;
+    Handle<Button> tcclose_btn;
+    Handle<Image> tcclose_btnImg;
+
+    REGISTERED(Firstcharge, UIBinding);
+};
+
+/// The parts of the new first charge's template.
+class NewFirstcharge : public QRV::UIBinding {
+public:
+    NewFirstcharge() : UIBinding("NewFirstcharge") {}
+
+    Handle<Image> bg1;
+    Handle<Image> tcbg_img;
+    Handle<Image> charge_img;
+    Handle<Image> charge1_img;
+    Handle<Button> tcbuy_btn;
+    Handle<Image> tcbuy_btnImg;
+    Handle<Button> tcclose_btn;
+    Handle<Image> tcclose_btnImg;
+
+    REGISTERED(NewFirstcharge, UIBinding);
+};
+
+/// The parts of the assistance pack's template.
+class AssistanceGift : public QRV::UIBinding {
+public:
+    AssistanceGift() : UIBinding("AssistanceGift") {}
+
+    Handle<Image> bg1;
+    Handle<Image> tcbg_img;
+    Handle<Image> charge_img;
+    Handle<Image> charge1_img;
+    Handle<Button> tcbuy_btn;
+    Handle<Image> tcbuy_btnImg;
+    Handle<Button> tcclose_btn;
+    Handle<Image> tcclose_btnImg;
+
+    REGISTERED(AssistanceGift, UIBinding);
+};
+
+/// The parts of the dragon-fish gift's template.
+class ItemGift : public QRV::UIBinding {
+public:
+    ItemGift() : UIBinding("ItemGift") {}
+
+    Handle<Image> tcbg_img;
+    Handle<Image> itemgift_img;
+    Handle<Button> buy_btn;
+    Handle<Image> buy_btnImg;
+    Handle<RawImage> tcbuyjg_raw;  // the price, as a picture
+    Handle<Button> tcclose_btn;
+    Handle<Image> tcclose_btnImg;
+
+    REGISTERED(ItemGift, UIBinding);
+};
+
+/// The parts of the pirate pack's template.
+class Pirate : public QRV::UIBinding {
+public:
+    Pirate() : UIBinding("Pirate") {}
+
+    Handle<Image> bg1;
+    Handle<RawImage> bg_raw;
+    Handle<Button> wupingprice_btn;
+    Handle<Image> wupingprice_btnImg;
+    Handle<Image> wuping_img;
+    Handle<Image> title_img;
+    Handle<Button> tcclose_btn;
+    Handle<Image> tcclose_btnImg;
+
+    REGISTERED(Pirate, UIBinding);
+};
+
+/// One of the four popups that sell a one-time pack and then close: each pops in, buys its pack once through the
+/// store and closes a second after the payment.
+class OneTimePackUIView : public StelwinUIPopup {
+public:
+    void onCloseBtnClick();
+    void onChargeBtnClick();
+    bool noAffectedOther() const override { return true; }
+
+    bool successToCose = false;  // paid, and closing
+    float successToNum = 0;      // seconds since the payment
+
+protected:
+    /// The analytics name of the pack that it sells.
+    virtual const char* PackName() const = 0;
+    virtual const char* NotFoundLine() const = 0;
+    virtual const char* FailedLine() const = 0;
+    virtual void RecordBought() const = 0;
+    virtual Handle<Image> Shade() const = 0;
+    virtual Handle<Button> CloseButton() const = 0;
+    virtual Handle<Button> BuyButton() const = 0;
+    virtual void BindParts() = 0;
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    void AfterPurchase(bool paid);
+    void ApplyScale();
+
+    PopIn m_popIn;
+
+    REGISTERED(OneTimePackUIView, StelwinUIPopup);
+};
+
+/// Sells the double-eleven first charge.
+class FirstchargeUIView : public OneTimePackUIView {
+public:
+    Handle<Firstcharge> componentObj;
+
+private:
+    const char* PackName() const override { return "firstcharge"; }
+    // The studio's build wrote these two in the wrong code page; they are kept as the log has always shown them.
+    const char* NotFoundLine() const override { return "onChargeBtnClick δ�ҵ���Ӧ�����"; }
+    const char* FailedLine() const override { return "FirstchargeUIView ����ʧ��"; }
+    void RecordBought() const override;
+    Handle<Image> Shade() const override { return componentObj->tcbg_img; }
+    Handle<Button> CloseButton() const override { return componentObj->tcclose_btn; }
+    Handle<Button> BuyButton() const override { return componentObj->tcbuy_btn; }
+    void BindParts() override { componentObj = GetComponent<Firstcharge>(); }
+
+    REGISTERED(FirstchargeUIView, OneTimePackUIView);
+};
+
+/// Sells the new first charge.
+class NewFirstchargeUIView : public OneTimePackUIView {
+public:
+    Handle<NewFirstcharge> componentObj;
+
+private:
+    const char* PackName() const override { return "newfirstcharge"; }
+    const char* NotFoundLine() const override { return "NewFirstchargeUIView onChargeBtnClick 未找到对应的礼包"; }
+    const char* FailedLine() const override { return "NewFirstchargeUIView 购买失败"; }
+    void RecordBought() const override;
+    Handle<Image> Shade() const override { return componentObj->tcbg_img; }
+    Handle<Button> CloseButton() const override { return componentObj->tcclose_btn; }
+    Handle<Button> BuyButton() const override { return componentObj->tcbuy_btn; }
+    void BindParts() override { componentObj = GetComponent<NewFirstcharge>(); }
+
+    REGISTERED(NewFirstchargeUIView, OneTimePackUIView);
+};
+
+/// Sells the assistance pack.
+class AssistanceGiftUIView : public OneTimePackUIView {
+public:
+    Handle<AssistanceGift> componentObj;
+
+private:
+    const char* PackName() const override { return "AssistanceGift"; }
+    const char* NotFoundLine() const override { return "AssistanceGiftUIView onChargeBtnClick 未找到对应的礼包"; }
+    const char* FailedLine() const override { return "AssistanceGiftUIView 购买失败"; }
+    void RecordBought() const override;
+    Handle<Image> Shade() const override { return componentObj->tcbg_img; }
+    Handle<Button> CloseButton() const override { return componentObj->tcclose_btn; }
+    Handle<Button> BuyButton() const override { return componentObj->tcbuy_btn; }
+    void BindParts() override { componentObj = GetComponent<AssistanceGift>(); }
+
+    REGISTERED(AssistanceGiftUIView, OneTimePackUIView);
+};
+
+/// Sells the dragon-fish gift.
+class ItemGiftUIView : public OneTimePackUIView {
+public:
+    Handle<ItemGift> componentObj;
+
+private:
+    const char* PackName() const override { return "longyuGift"; }
+    const char* NotFoundLine() const override { return "ItemGiftUIView onChargeBtnClick 未找到对应的礼包"; }
+    const char* FailedLine() const override { return "ItemGiftUIView 购买失败"; }
+    void RecordBought() const override;
+    Handle<Image> Shade() const override { return componentObj->tcbg_img; }
+    Handle<Button> CloseButton() const override { return componentObj->tcclose_btn; }
+    Handle<Button> BuyButton() const override { return componentObj->buy_btn; }
+    void BindParts() override;
+
+    REGISTERED(ItemGiftUIView, OneTimePackUIView);
+};
+
+/// Sells the pirate set, and then shows its first four items one after another.
+class PirateUIView : public StelwinUIPopup {
+public:
+    void onBackBtnClick();
+    void onBuyBtnClick();
+    bool noAffectedOther() const override { return true; }
+
+    Handle<Pirate> componentObj;
+
+private:
+    void Awake() override;
+    void AfterPurchase(bool paid);
+
+    REGISTERED(PirateUIView, StelwinUIPopup);
+};

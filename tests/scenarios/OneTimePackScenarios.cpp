@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include "app/catalog/SharkStats.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
+#include "regional/shell/FirstchargeUIManager.h"
+#include "regional/shell/FirstchargeUIView.h"
+#include "regional/store/SettingConfigManager.h"
+#include "shop/popups/Popup_IAP_InProgress.h"
+#include "standins/operator/PaymentSheet.h"
+#include "standins/operator/Payments.h"
+#include "support/Game.h"
+#include "support/Hands.h"
+#include "support/StoreCards.h"
+#include "support/Testing.h"
+#include "ui/framework/Atlas.h"
+#include "ui/framework/InterstitialRewards.h"
+#include "ui/framework/PopupManager.h"
+
+namespace {
+
+using enum Hands::Device;
+using standins::Payment;
+namespace Payments = standins::Payments;
+
+int Coins() { return SharkStats::OfRoot()->Currency; }
+
+FirstchargeUIManager& Packs() { return *FirstchargeUIManager::Instance(); }
+
+void SwitchEveryPackOn() {
+    SettingConfigManager& switches = *SettingConfigManager::Instance();
+    switches.firstchargeAndroid = switches.newFirstchargeAndroid = switches.assistanceGiftAndroid = true;
+    switches.dragonFishGiftAndroid = switches.piratePackageAndroid = true;
+}
+
+/// A one-time pack: the overlay's button, the popup that it opens and whether the pack counts as bought.
+struct OneTimePack {
+    const char* button;
+    const char* product;
+    int coins;
+    bool (*isOpen)();
+    bool (*bought)();
+};
+
+template <class View>
+bool IsOpen() {
+    return static_cast<bool>(FindComponent<View>());
+}
+
+const OneTimePack kNewFirstcharge{"BtnFirstCharge", "com.morvane.gulpychinesesimplified.newfirstcharge", 8000,
+                                  &IsOpen<NewFirstchargeUIView>, [] { return Packs().firstchargeResult; }};
+
+const OneTimePack kOneTimePacks[] = {
+    {"BtnDoubleEleven", "com.morvane.gulpychinesesimplified.firstcharge", 11111, &IsOpen<FirstchargeUIView>,
+     [] { return Packs().elevenFirstchargeResult; }},
+    kNewFirstcharge,
+    {"BtnAssistanceGift", "com.morvane.gulpychinesesimplified.assistancegift", 30000, &IsOpen<AssistanceGiftUIView>,
+     [] { return Packs().assistancePackageResult; }},
+    {"BtnDragonFish", "com.morvane.gulpychinesesimplified.longyugift", 15000, &IsOpen<ItemGiftUIView>,
+     [] { return Packs().dragonFishPackageResult(); }},
+    {"BtnPiratePack", "com.morvane.gulpychinesesimplified.sabset", 5000, &IsOpen<PirateUIView>,
+     [] { return Packs().getNewBuyPackageState("SABSET"); }},
+};
+
+void ExpectUnknownToAnalytics(const OneTimePack& pack) {
+    ExpectError(std::string("Unknown ILocalStoreProduct purchased, not reporting analytics events: ") + pack.product);
+}
+
+/// Closes what the store says of a payment that went wrong, but not the popup that sells the pack.
+void WaitForThePurchaseToEnd() {
+    constexpr double kPatience = Popup_IAP_InProgress::kUnansweredDuration + 10;  // a payment never answered
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const Handle<Popup_IAP_InProgress> answer = FindComponent<Popup_IAP_InProgress>();
+            if (answer && !standins::PaymentSheet::IsOpen() && !answer->IsPopupOver() &&
+                (!answer->m_waitSpinner->ActiveSelf() || answer->m_countdownTime > answer->kUnansweredDuration)) {
+                answer->Close(ECloseAction::PopupXButton);
+            }
+            return !standins::PaymentSheet::IsOpen() && !answer;
+        },
+        kPatience));
+}
+
+bool BuyButtonWorks() {
+    const Handle<GameObject> buy = UiInput::Find("BuyButton");
+    return buy && buy->GetComponent<Button>()->Enabled();
+}
+
+/// Opens the pack's popup from its button and pays for it, the payment ending as `payment` says.
+void BuyThrough(Game& game, const OneTimePack& pack, Payment payment) {
+    game.Tap(pack.button);
+    game.WaitUntil("the pack's popup", pack.isOpen);
+    RunSeconds(0.5);
+    Payments::Next(payment);
+    game.Tap("BuyButton");
+    RunSeconds(0.5);
+    WaitForThePurchaseToEnd();
+}
+
+class OneTimePackPurchase : public testing::TestWithParam<Hands::Device> {
+protected:
+    const Hands hands{GetParam()};
+    Game game{{.device = hands.Hardware()}};
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenario, OneTimePackPurchase, testing::Values(Mouse, Keyboard, Gamepad),
+                         [](const auto& test) { return EnumName(test.param); });
+
+}  // namespace
+
+TEST_P(OneTimePackPurchase, TheFirstChargePaidOnTheSheetClosesItsPopupAndItsButtonIsGoneForGood) {
+    game.GoToMainMenu();
+    const int coins = Coins();
+    hands.Press(kNewFirstcharge.button);
+    game.WaitUntil("the pack's popup", kNewFirstcharge.isOpen);
+    RunSeconds(1);
+    game.Screenshot("new-first-charge");
+    ExpectUnknownToAnalytics(kNewFirstcharge);
+    Payments::Next(Payment::Sheet);
+    hands.Press("BuyButton");
+    game.WaitUntil("the sheet", [] { return standins::PaymentSheet::IsOpen(); });
+    StoreCards::AnswerTheSheet(hands, Payment::Approve);
+    WaitForThePurchaseToEnd();
+    RunSeconds(1.5);  // it closes a second after the payment
+
+    EXPECT_FALSE(kNewFirstcharge.isOpen());
+    EXPECT_TRUE(kNewFirstcharge.bought());
+    EXPECT_EQ(Coins(), coins + kNewFirstcharge.coins);
+    EXPECT_FALSE(UiInput::Find(kNewFirstcharge.button));
+    game.AnswerPopups();
+    RunSeconds(10);
+    EXPECT_FALSE(UiInput::Find(kNewFirstcharge.button));
+}
+
+TEST(OneTimePackScenario, EachPackIsSoldOnceAndItsButtonGoes) {
+    Game game;
+    game.GoToMainMenu();
+    SwitchEveryPackOn();
+    RunSeconds(0.5);
+    for (const OneTimePack& pack : kOneTimePacks) {
+        SCOPED_TRACE(pack.button);
+        const int coins = Coins();
+        ExpectUnknownToAnalytics(pack);
+        BuyThrough(game, pack, Payment::Approve);
+        EXPECT_TRUE(pack.bought());
+        EXPECT_EQ(Coins(), coins + pack.coins);
+        game.Screenshot(std::string("bought-") + pack.button);
+        game.AnswerPopups();
+        RunSeconds(1.5);
+        EXPECT_FALSE(pack.isOpen());
+        EXPECT_FALSE(UiInput::Find(pack.button));
+    }
+}
+
+TEST(OneTimePackScenario, ThePiratePackShowsItsFirstFourItemsInTurnAfterItsPopupHasClosed) {
+    const OneTimePack& pirate = kOneTimePacks[4];
+    Game game;
+    game.GoToMainMenu();
+    SwitchEveryPackOn();
+    RunSeconds(0.5);
+    ExpectUnknownToAnalytics(pirate);
+    BuyThrough(game, pirate, Payment::Approve);
+    EXPECT_FALSE(pirate.isOpen());  // at once, while the rewards go on
+    std::vector<Ref<Sprite>> shown;
+    for (int reward = 0; reward < 5; ++reward) {
+        if (!RunUntil([] { return static_cast<bool>(FindComponent<InterstitialRewards>()); }, 3)) break;
+        shown.push_back(FindComponent<InterstitialRewards>()->m_rewardIcon->GetSprite());
+        game.Screenshot("pirate-reward");
+        FindComponent<InterstitialRewards>()->OnTab_Screen();
+        RunSeconds(0.5);
+    }
+    std::vector<Ref<Sprite>> items;
+    for (const char* item : {"Pirate Hat", "Eye Patch", "Jolly Flag", "Lucky Anchor"}) {
+        items.push_back(Atlas::GetShopItem(item));
+    }
+    EXPECT_EQ(shown, items);
+    EXPECT_TRUE(pirate.bought());
+}
+
+TEST(OneTimePackScenario, APaymentThatDoesNotGoThroughLeavesThePackForSale) {
+    Game game;
+    game.GoToMainMenu();
+    const int coins = Coins();
+    for (const Payment payment : {Payment::Decline, Payment::Cancel, Payment::NeverAnswer}) {
+        SCOPED_TRACE(EnumName(payment));
+        ExpectError("NewFirstchargeUIView 购买失败");
+        BuyThrough(game, kNewFirstcharge, payment);
+        EXPECT_TRUE(kNewFirstcharge.isOpen());
+        EXPECT_TRUE(BuyButtonWorks());
+        EXPECT_FALSE(kNewFirstcharge.bought());
+        EXPECT_EQ(Coins(), coins);
+        game.Tap("CloseButton");
+        RunSeconds(0.5);
+    }
+    EXPECT_TRUE(UiInput::Find(kNewFirstcharge.button));
+}
+
+TEST(OneTimePackScenario, APackPaidWhenTheGameWasKilledIsDeliveredAtTheNextStartAndNotSoldAgain) {
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        game.Tap(kNewFirstcharge.button);
+        game.WaitUntil("the pack's popup", kNewFirstcharge.isOpen);
+        Payments::Next(Payment::PaidUnanswered);
+        game.Tap("BuyButton");
+        RunSeconds(3);
+        Game::Kill();
+    });
+    Game game;
+    game.GoToMainMenu();
+    RunSeconds(3);
+    EXPECT_TRUE(kNewFirstcharge.bought());
+    EXPECT_FALSE(UiInput::Find(kNewFirstcharge.button));
+}
+
+TEST(OneTimePackScenario, AfterTheFirstRunOfALaunchTheUnboughtFirstChargePacksOpenInTurn) {
+    Game game;
+    game.GoToMainMenu();
+    Packs().assistancePackageResult = true;
+    std::vector<std::string> opened;
+    // Leaves the results as a player does, and closes each pack's popup that opens, noting it.
+    const auto comeBackFromARun = [&] {
+        game.StartRun();
+        game.EndRun();
+        for (double seconds = 0; seconds < 20; seconds += 0.25) {
+            if (const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup();
+                popup && !popup->IsPopupOver()) {
+                if (popup->mPopupType == EPopupType::ResultsScreen) {
+                    if (UiInput::Find("SkipArea")) UiInput::Tap("SkipArea");
+                    UiInput::Tap("BtnNext");
+                } else {
+                    popup->Close(ECloseAction::PopupXButton);
+                }
+            }
+            for (const Handle<StelwinUIPopup>& regional : PopupManager::Instance()->StelwinOpenedPopups()) {
+                if (!regional) continue;
+                opened.push_back(regional->GetGameObject()->Name());
+                UiInput::Tap("CloseButton");
+                break;
+            }
+            RunSeconds(0.25);
+        }
+    };
+    comeBackFromARun();
+    comeBackFromARun();
+    // Only after the first run, and only what is unbought and switched on.
+    EXPECT_EQ(opened, (std::vector<std::string>{"NewFirstcharge(Clone)", "ItemGift(Clone)"}));
+}
