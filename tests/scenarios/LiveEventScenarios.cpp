@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "foundation/utilities/UtilScene.h"
 #include "foundation/utilities/UtilValues.h"
@@ -21,6 +22,7 @@
 #include "liveops/liveevents/Popup_LiveEventReward.h"
 #include "liveops/liveevents/PrizeTier.h"
 #include "liveops/rewards/AFKManager.h"
+#include "regional/shell/StelwinUIPopup.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "services/server/TarvoServer.h"
@@ -90,8 +92,11 @@ bool WaitForThePrize() {
     for (int tries = 0; tries < kMostTries; ++tries) {
         if (PrizePopup()) return true;
         const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup();
-        if (popup && !GUIRoot::Instance()->IsSpinnerEnabled() && popup->m_state == UIPopup::EState::Running)
+        if (popup && !GUIRoot::Instance()->IsSpinnerEnabled() && popup->m_state == UIPopup::EState::Running) {
             popup->OnButtonClose();
+        } else if (const Handle<StelwinUIPopup> regional = Game::OpenRegionalPopup()) {
+            Game::CloseButtonOf(*regional)->Click();  // such as the new shark's tip
+        }
         RunSeconds(0.5);
     }
     return false;

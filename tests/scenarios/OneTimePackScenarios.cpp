@@ -218,6 +218,7 @@ TEST(OneTimePackScenario, AfterTheFirstRunOfALaunchTheUnboughtFirstChargePacksOp
     game.GoToMainMenu();
     Packs().assistancePackageResult = true;
     std::vector<std::string> opened;
+    std::vector<Handle<StelwinUIPopup>> seen;
     // Leaves the results as a player does, and closes each pack's popup that opens, noting it.
     const auto comeBackFromARun = [&] {
         game.StartRun();
@@ -233,10 +234,12 @@ TEST(OneTimePackScenario, AfterTheFirstRunOfALaunchTheUnboughtFirstChargePacksOp
                 }
             }
             for (const Handle<StelwinUIPopup>& regional : PopupManager::Instance()->StelwinOpenedPopups()) {
-                if (!regional) continue;
+                if (!regional || std::ranges::count(seen, regional) > 0) continue;  // in the order they opened
                 opened.push_back(regional->GetGameObject()->Name());
-                UiInput::Tap("CloseButton");
-                break;
+                seen.push_back(regional);
+            }
+            if (const Handle<StelwinUIPopup> regional = Game::OpenRegionalPopup()) {
+                Game::CloseButtonOf(*regional)->Click();
             }
             RunSeconds(0.25);
         }

@@ -7,6 +7,7 @@
 #include "frontend/equip/MenuEdit_ItemView.h"
 #include "frontend/equip/UIMenu_Main_SharkEquip.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "regional/shell/NewRandomSharkCell.h"
 #include "regional/shell/QRVOnMainMenuOpenManager.h"
 #include "regional/store/IAPPack.h"
 #include "regional/store/IAPPackSharkCoinGem.h"
@@ -162,9 +163,10 @@ TEST(PackScenario, TheMainMenusPromotionOfTheGreatWhitesPackSellsIt) {
     promotions.OnGreatWhiteSharkPanelFun += {kNoOwner, [&] { ++offers; }};
     Game game;
     game.GoToMainMenu();  // which closes the promotion of the first main menu of a launch
-    EXPECT_EQ(offers, 1);
+    for (const SharkType shark : NewRandomSharkCell::sharkTypeList) Progress(shark).playLocked = false;
+    const int offered = offers;
 
-    promotions.randomPanel();  // the same draw again: nothing else is on offer
+    promotions.randomPanel();  // the same draw again, with the random shark packs sold out: nothing else is on offer
     game.WaitUntil("the great white's pack", [] { return static_cast<bool>(FindComponent<QRV::Popup_HolidayPack>()); });
     RunSeconds(1);
     game.Screenshot("great-white-promotion");
@@ -177,6 +179,7 @@ TEST(PackScenario, TheMainMenusPromotionOfTheGreatWhitesPackSellsIt) {
     EXPECT_FALSE(FindComponent<QRV::Popup_HolidayPack>(Inactive::Include));
     EXPECT_EQ(Gems(), gems + 600);
     EXPECT_FALSE(UiInput::Find("BtnGreatWhitePack"));
+    EXPECT_EQ(offers, offered + 1);
 }
 
 }  // namespace

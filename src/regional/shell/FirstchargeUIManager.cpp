@@ -6,6 +6,7 @@
 #include "regional/shell/QRVOnMainMenuOpenManager.h"
 #include "regional/store/AppConfig.h"
 #include "regional/store/PackLocalStoreProduct.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
 
 namespace {
@@ -60,6 +61,8 @@ Routine FirstchargeUIManager::WaitTimeFun(float seconds) {
     co_await Seconds(seconds);
     PopupManager* popups = PopupManager::Instance();
     if (popups->getOpenedPopupsCount() >= 1 || ejectLista.empty()) co_return;
+    // The player may have left the main menu in the meantime, for a run: the pack waits for the next close there.
+    if (MenuManager::Instance()->CurrentMenuType != EMenuType::Main) co_return;
     const EPopupType kind = ejectLista.front();
     ejectLista.erase(ejectLista.begin());
     const bool show = kind != EPopupType::DragonFishPackage || !dragonFishPackageResult();

@@ -47,6 +47,13 @@ int NewRandomSharkPackGems::gemsNumFun() const {
 void NewRandomSharkPackGems::showPackContent() {
     claimGems->SetActive(false);
     updateGachaGemsUI();
+    SelectTheButtonOf(gachaGems);
+}
+
+void NewRandomSharkPackGems::SelectTheButtonOf(const Handle<GameObject>& part) {
+    if (const Handle<Button> button = part->GetComponentInChildren<Button>()) {
+        SetButtonSelectedByDefault(button->GetGameObject());
+    }
 }
 
 void NewRandomSharkPackGems::updateGachaGemsUI() {
@@ -122,6 +129,7 @@ void NewRandomSharkPackGems::showClaimGems() {
     claimGems->SetActive(true);
     gachaGems->SetActive(false);
     if (gemsAmount) gemsAmount->SetText(Localization::instance()->Get(QRV::TextKey::xGems, gemsNumFun()));
+    SelectTheButtonOf(claimGems);
 }
 
 void NewRandomSharkPackGems::getGems() {

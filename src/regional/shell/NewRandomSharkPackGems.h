@@ -44,6 +44,8 @@ private:
     void Awake() override;
     void Update() override;
     Routine EndSoon();
+    /// For the keyboard and the gamepad.
+    void SelectTheButtonOf(const Handle<GameObject>& part);
 
     REGISTERED(NewRandomSharkPackGems, StelwinUIPopup);
 };

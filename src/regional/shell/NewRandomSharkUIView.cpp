@@ -93,6 +93,11 @@ void NewRandomSharkUIView::AddCells() {
         offer->Init({this, &NewRandomSharkUIView::onCloseBtnClick});
     }
     pattern->SetActive(false);
+    for (const Handle<NewRandomSharkCell>& cell : cells->GetComponentsInChildren<NewRandomSharkCell>()) {
+        if (!cell->buyButton->GetGameObject()->ActiveSelf()) continue;
+        SetButtonSelectedByDefault(cell->buyButton->GetGameObject());  // for the keyboard and the gamepad
+        break;
+    }
 }
 
 void NewRandomSharkUIView::onTipCloseBtnClick() { componentObj->tcbg_img->GetGameObject()->SetActive(false); }

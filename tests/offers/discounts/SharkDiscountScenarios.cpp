@@ -11,6 +11,7 @@
 #include "offers/discounts/SharkDiscountView.h"
 #include "offers/discounts/SharkDiscountsManager.h"
 #include "offers/discounts/SharkNavigatorDiscountView.h"
+#include "regional/store/SettingConfigManager.h"
 #include "shop/buying/BuyingProgress.h"
 #include "support/Game.h"
 #include "ui/framework/PopupManager.h"
@@ -37,6 +38,12 @@ Handle<Popup_SharkDiscountInfo_Screen> DiscountPopup() {
     return PopupManager::Instance()->GetCurrentPopup<Popup_SharkDiscountInfo_Screen>();
 }
 
+/// The one-time packs that come after a launch's first run would open before the announcement, in its place.
+void TakeTheOneTimePacksOffSale() {
+    SettingConfigManager& switches = *SettingConfigManager::Instance();
+    switches.newFirstchargeAndroid = switches.assistanceGiftAndroid = switches.dragonFishGiftAndroid = false;
+}
+
 void ShowMako() {
     UiInput::Tap("Slot_" + std::to_string(DiscountMenu()->m_sharkNavigator->GetSharkIndex(SharkType::mako)));
     RunSeconds(0.7);
@@ -46,6 +53,7 @@ TEST(SharkDiscountScenario, TheMakoOnSaleIsAnnouncedOnceAVisitAndSoldAtItsCutPri
     Game game;
     game.GoToMainMenu();
     BattlePassManager::Instance()->mEnabled = false;                      // its rewards would come first after each run
+    TakeTheOneTimePacksOffSale();
     SharkDiscountsManager::Instance()->ApplyDiscountsFromRemoteConfig();  // as live events will
     RunSeconds(0.6);
     int announced = 0;
@@ -98,6 +106,7 @@ TEST(SharkDiscountScenario, EachFrontEndVisitAnnouncesAtMostOneDiscountNotSeenYe
     Game game;
     game.GoToMainMenu();
     BattlePassManager::Instance()->mEnabled = false;  // its rewards would come first after each run
+    TakeTheOneTimePacksOffSale();
     game.AnswerPopups();
     SharkDiscountsManager& manager = *SharkDiscountsManager::Instance();
     for (const auto& [shark, id] : {std::pair(SharkType::mako, "first"), {SharkType::tiger, "second"}}) {

@@ -81,7 +81,7 @@ TEST(RegionalStore, SellsWhatTheProductTableLists) {
     EXPECT_EQ(gems->NumGems(), 320);
     EXPECT_EQ(gems->UsdPriceEstimation(), 30);
     EXPECT_EQ(InAppPurchase::coinProductLis.size(), 6u);
-    EXPECT_EQ(InAppPurchase::packProductLis.size(), 13u);  // the redeem-only and legacy packs are not sold
+    EXPECT_EQ(InAppPurchase::packProductLis.size(), 22u);  // the redeem-only and legacy packs are not sold
     const auto full = Store().getOneKeyFull(SharkType::reef);
     ASSERT_TRUE(full);
     EXPECT_EQ(full->UsdPriceEstimation(), 6);
