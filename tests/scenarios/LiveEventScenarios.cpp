@@ -329,6 +329,7 @@ TEST(LiveEventScenario, TheCompetitionPaysItsPlaceOnceAtTheFirstStartAfterItsEnd
         EXPECT_GE(paidCoins, 500) << "the last tier pays 500 coins, the others more";
         EXPECT_GE(Rozu::_Instance->_SharkStats->PremiumCurrency, gems);
 
+        Game::CloseRegionalPopups();  // the first main menu's promotion may come over the prize
         game.Tap("BtnCollect");
         game.WaitUntil("the prize closed", [] { return !PrizePopup(); });
         EXPECT_FALSE(RunUntil([] { return static_cast<bool>(PrizePopup()); }, 3));

@@ -74,11 +74,13 @@ protected:
         };
         for (int tries = 0; popupAfterTheSpinner(); RunSeconds(1)) {
             if (++tries > kMostPopups) throw StateError("The popups never end");
-            const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup();
-            if (popup) {
+            // A studio popup hides the others while it is up, unless one came over it later.
+            const Handle<StelwinUIPopup> regional = Game::OpenRegionalPopup();
+            const std::string close = regional ? Game::CloseButtonOf(*regional)->GetTransform()->Path() : "";
+            if (regional && UiInput::CanReach(close)) {
+                hands.Press(close);
+            } else if (const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup()) {
                 popup.As<Popup_ShowControlsOrCalibration>() ? hands.Press("AcceptButton") : hands.ClosePopup();
-            } else if (const Handle<StelwinUIPopup> regional = Game::OpenRegionalPopup()) {
-                hands.Press(Game::CloseButtonOf(*regional)->GetGameObject()->Name());
             }
         }
     }

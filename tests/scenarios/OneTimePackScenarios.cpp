@@ -249,3 +249,27 @@ TEST(OneTimePackScenario, AfterTheFirstRunOfALaunchTheUnboughtFirstChargePacksOp
     // Only after the first run, and only what is unbought and switched on.
     EXPECT_EQ(opened, (std::vector<std::string>{"NewFirstcharge(Clone)", "ItemGift(Clone)"}));
 }
+
+TEST(OneTimePackScenario, TheFirstChargePacksOpenOneAtATimeThoughAnotherPopupClosesMeanwhile) {
+    Game game;
+    game.GoToMainMenu();
+    const auto packsOpen = [] {
+        return std::ranges::count_if(PopupManager::Instance()->StelwinOpenedPopups(),
+                                     [](const auto& popup) { return popup && popup.template As<OneTimePackUIView>(); });
+    };
+    Packs().isInGameOut = true;  // as when a launch's first run has come back
+    Packs().ejectUIFun();
+    game.WaitUntil("the first pack", [] { return IsOpen<NewFirstchargeUIView>(); });
+    // A promotion comes over it and is closed, which would start the queue's wait again.
+    const Handle<StelwinUIPopup> promotion = PopupManager::Instance()->StelwinOpenTop(EPopupType::NewSharkChouJiang);
+    ASSERT_TRUE(promotion);
+    RunSeconds(0.5);
+    Game::CloseButtonOf(*promotion)->Click();
+    RunSeconds(1);
+    EXPECT_EQ(packsOpen(), 1);
+    EXPECT_TRUE(IsOpen<NewFirstchargeUIView>());
+    // Once it is closed, the next comes.
+    Game::CloseButtonOf(*Game::OpenRegionalPopup())->Click();
+    game.WaitUntil("the next pack", [] { return IsOpen<AssistanceGiftUIView>(); });
+    EXPECT_EQ(packsOpen(), 1);
+}

@@ -200,6 +200,7 @@ TEST(ScreenScenario, ARunIsRecoveredAfterTheProcessWasKilledInIt) {
     game.Tap("BtnPlay");
     game.WaitUntil("the recovery", [] { return TopPopup() && TopPopup()->mPopupType == EPopupType::GameRunRecovery; });
     RunSeconds(0.5);
+    Game::CloseRegionalPopups();  // the first main menu's promotion, which comes over it
     game.Screenshot("recovery");
     const std::string offered = TextOf("PopupContent/Coins/Value");
     Choose("CollectButton");

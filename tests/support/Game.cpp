@@ -71,9 +71,18 @@ void CheckForLeaks() {
 Handle<StelwinUIPopup> Game::OpenRegionalPopup() {
     const auto& popups = PopupManager::Instance()->StelwinOpenedPopups();
     for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup) {
-        if (*popup) return *popup;
+        if (*popup && (*popup)->GetGameObject()->ActiveInHierarchy()) return *popup;
     }
     return nullptr;
+}
+
+void Game::CloseRegionalPopups() {
+    for (int closed = 0; const Handle<StelwinUIPopup> regional = OpenRegionalPopup(); ++closed) {
+        if (closed == kMostPopupsInARow) throw StateError("The regional popups never end");
+        RunSeconds(kSettleSeconds);
+        CloseButtonOf(*regional)->Click();
+        RunSeconds(kSettleSeconds);
+    }
 }
 
 Handle<Button> Game::CloseButtonOf(const StelwinUIPopup& popup) {

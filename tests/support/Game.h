@@ -60,9 +60,12 @@ public:
     /// Closes popups until none is left.
     void AnswerPopups();
     void Tap(std::string_view name) { UiInput::Tap(name); }
-    /// The latest of the regional studio's popups that is open, and the button with which a player closes it.
+    /// The latest of the regional studio's popups that is open and shown, and the button with which a player closes
+    /// it. One that a later popup hides waits behind it.
     static engine::Handle<StelwinUIPopup> OpenRegionalPopup();
     static engine::Handle<engine::Button> CloseButtonOf(const StelwinUIPopup& popup);
+    /// Closes the regional studio's popups, such as a promotion that came over another popup, and leaves the others.
+    static void CloseRegionalPopups();
 
     /// Writes `name`.png into the folder that the environment variable GULPY_SCREENSHOTS names; without it, nothing.
     void Screenshot(std::string_view name);

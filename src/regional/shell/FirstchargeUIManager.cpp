@@ -61,6 +61,9 @@ Routine FirstchargeUIManager::WaitTimeFun(float seconds) {
     co_await Seconds(seconds);
     PopupManager* popups = PopupManager::Instance();
     if (popups->getOpenedPopupsCount() >= 1 || ejectLista.empty()) co_return;
+    // Nor over a studio popup, such as the pack before it or a promotion: the next close there opens it.
+    if (std::ranges::any_of(popups->StelwinOpenedPopups(), [](const auto& popup) { return static_cast<bool>(popup); }))
+        co_return;
     // The player may have left the main menu in the meantime, for a run: the pack waits for the next close there.
     if (MenuManager::Instance()->CurrentMenuType != EMenuType::Main) co_return;
     const EPopupType kind = ejectLista.front();

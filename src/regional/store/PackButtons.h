@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "foundation/Prelude.h"
 
 namespace engine {
@@ -9,22 +10,33 @@ enum class EIAPTab;
 
 namespace QRV {
 
-/// Lays the main menu's offer buttons into fixed places, in order, skipping the hidden ones. A button with no place
-/// left is hidden. In a window less wide for its height than `narrowAspect`, only the first `narrowSlots` places are
-/// used: there the shark's arrows, its prices and the links crowd the rest.
+/// Lays the main menu's offer buttons out, in order, skipping the hidden ones. The places are cells of `cell` units,
+/// filled down from the top right corner of the screen, inside `inset` from its edges, one column after the other, at
+/// most `columns` of them: so the first buttons stand at the right edge, the others further in. A place where a
+/// button with its caption and badges would touch a shown control or text of the main menu or of the overlay (its
+/// right column with the discounts, the real-name reward, the shark's arrows and prices, the links) is passed over.
+/// A button with no place left is hidden until one comes free, as in a small window.
 class QRVPackButtonsController : public Component {
 public:
     static constexpr const char* kRechargeButtonName = "rechargPackageBtn";
 
-    std::vector<Handle<Transform>> slots;
     std::vector<Handle<GameObject>> buttons;
-    float narrowAspect = 0;  // width over height; 0 never narrows
-    int narrowSlots = 0;
+    Vector2 cell{190, 170};
+    Vector4 inset{36, 150, 36, 20};  // from the right, the top, the left and the bottom edges
+    int columns = 3;
 
 private:
+    void Start() override;
     void LateUpdate() override;
+    /// What the main menu and the overlay show, other than the offer buttons, in the canvas's units.
+    std::vector<Rect> Obstacles() const;
+    bool IsOurs(const Transform& transform) const;
+    /// What a button draws, its caption and badges too, in the canvas's units from where the button stands.
+    static Rect Footprint(const GameObject& button, const Transform& space);
 
+    Handle<Transform> m_menu;
     std::vector<Handle<GameObject>> m_leftOut;
+    std::map<Handle<GameObject>, Rect> m_footprints;  // as last shown, for a button that waits for room
 
     REGISTERED(QRVPackButtonsController, Component);
 };

@@ -1,6 +1,7 @@
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
@@ -12,6 +13,7 @@
 #include "shop/iap/RemoteStoreProductInfo.h"
 #include "shop/inventory/InventoryManager.h"
 #include "support/Game.h"
+#include "support/Trees.h"
 #include "ui/widgets/UIColorFX.h"
 
 namespace {
@@ -118,24 +120,41 @@ TEST(PackViews, TheGreatWhitesButtonGoesOnceItsSharkCanBeBought) {
     EXPECT_FALSE(button->GetGameObject()->ActiveSelf());
 }
 
-TEST(PackButtons, FillTheirSlotsInOrderAndHideWhatDoesNotFit) {
-    const Handle<GameObject> root = GameObject::Create("Buttons");
-    const auto controller = root->AddComponent<QRV::QRVPackButtonsController>();
-    for (int slot = 0; slot < 3; ++slot) {
-        controller->slots.push_back(GameObject::Create("Slot", root->GetTransform())->GetTransform());
-        controller->slots.back()->SetLocalPosition({100.0f * slot, 0, 0});
-    }
-    for (const char* name : {"A", "Hidden", "B", "C", "D"}) {
-        controller->buttons.push_back(GameObject::Create(name, root->GetTransform()));
-    }
-    controller->buttons[1]->SetActive(false);
+TEST(PackButtons, StandDownTheRightEdgeClearOfTheMenusControlsAndWaitForRoomWhenThereIsNone) {
+    Screen::Resize(1280, 720);  // a canvas of 1920 by 1080
+    const Tree tree(R"(
+Canvas: {}
+children:
+  Overlay:
+    RectTransform: {anchor: Fill}
+    children:
+      Column: {RectTransform: {anchor: Right, position: [-100, 0], size: [120, 120]}, Button: {}}
+      Entries:
+        RectTransform: {anchor: Fill}
+        QRVPackButtonsController: {buttons: [A, Hidden, B, C], cell: [200, 360], inset: [0, 0, 0, 0], columns: 1}
+        children:
+          A: {RectTransform: {size: [100, 100]}}
+          Hidden: {RectTransform: {size: [100, 100]}, active: false}
+          B: {RectTransform: {size: [100, 100]}}
+          C: {RectTransform: {size: [100, 100]}}
+)");
+    const Handle<Transform> canvas = tree.Get("");
+    const auto at = [&](const char* button) {
+        return ToVector2(canvas->InverseTransformPoint(tree.Get(button)->Position()));
+    };
     RunFrames(2);
-    const auto x = [&](int button) { return controller->buttons[button]->GetTransform()->LocalPosition().x; };
-    EXPECT_EQ(x(0), 0);
-    EXPECT_EQ(x(2), 100);
-    EXPECT_EQ(x(3), 200);
-    EXPECT_FALSE(controller->buttons[1]->ActiveSelf());
-    EXPECT_FALSE(controller->buttons[4]->ActiveSelf());
+    // Three places down the edge; the middle one is the menu's.
+    EXPECT_TRUE(Near(at("A"), {860, 360}));
+    EXPECT_TRUE(Near(at("B"), {860, -360}));
+    EXPECT_FALSE(tree.Get("Hidden")->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(tree.Get("C")->GetGameObject()->ActiveSelf()) << "no room is left for it";
+
+    tree.Get("Column")->GetGameObject()->SetActive(false);
+    RunFrames(2);
+    EXPECT_TRUE(Near(at("B"), {860, 0}));
+    EXPECT_TRUE(tree.Get("C")->GetGameObject()->ActiveSelf()) << "it comes back once there is room";
+    EXPECT_TRUE(Near(at("C"), {860, -360}));
+    EXPECT_FALSE(tree.Get("Hidden")->GetGameObject()->ActiveSelf()) << "what its feature hid stays hidden";
 }
 
 }  // namespace
