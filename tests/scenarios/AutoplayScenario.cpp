@@ -1,3 +1,5 @@
+#include <unordered_set>
+
 #include "run/effects/Emitter.h"
 #include "run/player/Player.h"
 #include "run/spawning/SpawnedObject.h"
@@ -16,10 +18,14 @@ struct Minute {
 
 void TakeCensus(Minute& minute) {
     const std::vector<Handle<SpawnedObject>> creatures = FindComponents<SpawnedObject>();
-    auto otherObjects = std::ssize(FindComponents<Transform>(Inactive::Include));
+    // Each once: a creature may carry others, as a yacht carries its crew.
+    std::unordered_set<const Transform*> ofCreatures;
     for (const auto& creature : creatures) {
-        otherObjects -= std::ssize(creature->GetComponentsInChildren<Transform>(Inactive::Include));
+        for (const auto& part : creature->GetComponentsInChildren<Transform>(Inactive::Include)) {
+            ofCreatures.insert(part.Get());
+        }
     }
+    const auto otherObjects = std::ssize(FindComponents<Transform>(Inactive::Include)) - std::ssize(ofCreatures);
     minute.leastOtherObjects = std::min<int>(minute.leastOtherObjects, otherObjects);
     minute.leastBusyEmitters = std::min<int>(minute.leastBusyEmitters, std::ssize(FindComponents<Emitter>()));
     minute.mostCreatures = std::max<int>(minute.mostCreatures, std::ssize(creatures));
