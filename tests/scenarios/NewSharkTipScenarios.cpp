@@ -4,6 +4,7 @@
 #include "app/catalog/SharkStats.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/ui/controls/Button.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "regional/shell/NewSharkUIManager.h"
 #include "regional/shell/NewSharkUIView.h"
@@ -32,10 +33,17 @@ TEST(NewSharkTipScenario, TheFirstMainMenuShowsTheTipOnceAndItsButtonScrollsToTh
         [] {
             const Handle<UIPopup> promotion = PopupManager::Instance()->GetCurrentPopup();
             if (promotion && !promotion->IsPopupOver()) promotion->Close(ECloseAction::PopupXButton);
-            return TipIsOpen();
+            // The random shark packs' promotion is one of the studio's popups, over the others.
+            const Handle<StelwinUIPopup> top = Game::OpenRegionalPopup();
+            if (top && !top.As<NewSharkUIView>()) Game::CloseButtonOf(*top)->Click();
+            return top && top.As<NewSharkUIView>();
         },
         30));
     RunSeconds(1);
+    // The random shark packs' offer may still come over it.
+    for (Handle<StelwinUIPopup> top; (top = Game::OpenRegionalPopup()) && !top.As<NewSharkUIView>(); RunSeconds(0.5)) {
+        Game::CloseButtonOf(*top)->Click();
+    }
     game.Screenshot("new-shark-tip");
     EXPECT_EQ(Preferences::GetInt(kCounter), 1);
     game.Tap("go_btn");

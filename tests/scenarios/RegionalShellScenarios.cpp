@@ -292,9 +292,11 @@ TEST(RegionalScenario, TheFirstMainMenuOffersTheGreatWhiteAndThenDrainsItsQueue)
     Servers::Answer("getaccrechargeinfo", kNoRechargeEvent);  // whose menu would be on offer too
     QRVOnMainMenuOpenManager& queue = *QRVOnMainMenuOpenManager::Instance();
     int offers = 0;
+    // One promotion is drawn: the great white's pack or the random shark packs, both on sale to a new player.
     queue.OnGreatWhiteSharkPanelFun += {kNoOwner, [&] { ++offers; }};
+    queue.RandomGemsAct += {kNoOwner, [&] { ++offers; }};
     Game game;
-    game.GoToMainMenu();  // closes the great white's pack, which lets the queue go on: none of its popups opens
+    game.GoToMainMenu();  // closes the promotion, which lets the queue go on: none of its popups opens
     queue.ejectUIFun();
     RunSeconds(kSettleSeconds);
     EXPECT_EQ(offers, 1);

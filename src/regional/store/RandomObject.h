@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "foundation/Prelude.h"
 
 namespace QRV {
@@ -25,6 +26,13 @@ struct OddsInt : OddsValue<int32_t> {
 struct OddsString : OddsValue<std::string> {
     REGISTERED_STRUCT(OddsString);
 };
+
+/// The generator of the offers' draws. It is apart from the one that the game draws from, so that what the main menu
+/// offers leaves the runs that follow as they would have been; it starts from the clock at its first draw.
+inline RandomGenerator& OddsDraws() {
+    static RandomGenerator draws(static_cast<uint64_t>(Clock::UtcTicks()));
+    return draws;
+}
 
 /// A table of values with weights, from which one is drawn with a chance of its weight over the sum of the weights.
 /// A weight of 0 is never drawn, and a value that appears twice adds its weights.
@@ -50,7 +58,7 @@ struct RandomObject {
         const int total = std::accumulate(candidates.begin(), candidates.end(), 1,
                                           [](int sum, const Entry* entry) { return sum + entry->Odds(); });
         if (total == 1) return invalid;
-        const int drawn = Random::Range(1, total);
+        const int drawn = OddsDraws().Range(1, total);
         int sum = 0;
         for (const Entry* entry : candidates) {
             sum += entry->Odds();
