@@ -91,6 +91,8 @@ bool WaitForThePrize() {
     constexpr int kMostTries = 60;
     for (int tries = 0; tries < kMostTries; ++tries) {
         if (PrizePopup()) return true;
+        // The recharge event's menu, promoted at the main menu's opening, holds the queue until it is left.
+        if (MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_RechargePackage) UiInput::Tap("ButtonBack");
         const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup();
         if (popup && !GUIRoot::Instance()->IsSpinnerEnabled() && popup->m_state == UIPopup::EState::Running) {
             popup->OnButtonClose();

@@ -229,6 +229,8 @@ void Game::StartAnewIfDead() {
 void Game::LeaveResults() {
     AnswerPopups();
     WaitForMenu();
+    // The main menu may promote the recharge event's menu at once: back from it, as a player would.
+    LeavePromotedMenu();
 }
 
 void Game::AnswerPopups() {
