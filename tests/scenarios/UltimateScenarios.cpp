@@ -48,8 +48,8 @@ TEST_P(GhostPower, SpaceSendsOutTheVolley) {
     PutSharkAt(kOpenWater);
     RunSeconds(0.5);
     FireUltimate();
-    RunSeconds(1.2);
-    EXPECT_EQ(FindComponents<AIHommingProyectile>().size(), 3);
+    // Counted as they fly out: one may reach a creature soon after.
+    EXPECT_TRUE(RunUntil([] { return FindComponents<AIHommingProyectile>().size() == 3; }, 1.2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ghost, GhostPower, testing::Values(SharkType::ghost));
