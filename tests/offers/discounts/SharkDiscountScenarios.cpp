@@ -52,7 +52,7 @@ void ShowMako() {
 TEST(SharkDiscountScenario, TheMakoOnSaleIsAnnouncedOnceAVisitAndSoldAtItsCutPrice) {
     Game game;
     game.GoToMainMenu();
-    BattlePassManager::Instance()->mEnabled = false;                      // its rewards would come first after each run
+    BattlePassManager::Instance()->mEnabled = false;  // its rewards would come first after each run
     TakeTheOneTimePacksOffSale();
     SharkDiscountsManager::Instance()->ApplyDiscountsFromRemoteConfig();  // as live events will
     RunSeconds(0.6);
