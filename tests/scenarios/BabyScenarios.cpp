@@ -10,6 +10,7 @@
 #include "sharks/equipment/Lure.h"
 #include "shop/catalog/ShopItem.h"
 #include "shop/inventory/InventoryManager.h"
+#include "support/EquipCards.h"
 #include "support/Game.h"
 #include "support/Testing.h"
 
@@ -18,7 +19,6 @@ namespace {
 constexpr int kSettleFrames = 45;
 
 InventoryManager& Owned() { return *Rozu::_Instance->_InventoryManager; }
-Handle<UIMenu_Main_SharkEquip> Panel() { return FindComponent<UIMenu_Main_SharkEquip>(Inactive::Include); }
 
 void Tap(const Handle<GameObject>& target) {
     UiInput::Tap(target);
@@ -30,21 +30,7 @@ void Tap(std::string_view target) {
     RunFrames(kSettleFrames);
 }
 
-/// The strip holds a pool of cards, so a card further along shows only once the strip is swiped to it, as a player
-/// would.
-Handle<GameObject> OnCard(std::string_view item, std::string_view button) {
-    for (int swipe = 0; swipe <= 6; ++swipe) {
-        for (const auto& card : Panel()->m_poolItemView) {
-            if (card->m_shopItem->id == item && card->GetGameObject()->ActiveInHierarchy())
-                return card->GetTransform()->FindDescendant(button)->GetGameObject();
-        }
-        const engine::Vector2 middle = UiInput::CenterOf("ItemStrip");
-        UiInput::Drag(middle + engine::Vector2{200, 0}, middle - engine::Vector2{200, 0}, 20);
-        RunFrames(kSettleFrames);
-    }
-    ADD_FAILURE() << "no card shows " << item;
-    return nullptr;
-}
+Handle<GameObject> OnCard(std::string_view item, std::string_view button) { return EquipCards::ButtonOf(item, button); }
 
 /// Buys what a card of the open tab offers, and closes what the purchase shows.
 void Buy(std::string_view item) {

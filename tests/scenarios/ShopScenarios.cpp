@@ -23,6 +23,7 @@
 #include "shop/popups/Popup_Accessory_Set.h"
 #include "shop/popups/Popup_BuyItem.h"
 #include "shop/popups/Popup_IAP_Store.h"
+#include "support/EquipCards.h"
 #include "support/Game.h"
 #include "support/Testing.h"
 #include "ui/framework/PopupManager.h"
@@ -46,13 +47,7 @@ void Press(Key key) {
     RunFrames(kSettleFrames);
 }
 
-Handle<GameObject> OnCard(std::string_view item, std::string_view button) {
-    for (const auto& card : Panel()->m_poolItemView) {
-        if (card->m_shopItem->id == item) return card->GetTransform()->FindDescendant(button)->GetGameObject();
-    }
-    ADD_FAILURE() << "no card shows " << item;
-    return nullptr;
-}
+Handle<GameObject> OnCard(std::string_view item, std::string_view button) { return EquipCards::ButtonOf(item, button); }
 
 void GoToMenuWith(Game& game, int coins) {
     game.GoToMainMenu();
