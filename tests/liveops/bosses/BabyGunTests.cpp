@@ -1,8 +1,10 @@
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkRecord.h"
+#include "app/localization/Localization.h"
 #include "creatures/ai/AnimControl.h"
 #include "creatures/hazards/Projectile.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Label.h"
 #include "liveops/bosses/AIShooter.h"
 #include "liveops/bosses/AIShooterBurst.h"
 #include "run/eating/Edible.h"
@@ -13,6 +15,7 @@
 #include "shop/inventory/InventoryManager.h"
 #include "support/RunningGame.h"
 #include "support/Trees.h"
+#include "ui/hud/TextPreset.h"
 
 namespace {
 
@@ -54,7 +57,7 @@ protected:
 
     static int Torpedoes() {
         return static_cast<int>(std::ranges::count_if(FindComponents<Projectile>(), [](const Handle<Projectile>& shot) {
-            return shot->Name().starts_with("BabyTorpedo");
+            return shot->Name().starts_with("BabyTorpedo") || shot->Name().starts_with("NarwhalTorpedo");
         }));
     }
 
@@ -143,6 +146,42 @@ TEST_F(GuardBaby, AGunOnABabyThatIsNoProtectorRestsThenSearchesUntilSomethingCom
     ASSERT_TRUE(RunUntil([&] { return gun.GetTarget() == barracuda->GetTransform(); }, 0.5));
     EXPECT_EQ(baby->GetComponent<BabyShark>()->state(), BabyShark::State::chase);
     EXPECT_TRUE(RunUntil([] { return Torpedoes() > 0; }, 4));
+}
+
+TEST_F(NarwhalBaby, ShowsOneHitTextABurstAndNoneWhenItsWeightsFallShortOfTheDraw) {
+    AIShooterBurst& gun = *Baby().GetComponentInChildren<AIShooterBurst>();
+    const std::string quip = Localization::instance()->Get("IG_BABY_BURST_HIT_1");
+    const auto shown = [&] {
+        return std::ranges::count_if(FindComponents<TextPreset>(), [&](const Handle<TextPreset>& preset) {
+            return preset->IsActive() && preset->m_label && preset->m_label->GetText() == quip;
+        });
+    };
+    // A burst that kills one creature, fired with the given table of texts.
+    const auto burst = [&](int weight) {
+        gun.m_textToShowOnCollide = {{"IG_BABY_BURST_HIT_1", weight}};
+        EXPECT_TRUE(RunUntil([&] { return gun.state() == AIShooterBurst::State::FindingTarget; }, 11));
+        const Handle<Transform> tusk = gun.GetTransform();
+        const Handle<Edible> barracuda =
+            Add("PF_Barracuda", tusk->Position() + Normalized(tusk->Right()) * 6.0f - kHome);
+        EXPECT_TRUE(RunUntil([&] { return !barracuda || barracuda->isDying(); }, 3));
+    };
+
+    // Weights of 0 never reach the draw, which runs from 1 to 99: the kill shows nothing, yet uses up the burst's
+    // one text, so that a later call of the same burst shows nothing even with a sure table.
+    burst(0);
+    RunFrames(1);
+    EXPECT_EQ(shown(), 0);
+    gun.m_textToShowOnCollide = {{"IG_BABY_BURST_HIT_1", 99}};
+    gun.ShowScreenText(Shark().position());
+    EXPECT_EQ(shown(), 0);
+
+    // A weight of 99 always reaches it: the kill shows the text, and only once for the whole burst.
+    burst(99);
+    ASSERT_TRUE(RunUntil([&] { return shown() == 1; }, 0.5));
+    gun.ShowScreenText(Shark().position());
+    gun.ShowScreenText(Shark().position() + kUp);
+    RunFrames(1);
+    EXPECT_EQ(shown(), 1);
 }
 
 }  // namespace
