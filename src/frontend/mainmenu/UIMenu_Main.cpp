@@ -280,7 +280,9 @@ void UIMenu_Main::UpdateTarvo(const Callback<bool()>& quitHook) {
     m_newpromoView->UpdateTimeLeft();
     if (m_playUnlockSecretShark) return StepReveal();
 
-    if (!PopupManager::Instance()->IsPopupShowing()) HandleShortcuts(quitHook);
+    // The regional popups take the back key themselves.
+    const PopupManager& popups = *PopupManager::Instance();
+    if (!popups.IsPopupShowing() && !popups.IsStelwinPopupShowing()) HandleShortcuts(quitHook);
     TickSharkDiscounts();
     UpdateDailyRewardTimer();
     UpdateSuperSharksTimer();

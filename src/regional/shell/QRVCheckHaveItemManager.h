@@ -14,8 +14,6 @@ public:
     Ref<ShopItem> getShopItemByID(std::string_view itemId);
     /// Shows the buy-item popup; `callback` runs once the item has been paid and given.
     void buyShopItemByID(std::string_view itemId, Action<> callback);
-
-private:
-    /// False without an equipment panel.
+    /// Rebuilds the equipment panel's list, leaving its badges' new counts as they were. False without the panel.
     bool RefreshItems();
 };

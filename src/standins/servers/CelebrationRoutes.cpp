@@ -83,7 +83,7 @@ Value TaskOf(const Value& taskTemplate, DateTime start, DateTime end) {
     const Value task = taskTemplate.Clone();
     task.Set("id", Concat(taskTemplate["id"].ToString(), "_", start.ToString("yyyyMMdd")));
     task.Set("startTime", start.ToString(kDatePattern));
-    task.Set("endTime", end.AddSeconds(-1).ToString(kDatePattern));
+    task.Set("endTime", end.ToString(kDatePattern));
     return ValueMap{{"baseData", task}, {"startTime", task["startTime"]}, {"endTime", task["endTime"]}};
 }
 

@@ -157,6 +157,10 @@ Handle<StelwinUIPopup> PopupManager::StelwinOpenTop(EPopupType popupType) {
     return popup;
 }
 
+Handle<StelwinUIPopup> PopupManager::TopStelwinPopup() const {
+    return m_stelwinopenedPopups.empty() ? nullptr : m_stelwinopenedPopups.back();
+}
+
 void PopupManager::OnShowStelwinPopup(const Handle<StelwinUIPopup>& popup) {
     const auto hide = [&](const Handle<Component>& other) {
         if (!other || !other->GetGameObject()->ActiveSelf()) return;

@@ -66,6 +66,9 @@ public:
     }
     /// The banner counts too.
     bool IsPopupShowing() const;
+    /// Whether one of the regional studio's popups is open, and which is on top of them.
+    bool IsStelwinPopupShowing() const { return !m_stelwinopenedPopups.empty(); }
+    Handle<StelwinUIPopup> TopStelwinPopup() const;
     int GetPopupsCount() const { return static_cast<int>(m_openedPopups.size()); }
     int getOpenedPopupsCount() const { return GetPopupsCount(); }
     /// Forgets the popups without touching their objects.

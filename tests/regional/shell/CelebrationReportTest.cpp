@@ -32,6 +32,7 @@ Value AskActivities(uint8_t orderType) {
 class CelebrationReport : public testing::Test {
 protected:
     CelebrationReport() {
+        Setting::Override("servers.switches", "summercelebrationandroid");
         standins::StartServers();
         SettingConfigManager::Instance()->summerCelebrationAndroid = true;
     }
@@ -135,9 +136,9 @@ TEST_F(CelebrationReport, TheServerDatesThisAndLastWeeksTasksAndThisMonthsFromFi
         const char* end;
     };
     for (auto [id, activityClass, start, end] :
-         {Case{"summer_week_20260706", 1, "2026-07-06 05:00:00", "2026-07-13 04:59:59"},
-          {"summer_week_20260713", 1, "2026-07-13 05:00:00", "2026-07-20 04:59:59"},
-          {"summer_month_20260701", 2, "2026-07-01 05:00:00", "2026-08-01 04:59:59"}}) {
+         {Case{"summer_week_20260706", 1, "2026-07-06 05:00:00", "2026-07-13 05:00:00"},
+          {"summer_week_20260713", 1, "2026-07-13 05:00:00", "2026-07-20 05:00:00"},
+          {"summer_month_20260701", 2, "2026-07-01 05:00:00", "2026-08-01 05:00:00"}}) {
         SCOPED_TRACE(id);
         const Value& task = activities[id]["baseData"];
         EXPECT_EQ(task["id"].ToString(), id);

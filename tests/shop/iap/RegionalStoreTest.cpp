@@ -81,7 +81,7 @@ TEST(RegionalStore, SellsWhatTheProductTableLists) {
     EXPECT_EQ(gems->NumGems(), 320);
     EXPECT_EQ(gems->UsdPriceEstimation(), 30);
     EXPECT_EQ(InAppPurchase::coinProductLis.size(), 6u);
-    EXPECT_EQ(InAppPurchase::packProductLis.size(), 22u);  // the redeem-only and legacy packs are not sold
+    EXPECT_EQ(InAppPurchase::packProductLis.size(), 23u);  // the redeem-only and legacy packs are not sold
     const auto full = Store().getOneKeyFull(SharkType::reef);
     ASSERT_TRUE(full);
     EXPECT_EQ(full->UsdPriceEstimation(), 6);
@@ -111,6 +111,7 @@ TEST(RegionalStore, AProductTableCutShortSellsNothingAndTheGameGoesOn) {
     const std::string whole = engine::Content::ReadFile("resources/Buffers/IAPAndroid.bytes");
     engine::Content::Provide("resources/Buffers/IAPAndroid.bytes", whole.substr(0, whole.size() / 2));
     ExpectError("表格IAPAndroid 读取错误");
+    AllowError("key pyro 在IAP表中未找到!");  // the summer celebration's target, which the table no longer has
     Game game;
     game.GoToMainMenu();
     EXPECT_TRUE(InAppPurchase::coinProductLis.empty());

@@ -59,6 +59,32 @@ void ActivityBase::AddJsonCompanions(const ActivityBase& row, const Value& objec
     object.Set("finishRewardJson", row.finishRewardJson());
 }
 
+Ref<ActivityBase> ActivityBase::FromJson(const Value& object) {
+    if (!object.IsMap()) throw CastError("an activity is not an object");
+    const Ref<ActivityBase> row = New<ActivityBase>();
+    row->id = object.GetOr("id", "");
+    row->activityClass = object.GetOr("activityClass", 0);
+    row->activityType = object.GetOr("activityType", 0);
+    row->tipsDesc = object.GetOr("tipsDesc", "");
+    row->startTime = object.GetOr("startTime", "");
+    row->endTime = object.GetOr("endTime", "");
+    row->activityDesc = object.GetOr("activityDesc", "");
+    row->finishTarget = object.GetOr("finishTarget", "");
+    const auto list = [&object](const char* name, void (ActivityBase::*fromText)(std::string_view),
+                                ActivityBase& into) {
+        const Value& member = object[name];
+        if (member.IsList()) return (into.*fromText)(Json::Write(member));
+        const Value& text = object[std::string(name) + "Json"];
+        if (!text.IsNull()) (into.*fromText)(text.ToString());
+    };
+    list("finishNum", &ActivityBase::SetFinishNumJson, *row);
+    list("finishDesc", &ActivityBase::SetFinishDescJson, *row);
+    list("finishIcon", &ActivityBase::SetFinishIconJson, *row);
+    list("finishName", &ActivityBase::SetFinishNameJson, *row);
+    list("finishReward", &ActivityBase::SetFinishRewardJson, *row);
+    return row;
+}
+
 std::string ActivityBase::finishNumJson() const { return ListJson(finishNum); }
 void ActivityBase::SetFinishNumJson(std::string_view json) { finishNum = NumbersFromJson(json); }
 std::string ActivityBase::finishDescJson() const { return ListJson(finishDesc); }

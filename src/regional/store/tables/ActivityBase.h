@@ -11,6 +11,9 @@ public:
     static constexpr const char* kFileName = "ActivityBase.xlsx";
     static std::vector<Column<ActivityBase>> MakeColumns();
     static void AddJsonCompanions(const ActivityBase& row, const Value& object);
+    /// The record as the activity server sends it: a list may come as a JSON array or as its text under the list's
+    /// name and "Json". Throws for a member of the wrong kind.
+    static Ref<ActivityBase> FromJson(const Value& object);
 
     // The list columns as JSON array text.
     std::string finishNumJson() const;
