@@ -282,6 +282,11 @@ void MenuEdit_ItemView::OnButton_UpgradeTarvo(Intercept intercept) {
     if (!intercept() && !Rozu::ShouldIgnoreButtonClick()) m_menuSharkEquip->OnButton_Upgrade(this);
 }
 
+bool MenuEdit_ItemView::EquipToggleShown() const {
+    return std::ranges::any_of(std::initializer_list<Handle<GameObject>>{m_equipButton, m_blueButton, m_redButton},
+                               [](const Handle<GameObject>& toggle) { return toggle && toggle->ActiveSelf(); });
+}
+
 void MenuEdit_ItemView::OnButton_Edit() {
     OnButton_EditTarvo({this, [this] { return static_cast<bool>(m_SP_SharkEquip); }});  // the shark home paints nothing
 }

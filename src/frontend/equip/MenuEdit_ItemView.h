@@ -50,6 +50,8 @@ public:
     void OnButton_Upgrade();
     void OnButton_Edit();
     void OnButton_ItemsAreaUsingJoypad();
+    /// Whether the card offers to put its item on or take it off, by one button or by two.
+    bool EquipToggleShown() const;
 
     Ref<ShopItem> m_shopItem;
     Ref<InventoryItem> m_item;

@@ -125,7 +125,7 @@ void UIMenu_Main::AddRegionalWidgets() {
     SharkEvoEnter::createOn(evolveAnchor, this);
 
     const Handle<SharkPubEnter> pubEnter = SharkPubEnter::createOn(equipAnchor, this);
-    pubEnter->m_SharkHomeButton = m_regional->m_SharkHomeButton;
+    pubEnter->m_QRVHomeButton = m_regional->m_SharkHomeButton;
     m_regional->m_btnSharkPubEnter = pubEnter->GetGameObject();
     m_regional->m_SharkPubStop = SharkPubStop::createOn(equipAnchor, this);
 }

@@ -1,7 +1,9 @@
 #include "regional/sharkhome/Popup_Additive_Base_SharkRadio.h"
 
+#include "app/localization/Localization.h"
 #include "engine/core/Register.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Label.h"
 
 namespace QRV {
 
@@ -41,6 +43,43 @@ Handle<GameObject> Popup_Additive_Base_SharkRadio::Part(std::string_view path) c
     if (!popupGO) return nullptr;
     const Handle<Transform> found = popupGO->GetTransform()->Find(path);
     return found ? found->GetGameObject() : nullptr;
+}
+
+void Popup_Additive_Base_SharkRadio::SetTitle(const std::string& text) const {
+    if (const Handle<Label> title = LabelAt(GetGameObject(), "AnimRoot/BasePopup/Ribbon/Title")) title->SetText(text);
+}
+
+Handle<Label> Popup_Additive_Base_SharkRadio::LabelAt(const Handle<GameObject>& root, std::string_view path) {
+    const Handle<Transform> found = root ? root->GetTransform()->Find(path) : nullptr;
+    return found ? found->GetComponent<Label>() : nullptr;
+}
+
+void Popup_Additive_Base_SharkRadio::FillTierRows(const Handle<GameObject>& rows,
+                                                  const std::function<std::string(int)>& text) {
+    if (!rows) return;
+    const Handle<Transform> parent = rows->GetTransform();
+    for (int row = 0; row < parent->ChildCount(); ++row) {
+        const Handle<Transform> line = parent->GetChild(row);
+        if (line->ChildCount() < 3) continue;
+        if (const auto number = line->GetChild(0)->GetComponent<Label>()) number->SetText(std::to_string(row + 1));
+        if (const auto value = line->GetChild(2)->GetComponent<Label>()) value->SetText(text(row));
+    }
+}
+
+void Popup_Additive_Base_SharkRadio::InitRefreshRows(const Handle<GameObject>& rows, int setting, bool first,
+                                                     std::string_view firstKey, std::string_view otherKey) {
+    if (!rows) return;
+    const Handle<Transform> parent = rows->GetTransform();
+    for (int row = 0; row < parent->ChildCount(); ++row) {
+        const Handle<Transform> line = parent->GetChild(row);
+        if (const Handle<Transform> chosen = line->Find("Img_Choose"))
+            chosen->GetGameObject()->SetActive(setting == row + 1);
+        if (!first) continue;
+        if (line->ChildCount() > 0)
+            if (const auto label = line->GetChild(0)->GetComponent<Label>())
+                label->SetText(Localization::instance()->Get(row == 0 ? firstKey : otherKey, row + 1));
+        line->GetGameObject()->SetName(std::to_string(row));
+    }
 }
 
 }  // namespace QRV

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include "foundation/Prelude.h"
+
+namespace engine {
+class Label;
+}  // namespace engine
 
 namespace QRV {
 
@@ -19,6 +25,16 @@ protected:
     void Start() override;
     /// The content's part at that path, or nothing.
     Handle<GameObject> Part(std::string_view path) const;
+    /// The hosting popup's title.
+    void SetTitle(const std::string& text) const;
+    static Handle<Label> LabelAt(const Handle<GameObject>& root, std::string_view path);
+    /// Each row of a tier table: its number in the first child's label, and the value that `text` gives for its tier
+    /// (from 0) in the third's.
+    static void FillTierRows(const Handle<GameObject>& rows, const std::function<std::string(int)>& text);
+    /// The setting rows of a refresh popup: each ticked when `setting` is its number counted from 1; the first time,
+    /// also named after its place and labelled, the first with `firstKey`, the others with `otherKey`.
+    static void InitRefreshRows(const Handle<GameObject>& rows, int setting, bool first, std::string_view firstKey,
+                                std::string_view otherKey);
 
     std::string templatePath;
 

@@ -15,26 +15,9 @@ QRVSharkHomeManager& PopupHome() { return *QRVSharkHomeManager::Instance(); }
 
 std::string PopupText(std::string_view key) { return Localization::instance()->Get(key); }
 
-Handle<Label> LabelAt(const Handle<GameObject>& root, std::string_view path) {
-    const Handle<Transform> found = root ? root->GetTransform()->Find(path) : nullptr;
-    return found ? found->GetComponent<Label>() : nullptr;
-}
-
 /// The tier weights of a radio level, from the first tier on.
 std::vector<int> TierWeights(const SharkRadioConfig& level) {
     return {level.m_onePro, level.m_twoPro, level.m_threePro, level.m_fourPro, level.m_fivePro, level.m_sixPro};
-}
-
-/// Each row: its number in the first child's label, and the value that `text` gives for its tier in the third's.
-void FillTierRows(const Handle<GameObject>& rows, const std::function<std::string(int)>& text) {
-    if (!rows) return;
-    const Handle<Transform> parent = rows->GetTransform();
-    for (int row = 0; row < parent->ChildCount(); ++row) {
-        const Handle<Transform> line = parent->GetChild(row);
-        if (line->ChildCount() < 3) continue;
-        if (const auto number = line->GetChild(0)->GetComponent<Label>()) number->SetText(std::to_string(row + 1));
-        if (const auto value = line->GetChild(2)->GetComponent<Label>()) value->SetText(text(row));
-    }
 }
 
 }  // namespace
@@ -83,11 +66,6 @@ void Popup_Additive_SharkRadioInfo::Start() {
     m_objRootDesc->SetActive(false);
 }
 
-void Popup_Additive_SharkRadioInfo::SetTitle(const std::string& text) const {
-    if (const Handle<Transform> title = GetTransform()->Find("AnimRoot/BasePopup/Ribbon/Title"))
-        if (const auto label = title->GetComponent<Label>()) label->SetText(text);
-}
-
 void Popup_Additive_SharkRadioInfo::OnButton_ShowLevel() {
     SetTitle(Format(PopupText("QRV_HOME_RADIO_TIP_TITLE02"), PopupHome().m_sharkRadioLevel));
     m_objRootLevel->SetActive(true);
@@ -108,20 +86,8 @@ void Popup_Additive_SharkRadioRefresh::Start() {
 }
 
 void Popup_Additive_SharkRadioRefresh::InitRootChooses(bool first) {
-    if (!m_rootCenter) return;
-    const int setting = PopupHome().m_radioMaxRefreshLevel;
-    const Handle<Transform> rows = m_rootCenter->GetTransform();
-    for (int row = 0; row < rows->ChildCount(); ++row) {
-        const Handle<Transform> line = rows->GetChild(row);
-        if (const Handle<Transform> chosen = line->Find("Img_Choose"))
-            chosen->GetGameObject()->SetActive(setting == row + 1);
-        if (!first) continue;
-        if (line->ChildCount() > 0)
-            if (const auto label = line->GetChild(0)->GetComponent<Label>())
-                label->SetText(Localization::instance()->Get(
-                    row == 0 ? "QRV_HOME_RADIO_TIP_DESC01" : "QRV_HOME_RADIO_TIP_DESC02", row + 1));
-        line->GetGameObject()->SetName(std::to_string(row));
-    }
+    InitRefreshRows(m_rootCenter, PopupHome().m_radioMaxRefreshLevel, first, "QRV_HOME_RADIO_TIP_DESC01",
+                    "QRV_HOME_RADIO_TIP_DESC02");
 }
 
 void Popup_Additive_SharkRadioRefresh::OnButton_SetNewRefreshMaxLevel(const std::string& row) {

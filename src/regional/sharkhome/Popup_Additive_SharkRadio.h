@@ -2,10 +2,6 @@
 
 #include "regional/sharkhome/Popup_Additive_Base_SharkRadio.h"
 
-namespace engine {
-class Label;
-}  // namespace engine
-
 namespace QRV {
 
 class QRVMI_SH_SharkRadio;
@@ -25,7 +21,6 @@ public:
 
 private:
     void Start() override;
-    void SetTitle(const std::string& text) const;
 
     REGISTERED(Popup_Additive_SharkRadioInfo, Popup_Additive_Base_SharkRadio);
 };

@@ -12,8 +12,8 @@
 #include "offers/ads/VideoAdsManager.h"
 #include "regional/sharkhome/Popup_Additive_SharkRadio.h"
 #include "regional/sharkhome/QRVMenu_SharkHome.h"
-#include "regional/sharkhome/QRVSharkCameraManager.h"
 #include "regional/sharkhome/QRVSharkHomeManager.h"
+#include "regional/sharkhome/SharkHomeRewardIcon.h"
 #include "regional/shell/ServerTimeManager.h"
 #include "regional/shell/ZQEAPI.h"
 #include "shop/currency/ECurrencyType.h"
@@ -151,22 +151,9 @@ void QRVMI_SH_SharkRadio::ShowSlot(const SlotView& view, const SharkRadioReward&
         view.reward->GetGameObject()->SetActive(true);
         return;
     }
-    QRVSharkCameraManager& camera = *QRVSharkCameraManager::Instance();
-    AllHeadNameCate head = AllHeadNameCate::nHead;
-    int frame = 1;
-    if (Text::Contains(reward->mSku, QRVSharkCameraManager::kMaterialRewardPrefix)) {
-        frame = TryParseInt(Text::Replace(reward->mSku, QRVSharkCameraManager::kMaterialRewardPrefix, "")).value_or(1);
-    } else if (const auto named = TryParseEnum<AllHeadNameCate>(reward->mSku)) {
-        head = *named;
-    }
-    if (const Ref<QRVSharkCameraManager::CameraHeadConfig> config = camera.HeadConfig(head);
-        config && camera.m_allHeadSpriteDic) {
-        if (const auto picture = camera.m_allHeadSpriteDic->find(QRVSharkCameraManager::HeadSpriteName(*config));
-            picture != camera.m_allHeadSpriteDic->end())
-            view.headReward->SetSprite(picture->second);
-    }
-    if (frame >= 1 && frame <= static_cast<int>(camera.m_allHeadFremeSprites.size()))
-        view.headRewardFrame->SetSprite(camera.m_allHeadFremeSprites[frame - 1]);
+    const SharkHomeRewardHead pictures = RewardHeadPictures(reward->mSku);
+    if (pictures.head) view.headReward->SetSprite(pictures.head);
+    if (pictures.frame) view.headRewardFrame->SetSprite(pictures.frame);
     view.headReward->GetGameObject()->SetActive(true);
     view.amount->SetText("x " + std::to_string(reward->mAmount));
 }

@@ -2,16 +2,28 @@
 
 #include "regional/shell/menus/ButtonOnMenu.h"
 
+namespace engine {
+class Label;
+}  // namespace engine
+
 namespace QRV {
 
-/// Calls the shown shark back from the pub or from an exploration.
+/// Takes the equip button's place while the shown shark is away: calls it back from the pub or from an exploration,
+/// or leads to the pub to collect a finished task.
 class SharkPubStop : public ButtonOnMenu {
 public:
     static Handle<SharkPubStop> createOn(const Handle<Transform>& parent, const Handle<UIMenu>& menu) {
-        PENDING();
         return doCreateOn<SharkPubStop>(parent, menu, "prefabs/sharkPubStop");
     }
-    void InitStopType(bool /*pubTask*/) { PENDING(); }
+    /// True: the shark is in the pub; false: it is exploring.
+    void InitStopType(bool pubTask);
+    void onClick();
+    void ConfirmStopTask(int index);
+    void ConfirmStopDiscovery();
+
+    Handle<Label> m_labStop;
+    bool m_stopPubTask = true;
+    bool m_pubTaskComplete = false;
 
     REGISTERED(SharkPubStop, ButtonOnMenu);
 };

@@ -27,6 +27,8 @@ public:
     bool matchSpecialCondition() const {
         return std::ranges::find(specialRewardConditions, state.explorer) != specialRewardConditions.end();
     }
+    /// Ends the exploration, calling the shark back.
+    void stopDiscover() { PENDING(); }
     /// How long the shark has been out by `now`; zero when no exploration has started.
     TimeSpan duration(DateTime now) const {
         return state.startDate == DateTime::MinValue() ? TimeSpan::Zero() : now - state.startDate;

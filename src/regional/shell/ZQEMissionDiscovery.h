@@ -2,6 +2,7 @@
 
 #include "engine/core/Value.h"
 #include "foundation/Prelude.h"
+#include "regional/shell/MissionData.h"
 
 namespace QRV {
 
@@ -18,6 +19,8 @@ public:
         PENDING();
         return false;
     }
+
+    std::vector<Ref<MissionData>> missions;
 
 private:
     void Awake() override { PENDING(); }
