@@ -17,21 +17,28 @@ using namespace engine;
 
 constexpr std::string_view kPluginClass = "com.tarvo.nativesharingandroid.NativeSharingAndroid";
 constexpr std::string_view kAnswer = "OnShareCompletedEvent";
+constexpr std::string_view kGameFolder = "Android/data/com.tarvo.Gulpy";
 
 /// A name that no earlier picture has: the moment of the share, and a count where two share one moment.
-Files::Path FreshPicturePath() {
+Files::Path FreshPicturePath(bool (*taken)(const Files::Path&)) {
     const DateTime now = DateTime::Now();
     const std::string stamp = fmt::format("Gulpy-{:04}{:02}{:02}-{:02}{:02}{:02}", now.Year(), now.Month(), now.Day(),
                                           now.Hour(), now.Minute(), now.Second());
     Files::Path path = Paths::Pictures() / (stamp + ".png");
-    for (int count = 2; Files::Exists(path); ++count) path = Paths::Pictures() / fmt::format("{}-{}.png", stamp, count);
+    for (int count = 2; taken(path); ++count) path = Paths::Pictures() / fmt::format("{}-{}.png", stamp, count);
     return path;
+}
+
+bool PictureExists(const Files::Path& path) { return Files::Exists(path); }
+
+bool PictureOrGamePictureExists(const Files::Path& path) {
+    return Files::Exists(path) || Files::Exists(path.parent_path() / kGameFolder / path.filename());
 }
 
 /// The share sheet of this device keeps the picture in the pictures folder.
 bool KeepPicture(const std::string& sharedFile) {
     try {
-        const Files::Path kept = FreshPicturePath();
+        const Files::Path kept = FreshPicturePath(&PictureExists);
         Files::Copy(sharedFile, kept);
         Log::Info("The device keeps the shared picture as " + kept.string());
         return true;
@@ -66,6 +73,8 @@ JavaObject MakePlugin(std::string receiver) {
 }
 
 }  // namespace
+
+std::string FreshPictureName() { return FreshPicturePath(&PictureOrGamePictureExists).string(); }
 
 void InstallSharing() {
     Bridge::DefineClass(kPluginClass).Define("Create", [](const JavaArguments& arguments) -> JavaValue {

@@ -8,6 +8,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Setting.h"
 #include "engine/resources/Resources.h"
+#include "standins/device/Sharing.h"
 #include "standins/operator/GiftCodes.h"
 #include "standins/operator/OrderList.h"
 #include "standins/operator/Payments.h"
@@ -104,7 +105,7 @@ void DefineDeviceFacts() {
         .DefineAnswer("getDeviceInfo", "")
         .DefineAnswer("getDeviceInfoDetails", "")
         .DefineAnswer("getVersion", "1")
-        .DefineAnswer("getPicFileName", (Paths::Data() / "photo.png").string());
+        .Define("getPicFileName", [](const JavaArguments&) -> JavaValue { return FreshPictureName(); });
 }
 
 void DefineIgnoredCalls() {
