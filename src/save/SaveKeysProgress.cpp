@@ -4,6 +4,7 @@
 #include "foundation/logging/ZQ.h"
 #include "liveops/missions/MissionAchievementsManager.h"
 #include "liveops/missions/NewMission.h"
+#include "regional/shell/DataSharkEvo.h"
 #include "run/state/GameStats.h"
 #include "save/SaveKeys.h"
 
@@ -120,8 +121,10 @@ Steps Missions() {
 Steps LastPlayedAndBalances() {
     SharkStats& catalogue = Catalogue();
     const auto writeSharks = [&catalogue] {
-        Put("CurrentSharkType", catalogue.currentShark);
-        Put("LastPlayedBasicShark", catalogue.lastPlayedBasicShark);
+        // An evolution trial lends its shark for one run: a save written then keeps the player's own.
+        const Handle<QRV::DataSharkEvo> trial = QRV::DataSharkEvo::Instance();
+        Put("CurrentSharkType", trial->currentSharkToSave());
+        Put("LastPlayedBasicShark", trial->lastPlayedBasicSharkToSave());
         Put("LastPlayedNoveltyShark", catalogue.lastPlayedNoveltyShark());
     };
     return {{writeSharks, ReadLastPlayedSharks},

@@ -103,7 +103,9 @@ Task<> ReturnToWhereTheRunBegan(bool fromGamePlay, Action<> buildFrontEnd) {
         co_await LoadSharks(/*firstRun=*/false, /*show=*/true);
         QRV::PVPUIManager::gotoPVPFromGame();
     } else if (fromGamePlay && QRV::DataSharkEvo::Instance()->isTrial) {
+        co_await LoadSharks(/*firstRun=*/false, /*show=*/true);
         QRV::DataSharkEvo::Instance()->gotoSharkEvoMenuFromGame();
+        co_await HideSpinner();
     } else {
         buildFrontEnd();
     }

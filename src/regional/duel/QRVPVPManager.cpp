@@ -1,6 +1,8 @@
 #include "regional/duel/QRVPVPManager.h"
 
+#include "engine/core/Register.h"
 #include "engine/platform/Preferences.h"
+#include "frontend/sharks/SharkPositionLookup.h"
 #include "services/server/TarvoServer.h"
 
 namespace QRV {
@@ -10,6 +12,11 @@ constexpr const char* kSavedIdKey = "TarvoID";
 constexpr const char* kUnsignedUserId = "local";
 
 }  // namespace
+
+REGISTER(QRVPVPManager) {
+    FIELD(sharkPositionLookUp);
+    FIELD(cameraPositionLookUp);
+}
 
 std::string QRVPVPManager::UserID() const {
     return _pvpLocalSavedID.empty() ? TarvoServer::Instance()->GetUserID() : _pvpLocalSavedID;

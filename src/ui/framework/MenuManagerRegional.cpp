@@ -110,7 +110,7 @@ void MenuManager::openSelectExplorer(const Ref<MissionData>& mission, bool isAd)
 void MenuManager::openCrossPromotion() { OpenWithoutCarousel(EMenuType::MenuCrossPromotion); }
 
 void MenuManager::openSharkEvo(SharkType sharkType) {
-    OpenWithSharkPreview(EMenuType::MenuSharkEvo).As<MenuSharkEvo>()->setup(sharkType);
+    OpenWithSharkPreview(EMenuType::MenuSharkEvo).As<QRV::MenuSharkEvo>()->setup(sharkType);
 }
 
 void MenuManager::OpenMenuReduvIvudirod() {

@@ -1,12 +1,27 @@
+#include "analytics/tracking/QRVTracking.h"
+#include "app/catalog/SharkStats.h"
 #include "engine/core/Register.h"
+#include "frontend/sharks/SharksCarouselManager.h"
 #include "regional/shell/menus/DailySharkMissionButton.h"
 #include "regional/shell/menus/DiscoveringTip.h"
 #include "regional/shell/menus/MissionDiscoveryEnter.h"
 #include "regional/shell/menus/SharkEvoEnter.h"
 #include "regional/shell/menus/ZQECrossPromotionButton.h"
+#include "ui/framework/MenuManager.h"
 
 REGISTER_AS(QRV::DailySharkMissionButton, "DailySharkMissionButton") {}
 REGISTER_AS(QRV::ZQECrossPromotionButton, "ZQECrossPromotionButton") {}
 REGISTER_AS(QRV::DiscoveringTip, "DiscoveringTip") {}
 REGISTER_AS(QRV::MissionDiscoveryEnter, "MissionDiscoveryEnter") {}
-REGISTER_AS(QRV::SharkEvoEnter, "SharkEvoEnter") {}
+REGISTER_AS(QRV::SharkEvoEnter, "SharkEvoEnter") { MESSAGE(onClick); }
+
+namespace QRV {
+
+void SharkEvoEnter::onClick() {
+    if (isMenuTouchBlocked()) return;
+    const SharkType shown = SharksCarouselManager::Instance()->ActiveShark;
+    MenuManager::Instance()->openSharkEvo(SharkStats::OfRoot()->GetStats(shown)->evolvedSharkType());
+    QRVTracking::Instance()->evolutionClick(EnumName(shown));
+}
+
+}  // namespace QRV

@@ -8,9 +8,11 @@ namespace QRV {
 class SharkEvoEnter : public ButtonOnMenu {
 public:
     static Handle<SharkEvoEnter> createOn(const Handle<Transform>& parent, const Handle<UIMenu>& menu) {
-        PENDING();
         return doCreateOn<SharkEvoEnter>(parent, menu, "prefabs/sharkEvoEnter");
     }
+
+    /// Opens the trial of the evolved form of the shark that the carousel shows.
+    void onClick();
 
     REGISTERED(SharkEvoEnter, ButtonOnMenu);
 };
