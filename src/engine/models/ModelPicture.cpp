@@ -1,6 +1,9 @@
 #include "engine/models/ModelPicture.h"
 
 #include <limits>
+#include <ranges>
+
+#include "engine/core/Errors.h"
 
 namespace engine {
 
@@ -113,6 +116,51 @@ private:
 };
 
 }  // namespace
+
+MeshData PoseMesh(const MeshData& mesh, const std::vector<Joint>& bones, const std::vector<BoneTurn>& turns) {
+    // Bones rest unturned, so a bone's pose is its parent's, then its own turn about its place.
+    std::vector<Matrix4> poses(bones.size(), Matrix4(1));
+    std::vector<Quaternion> turnsOf(bones.size(), kIdentity);
+    for (const BoneTurn& turn : turns) {
+        const auto found = std::ranges::find(bones, turn.bone, &Joint::name);
+        if (found == bones.end()) throw ContentError("the model has no bone \"" + turn.bone + "\" to turn");
+        turnsOf[found - bones.begin()] = Euler(0, 0, turn.turn.z) * Euler(turn.turn.x, 0, 0) * Euler(0, turn.turn.y, 0);
+    }
+    for (size_t bone = 0; bone < bones.size(); ++bone) {
+        const Vector3 place = bones[bone].position;
+        const Matrix4 own =
+            glm::translate(Matrix4(1), place) * glm::mat4_cast(turnsOf[bone]) * glm::translate(Matrix4(1), -place);
+        const int parent = bones[bone].parent;
+        poses[bone] = parent >= 0 && parent < static_cast<int>(bone) ? poses[parent] * own : own;
+    }
+    MeshData posed = mesh;
+    for (size_t vertex = 0; vertex < mesh.boneWeights.size() && vertex < mesh.positions.size(); ++vertex) {
+        const BoneWeight& weight = mesh.boneWeights[vertex];
+        Matrix4 blend(0);
+        for (size_t i = 0; i < weight.bones.size(); ++i) {
+            if (weight.bones[i] < poses.size()) blend += poses[weight.bones[i]] * weight.weights[i];
+        }
+        posed.positions[vertex] = Vector3(blend * Vector4(mesh.positions[vertex], 1));
+        if (vertex < mesh.normals.size())
+            posed.normals[vertex] = glm::normalize(glm::mat3(blend) * mesh.normals[vertex]);
+    }
+    return posed;
+}
+
+MeshData FrontOf(const MeshData& mesh, float share) {
+    if (mesh.positions.empty()) return mesh;
+    const auto [back, front] = std::ranges::minmax(mesh.positions | std::views::transform(&Vector3::x));
+    const float cut = front - (front - back) * share;
+    MeshData head = mesh;
+    head.indices.clear();
+    head.subMeshStarts.clear();
+    for (size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+        const auto ahead = [&](size_t corner) { return mesh.positions[mesh.indices[first + corner]].x >= cut; };
+        if (ahead(0) || ahead(1) || ahead(2))
+            head.indices.insert(head.indices.end(), mesh.indices.begin() + first, mesh.indices.begin() + first + 3);
+    }
+    return head;
+}
 
 void PaintModel(Bitmap& picture, const MeshData& mesh, Vector3 turn) {
     Samples samples(Vector2Int(picture.width, picture.height) * kSamples);

@@ -54,12 +54,30 @@ struct PictureFile {
     }
 };
 
+std::vector<BoneTurn> Pose(const PictureFile& file) {
+    std::istringstream text(file.Attribute("data-pose"));
+    std::vector<BoneTurn> pose;
+    for (BoneTurn turn; text >> turn.bone;) {
+        if (!(text >> turn.turn.x >> turn.turn.y >> turn.turn.z)) file.Fail("data-pose takes a bone and three angles");
+        pose.push_back(std::move(turn));
+    }
+    return pose;
+}
+
 Bitmap WithModel(Bitmap picture, const PictureFile& file) {
     const std::string model = file.Attribute("data-model");
     if (model.empty()) return picture;
     std::vector<float> turn = file.Numbers("data-turn");
     turn.resize(3);
-    PaintModel(picture, Model::Load(model)->mesh->Geometry(), {turn[0], turn[1], turn[2]});
+    const Ref<Model> loaded = Model::Load(model);
+    MeshData mesh = loaded->mesh->Geometry();
+    // data-pose="Jaw 0 0 -38": bones turned away from rest; data-front="0.4": only that front share of the length.
+    if (const std::vector<BoneTurn> pose = Pose(file); !pose.empty()) mesh = PoseMesh(mesh, loaded->bones, pose);
+    for (const float share : file.Numbers("data-front")) {
+        if (share <= 0 || share > 1) file.Fail("data-front is a share of the length, above 0 and at most 1");
+        mesh = FrontOf(mesh, share);
+    }
+    PaintModel(picture, mesh, {turn[0], turn[1], turn[2]});
     return picture;
 }
 

@@ -17,7 +17,7 @@ class Sprite;
 
 namespace QRV {
 
-class QRVCameraSetHead;
+class QRVSharkCamera_SetHead;
 
 /// The head kinds of the shark camera; their names key the configuration, the bag, the pictures and the save.
 ENUM(AllHeadNameCate, nHead, reef, mako, hammerhead, tiger, horror, greatWhite, ice, narwhal, robo, pyro, ghost,
@@ -173,7 +173,7 @@ public:
     std::vector<Ref<Sprite>> m_allHeadFremeSprites;
     std::vector<Ref<Sprite>> m_allStarSprites;
     std::vector<Ref<Sprite>> m_allHeadLevelSprites;
-    Handle<QRVCameraSetHead> m_cameraSetHead;
+    Handle<QRVSharkCamera_SetHead> m_cameraSetHead;
     std::optional<std::vector<std::string>> m_firstNameList;
     std::vector<std::string> m_secondNameList;
     Handle<Image> m_imgSprite3D;

@@ -1,0 +1,41 @@
+#include "engine/models/ModelPicture.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Errors.h"
+
+namespace engine {
+namespace {
+
+/// Two triangles, one at the back (x from 0 to 1) and one at the front (x from 9 to 10), the front one hanging from a
+/// jaw bone at (9, 0, 0).
+MeshData TwoTriangles() {
+    MeshData mesh;
+    mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {9, 0, 0}, {10, 0, 0}, {9, 1, 0}};
+    mesh.normals.assign(6, {0, 0, -1});
+    mesh.indices = {0, 2, 1, 3, 5, 4};
+    BoneWeight body, jaw;
+    jaw.bones = {1, 0, 0, 0};
+    mesh.boneWeights = {body, body, body, jaw, jaw, jaw};
+    return mesh;
+}
+
+const std::vector<Joint> kBones = {{.name = "Root"}, {.name = "Jaw", .parent = 0, .position = {9, 0, 0}}};
+
+TEST(ModelPicture, FrontOfKeepsOnlyTheTrianglesThatReachTheFront) {
+    EXPECT_EQ(FrontOf(TwoTriangles(), 0.2f).indices, (std::vector<uint32_t>{3, 5, 4}));
+    EXPECT_EQ(FrontOf(TwoTriangles(), 1).indices.size(), 6u);
+}
+
+TEST(ModelPicture, ATurnedBoneCarriesItsVerticesAboutItsPlace) {
+    const MeshData posed = PoseMesh(TwoTriangles(), kBones, {{"Jaw", {0, 0, -90}}});
+    EXPECT_EQ(posed.positions[1], (Vector3{1, 0, 0}));  // the body stays
+    EXPECT_NEAR(posed.positions[3].x, 9, 1e-5f);        // the jaw's own place stays
+    EXPECT_NEAR(posed.positions[4].x, 9, 1e-5f);        // one unit ahead of the jaw swings a quarter turn
+    EXPECT_NEAR(std::abs(posed.positions[4].y), 1, 1e-5f);
+    EXPECT_NEAR(glm::length(posed.normals[4]), 1, 1e-5f);
+    EXPECT_THROW(PoseMesh(TwoTriangles(), kBones, {{"Tail", {0, 0, 10}}}), ContentError);
+}
+
+}  // namespace
+}  // namespace engine
