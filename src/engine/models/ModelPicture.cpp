@@ -34,7 +34,7 @@ public:
     explicit Samples(Vector2Int size) : m_size(size), m_colors(size.x * size.y), m_depths(m_colors.size(), kFar) {}
 
     void Draw(const MeshData& mesh, Quaternion rotation) {
-        const std::vector<Vector3> places = Fit(mesh.positions, rotation);
+        const std::vector<Vector3> places = Fit(mesh, rotation);
         for (size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
             const uint32_t a = mesh.indices[first], b = mesh.indices[first + 1], c = mesh.indices[first + 2];
             Fill(places[a], places[b], places[c], [&](Vector3 weights) {
@@ -77,12 +77,14 @@ private:
         return x >= 0 && y >= 0 && x < m_size.x && y < m_size.y && m_depths[y * m_size.x + x] != kFar;
     }
 
-    std::vector<Vector3> Fit(std::vector<Vector3> places, Quaternion rotation) const {
+    /// Only the vertices that triangles use count, so that a part of a mesh fills the picture as a whole one does.
+    std::vector<Vector3> Fit(const MeshData& mesh, Quaternion rotation) const {
+        std::vector<Vector3> places = mesh.positions;
+        for (Vector3& place : places) place = rotation * place;
         Vector3 low(kFar), high(-kFar);
-        for (Vector3& place : places) {
-            place = rotation * place;
-            low = glm::min(low, place);
-            high = glm::max(high, place);
+        for (const uint32_t index : mesh.indices) {
+            low = glm::min(low, places[index]);
+            high = glm::max(high, places[index]);
         }
         const Vector2 room = Vector2(m_size) / glm::max(Vector2(high - low), 1e-6f);
         const float scale = kFilledShare * std::min(room.x, room.y);

@@ -114,6 +114,8 @@ void QRVMenu_SharkHome::InitSharkHome() {
     switch (Home().m_SharkHomeType) {
         case SharkHomeType::sharkCamera:
             m_SH_SharkCamera->m_textTitle = m_textTitle;
+            // The camera panel writes no title, and the radio's level would otherwise stay on show.
+            m_textTitle->SetText(Localization::instance()->Get("QRV_HOME_PHOTO_TITLE04"));
             m_SH_SharkCamera->Init();
             m_SH_SharkCamera->GetGameObject()->SetActive(true);
             m_objBtnDesc->SetActive(false);
