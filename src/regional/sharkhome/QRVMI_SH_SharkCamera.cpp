@@ -112,60 +112,11 @@ void QRVMI_SH_SharkCamera::InitThreeItemShowUI(bool allChange) {
 }
 
 Ref<QRVSharkCameraManager::UpgradeHeadNeedConfig> QRVMI_SH_SharkCamera::GetUpgradeHeadTopRight() {
-    using Record = QRVSharkCameraManager::UpgradeHeadNeedConfig;
-    const QRVSharkCameraManager& camera = Pictures::Camera();
-    std::vector<Ref<Record>> recommended, secondChoice, notUpgradeable, highest;
-    std::vector<AllHeadNameCate> recommendedHeads;
-    for (int level = static_cast<int>(std::ssize(camera.m_headBagData)); level >= 1; --level) {
-        for (const auto& [name, entry] : camera.m_headBagData[level - 1]) {
-            if (entry->m_Num < 1) continue;
-            const Ref<QRVSharkCameraManager::CameraHeadConfig> config = Pictures::Config(entry->m_nameId);
-            if (!config) continue;
-            auto record = New<Record>();
-            record->m_nameId = entry->m_nameId;
-            record->m_num = entry->m_Num;
-            record->m_level = level;
-            record->m_starNum = config->m_starNum;
-            record->m_index = config->m_index;
-            if (level >= config->m_maxLevel) {
-                highest.push_back(record);
-                continue;
-            }
-            bool upgradeable = false;
-            if (const auto row = camera.m_sharkCamUpgradeConfig.find(level);
-                row != camera.m_sharkCamUpgradeConfig.end() && row->second->m_needOther) {
-                const auto& self = row->second->m_needSelf;
-                const auto& other = *row->second->m_needOther;
-                if (camera.HeadCount(entry->m_nameId, self.m_needLevel) >= self.m_needNum && other.m_needLevel >= 1 &&
-                    other.m_needLevel <= std::ssize(camera.m_headBagData)) {
-                    for (const auto& [otherName, material] : camera.m_headBagData[other.m_needLevel - 1]) {
-                        const int copies =
-                            material->m_Num -
-                            (material->m_nameId == entry->m_nameId && other.m_needLevel == level ? 1 : 0);
-                        if (copies >= other.m_needNum) upgradeable = true;
-                    }
-                }
-            }
-            if (!upgradeable) {
-                notUpgradeable.push_back(record);
-                continue;
-            }
-            const bool known = std::ranges::find(recommendedHeads, entry->m_nameId) != recommendedHeads.end();
-            if (level == 1 && known) {
-                secondChoice.push_back(record);
-            } else {
-                recommended.push_back(record);
-                if (!known) recommendedHeads.push_back(entry->m_nameId);
-            }
-        }
-    }
-    m_boolCanUpgrade = !recommended.empty() || !secondChoice.empty();
-    for (std::vector<Ref<Record>>* list : {&recommended, &secondChoice, &notUpgradeable, &highest}) {
-        if (list->empty()) continue;
-        std::ranges::stable_sort(*list, [](const Ref<Record>& x, const Ref<Record>& y) {
-            return QRVSharkCameraManager::SortByUpgradeHeadNeedConfig(*x, *y) < 0;
-        });
-        return list->front();
+    QRVSharkCamera_UpgradeHeads::Records recommend, secondChoice, cantUpgrade, highest;
+    QRVSharkCamera_UpgradeHeads::SortIntoShowLists(recommend, secondChoice, cantUpgrade, highest);
+    m_boolCanUpgrade = !recommend.empty() || !secondChoice.empty();
+    for (const QRVSharkCamera_UpgradeHeads::Records* list : {&recommend, &secondChoice, &cantUpgrade, &highest}) {
+        if (!list->empty()) return list->front();
     }
     return nullptr;
 }

@@ -174,37 +174,12 @@ void QRVSharkCamera_SetHead::ClosePanel() {
 }
 
 void QRVSharkCamera_SetHead::AddShopItemsCategoryAdCalOther() {
-    m_allItems.clear();
-    m_categoryRanges.clear();
-    m_starCateShowCount.clear();
-    QRVSharkCameraManager& camera = Pictures::Camera();
-    std::vector<std::pair<int, Ref<HeadRecord>>> run;  // display index, record
-    int first = 0;
-    std::optional<int> runStars;
-    const auto closeRun = [&] {
-        if (run.empty()) return;
-        const int n = static_cast<int>(run.size());
-        m_categoryRanges.emplace_back(static_cast<float>(first), static_cast<float>(first + n - 1));
-        m_starCateShowCount.push_back((n + m_numberOfLine - 1) / m_numberOfLine);
-        std::ranges::stable_sort(run, std::greater{}, &std::pair<int, Ref<HeadRecord>>::first);
-        for (auto& [index, record] : run) m_allItems.push_back(record);
-        first += n;
-        run.clear();
-    };
-    for (int value = QRVSharkCameraManager::AllHeadNameCate_LENGTHNUM - 1; value >= 1; --value) {
-        const auto head = static_cast<AllHeadNameCate>(value);
-        const Ref<QRVSharkCameraManager::CameraHeadConfig> config = camera.HeadConfig(head);
-        if (!config) continue;
-        if (runStars && *runStars != config->m_starNum) closeRun();
-        runStars = config->m_starNum;
-        auto record = New<HeadRecord>();
-        record->m_nameId = head;
-        record->m_num = 1;
-        record->m_level = GetHeadMaxLevel(value);
-        run.emplace_back(config->m_index, record);
-    }
-    closeRun();
-    m_needShowItemNum = static_cast<int>(std::ssize(camera.m_eveHeadRecordMaxLevels));
+    auto [records, ranges, columns] =
+        Pictures::HeadKindsByStars([this](AllHeadNameCate head) { return GetHeadMaxLevel(static_cast<int>(head)); });
+    m_allItems = std::move(records);
+    m_categoryRanges = std::move(ranges);
+    m_starCateShowCount = std::move(columns);
+    m_needShowItemNum = static_cast<int>(std::ssize(Pictures::Camera().m_eveHeadRecordMaxLevels));
 }
 
 void QRVSharkCamera_SetHead::InitUIByStat() {

@@ -160,32 +160,11 @@ void QRVSharkCamera_ShowHeads::AddShopItemsCategoryAdCalOther() {
 
 void QRVSharkCamera_ShowHeads::AddPokedexItems() {
     QRVSharkCameraManager& camera = Pictures::Camera();
-    std::vector<std::pair<int, Ref<ListRecord>>> run;  // display index, record
-    std::optional<int> runStars;
-    int first = 0;
-    const auto closeRun = [&] {
-        if (run.empty()) return;
-        const int n = static_cast<int>(run.size());
-        m_categoryRanges.emplace_back(static_cast<float>(first), static_cast<float>(first + n - 1));
-        m_starCateShowCount.push_back((n + 1) / 2);
-        std::ranges::stable_sort(run, std::greater{}, &std::pair<int, Ref<ListRecord>>::first);
-        for (auto& [index, record] : run) m_allItems.push_back(record);
-        first += n;
-        run.clear();
-    };
-    for (int value = QRVSharkCameraManager::AllHeadNameCate_LENGTHNUM - 1; value >= 1; --value) {
-        const auto head = static_cast<AllHeadNameCate>(value);
-        const Ref<QRVSharkCameraManager::CameraHeadConfig> config = camera.HeadConfig(head);
-        if (!config) continue;
-        if (runStars && *runStars != config->m_starNum) closeRun();
-        runStars = config->m_starNum;
-        auto record = New<ListRecord>();
-        record->m_nameId = head;
-        record->m_num = 1;
-        record->m_level = camera.RecordMaxLevel(head);
-        run.emplace_back(config->m_index, record);
-    }
-    closeRun();
+    auto [records, ranges, columns] =
+        Pictures::HeadKindsByStars([&camera](AllHeadNameCate head) { return camera.RecordMaxLevel(head); });
+    m_allItems = std::move(records);
+    m_categoryRanges = std::move(ranges);
+    m_starCateShowCount = std::move(columns);
     m_needShowItemNum = static_cast<int>(std::ssize(camera.m_eveHeadRecordMaxLevels));
 }
 

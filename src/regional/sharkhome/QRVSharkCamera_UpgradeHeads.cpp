@@ -256,8 +256,10 @@ void QRVSharkCamera_UpgradeHeads::InitPanel() {
 
 void QRVSharkCamera_UpgradeHeads::ClosePanel() { SharksCarouselManager::Instance()->SharkDragEnabled = true; }
 
-bool QRVSharkCamera_UpgradeHeads::CanUpgrade(const Record& record) const {
-    const Ref<QRVSharkCameraManager::CameraHeadUpgradeConfig> row = RowFor(record.m_level);
+bool QRVSharkCamera_UpgradeHeads::CanUpgrade(const Record& record) {
+    const auto& rows = Pictures::Camera().m_sharkCamUpgradeConfig;
+    const auto found = rows.find(record.m_level);
+    const Ref<QRVSharkCameraManager::CameraHeadUpgradeConfig> row = found == rows.end() ? nullptr : found->second;
     if (!row || !row->m_needOther) return false;
     const QRVSharkCameraManager& camera = Pictures::Camera();
     if (camera.HeadCount(record.m_nameId, row->m_needSelf.m_needLevel) < row->m_needSelf.m_needNum) return false;
@@ -271,10 +273,8 @@ bool QRVSharkCamera_UpgradeHeads::CanUpgrade(const Record& record) const {
     return false;
 }
 
-void QRVSharkCamera_UpgradeHeads::AddShopItemsCategoryAdCalOther() {
-    for (Records* list : {&m_allItems, &m_recommendItems, &m_noRecommendItems, &m_cantUpgradeItems, &m_maxLevelItems,
-                          &m_canUpUseItems, &m_lockCantUseItems})
-        list->clear();
+void QRVSharkCamera_UpgradeHeads::SortIntoShowLists(Records& recommend, Records& noRecommend, Records& cantUpgrade,
+                                                    Records& maxLevel) {
     std::vector<AllHeadNameCate> recommended;
     const QRVSharkCameraManager& camera = Pictures::Camera();
     for (int level = static_cast<int>(std::ssize(camera.m_headBagData)); level >= 1; --level) {
@@ -290,24 +290,31 @@ void QRVSharkCamera_UpgradeHeads::AddShopItemsCategoryAdCalOther() {
             record->m_index = config->m_index;
             if (level >= config->m_maxLevel) {
                 record->m_showStat = Upgrade_ShowItemsStat::maxLevel;
-                m_maxLevelItems.push_back(record);
+                maxLevel.push_back(record);
             } else if (CanUpgrade(*record)) {
                 record->m_showStat = Upgrade_ShowItemsStat::canUp;
                 const bool known = std::ranges::find(recommended, record->m_nameId) != recommended.end();
+                // A head that can be upgraded at a higher level leaves its first-level copies as a second choice.
                 if (level == 1 && known) {
-                    m_noRecommendItems.push_back(record);
+                    noRecommend.push_back(record);
                 } else {
-                    m_recommendItems.push_back(record);
+                    recommend.push_back(record);
                     if (!known) recommended.push_back(record->m_nameId);
                 }
             } else {
                 record->m_showStat = Upgrade_ShowItemsStat::lockCantUp;
-                m_cantUpgradeItems.push_back(record);
+                cantUpgrade.push_back(record);
             }
         }
     }
-    for (Records* list : {&m_recommendItems, &m_noRecommendItems, &m_cantUpgradeItems, &m_maxLevelItems})
-        SortRecords(*list);
+    for (Records* list : {&recommend, &noRecommend, &cantUpgrade, &maxLevel}) SortRecords(*list);
+}
+
+void QRVSharkCamera_UpgradeHeads::AddShopItemsCategoryAdCalOther() {
+    for (Records* list : {&m_allItems, &m_recommendItems, &m_noRecommendItems, &m_cantUpgradeItems, &m_maxLevelItems,
+                          &m_canUpUseItems, &m_lockCantUseItems})
+        list->clear();
+    SortIntoShowLists(m_recommendItems, m_noRecommendItems, m_cantUpgradeItems, m_maxLevelItems);
     ShowList({&m_recommendItems, &m_noRecommendItems, &m_cantUpgradeItems, &m_maxLevelItems}, nullptr);
 }
 

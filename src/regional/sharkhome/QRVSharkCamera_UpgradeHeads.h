@@ -55,6 +55,11 @@ public:
     static constexpr int ONCESCROLL_X_NUM = 2;
 
     static Ref<QRVSharkCameraManager::CameraHeadConfig> GetCameraHeadConfigByName(const std::string& name);
+    /// Every copy held, from the highest bag level down, sorted into what to upgrade first, what else can be upgraded,
+    /// what cannot, and what stands at its head's cap; each list sorted by the camera manager's order.
+    static void SortIntoShowLists(Records& recommend, Records& noRecommend, Records& cantUpgrade, Records& maxLevel);
+    /// Whether the bag holds what the copy's upgrade row asks for, beside the copy itself.
+    static bool CanUpgrade(const Record& record);
     HeadSelectStat headSelectStat() const { return m_headSelectStat; }
 
     void InitPanelFromSharkCamera();
@@ -115,7 +120,6 @@ private:
     float CategoryStart(int category) const override;
     /// Cuts the list into pages of two columns of `m_numberOfLine`, one category each.
     void Paging();
-    bool CanUpgrade(const Record& record) const;
     void ShowList(std::initializer_list<const Records*> lists, const std::function<bool(const Record&)>& keep);
     void FillSlot(bool self, const Record& record);
     void UpdateResult();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "foundation/utilities/Range.h"
 #include "regional/sharkhome/QRVSharkCameraManager.h"
 
 namespace QRV {
@@ -24,6 +27,15 @@ struct SharkCameraPictures {
     static void Set(const Handle<Image>& image, const Ref<Sprite>& sprite);
     /// Shows the sprite, or hides the image when there is none.
     static void Show(const Handle<Image>& image, const Ref<Sprite>& sprite);
+
+    /// Every head kind but the material head, walked from the last head value down, in runs of equal star count: each
+    /// run a category with its range, its columns of two, and its heads by display index, highest first.
+    struct HeadRuns {
+        std::vector<Ref<QRVSharkCameraManager::CameraHeadNumAdLevel>> records;
+        std::vector<Tarvo::Range> ranges;
+        std::vector<int> columns;
+    };
+    static HeadRuns HeadKindsByStars(const std::function<int(AllHeadNameCate)>& levelOf);
 
 private:
     static Ref<Sprite> Nth(const std::vector<Ref<Sprite>>& list, int number);
