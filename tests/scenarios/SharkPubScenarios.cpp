@@ -7,7 +7,11 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "frontend/equip/MenuEdit_ItemView.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "regional/sharkhome/Popup_Additive_SharkPub.h"
+#include "regional/sharkhome/PubTaskTip.h"
 #include "regional/sharkhome/QRVMI_SH_SharkPub.h"
 #include "regional/sharkhome/QRVMI_SH_SharkPubView.h"
 #include "regional/sharkhome/QRVMI_SP_SharkEquip.h"
@@ -15,10 +19,14 @@
 #include "regional/sharkhome/QRVSharkHomeManager.h"
 #include "regional/sharkhome/SharkPubStop.h"
 #include "regional/shell/ServerTimeManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/inventory/InventoryManager.h"
+#include "standins/operator/VideoScreen.h"
+#include "standins/operator/Videos.h"
 #include "support/Game.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
+#include "ui/framework/PopupManager.h"
 
 namespace {
 
@@ -187,4 +195,257 @@ TEST_F(SharkPub, ATaskThatEndedAwayIsCollectedFromTheMainMenuNeverStopped) {
     UiInput::Tap(stop->GetGameObject()->GetTransform()->GetChild(0)->GetGameObject());
     game.WaitUntil("the pub", [] { return PubHomeScreen() && Pub()->GetGameObject()->ActiveInHierarchy(); });
     EXPECT_TRUE(task->mInProgress && task->mComplete) << "the reward waits";
+}
+
+TEST_F(SharkPub, TheSecondTaskStartsAfterAVideoAndThenTheLastSlotShowsTheFullMarker) {
+    StartWithOnePieceOff();
+    const Ref<SharkPubTaskReward> second = PubManager().m_pubReward.at(1);
+    second->mUseShark = "hammerhead";
+    Pub()->InitViews();
+    RunFrames(2);
+    ASSERT_TRUE(Pub()->m_pubViews[1]->m_obj_BtnAD->ActiveSelf());
+
+    standins::Videos::Next(standins::Video::Closed);
+    UiInput::Tap("Second/BtnAD");
+    RunSeconds(2);
+    EXPECT_FALSE(PubHomeScreen()->m_sharkPubTask->ActiveInHierarchy()) << "closed early, no set-up";
+
+    UiInput::Tap("Second/BtnAD");
+    game.WaitUntil("the advert", &standins::VideoScreen::IsOpen);
+    RunSeconds(standins::VideoScreen::kCountdownSeconds + 1);
+    UiInput::Press(Key::Enter);
+    game.WaitUntil("the set-up view", [] { return PubHomeScreen()->m_sharkPubTask->ActiveInHierarchy(); });
+    RunSeconds(1);
+    UiInput::Tap("BtnStart");
+    RunSeconds(1);
+    EXPECT_TRUE(second->mInProgress);
+    EXPECT_EQ(PubManager().m_pubInPorgressTaskNum, 2);
+    EXPECT_TRUE(Pub()->m_pubViews[2]->m_obj_BtnTaskUnempty->ActiveSelf());
+    EXPECT_FALSE(Pub()->m_pubViews[2]->m_obj_BtnAD->ActiveSelf());
+    game.Screenshot("pub-full");
+
+    // On the main menu the hammerhead is away: the tip and the stop button stand in for Play and Equip.
+    UiInput::Tap("BtnClose");
+    game.WaitUntil("the main menu", [] { return static_cast<bool>(UIMenu_Main::Current()) && !PubHomeScreen(); });
+    const Task<> scroll = UIMenu_Main::Current()->TryScrollToSharkAsync(SharkType::hammerhead);
+    game.WaitUntil("the carousel", [&] { return scroll.IsFinished(); });
+    RunSeconds(1);
+    game.Screenshot("pub-away");
+    const Handle<QRV::PubTaskTip> tip = FindComponent<QRV::PubTaskTip>();
+    EXPECT_TRUE(tip->root->ActiveInHierarchy());
+    ASSERT_FALSE(tip->list.empty());
+    EXPECT_FALSE(tip->list.front()->ActiveSelf()) << "Play, the first that the main menu hands it";
+    const Handle<QRV::SharkPubStop> stop = FindComponent<QRV::SharkPubStop>();
+    EXPECT_TRUE(stop->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(stop->m_labStop->GetText(), Localization::instance()->Get("QRV_HOME_BAR_BTN02"));
+    const Vector2 place = RectTransform::Require(*tip->root)->AnchoredPosition();
+    tip->setOffset(std::nullopt, std::nullopt);
+    EXPECT_EQ(RectTransform::Require(*tip->root)->AnchoredPosition(), place) << "neither value moves it";
+
+    // Called back from there, it is free again, and its task waits idle with its whole duration.
+    UiInput::Tap(stop->GetGameObject()->GetTransform()->GetChild(0)->GetGameObject());
+    RunSeconds(1);
+    UiInput::Tap("Btn_Ok");
+    game.WaitUntil("the main menu anew", [] { return static_cast<bool>(UIMenu_Main::Current()); });
+    RunSeconds(2);
+    EXPECT_FALSE(second->mInProgress);
+    EXPECT_EQ(second->mUseSeconds, PubManager().m_pubTaskTime.at(second->mSelfLevel));
+    EXPECT_FALSE(PubManager().SharkIsInPub(SharkType::hammerhead));
+}
+
+TEST_F(SharkPub, EachPieceOfEquipmentCutsItsShareOfTheTimeAndAllOfItEndsTheTaskAtOnce) {
+    const Ref<SharkPubTaskReward> task = PubManager().m_pubReward.at(0);
+    const std::vector<std::string> three = {"Straw Hat", "Sunglasses", "Flower Lei"};
+    Rozu::_Instance->_InventoryManager->AddItemToInventory("Flower Lei", 1, false, SharkType::reef);
+    struct Case {
+        int worn;
+        bool done;
+    };
+    for (const auto [worn, done] : {Case{2, false}, Case{3, true}, Case{0, false}}) {
+        SCOPED_TRACE(worn);
+        task->mEquipments = Text::Join(",", three);
+        task->mPets = "";  // asks for none: one empty id
+        task->mInProgress = task->mComplete = false;
+        PubManager().m_pubInPorgressTaskNum = 0;
+        const int base = PubManager().m_pubTaskTime.at(task->mSelfLevel);
+        task->mUseSeconds = base;
+        const DateTime start = task->mStartTime;
+        Pub()->Init();
+        OpenTheSetUp();
+        for (int piece = 0; piece < worn; ++piece)
+            Rozu::_Instance->_InventoryManager->SetEquipped(SharkType::reef, three[piece], true);
+        RunFrames(2);
+        EXPECT_EQ(Pub()->m_lab_EqPets->GetText(),
+                  Format(Localization::instance()->Get("QRV_HOME_BAR_TASK_TIP26"), 0, 1));
+        UiInput::Tap("BtnStart");
+        RunSeconds(1);
+        EXPECT_EQ(task->mMulNum, 1);
+        EXPECT_EQ(task->mComplete, done);
+        // 33 percent a piece: two leave 34 percent of the base, none all of it.
+        const int expected = done ? base : worn == 2 ? static_cast<int>(0.34f * static_cast<float>(base)) : base;
+        EXPECT_EQ(task->mUseSeconds, expected);
+        if (done) EXPECT_EQ(task->mStartTime, start) << "a task finished at once keeps its start";
+        if (done) EXPECT_TRUE(Pub()->m_pubViews[0]->m_obj_BtnGetReward->ActiveSelf());
+    }
+}
+
+TEST_F(SharkPub, APaidRefreshCostsTwoHundredATaskSparesTheLockedOneAndSpendsNothingWhenDeclined) {
+    QRVSharkHomeManager& home = PubManager();
+    home.SetPubNewRefreshMaxLevel(QRVSharkHomeManager::kPubTierCount);
+    UiInput::Tap("First/IsLock");
+    RunSeconds(1);
+    ASSERT_TRUE(home.m_pubReward[0]->mLock);
+    EXPECT_EQ(Pub()->m_lab_RefreshCost->GetText(), "400");
+    const std::string locked = home.m_pubReward[0]->mName;
+
+    SharkStats& balances = *SharkStats::OfRoot();
+    balances.SetCurrency(100, ECurrencyType::Coins);
+    UiInput::Tap("BtnRefresh");
+    RunSeconds(2);
+    game.Screenshot("pub-refresh-short");
+    EXPECT_TRUE(PopupManager::Instance()->IsPopupShowing()) << "the top-up";
+    game.AnswerPopups();
+    RunSeconds(1);
+    EXPECT_EQ(balances.Currency, 100);
+
+    balances.SetCurrency(1000, ECurrencyType::Coins);
+    UiInput::Tap("BtnRefresh");
+    RunSeconds(2);
+    EXPECT_EQ(balances.Currency, 600);
+    EXPECT_EQ(home.m_pubReward[0]->mName, locked);
+    EXPECT_TRUE(home.m_pubReward[0]->mLock);
+
+    // Once the day's tasks are done, the refresh is free of charge and does nothing.
+    home.m_currentPubCompleteNum = home.m_currentPubUpgradeConfig->m_dailyPubNum;
+    Pub()->InitViews();
+    EXPECT_EQ(Pub()->m_lab_RefreshCost->GetText(), "0");
+    EXPECT_TRUE(Pub()->m_obj_AllComplete->ActiveSelf());
+    const std::string second = home.m_pubReward[1]->mName;
+    Pub()->OnButton_PubRefresh();
+    RunSeconds(1);
+    EXPECT_EQ(balances.Currency, 600);
+    EXPECT_EQ(home.m_pubReward[1]->mName, second);
+}
+
+TEST_F(SharkPub, ThePopupsTellTheLevelAndSetTheRefresh) {
+    QRVSharkHomeManager& home = PubManager();
+    Localization& texts = *Localization::instance();
+    for (const int level : {14, 15}) {
+        SCOPED_TRACE(level);
+        home.m_sharkPubLevel = level;
+        home.m_currentPubUpgradeConfig = home.GetSharkPubConfigByLevel(level);
+        UiInput::Tap("BtnInfo");
+        game.WaitUntil("the details",
+                       [] { return static_cast<bool>(FindComponent<QRV::Popup_Additive_SharkPubInfo>()); });
+        RunSeconds(1);
+        const Handle<QRV::Popup_Additive_SharkPubInfo> info = FindComponent<QRV::Popup_Additive_SharkPubInfo>();
+        if (level == 14) {
+            EXPECT_EQ(info->m_labPubLevel->GetText(), Format(texts.Get("QRV_HOME_BAR_TASK_TIP14"), 14, 15));
+            EXPECT_TRUE(info->m_labUpgradeDesc->GetGameObject()->ActiveSelf());
+        } else {
+            EXPECT_EQ(info->m_labPubLevel->GetText(), Format(texts.Get("QRV_HOME_BAR_TASK_TIP19"), 15));
+            EXPECT_FALSE(info->m_labUpgradeDesc->GetGameObject()->ActiveSelf());
+        }
+        game.Screenshot(Concat("pub-info-", level));
+        game.AnswerPopups();
+        game.WaitUntil("the details to close", [] { return !FindComponent<QRV::Popup_Additive_SharkPubInfo>(); });
+    }
+
+    UiInput::Tap("BtnRefreshLevel");
+    game.WaitUntil("the setting",
+                   [] { return static_cast<bool>(FindComponent<QRV::Popup_Additive_SharkPubRefresh>()); });
+    RunSeconds(1);
+    game.Screenshot("pub-refresh-setting");
+    UiInput::Tap("0");  // the first row: one star only
+    RunSeconds(1);
+    EXPECT_EQ(home.m_pubMaxRefreshLevel, 1);
+    EXPECT_EQ(Pub()->m_lab_MaxRefreshLevel->GetText(), texts.Get("QRV_HOME_RADIO_TIP07", 1));
+    game.AnswerPopups();
+
+    // Cancelling a stop changes nothing.
+    StartWithOnePieceOff();
+    UiInput::Tap("First/BtnStopTask");
+    RunSeconds(1);
+    UiInput::Tap("Btn_Cancel");
+    RunSeconds(1);
+    EXPECT_TRUE(home.m_pubReward[0]->mInProgress);
+}
+
+TEST_F(SharkPub, TheChooserRecyclesTenCardsBehindTwoBookmarks) {
+    OpenTheSetUp();
+    const Handle<QRV::QRVMI_SP_SharkEquip> chooser = Pub()->m_SP_SharkEquip;
+    const std::vector<std::string> pets = {"Baby Reef",   "Baby Hammer", "Baby Mako",  "Baby Seal",
+                                           "Baby Parrot", "Baby Guard",  "Squad Reef", "Squad Tiger"};
+    const std::vector<std::string> equipment = {"Straw Hat", "Propeller Cap", "Chef Hat", "Pirate Hat"};
+    chooser->OpenEquipPanel(SharkType::reef, pets, equipment);
+    RunFrames(2);
+    EXPECT_EQ(chooser->m_poolItemView.size(), 10u);
+    EXPECT_EQ(chooser->m_allItems.size(), 12u);
+    chooser->OnButton_NextCategory();
+    RunSeconds(2);
+    chooser->OnButton_NextCategory();  // no category after the last: to the end of the row
+    RunSeconds(2);
+    std::vector<int> shown;
+    for (const auto& card : chooser->m_poolItemView) shown.push_back(card->m_shopItemIndex);
+    EXPECT_NE(std::ranges::find(shown, 10), shown.end());
+    EXPECT_NE(std::ranges::find(shown, 11), shown.end());
+    game.Screenshot("pub-chooser-end");
+
+    chooser->OpenEquipPanel(SharkType::reef, {"Baby Reef", "Baby Hammer", "Baby Seal"}, {"Straw Hat", "Sunglasses"});
+    RunFrames(2);
+    EXPECT_EQ(chooser->m_poolItemView.size(), 5u);
+    const float cell = chooser->m_itemViewWidth;
+    const float bookmark = chooser->m_bookmarkWidth;
+    EXPECT_FLOAT_EQ(chooser->m_bookmarks[1]->LocalPosition().x, bookmark + 3 * cell);
+
+    chooser->OpenEquipPanel(SharkType::reef, {""}, {"Straw Hat", "Sunglasses"});
+    RunFrames(2);
+    EXPECT_FALSE(chooser->m_bookmarks[0]->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(chooser->m_currentCategory, QRV::QRVMI_SP_SharkEquip::PubCategory::Equipment);
+    EXPECT_FALSE(chooser->m_arrowLeft->ActiveSelf());
+}
+
+TEST(SharkPubRestart, ATaskThatRanOutWhileTheGameWasClosedPaysItsMultipliedReward) {
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        game.WaitUntil("the shark home", [] { return PubManager().Enabled(); });
+        const Ref<SharkPubTaskReward> task = PubManager().m_pubReward.at(0);
+        task->mUseShark = "reef";
+        task->mInProgress = true;
+        task->mMulNum = 2;
+        task->mStartTime = QRV::ServerTimeManager::Now();
+        Rozu::SaveGame();
+        RunFrames(2);
+    });
+    Game game;
+    game.GoToMainMenu();
+    game.WaitUntil("the shark home", [] { return PubManager().Enabled(); });
+    const Ref<SharkPubTaskReward> task = PubManager().m_pubReward.at(0);
+    ASSERT_TRUE(task->mInProgress);
+    EXPECT_EQ(task->mMulNum, 2);
+    const Ref<SharkPubTaskConf> config = PubManager().GetPubRedwardConfig(task->mName);
+    ASSERT_TRUE(config);
+    const int multiplier = task->mMulNum;
+    const int amount = config->mAmount;
+    Clock::Advance(task->mUseSeconds + 5);
+    SharkProgress& hammerhead = SharkStats::OfRoot()->GetStats(SharkType::hammerhead)->m_progress;
+    hammerhead.buyLocked = hammerhead.playLocked = false;
+    RunSeconds(1);
+    UiInput::Tap("BtnSharkHome");
+    game.WaitUntil("the shark home",
+                   [] { return PubHomeScreen() && PubHomeScreen()->GetGameObject()->ActiveInHierarchy(); });
+    UiInput::Tap("TabPub");
+    game.WaitUntil("the pub", [] { return Pub()->GetGameObject()->ActiveInHierarchy(); });
+    RunSeconds(1);
+    EXPECT_TRUE(task->mComplete);
+    EXPECT_TRUE(PubHomeScreen()->m_hintSharkPub->ActiveSelf());
+    const SharkStats& balances = *SharkStats::OfRoot();
+    const int coins = balances.Currency;
+    const int gems = balances.PremiumCurrency;
+    UiInput::Tap("First/BtnGetReward");
+    RunSeconds(2);
+    if (config->mSku == "Coins") EXPECT_EQ(balances.Currency, coins + amount * multiplier);
+    if (config->mSku == "Gems") EXPECT_EQ(balances.PremiumCurrency, gems + amount * multiplier);
+    EXPECT_EQ(PubManager().m_currentPubCompleteNum, 1);
 }

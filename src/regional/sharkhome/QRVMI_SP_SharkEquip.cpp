@@ -158,7 +158,9 @@ void QRVMI_SP_SharkEquip::AddShopItemsCategory() {
     m_allItems.clear();
     for (const std::vector<std::string>* ids : {&m_petIds, &m_equipIds}) {
         for (const std::string& id : *ids) {
-            const Ref<ShopItem> item = id.empty() ? nullptr : m_shopManager->GetItemFromName(id);
+            // An empty id is what a task that asks for none of a kind lists; it names nothing to log.
+            if (id.empty()) continue;
+            const Ref<ShopItem> item = m_shopManager->GetItemFromName(id);
             if (!item) {
                 Log::Error("ShopItem is null: " + id);
                 continue;

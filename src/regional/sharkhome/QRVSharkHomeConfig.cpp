@@ -26,11 +26,21 @@ const ValueMap* SharkHomeSection(const Value& data, std::string_view key) {
     return section && section->IsMap() ? &section->AsMap() : nullptr;
 }
 
-/// The whole-percent weights of a level's tiers, from "one" on, into the fields in tier order.
-void ReadSharkHomeWeights(const Value& level, std::initializer_list<int*> weights) {
+/// A table of levels, the radio's or the pub's: each level's whole-percent tier weights, from "one" on, into `weights`
+/// in tier order, its day's count from `dailyKey`, and what raises it.
+template <class Level>
+void ReadSharkHomeLevels(const ValueMap& section, std::vector<Ref<Level>>& levels,
+                         std::initializer_list<int Level::*> weights, const char* dailyKey, int Level::* daily) {
     constexpr const char* kTierNames[] = {"one", "two", "three", "four", "five", "six", "seven"};
-    int tier = 0;
-    for (int* weight : weights) *weight = SharkHomePercent(level, kTierNames[tier++]);
+    levels.clear();
+    for (const auto& [key, data] : section) {
+        Level& level = *levels.emplace_back(New<Level>());
+        int tier = 0;
+        for (int Level::* weight : weights) level.*weight = SharkHomePercent(data, kTierNames[tier++]);
+        level.*daily = SharkHomeInt(data, dailyKey);
+        level.m_updateNeedLevel = SharkHomeInt(data, "update");
+        level.m_updateNeedNum = SharkHomeInt(data, "updateNum");
+    }
 }
 
 /// A section of tiers, each a dictionary of entries keyed by `keyName`; an entry's key must be unique in its tier.
@@ -62,15 +72,11 @@ std::optional<std::string> QRVSharkHomeManager::ReadConfiguration(const NestedDi
         if (!SharkHomeSection(data, key)) return fmt::format("the section \"{}\" is missing", key);
     }
 
-    m_sharkConfig.clear();
-    for (const auto& [key, level] : *SharkHomeSection(data, "sharkRadio")) {
-        SharkRadioConfig& radio = *m_sharkConfig.emplace_back(New<SharkRadioConfig>());
-        ReadSharkHomeWeights(level, {&radio.m_onePro, &radio.m_twoPro, &radio.m_threePro, &radio.m_fourPro,
-                                     &radio.m_fivePro, &radio.m_sixPro});
-        radio.m_dailyRadioNum = SharkHomeInt(level, "radioNum");
-        radio.m_updateNeedLevel = SharkHomeInt(level, "update");
-        radio.m_updateNeedNum = SharkHomeInt(level, "updateNum");
-    }
+    using Radio = SharkRadioConfig;
+    ReadSharkHomeLevels<Radio>(*SharkHomeSection(data, "sharkRadio"), m_sharkConfig,
+                               {&Radio::m_onePro, &Radio::m_twoPro, &Radio::m_threePro, &Radio::m_fourPro,
+                                &Radio::m_fivePro, &Radio::m_sixPro},
+                               "radioNum", &Radio::m_dailyRadioNum);
     if (m_sharkConfig.empty()) return "\"sharkRadio\" has no level";
 
     const auto radioReward = [](const Value& entry, int tier) {
@@ -105,15 +111,11 @@ std::optional<std::string> QRVSharkHomeManager::ReadConfiguration(const NestedDi
                                         m_pubTaskRewardConfig, pubTask))
         return fault;
 
-    m_pubTaskUpgradeConifg.clear();
-    for (const auto& [key, level] : *SharkHomeSection(data, "sharkPubUpgrade")) {
-        SharkPubUpgradeConfig& pub = *m_pubTaskUpgradeConifg.emplace_back(New<SharkPubUpgradeConfig>());
-        ReadSharkHomeWeights(level, {&pub.m_onePro, &pub.m_twoPro, &pub.m_threePro, &pub.m_fourPro, &pub.m_fivePro,
-                                     &pub.m_sixPro, &pub.m_sevenPro});
-        pub.m_dailyPubNum = SharkHomeInt(level, "barTaskNum");
-        pub.m_updateNeedLevel = SharkHomeInt(level, "update");
-        pub.m_updateNeedNum = SharkHomeInt(level, "updateNum");
-    }
+    using Pub = SharkPubUpgradeConfig;
+    ReadSharkHomeLevels<Pub>(*SharkHomeSection(data, "sharkPubUpgrade"), m_pubTaskUpgradeConifg,
+                             {&Pub::m_onePro, &Pub::m_twoPro, &Pub::m_threePro, &Pub::m_fourPro, &Pub::m_fivePro,
+                              &Pub::m_sixPro, &Pub::m_sevenPro},
+                             "barTaskNum", &Pub::m_dailyPubNum);
     if (m_pubTaskUpgradeConifg.empty()) return "\"sharkPubUpgrade\" has no level";
 
     const auto equipmentSlot = [](const Value& entry, int) {

@@ -138,6 +138,31 @@ private:
     static void GrantSharkHomeReward(const std::string& sku, int amount, Vector3 position, std::string_view source,
                                      const std::function<std::string()>& reportedName);
 
+    /// Level `level` of a table, clamped to its levels and to `maxLevel`; an empty table gives a blank level.
+    template <class Level>
+    static Ref<Level> LevelOf(const std::vector<Ref<Level>>& levels, int level, int maxLevel) {
+        if (levels.empty()) return New<Level>();
+        const int last = std::min(maxLevel, static_cast<int>(levels.size()));
+        return levels[std::clamp(level, 1, last) - 1];
+    }
+    /// The entry of that name in any tier, or nothing.
+    template <class Entry>
+    static Ref<Entry> FindInTiers(const std::vector<OrderedMap<std::string, Ref<Entry>>>& tiers,
+                                  const std::string& name) {
+        for (const auto& tier : tiers) {
+            if (const auto found = tier.find(name); found != tier.end()) return found->second;
+        }
+        return nullptr;
+    }
+    /// One level up, to `maxLevel` at most, with its count of qualifying collections started anew.
+    template <class Level>
+    static void LevelUp(int& level, int& updatedNum, Ref<Level>& current, const std::vector<Ref<Level>>& levels,
+                        int maxLevel) {
+        level = std::min(level + 1, maxLevel);
+        updatedNum = 0;
+        current = LevelOf(levels, level, maxLevel);
+    }
+
     bool m_enabled = false;
     bool m_resetAppliedSinceStamp = false;  // by the load or the screen's clock
 };

@@ -146,22 +146,15 @@ void QRVSharkHomeManager::SetPubNewRefreshMaxLevel(int index) {
 }
 
 Ref<SharkPubUpgradeConfig> QRVSharkHomeManager::GetSharkPubConfigByLevel(int level) const {
-    if (m_pubTaskUpgradeConifg.empty()) return New<SharkPubUpgradeConfig>();
-    const int last = std::min(SharkPubMaxLevel, static_cast<int>(m_pubTaskUpgradeConifg.size()));
-    return m_pubTaskUpgradeConifg[std::clamp(level, 1, last) - 1];
+    return LevelOf(m_pubTaskUpgradeConifg, level, SharkPubMaxLevel);
 }
 
 void QRVSharkHomeManager::SharkPubUpgrade() {
-    m_sharkPubLevel = std::min(m_sharkPubLevel + 1, SharkPubMaxLevel);
-    m_pubUpdatedNum = 0;
-    m_currentPubUpgradeConfig = GetSharkPubConfigByLevel(m_sharkPubLevel);
+    LevelUp(m_sharkPubLevel, m_pubUpdatedNum, m_currentPubUpgradeConfig, m_pubTaskUpgradeConifg, SharkPubMaxLevel);
 }
 
 Ref<SharkPubTaskConf> QRVSharkHomeManager::GetPubRedwardConfig(const std::string& name) const {
-    for (const auto& tier : m_pubTaskRewardConfig) {
-        if (const auto found = tier.find(name); found != tier.end()) return found->second;
-    }
-    return nullptr;
+    return FindInTiers(m_pubTaskRewardConfig, name);
 }
 
 void QRVSharkHomeManager::PubStopTask(const Ref<SharkPubTaskReward>& task) {

@@ -84,22 +84,15 @@ void QRVSharkHomeManager::SetNewRefreshMaxLevel(int index) {
 }
 
 Ref<SharkRadioConfig> QRVSharkHomeManager::GetSharkRadioConfigByLevel(int level) const {
-    if (m_sharkConfig.empty()) return New<SharkRadioConfig>();
-    const int last = std::min(SharkRadioMaxLevel, static_cast<int>(m_sharkConfig.size()));
-    return m_sharkConfig[std::clamp(level, 1, last) - 1];
+    return LevelOf(m_sharkConfig, level, SharkRadioMaxLevel);
 }
 
 void QRVSharkHomeManager::SharkRadioUpgrade() {
-    m_sharkRadioLevel = std::min(m_sharkRadioLevel + 1, SharkRadioMaxLevel);
-    m_radioUpdatedNum = 0;
-    m_currentRadioConfig = GetSharkRadioConfigByLevel(m_sharkRadioLevel);
+    LevelUp(m_sharkRadioLevel, m_radioUpdatedNum, m_currentRadioConfig, m_sharkConfig, SharkRadioMaxLevel);
 }
 
 Ref<SharkRadioRewardConfig> QRVSharkHomeManager::GetRadioRedwardConfig(const std::string& name) const {
-    for (const auto& tier : m_sharkRewardConfig) {
-        if (const auto found = tier.find(name); found != tier.end()) return found->second;
-    }
-    return nullptr;
+    return FindInTiers(m_sharkRewardConfig, name);
 }
 
 Ref<SharkRadioReward> QRVSharkHomeManager::GetRadioRewardByIndex(int itemindex) const {
