@@ -183,7 +183,14 @@ TEST_F(SharkPub, ATaskThatEndedAwayIsCollectedFromTheMainMenuNeverStopped) {
     const Ref<SharkPubTaskReward> task = PubManager().m_pubReward[0];
     UiInput::Tap("BtnClose");
     game.WaitUntil("the main menu", [] { return static_cast<bool>(UIMenu_Main::Current()) && !PubHomeScreen(); });
+    // The time runs out during a run, of another shark: this one cannot play while it is away.
+    game.ChooseShark(SharkType::hammerhead);
+    game.StartRun();
     Clock::Advance(task->mUseSeconds + 5);
+    game.EndRun();
+    game.LeaveResults();
+    game.WaitUntil("the main menu", [] { return static_cast<bool>(UIMenu_Main::Current()); });
+    game.AnswerPopups();
     const Task<> scroll = UIMenu_Main::Current()->TryScrollToSharkAsync(SharkType::reef);
     game.WaitUntil("the carousel", [&] { return scroll.IsFinished(); });
     RunSeconds(1);
@@ -448,4 +455,45 @@ TEST(SharkPubRestart, ATaskThatRanOutWhileTheGameWasClosedPaysItsMultipliedRewar
     if (config->mSku == "Coins") EXPECT_EQ(balances.Currency, coins + amount * multiplier);
     if (config->mSku == "Gems") EXPECT_EQ(balances.PremiumCurrency, gems + amount * multiplier);
     EXPECT_EQ(PubManager().m_currentPubCompleteNum, 1);
+}
+
+TEST_F(SharkPub, AStopConfirmedAfterTheTaskEndedLeadsToThePubAndKeepsTheReward) {
+    StartWithOnePieceOff();
+    const Ref<SharkPubTaskReward> task = PubManager().m_pubReward[0];
+    UiInput::Tap("BtnClose");
+    game.WaitUntil("the main menu", [] { return static_cast<bool>(UIMenu_Main::Current()) && !PubHomeScreen(); });
+    const Task<> scroll = UIMenu_Main::Current()->TryScrollToSharkAsync(SharkType::reef);
+    game.WaitUntil("the carousel", [&] { return scroll.IsFinished(); });
+    RunSeconds(1);
+    const Handle<QRV::SharkPubStop> stop = FindComponent<QRV::SharkPubStop>();
+    ASSERT_EQ(stop->m_labStop->GetText(), Localization::instance()->Get("QRV_HOME_BAR_BTN02"));
+    UiInput::Tap(stop->GetGameObject()->GetTransform()->GetChild(0)->GetGameObject());
+    RunSeconds(1);
+    Clock::Advance(task->mUseSeconds + 5);  // while the player reads the question
+    UiInput::Tap("Btn_Ok");
+    game.WaitUntil("the pub", [] { return PubHomeScreen() && Pub()->GetGameObject()->ActiveInHierarchy(); });
+    RunSeconds(1);
+    EXPECT_TRUE(task->mInProgress && task->mComplete) << "finished, not stopped";
+    EXPECT_TRUE(Pub()->m_pubViews[0]->m_obj_BtnGetReward->ActiveSelf());
+}
+
+TEST_F(SharkPub, APetBoughtInTheSetUpViewIsWornAndCounts) {
+    const Ref<SharkPubTaskReward> task = PubManager().m_pubReward.at(0);
+    task->mPets = "Baby Parrot";
+    Pub()->Init();
+    SharkStats& balances = *SharkStats::OfRoot();
+    balances.SetCurrency(5000, ECurrencyType::Coins);
+    OpenTheSetUp();
+    const Handle<QRV::QRVMI_SP_SharkEquip> chooser = Pub()->m_SP_SharkEquip;
+    const auto card = std::ranges::find_if(chooser->m_poolItemView,
+                                           [](const auto& cell) { return cell->m_shopItem->id == "Baby Parrot"; });
+    ASSERT_NE(card, chooser->m_poolItemView.end());
+    UiInput::Tap((*card)->GetTransform()->Find("Card/BtnBuy")->GetGameObject());
+    RunSeconds(1);
+    game.Screenshot("pub-buy");
+    UiInput::Tap("BtnBuyItem");
+    RunSeconds(2);
+    EXPECT_EQ(balances.Currency, 2000);
+    EXPECT_TRUE(Rozu::_Instance->_InventoryManager->HasBoughtItem("Baby Parrot"));
+    EXPECT_EQ(Pub()->m_usePetNum, 1);
 }
