@@ -25,12 +25,12 @@
 namespace {
 
 using QRV::AllHeadNameCate;
-using Camera = QRV::QRVSharkCameraManager;
+using HeadsCamera = QRV::QRVSharkCameraManager;
 namespace CameraServers = standins::Servers;
 
 const Hands kCameraHands{Hands::Device::Mouse};
 
-Camera& TheCamera() { return *Camera::Instance(); }
+HeadsCamera& TheCamera() { return *HeadsCamera::Instance(); }
 
 /// From the main menu, with the hammerhead playable, on the home's camera page.
 void OpenTheCamera(Game& game, const std::function<void()>& before = nullptr) {
@@ -52,7 +52,7 @@ void OpenTheCamera(Game& game, const std::function<void()>& before = nullptr) {
 
 /// The widget of a grid's pool that shows the head, scrolled into reach with the right arrow.
 template <class Item>
-std::string ReachEntry(Game& game, AllHeadNameCate head, int level) {
+std::string ReachCameraEntry(Game& game, AllHeadNameCate head, int level) {
     const auto find = [head, level]() -> Handle<Item> {
         for (const Handle<Item>& item : FindComponents<Item>()) {
             if (item->GetGameObject()->ActiveInHierarchy() && item->m_ItemConfig &&
@@ -70,13 +70,13 @@ std::string ReachEntry(Game& game, AllHeadNameCate head, int level) {
     return find()->GetGameObject()->Name();
 }
 
-std::string ShownNotice() {
+std::string ShownCameraNotice() {
     const Handle<UINotification> shown = FindComponent<UINotification>();
     return shown ? shown->m_message->GetText() : std::string();
 }
 
 /// Types a new name into the rename popup, over the one it shows, and confirms it.
-void Rename(const std::string& name) {
+void RenameTheProfile(const std::string& name) {
     kCameraHands.Press("BtnRename");
     RunSeconds(1);
     // The field shows the name as it stands; the new one is typed into it emptied.
@@ -99,10 +99,10 @@ TEST(SharkCamera, AConfirmedNameSurvivesAChosenHeadAndASecondRenameAndClosingDro
     const Handle<QRV::QRVSharkCamera_SetHead> screen = FindComponent<QRV::QRVSharkCamera_SetHead>();
     ASSERT_TRUE(screen && screen->GetGameObject()->ActiveInHierarchy());
 
-    Rename("大白牙");
+    RenameTheProfile("大白牙");
     EXPECT_EQ(screen->m_labUserName->GetText(), "大白牙");
     EXPECT_TRUE(screen->m_changedName);
-    kCameraHands.Press(ReachEntry<QRV::QRVMI_CameraSetHead_Item>(game, AllHeadNameCate::mako, 2));
+    kCameraHands.Press(ReachCameraEntry<QRV::QRVMI_CameraSetHead_Item>(game, AllHeadNameCate::mako, 2));
     RunSeconds(1);
     game.Screenshot("camera-set-head");
     EXPECT_EQ(TheCamera().m_tempChooseIconIndex, static_cast<int>(AllHeadNameCate::mako));
@@ -132,15 +132,15 @@ TEST(SharkCamera, ASensitiveNameThenAChosenHeadGetsTheSensitiveWordsTextAtSaving
     ASSERT_FALSE(words.empty());
     kCameraHands.Press("Set");
     RunSeconds(1);
-    Rename(words.begin()->first);
-    kCameraHands.Press(ReachEntry<QRV::QRVMI_CameraSetHead_Item>(game, AllHeadNameCate::mako, 1));
+    RenameTheProfile(words.begin()->first);
+    kCameraHands.Press(ReachCameraEntry<QRV::QRVMI_CameraSetHead_Item>(game, AllHeadNameCate::mako, 1));
     RunSeconds(1);
     // The picture change waits, so that its answer (no such profile yet) does not cover the name's.
     CameraServers::Fail("seticon", standins::Failure::Stall, 1);
     const int setIcons = CameraServers::CountOf("seticon");
     kCameraHands.Press("BtnSave");
     RunFrames(3);
-    EXPECT_EQ(ShownNotice(), Localization::instance()->Get(QRV::TextKey::profileError(41)));
+    EXPECT_EQ(ShownCameraNotice(), Localization::instance()->Get(QRV::TextKey::profileError(41)));
     game.WaitUntil("the picture change", [setIcons] { return CameraServers::CountOf("seticon") == setIcons + 1; });
 }
 
@@ -200,7 +200,7 @@ TEST(SharkCameraRestart, AnUpgradeRaisesACopyAndAChosenPropertyStaysAfterARestar
         kCameraHands.Press("Up");
         RunSeconds(1);
         game.Screenshot("camera-upgrade-list");
-        kCameraHands.Press(ReachEntry<QRV::QRVMI_CameraUpgrade_Item>(game, AllHeadNameCate::mako, 1));
+        kCameraHands.Press(ReachCameraEntry<QRV::QRVMI_CameraUpgrade_Item>(game, AllHeadNameCate::mako, 1));
         RunSeconds(1);
         const Handle<QRV::QRVSharkCamera_UpgradeHeads> screen = FindComponent<QRV::QRVSharkCamera_UpgradeHeads>();
         ASSERT_EQ(screen->m_upgradeHeadsStat, QRV::UpgradeHeadsStat::upgradeHeads);
@@ -235,7 +235,7 @@ TEST(SharkCameraRestart, AnUpgradeRaisesACopyAndAChosenPropertyStaysAfterARestar
         RunSeconds(1);
         kCameraHands.Press("TabProperty");
         RunSeconds(1);
-        kCameraHands.Press(ReachEntry<QRV::QRVMI_CameraSetHead_Item>(game, AllHeadNameCate::mako, 2));
+        kCameraHands.Press(ReachCameraEntry<QRV::QRVMI_CameraSetHead_Item>(game, AllHeadNameCate::mako, 2));
         RunSeconds(1);
         const int setIcons = CameraServers::CountOf("seticon");
         kCameraHands.Press("BtnSave");

@@ -3,12 +3,15 @@
 #include <functional>
 
 #include "app/boot/App.h"
+#include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
 #include "app/progress/BizLogic.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "regional/sharkhome/QRVSharkCameraManager.h"
+#include "regional/sharkhome/QRVSharkHomeManager.h"
 #include "run/kills/KillFeedback.h"
 #include "run/player/Player.h"
 #include "run/state/GameCamera.h"
@@ -114,6 +117,31 @@ TEST_F(AnyWindow, ShowsTheRechargeMenuAndItsPopupsWholeAndReadable) {
     RunSeconds(1);
     Photograph("shape-recharge");
     ExploreInEveryShape();
+}
+
+TEST_F(AnyWindow, ShowsTheSharkCameraAndItsScreensWholeAndReadable) {
+    game.GoToMainMenu();
+    game.WaitUntil("the shark home", [] { return QRVSharkHomeManager::Instance()->Enabled(); });
+    SharkProgress& hammerhead = SharkStats::OfRoot()->GetStats(SharkType::hammerhead)->m_progress;
+    hammerhead.buyLocked = hammerhead.playLocked = false;
+    QRV::QRVSharkCameraManager::Instance()->GiveRewardHeadByPub("mako", 2, 1);
+    QRV::QRVSharkCameraManager::Instance()->GiveRewardHeadByPub("nHead_1", 1, 1);
+    RunSeconds(1);
+    game.Tap("BtnSharkHome");
+    RunSeconds(1);
+    game.Tap("TabCamera");
+    RunSeconds(1);
+    Photograph("shape-camera");
+    ExpectWholeAndReadable("the camera page");
+    for (const auto [screen, pictures] :
+         {std::pair{"Set", "shape-camera-set"}, {"Up", "shape-camera-upgrade"}, {"Show", "shape-camera-list"}}) {
+        game.Tap(screen);
+        RunSeconds(1);
+        Photograph(pictures);
+        ExpectWholeAndReadable(fmt::format("the camera's {} screen", screen));
+        game.Tap("BtnClose");
+        RunSeconds(1);
+    }
 }
 
 TEST_F(AnyWindow, ShowsTheRunItsPauseAndItsResultsWholeAndReadable) {
