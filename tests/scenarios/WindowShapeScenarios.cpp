@@ -107,6 +107,18 @@ TEST_F(AnyWindow, ShowsTheEquipmentWholeAndReadable) {
     ExploreInEveryShape();
 }
 
+TEST_F(AnyWindow, ShowsTheDailySharkTasksWholeAndReadable) {
+    game.GoToMainMenu();
+    game.Tap("BtnDailyShark");
+    game.WaitUntil("the daily tasks", [] {
+        return MenuManager::Instance()->CurrentMenuType == EMenuType::MenuDailyShark &&
+               !GUIRoot::Instance()->IsSpinnerEnabled();
+    });
+    RunSeconds(1);
+    Photograph("shape-daily-shark");
+    ExpectWholeAndReadable("the daily shark tasks");
+}
+
 TEST_F(AnyWindow, ShowsTheRechargeMenuAndItsPopupsWholeAndReadable) {
     game.GoToMainMenu();
     game.Tap("rechargPackageBtn");

@@ -19,8 +19,8 @@ constexpr double kMostSpinnerSeconds = 10;
 constexpr double kMostBannerSeconds = 5;
 
 bool LeadsAway(const std::string& name) {
-    return name == "BtnPlay" || name == "BtnEquip" || name == "rechargPackageBtn" || name == "BtnNextShark" ||
-           name == "BtnPreviousShark" || name == "Selector" || name.starts_with("Slot_");
+    return name == "BtnPlay" || name == "BtnEquip" || name == "rechargPackageBtn" || name == "BtnDailyShark" ||
+           name == "BtnNextShark" || name == "BtnPreviousShark" || name == "Selector" || name.starts_with("Slot_");
 }
 
 bool IsWayOut(const std::string& name) { return name == "CloseButton" || name == "BtnClose" || name == "BtnOk"; }

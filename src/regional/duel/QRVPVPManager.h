@@ -22,6 +22,8 @@ public:
     void refreshData() { PENDING(); }
     /// The stored duel id, or else the one that the developer's game server signed in with.
     std::string UserID() const;
+    /// Whether the duel profile has come.
+    bool hasQRVProfile() const { return playerVo != nullptr; }
     /// Reads the stored duel id; the rest of the duel state comes with the duel mode.
     void Init();
     /// Loads the duel profile of the account that the developer's game server has just signed in.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Value.h"
 #include "foundation/Prelude.h"
 
 namespace QRV {
@@ -8,6 +9,10 @@ namespace QRV {
 class QRVPointController : public Object {
 public:
     explicit QRVPointController(int balance) : point(balance) { PENDING(); }
+
+    /// Takes the balance from the number at `key`; false when there is none. A fall is reported to the celebrations
+    /// as points spent.
+    bool parsePoint(const Value& node, std::string_view key);
 
     int point;
 };

@@ -2,10 +2,18 @@
 
 #include <string>
 
+#include "engine/core/Type.h"
+
 template <class Key, class Item>
 struct KeyValue {
     Key key{};
     Item value{};
 };
 
-using StringInt = KeyValue<std::string, int>;
+/// A name and an amount, as content gives them.
+struct StringInt {
+    std::string key;
+    int value = 0;
+
+    REGISTERED_STRUCT(StringInt);
+};

@@ -23,6 +23,7 @@
 #include "regional/identity/QRVKidsValidate.h"
 #include "regional/shell/DailySharkController.h"
 #include "regional/shell/QRVLogic.h"
+#include "regional/shell/QRVManager.h"
 #include "regional/shell/ZQEAPI.h"
 #include "run/input/InputManager.h"
 #include "run/kills/KillManager.h"
@@ -40,10 +41,12 @@ namespace {
 void ReportToDailyTasks() {
     const Handle<KillManager> kills = App::killManager();
     const auto treasures = kills ? std::ranges::count(kills->m_isCollectableCollected, true) : 0;
-    QRV::DailySharkController::fireGameOver(GameLogic::m_sessionStandardCurrency, GameLogic::m_playerScore,
-                                            static_cast<int>(GameLogic::GameTime), GameLogic::numEats,
-                                            GameLogic::mNumSaveMeDone, static_cast<int>(treasures),
-                                            QRV::PVPUIManager::isPVP ? QRV::GameMode::PVP : QRV::GameMode::PVE);
+    const Handle<QRV::DailySharkController> tasks = QRV::QRVManager::Instance()->dailySharkController;
+    if (!tasks) return;
+    tasks->fireGameOver(GameLogic::m_sessionStandardCurrency, GameLogic::m_playerScore,
+                        static_cast<int>(GameLogic::GameTime), GameLogic::numEats, GameLogic::mNumSaveMeDone,
+                        static_cast<int>(treasures),
+                        QRV::PVPUIManager::isPVP ? QRV::GameMode::PVP : QRV::GameMode::PVE);
 }
 
 }  // namespace

@@ -4,13 +4,23 @@
 
 namespace QRV {
 
-/// Opens the daily shark tasks.
+/// The main menu's button of the daily shark tasks, shown once the player has played a run. Its offline face explains
+/// that the tasks need the network; its badge says that a reward waits.
 class DailySharkMissionButton : public ButtonOnMenu {
 public:
-    static Handle<DailySharkMissionButton> createOn(const Handle<Transform>& parent, const Handle<UIMenu>& menu) {
-        PENDING();
-        return doCreateOn<DailySharkMissionButton>(parent, menu, "prefabs/dailySharkMission");
-    }
+    /// Becomes the parent's first child.
+    static Handle<DailySharkMissionButton> createOn(const Handle<Transform>& parent, const Handle<UIMenu>& menu);
+
+    void clicked();
+    void clickedNetUnreachable();
+
+    Handle<GameObject> enableGO;
+    Handle<GameObject> netGO;
+    Handle<GameObject> tipGO;
+
+private:
+    void Start() override;
+    void Update() override;
 
     REGISTERED(DailySharkMissionButton, ButtonOnMenu);
 };

@@ -9,7 +9,13 @@
 #include "regional/shell/menus/ZQECrossPromotionButton.h"
 #include "ui/framework/MenuManager.h"
 
-REGISTER_AS(QRV::DailySharkMissionButton, "DailySharkMissionButton") {}
+REGISTER_AS(QRV::DailySharkMissionButton, "DailySharkMissionButton") {
+    FIELD(enableGO);
+    FIELD(netGO);
+    FIELD(tipGO);
+    MESSAGE(clicked);
+    MESSAGE(clickedNetUnreachable);
+}
 REGISTER_AS(QRV::ZQECrossPromotionButton, "ZQECrossPromotionButton") {}
 REGISTER_AS(QRV::DiscoveringTip, "DiscoveringTip") {}
 REGISTER_AS(QRV::MissionDiscoveryEnter, "MissionDiscoveryEnter") {}
