@@ -9,6 +9,7 @@
 #include "regional/shell/NewSharkUIManager.h"
 #include "regional/shell/NewSharkUIView.h"
 #include "regional/shell/QRVOnMainMenuOpenManager.h"
+#include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Testing.h"
 #include "ui/framework/PopupManager.h"
@@ -23,6 +24,9 @@ bool TipIsOpen() { return static_cast<bool>(FindComponent<NewSharkUIView>()); }
 }  // namespace
 
 TEST(NewSharkTipScenario, TheFirstMainMenuShowsTheTipOnceAndItsButtonScrollsToTheSharkThatEvolves) {
+    // Without a recharge event the launch's promotion is a popup: the recharge menu would stand in the main menu's
+    // place.
+    standins::Servers::Answer("getaccrechargeinfo", R"({"data":{"event":false},"errcode":-1})");
     Game game;
     game.GoToTitle();
     FlowManager::isNewPlayer = false;  // who sees the main menu from the title
