@@ -5,21 +5,19 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Setting.h"
 #include "liveops/battlepass/BattlePassManager.h"
+#include "liveops/bosses/AIJellyfishBoss.h"
 #include "liveops/bosses/AITrashBoss.h"
-#include "liveops/gameevents/DAZ2023SpawnersController.h"
 #include "liveops/gameevents/GameEventManager2024.h"
-#include "liveops/gameevents/GameEventsManager2023.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
-#include "liveops/gameevents/GameTriggersManager.h"
 #include "liveops/gameevents/Popup_GGJamRewards_2024.h"
 #include "run/eating/Edible.h"
 #include "run/kills/KillAccumulator.h"
 #include "run/player/Player.h"
+#include "run/spawning/SpawnedObject.h"
 #include "run/spawning/Spawner.h"
 #include "run/state/GameCamera.h"
 #include "run/state/GameLogic.h"
 #include "support/Game.h"
-#include "support/GameEventRecords.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
 #include "ui/framework/DialogView.h"
@@ -61,6 +59,75 @@ void BreakUpTheBossOf(Game& game, const Handle<Spawner>& spawner) {
     boss->GetComponent<Edible>()->OnBitten(GameLogic::player()->eater(), Edible::KillStyle::instagibs, kills);
     kills->ProcessKills(true);
     RunFrames(2);
+}
+
+/// The target creature that a spawner of the phase has brought, once the shark waits beside it.
+Handle<Edible> TargetOf(Game& game, const Handle<Spawner>& spawner) {
+    Handle<Edible> target;
+    game.WaitUntil("the target " + spawner->Name(), [&] {
+        Tarvo::Player& shark = *GameLogic::player();
+        shark.SetHealthPower(shark.healthPowerMax());
+        shark.GetTransform()->SetPosition(spawner->GetTransform()->Position() + Vector3(-12, 0, 0));
+        shark.cachedRigidbody()->SetVelocity(kZero3);
+        GameLogic::gameCamera()->Snap();
+        for (const Handle<Edible>& one : FindComponents<Edible>()) {
+            const Handle<SpawnedObject> spawned = one->GetComponent<SpawnedObject>();
+            if (spawned && spawned->spawner() == spawner && one->GetGameObject()->ActiveInHierarchy()) target = one;
+        }
+        return static_cast<bool>(target);
+    });
+    return target;
+}
+
+/// A target taken as the shark's bite would take it; a jellyfish boss takes a hit of the shark's weapons for each
+/// point of its health, each while it attacks, and bursts at the last.
+void TakeTarget(Game& game, const Handle<Edible>& target) {
+    if (const Handle<AIJellyfishBoss> boss = target->GetComponent<AIJellyfishBoss>()) {
+        for (int hit = 1; boss && boss->HealthPoints() > 0; ++hit) {
+            const int health = boss->HealthPoints();
+            bool struck = false;
+            game.WaitUntil("the jellyfish boss open to hit " + std::to_string(hit), [&] {
+                GameLogic::player()->SetHealthPower(GameLogic::player()->healthPowerMax());
+                if (!boss) return true;
+                if (!struck && boss->state() == AI::State::attack) struck = boss->OnHitDone();  // open while it attacks
+                return struck;
+            });
+            if (boss) EXPECT_EQ(boss->HealthPoints(), health - 1);
+        }
+        game.WaitUntil("the jellyfish boss to burst", [&] { return !boss; });
+        return;
+    }
+    const auto kills = New<KillAccumulator>(target->GetTransform()->Position(), 0.0f, true);
+    target->OnBitten(GameLogic::player()->eater(), Edible::KillStyle::instagibs, kills);
+    kills->ProcessKills(true);
+    RunFrames(2);
+}
+
+/// With the batteries that the phase needs, as normal runs would have brought them: its run from the event's popup,
+/// every target taken, the end of the run two seconds after the last, and the popup of the next phase.
+void PlayTheWarmingSeaPhase(Game& game, int32_t phase, std::string_view firstTarget) {
+    ASSERT_EQ(WarmingSea()->mCurrentPhase, phase);
+    game.AnswerPopups();  // the popup that the last phase's end opened, before the batteries came
+    WarmingSea()->mCurrentBatteries = WarmingSea()->mBatteriesNeeded[static_cast<size_t>(phase)];
+    game.WaitUntil("the event's button", [] { return UiInput::CanReach("BtnGameEvent"); });
+    game.Tap("BtnGameEvent");
+    game.WaitUntil("the event's popup", PopupShowing);
+    RunSeconds(1);
+    game.Tap("BtnPlay");
+    game.WaitFor(Game::State::InGame);
+    const std::vector<Handle<Spawner>> targets = WarmingSea()->mSpawnersToFind;
+    ASSERT_EQ(targets.size(), 3u);
+    EXPECT_EQ(targets[0]->Name(), firstTarget);
+    game.WaitUntil("the intro", [] { return !FindComponents<DialogView>().empty(); });
+    game.WaitUntil("the intro to end", [] { return FindComponents<DialogView>().empty(); });
+    for (const Handle<Spawner>& spawner : targets) TakeTarget(game, TargetOf(game, spawner));
+    game.Screenshot(fmt::format("warming-sea-phase-{}", phase));
+    game.WaitFor(Game::State::ResultsScreen);
+    EXPECT_EQ(WarmingSea()->mCurrentPhase, phase + 1);
+    RunSeconds(1);
+    if (UiInput::Find("SkipArea")) game.Tap("SkipArea");
+    game.Tap("BtnNext");
+    game.WaitUntil("the event's popup", PopupShowing);
 }
 
 }  // namespace
@@ -129,7 +196,8 @@ TEST(WarmingSeaScenario, ThePhaseOf2040IsPlayedToItsEndAndThe2070sAwait) {
     });
 }
 
-TEST(HalloweenScenario, TheStoryBeginsOnTheMangroveCoastWithTheFirstLostMermaid) {
+TEST(WarmingSeaScenario, EachPhaseIsPlayedInTurnUpToTheJellyfishBossesOf2100AndThePrizeWaits) {
+    DateTheWarmingSea();
     Game::Session([] {
         Game game;
         BattlePassManager::Instance()->mEnabled = false;
@@ -137,28 +205,14 @@ TEST(HalloweenScenario, TheStoryBeginsOnTheMangroveCoastWithTheFirstLostMermaid)
         game.EndRun();
         game.LeaveResults();
         game.GoToMainMenu();
-        // The story's record, as the live events would hand it over.
-        GameEventsManagersController::Instance()->InitGameEventManager(Json::Parse(R"({
-            "GameEventClass": "GameEventsManager2023", "GameMode": "halloween", "TidTitle": "GGJ23_HALLOWEEN_INFO_TITLE",
-            "TotalEventPointsToCollect": 400, "EventPointsSegmentGoals": 4, "GameTriggers": "Halloween",
-            "FirstGameTrigger": "Intro", "Rewards": ["Coins:100", "Gems:5", "Coins:300", "Gems:20"]})"),
-                                                                       RunningGameEventRecord("halloween1"));
-        RunSeconds(1);
-        game.WaitUntil("the event's button", [] { return UiInput::CanReach("BtnGameEvent"); });
-        game.Tap("BtnGameEvent");
-        game.WaitUntil("the story's popup", [] { return PopupManager::Instance()->IsPopupShowing(); });
-        RunSeconds(1);
-        game.Tap("BtnPlay");
-        game.WaitFor(Game::State::InGame);
-        ASSERT_TRUE(GameEventsManagersController::Instance()->IsPlayingGameEvent);
-        ASSERT_TRUE(GameEventsManagersController::Instance()->GameEventManager.As<GameEventsManager2023>());
-        ASSERT_TRUE(DAZ2023SpawnersController::Instance()) << "the story's missions are in its world";
-        game.WaitUntil("the story's intro", [] { return !FindComponents<DialogView>().empty(); });
-        game.Screenshot("halloween-intro");
-        game.WaitUntil("the first mission",
-                       [] { return GameTriggersManager::Instance()->GetCurrentGameTriggerSku() == "SaveMermaid1"; });
-        const Handle<GameObject> point = DAZ2023SpawnersController::Instance()->CurrentActiveSpawner();
-        ASSERT_TRUE(point);
-        EXPECT_EQ(point->Name(), "Mermaid1A") << "the farther of her two places";
+        ASSERT_TRUE(WarmingSea());
+        PlayTheWarmingSeaPhase(game, GameEventManager2024::PHASE_2040, "SP_DAZ2024_2040_Target1");
+        PlayTheWarmingSeaPhase(game, GameEventManager2024::PHASE_2070, "SP_DAZ2024_2070_Target1");
+        PlayTheWarmingSeaPhase(game, GameEventManager2024::PHASE_2090, "SP_DAZ2024_2090_Target1");
+        PlayTheWarmingSeaPhase(game, GameEventManager2024::PHASE_2100, "SP_DAZ2024_2100_Target1");
+        EXPECT_EQ(WarmingSea()->mJellyBossKilled, 3);
+        EXPECT_FALSE(WarmingSea()->IsPlayButtonAvailable()) << "no phase is left";
+        EXPECT_EQ(WarmingSea()->GetRewards()[0]->mState, GameEventManager2024::Reward::EState::Ready);
+        game.Screenshot("warming-sea-prize");
     });
 }

@@ -15,8 +15,9 @@ REGISTER(UIHudHealthBar) { FIELD(m_fillRect); }
 void UIHudHealthBar::Awake() {
     m_maxWidth = m_fillRect->Width();
     m_fillRect->SetSize(kHorizontal, 0);  // nothing is lost yet
-    m_title = GetComponentInChildren<Label>();
-    if (m_title) m_title->GetGameObject()->SetActive(false);
+    // A boss may name its bar before the bar is created; a named bar keeps its title on show.
+    if (!m_title) m_title = GetComponentInChildren<Label>();
+    if (m_title) m_title->GetGameObject()->SetActive(!m_title->GetText().empty());
 }
 
 void UIHudHealthBar::Start() { m_healthBarY = GetTransform()->LocalPosition().y; }
@@ -34,7 +35,10 @@ void UIHudHealthBar::SetHealth(float current, float max) {
 }
 
 void UIHudHealthBar::SetTitle(std::string text) {
-    if (m_title) m_title->SetText(std::move(text));
+    if (!m_title) m_title = GetComponentInChildren<Label>(Inactive::Include);
+    if (!m_title) return;
+    m_title->GetGameObject()->SetActive(!text.empty());
+    m_title->SetText(std::move(text));
 }
 
 void UIHudHealthBar::OnDestroy() {
