@@ -109,16 +109,14 @@ void Ram(Game& game, const std::function<void()>& ram, const std::function<int()
 
 bool RewardReady(int index) { return Story()->GetRewards()[index]->mState == Reward::EState::Ready; }
 
-/// After a first run, starts a story from its record (none: the live events have brought it), opens its rewards from
-/// the main menu and plays.
-void PlayStory(Game& game, const char* config = nullptr, const char* id = nullptr) {
+/// After a first run, starts a story from its record, opens its rewards from the main menu and plays.
+void PlayStory(Game& game, const char* config, const char* id) {
     BattlePassManager::Instance()->mEnabled = false;  // its rewards would come first after each run
     game.StartRun();
     game.EndRun();
     game.LeaveResults();
     game.GoToMainMenu();
-    if (config)
-        GameEventsManagersController::Instance()->InitGameEventManager(Json::Parse(config), RunningGameEventRecord(id));
+    GameEventsManagersController::Instance()->InitGameEventManager(Json::Parse(config), RunningGameEventRecord(id));
     RunSeconds(1);
     game.WaitUntil("the story's button", [] { return UiInput::CanReach("BtnGameEvent"); });
     game.Tap("BtnGameEvent");
