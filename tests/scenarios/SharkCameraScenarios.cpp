@@ -15,11 +15,13 @@
 #include "regional/sharkhome/QRVSharkCamera_UpgradeHeads.h"
 #include "regional/sharkhome/QRVSharkHomeManager.h"
 #include "regional/shell/TextKey.h"
+#include "shop/currency/ECurrencyType.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Hands.h"
 #include "support/Testing.h"
 #include "ui/framework/GUIRoot.h"
+#include "ui/framework/PopupManager.h"
 #include "ui/framework/UINotification.h"
 
 namespace {
@@ -194,9 +196,9 @@ TEST(SharkCameraRestart, AnUpgradeRaisesACopyAndAChosenPropertyStaysAfterARestar
         OpenTheCamera(game, [] {
             TheCamera().GiveRewardHeadByPub("mako", 2, 1);
             TheCamera().GiveRewardHeadByPub("nHead_1", 1, 1);
-            Rozu::_Instance->_SharkStats->AddCurrency(1000, SharkStats::EAddCurrencyMode::Animated);
         });
-        const int coins = Rozu::_Instance->_SharkStats->Currency;
+        SharkStats& balances = *SharkStats::OfRoot();
+        balances.SetCurrency(100, ECurrencyType::Coins);
         kCameraHands.Press("Up");
         RunSeconds(1);
         game.Screenshot("camera-upgrade-list");
@@ -218,10 +220,23 @@ TEST(SharkCameraRestart, AnUpgradeRaisesACopyAndAChosenPropertyStaysAfterARestar
         kCameraHands.Press("BtnUpgrade");
         RunSeconds(1);
         game.Screenshot("camera-upgrade-popup");
+        // Short of coins: the top-up, and declined, nothing spent or used up.
+        kCameraHands.Press("Btn_Upgrade");
+        RunSeconds(2);
+        EXPECT_TRUE(PopupManager::Instance()->IsPopupShowing()) << "the top-up";
+        game.AnswerPopups();
+        RunSeconds(1);
+        EXPECT_EQ(balances.Currency, 100);
+        EXPECT_EQ(TheCamera().HeadCount(AllHeadNameCate::mako, 1), 2);
+        EXPECT_EQ(TheCamera().HeadCount(AllHeadNameCate::nHead, 1), 1);
+
+        balances.SetCurrency(1000, ECurrencyType::Coins);
+        if (!FindComponent<QRV::Popup_Additive_SharkCamera_Upgrade>()) kCameraHands.Press("BtnUpgrade");
+        RunSeconds(1);
         kCameraHands.Press("Btn_Upgrade");
         RunSeconds(2);
         game.Screenshot("camera-upgrade-done");
-        EXPECT_EQ(Rozu::_Instance->_SharkStats->Currency, coins - 500);
+        EXPECT_EQ(balances.Currency, 500);
         kCameraHands.Press("Btn_OK");
         RunSeconds(1);
         EXPECT_EQ(TheCamera().HeadCount(AllHeadNameCate::mako, 2), 1);
