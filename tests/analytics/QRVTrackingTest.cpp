@@ -123,7 +123,7 @@ TEST_F(RegionalTracking, TheHubNamesTheFurthestOwnedBasicSharkAndTheMissionsPlac
     mission.title = "no such key";
     mission.specialRewardConditions = {"tiger", "hammerhead"};
     hub.exploring(mission);  // no explorer, never started
-    mission.state = {QRV::ServerTimeManager::Now() - TimeSpan::FromSeconds(95.7), "hammerhead", true};
+    mission.startDiscover(QRV::ServerTimeManager::Now() - TimeSpan::FromSeconds(95.7), "hammerhead", true);
     hub.exploreClaim(mission, "B,S");
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_TRUE(heard[0].ends_with(" 0 [] False")) << heard[0];

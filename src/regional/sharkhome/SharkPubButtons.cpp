@@ -149,8 +149,8 @@ void SharkPubStop::ConfirmStopDiscovery() {
     const std::string name = EnumName(explorer);
     if (const Handle<ZQEMissionDiscovery> explorations = QRVManager::Instance()->missionDiscovery) {
         const auto mission = std::ranges::find_if(
-            explorations->missions, [&](const Ref<MissionData>& candidate) { return candidate->explorer() == name; });
-        if (mission != explorations->missions.end()) (*mission)->stopDiscover();
+            explorations->missions(), [&](const Ref<MissionData>& candidate) { return candidate->explorer() == name; });
+        if (mission != explorations->missions().end()) (*mission)->stopDiscover();
     }
     GoBackToMainMenu();
 }
