@@ -35,7 +35,7 @@ Handle<QRV::QRVMI_SH_SharkPub> Pub() { return PubHomeScreen()->m_SH_SharkPub; }
 QRVSharkHomeManager& PubManager() { return *QRVSharkHomeManager::Instance(); }
 
 /// A player who owns the hammerhead, on the pub's page, with the first slot's task made one for the reef shark that
-/// asks for a pet and two pieces of equipment, which the player owns.
+/// asks for two pets and two pieces of equipment, which the player owns.
 class SharkPub : public testing::Test {
 protected:
     void SetUp() override {
@@ -74,7 +74,7 @@ protected:
     static Ref<SharkPubTaskConf> FirstTaskPaying(const std::string& sku) {
         for (const auto& tier : PubManager().m_pubTaskRewardConfig)
             for (const auto& [name, task] : tier)
-                if (task->mSku == sku && task->maxMul >= 2) return task;
+                if (task->mSku == sku && task->maxMul >= 3) return task;
         return nullptr;
     }
 
@@ -95,7 +95,7 @@ protected:
         RunSeconds(1);
     }
 
-    inline static const std::vector<std::string> kPets = {"Baby Reef"};
+    inline static const std::vector<std::string> kPets = {"Baby Reef", "Squad Reef"};
     inline static const std::vector<std::string> kEquipment = {"Straw Hat", "Sunglasses"};
     Game game;
 };
@@ -108,14 +108,14 @@ TEST_F(SharkPub, ATaskStartsWithThePetsAndEquipmentWornAndTheOtherSlotsThenAskFo
     game.Screenshot("pub-page");
     OpenTheSetUp();
     EXPECT_FALSE(PubHomeScreen()->m_content_Top->ActiveSelf());
-    EXPECT_EQ(pub->m_lab_EqPets->GetText(), Format(Localization::instance()->Get("QRV_HOME_BAR_TASK_TIP26"), 0, 1));
+    EXPECT_EQ(pub->m_lab_EqPets->GetText(), Format(Localization::instance()->Get("QRV_HOME_BAR_TASK_TIP26"), 0, 2));
     EXPECT_TRUE(pub->m_SP_SharkEquip->m_equipPanel->ActiveSelf());
-    EXPECT_EQ(pub->m_SP_SharkEquip->m_allItems.size(), 3u);
+    EXPECT_EQ(pub->m_SP_SharkEquip->m_allItems.size(), 4u);
 
     UiInput::Tap("BtnEquipAll");
     RunSeconds(1);
     game.Screenshot("pub-set-up");
-    EXPECT_EQ(pub->m_usePetNum, 1);
+    EXPECT_EQ(pub->m_usePetNum, 2);
     EXPECT_EQ(pub->m_useEquipmentNum, 2);
     EXPECT_EQ(pub->m_lab_EqEquipments->GetText(),
               Format(Localization::instance()->Get("QRV_HOME_BAR_TASK_TIP48"), 2, 2, 100));
@@ -128,7 +128,7 @@ TEST_F(SharkPub, ATaskStartsWithThePetsAndEquipmentWornAndTheOtherSlotsThenAskFo
     const SharkPubTaskReward& task = *PubManager().m_pubReward[0];
     EXPECT_TRUE(task.mInProgress);
     EXPECT_FALSE(task.mComplete);
-    EXPECT_EQ(task.mMulNum, 2);
+    EXPECT_EQ(task.mMulNum, 3);
     EXPECT_EQ(task.mUseSeconds, PubManager().m_pubTaskTime.at(task.mSelfLevel) / 2);
     EXPECT_FALSE(PubHomeScreen()->m_sharkPubTask->ActiveInHierarchy());
     EXPECT_TRUE(pub->m_pubViews[0]->m_obj_BtnStopTask->ActiveSelf());
@@ -136,7 +136,7 @@ TEST_F(SharkPub, ATaskStartsWithThePetsAndEquipmentWornAndTheOtherSlotsThenAskFo
     EXPECT_FALSE(pub->m_pubViews[1]->m_obj_BtnStartTask->ActiveSelf());
     game.Screenshot("pub-running");
 
-    // Its time passes: Collect pays the reward twice over, once.
+    // Its time passes: Collect pays the reward three times over, once.
     const Ref<SharkPubTaskConf> config = PubManager().GetPubRedwardConfig(task.mName);
     Clock::Advance(task.mUseSeconds + 1);
     RunFrames(3);
@@ -145,7 +145,7 @@ TEST_F(SharkPub, ATaskStartsWithThePetsAndEquipmentWornAndTheOtherSlotsThenAskFo
     const int coins = SharkStats::OfRoot()->Currency;
     UiInput::Tap("First/BtnGetReward");
     RunSeconds(2);
-    EXPECT_EQ(SharkStats::OfRoot()->Currency, coins + config->mAmount * 2);
+    EXPECT_EQ(SharkStats::OfRoot()->Currency, coins + config->mAmount * 3);
     EXPECT_EQ(PubManager().m_currentPubCompleteNum, 1);
     EXPECT_FALSE(PubManager().m_pubReward[0]->mInProgress) << "a new task";
 }
