@@ -12,6 +12,7 @@
 #include "app/flow/ShaderPrewarmer.h"
 #include "app/progress/BizLogic.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
 #include "foundation/build/BuildPlatform.h"
 #include "foundation/loading/ResourcesExtensions.h"
 #include "foundation/tasks/TaskExtensions.h"
@@ -97,6 +98,13 @@ Task<> RunLoadingSteps(std::vector<LoadingStep> steps) {
     screen->OnLoadingComplete();
 }
 
+/// While the loading screen comes in, so that the steps that load them only have to wake them.
+void BuildRunScenesAhead() {
+    if (IsPlayingGameEvent()) return;
+    Scenes::BuildAhead("Master_" + DeviceQualityTag());
+    Scenes::BuildAhead("Master_spawn_" + DeviceQualityTag());
+}
+
 Handle<LoadingScreenManager> PlaceLoadingScreen() {
     const bool is2024Event =
         IsPlayingGameEvent() && GameEventsManagersController::Instance()->GameEventManager.As<GameEventManager2024>();
@@ -152,6 +160,7 @@ Task<> LoadWorld(Ref<FlowManager> flow) {
 
 Task<> LoadAndEnterRun(Ref<FlowManager> flow) {
     const Handle<LoadingScreenManager> screen = PlaceLoadingScreen();
+    BuildRunScenesAhead();
     co_await screen->ShowAsync();
     LeaveFrontEnd(*flow);
     co_await Yield();

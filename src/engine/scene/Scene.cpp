@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 
+#include "engine/core/Frame.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -32,6 +34,8 @@ struct SceneList {
     Handle<Scene> active;
     Handle<Scene> waking;
     std::deque<QueuedLoad> queue;
+    std::deque<std::string> toBuildAhead;
+    std::map<std::string, Ref<GameObject>, std::less<>> builtAhead;
     CompletionSource<> loadPoint;
     bool (*isBusy)() = nullptr;
     Event<Handle<Scene>, LoadMode> onLoaded;
@@ -70,7 +74,30 @@ Task<> UnloadAtLoadPoint(Handle<Scene> scene) {
     Scenes::Unload(scene);
 }
 
+/// The objects of a scene built ahead, else newly built.
+Ref<GameObject> TakeOrBuild(std::string_view name) {
+    std::erase(List().toBuildAhead, name);
+    const auto built = List().builtAhead.find(name);
+    if (built == List().builtAhead.end()) return BuildScene(name);
+    const Ref<GameObject> holder = built->second;
+    List().builtAhead.erase(built);
+    return holder;
+}
+
+/// One scene a frame, once the frame has been drawn. A faulty one is left for its load to report.
+void BuildOneSceneAhead() {
+    if (List().toBuildAhead.empty()) return;
+    const std::string name = std::move(List().toBuildAhead.front());
+    List().toBuildAhead.pop_front();
+    try {
+        List().builtAhead.emplace(name, BuildScene(name));
+    } catch (const std::exception&) {
+    }
+}
+
 }  // namespace
+
+FRAME_SYSTEM(Phase::FrameEnd, BuildOneSceneAhead);
 
 Scene::Scene(std::string name) : m_name(std::move(name)) {}
 
@@ -107,6 +134,8 @@ void CompleteAsyncLoads() {
 }
 
 void UnloadEveryScene() {
+    List().toBuildAhead.clear();
+    List().builtAhead.clear();
     for (const Handle<Scene>& scene : Scenes::Loaded()) Scenes::Unload(scene);
     DestroyObjectsOf(List().kept);
 }
@@ -121,7 +150,7 @@ bool Scenes::Exists(std::string_view name) { return Content::Exists("scenes/" + 
 
 Handle<Scene> Scenes::Load(std::string_view name, LoadMode mode) {
     const Ref<Scene> scene = New<Scene>(std::string(name));
-    const Ref<GameObject> holder = BuildScene(name);
+    const Ref<GameObject> holder = TakeOrBuild(name);
     if (mode == LoadMode::Single) {
         for (const Handle<Scene>& old : Loaded()) Unload(old);
         List().active = scene;
@@ -147,6 +176,13 @@ Task<Handle<Scene>> Scenes::LoadAsync(std::string_view name, LoadMode mode) {
     List().queue.push_back({std::string(name), mode, {}});
     return List().queue.back().done.GetTask();
 }
+
+void Scenes::BuildAhead(std::string_view name) {
+    if (!Exists(name) || List().builtAhead.contains(name) || std::ranges::count(List().toBuildAhead, name) > 0) return;
+    List().toBuildAhead.emplace_back(name);
+}
+
+bool Scenes::IsBuiltAhead(std::string_view name) { return List().builtAhead.contains(name); }
 
 void Scenes::Unload(const Handle<Scene>& handle) {
     const Ref<Scene> scene = handle.Lock();

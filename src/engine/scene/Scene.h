@@ -42,6 +42,13 @@ Handle<Scene> Load(std::string_view name, LoadMode mode = LoadMode::Single);
 /// task; for a faulty one it logs the error and completes with an empty handle.
 Task<Handle<Scene>> LoadAsync(std::string_view name, LoadMode mode = LoadMode::Single);
 
+/// Builds the scene's objects at the end of a later frame, running none of their hooks, so that its next load only has
+/// to wake them. One scene is built a frame, in the order of the calls; a scene built or asked for already, and a
+/// missing one, are left as they are. A faulty one is not built, and its load reports the fault.
+void BuildAhead(std::string_view name);
+/// Whether the scene has been built ahead and not loaded since.
+bool IsBuiltAhead(std::string_view name);
+
 void Unload(const Handle<Scene>& scene);
 /// Returns no task when no such scene is loaded.
 Task<> UnloadAsync(std::string_view name);

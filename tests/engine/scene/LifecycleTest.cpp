@@ -241,4 +241,42 @@ TEST(Scenes, MayBeReplacedFromACreationHookAndHoldsEndAfterASecond) {
     EXPECT_EQ(Scenes::Active()->Name(), "Two");
 }
 
+TEST(Scenes, BuiltAheadOneAFrameAndWokenOnlyByTheirNextLoad) {
+    Content::Provide("scenes/One.yaml", "children: {first: {Probe: }}");
+    Content::Provide("scenes/Two.yaml", "children: {two: {Probe: }}");
+    Scenes::BuildAhead("One");
+    Scenes::BuildAhead("Two");
+    Scenes::BuildAhead("One");
+    EXPECT_FALSE(Scenes::IsBuiltAhead("One"));
+    RunFrames();
+    EXPECT_TRUE(Scenes::IsBuiltAhead("One"));
+    EXPECT_FALSE(Scenes::IsBuiltAhead("Two"));
+    RunFrames();
+    EXPECT_TRUE(Scenes::IsBuiltAhead("Two"));
+    EXPECT_FALSE(GameObject::Find("first"));
+    EXPECT_EQ(Probe::Take(), "");
+
+    const Handle<Scene> one = Scenes::Load("One");
+    EXPECT_EQ(Probe::Take(), "first.Awake first.OnEnable");
+    EXPECT_EQ(GameObject::Find("first")->GetScene(), one.Get());
+    EXPECT_FALSE(Scenes::IsBuiltAhead("One"));
+    // The next load builds anew.
+    Scenes::Load("One", LoadMode::Additive);
+    EXPECT_EQ(Probe::Take(), "first.Awake first.OnEnable");
+    EXPECT_EQ(one->RootObjects().size(), 1u);
+}
+
+TEST(Scenes, ALoadBeforeItsBuildAheadTakesItsPlaceAndAFaultWaitsForTheLoad) {
+    Content::Provide("scenes/One.yaml", "children: {first: {Probe: }}");
+    Content::Provide("scenes/Faulty.yaml", "children: {first: {NoSuchComponent: }}");
+    Scenes::BuildAhead("One");
+    Scenes::BuildAhead("Faulty");
+    Scenes::BuildAhead("Missing");
+    Scenes::Load("One");
+    RunFrames(3);
+    EXPECT_FALSE(Scenes::IsBuiltAhead("One"));
+    EXPECT_FALSE(Scenes::IsBuiltAhead("Faulty"));
+    EXPECT_THROW(Scenes::Load("Faulty"), ContentError);
+}
+
 }  // namespace
