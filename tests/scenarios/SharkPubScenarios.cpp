@@ -4,6 +4,7 @@
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
 #include "engine/core/Format.h"
+#include "engine/core/Json.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
@@ -18,7 +19,9 @@
 #include "regional/sharkhome/QRVMenu_SharkHome.h"
 #include "regional/sharkhome/QRVSharkHomeManager.h"
 #include "regional/sharkhome/SharkPubStop.h"
+#include "regional/shell/QRVManager.h"
 #include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/ZQEMissionDiscovery.h"
 #include "shop/currency/ECurrencyType.h"
 #include "shop/inventory/InventoryManager.h"
 #include "standins/operator/VideoScreen.h"
@@ -496,4 +499,38 @@ TEST_F(SharkPub, APetBoughtInTheSetUpViewIsWornAndCounts) {
     EXPECT_EQ(balances.Currency, 2000);
     EXPECT_TRUE(Rozu::_Instance->_InventoryManager->HasBoughtItem("Baby Parrot"));
     EXPECT_EQ(Pub()->m_usePetNum, 1);
+}
+
+TEST(SharkPubStopExploring, ConfirmingCallsTheExplorerBackOnlyWhileTheClockIsKnown) {
+    Game game;
+    game.GoToMainMenu();
+    game.AnswerPopups();
+    QRV::ZQEMissionDiscovery& discovery = *QRV::QRVManager::Instance()->missionDiscovery;
+    discovery.data = QRV::ZQEMissionDiscovery::Parse(Json::Parse(R"({"enable": true, "discoveryMissons": {
+      "refreshTime": 5, "maxDiscovery": 1, "maxAdsDiscovery": 1, "missionList": [
+      {"id": 1, "dailyMax": 2, "unlockConditions": "reef", "title": "T1", "time": 600, "baseRewardConditions": "reef",
+       "baseReward": [{"type": "Coins", "amount": 100, "rate": 1}]}]}})"));
+    QRV::MissionData& mission = *discovery.missions().at(0);
+    mission.state.explorer = "reef";
+    mission.state.startDate = QRV::ServerTimeManager::Now();
+    mission.state.discoveredCount = 1;
+    // Its button shows only once the main menu's exploring tip is built; the button itself is worked here.
+    const Handle<QRV::SharkPubStop> stop = FindComponents<QRV::SharkPubStop>(Inactive::Include).at(0);
+    stop->InitStopType(false);
+    EXPECT_EQ(stop->m_labStop->GetText(), Localization::instance()->Get("QRV_HOME_BAR_BTN13"));
+
+    QRV::ServerTimeManager& clock = *QRV::ServerTimeManager::Instance();
+    const bool ready = clock.isReady;
+    clock.isReady = false;
+    stop->ConfirmStopDiscovery();
+    RunSeconds(1);
+    EXPECT_EQ(mission.explorer(), "reef") << "the mission keeps running";
+    EXPECT_TRUE(PopupManager::Instance()->IsPopupShowing()) << "the no-network message";
+    game.AnswerPopups();
+
+    clock.isReady = true;
+    stop->ConfirmStopDiscovery();
+    game.WaitUntil("the main menu anew", [] { return static_cast<bool>(UIMenu_Main::Current()); });
+    EXPECT_TRUE(mission.explorer().empty());
+    clock.isReady = ready;
 }
