@@ -10,6 +10,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
 #include "foundation/utilities/UtilScene.h"
+#include "liveops/bosses/BombBay.h"
 #include "run/eating/DealDamageOnCollision.h"
 #include "run/eating/Edible.h"
 #include "run/effects/ParticleManager.h"
@@ -43,8 +44,6 @@ constexpr float kRotorTurnRate = 1440;  // degrees a second
 constexpr float kToyRotorTurnRate = 2880;
 constexpr float kToyPitch = 3;
 constexpr float kToyVolume = 0.25f;
-constexpr float kDoorsSpeed = 0.5f;
-constexpr const char* kDoorsClip = "doors open";
 constexpr int kGibs = 5;
 constexpr int kFewGibs = 3;
 constexpr int kExtraGoreGibsFactor = 3;
@@ -121,31 +120,11 @@ void AIHelicopter::DropBombs() {
     const Handle<Tarvo::Player> shark = GameLogic::player();
     if (!m_dropBombs || !shark || !shark->IsCloaking()) return;
     const Vector3 position = GetTransform()->Position();
-    const float sharkX = shark->position().x;
-    if (position.x > sharkX - m_dropBombDistanceX && position.x < sharkX + m_dropBombDistanceX) {
-        if (!m_doorsOpen) {
-            m_doorsOpen = true;
-            m_dropBombFreqTimer = m_dropBombFrequency;
-            PlayDoors(true);
-            KillFeedback::PlayAt(SoundEffect::sfx_CraneRelease, position);
-        }
-        m_dropBombFreqTimer -= Time::Delta();
-        if (m_dropBombFreqTimer > 0) return;
-        m_dropBombFreqTimer = m_dropBombFrequency;
-        if (!m_bombPrefab) return;
-        Instantiate(m_bombPrefab, m_anchorBomb ? m_anchorBomb->Position() : position, kIdentity);
-        KillFeedback::PlayAt(SoundEffect::sfx_SantaBombDrop, position);
-    } else if (m_doorsOpen) {
-        m_doorsOpen = false;
-        PlayDoors(false);
-    }
-}
-
-void AIHelicopter::PlayDoors(bool open) {
-    if (!m_animation || !m_animation->Play(kDoorsClip)) return;
-    const Ref<AnimationState> clip = m_animation->State(kDoorsClip);
-    clip->speed = open ? kDoorsSpeed : -kDoorsSpeed;
-    clip->SetNormalizedTime(open ? 0 : 1);
+    const bool over = std::abs(position.x - shark->position().x) < m_dropBombDistanceX;
+    if (!StepBombBay(over, m_dropBombFrequency, m_dropBombFreqTimer, m_doorsOpen, m_animation, position)) return;
+    if (!m_bombPrefab) return;
+    Instantiate(m_bombPrefab, m_anchorBomb ? m_anchorBomb->Position() : position, kIdentity);
+    KillFeedback::PlayAt(SoundEffect::sfx_SantaBombDrop, position);
 }
 
 bool AIHelicopter::IsRotorContact(const Collision& collision) const {

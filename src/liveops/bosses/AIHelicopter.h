@@ -51,7 +51,6 @@ private:
     void FirstEnable();
     void SpinRotors();
     void DropBombs();
-    void PlayDoors(bool open);
     bool IsRotorContact(const Collision& collision) const;
     static bool SharkIsSpared();
     void HurtShark();

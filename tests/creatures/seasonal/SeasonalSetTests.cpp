@@ -11,8 +11,10 @@ struct Season {
     const char* key;
     const char* object;
 };
-constexpr Season kSeasons[] = {
-    {"Halloween", "PF_PumpkinManager"}, {"Christmas", "SP_Decoration0"}, {"Summer", "SP_RozuOfSummer0"}};
+constexpr Season kSeasons[] = {{"Halloween", "PF_PumpkinManager"},
+                               {"Christmas", "SP_Decoration0"},
+                               {"Summer", "SP_RozuOfSummer0"},
+                               {"Xmas", "SP_RocketSanta1"}};
 
 TEST(SeasonalSets, StayOffUntilTheirSeasonIsSwitchedOn) {
     for (const Season& season : kSeasons) {

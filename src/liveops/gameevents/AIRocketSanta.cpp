@@ -1,0 +1,165 @@
+#include "liveops/gameevents/AIRocketSanta.h"
+
+#include "analytics/facade/TarvoAnalytics.h"
+#include "app/boot/App.h"
+#include "creatures/ai/Encounters.h"
+#include "creatures/seasonal/XmasEdibles.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Register.h"
+#include "engine/physics/RigidBody.h"
+#include "foundation/utilities/UtilMotion.h"
+#include "liveops/gameevents/AIRocketSanta_Rocket.h"
+#include "run/eating/Edible.h"
+#include "run/player/Player.h"
+#include "run/spawning/SpawnedObject.h"
+#include "run/spawning/SpawnerManager.h"
+#include "run/state/GameLogic.h"
+
+REGISTER(AIRocketSanta) {
+    FIELD(m_rocketPrefab);
+    FIELD(m_wanderRangeX);
+    FIELD(m_minHeightAboveWater);
+    FIELD(m_bobbingRangeY);
+    FIELD(m_wanderRotSpeedX);
+    FIELD(m_wanderRotSpeedY);
+    FIELD(m_bossCamDist);
+    FIELD(m_chaseSpeed);
+    FIELD(m_evadeRadius);
+    FIELD(m_evadeStrengh);
+}
+
+namespace {
+
+constexpr float kSlowingDistance = 2;  // within it the Santa slows down
+constexpr float kFacingRight = 90;     // degrees about y; the models face +z
+constexpr float kFacingLeft = -90;
+constexpr float kEaseTurnAngle = 20;  // degrees: a smaller turn slows down
+constexpr float kTurnRate = 180;      // degrees a second
+
+}  // namespace
+
+void AIRocketSanta::Start() {
+    ++m_santasInScene;
+    m_started = true;
+    m_transform = GetTransform();
+    m_rigidbody = GetComponent<RigidBody>();
+    m_rocketObject = SpawnerManager::Spawn(m_rocketPrefab, nullptr, m_transform->Position(), m_transform->Rotation(),
+                                           m_transform->LocalScale().x);
+    const Handle<SpawnedObject> spawned = m_rocketObject->GetOrAddComponent<SpawnedObject>();
+    spawned->Init(nullptr, nullptr);
+    spawned->SetEnabled(false);  // the rocket goes with its Santa, never on its own
+
+    m_wanderCentreX = m_transform->Position().x;
+    m_wanderCentreY = m_minHeightAboveWater + m_bobbingRangeY / 2;
+    m_wanderRadiusX = m_wanderRangeX / 2;
+    m_wanderRadiusY = m_bobbingRangeY / 2;
+    m_transform->SetPosition({m_wanderCentreX, m_wanderCentreY, 0});
+    m_wanderPhaseX = Util::RandAngleDegrees();
+    m_wanderPhaseY = Util::RandAngleDegrees();
+    if (const Handle<RocketSantaEdible> edible = GetComponent<RocketSantaEdible>()) {
+        edible->SetTopAndBottomHeights(m_minHeightAboveWater, m_minHeightAboveWater + m_bobbingRangeY);
+    }
+}
+
+void AIRocketSanta::OnDestroy() {
+    if (!m_started) return;
+    --m_santasInScene;
+    const Handle<SpawnedObject> spawned = GetComponent<SpawnedObject>();
+    if (m_dying || !spawned || !spawned->beingCulled() || !m_rocketObject) return;
+    SpawnerManager::KillObject(m_rocketObject);
+}
+
+void AIRocketSanta::Tick() {
+    if (App::paused() || !m_rocketObject) return;
+    if (std::exchange(m_firstTime, false)) {
+        const Handle<Transform> rocket = m_rocketObject->GetTransform();
+        rocket->SetPositionAndRotation(m_transform->Position(), m_transform->Rotation());
+        rocket->SetParent(m_transform);
+    }
+    if (m_dying) return;
+    UpdateLaserStun();
+    if (m_vortexStunned) {
+        Encounters::PullIntoVortex(m_rigidbody, m_vortexStunTime);
+    } else if (!m_laserStunned) {
+        UpdateMovement();
+    }
+    UpdateAudio();
+}
+
+void AIRocketSanta::UpdateLaserStun() {
+    if (!m_laserStunned) return;
+    m_laserStunTime -= Time::Delta();
+    if (m_laserStunTime > 0) return;
+    m_laserStunned = false;
+    if (const Handle<Edible> edible = GetComponent<Edible>()) edible->OnLaserStunTimeOut();
+}
+
+void AIRocketSanta::UpdateMovement() {
+    const Handle<Tarvo::Player> shark = GameLogic::player();
+    if (!shark || !m_rigidbody) return;
+    const float dt = Time::Delta();
+    const float k = Clamp01(dt);
+    const Vector3 p = shark->position();
+    const Vector3 q = m_transform->Position();
+
+    m_wanderCentreX = Lerp(m_wanderCentreX, p.x, k);
+    Vector3 dodge = kZero3;
+    if (p.y > 0 && Distance(p, q) < m_evadeRadius) {
+        const float away = p.x > q.x ? -1.0f : (p.x < q.x ? 1.0f : 0.0f);
+        dodge = {m_evadeStrengh * away, m_evadeStrengh, 0};
+    }
+    m_evadeDelta = Lerp(m_evadeDelta, dodge, k);
+
+    const Vector3 target(m_wanderCentreX + m_wanderRadiusX * std::sin(m_wanderPhaseX * kDegToRad) + m_evadeDelta.x,
+                         m_wanderCentreY + m_wanderRadiusY * std::sin(m_wanderPhaseY * kDegToRad) + m_evadeDelta.y,
+                         m_evadeDelta.z);
+    m_wanderPhaseX = Util::FixAngleDegrees(m_wanderPhaseX + dt * m_wanderRotSpeedX);
+    m_wanderPhaseY = Util::FixAngleDegrees(m_wanderPhaseY + dt * m_wanderRotSpeedY);
+
+    const Vector3 way = target - q;
+    const float distance = Magnitude(way);
+    Vector3 velocity = kZero3;
+    if (distance > 0) {
+        const Vector3 direction = way / distance;
+        velocity = direction * (distance < kSlowingDistance ? 0.5f * distance * m_chaseSpeed : m_chaseSpeed);
+    }
+    m_rigidbody->SetVelocity(velocity);
+
+    // It always turns the same way round, and slows down for the last few degrees.
+    const float wanted = velocity.x > 0 ? kFacingRight : kFacingLeft;
+    const float turn = std::abs(DeltaAngle(m_transform->EulerAngles().y, wanted));
+    const float rate = turn < kEaseTurnAngle ? turn / kEaseTurnAngle * kTurnRate : kTurnRate;
+    m_rigidbody->SetAngularVelocity(kUp * rate * kDegToRad);
+}
+
+void AIRocketSanta::UpdateAudio() {
+    const Handle<AudioSource> source = GetComponent<AudioSource>();
+    if (!m_dying && source && !source->IsPlaying()) Encounters::PlayFrom(SoundEffect::sfx_SantaLaugh1, source);
+}
+
+void AIRocketSanta::OnLaserStun(float stunTime) {
+    m_laserStunned = true;
+    m_laserStunTime = stunTime;
+}
+
+void AIRocketSanta::OnVortexStun() {
+    m_vortexStunned = true;
+    m_vortexStunTime = 0;
+    if (!m_rigidbody) return;
+    m_rigidbody->SetIsKinematic(false);
+    Encounters::FreeDepth(*m_rigidbody);
+}
+
+void AIRocketSanta::OnBitten(Handle<Eater>, Ref<KillAccumulator>) {
+    if (std::exchange(m_dying, true)) return;
+    m_laserStunned = false;
+    m_vortexStunned = false;
+    if (m_rocketObject) {
+        m_rocketObject->GetTransform()->SetParent(nullptr);
+        if (const auto rocket = m_rocketObject->GetComponent<AIRocketSanta_Rocket>()) {
+            rocket->SetState(AIRocketSanta_Rocket::rocketState::exploding);
+        }
+    }
+    Encounters::PlayFrom(SoundEffect::sfx_SantaDeath, GetComponent<AudioSource>());
+    TarvoAnalytics::ReportBossKilled(TarvoAnalytics::Boss::BadSanta);
+}
