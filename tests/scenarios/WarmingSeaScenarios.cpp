@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "creatures/ai/TypeAttributes.h"
 #include "engine/core/DateTime.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Setting.h"
@@ -18,6 +19,7 @@
 #include "run/state/GameCamera.h"
 #include "run/state/GameLogic.h"
 #include "support/Game.h"
+#include "support/Hands.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
 #include "ui/framework/DialogView.h"
@@ -214,5 +216,42 @@ TEST(WarmingSeaScenario, EachPhaseIsPlayedInTurnUpToTheJellyfishBossesOf2100AndT
         EXPECT_FALSE(WarmingSea()->IsPlayButtonAvailable()) << "no phase is left";
         EXPECT_EQ(WarmingSea()->GetRewards()[0]->mState, GameEventManager2024::Reward::EState::Ready);
         game.Screenshot("warming-sea-prize");
+    });
+}
+
+TEST(WarmingSeaScenario, ANormalRunLaysABatteryAheadOfTheSharkAndTheEatenOneCounts) {
+    DateTheWarmingSea();
+    Game::Session([] {
+        Game game;
+        BattlePassManager::Instance()->mEnabled = false;
+        game.StartRun();
+        game.EndRun();
+        game.LeaveResults();
+        game.GoToMainMenu();
+        ASSERT_TRUE(WarmingSea());
+        WarmingSea()->mBatteriesStorage = 2;  // two came in since the phase began
+        const int32_t collected = WarmingSea()->mCurrentBatteries;
+        game.StartRun();
+        ASSERT_FALSE(GameEventsManagersController::Instance()->IsPlayingGameEvent);
+        const auto batteryInSea = [] {
+            Handle<Edible> battery;
+            for (const Handle<TypeAttributes>& thing : FindComponents<TypeAttributes>()) {
+                if (thing->m_ID == "battery") battery = thing->GetComponent<Edible>();
+            }
+            return battery;
+        };
+        const Hands hands(Hands::Device::Keyboard);
+        for (int second = 0; second < 60 && !batteryInSea(); ++second) hands.Swim({1, 0}, 1);
+        const Handle<Edible> battery = batteryInSea();
+        ASSERT_TRUE(battery) << "a battery appears ahead of a shark that swims";
+        game.Screenshot("warming-sea-battery");
+        const auto kills = New<KillAccumulator>(battery->GetTransform()->Position(), 0.0f, true);
+        battery->OnBitten(GameLogic::player()->eater(), Edible::KillStyle::instagibs, kills);
+        kills->ProcessKills(true);
+        RunFrames(3);
+        EXPECT_EQ(WarmingSea()->mCurrentBatteries, collected + 1);
+        EXPECT_EQ(WarmingSea()->mBatteriesStorage, 1);
+        game.EndRun();
+        game.LeaveResults();
     });
 }

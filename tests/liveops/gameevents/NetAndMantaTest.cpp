@@ -1,5 +1,7 @@
 #include "creatures/ai/AIGenericFish.h"
+#include "engine/input/InjectInput.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/resources/Resources.h"
 #include "liveops/gameevents/AIFishermanBoss.h"
 #include "liveops/gameevents/AIManta.h"
 #include "liveops/gameevents/DAZ2023SpawnersController.h"
@@ -83,6 +85,35 @@ TEST_F(NetAndManta, TheNetBurstsAfterFiveRamsAndTheBoatBreaksAfterFiveMore) {
     ASSERT_TRUE(fisherman);
     EXPECT_FALSE(fisherman->GetTransform()->Parent()) << "thrown out of the boat";
     EXPECT_EQ(fisherman->state(), AI::State::wander) << "thrown into the water, where he floats";
+}
+
+TEST_F(NetAndManta, ASharkThatBoostsIntoTheNetAndThenTheBoatCountsARamOnEach) {
+    Shark().IsGodMode = true;
+    const Handle<GameObject> boat = SpawnerManager::Spawn(
+        Resources::Load<GameObject>("Prefabs/Creatures/PF_SmugglerBoat"), nullptr, {14, 0, 0}, kIdentity);
+    const Handle<NetHitsCounter> net = boat->GetComponentInChildren<NetHitsCounter>();
+    const Handle<EnemyHitsCounter> hull = boat->GetComponent<EnemyHitsCounter>();
+    PutAt({5, -4.4f, 0});  // level with the middle of the net, 7 units short of it
+    RunFrames(2);
+    const auto boostRightUntil = [&](const auto& done) {
+        Shark().SetBoostPower(100);
+        InjectInput::KeyDown(Key::RightArrow);
+        InjectInput::KeyDown(Key::LeftShift);
+        const bool hit = RunUntil(done, 3);
+        InjectInput::KeyUp(Key::LeftShift);
+        InjectInput::KeyUp(Key::RightArrow);
+        return hit;
+    };
+    EXPECT_TRUE(boostRightUntil([&] { return net->CurrentHits() == 1; }));
+
+    for (int ram = 2; ram <= 5; ++ram) {
+        RunSeconds(5.1);
+        net->TakeHit(net->GetTransform()->Position());
+    }
+    ASSERT_TRUE(RunUntil([&] { return !net && hull->CanBeHit(); }, 8));
+    PutAt({5, 0, 0});
+    RunFrames(2);
+    EXPECT_TRUE(boostRightUntil([&] { return hull->HitsDone() == 1; }));
 }
 
 TEST_F(NetAndManta, TheMissionsSpawnPointIsTheFarthestAndOnlyOneIsOn) {
