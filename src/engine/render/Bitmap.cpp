@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <functional>
 
 #include "engine/core/Errors.h"
 #include "engine/render/Texture.h"
@@ -62,18 +63,38 @@ void Bitmap::SavePng(const std::filesystem::path& path) const {
     }
 }
 
-std::string Bitmap::EncodeJpeg() const {
-    constexpr int kQuality = 75;
-    constexpr size_t kHeaderRoom = 4096;
-    const SurfacePointer surface = ToSurface(*this);
-    std::string file(static_cast<size_t>(width) * height * sizeof(uint32_t) + kHeaderRoom, '\0');
+namespace {
+
+/// The bytes of a picture file that `save` writes from the surface.
+std::string Encode(SDL_Surface* surface, size_t room, const std::function<int(SDL_Surface*, SDL_RWops*)>& save) {
+    std::string file(room, '\0');
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromMem(file.data(), static_cast<int>(file.size())), &SDL_RWclose);
-    if (!surface || !stream || IMG_SaveJPG_RW(surface.get(), stream.get(), SDL_FALSE, kQuality) != 0) {
+    if (!surface || !stream || save(surface, stream.get()) != 0) {
         throw IoError(fmt::format("Cannot encode a picture ({})", SDL_GetError()));
     }
     file.resize(SDL_RWtell(stream.get()));
     return file;
+}
+
+constexpr size_t kHeaderRoom = 4096;
+
+}  // namespace
+
+std::string Bitmap::EncodeJpeg() const {
+    constexpr int kQuality = 75;
+    const SurfacePointer surface = ToSurface(*this);
+    return Encode(
+        surface.get(), static_cast<size_t>(width) * height * sizeof(uint32_t) + kHeaderRoom,
+        [](SDL_Surface* image, SDL_RWops* stream) { return IMG_SaveJPG_RW(image, stream, SDL_FALSE, kQuality); });
+}
+
+std::string Bitmap::EncodePng() const {
+    const SurfacePointer rgba = ToSurface(*this);
+    const SurfacePointer rgb(rgba ? SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGB24, 0) : nullptr);
+    // A PNG can come out larger than the raw pixels: each row gains a byte, and the compression may win nothing.
+    return Encode(rgb.get(), static_cast<size_t>(width + 1) * height * 4 + kHeaderRoom,
+                  [](SDL_Surface* image, SDL_RWops* stream) { return IMG_SavePNG_RW(image, stream, SDL_FALSE); });
 }
 
 Color Bitmap::Pixel(int x, int y) const {

@@ -38,6 +38,8 @@ struct Bitmap {
     void SavePng(const std::filesystem::path& path) const;
     /// The bytes of a JPEG file.
     std::string EncodeJpeg() const;
+    /// The bytes of a PNG file of 24-bit colour: the alpha channel is dropped.
+    std::string EncodePng() const;
 
     int BytesPerPixel() const { return format == PixelFormat::Rgba ? 4 : 1; }
     Color Pixel(int x, int y) const;

@@ -24,6 +24,7 @@
 #include "regional/shell/QRVManager.h"
 #include "regional/shell/SummerCelebrationUIManager.h"
 #include "regional/shell/TemplatePath.h"
+#include "regional/shell/WXShare.h"
 #include "regional/shell/ZQEAPI.h"
 #include "regional/shell/ZQEMissionDiscovery.h"
 #include "regional/shell/ZhongqiuCelebrationUIManager.h"
@@ -107,6 +108,7 @@ void UIMenu_Main::AddRegionalWidgets() {
 
     m_regional->qrvMenu = QRVMenu::createOnMenu(TemplatePath::mainMenu, this)->GetComponent<QRVMenu_MainPopup>();
     Show(m_regional->qrvMenu->photoShareIcon, false);
+    if (const auto weibo = m_regional->qrvMenu->GetComponentInChildren<QRVWeibo>(Inactive::Include)) Show(weibo, false);
     RestyleEquipButton();
     m_regional->discoveringTip = DiscoveringTip::createOn(m_buttonPlayAnchor->GetTransform(), this);
     m_regional->m_PubTaskTip = PubTaskTip::createOn(m_buttonPlayAnchor->GetTransform(), this);

@@ -64,6 +64,7 @@ void StartServers() {
     Setting::SetDefault("regional.logUrl", running->log.Url());
     Setting::SetDefault("links.parents", running->pages.Url() + "parents");
     Setting::SetDefault("links.recordFiling", running->pages.Url() + "record-filing");
+    Setting::SetDefault("links.surveyHost", running->pages.Url());
     Setting::SetDefault("S3BaseURL", WithoutSlash(running->storage.Url()));
     Setting::SetDefault("gameServer.usersUrl", WithoutSlash(running->users.Url()));
     Setting::SetDefault("gameServer.liveEventsUrl", running->liveEvents.Url() + "ZQX");
