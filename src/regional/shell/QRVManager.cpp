@@ -39,7 +39,6 @@ bool ReadsAsTrue(const Value& value) {
 
 }  // namespace
 
-
 REGISTER(QRVManager) { FIELD(m_dailySharkControllerTemplate); }
 
 void QRVManager::Awake() {
