@@ -131,6 +131,18 @@ TEST_F(AnyWindow, ShowsTheRechargeMenuAndItsPopupsWholeAndReadable) {
     ExploreInEveryShape();
 }
 
+TEST_F(AnyWindow, ShowsTheSharkHomesRadioWholeAndReadable) {
+    game.GoToMainMenu();
+    game.WaitUntil("the shark home", [] { return QRVSharkHomeManager::Instance()->Enabled(); });
+    SharkProgress& hammerhead = SharkStats::OfRoot()->GetStats(SharkType::hammerhead)->m_progress;
+    hammerhead.buyLocked = hammerhead.playLocked = false;
+    RunSeconds(1);
+    game.Tap("BtnSharkHome");
+    RunSeconds(1);
+    Photograph("shape-radio");
+    ExpectWholeAndReadable("the radio page");
+}
+
 TEST_F(AnyWindow, ShowsTheSharkCameraAndItsScreensWholeAndReadable) {
     game.GoToMainMenu();
     game.WaitUntil("the shark home", [] { return QRVSharkHomeManager::Instance()->Enabled(); });
