@@ -131,7 +131,7 @@ TEST_F(AnyWindow, ShowsTheRechargeMenuAndItsPopupsWholeAndReadable) {
     ExploreInEveryShape();
 }
 
-TEST_F(AnyWindow, ShowsTheSharkHomesRadioWholeAndReadable) {
+TEST_F(AnyWindow, ShowsTheSharkHomesRadioAndPubWholeAndReadable) {
     game.GoToMainMenu();
     game.WaitUntil("the shark home", [] { return QRVSharkHomeManager::Instance()->Enabled(); });
     SharkProgress& hammerhead = SharkStats::OfRoot()->GetStats(SharkType::hammerhead)->m_progress;
@@ -141,6 +141,10 @@ TEST_F(AnyWindow, ShowsTheSharkHomesRadioWholeAndReadable) {
     RunSeconds(1);
     Photograph("shape-radio");
     ExpectWholeAndReadable("the radio page");
+    game.Tap("TabPub");
+    RunSeconds(1);
+    Photograph("shape-pub");
+    ExpectWholeAndReadable("the pub page");
 }
 
 TEST_F(AnyWindow, ShowsTheSharkCameraAndItsScreensWholeAndReadable) {
