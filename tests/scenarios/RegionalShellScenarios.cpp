@@ -333,7 +333,7 @@ TEST(RegionalScenario, TheOverlayShowsItsLinksAndOnlyThePacksOnSale) {
     // The double-eleven first charge and the pirate pack are off unless the server brings them on.
     EXPECT_FALSE(overlay->m_btnDoubleEleven->ActiveSelf() || overlay->m_btnPiratePack->ActiveSelf());
     EXPECT_TRUE(overlay->m_btnNewFirstcharge->ActiveSelf() && overlay->m_btnAssistanceGift->ActiveSelf() &&
-                overlay->m_dragonFishGift->ActiveSelf());
+                overlay->m_dragonFishGift->ActiveSelf() && overlay->m_btnMermaidPack->ActiveSelf());
     EXPECT_TRUE(overlay->m_btnRechargePack->ActiveSelf());  // the servers run a recharge event from the first start
     for (const char* link : {"BtnCustomerService", "BtnPrivacy"}) {
         game.Tap(link);
@@ -351,9 +351,9 @@ TEST(RegionalScenario, TheOverlayShowsItsLinksAndOnlyThePacksOnSale) {
     RunSeconds(kSettleSeconds);
     game.Screenshot("regional-overlay");
     // One at a time, every eight seconds, each in turn.
-    const std::vector<Handle<TweenAnimation>> shaking = {overlay->m_btnNewFirstchargeTween,
-                                                         overlay->m_btnAssistanceGiftTween,
-                                                         overlay->m_dragonFishGiftTween, overlay->m_PiratePackTween};
+    const std::vector<Handle<TweenAnimation>> shaking = {
+        overlay->m_btnNewFirstchargeTween, overlay->m_btnAssistanceGiftTween, overlay->m_dragonFishGiftTween,
+        overlay->m_MermaidPackTween, overlay->m_PiratePackTween};
     std::set<Handle<TweenAnimation>> shaken;
     for (size_t turn = 0; turn < shaking.size(); ++turn) {
         RunSeconds(8);

@@ -16,7 +16,7 @@ const Setting kBarredAccounts{"servers.barredAccounts", ""};
 // The double-eleven first charge and the pirate pack stay off unless a setting brings them on.
 const Setting kSwitchesOn{"servers.switches",
                           "generativepersonswitch hyppocampusswitch summercelebrationandroid newfirstchargeandroid "
-                          "assistancegifandroid dragonfishgiftandroid"};
+                          "assistancegifandroid dragonfishgiftandroid mermaidpackageandroid"};
 
 constexpr int kNoError = -1;
 constexpr int kRefused = 1;

@@ -79,3 +79,18 @@ TEST(MermaidPopup, APackPurchaseLocksTheFourButtonsUntilItEndsAndAPaidOneClosesW
     EXPECT_TRUE(again->componentObj->havebuy1_img->ActiveSelf());
     EXPECT_TRUE(again->componentObj->wuping2pricebg->ActiveSelf());
 }
+
+TEST(MermaidPopup, ItsButtonsAreInReachOverTheMainMenuAndItsCloseButtonClosesIt) {
+    Game game;
+    game.GoToMainMenu();
+    const auto popup = OpenTheMermaids();
+    ASSERT_TRUE(popup);
+    RunSeconds(0.5);
+    // Its corner is the coins and gems bar's: the frame stands below it.
+    for (const char* button : {"Items/Item1/PriceBg/BtnBuy", "Items/Item4/PriceBg/BtnBuy", "CloseButton"}) {
+        EXPECT_TRUE(UiInput::CanReach(std::string("Midautumn(Clone)/Frame/") + button)) << button;
+    }
+    game.Tap("Midautumn(Clone)/Frame/CloseButton");
+    RunSeconds(0.5);
+    EXPECT_FALSE(popup);
+}
