@@ -17,6 +17,9 @@
 
 namespace {
 
+namespace Servers = standins::Servers;
+
+constexpr const char* kNoRechargeEvent = R"({"data":{"event":false},"errcode":-1})";
 constexpr const char* kCounter = "newSharkTipsNum_vevararaEvolved";
 
 bool TipIsOpen() { return static_cast<bool>(FindComponent<NewSharkUIView>()); }
@@ -24,30 +27,36 @@ bool TipIsOpen() { return static_cast<bool>(FindComponent<NewSharkUIView>()); }
 }  // namespace
 
 TEST(NewSharkTipScenario, TheFirstMainMenuShowsTheTipOnceAndItsButtonScrollsToTheSharkThatEvolves) {
-    // Without a recharge event the launch's promotion is a popup: the recharge menu would stand in the main menu's
-    // place.
-    standins::Servers::Answer("getaccrechargeinfo", R"({"data":{"event":false},"errcode":-1})");
+    Servers::Answer("getaccrechargeinfo", kNoRechargeEvent);  // whose menu would stand in the main menu's place
+    QRVOnMainMenuOpenManager& queue = *QRVOnMainMenuOpenManager::Instance();
+    int offers = 0;
+    // The promotion is the great white's pack or the random shark packs, both on sale to a new player.
+    queue.OnGreatWhiteSharkPanelFun += {kNoOwner, [&] { ++offers; }};
+    queue.RandomGemsAct += {kNoOwner, [&] { ++offers; }};
     Game game;
     game.GoToTitle();
     FlowManager::isNewPlayer = false;  // who sees the main menu from the title
     TarvoAnalytics::m_GameLoopCount = TarvoAnalytics::m_GameLoopDone = 2;
     game.Tap("BtnPlay");
-    // The promotion of the launch's first main menu comes first; the tip follows it.
+    // Whatever comes first is closed at once, the main menu's own popup too: still the promotion comes before the tip.
+    int offersBeforeTheTip = -1;
     ASSERT_TRUE(RunUntil(
-        [] {
-            const Handle<UIPopup> promotion = PopupManager::Instance()->GetCurrentPopup();
-            if (promotion && !promotion->IsPopupOver()) promotion->Close(ECloseAction::PopupXButton);
-            // The random shark packs' promotion is one of the studio's popups, over the others.
+        [&] {
+            if (TipIsOpen()) {
+                offersBeforeTheTip = offers;
+                return true;
+            }
+            const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup();
+            if (popup && !popup->IsPopupOver()) popup->Close(ECloseAction::PopupXButton);
             const Handle<StelwinUIPopup> top = Game::OpenRegionalPopup();
             if (top && !top.As<NewSharkUIView>()) Game::CloseButtonOf(*top)->Click();
-            return top && top.As<NewSharkUIView>();
+            return false;
         },
         30));
+    EXPECT_EQ(offersBeforeTheTip, 1);
     RunSeconds(1);
-    // The random shark packs' offer may still come over it.
-    for (Handle<StelwinUIPopup> top; (top = Game::OpenRegionalPopup()) && !top.As<NewSharkUIView>(); RunSeconds(0.5)) {
-        Game::CloseButtonOf(*top)->Click();
-    }
+    const Handle<StelwinUIPopup> top = Game::OpenRegionalPopup();
+    EXPECT_TRUE(top && top.As<NewSharkUIView>()) << "nothing comes over the tip";
     game.Screenshot("new-shark-tip");
     EXPECT_EQ(Preferences::GetInt(kCounter), 1);
     game.Tap("go_btn");

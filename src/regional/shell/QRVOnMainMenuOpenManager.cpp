@@ -56,7 +56,10 @@ void QRVOnMainMenuOpenManager::ejectUIFun() {
     openSPanel();
 }
 
-void QRVOnMainMenuOpenManager::openSPanel() { Rozu::_Instance->StartRoutine(DrawPromotionSoon()); }
+void QRVOnMainMenuOpenManager::openSPanel() {
+    m_promotionDue = true;
+    Rozu::_Instance->StartRoutine(DrawPromotionSoon());
+}
 
 Routine QRVOnMainMenuOpenManager::DrawPromotionSoon() {
     co_await Seconds(kPromotionDelay);
@@ -64,6 +67,7 @@ Routine QRVOnMainMenuOpenManager::DrawPromotionSoon() {
 }
 
 void QRVOnMainMenuOpenManager::randomPanel() {
+    m_promotionDue = false;
     ranList.clear();
     if (IsRandomSharkPackForSale()) ranList.push_back(Promotion::RandomSharkPack);
     const SharkProgress& greatWhite = SharkStats::OfRoot()->GetStats(SharkType::greatWhite)->m_progress;

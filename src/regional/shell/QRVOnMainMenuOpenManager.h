@@ -18,7 +18,11 @@ public:
     void randomPanel();
     /// Shows the next queued popup that wants to open.
     void open();
-    void OnSWPopupCloseTO() { open(); }
+    /// The queue goes on once the promotion has been drawn: a popup that closes before, such as one that the main menu
+    /// opened by itself, would let the queue's first popup in ahead of the promotion, which then covers it.
+    void OnSWPopupCloseTO() {
+        if (!m_promotionDue) open();
+    }
     /// A regional or base popup has closed.
     void OnSWPopupPanelClose() { OnSWPopupCloseFun(); }
 
@@ -32,4 +36,6 @@ public:
 private:
     Routine DrawPromotionSoon();
     void ShowPromotion(Promotion promotion);
+
+    bool m_promotionDue = false;  // between the first open and the draw
 };
