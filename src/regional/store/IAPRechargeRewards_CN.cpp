@@ -29,7 +29,7 @@ std::string LocalDate(int64_t unixSeconds) {
 }  // namespace
 
 void IAPRechargeRewards_CN::PlatformConfiguration() {
-    for (RechargeRewardInfo& row : m_iapRechargeRewardsList) row.m_activePlatformID = row.m_rewardsID;
+    for (RechargeRewardInfo& row : m_iapRechargeRewardsList) row.SetActivePlatformID(row.m_rewardsID);
 }
 
 std::string IAPRechargeRewards_CN::startTime() { return std::to_string(QRVManager::Instance()->rechargeStartTime()); }

@@ -5,7 +5,9 @@
 
 namespace QRV {
 
-std::string QRVDate::formatString() const { return Format("{0}{1:00}{2:00}", year, month, day); }
+std::string QRVDate::formatString() const {
+    return Format("{0}{1}{2}", year, Format("{0:00}", month), Format("{0:00}", day));
+}
 
 bool QRVDate::TryParseExact(std::string_view text, DateTime& moment) {
     const auto parsed = DateTime::TryParseExact(Text::Trim(text), "yyyyMMdd", DateStyle::Universal, Culture::Current());

@@ -22,11 +22,11 @@ REGISTER(RechargeRewardInfo) {
 }
 
 bool RechargeRewardInfo::isClaimed() const {
-    return QRVTool::getUserDataByKey(UserDataKey::rechargeClaimedKey(m_activePlatformID), 0) != 0;
+    return QRVTool::getUserDataByKey(UserDataKey::rechargeClaimedKey(activePlatformID()), 0) != 0;
 }
 
 void RechargeRewardInfo::claim() const {
-    QRVTool::setUserDataByKey(UserDataKey::rechargeClaimedKey(m_activePlatformID), 1);
+    QRVTool::setUserDataByKey(UserDataKey::rechargeClaimedKey(activePlatformID()), 1);
 }
 
 }  // namespace QRV

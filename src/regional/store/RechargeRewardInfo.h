@@ -24,6 +24,8 @@ struct RechargeRewardInfo {
     bool customIcon = false;  // a shark whose row carries its own picture
 
     bool isCustomIcon() const { return customIcon; }
+    const std::string& activePlatformID() const { return m_activePlatformID; }
+    void SetActivePlatformID(std::string id) { m_activePlatformID = std::move(id); }
     /// Whether this event's row has been claimed.
     bool isClaimed() const;
     void claim() const;
