@@ -37,10 +37,42 @@ bool IsShownText(const Label& label) {
     return label.IsActiveAndEnabled() && label.GetText().find_first_not_of(' ') != std::string::npos;
 }
 
+/// Whether a label of the button shows once the button does, wherever the button waits now.
+bool ShowsWith(const Label& label, const GameObject& button) {
+    if (!label.Enabled() || label.GetText().find_first_not_of(' ') == std::string::npos) return false;
+    for (Handle<Transform> level = label.GetTransform(); level && level.Get() != button.GetTransform().Get();
+         level = level->Parent()) {
+        if (!level->GetGameObject()->ActiveSelf()) return false;
+    }
+    return true;
+}
+
+/// Places each footprint, in order, in the first free place from `next` on; each place that does not fit is passed
+/// over for good. Answers how many were placed, and their rectangles.
+size_t PlaceInTurn(const std::vector<Rect>& footprints, const std::vector<Vector2>& places, size_t& next,
+                   const std::vector<Rect>& obstacles, std::vector<Rect>& taken) {
+    size_t placed = 0;
+    for (const Rect& footprint : footprints) {
+        std::optional<Rect> there;
+        for (; next < places.size() && !there; ++next) {
+            const Rect candidate(places[next] - footprint.Size() / 2.0f, footprint.Size());
+            const auto touches = [&](const Rect& other) { return candidate.Overlaps(other); };
+            if (std::ranges::any_of(obstacles, touches) || std::ranges::any_of(taken, touches)) continue;
+            there = candidate;
+        }
+        if (!there) break;
+        taken.push_back(*there);
+        ++placed;
+    }
+    return placed;
+}
+
 }  // namespace
 
 REGISTER(QRVPackButtonsController) {
     FIELD(buttons);
+    OPTIONAL_FIELD(more);
+    MESSAGE(OnMoreOffersClick);
     FIELD(cell);
     FIELD(inset);
     FIELD(columns);
@@ -62,71 +94,98 @@ void QRVPackButtonsController::Start() {
     if (const Handle<QRVMenu> overlay = GetComponentInParent<QRVMenu>(); overlay && overlay->menu) {
         m_menu = overlay->menu->GetTransform();
     }
+    m_waiting = GameObject::Create<RectTransform>("Waiting");
+    m_waiting->SetLayer(GetGameObject()->Layer());
+    m_waiting->GetTransform()->SetParent(GetTransform(), false);
+    m_waiting->SetActive(false);
 }
 
-void QRVPackButtonsController::LateUpdate() {
-    const Handle<Canvas> canvas = Canvas::RootOf(*this);
-    if (!canvas) return;
-    const Handle<Transform> space = canvas->GetTransform();
-    const Rect screen = canvas->GetRectTransform()->LocalRect();
+void QRVPackButtonsController::OnMoreOffersClick() { m_firstOnPage = m_nextPage; }
+
+std::vector<Vector2> QRVPackButtonsController::Places(const Rect& screen) const {
     const Rect room =
         Rect::FromMinMax(screen.Min() + Vector2(inset.z, inset.w), screen.Max() - Vector2(inset.x, inset.y));
-    const std::vector<Rect> obstacles = Obstacles();
-
     std::vector<Vector2> places;
     for (int column = 0; column < columns; ++column) {
         const float x = room.XMax() - cell.x * (static_cast<float>(column) + 0.5f);
         if (x - cell.x / 2 < room.x) break;
         for (float y = room.YMax() - cell.y / 2; y - cell.y / 2 >= room.y; y -= cell.y) places.emplace_back(x, y);
     }
+    return places;
+}
 
-    std::vector<Rect> taken;
-    size_t next = 0;
+void QRVPackButtonsController::LateUpdate() {
+    const Handle<Canvas> canvas = Canvas::RootOf(*this);
+    if (!canvas || !m_waiting) return;
+    const Handle<Transform> space = canvas->GetTransform();
+    const std::vector<Vector2> places = Places(canvas->GetRectTransform()->LocalRect());
+    const std::vector<Rect> obstacles = Obstacles();
+
+    std::vector<Handle<GameObject>> shown;  // by their features
+    std::vector<Rect> footprints;
     for (const Handle<GameObject>& button : buttons) {
         if (button->Name() == kRechargeButtonName) {
             const bool running = IAPRechargeRewards_CN::enableRecharge();
-            if (!running) std::erase(m_leftOut, button);
-            if (button->ActiveSelf() != running && !std::ranges::count(m_leftOut, button)) button->SetActive(running);
+            if (button->ActiveSelf() != running) button->SetActive(running);
         }
-        const bool leftOut = std::ranges::count(m_leftOut, button) > 0;
-        if (!button->ActiveSelf() && !leftOut) continue;
-
-        // Where the button stands within what it draws, its caption below it and its countdown above.
-        if (button->ActiveSelf()) m_footprints[button] = Footprint(*button, *space);
-        const auto known = m_footprints.find(button);
-        if (known == m_footprints.end()) continue;
-        const Rect footprint = known->second;
-
-        std::optional<Rect> placed;
-        for (; next < places.size() && !placed; ++next) {
-            const Rect there(places[next] - footprint.Size() / 2.0f, footprint.Size());
-            const auto touches = [&](const Rect& other) { return there.Overlaps(other); };
-            if (std::ranges::any_of(obstacles, touches) || std::ranges::any_of(taken, touches)) continue;
-            placed = there;
-        }
-        if (!placed) {
-            if (button->ActiveSelf()) button->SetActive(false);
-            if (!leftOut) m_leftOut.push_back(button);  // it comes back once there is room
+        if (!button->ActiveSelf()) {
+            Show(button, true);  // its feature hid it, and shows it again where it stands
             continue;
         }
-        taken.push_back(*placed);
-        if (leftOut) {
-            std::erase(m_leftOut, button);
-            button->SetActive(true);
-        }
+        shown.push_back(button);
+        footprints.push_back(Footprint(*button, *space));
+    }
+
+    std::vector<Rect> taken;
+    size_t next = 0;
+    size_t first = 0;
+    size_t count = PlaceInTurn(footprints, places, next, obstacles, taken);
+    const bool paged = count < shown.size() && more;
+    if (paged) {
+        taken.clear();
+        next = 0;
+        more->SetActive(true);
+        const bool room = PlaceInTurn({Footprint(*more, *space)}, places, next, obstacles, taken) == 1;
+        if (m_firstOnPage >= shown.size()) m_firstOnPage = 0;
+        first = m_firstOnPage;
+        const std::vector<Rect> page(footprints.begin() + static_cast<ptrdiff_t>(first), footprints.end());
+        count = room ? PlaceInTurn(page, places, next, obstacles, taken) : 0;
+        if (!room) taken.clear();
+        m_nextPage = first + count < shown.size() && count > 0 ? first + count : 0;
+    } else {
+        if (more && more->ActiveSelf()) more->SetActive(false);
+        m_firstOnPage = m_nextPage = 0;
+    }
+
+    const size_t offset = paged && !taken.empty() ? 1 : 0;  // the more button's place comes first
+    std::vector<std::pair<Handle<GameObject>, Rect>> placements;
+    if (offset == 1) placements.emplace_back(more, taken.front());
+    for (size_t index = 0; index < shown.size(); ++index) {
+        const bool onPage = index >= first && index < first + count;
+        Show(shown[index], onPage);
+        if (onPage) placements.emplace_back(shown[index], taken[offset + index - first]);
+    }
+    if (paged && offset == 0) more->SetActive(false);
+    for (const auto& [button, placed] : placements) {
+        const Rect footprint = Footprint(*button, *space);
         const Vector3 local = space->InverseTransformPoint(button->GetTransform()->Position());
-        const Vector2 wanted = placed->Min() - footprint.Min();
+        const Vector2 wanted = placed.Min() - footprint.Min();
         if (Distance(ToVector2(local), wanted) > kPlaceSlack) {
             button->GetTransform()->SetPosition(space->TransformPoint(Vector3(wanted, local.z)));
         }
     }
 }
 
+void QRVPackButtonsController::Show(const Handle<GameObject>& button, bool shown) const {
+    const Handle<Transform> parent = shown ? GetTransform() : m_waiting->GetTransform();
+    if (button->GetTransform()->Parent() != parent) button->GetTransform()->SetParent(parent, false);
+}
+
 Rect QRVPackButtonsController::Footprint(const GameObject& button, const Transform& space) {
     const Vector2 at = ToVector2(space.InverseTransformPoint(button.GetTransform()->Position()));
     Rect drawn = BoundsIn(space, *RectTransform::Require(button));
-    for (const Handle<Label>& label : button.GetComponentsInChildren<Label>()) {
-        if (!IsShownText(*label)) continue;
+    for (const Handle<Label>& label : button.GetComponentsInChildren<Label>(Inactive::Include)) {
+        if (!ShowsWith(*label, button)) continue;
         const Rect text = BoundsIn(space, *label->GetRectTransform());
         drawn = Rect::FromMinMax(glm::min(drawn.Min(), text.Min()), glm::max(drawn.Max(), text.Max()));
     }

@@ -15,12 +15,19 @@ namespace QRV {
 /// most `columns` of them: so the first buttons stand at the right edge, the others further in. A place where a
 /// button with its caption and badges would touch a shown control or text of the main menu or of the overlay (its
 /// right column with the discounts, the real-name reward, the shark's arrows and prices, the links) is passed over.
-/// A button with no place left is hidden until one comes free, as in a small window.
+/// When there are more buttons than places, as in a small window, `more` takes the first place and the buttons take
+/// turns in the others, a page at a time: each press of `more` brings the next page, and after the last the first.
+/// A button that waits for its turn is kept under an inactive holder, so that its own feature may still show or hide
+/// it: only the buttons that their features show take part.
 class QRVPackButtonsController : public Component {
 public:
     static constexpr const char* kRechargeButtonName = "rechargPackageBtn";
 
+    /// Brings the next page of buttons.
+    void OnMoreOffersClick();
+
     std::vector<Handle<GameObject>> buttons;
+    Handle<GameObject> more;
     Vector2 cell{190, 170};
     Vector4 inset{36, 150, 36, 20};  // from the right, the top, the left and the bottom edges
     int columns = 3;
@@ -28,15 +35,20 @@ public:
 private:
     void Start() override;
     void LateUpdate() override;
+    /// The cells' centres, in the order they fill.
+    std::vector<Vector2> Places(const Rect& screen) const;
     /// What the main menu and the overlay show, other than the offer buttons, in the canvas's units.
     std::vector<Rect> Obstacles() const;
     bool IsOurs(const Transform& transform) const;
+    /// Moves a button to where it shows, or to the holder of those that wait.
+    void Show(const Handle<GameObject>& button, bool shown) const;
     /// What a button draws, its caption and badges too, in the canvas's units from where the button stands.
     static Rect Footprint(const GameObject& button, const Transform& space);
 
     Handle<Transform> m_menu;
-    std::vector<Handle<GameObject>> m_leftOut;
-    std::map<Handle<GameObject>, Rect> m_footprints;  // as last shown, for a button that waits for room
+    Handle<GameObject> m_waiting;  // inactive: the buttons whose turn has not come
+    size_t m_firstOnPage = 0;      // of the buttons that their features show
+    size_t m_nextPage = 0;
 
     REGISTERED(QRVPackButtonsController, Component);
 };

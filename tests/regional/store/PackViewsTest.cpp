@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+#include <set>
+
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
@@ -13,6 +16,7 @@
 #include "shop/iap/RemoteStoreProductInfo.h"
 #include "shop/inventory/InventoryManager.h"
 #include "support/Game.h"
+#include "support/Testing.h"
 #include "support/Trees.h"
 #include "ui/widgets/UIColorFX.h"
 
@@ -147,14 +151,91 @@ children:
     EXPECT_TRUE(Near(at("A"), {860, 360}));
     EXPECT_TRUE(Near(at("B"), {860, -360}));
     EXPECT_FALSE(tree.Get("Hidden")->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(tree.Get("C")->GetGameObject()->ActiveSelf()) << "no room is left for it";
+    EXPECT_FALSE(tree.Get("C")->GetGameObject()->ActiveInHierarchy()) << "no room is left for it";
 
     tree.Get("Column")->GetGameObject()->SetActive(false);
     RunFrames(2);
     EXPECT_TRUE(Near(at("B"), {860, 0}));
-    EXPECT_TRUE(tree.Get("C")->GetGameObject()->ActiveSelf()) << "it comes back once there is room";
+    EXPECT_TRUE(tree.Get("C")->GetGameObject()->ActiveInHierarchy()) << "it comes back once there is room";
     EXPECT_TRUE(Near(at("C"), {860, -360}));
     EXPECT_FALSE(tree.Get("Hidden")->GetGameObject()->ActiveSelf()) << "what its feature hid stays hidden";
 }
 
+TEST(PackButtons, TakeTurnsBesideTheMoreButtonWhereTheyDoNotAllFit) {
+    Screen::Resize(1280, 720);  // a canvas of 1920 by 1080: three places down the edge, the middle one the menu's
+    const Tree tree(R"(
+Canvas: {}
+children:
+  Overlay:
+    RectTransform: {anchor: Fill}
+    children:
+      Column: {RectTransform: {anchor: Right, position: [-100, 0], size: [120, 120]}, Button: {}}
+      Entries:
+        RectTransform: {anchor: Fill}
+        QRVPackButtonsController: {buttons: [A, B, C], more: More, cell: [200, 360], inset: [0, 0, 0, 0], columns: 1}
+        children:
+          A: {RectTransform: {size: [100, 100]}}
+          B: {RectTransform: {size: [100, 100]}}
+          C: {RectTransform: {size: [100, 100]}}
+          More: {RectTransform: {size: [100, 100]}, active: false}
+)");
+    const Handle<Transform> canvas = tree.Get("");
+    const auto shown = [&] {
+        std::string names;
+        for (const char* button : {"A", "B", "C", "More"}) {
+            const Handle<Transform> it = tree.Get(button);
+            if (!it->GetGameObject()->ActiveInHierarchy()) continue;
+            const Vector2 at = ToVector2(canvas->InverseTransformPoint(it->Position()));
+            names += fmt::format("{}@{} ", button, static_cast<int>(at.y));
+        }
+        return names;
+    };
+    const auto press = [&] {
+        tree.Get("Entries")->GetComponent<QRV::QRVPackButtonsController>()->OnMoreOffersClick();
+        RunFrames(2);
+    };
+    RunFrames(2);
+    EXPECT_EQ(shown(), "A@-360 More@360 ");
+    press();
+    EXPECT_EQ(shown(), "B@-360 More@360 ");
+    press();
+    EXPECT_EQ(shown(), "C@-360 More@360 ");
+    press();
+    EXPECT_EQ(shown(), "A@-360 More@360 ") << "after the last page, the first";
+
+    // A feature that hides its button while it waits keeps it hidden, though room comes.
+    tree.Get("B")->GetGameObject()->SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(shown(), "A@360 C@-360 ") << "the two that are left fit, with no more button";
+    tree.Get("Column")->GetGameObject()->SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(shown(), "A@360 C@0 ");
+    tree.Get("B")->GetGameObject()->SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(shown(), "A@360 B@0 C@-360 ");
+}
+
 }  // namespace
+
+TEST(PackButtons, EveryOfferOnSaleIsWithinReachOfTheMoreButtonInASmallWindow) {
+    Game game;
+    game.GoToMainMenu();
+    Screen::Resize(640, 480);
+    RunSeconds(0.5);
+    const auto controller = FindComponent<QRV::QRVPackButtonsController>();
+    std::set<std::string> onSale, reached;
+    for (const Handle<GameObject>& button : controller->buttons) {
+        if (button->ActiveSelf()) onSale.insert(button->Name());
+    }
+    ASSERT_GT(onSale.size(), 2u) << "more than a small window has room for";
+    for (size_t press = 0; press < onSale.size(); ++press) {
+        for (const Handle<GameObject>& button : controller->buttons) {
+            if (!button->ActiveInHierarchy()) continue;
+            EXPECT_TRUE(UiInput::CanReach(button->Name())) << button->Name();
+            reached.insert(button->Name());
+        }
+        game.Tap("BtnMoreOffers");
+        RunSeconds(0.3);
+    }
+    EXPECT_EQ(reached, onSale);
+}
