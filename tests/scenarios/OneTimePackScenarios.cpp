@@ -88,7 +88,7 @@ bool BuyButtonWorks() {
 
 /// Opens the pack's popup from its button and pays for it, the payment ending as `payment` says.
 void BuyThrough(Game& game, const OneTimePack& pack, Payment payment) {
-    game.Tap(pack.button);
+    game.TapOffer(pack.button);
     game.WaitUntil("the pack's popup", pack.isOpen);
     RunSeconds(0.5);
     Payments::Next(payment);
@@ -199,7 +199,7 @@ TEST(OneTimePackScenario, APackPaidWhenTheGameWasKilledIsDeliveredAtTheNextStart
     Game::Session([] {
         Game game;
         game.GoToMainMenu();
-        game.Tap(kNewFirstcharge.button);
+        game.TapOffer(kNewFirstcharge.button);
         game.WaitUntil("the pack's popup", kNewFirstcharge.isOpen);
         Payments::Next(Payment::PaidUnanswered);
         game.Tap("BuyButton");

@@ -93,6 +93,16 @@ Handle<Button> Game::CloseButtonOf(const StelwinUIPopup& popup) {
     throw StateError("The regional popup " + popup.GetGameObject()->Name() + " has no close button to press");
 }
 
+void Game::TapOffer(std::string_view name) {
+    constexpr int kMostOfferPages = 16;
+    for (int page = 0; !UiInput::CanReach(name); ++page) {
+        if (page == kMostOfferPages) throw StateError("The offer " + std::string(name) + " never comes");
+        UiInput::Tap("BtnMoreOffers");
+        RunSeconds(kSettleSeconds);
+    }
+    UiInput::Tap(name);
+}
+
 Game::Game(const GameOptions& options) {
     startup::Options start;
     start.device = options.device;
