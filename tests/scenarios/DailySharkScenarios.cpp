@@ -29,7 +29,7 @@ void CountDailySpinnerFrames() {
 }
 FRAME_SYSTEM(engine::Phase::Draw, CountDailySpinnerFrames);
 
-int PlayerCoins() { return SharkStats::OfRoot()->Currency; }
+int DailySharkCoins() { return SharkStats::OfRoot()->Currency; }
 QRV::DailySharkController& Tasks() { return *QRV::QRVManager::Instance()->dailySharkController; }
 template <class T>
 T& The() {
@@ -87,11 +87,11 @@ TEST_P(DailySharkScenario, TheVisitPaysInItsHoursWithTheRewardTipAndStaysClaimed
         ASSERT_EQ(menu->taskItemViews.front()->taskMode->TID(), "1") << "the visit comes first";
         EXPECT_TRUE(menu->taskItemViews.front()->claim->ActiveSelf());
 
-        const int coins = PlayerCoins();
+        const int coins = DailySharkCoins();
         hands.Press("Task0/Card/BtnClaim");
         game.WaitUntil("the reward tip", [] { return static_cast<bool>(FindComponent<QRV::QRVTipReward>()); });
         game.Screenshot("dailyshark-claimed");
-        EXPECT_EQ(PlayerCoins(), coins + 200);
+        EXPECT_EQ(DailySharkCoins(), coins + 200);
         UiInput::Press(Key::Escape);
         RunSeconds(1);
         EXPECT_EQ(MenuManager::Instance()->CurrentMenuType, EMenuType::MenuDailyShark)

@@ -153,7 +153,7 @@ void CloseTheRewardShown() {
     RunSeconds(1);
 }
 
-int& Coins() { return Rozu::_Instance->_SharkStats->Currency; }
+int& StoryCoins() { return Rozu::_Instance->_SharkStats->Currency; }
 
 using TokenState = GameEventsManager2023::TipToken::EState;
 
@@ -341,17 +341,17 @@ TEST(HalloweenScenario, TheMermaidsAreLedHomeATipIsClaimedAndTheWitchIsBeatenTwi
         std::ranges::sort(tiles, {}, [](const Handle<BattlePassRewardView>& tile) {
             return RectTransform::Require(*tile)->AnchoredPosition().x;  // along the track
         });
-        const int coins = Coins();
+        const int coins = StoryCoins();
         game.Screenshot("halloween-rewards");
         UiInput::Tap(tiles[0]->GetGameObject());
         RunSeconds(1);
         CloseTheRewardShown();
-        EXPECT_EQ(Coins(), coins + 100);
+        EXPECT_EQ(StoryCoins(), coins + 100);
         EXPECT_EQ(Story()->GetRewards()[0]->mState, Reward::EState::Given);
         UiInput::Tap(tiles[0]->GetGameObject());
         RunSeconds(1);
         CloseTheRewardShown();
-        EXPECT_EQ(Coins(), coins + 100) << "paid once";
+        EXPECT_EQ(StoryCoins(), coins + 100) << "paid once";
 
         // The eaten tip is claimed in the tips popup.
         game.Tap("BtnTips");
@@ -361,7 +361,7 @@ TEST(HalloweenScenario, TheMermaidsAreLedHomeATipIsClaimedAndTheWitchIsBeatenTwi
         RunSeconds(1);
         CloseTheRewardShown();
         EXPECT_EQ(TipState(0), TokenState::TokenRewarded);
-        EXPECT_EQ(Coins(), coins + 150);
+        EXPECT_EQ(StoryCoins(), coins + 150);
     });
     Game::Session([] {
         Game game;
