@@ -242,6 +242,7 @@ TEST_F(SharkDiscounts, ReadRecordsWithTheirDatesAndDurations) {
 namespace {
 
 TEST(SharkDiscountContent, TheBuiltInConfigurationTakesAQuarterOffTheMakoForThreeDays) {
+    const DateTime launched = DateTime::Now();
     Game game;
     game.GoToMainMenu();
     SharkDiscountsManager& manager = *SharkDiscountsManager::Instance();
@@ -251,7 +252,10 @@ TEST(SharkDiscountContent, TheBuiltInConfigurationTakesAQuarterOffTheMakoForThre
     const SharkRecord& record = *SharkStats::OfRoot()->GetStats(SharkType::mako);
     EXPECT_EQ(mako->gemsWithDiscount, static_cast<int>(static_cast<float>(record.PriceInGems()) * 0.75f));
     EXPECT_EQ(mako->coinsWithDiscount, static_cast<int>(static_cast<float>(record.PriceInCoins()) * 0.75f));
-    EXPECT_NEAR(mako->GetSecondsLeft(), 3 * 86400, 5);  // less the moments of the way to the main menu
+    // Three days from some moment of the way to the main menu, however many frames a busy machine took over it.
+    const int onTheWay = static_cast<int>((DateTime::Now() - launched).TotalSeconds()) + 1;
+    EXPECT_LE(mako->GetSecondsLeft(), 3 * 86400);
+    EXPECT_GE(mako->GetSecondsLeft(), 3 * 86400 - onTheWay);
 }
 
 }  // namespace
