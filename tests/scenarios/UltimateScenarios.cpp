@@ -1,3 +1,4 @@
+#include <set>
 #include "creatures/hazards/AIHommingProyectile.h"
 #include "engine/input/InjectInput.h"
 #include "engine/render/Renderer.h"
@@ -48,8 +49,20 @@ TEST_P(GhostPower, SpaceSendsOutTheVolley) {
     PutSharkAt(kOpenWater);
     RunSeconds(0.5);
     FireUltimate();
-    // Counted as they fly out: one may reach a creature soon after.
-    EXPECT_TRUE(RunUntil([] { return FindComponents<AIHommingProyectile>().size() == 3; }, 1.2));
+    // Counted as each comes out, since the first may reach a creature before the last is fired: a ghost that was not
+    // there the frame before is a new one, even when it is a spent one sent out again.
+    std::set<const AIHommingProyectile*> flying;
+    int volley = 0;
+    const auto countNewGhosts = [&] {
+        std::set<const AIHommingProyectile*> now;
+        for (const Handle<AIHommingProyectile>& ghost : FindComponents<AIHommingProyectile>()) {
+            if (!flying.contains(ghost.Get())) ++volley;
+            now.insert(ghost.Get());
+        }
+        flying = std::move(now);
+        return volley >= 3;
+    };
+    EXPECT_TRUE(RunUntil(countNewGhosts, 1.2)) << volley << " of the three came out";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ghost, GhostPower, testing::Values(SharkType::ghost));
