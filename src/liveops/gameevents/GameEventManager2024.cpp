@@ -257,4 +257,5 @@ void GameEventManager2024::OnChangeState(const std::string& step, const std::str
     TarvoAnalytics::ReportDAZ23EventMilestone(mEventId, step, action, std::abs(now - stored));
     Preferences::SetInt(kTimeSpentKey, now);
     Preferences::SetInt(key, 1);
+    Preferences::Save();
 }

@@ -1,5 +1,6 @@
 #include "liveops/gameevents/GameEventManager2024.h"
 
+#include "engine/platform/Preferences.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "support/GameEventRecords.h"
 #include "support/Testing.h"
@@ -43,6 +44,9 @@ TEST_F(GameEventManager2024Test, ReadsItsPhasesAndBatteriesFromTheConfiguration)
     ASSERT_TRUE(event);
     EXPECT_TRUE(event->IsActive());
     EXPECT_FALSE(event->WorldToLoad.has_value());  // its runs are the normal ones
+    // The first phase's milestone is on disk at once: a game killed now does not report it again.
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("DAZ24.daz24.daz24_2040."), 1);
     EXPECT_EQ(event->mMutantFishesToEat, 4);
     EXPECT_EQ(event->mBallonsToKill, 3);
     EXPECT_EQ(event->mBatteriesNeeded, (std::array<int32_t, 4>{9, 11, 16, 20}));
