@@ -5,6 +5,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Setting.h"
+#include "engine/ui/Label.h"
 #include "liveops/battlepass/BattlePassManager.h"
 #include "liveops/bosses/AIJellyfishBoss.h"
 #include "liveops/bosses/AITrashBoss.h"
@@ -25,6 +26,7 @@
 #include "ui/framework/DialogView.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/hud/UIHudRadar.h"
+#include "ui/widgets/ButtonAddOns.h"
 
 namespace {
 
@@ -182,10 +184,23 @@ TEST(WarmingSeaScenario, ThePhaseOf2040IsPlayedToItsEndAndThe2070sAwait) {
         game.Tap("BtnNext");
         game.WaitUntil("the popup of 2070", PopupShowing);
         EXPECT_EQ(WarmingSea()->GetBattriesCollected(), "0/12");
+        // Short of batteries, Play is greyed out as well as dead.
+        const Handle<ButtonAddOns> play = PopupManager::Instance()
+                                              ->GetCurrentPopup<Popup_GGJamRewards_2024>()
+                                              ->GetTransform()
+                                              ->FindDescendant("BtnPlay")
+                                              ->GetComponent<ButtonAddOns>();
+        ASSERT_TRUE(play);
+        EXPECT_EQ(play->RenderedAs(), ButtonAddOns::ERenderedAs::Disabled);
         RunSeconds(1);
         game.Screenshot("warming-sea-popup-2070");
         game.AnswerPopups();
+        WarmingSea()->mBatteriesStorage = 2;  // two waiting in the sea, short of the nine the stock holds
+        RunFrames(2);
         game.Screenshot("warming-sea-menu-2070");  // the bubble of the batteries waiting in the sea
+        const Handle<Label> nextBattery =
+            UiInput::Find("BatteryBubble")->GetTransform()->Find("Time")->GetComponent<Label>();
+        EXPECT_EQ(nextBattery->GetColor(), Color(0, 0, 0, 1)) << "the time to the next battery, dark on its white edge";
     });
     // A restart keeps the phase and the kills.
     Game::Session([] {

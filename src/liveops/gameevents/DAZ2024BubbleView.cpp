@@ -14,7 +14,7 @@ REGISTER(DAZ2024BubbleView) {
 
 namespace {
 constexpr Color kBubbleFullColor{1, 0, 0, 1};
-constexpr Color kBubbleTimeColor{1, 0.85f, 0.29f, 1};  // the side column's timer colour
+constexpr Color kBubbleTimeColor{0, 0, 0, 1};  // on the label's white outline
 constexpr int kBatteriesPerInterval = 1;
 }  // namespace
 

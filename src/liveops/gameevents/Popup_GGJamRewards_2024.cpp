@@ -28,6 +28,7 @@
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/widgets/ButtonAddOns.h"
 
 REGISTER(Popup_GGJamRewards_2024) {
     FIELD(m_description);
@@ -92,7 +93,10 @@ void Popup_GGJamRewards_2024::Setup() {
     const Ref<SharkStats> sharks = SharkStats::OfRoot();
     const bool locked = sharks && sharks->CurrentStats()->m_progress.playLocked;
     const bool novelty = sharks && sharks->IsCurrentNoveltyShark() && !m_gameEventManager->SpecialSharksAvailable;
-    if (!m_gameEventManager->IsPlayButtonAvailable() || locked || novelty) DisablePlay();
+    if (!m_gameEventManager->IsPlayButtonAvailable() || locked || novelty) {
+        DisablePlay();
+        if (const Handle<ButtonAddOns> look = m_playbutton->GetComponent<ButtonAddOns>()) look->RenderAs_Disabled();
+    }
 
     const Ref<Localization> texts = Localization::instance();
     if (m_gameEventManager->GameEventEnded()) {
