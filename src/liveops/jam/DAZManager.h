@@ -36,6 +36,9 @@ public:
     using Reward = LiveEventCollectablesManager::Reward;
     using EventReward = BattlePassEvent::Reward;
 
+    /// What a reward item of the seven-day challenge's pages counts: the garbage tiers or the honour tiers.
+    CLASS_ENUM(SDCRewardType, SevenDayChallenge, Invader);
+
     static constexpr float REDUCE_TARGET_PROGRESS = 0.9f;
     static constexpr int MinUnlockGarbageNumber = 50;
     static constexpr const char* DATE_FORMAT = "yyyy-MM-dd";
