@@ -3,9 +3,7 @@
 #include "app/localization/Localization.h"
 #include "engine/core/Register.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
 #include "foundation/utilities/TarvoUtilitiesValues.h"
-#include "frontend/sharks/SharksCarouselManager.h"
 #include "regional/sharkhome/Popup_Additive_SharkPub.h"
 #include "regional/sharkhome/PubTaskTip.h"
 #include "regional/sharkhome/QRVHomeButton.h"
@@ -18,7 +16,6 @@
 #include "regional/shell/ServerTimeManager.h"
 #include "regional/shell/ZQEAPI.h"
 #include "regional/shell/ZQEMissionDiscovery.h"
-#include "regional/shell/widgets/RectTransformEx.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/widgets/UIColorFX.h"
 
@@ -26,11 +23,7 @@ namespace QRV {
 
 namespace {
 
-/// The shark that the carousel shows.
-SharkType ShownShark() {
-    const Handle<SharksCarouselManager> carousel = SharksCarouselManager::Instance();
-    return carousel ? carousel->ActiveShark : Rozu::_Instance->_SharkStats->currentShark;
-}
+SharkType ShownShark() { return SharkAwayTip::shownShark(); }
 
 std::string UnlockingSharkName(bool full) {
     const Ref<SharkRecord> shark = Rozu::_Instance->_SharkStats->GetStats(QRVHomeButton::minRadioUnlockSharkType);
@@ -44,21 +37,9 @@ void GoBackToMainMenu() {
 
 }  // namespace
 
-REGISTER_AS(PubTaskTip, "PubTaskTip") { FIELD(root); }
+REGISTER_AS(PubTaskTip, "PubTaskTip") {}
 
-void PubTaskTip::setOffset(std::optional<float> x, std::optional<float> y) {
-    if (!x && !y) return;
-    RectTransformEx::setPos(RectTransform::Require(*root), x, y);
-}
-
-bool PubTaskTip::check() {
-    const bool away = QRVSharkHomeManager::Instance()->SharkIsInPub(ShownShark());
-    root->SetActive(away);
-    for (const Handle<GameObject>& hidden : list) {
-        if (hidden) hidden->SetActive(!away);
-    }
-    return !away;
-}
+bool PubTaskTip::isAway(SharkType shark) const { return QRVSharkHomeManager::Instance()->SharkIsInPub(shark); }
 
 REGISTER_AS(SharkPubEnter, "SharkPubEnter") {
     FIELD(locked);

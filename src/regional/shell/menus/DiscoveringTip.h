@@ -1,25 +1,19 @@
 #pragma once
 
-#include "regional/shell/menus/ButtonOnMenu.h"
+#include "regional/shell/menus/SharkAwayTip.h"
 
 namespace QRV {
 
-/// Stands in the play button's place while the shown shark is exploring.
-class DiscoveringTip : public ButtonOnMenu {
+/// Stands in the play button's place while the shown shark, or the base shark of an evolved one, is exploring.
+class DiscoveringTip : public SharkAwayTip {
 public:
-    static Handle<DiscoveringTip> createOn(const Handle<Transform>& parent, const Handle<UIMenu>& menu) {
-        PENDING();
-        return doCreateOn<DiscoveringTip>(parent, menu, "prefabs/DiscoveringTip");
-    }
-    void addHidden(const Handle<GameObject>& /*button*/) { PENDING(); }
-    void setOffset(std::optional<float> /*x*/, std::optional<float> /*y*/) { PENDING(); }
-    /// True when the shark is at home.
-    bool check() {
-        PENDING();
-        return true;
-    }
+    /// None while exploration is switched off.
+    static Handle<DiscoveringTip> createOn(const Handle<Transform>& parent, const Handle<UIMenu>& menu);
 
-    REGISTERED(DiscoveringTip, ButtonOnMenu);
+protected:
+    bool isAway(SharkType shark) const override;
+
+    REGISTERED(DiscoveringTip, SharkAwayTip);
 };
 
 }  // namespace QRV

@@ -3,8 +3,6 @@
 #include "engine/core/Register.h"
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "regional/shell/menus/DailySharkMissionButton.h"
-#include "regional/shell/menus/DiscoveringTip.h"
-#include "regional/shell/menus/MissionDiscoveryEnter.h"
 #include "regional/shell/menus/SharkEvoEnter.h"
 #include "regional/shell/menus/ZQECrossPromotionButton.h"
 #include "ui/framework/MenuManager.h"
@@ -17,8 +15,6 @@ REGISTER_AS(QRV::DailySharkMissionButton, "DailySharkMissionButton") {
     MESSAGE(clickedNetUnreachable);
 }
 REGISTER_AS(QRV::ZQECrossPromotionButton, "ZQECrossPromotionButton") {}
-REGISTER_AS(QRV::DiscoveringTip, "DiscoveringTip") {}
-REGISTER_AS(QRV::MissionDiscoveryEnter, "MissionDiscoveryEnter") {}
 REGISTER_AS(QRV::SharkEvoEnter, "SharkEvoEnter") { MESSAGE(onClick); }
 
 namespace QRV {
