@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "foundation/utilities/Util.h"
+#include "run/eating/Edible.h"
 #include "run/kills/KillAccumulator.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
@@ -38,9 +39,25 @@ bool CountDown(float& timer) {
     return timer == 0;
 }
 
+void WearOffLaserStun(const Handle<GameObject>& object, bool& stunned, float& time) {
+    if (!stunned) return;
+    time -= Time::Delta();
+    if (time > 0) return;
+    stunned = false;
+    if (const Handle<Edible> edible = object->GetComponent<Edible>()) edible->OnLaserStunTimeOut();
+}
+
 void FreeDepth(RigidBody& body) {
     const int held = static_cast<int>(body.Constraints()) & ~static_cast<int>(RigidBodyConstraints::FreezePositionZ);
     body.SetConstraints(static_cast<RigidBodyConstraints>(held));
+}
+
+void StartVortexPull(const Handle<RigidBody>& body, bool& stunned, float& time) {
+    stunned = true;
+    time = 0;
+    if (!body) return;
+    body->SetIsKinematic(false);
+    FreeDepth(*body);
 }
 
 float VortexSpeed(float time) {
@@ -54,6 +71,17 @@ void PullIntoVortex(const Handle<RigidBody>& body, float& time) {
         vortex->MoveObjectToSuctionPos(body, VortexSpeed(time), time, 1, 0, kVortexTimeScale);
     }
     time += Time::Delta();
+}
+
+Vector3 LeapDodge(Vector3 shark, Vector3 flyer, float radius, float strength) {
+    if (shark.y <= 0 || Distance(shark, flyer) >= radius) return kZero3;
+    const float away = shark.x > flyer.x ? -1.0f : (shark.x < flyer.x ? 1.0f : 0.0f);
+    return {away * strength, strength, 0};
+}
+
+Vector3 WanderPoint(Vector2 centre, Vector2 radius, Vector2 phaseDegrees) {
+    return {centre.x + radius.x * std::sin(phaseDegrees.x * kDegToRad),
+            centre.y + radius.y * std::sin(phaseDegrees.y * kDegToRad), 0};
 }
 
 Quaternion Heading(Vector3 direction) { return Euler(0, 0, Util::ToAngleDegreesXY(direction)); }

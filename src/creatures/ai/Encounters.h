@@ -23,13 +23,24 @@ bool TouchesShark(Vector3 centre, float halfEdge);
 /// Takes this frame off a timer, which stops at 0. True once it is there.
 bool CountDown(float& timer);
 
+/// Takes this frame off a laser stun. Once it has run out, the stun ends and the object's edible hears of it.
+void WearOffLaserStun(const Handle<GameObject>& object, bool& stunned, float& time);
+
 /// Lets a body leave the play plane.
 void FreeDepth(RigidBody& body);
+/// Starts the vortex's pull on a stunned body, which leaves the play plane for it.
+void StartVortexPull(const Handle<RigidBody>& body, bool& stunned, float& time);
 /// How fast the vortex draws something that it has held for `time` seconds.
 float VortexSpeed(float time);
 /// One frame of the vortex's pull, which also advances `time`.
 void PullIntoVortex(const Handle<RigidBody>& body, float& time);
 inline constexpr float kVortexTimeScale = 0.5f;
+
+/// Where a flyer above the sea slides to when the shark leaps within `radius` of it: `strength` up, and as far away
+/// along the sea. Zero while the shark is in the water or further off.
+Vector3 LeapDodge(Vector3 shark, Vector3 flyer, float radius, float strength);
+/// The point of a wander of two waves round `centre`, each of its own radius and phase (degrees).
+Vector3 WanderPoint(Vector2 centre, Vector2 radius, Vector2 phaseDegrees);
 
 /// The turn about z that points an object's right axis along `direction`.
 Quaternion Heading(Vector3 direction);

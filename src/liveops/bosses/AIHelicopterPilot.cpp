@@ -98,11 +98,7 @@ void AIHelicopterPilot::Tick() {
 }
 
 void AIHelicopterPilot::UpdateLaserStun() {
-    if (!m_laserStunned) return;
-    m_laserStunTime -= Time::Delta();
-    if (m_laserStunTime > 0) return;
-    m_laserStunned = false;
-    if (const Handle<Edible> edible = GetComponent<Edible>()) edible->OnLaserStunTimeOut();
+    Encounters::WearOffLaserStun(GetGameObject(), m_laserStunned, m_laserStunTime);
 }
 
 void AIHelicopterPilot::UpdateMovement() {
@@ -114,16 +110,12 @@ void AIHelicopterPilot::UpdateMovement() {
     const Vector3 q = GetTransform()->Position();
 
     m_wanderCentreX = Lerp(m_wanderCentreX, p.x, share);
-    Vector3 dodge = kZero3;
-    if (p.y > 0 && Distance(p, q) < m_evadeRadius) {
-        const float away = p.x > q.x ? -1.0f : (p.x < q.x ? 1.0f : 0.0f);
-        dodge = {away * m_evadeStrengh, m_evadeStrengh, 0};
-    }
-    m_evadeDelta = Lerp(m_evadeDelta, dodge, share);
+    m_evadeDelta = Lerp(m_evadeDelta, Encounters::LeapDodge(p, q, m_evadeRadius, m_evadeStrengh), share);
 
-    const Vector3 target(m_wanderCentreX + m_wanderRadiusX * std::sin(m_wanderPhaseX * kDegToRad) + m_evadeDelta.x,
-                         m_wanderCentreY + m_wanderRadiusY * std::sin(m_wanderPhaseY * kDegToRad) + m_evadeDelta.y,
-                         m_evadeDelta.z);
+    const Vector3 target =
+        Encounters::WanderPoint({m_wanderCentreX, m_wanderCentreY}, {m_wanderRadiusX, m_wanderRadiusY},
+                                {m_wanderPhaseX, m_wanderPhaseY}) +
+        m_evadeDelta;
     m_wanderPhaseX = Util::FixAngleDegrees(m_wanderPhaseX + dt * m_wanderRotSpeedX);
     m_wanderPhaseY = Util::FixAngleDegrees(m_wanderPhaseY + dt * m_wanderRotSpeedY);
 
@@ -149,13 +141,7 @@ void AIHelicopterPilot::OnLaserStun(float stunTime) {
     m_laserStunTime = stunTime;
 }
 
-void AIHelicopterPilot::OnVortexStun() {
-    m_vortexStunned = true;
-    m_vortexStunTime = 0;
-    if (!m_rigidbody) return;
-    m_rigidbody->SetIsKinematic(false);
-    Encounters::FreeDepth(*m_rigidbody);
-}
+void AIHelicopterPilot::OnVortexStun() { Encounters::StartVortexPull(m_rigidbody, m_vortexStunned, m_vortexStunTime); }
 
 void AIHelicopterPilot::OnBitten(Handle<Eater>, Ref<KillAccumulator>) { Destroy(); }
 

@@ -87,11 +87,7 @@ void AIRocketSanta::Tick() {
 }
 
 void AIRocketSanta::UpdateLaserStun() {
-    if (!m_laserStunned) return;
-    m_laserStunTime -= Time::Delta();
-    if (m_laserStunTime > 0) return;
-    m_laserStunned = false;
-    if (const Handle<Edible> edible = GetComponent<Edible>()) edible->OnLaserStunTimeOut();
+    Encounters::WearOffLaserStun(GetGameObject(), m_laserStunned, m_laserStunTime);
 }
 
 void AIRocketSanta::UpdateMovement() {
@@ -103,16 +99,12 @@ void AIRocketSanta::UpdateMovement() {
     const Vector3 q = m_transform->Position();
 
     m_wanderCentreX = Lerp(m_wanderCentreX, p.x, k);
-    Vector3 dodge = kZero3;
-    if (p.y > 0 && Distance(p, q) < m_evadeRadius) {
-        const float away = p.x > q.x ? -1.0f : (p.x < q.x ? 1.0f : 0.0f);
-        dodge = {m_evadeStrengh * away, m_evadeStrengh, 0};
-    }
-    m_evadeDelta = Lerp(m_evadeDelta, dodge, k);
+    m_evadeDelta = Lerp(m_evadeDelta, Encounters::LeapDodge(p, q, m_evadeRadius, m_evadeStrengh), k);
 
-    const Vector3 target(m_wanderCentreX + m_wanderRadiusX * std::sin(m_wanderPhaseX * kDegToRad) + m_evadeDelta.x,
-                         m_wanderCentreY + m_wanderRadiusY * std::sin(m_wanderPhaseY * kDegToRad) + m_evadeDelta.y,
-                         m_evadeDelta.z);
+    const Vector3 target =
+        Encounters::WanderPoint({m_wanderCentreX, m_wanderCentreY}, {m_wanderRadiusX, m_wanderRadiusY},
+                                {m_wanderPhaseX, m_wanderPhaseY}) +
+        m_evadeDelta;
     m_wanderPhaseX = Util::FixAngleDegrees(m_wanderPhaseX + dt * m_wanderRotSpeedX);
     m_wanderPhaseY = Util::FixAngleDegrees(m_wanderPhaseY + dt * m_wanderRotSpeedY);
 
@@ -142,13 +134,7 @@ void AIRocketSanta::OnLaserStun(float stunTime) {
     m_laserStunTime = stunTime;
 }
 
-void AIRocketSanta::OnVortexStun() {
-    m_vortexStunned = true;
-    m_vortexStunTime = 0;
-    if (!m_rigidbody) return;
-    m_rigidbody->SetIsKinematic(false);
-    Encounters::FreeDepth(*m_rigidbody);
-}
+void AIRocketSanta::OnVortexStun() { Encounters::StartVortexPull(m_rigidbody, m_vortexStunned, m_vortexStunTime); }
 
 void AIRocketSanta::OnBitten(Handle<Eater>, Ref<KillAccumulator>) {
     if (std::exchange(m_dying, true)) return;
