@@ -20,6 +20,7 @@
 #include "shop/catalog/ShopManager.h"
 #include "shop/inventory/InventoryManager.h"
 #include "ui/framework/Atlas.h"
+#include "ui/framework/GUIRoot.h"
 #include "ui/widgets/ButtonAddOns.h"
 
 namespace {
@@ -90,6 +91,11 @@ std::optional<bool> DailyRewardAdOffer::Update(const Handle<ButtonAddOns>& adBut
     }
     if (adButton->RenderedAs() == ButtonAddOns::ERenderedAs::Normal) return std::nullopt;
     return true;
+}
+
+void DailyRewardAdOffer::Show(Action<const AdResult&> onResult) {
+    GUIRoot::Instance()->SetSpinner(true);
+    VideoAdsManager::Instance()->ShowAd(AdLocationName::DailyReward, std::move(onResult));
 }
 
 bool DailyRewardAdOffer::InternetReachable() {

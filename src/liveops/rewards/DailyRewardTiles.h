@@ -9,6 +9,7 @@ class Label;
 class Sprite;
 class TweenAnimation;
 }  // namespace engine
+struct AdResult;
 class ButtonAddOns;
 class DailyReward;
 
@@ -33,6 +34,8 @@ public:
     Result Setup(const Handle<GameObject>& adButton, const Handle<GameObject>& x2Label);
     /// Whether the shown button must be turned on or off now: off without internet, on again with it.
     std::optional<bool> Update(const Handle<ButtonAddOns>& adButton, Result& result);
+    /// Asks for the advert that doubles the reward, under the spinner, which stays until `onResult` hides it.
+    static void Show(Action<const AdResult&> onResult);
 
 private:
     bool InternetReachable();

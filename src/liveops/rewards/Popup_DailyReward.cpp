@@ -286,9 +286,7 @@ void Popup_DailyReward::ShowTomorrow() {
 
 void Popup_DailyReward::OnButton_AdClaim() {
     if (Rozu::ShouldIgnoreButtonClick() || m_claimed) return;
-    GUIRoot::Instance()->SetSpinner(true);
-    VideoAdsManager::Instance()->ShowAd(AdLocationName::DailyReward,
-                                        {this, [this](const AdResult& result) { OnAdResult(result.Type); }});
+    DailyRewardAdOffer::Show({this, [this](const AdResult& result) { OnAdResult(result.Type); }});
 }
 
 void Popup_DailyReward::OnAdResult(AdResultType result) {

@@ -318,9 +318,7 @@ Routine Popup_DailyReward_Screen::ShowGotItLater() {
 
 void Popup_DailyReward_Screen::OnButton_AdClaim() {
     if (Rozu::ShouldIgnoreButtonClick() || m_claimed) return;
-    GUIRoot::Instance()->SetSpinner(true);
-    VideoAdsManager::Instance()->ShowAd(AdLocationName::DailyReward,
-                                        {this, [this](const AdResult& result) { OnAdResult(result.Type); }});
+    DailyRewardAdOffer::Show({this, [this](const AdResult& result) { OnAdResult(result.Type); }});
 }
 
 void Popup_DailyReward_Screen::OnAdResult(AdResultType result) {
