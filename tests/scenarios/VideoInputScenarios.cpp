@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "analytics/facade/TarvoAnalytics.h"
 #include "app/catalog/SharkStats.h"
 #include "engine/platform/Preferences.h"
 #include "offers/ads/VideoAdsManager.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
-#include "shop/popups/Popup_IAP_Store.h"
 #include "standins/operator/VideoScreen.h"
 #include "support/Game.h"
+#include "support/StoreCards.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/hud/UIHudManager.h"
 
@@ -74,16 +73,6 @@ void ExpectNothingLostNorGranted(Game& game) {
     EXPECT_FALSE(VideoAdsManager::Instance()->IsWaitingForAnswer());
 }
 
-void OpenStoreVideos(Game& game) {
-    game.GoToMainMenu();
-    const auto store = PopupManager::Instance()->GetPopup<Popup_IAP_Store>(EPopupType::IAP);
-    store->ShowPopup();
-    store->Setup(EIAPTab::Coins, false, TarvoAnalytics::EIAPStoreOrigin::MenuButton);
-    RunSeconds(0.5);
-    UiInput::Tap("TabVideoAds");
-    RunSeconds(0.5);
-}
-
 TEST(KilledUnderAnAdvert, TheDeathOfferLosesNothingAndGrantsNothing) {
     Game::Session([] {
         Game game;
@@ -105,7 +94,7 @@ TEST(KilledUnderAnAdvert, TheDeathOfferLosesNothingAndGrantsNothing) {
 TEST(KilledUnderAnAdvert, TheStoreGrantsOnlyAVideoWatchedAndClosedAndOnlyOnce) {
     Game::Session([] {
         Game game;
-        OpenStoreVideos(game);
+        StoreCards::OpenVideoTab(game);
         NoteBalances();
         UiInput::Tap("LeftPill/BtnWatch");
         ASSERT_TRUE(VideoScreen::IsOpen());
@@ -115,7 +104,7 @@ TEST(KilledUnderAnAdvert, TheStoreGrantsOnlyAVideoWatchedAndClosedAndOnlyOnce) {
     Game::Session([] {
         Game game;
         ExpectNothingLostNorGranted(game);
-        OpenStoreVideos(game);
+        StoreCards::OpenVideoTab(game);
         UiInput::Tap("LeftPill/BtnWatch");
         RunSeconds(kWholeAdvert);
         UiInput::Tap("OperatorVideoAdvert/Frame/Close");

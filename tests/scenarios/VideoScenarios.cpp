@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "analytics/facade/TarvoAnalytics.h"
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
@@ -11,11 +10,10 @@
 #include "regional/identity/ChannelFeatureManager.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
-#include "shop/popups/Popup_IAP_Store.h"
 #include "standins/operator/VideoScreen.h"
 #include "standins/operator/Videos.h"
 #include "support/Game.h"
-#include "ui/framework/EPopupType.h"
+#include "support/StoreCards.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/Popup_Message.h"
 #include "ui/hud/Popup_Pause.h"
@@ -144,21 +142,10 @@ void WatchInStore(std::string_view pill, double seconds) {
     EXPECT_FALSE(VideoScreen::IsOpen());
 }
 
-/// The store on its coins, as the menu opens it once the store's products are ready; then its video tab.
-void OpenVideoTab(Game& game) {
-    game.GoToMainMenu();
-    const auto store = PopupManager::Instance()->GetPopup<Popup_IAP_Store>(EPopupType::IAP);
-    store->ShowPopup();
-    store->Setup(EIAPTab::Coins, false, TarvoAnalytics::EIAPStoreOrigin::MenuButton);
-    RunSeconds(0.5);
-    UiInput::Tap("TabVideoAds");
-    RunSeconds(0.5);
-}
-
 TEST(StoreVideoScenario, AWatchedVideoGivesItsCoinsOrGemsForGoodAndAnEarlyCloseNothing) {
     Game::Session([] {
         Game game;
-        OpenVideoTab(game);
+        StoreCards::OpenVideoTab(game);
         game.Screenshot("store-videos");
         const int coins = Coins();
         const int gems = Gems();

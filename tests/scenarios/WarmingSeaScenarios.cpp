@@ -134,17 +134,23 @@ void PlayTheWarmingSeaPhase(Game& game, int32_t phase, std::string_view firstTar
     game.WaitUntil("the event's popup", PopupShowing);
 }
 
+/// Back on the main menu after a first run, after which the event shows. The battle pass is off, since its rewards
+/// would come first after each run.
+void ReachTheWarmingSeaMenu(Game& game) {
+    BattlePassManager::Instance()->mEnabled = false;
+    game.StartRun();
+    game.EndRun();
+    game.LeaveResults();
+    game.GoToMainMenu();
+}
+
 }  // namespace
 
 TEST(WarmingSeaScenario, ThePhaseOf2040IsPlayedToItsEndAndThe2070sAwait) {
     DateTheWarmingSea();
     Game::Session([] {
         Game game;
-        BattlePassManager::Instance()->mEnabled = false;  // its rewards would come first after each run
-        game.StartRun();                                  // a first run, after which the event shows
-        game.EndRun();
-        game.LeaveResults();
-        game.GoToMainMenu();
+        ReachTheWarmingSeaMenu(game);
         ASSERT_TRUE(WarmingSea());
         EXPECT_TRUE(WarmingSea()->IsActive());
         game.WaitUntil("the event's button", [] { return UiInput::CanReach("BtnGameEvent"); });
@@ -217,11 +223,7 @@ TEST(WarmingSeaScenario, EachPhaseIsPlayedInTurnUpToTheJellyfishBossesOf2100AndT
     DateTheWarmingSea();
     Game::Session([] {
         Game game;
-        BattlePassManager::Instance()->mEnabled = false;
-        game.StartRun();
-        game.EndRun();
-        game.LeaveResults();
-        game.GoToMainMenu();
+        ReachTheWarmingSeaMenu(game);
         ASSERT_TRUE(WarmingSea());
         PlayTheWarmingSeaPhase(game, GameEventManager2024::PHASE_2040, "SP_DAZ2024_2040_Target1");
         PlayTheWarmingSeaPhase(game, GameEventManager2024::PHASE_2070, "SP_DAZ2024_2070_Target1");
@@ -238,11 +240,7 @@ TEST(WarmingSeaScenario, ANormalRunLaysABatteryAheadOfTheSharkAndTheEatenOneCoun
     DateTheWarmingSea();
     Game::Session([] {
         Game game;
-        BattlePassManager::Instance()->mEnabled = false;
-        game.StartRun();
-        game.EndRun();
-        game.LeaveResults();
-        game.GoToMainMenu();
+        ReachTheWarmingSeaMenu(game);
         ASSERT_TRUE(WarmingSea());
         WarmingSea()->mBatteriesStorage = 2;  // two came in since the phase began
         const int32_t collected = WarmingSea()->mCurrentBatteries;

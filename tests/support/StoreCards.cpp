@@ -1,11 +1,15 @@
 #include "support/StoreCards.h"
 
+#include "support/Game.h"
 #include "support/Hands.h"
+#include "support/Testing.h"
 #include "support/UiInput.h"
 
+#include "analytics/facade/TarvoAnalytics.h"
 #include "shop/iap/ILocalStoreProduct.h"
 #include "shop/popups/Popup_IAP_Store.h"
 #include "shop/popups/UIIAPInfoView.h"
+#include "ui/framework/EPopupType.h"
 #include "ui/framework/PopupManager.h"
 
 using namespace engine;
@@ -13,6 +17,16 @@ using namespace engine;
 namespace StoreCards {
 
 Handle<Popup_IAP_Store> Store() { return PopupManager::Instance()->GetCurrentPopup<Popup_IAP_Store>(); }
+
+void OpenVideoTab(Game& game) {
+    game.GoToMainMenu();
+    const auto store = PopupManager::Instance()->GetPopup<Popup_IAP_Store>(EPopupType::IAP);
+    store->ShowPopup();
+    store->Setup(EIAPTab::Coins, false, TarvoAnalytics::EIAPStoreOrigin::MenuButton);
+    RunSeconds(0.5);
+    UiInput::Tap("TabVideoAds");
+    RunSeconds(0.5);
+}
 
 Handle<UIIAPInfoView> CardOf(std::string_view product) {
     const Handle<Popup_IAP_Store> store = Store();
