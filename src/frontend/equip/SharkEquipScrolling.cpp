@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "frontend/equip/CardStripGlide.h"
 #include "frontend/equip/MenuEdit_ItemView.h"
 #include "frontend/equip/UIMenu_Main_SharkEquip.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
@@ -21,10 +22,6 @@ namespace {
 using Category = ShopItem::Category;
 
 constexpr auto& kOrder = ShopManager::m_categoriesOrder;
-constexpr float kStepsToTarget = 3;  // each frame covers this part of what is left
-constexpr float kLeastFirstStep = 10;
-constexpr float kLeastStep = 3;
-constexpr float kAutoScrollSeconds = 1.5f;
 constexpr float kAtStart = 0.5f;
 constexpr float kLeastSquaredMove = 1e-10f;
 constexpr float kFocusDelay = 0.01f;
@@ -134,7 +131,7 @@ void UIMenu_Main_SharkEquip::OnButton_CategoryBar(Category category) {
 void UIMenu_Main_SharkEquip::AutoScrollTo(float targetX) {
     // The last categories cannot reach the left edge: the view would pull them back for as long as this ran.
     targetX = std::min(0.0f, std::max(targetX, ViewWidth() - m_scrollViewContent->Width()));
-    if (std::abs(targetX - m_scrollViewContent->AnchoredPosition().x) / kStepsToTarget <= kLeastFirstStep) return;
+    if (!CardStripGlide::WorthStarting(*m_scrollViewContent, targetX)) return;
     mAutoScroll_targetX = targetX;
     mAutoScroll_running = true;
     mAutoScroll_Timer = 0;
@@ -155,12 +152,7 @@ Routine UIMenu_Main_SharkEquip::doScrollToShopItem(std::string id) {
 
 void UIMenu_Main_SharkEquip::UpdateAutoScroll() {
     if (!mAutoScroll_running) return;
-    Vector2 position = m_scrollViewContent->AnchoredPosition();
-    if (position.x != mAutoScroll_targetX) {
-        const float step = (mAutoScroll_targetX - position.x) / kStepsToTarget;
-        mAutoScroll_running = std::abs(step) >= kLeastStep && mAutoScroll_Timer <= kAutoScrollSeconds;
-        position.x = mAutoScroll_running ? position.x + step : mAutoScroll_targetX;
-        m_scrollViewContent->SetAnchoredPosition(position);
+    if (CardStripGlide::Step(*m_scrollViewContent, mAutoScroll_targetX, mAutoScroll_running, mAutoScroll_Timer)) {
         m_scrollRect->StopMovement();
         RefreshItemsScrollPosition(false);
     }

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "frontend/equip/CardStripGlide.h"
 #include "frontend/equip/MenuEdit_ItemView.h"
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "liveops/missions/MissionAchievementsManager.h"
@@ -28,10 +29,6 @@ namespace {
 using PubCategory = QRVMI_SP_SharkEquip::PubCategory;
 
 constexpr PubCategory kPubOrder[] = {PubCategory::Pet, PubCategory::Equipment};
-constexpr float kPubStepsToTarget = 3;  // each frame covers this part of what is left
-constexpr float kPubLeastFirstStep = 10;
-constexpr float kPubLeastStep = 3;
-constexpr float kPubAutoScrollSeconds = 1.5f;
 constexpr float kPubAtStart = 0.5f;
 constexpr float kPubLeastSquaredMove = 1e-10f;
 constexpr float kPubFocusDelay = 0.01f;
@@ -293,7 +290,7 @@ void QRVMI_SP_SharkEquip::OnButton_CategoryBar(PubCategory category) {
 }
 
 void QRVMI_SP_SharkEquip::AutoScrollTo(float targetX) {
-    if (std::abs(targetX - m_scrollViewContent->AnchoredPosition().x) / kPubStepsToTarget <= kPubLeastFirstStep) return;
+    if (!CardStripGlide::WorthStarting(*m_scrollViewContent, targetX)) return;
     mAutoScroll_targetX = targetX;
     mAutoScroll_running = true;
     mAutoScroll_Timer = 0;
@@ -301,12 +298,7 @@ void QRVMI_SP_SharkEquip::AutoScrollTo(float targetX) {
 
 void QRVMI_SP_SharkEquip::UpdateAutoScroll() {
     if (!mAutoScroll_running) return;
-    Vector2 position = m_scrollViewContent->AnchoredPosition();
-    if (position.x != mAutoScroll_targetX) {
-        const float step = (mAutoScroll_targetX - position.x) / kPubStepsToTarget;
-        mAutoScroll_running = std::abs(step) >= kPubLeastStep && mAutoScroll_Timer <= kPubAutoScrollSeconds;
-        position.x = mAutoScroll_running ? position.x + step : mAutoScroll_targetX;
-        m_scrollViewContent->SetAnchoredPosition(position);
+    if (CardStripGlide::Step(*m_scrollViewContent, mAutoScroll_targetX, mAutoScroll_running, mAutoScroll_Timer)) {
         m_scrollRect->StopMovement();
         RefreshItemsScrollPosition(false);
     }
