@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "frontend/equip/CardStripGlide.h"
 #include "ui/framework/ButtonListener.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/widgets/ScrollViewPosition.h"
@@ -15,10 +16,6 @@ namespace QRV {
 
 namespace {
 
-constexpr float kGridStepsToTarget = 3;  // each frame covers this part of what is left
-constexpr float kGridLeastFirstStep = 10;
-constexpr float kGridLeastStep = 3;
-constexpr float kGridAutoScrollSeconds = 1.5f;
 constexpr float kGridAtStart = 0.5f;
 constexpr float kGridRowGap = 20;
 constexpr float kGridArrowSlack = 50;
@@ -299,7 +296,7 @@ void QRVCameraHeadGrid::OnButton_PreviousCategory() {
 }
 
 void QRVCameraHeadGrid::AutoScrollTo(float targetX) {
-    if (std::abs((targetX - ContentX()) / kGridStepsToTarget) <= kGridLeastFirstStep) return;
+    if (!CardStripGlide::WorthStarting(*m_scrollViewContent, targetX)) return;
     mAutoScroll_targetX = targetX;
     mAutoScroll_running = true;
     mAutoScroll_Timer = 0;
@@ -307,16 +304,7 @@ void QRVCameraHeadGrid::AutoScrollTo(float targetX) {
 
 void QRVCameraHeadGrid::UpdateAutoScroll() {
     if (!mAutoScroll_running) return;
-    Vector2 position = m_scrollViewContent->AnchoredPosition();
-    if (position.x != mAutoScroll_targetX) {
-        const float step = (mAutoScroll_targetX - position.x) / kGridStepsToTarget;
-        if (std::abs(step) < kGridLeastStep || mAutoScroll_Timer > kGridAutoScrollSeconds) {
-            position.x = mAutoScroll_targetX;
-            mAutoScroll_running = false;
-        } else {
-            position.x += step;
-        }
-        m_scrollViewContent->SetAnchoredPosition(position);
+    if (CardStripGlide::Step(*m_scrollViewContent, mAutoScroll_targetX, mAutoScroll_running, mAutoScroll_Timer)) {
         m_scrollRect->StopMovement();
         RefreshItemsScrollPosition(false);
     }
