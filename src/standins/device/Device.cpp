@@ -3,6 +3,7 @@
 #include "standins/device/Attribution.h"
 #include "standins/device/Notifications.h"
 #include "standins/device/PlayGames.h"
+#include "standins/device/AppLauncher.h"
 #include "standins/device/Sharing.h"
 #include "standins/device/StoreSdk.h"
 #include "standins/device/SupportDesk.h"
@@ -149,6 +150,7 @@ void InstallDevice(DeviceKind kind, std::uint64_t seed) {
     InstallToolkit(deviceId);
     InstallAttribution(deviceId);
     InstallStoreSdk();
+    InstallAppLauncher();
 }
 
 }  // namespace standins

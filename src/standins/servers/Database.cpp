@@ -104,6 +104,9 @@ constexpr const char* kSchema = R"(
         user_id TEXT NOT NULL,
         card TEXT NOT NULL
     );
+    CREATE TABLE IF NOT EXISTS installed_apps (
+        app_id TEXT PRIMARY KEY
+    );
 )";
 
 /// SQLite would let everybody read the file. Its journals take the file's permissions.

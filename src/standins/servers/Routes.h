@@ -51,7 +51,10 @@ std::vector<Route> LegalRoutes();
 /// The publisher's online services: no churn recommendation and no news, and the older news feed with an empty
 /// channel. Pictures that the news names are found only when a test feeds them.
 std::vector<Route> PublisherRoutes();
-/// The web pages that the main menu links to.
-std::vector<Route> PageRoutes();
+/// The web pages that the main menu links to, and this device's stand-in app store: a page for each app with a button
+/// that installs it, and the page that an installed app opens on.
+std::vector<Route> PageRoutes(Database& database);
+/// The cross-promotion server: the window of the sibling games' promotion, a week before today to a month after.
+std::vector<Route> CrossPromotionRoutes();
 
 }  // namespace standins

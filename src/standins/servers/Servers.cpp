@@ -27,7 +27,8 @@ struct RegionalServers {
     Service cloudSave{"cloudSave", CloudSaveRoutes(database)};
     Service activity{"activity", ActivityRoutes(database)};
     Service log{"log", LogRoutes()};
-    Service pages{"pages", PageRoutes()};
+    Service pages{"pages", PageRoutes(database)};
+    Service crossPromotion{"crossPromotion", CrossPromotionRoutes()};
     Service storage{"storage", StorageRoutes(database)};
     Service users{"users", UsersRoutes(database, WithoutSlash(storage.Url()))};
     Service profile{"profile", ProfileRoutes()};
@@ -65,6 +66,9 @@ void StartServers() {
     Setting::SetDefault("links.parents", running->pages.Url() + "parents");
     Setting::SetDefault("links.recordFiling", running->pages.Url() + "record-filing");
     Setting::SetDefault("links.surveyHost", running->pages.Url());
+    Setting::SetDefault("device.storeUrl", running->pages.Url() + "store/");
+    Setting::SetDefault("device.appsUrl", running->pages.Url() + "apps/");
+    Setting::SetDefault("regional.crossPromotionUrl", running->crossPromotion.Url());
     Setting::SetDefault("S3BaseURL", WithoutSlash(running->storage.Url()));
     Setting::SetDefault("gameServer.usersUrl", WithoutSlash(running->users.Url()));
     Setting::SetDefault("gameServer.liveEventsUrl", running->liveEvents.Url() + "ZQX");
@@ -91,6 +95,10 @@ std::vector<Servers::KeptEvent> Servers::UserEvents() {
 
 std::vector<Value> Servers::AttributionRecords() {
     return KeptJson("SELECT record FROM attribution_records ORDER BY id");
+}
+
+bool StoreHasInstalled(const std::string& appId) {
+    return running && !running->database.Run("SELECT 1 FROM installed_apps WHERE app_id = ?", {appId}).empty();
 }
 
 std::vector<Value> Servers::OperatorLog() { return KeptJson("SELECT entry FROM operator_log ORDER BY id"); }

@@ -13,6 +13,9 @@ namespace standins {
 /// settings. They stop with the engine. Their state is `standins/servers.db` in the data folder.
 void StartServers();
 
+/// Whether the stand-in app store has installed that app on this device.
+bool StoreHasInstalled(const std::string& appId);
+
 ENUM(Failure, Refuse, Stall, ServerError, CutOff, Nonsense);
 
 /// For tests. A request is named by its message path ("servertime", "onlog"), or by its service and order number

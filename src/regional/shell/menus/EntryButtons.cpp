@@ -2,6 +2,8 @@
 #include "app/catalog/SharkStats.h"
 #include "engine/core/Register.h"
 #include "frontend/sharks/SharksCarouselManager.h"
+#include "regional/shell/QRVGame.h"
+#include "regional/shell/ZQECrossPromotion.h"
 #include "regional/shell/menus/DailySharkMissionButton.h"
 #include "regional/shell/menus/SharkEvoEnter.h"
 #include "regional/shell/menus/ZQECrossPromotionButton.h"
@@ -14,10 +16,28 @@ REGISTER_AS(QRV::DailySharkMissionButton, "DailySharkMissionButton") {
     MESSAGE(clicked);
     MESSAGE(clickedNetUnreachable);
 }
-REGISTER_AS(QRV::ZQECrossPromotionButton, "ZQECrossPromotionButton") {}
+REGISTER_AS(QRV::ZQECrossPromotionButton, "ZQECrossPromotionButton") {
+    FIELD(enableGO);
+    MESSAGE(clicked);
+}
 REGISTER_AS(QRV::SharkEvoEnter, "SharkEvoEnter") { MESSAGE(onClick); }
 
 namespace QRV {
+
+void ZQECrossPromotionButton::Start() {
+    QRVGame::Instance()->cross->checkEnable();
+    enableGO->SetActive(false);
+}
+
+void ZQECrossPromotionButton::Update() {
+    if (!enableGO->ActiveSelf() && QRVGame::Instance()->cross->isEnable()) enableGO->SetActive(true);
+}
+
+void ZQECrossPromotionButton::clicked() {
+    if (isMenuTouchBlocked()) return;
+    MenuManager::Instance()->openCrossPromotion();
+    QRVTracking::Instance()->crossPromotionOpen();
+}
 
 void SharkEvoEnter::onClick() {
     if (isMenuTouchBlocked()) return;

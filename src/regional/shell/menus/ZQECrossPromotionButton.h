@@ -4,13 +4,20 @@
 
 namespace QRV {
 
-/// Opens the cross-promotion.
+/// Opens the pager of the sibling games. It shows once the cross-promotion's window is open, and stays.
 class ZQECrossPromotionButton : public ButtonOnMenu {
 public:
     static Handle<ZQECrossPromotionButton> createOn(const Handle<Transform>& parent, const Handle<UIMenu>& menu) {
-        PENDING();
         return doCreateOn<ZQECrossPromotionButton>(parent, menu, "prefabs/ZQECrossPromotionButton");
     }
+
+    void clicked();
+
+    Handle<GameObject> enableGO;
+
+private:
+    void Start() override;
+    void Update() override;
 
     REGISTERED(ZQECrossPromotionButton, ButtonOnMenu);
 };
