@@ -2,15 +2,18 @@
 #include <httplib.h>
 
 #include "app/catalog/SharkStats.h"
+#include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Setting.h"
+#include "engine/render/Screen.h"
 #include "regional/shell/MenuCrossPromotion.h"
 #include "regional/shell/QRVGame.h"
 #include "regional/shell/ZQECrossPromotion.h"
 #include "regional/shell/widgets/QRVTipReward.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
+#include "support/ScreenFit.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
 #include "ui/framework/MenuManager.h"
@@ -112,6 +115,21 @@ TEST(CrossPromotion, LeftAloneThePagerTurnsItsPagesAndComesBackToTheFirst) {
     RunSeconds(1);
     UiInput::Press(Key::Escape);
     game.WaitUntil("the main menu", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Main; });
+}
+
+TEST(CrossPromotion, ThePagerFitsEveryWindow) {
+    Setting::Override("operator.channelId", kXiaomi);
+    Game game;
+    game.GoToMainMenu();
+    game.WaitUntil("the pager's button", ShowsTheButton);
+    game.Tap("BtnCrossPromotion");
+    game.WaitUntil("the pager", [] { return static_cast<bool>(Pager()); });
+    for (const auto& [width, height] : {std::pair{640, 480}, {500, 700}, {3840, 1080}}) {
+        Screen::Resize(width, height);
+        RunSeconds(1.2);
+        for (const std::string& fault : ScreenFit::Faults()) ADD_FAILURE() << width << " x " << height << ": " << fault;
+        game.Screenshot(fmt::format("cross-promotion-{}x{}", width, height));
+    }
 }
 
 TEST(CrossPromotion, TheDefaultChannelHasNoPagerAndAsksNothing) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/catalog/SharkStats.h"
+#include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Setting.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
@@ -21,6 +23,7 @@
 #include "shop/currency/ECurrencyType.h"
 #include "standins/operator/Videos.h"
 #include "support/Game.h"
+#include "support/ScreenFit.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
 #include "ui/framework/MenuManager.h"
@@ -276,6 +279,42 @@ TEST_F(MissionPanelsWithoutAdverts, AVideoSeatIsNoSeat) {
     Redraw();
     EXPECT_FALSE(Panel(0).btnSelectAd->ActiveSelf());
     EXPECT_EQ(DisabledKey(0), "QRV_DISCMISSIONS_BTM_NAME03");
+}
+
+}  // namespace
+
+namespace {
+
+struct WindowShape {
+    int width, height;
+};
+
+/// Looks at the screen up now in a small, an upright, the usual and a very wide window.
+void ExpectFitInEveryShape(Game& game, const std::string& name) {
+    for (const auto& [width, height] : {WindowShape{640, 480}, {500, 700}, {1280, 720}, {3840, 1080}}) {
+        Screen::Resize(width, height);
+        RunSeconds(1.2);
+        const std::string where = fmt::format("{} at {} x {}", name, width, height);
+        for (const std::string& fault : ScreenFit::Faults()) ADD_FAILURE() << where << ": " << fault;
+        game.Screenshot(fmt::format("{}-{}x{}", name, width, height));
+    }
+    Screen::Resize(1280, 720);
+    RunSeconds(1.2);
+}
+
+TEST(ExplorationWindows, TheMissionsAndTheChoiceOfSharkFitEveryWindow) {
+    TimeZone::SetFixed(TimeSpan::FromHours(8));
+    Game game;
+    game.GoToMainMenu();
+    Explorations().checkReset(QRV::ServerTimeManager::Now());
+    MissionAt(1).startDiscover(QRV::ServerTimeManager::Now(), "mako", true);
+    RunSeconds(kEntryTick + 0.5);
+    MenuManager::Instance()->openMissionDiscovery();
+    game.WaitUntil("the missions", [] { return MissionMenu() && MissionMenu()->views.size() == 2; });
+    ExpectFitInEveryShape(game, "exploration-missions");
+    MenuManager::Instance()->openSelectExplorer(Explorations().missions().at(0), false);
+    game.WaitUntil("the choice of shark", [] { return OnMenu(EMenuType::MenuSelectExplorer); });
+    ExpectFitInEveryShape(game, "exploration-select");
 }
 
 }  // namespace

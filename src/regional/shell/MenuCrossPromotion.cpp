@@ -74,6 +74,10 @@ void CrossPromotionView::setup(const Ref<CrossPromotion::App>& app, const Handle
     tipInfo->SetKey("QRV_CROSSPROMO_TIP_" + app->CPID());
     icon->SetTexture(Resources::Load<Texture>(pathIcon + app->CPID()));
     bg->SetTexture(Resources::Load<Texture>(pathBG + app->CPID()));
+    fitCanvas();
+}
+
+void CrossPromotionView::fitCanvas() {
     CoverCanvas(*bg);
     RectTransform::Require(*this)->SetSizeDelta(ZQEAPI::canvasSize());
 }
@@ -139,6 +143,7 @@ void MenuCrossPromotion::addPage(const Ref<CrossPromotion::App>& app, int index)
     page->GetGameObject()->SetActive(true);
     page->setup(app, this);
     RectTransform::Require(*page)->SetAnchoredPosition(Vector2(width * static_cast<float>(index), 0));
+    pages.push_back(page);
     const Handle<Selectable> dot = Instantiate(dotTemplate, dotParent);
     dot->GetGameObject()->SetActive(true);
     dot->setup(index, {this, [this] { return IsMenuTouchBlocked(); }});
@@ -185,8 +190,19 @@ void MenuCrossPromotion::moveRigth() {
     showApp(currentIndex + 1);
 }
 
+void MenuCrossPromotion::layOutPages() {
+    width = ZQEAPI::canvasSize().x;
+    for (size_t index = 0; index < pages.size(); ++index) {
+        pages[index]->fitCanvas();
+        RectTransform::Require(*pages[index])->SetAnchoredPosition(Vector2(width * static_cast<float>(index), 0));
+    }
+    scrollView->content->SetSizeDelta(Vector2(width * static_cast<float>(pages.size()), ZQEAPI::canvasSize().y));
+    showApp(currentIndex);
+}
+
 void MenuCrossPromotion::Update() {
     Menu::Update();
+    if (ZQEAPI::canvasSize().x != width) layOutPages();
     idleSeconds += Time::Delta();
     if (idleSeconds > intervalSeconds) showApp(currentIndex < maxIndex ? currentIndex + 1 : 0);
 }

@@ -24,6 +24,8 @@ public:
     static constexpr const char* pathBG = "crossPromotion/appBG";
 
     void setup(const Ref<CrossPromotion::App>& app, const Handle<MenuCrossPromotion>& owner);
+    /// The page and its background cover the canvas.
+    void fitCanvas();
     void clicked();
     void clickedClaim();
 
@@ -78,7 +80,11 @@ private:
     void coverCanvas();
     void addPage(const Ref<CrossPromotion::App>& app, int index);
     void updateArrows();
+    /// Lays the pages out anew across the canvas, whose width changes with the window's.
+    void layOutPages();
     void onDotClicked(const Handle<Selectable>& dot);
+
+    std::vector<Handle<CrossPromotionView>> pages;
 
     REGISTERED(MenuCrossPromotion, Menu);
 };
