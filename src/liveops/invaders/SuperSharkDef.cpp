@@ -1,5 +1,6 @@
 #include "liveops/invaders/SuperSharkDef.h"
 
+#include "app/localization/Localization.h"
 #include "engine/core/Register.h"
 
 REGISTER(SuperSharkDef) {
@@ -27,3 +28,5 @@ REGISTER(InvaderMissionDef) {
     FIELD(minKillStreak);
     FIELD(maxKillStreak);
 }
+
+std::string SuperSharkDef::GetName() const { return Localization::instance()->Get(Concat("QRV_PVP_NAMECONV_", name)); }

@@ -6,10 +6,11 @@
 /// A named rival that may invade a run.
 class SuperSharkDef : public Object {
 public:
-    std::string GetName() const {
-        PENDING();
-        return name;
-    }
+    /// The text of "QRV_PVP_NAMECONV_" + `name`; the leaderboard name is kept but never shown.
+    std::string GetName() const;
+    /// The leaderboard name when one was given, else `name`.
+    std::string GetNameTarvo() const { return m_leaderboardName.empty() ? name : m_leaderboardName; }
+    void LeaderBoardName(std::string leaderboardName) { m_leaderboardName = std::move(leaderboardName); }
 
     std::string name;
     int avatar = 0;

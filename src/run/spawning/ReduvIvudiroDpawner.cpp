@@ -72,14 +72,14 @@ void ReduvIvudiroDpawner::InitSpawnedObject(Handle<GameObject> object) {
     GrowWithPlayer(shark);
     ReduvIvudirodManager::Instance()->OnGamePlay_SuperSharkFound(m_sharkInvader);
     if (const Handle<ScreenMessage> messages = UIHudManager::ScreenMessage()) {
-        messages->ShowInvaderName(Util::FindSubObjectTransform(object, "InvaderName"), m_sharkInvader->mDef->GetName(),
-                                  this);
+        messages->ShowInvaderName(Util::FindSubObjectTransform(object, "InvaderName"),
+                                  m_sharkInvader->mDef()->GetName(), this);
     }
 }
 
 void ReduvIvudiroDpawner::AddArchetypeEffect(const Handle<GameObject>& object) const {
     if (const auto feedback = object->GetComponent<InvaderArchetypeFeedbackController>()) {
-        feedback->SetArchetypeColor(m_sharkInvader->mAI);
+        feedback->SetArchetypeColor(object, m_sharkInvader->mAI);
     }
 }
 

@@ -115,9 +115,9 @@ void Popup_ResultsScreen::ShowSuperSharks() {
         ResultsSuperSharksView& view = *m_superSharsView[place];
         view.GetGameObject()->SetActive(place < top.size());
         if (place >= top.size()) continue;
-        view.m_name->SetText(top[place]->mDef->GetName());
+        view.m_name->SetText(top[place]->mDef()->GetName());
         view.m_kills->SetText(Concat("x", top[place]->mLastRunKills));
-        view.m_avatarSprite->SetSprite(Atlas::GetSuperSharkAvatar(top[place]->mDef->avatar));
+        view.m_avatarSprite->SetSprite(Atlas::GetSuperSharkAvatar(top[place]->mDef()->avatar));
     }
 }
 

@@ -41,7 +41,7 @@ void UIHudMapReduvIvudirod::SetupSharkInvaderIcons(const std::vector<Ref<Invader
         const Handle<ReduvIvudiroDpawner>& spawner = invader->mSpawner;
         const Handle<UIHudMapSharkInvaderObject> icon = Instantiate(SharkInvaderIcon, GetTransform(), true);
         icon->GetTransform()->SetPosition(spawner->GetTransform()->Position());
-        icon->SetUpSharkInvaderObject(invader->mDef->avatar, invader->mDef->GetName(), spawner->CanSpawn(),
+        icon->SetUpSharkInvaderObject(invader->mDef()->avatar, invader->mDef()->GetName(), spawner->CanSpawn(),
                                       spawner->HasBeenKilled);
     }
 }

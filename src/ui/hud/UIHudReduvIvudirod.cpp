@@ -75,7 +75,7 @@ Routine UIHudReduvIvudirod::SetupInvader(Ref<Invader> superShark) {
     while (m_feedBackPlaying) co_await NextFrame();
     m_playerView->m_kills->SetText("");
     if (superShark) {
-        if (const Ref<SuperSharkDef> definition = superShark->mDef) {
+        if (const Ref<SuperSharkDef> definition = superShark->mDef()) {
             m_invaderView->m_avatarSprite->SetSprite(Atlas::GetSuperSharkAvatar(definition->avatar));
             m_invaderView->m_name->SetText(definition->GetName());
         }
