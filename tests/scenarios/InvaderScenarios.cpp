@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
+#include "creatures/ai/AIEnemyPlayers.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "foundation/utilities/FastBounds2D.h"
+#include "liveops/invaders/InvaderArchetypeFeedbackController.h"
+#include "liveops/invaders/ReduvIvudirodManager.h"
+#include "liveops/invaders/SuperSharkDef.h"
+#include "run/eating/Edible.h"
+#include "run/kills/KillAccumulator.h"
+#include "run/player/Player.h"
+#include "run/spawning/ReduvIvudiroDpawner.h"
+#include "run/state/GameCamera.h"
+#include "run/state/GameLogic.h"
+#include "support/Game.h"
+#include "support/Testing.h"
+
+// An invaders run as the event-mode menu will arm it: a reef shark grown to progression 11, the mode button's armed
+// check that makes the season, then the start button's season kills and flag, and Play.
+
+namespace {
+
+ReduvIvudirodManager& Invaders() { return *ReduvIvudirodManager::Instance(); }
+Tarvo::Player& InvaderRunShark() { return *GameLogic::player(); }
+
+void ArmInvadersRun() {
+    Rozu::_Instance->_SharkStats->GetStats(SharkType::reef)->m_progress.sizeLevel = 12;
+    ReduvIvudirodManager& invaders = Invaders();
+    invaders.mEnabledInSettings = true;
+    invaders.TryEnableIt();
+    invaders.mEnabledInSettings = false;
+    invaders.NUM_BY_START = invaders.GetTotalKillsAmount();
+    invaders.mEnabledInSettings = true;
+}
+
+/// The run's enemy shark that came from this invader's spawner, if it is out.
+Handle<AIEnemyPlayers> OutOf(const Invader& invader) {
+    for (const Handle<Scene>& scene : Scenes::Loaded()) {
+        for (const Handle<GameObject>& root : scene->RootObjects()) {
+            for (const Handle<AIEnemyPlayers>& shark : root->GetComponentsInChildren<AIEnemyPlayers>()) {
+                if (invader.mSpawner && shark->m_superSharkSpawner == invader.mSpawner) return shark;
+            }
+        }
+    }
+    return nullptr;
+}
+
+float HalfWidth(const FastBounds2D& bounds) { return (bounds.x1 - bounds.x0) / 2; }
+
+/// How far left of the invader's spawn point the shark stays: in the ring between the camera's activation and
+/// keep-alive bounds, where a spawner is seen off screen, or just inside the activation bounds, where it wakes.
+enum class Watch { FromTheRing, FromNearer };
+float WatchDistance(const Invader& invader, Watch watch) {
+    const GameCamera& camera = *GameLogic::gameCamera();
+    const float activate = HalfWidth(camera.ActivateWorldBounds());
+    const float spawnerHalfWidth = HalfWidth(invader.mSpawner->bounds());
+    if (watch == Watch::FromTheRing) {
+        return (activate + HalfWidth(camera.KeepAliveWorldBounds())) / 2 + spawnerHalfWidth;
+    }
+    return (activate + HalfWidth(camera.ScreenWorldBounds())) / 2;
+}
+
+/// Keeps the shark fed and still at that distance from the invader's spawn point, for that many seconds of play.
+void WaitBeside(const Invader& invader, Watch watch, float seconds) {
+    Tarvo::Player& shark = InvaderRunShark();
+    for (float waited = 0; waited < seconds; waited += 0.5f) {
+        shark.SetHealthPower(shark.healthPowerMax());
+        const Vector3 spawner = invader.mSpawner->GetTransform()->Position();
+        shark.GetTransform()->SetPosition(spawner - Vector3(WatchDistance(invader, watch), 0, 0));
+        shark.cachedRigidbody()->SetVelocity(kZero3);
+        GameLogic::gameCamera()->Snap();
+        RunSeconds(0.5f);
+    }
+}
+
+/// Bites the enemy shark once a second, as often as its health asks, until the season counts it eaten.
+void EatInvader(const Invader& invader, const Handle<AIEnemyPlayers>& enemy) {
+    const int wins = invader.mUserWins;
+    const Handle<Edible> edible = enemy->GetComponent<Edible>();
+    for (int bite = 0; bite < 20 && invader.mUserWins == wins && edible; ++bite) {
+        InvaderRunShark().SetHealthPower(InvaderRunShark().healthPowerMax());
+        const auto kills = New<KillAccumulator>(edible->position(), 0.0f, true);
+        edible->OnBitten(InvaderRunShark().eater(), KillStyle::normal, kills, DeathCause::None);
+        kills->ProcessKills(true);
+        RunSeconds(invader.mUserWins == wins ? 1.1f : 0.1f);
+    }
+}
+
+TEST(InvaderScenario, AnArmedRunBringsNamedInvadersThatCountForTheSeason) {
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        ArmInvadersRun();
+        ASSERT_EQ(Invaders().mCurrentSeasonId, ReduvIvudirodManager::CalculateSeasonId());
+        game.StartRun();
+        ASSERT_TRUE(GameObject::Find("SP_Invader05")) << "the invaders' spawn points are in the sea";
+        ASSERT_EQ(Invaders().mSuperSharks.size(), 30u);
+
+        const auto runaway = std::ranges::find_if(Invaders().mSuperSharks, [](const Ref<Invader>& invader) {
+            return invader->mAI == InvaderArchetype::Runaway && invader->mSpawner;
+        });
+        ASSERT_NE(runaway, Invaders().mSuperSharks.end());
+        const Invader& invader = **runaway;
+        WaitBeside(invader, Watch::FromNearer, 28);
+        EXPECT_FALSE(OutOf(invader)) << "not before 30 s";
+        WaitBeside(invader, Watch::FromTheRing, 3);
+        WaitBeside(invader, Watch::FromNearer, 2);
+        const Handle<AIEnemyPlayers> enemy = OutOf(invader);
+        ASSERT_TRUE(enemy) << "out after 30 s";
+        const Handle<InvaderArchetypeFeedbackController> halo =
+            enemy->GetComponent<InvaderArchetypeFeedbackController>();
+        ASSERT_TRUE(halo);
+        EXPECT_EQ(halo->m_tintColor, Invaders().mRunawayStartColor) << "tinted green";
+        EXPECT_FALSE(invader.mDef()->GetName().starts_with("QRV_")) << "named";
+
+        EatInvader(invader, enemy);
+        EXPECT_EQ(invader.mUserWins, 1);
+        EXPECT_EQ(Invaders().mInvadersKilledInCurrentRun, 1);
+        EXPECT_GT((invader.mSpawnableAt - DateTime::Now()).TotalSeconds(), 119) << "it comes back two minutes later";
+
+        game.EndRun();
+        game.WaitUntil("the invaders beaten", [] {
+            const Handle<GameObject> row = UiInput::Find("First");
+            return row && row->ActiveInHierarchy();
+        });
+        const Handle<GameObject> first = UiInput::Find("First");
+        EXPECT_EQ(first->GetTransform()->FindDescendant("Value")->GetComponent<Label>()->GetText(), "x1");
+        EXPECT_EQ(first->GetTransform()->FindDescendant("Name")->GetComponent<Label>()->GetText(),
+                  invader.mDef()->GetName());
+        game.LeaveResults();
+        EXPECT_FALSE(Invaders().mEnabledInSettings) << "closing the results disarms";
+        game.StartRun();
+        EXPECT_FALSE(GameObject::Find("SP_Invader05")) << "the next run has none";
+    });
+    Game game;
+    game.GoToMainMenu();
+    EXPECT_EQ(Invaders().mCurrentSeasonId, ReduvIvudirodManager::CalculateSeasonId());
+    EXPECT_EQ(Invaders().GetTotalKillsAmount(), 1);
+    EXPECT_EQ(Invaders().GetMissions().size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+int InvaderCoins() { return Rozu::_Instance->_SharkStats->Currency; }
+
+/// Arms a run, which makes a season, and closes the season with its reward of 700 coins.
+void EndSeasonWith700Coins() {
+    ArmInvadersRun();
+    ASSERT_GT(Invaders().mCurrentSeasonId, 0);
+    const int before = InvaderCoins();
+    Invaders().ApplySeasonEnd(700, Vector3(0));
+    EXPECT_EQ(InvaderCoins(), before + 700) << "paid before the coins fly";
+    EXPECT_EQ(Invaders().mCurrentSeasonId, -1);
+}
+
+TEST(InvaderScenario, TheSeasonRewardIsPaidOnceThoughTheGameIsKilledDuringItsFlight) {
+    constexpr int kBefore = 1000;
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        Rozu::_Instance->_SharkStats->Currency = kBefore;
+        EndSeasonWith700Coins();
+        RunSeconds(0.3f);  // saved, with the coins still on their way
+        Game::Kill();
+    });
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        EXPECT_EQ(InvaderCoins(), kBefore + 700) << "kept from the killed flight";
+        EXPECT_EQ(Invaders().mCurrentSeasonId, -1);
+        EndSeasonWith700Coins();  // the next season, whose flight lands this time
+        RunSeconds(4);
+        EXPECT_EQ(InvaderCoins(), kBefore + 1400) << "the landing pays nothing more";
+    });
+    Game game;
+    game.GoToMainMenu();
+    EXPECT_EQ(InvaderCoins(), kBefore + 1400);
+}
+
+}  // namespace
