@@ -11,6 +11,7 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Workers.h"
 #include "engine/models/Model.h"
 #include "engine/models/Terrain.h"
 #include "engine/platform/Browser.h"
@@ -40,6 +41,7 @@ namespace {
 constexpr const char* kTitle = "Gulpy";
 constexpr std::string_view kFirstScene = "Splash";
 constexpr const char* kSplashPicture = "UIPrefabs/SplashPicture";
+constexpr const char* kMenuGround = "menu";  // the sea floor behind the menus, which the title waits for
 
 std::uint64_t FreshSeed() {
     std::random_device source;
@@ -58,6 +60,8 @@ void OpenWindow(const Options& options) {
     AudioDevice::Open();
     Browser::SetUsesDesktop(true);
     ShowSplashPicture();
+    // The title waits for it: it is meshed once the splash shows, before the work ahead crowds the cores.
+    if (options.modelsAhead) Terrain::PrepareAhead({kMenuGround}, Workers::Priority::Normal);
     Display::CompileShaders();  // before the work ahead begins to fill memory
 }
 

@@ -24,11 +24,11 @@ class Background {
 public:
     ~Background() { Stop(); }
 
-    void Start(std::vector<std::function<void()>> jobs, std::function<void()> afterAll) {
+    void Start(std::vector<std::function<void()>> jobs, std::function<void()> afterAll, Priority priority) {
         auto queue = std::make_shared<Queue>(std::move(jobs), std::move(afterAll));
         for (unsigned i = 0; i < Count(); ++i) {
-            m_threads.emplace_back([this, queue] {
-                YieldToOthers();
+            m_threads.emplace_back([this, queue, priority] {
+                if (priority == Priority::Low) YieldToOthers();
                 for (size_t index = queue->next++; index < queue->jobs.size() && !m_stopping; index = queue->next++) {
                     queue->jobs[index]();
                 }
@@ -103,10 +103,10 @@ void YieldToOthers() { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kL
 
 namespace engine::Workers {
 
-void InBackground(std::vector<std::function<void()>> jobs, std::function<void()> afterAll) {
+void InBackground(std::vector<std::function<void()>> jobs, std::function<void()> afterAll, Priority priority) {
     static const bool stopsOnQuit = (Application::Quitting() += [] { StopBackground(); }, true);
     (void)stopsOnQuit;
-    TheBackground().Start(std::move(jobs), std::move(afterAll));
+    TheBackground().Start(std::move(jobs), std::move(afterAll), priority);
 }
 
 void StopBackground() { TheBackground().Stop(); }

@@ -17,9 +17,16 @@ void ForEach(std::size_t count, const std::function<void(std::size_t)>& work);
 /// Lowers the calling thread's priority, so that it takes little from threads that want the same core.
 void YieldToOthers();
 
-/// Starts `Count()` threads of low priority that take the jobs in turn, and runs `afterAll` on the last of them once
-/// the list is done. A job must catch its own faults. Only the main thread may call it.
-void InBackground(std::vector<std::function<void()>> jobs, std::function<void()> afterAll = {});
+/// How background threads share the cores with the rest of the program.
+enum class Priority {
+    Low,     // work ahead of a need that may be far off: it takes little from threads that want the same core
+    Normal,  // work that the main thread will soon wait for
+};
+
+/// Starts `Count()` threads, of low priority unless told otherwise, that take the jobs in turn, and runs `afterAll` on
+/// the last of them once the list is done. A job must catch its own faults. Only the main thread may call it.
+void InBackground(std::vector<std::function<void()>> jobs, std::function<void()> afterAll = {},
+                  Priority priority = Priority::Low);
 /// Lets the background jobs that have begun finish, drops the others, and waits. Done when the game quits, and when
 /// the program ends.
 void StopBackground();

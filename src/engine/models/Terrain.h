@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Workers.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -31,8 +32,10 @@ public:
 
     /// Starts building the ground of these terrain files on spare cores, and keeps it for good: every object that names
     /// one of them later shares the meshes, the collider's mesh and the map, and meshes nothing. For ground that a run
-    /// may show at any moment. Only the main thread may call it, as the two below.
-    static void PrepareAhead(const std::vector<std::string>& paths);
+    /// may show at any moment, or, at normal priority, for ground that a screen will soon wait for. Only the main
+    /// thread may call it, as the two below.
+    static void PrepareAhead(const std::vector<std::string>& paths,
+                             Workers::Priority priority = Workers::Priority::Low);
     /// Waits for a terrain file asked for ahead, or builds it now if no thread has begun it yet.
     static void FinishPreparing(std::string_view path);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -45,6 +47,20 @@ TEST(Workers, BackgroundJobsAllRunAndTheLastThreadRunsTheEnding) {
     const int stoppedAt = ran;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(ran, stoppedAt);
+}
+
+TEST(Workers, OnlyWorkAheadOfANeedGivesWayToOtherThreads) {
+    const int mine = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    if (mine > 9) GTEST_SKIP() << "a thread this nice has no room to give way";
+    for (const auto [priority, nicer] : {std::pair{Workers::Priority::Low, true}, {Workers::Priority::Normal, false}}) {
+        std::atomic<int> seen = -100;
+        std::atomic<bool> done = false;
+        Workers::InBackground(
+            {[&] { seen = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); }}, [&] { done = true; }, priority);
+        for (int wait = 0; wait < 1000 && !done; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(done);
+        EXPECT_EQ(seen > mine, nicer) << "the job ran at " << seen << ", the test at " << mine;
+    }
 }
 
 }  // namespace

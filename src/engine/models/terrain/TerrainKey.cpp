@@ -439,7 +439,7 @@ OBJECT_KEY("terrain", ApplyTerrainKey);
 
 namespace engine {
 
-void Terrain::PrepareAhead(const std::vector<std::string>& paths) {
+void Terrain::PrepareAhead(const std::vector<std::string>& paths, Workers::Priority priority) {
     std::vector<std::function<void()>> jobs;
     for (const std::string& path : paths) {
         auto prepared = std::make_shared<models::Prepared>();
@@ -452,7 +452,7 @@ void Terrain::PrepareAhead(const std::vector<std::string>& paths) {
             Memory::GiveBackFreePages();
         });
     }
-    if (!jobs.empty()) Workers::InBackground(std::move(jobs));
+    if (!jobs.empty()) Workers::InBackground(std::move(jobs), {}, priority);
 }
 
 void Terrain::FinishPreparing(std::string_view path) { models::TakePrepared(path); }
