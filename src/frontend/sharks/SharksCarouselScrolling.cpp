@@ -6,6 +6,7 @@
 #include "frontend/sharks/SharkPositionLookup.h"
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "regional/duel/QRVPVPManager.h"
+#include "regional/duel/QRVPvpSharkConfig.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/tweening/TweenExtensions.h"

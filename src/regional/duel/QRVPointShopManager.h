@@ -12,6 +12,16 @@ public:
         PENDING();
         return false;
     }
+    /// Calls back whether a balance is known, asking the server once when none is.
+    void checkPoint(Action<bool> callBack) {
+        PENDING();
+        callBack(false);
+    }
+    /// Calls back whether the offers are in hand, asking the server when they are not.
+    void requestShopInfo(Action<bool> callBack) {
+        PENDING();
+        callBack(false);
+    }
 };
 
 }  // namespace QRV

@@ -8,7 +8,7 @@ REGISTER(QRVSharkPosition) {}
 
 Vector3 QRVSharkPosition::center(SharkType shark) {
     const Handle<QRV::QRVPVPManager> tables = QRV::QRVPVPManager::Instance();
-    return tables->sharkPositionLookUp->GetPosition(shark) - tables->cameraPositionLookUp->GetPosition(shark);
+    return tables->sharkPositionLookUp()->GetPosition(shark) - tables->cameraPositionLookUp()->GetPosition(shark);
 }
 
 void QRVSharkPosition::resetSharkCameraPosition() {

@@ -28,7 +28,7 @@ constexpr int kSensitiveNameCode = 41;
 constexpr const char* kRegisterFailTag = "01";
 constexpr const char* kOtherFailTag = "02";
 
-Ref<QRVPlayerVO> LocalProfile() { return QRVPVPManager::Instance()->playerVo; }
+Ref<QRVPlayerVO> LocalProfile() { return QRVPVPManager::Instance()->playerVo(); }
 
 }  // namespace
 

@@ -148,7 +148,7 @@ void QRVSharkCamera_SetHead::BindItem(QRVCameraHeadGridItem& widget, int index) 
 
 void QRVSharkCamera_SetHead::InitPanel() {
     const Ref<SocialPlatform> social = SocialPlatform::InstanceForFeatures();
-    if ((social && social->isAuthenticating()) || QRVPVPManager::Instance()->hasSendGetPlayerRequest) {
+    if ((social && social->isAuthenticating()) || QRVPVPManager::Instance()->hasSendGetPlayerRequest()) {
         m_labShowInfo->SetText(Pictures::Text("QRV_PVP_GETTING_DATA"));
         m_objScrollView->SetActive(false);
         m_objTopContent->SetActive(false);

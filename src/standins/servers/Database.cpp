@@ -99,6 +99,51 @@ constexpr const char* kSchema = R"(
         icon TEXT NOT NULL,
         platform TEXT NOT NULL
     );
+    CREATE TABLE IF NOT EXISTS duel_ids (
+        last_id INTEGER NOT NULL
+    );
+    CREATE TABLE IF NOT EXISTS duel_points (
+        user_id TEXT PRIMARY KEY,
+        points INTEGER NOT NULL
+    );
+    CREATE TABLE IF NOT EXISTS duel_queue (
+        queue_id INTEGER PRIMARY KEY,
+        user_id TEXT NOT NULL,
+        class TEXT NOT NULL,
+        shark TEXT NOT NULL,
+        currency INTEGER NOT NULL,
+        equipment TEXT NOT NULL,
+        avatar_level INTEGER NOT NULL,
+        property_index INTEGER NOT NULL,
+        property_level INTEGER NOT NULL,
+        pairs_at INTEGER NOT NULL,
+        match_id INTEGER NOT NULL DEFAULT 0
+    );
+    CREATE TABLE IF NOT EXISTS duel_matches (
+        match_id INTEGER PRIMARY KEY,
+        user_id TEXT NOT NULL,
+        user_side INTEGER NOT NULL,
+        class TEXT NOT NULL,
+        currency INTEGER NOT NULL,
+        paired_at INTEGER NOT NULL,
+        player_name TEXT NOT NULL,
+        player_icon INTEGER NOT NULL,
+        player_shark TEXT NOT NULL,
+        player_equipment TEXT NOT NULL,
+        player_avatar_level INTEGER NOT NULL,
+        player_property_index INTEGER NOT NULL,
+        player_property_level INTEGER NOT NULL,
+        player_score INTEGER,
+        bot_name TEXT NOT NULL,
+        bot_icon INTEGER NOT NULL,
+        bot_avatar_level INTEGER NOT NULL,
+        bot_shark TEXT NOT NULL,
+        bot_ends_at INTEGER NOT NULL,
+        bot_score INTEGER NOT NULL,
+        bot_scores_as_player INTEGER NOT NULL,
+        withdraw INTEGER NOT NULL DEFAULT 0
+    );
+    CREATE INDEX IF NOT EXISTS duel_matches_by_user ON duel_matches (user_id, match_id);
     CREATE TABLE IF NOT EXISTS card_orders (
         transaction_id TEXT PRIMARY KEY,
         user_id TEXT NOT NULL,

@@ -1,5 +1,6 @@
 #include "engine/core/Json.h"
 #include "standins/servers/Database.h"
+#include "standins/servers/DuelServer.h"
 #include "standins/servers/Routes.h"
 
 namespace standins {
@@ -31,6 +32,7 @@ std::string RegisterProfile(Database& database, const Request& request) {
             "INSERT OR REPLACE INTO duel_profiles (user_id, name, icon, platform) VALUES (?, ?, ?, ?)",
             {user, ProfileMember(request, "name"), ProfileMember(request, "icon"), ProfileMember(request, "platform")});
     }
+    if (DuelServer::TakeLostReply("register")) throw std::runtime_error("the reply to register was lost");
     return ProfileOf(database, user);
 }
 

@@ -16,6 +16,9 @@ std::vector<Route> CardRoutes(Database& database);
 /// The duel profiles of each user id: "register" fetches (by GET) or stores one (by POST), "seticon" changes its
 /// picture.
 std::vector<Route> DuelProfileRoutes(Database& database);
+/// The duel server: the configuration, the queue that pairs each player with a bot of its own, the matches, their
+/// scores and claims, and each user's duel points (DuelServer.h).
+std::vector<Route> DuelRoutes(Database& database);
 /// The recharge events, one after the other from the first question: each counts purchases for a week, and its rows
 /// can be claimed for two days more.
 std::vector<Route> RechargeRoutes(Database& database);

@@ -5,6 +5,8 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Setting.h"
 #include "standins/servers/Database.h"
+#include "standins/servers/DuelServer.h"
+#include "standins/servers/DuelTables.h"
 #include "standins/servers/Routes.h"
 
 namespace standins {
@@ -22,7 +24,8 @@ std::vector<Route> Joined(std::vector<Route> first, const std::vector<Route>& se
 
 struct RegionalServers {
     Database database{Paths::Data() / "standins" / "servers.db"};
-    Service game{"game", Joined(Joined(Joined(GameRoutes(), CardRoutes(database)), DuelProfileRoutes(database)),
+    Service game{"game", Joined(Joined(Joined(Joined(GameRoutes(), CardRoutes(database)), DuelProfileRoutes(database)),
+                                       DuelRoutes(database)),
                                 RechargeRoutes(database))};
     Service cloudSave{"cloudSave", CloudSaveRoutes(database)};
     Service activity{"activity", ActivityRoutes(database)};
@@ -43,7 +46,10 @@ struct RegionalServers {
 
 RegionalServers* running = nullptr;  // not a static object, whose threads would be joined after main
 
-void StopServers() { delete std::exchange(running, nullptr); }
+void StopServers() {
+    UseDuelDatabase(nullptr);
+    delete std::exchange(running, nullptr);
+}
 
 FRAME_SYSTEM(Phase::Shutdown, StopServers);
 
@@ -58,6 +64,7 @@ std::vector<Value> KeptJson(const char* query) {
 
 void StartServers() {
     StopServers();
+    DuelServer::Reset();
     running = new RegionalServers;
     Setting::SetDefault("regional.gameUrl", running->game.Url());
     Setting::SetDefault("cloudSave.url", running->cloudSave.Url());

@@ -13,9 +13,9 @@ class MenuLoadingSpinner;
 namespace QRV {
 class MissionData;
 class QRVMenuDino;
-}  // namespace QRV
 class QRVMatchVO;
 class QRVPvpSharkConfig;
+}  // namespace QRV
 class UIMenu;
 class UIMenu_FirstRun;
 class UIMenu_Main;
@@ -55,9 +55,9 @@ public:
     Handle<UIMenu_Main> backMain(SharkType sharkType, bool isSharkDiscount = false);
     void OpenPVP();
     void OpenPVPPointShop(EMenuType from);
-    void OpenPVPProcess(bool isGems, const Ref<QRVPvpSharkConfig>& sharkConfig);
+    void OpenPVPProcess(bool isGems, const Ref<QRV::QRVPvpSharkConfig>& sharkConfig);
     void openPVPEquip(SharkType shark);
-    void OpenPVPResult(const Ref<QRVMatchVO>& matchInfo);
+    void OpenPVPResult(const Ref<QRV::QRVMatchVO>& matchInfo);
     void openDailyShark();
     Handle<QRV::QRVMenuDino> openMenuDino();
     void openMissionDiscovery();

@@ -84,7 +84,7 @@ void MenuManager::OpenPVPPointShop(EMenuType from) {
     OpenWithoutCarousel(EMenuType::Menu_PVPPointShop);
 }
 
-void MenuManager::OpenPVPProcess(bool isGems, const Ref<QRVPvpSharkConfig>& sharkConfig) {
+void MenuManager::OpenPVPProcess(bool isGems, const Ref<QRV::QRVPvpSharkConfig>& sharkConfig) {
     OpenWithSharkPreview(EMenuType::Menu_PVPProcess).As<Menu_PVPProcess>()->Setup(isGems, sharkConfig);
 }
 
@@ -92,7 +92,7 @@ void MenuManager::openPVPEquip(SharkType shark) {
     OpenWithoutCarousel(EMenuType::PVPEquip).As<PVPEquip>()->setup(shark);
 }
 
-void MenuManager::OpenPVPResult(const Ref<QRVMatchVO>& matchInfo) {
+void MenuManager::OpenPVPResult(const Ref<QRV::QRVMatchVO>& matchInfo) {
     OpenWithSharkPreview(EMenuType::Menu_PVPResult).As<Menu_PVPResult>()->Setup(matchInfo);
 }
 

@@ -20,6 +20,7 @@
 #include "regional/shell/UserDataKey.h"
 #include "regional/shell/widgets/QRVTipReward.h"
 #include "shop/inventory/InventoryManager.h"
+#include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Testing.h"
 #include "ui/framework/PopupManager.h"
@@ -190,7 +191,7 @@ TEST_F(DailyShark, AClaimPaysOnceAndTheOrderPutsTheVisitFirstAndClaimedTasksLast
     EXPECT_EQ(Controller().Tasks().back()->TID(), "1");
 }
 
-TEST_F(DailyShark, AFullItemADuelWithoutProfileAndPointsWithoutTheDuelServerPayNothing) {
+TEST_F(DailyShark, AFullItemAndPointsWithoutTheDuelServerPayNothing) {
     Controller().fireGameOver(0, 0, 0, 60, 2, 0, GameMode::PVE);
     Controller().fireGameOver(0, 0, 0, 0, 0, 0, GameMode::PVP);
     Localization& texts = *Localization::instance();
@@ -206,7 +207,10 @@ TEST_F(DailyShark, AFullItemADuelWithoutProfileAndPointsWithoutTheDuelServerPayN
     RunSeconds(1);
 
     QRV::TaskPVP& duels = The<QRV::TaskPVP>();
+    standins::Servers::Fail("dailyevent", standins::Failure::Refuse, 1);
+    answer = Result::Default;
     duels.claim({Keep(&duels), [&](Result result) { answer = result; }});
+    EXPECT_TRUE(RunUntil([&] { return answer != Result::Default; }));
     EXPECT_EQ(answer, Result::Fail);
     EXPECT_FALSE(duels.isClaimed());
     EXPECT_EQ(MessageText(), texts.Get("QRV_SHARKDAILY_PVPREWARD_FAIL"));

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Value.h"
+
+namespace standins {
+
+class Database;
+
+/// One class of the duel configuration: its sharks, wagers, rewards and points, as the game reads them.
+struct DuelClass {
+    const char* name;
+    int number;  // the match record's "class"
+    std::vector<const char*> sharks;
+    int coinFee, gemFee;
+    int coinReward, gemReward;
+    int coinPoints, gemPoints;
+};
+
+const std::vector<DuelClass>& DuelClasses();
+const DuelClass* FindDuelClass(const std::string& name);
+/// The class of a shark named as the game names it, case ignored.
+const DuelClass* DuelClassOf(const std::string& shark);
+/// The configuration file, unenveloped.
+std::string DuelConfiguration();
+
+/// The engine's UTC clock, in milliseconds since 1970.
+int64_t DuelNowMs();
+/// A queue ticket or match id: the clock in milliseconds, always beyond the last one given.
+int64_t NewDuelId(Database& database);
+
+/// The bot's side of a match paired now: a shark of the class wearing nothing, a name of its own, a head of 1 to 14 at
+/// level 0 to 3 without property.
+struct DuelBot {
+    std::string name;
+    std::string shark;
+    int icon = 1;
+    int avatarLevel = 0;
+    int64_t endsAtMs = 0;  // -1 never
+    int score = 0;
+    bool scoresAsPlayer = false;  // the player's score, once it is in
+};
+DuelBot MakeDuelBot(const DuelClass& duelClass, int64_t matchId, int64_t pairedAtMs);
+
+/// A user's duel point balance, 0 when none is kept; and a change of it.
+int DuelPointsOf(Database& database, const std::string& user);
+void AddDuelPoints(Database& database, const std::string& user, int points);
+
+/// For DuelServer.h: the database of the running servers, or none; whether queues pair; the bot's orders.
+void UseDuelDatabase(Database* database);
+bool DuelNeverPairs();
+void ResetDuelBot();
+
+/// The envelope of every duel reply.
+std::string DuelData(engine::Value data);
+std::string DuelError(const std::string& error);
+
+}  // namespace standins

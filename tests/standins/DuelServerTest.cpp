@@ -1,0 +1,218 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "engine/core/Json.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Setting.h"
+#include "regional/identity/QRVConnectionManager.h"
+#include "standins/servers/DuelServer.h"
+#include "standins/servers/Servers.h"
+#include "support/Testing.h"
+
+namespace {
+
+namespace DuelServer = standins::DuelServer;
+
+/// Asks the stand-in game server as the game does; signed when `signature` is given.
+Value DuelAsk(const std::string& method, const std::string& path, const Value& body = Value::NewMap(),
+              const std::string& signature = {}) {
+    std::string server = QRVConnectionManager::Instance()->getServerURL();
+    server.pop_back();
+    httplib::Client client(server);
+    httplib::Headers headers;
+    if (!signature.empty()) headers.emplace("auth", signature);
+    const auto result = method == "GET" ? client.Get("/" + path, headers)
+                                        : client.Post("/" + path, headers, Json::Write(body), "application/json");
+    if (!result || result->status != 200) return Value();
+    return Json::TryParse(result->body).value_or(Value());
+}
+
+std::string DuelSigned(const std::string& path) {
+    return RESP_verify::CreateMD5(Setting("regional.authSalt", "reef").Text() + "/" + path).substr(8, 16);
+}
+
+/// The stand-in with a profile for "p1".
+class DuelServerTest : public testing::Test {
+protected:
+    DuelServerTest() {
+        standins::StartServers();
+        DuelAsk("POST", "register/p1", ValueMap{{"name", "鲨鱼一号"}, {"icon", "3"}, {"platform", "0"}});
+    }
+
+    static int64_t Queue(const std::string& sharkClass = "shallows", const std::string& shark = "mako",
+                         const std::string& currency = "0") {
+        const Value reply = DuelAsk("POST", "queue/p1/1/" + sharkClass + "/" + currency,
+                                    ValueMap{{"shark", shark},
+                                             {"equipment", "Hat A,Hat B"},
+                                             {"avatarLevel", 2},
+                                             {"propertyIndex", 4},
+                                             {"propertyLevel", 1}});
+        return reply["data"]["queue_id"].IsNull() ? 0 : reply["data"]["queue_id"].ToInt64();
+    }
+    static int64_t Poll(int64_t queue) {
+        return DuelAsk("GET", "queueinfo/" + std::to_string(queue))["data"]["match_id"].ToInt64();
+    }
+    /// Queued and polled once its pairing time has passed.
+    static int64_t Paired() {
+        const int64_t queue = Queue();
+        Clock::Advance(5.1);
+        return Poll(queue);
+    }
+    static Value Info(int64_t match) { return DuelAsk("GET", "matchinfo/p1/" + std::to_string(match)); }
+    static Value Score(int64_t match, int score, bool signedRight = true) {
+        const std::string path = "scorev2/" + std::to_string(match) + "/p1";
+        return DuelAsk("POST", path, ValueMap{{"score", std::to_string(score)}},
+                       signedRight ? DuelSigned(path) : DuelSigned(path + "x"));
+    }
+    static Value Withdraw(int64_t match) { return DuelAsk("POST", "withdraw/" + std::to_string(match) + "/p1"); }
+};
+
+}  // namespace
+
+TEST_F(DuelServerTest, TheConfigurationIsUnenvelopedAndEveryClassHasFeesRewardsAndPoints) {
+    const Value configuration = DuelAsk("GET", "static/zqe_pvp_730.txt");
+    ASSERT_TRUE(configuration.IsMap());
+    EXPECT_FALSE(configuration.Contains("data"));
+    int sharks = 0;
+    for (const auto& [name, sharkClass] : configuration.AsMap()) {
+        SCOPED_TRACE(name);
+        sharks += sharkClass["shark"].Count();
+        EXPECT_EQ(sharkClass["fee"].Count(), 3);
+        EXPECT_GT(sharkClass["reward"][0].ToInt(), sharkClass["fee"][0].ToInt());
+        EXPECT_GT(sharkClass["reward"][1].ToInt(), sharkClass["fee"][1].ToInt());
+        EXPECT_GT(sharkClass["pvppoint"][0].ToInt(), 0);
+    }
+    EXPECT_EQ(sharks, 17) << "every shark of the lobby after reef";
+}
+
+TEST_F(DuelServerTest, AQueueChecksClassSharkAndCurrency) {
+    EXPECT_EQ(Queue("shallows", "megalodon"), 0);
+    EXPECT_EQ(Queue("nowhere", "mako"), 0);
+    EXPECT_EQ(Queue("shallows", "mako", "2"), 0);
+    EXPECT_GT(Queue("shallows", "Mako", "1"), 0);
+    EXPECT_EQ(DuelAsk("POST", "queue/stranger/1/shallows/0", ValueMap{{"shark", "mako"}})["err"], "no such user");
+}
+
+TEST_F(DuelServerTest, AQueuePairsOnlyWhenPolledTwoToFiveSecondsOnAndIdsKeepRisingBeyond32Bits) {
+    const int64_t first = Queue();
+    const int64_t second = Queue();
+    EXPECT_GT(first, int64_t{1} << 32);
+    EXPECT_GT(second, first) << "two tickets in the same millisecond";
+    Clock::Advance(1.9);
+    EXPECT_EQ(Poll(first), 0);
+    Clock::Advance(3.2);
+    const int64_t match = Poll(first);
+    EXPECT_GT(match, second);
+    EXPECT_EQ(Poll(first), match) << "a ticket keeps its match";
+    EXPECT_EQ(DuelAsk("GET", "queueinfo/12345")["err"], "no such queue");
+
+    DuelServer::NeverPair();
+    const int64_t unpaired = Queue();
+    Clock::Advance(60);
+    EXPECT_EQ(Poll(unpaired), 0);
+}
+
+TEST_F(DuelServerTest, TheBotPlaysASharkOfTheClassWearingNothingAndWaitsTillItsRunEnds) {
+    const int64_t match = Paired();
+    ASSERT_GT(match, 0);
+    const Value record = Info(match)["data"];
+    const std::string me = record["user_index"].ToString();
+    const std::string bot = me == "1" ? "2" : "1";
+    EXPECT_EQ(record["match_id"].ToInt64(), match);
+    EXPECT_EQ(record["name" + me], "鲨鱼一号");
+    EXPECT_EQ(record["equipment" + me], "Hat A,Hat B");
+    EXPECT_EQ(record["extra_props" + me]["propertyIndex"], 4);
+    EXPECT_THAT((std::vector<std::string>{"mako", "hammerhead", "tiger"}), testing::Contains(record["shark" + bot]));
+    EXPECT_EQ(record["equipment" + bot], "");
+    EXPECT_GE(record["icon" + bot].ToInt(), 1);
+    EXPECT_LE(record["icon" + bot].ToInt(), 14);
+    EXPECT_EQ(record["extra_props" + bot]["propertyLevel"], -1);
+    EXPECT_EQ(record["status"], "waiting");
+
+    EXPECT_EQ(Score(match, 5000)["data"]["score" + me], 5000);
+    EXPECT_EQ(Info(match)["data"]["status"], "waiting") << "the bot plays for a minute at least";
+    EXPECT_EQ(Info(match)["data"]["score" + bot], 0);
+    Clock::Advance(181);
+    const Value ended = Info(match)["data"];
+    EXPECT_EQ(ended["status"], "end");
+    EXPECT_GT(ended["score" + bot].ToInt(), 0);
+    EXPECT_EQ(Score(match, 99999)["data"]["score" + me], 5000) << "the first score stands";
+}
+
+TEST_F(DuelServerTest, AScoreNeedsTheGamesSignatureOfItsPath) {
+    const int64_t match = Paired();
+    EXPECT_EQ(Score(match, 10, false)["err"], "bad auth");
+    EXPECT_EQ(Score(match, 10)["err"], Value());
+}
+
+TEST_F(DuelServerTest, WithdrawCreditsADecidedMatchsPointsOnceAndRepeatsWithItsText) {
+    DuelServer::SetBotRun(DuelServer::BotRun::AtSetScore, 100);
+    const int64_t match = Paired();
+    EXPECT_EQ(Withdraw(match)["err"], "the match has not ended");
+    Score(match, 400);
+    const Value first = Withdraw(match);
+    EXPECT_EQ(first, Json::Parse(R"({"data": {"pvppoint": 10}})"));
+    EXPECT_EQ(Withdraw(match), Json::Parse(R"({"data": {"pvppoint": 10}, "err": "reward already withdrawn:p1"})"));
+    EXPECT_EQ(Info(match)["data"]["withdraw"], Info(match)["data"]["user_index"]);
+    EXPECT_EQ(DuelServer::Points("p1"), 10);
+
+    DuelServer::SetBotRun(DuelServer::BotRun::AtPlayersScore);
+    const int64_t draw = Paired();
+    Score(draw, 300);
+    EXPECT_EQ(Info(draw)["data"]["winner"], -1);
+    EXPECT_EQ(Withdraw(draw)["data"]["pvppoint"], 10) << "a draw earns no points";
+}
+
+TEST_F(DuelServerTest, ALostReplyIsCarriedOutAndTheRepeatIsAnsweredAsDone) {
+    DuelServer::SetBotRun(DuelServer::BotRun::AtOnce);
+    const int64_t match = Paired();
+    Score(match, 1);
+    DuelServer::LoseReplies("withdraw");
+    EXPECT_EQ(Withdraw(match), Value());
+    EXPECT_EQ(Withdraw(match)["err"], "reward already withdrawn:p1");
+}
+
+TEST_F(DuelServerTest, TheBotsRunEndsAsTestsOrder) {
+    struct Case {
+        DuelServer::BotRun run;
+        int score;
+        double after;
+        const char* status;
+    };
+    for (const Case& order : {Case{DuelServer::BotRun::AtOnce, 0, 0, "end"},
+                              {DuelServer::BotRun::Never, 0, 600, "waiting"},
+                              {DuelServer::BotRun::AtSetScore, 777, 0, "end"}}) {
+        SCOPED_TRACE(static_cast<int>(order.run));
+        DuelServer::SetBotRun(order.run, order.score);
+        const int64_t match = Paired();
+        Score(match, 10);
+        Clock::Advance(order.after);
+        const Value record = Info(match)["data"];
+        EXPECT_EQ(record["status"], order.status);
+        if (order.score) EXPECT_EQ(record[record["user_index"] == 1 ? "score2" : "score1"], order.score);
+    }
+    DuelServer::SetBotRun(DuelServer::BotRun::Never);
+    const int64_t unscored = Paired();
+    Clock::Advance(3601);
+    EXPECT_EQ(Info(unscored)["data"]["status"], "end") << "sides with no score an hour on score 0";
+    EXPECT_EQ(Info(unscored)["data"]["winner"], -1);
+}
+
+TEST_F(DuelServerTest, TheListHoldsTheLatestThirtyNewestFirst) {
+    DuelServer::SetBotRun(DuelServer::BotRun::AtOnce);
+    std::vector<int64_t> matches;
+    for (int i = 0; i < 32; ++i) matches.push_back(Paired());
+    const Value list = DuelAsk("GET", "matchlist/p1")["data"];
+    ASSERT_EQ(list.Count(), 30);
+    EXPECT_EQ(list[0]["match_id"].ToInt64(), matches.back());
+    EXPECT_EQ(list[29]["match_id"].ToInt64(), matches[2]);
+    EXPECT_EQ(DuelAsk("GET", "matchlist/p2")["data"].Count(), 0);
+    EXPECT_EQ(DuelAsk("GET", "matchlist/p1%27%20OR%20%271%27%3D%271")["data"].Count(), 0)
+        << "ids are bound, never spliced";
+}
+
+TEST_F(DuelServerTest, PointsAreKeptPerUser) {
+    DuelServer::SetPoints("p1", 250);
+    EXPECT_EQ(DuelAsk("GET", "pvppoint/p1"), Json::Parse(R"({"data": {"pvppoint": 250}})"));
+    EXPECT_EQ(DuelAsk("GET", "pvppoint/p2")["data"]["pvppoint"], 0);
+}
