@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "liveops/invaders/Popup_ReduvIvudirodConfig.h"
+#include "liveops/invaders/Popup_ReduvIvudirodSeasonOver.h"
+#include "liveops/invaders/Popup_ReduvIvudirodSeasonReward.h"
+#include "liveops/invaders/ReduvIvudirodManager.h"
+#include "support/Game.h"
+#include "support/Testing.h"
+#include "ui/framework/Atlas.h"
+#include "ui/framework/PopupManager.h"
+
+// The invaders' three popups, which no menu of this edition opens yet, called as the event-mode menu will call them.
+
+namespace {
+
+/// A main menu whose player reached progression 11 and has an invaders season.
+class InvaderPopups : public testing::Test {
+protected:
+    InvaderPopups() {
+        game.GoToMainMenu();
+        Rozu::_Instance->_SharkStats->GetStats(SharkType::reef)->m_progress.sizeLevel = 12;
+        invaders.mEnabledInSettings = true;
+        invaders.TryEnableIt();
+    }
+
+    template <class T>
+    Handle<T> Open(EPopupType kind) {
+        const Handle<T> popup = PopupManager::Instance()->OpenPopup<T>(kind);
+        RunSeconds(0.5f);
+        return popup;
+    }
+
+    ReduvIvudirodManager& invaders = *ReduvIvudirodManager::Instance();
+    Game game;
+};
+
+TEST_F(InvaderPopups, TheSwitchFlipsTheArmingAtEachPress) {
+    const Handle<Popup_ReduvIvudirodConfig> popup = Open<Popup_ReduvIvudirodConfig>(EPopupType::ReduvIvudirodConfig);
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->m_reduvIvudirodON->ActiveSelf());
+    for (const bool on : {false, true, false}) {
+        popup->OnButton_Switch();
+        EXPECT_EQ(invaders.mEnabledInSettings, on);
+        EXPECT_EQ(popup->m_reduvIvudirodON->ActiveSelf(), on);
+        EXPECT_EQ(popup->m_reduvIvudirodOFF->ActiveSelf(), !on);
+    }
+}
+
+TEST_F(InvaderPopups, ASeasonWithoutATierKeepsItsIdAndOneWithATierPaysItOnce) {
+    const int season = invaders.mCurrentSeasonId;
+    const int coins = Rozu::_Instance->_SharkStats->Currency;
+    auto over = Open<Popup_ReduvIvudirodSeasonOver>(EPopupType::ReduvIvudirodSeasonOver);
+    ASSERT_TRUE(over);
+    over->Setup(3, 0, 0, 0);
+    EXPECT_FALSE(over->m_rootReward->ActiveSelf());
+    EXPECT_EQ(over->m_rectTransMessage->SizeDelta().x, 1000);
+    EXPECT_NE(over->m_txtMessage->GetText().find('3'), std::string::npos);
+    EXPECT_EQ(invaders.mCurrentSeasonId, season);
+    EXPECT_EQ(Rozu::_Instance->_SharkStats->Currency, coins);
+    over->Close(UIPopup::ECloseAction::PopupXButton);
+    RunSeconds(1);
+
+    over = Open<Popup_ReduvIvudirodSeasonOver>(EPopupType::ReduvIvudirodSeasonOver);
+    over->Setup(24, 20, 700, 2);
+    EXPECT_TRUE(over->m_rootReward->ActiveSelf());
+    EXPECT_EQ(over->m_txtRewardAmount->GetText(), "700");
+    EXPECT_EQ(over->m_txtTierTittle->GetText(), "深海猎手");
+    EXPECT_EQ(invaders.mCurrentSeasonId, -1);
+    RunSeconds(4);  // the coins have flown in
+    EXPECT_EQ(Rozu::_Instance->_SharkStats->Currency, coins + 700);
+}
+
+TEST_F(InvaderPopups, TheRewardTableShowsEachTierWithASmallerChest) {
+    const auto table = Open<Popup_ReduvIvudirodSeasonReward>(EPopupType::ReduvIvudirodSeasonReward);
+    ASSERT_TRUE(table);
+    struct Row {
+        const char* kills;
+        const char* coins;
+        int chest;
+    };
+    const Row rows[] = {{"净击败 5 条", "200", 5}, {"净击败 20 条", "700", 4}, {"净击败 50 条", "2,000", 3}};
+    ASSERT_EQ(table->m_Prizes.size(), std::size(rows));
+    for (size_t index = 0; index < std::size(rows); ++index) {
+        SCOPED_TRACE(index);
+        const SuperSharksPrizeView& view = *table->m_Prizes[index];
+        EXPECT_EQ(view.m_topXLabel->GetText(), rows[index].kills);
+        EXPECT_EQ(view.m_rewardLabel->GetText(), rows[index].coins);
+        EXPECT_EQ(view.m_rewardSprite->GetSprite(), Atlas::GetChestOfCoins(rows[index].chest));
+    }
+}
+
+}  // namespace
