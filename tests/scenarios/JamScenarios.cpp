@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Format.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +15,7 @@
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "support/Game.h"
+#include "support/ScreenFit.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
 #include "ui/framework/PopupManager.h"
@@ -96,6 +99,24 @@ TEST(JamScenario, AfterTheFirstRunTheRoadPlaysAMangroveRunWhoseRubbishSeedsAndTr
         EXPECT_TRUE(jam->GetDAZGoodActionData(spotName));
         game.Screenshot("jam-tree");
         game.EndRun();
+
+        // The results count the run's tree onto the bar, in sight and clear of the rest in every window shape.
+        game.WaitUntil("the jam's tree count", [] {
+            const Handle<GameObject> panel = UiInput::Find("JamPanel");
+            return panel && RectTransform::Require(*panel)->AnchoredPosition().y == -194;
+        });
+        RunSeconds(0.5);
+        EXPECT_EQ(UiInput::Find("JamPanel")->GetTransform()->Find("Amount")->GetComponent<Label>()->GetText(), "1/12");
+        for (const auto [width, height] : {std::pair{1280, 720}, {640, 480}, {720, 1280}, {2560, 1080}}) {
+            SCOPED_TRACE(testing::Message() << width << " x " << height);
+            Screen::Resize(width, height);
+            RunSeconds(0.5);
+            for (const std::string& fault : ScreenFit::Faults()) {
+                if (fault.find("Popup_ResultsScreen") != std::string::npos) ADD_FAILURE() << fault;
+            }
+            game.Screenshot(Concat("jam-results-", width, "x", height));
+        }
+        Screen::Resize(1280, 720);
         game.LeaveResults();
     });
     Game game;
