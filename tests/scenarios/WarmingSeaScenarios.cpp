@@ -19,6 +19,7 @@
 #include "run/spawning/Spawner.h"
 #include "run/state/GameCamera.h"
 #include "run/state/GameLogic.h"
+#include "shop/currency/CurrencyManager.h"
 #include "support/Game.h"
 #include "support/Hands.h"
 #include "support/Testing.h"
@@ -158,6 +159,7 @@ TEST(WarmingSeaScenario, ThePhaseOf2040IsPlayedToItsEndAndThe2070sAwait) {
         game.Tap("BtnGameEvent");
         game.WaitUntil("the event's popup", PopupShowing);
         RunSeconds(1);
+        EXPECT_FALSE(CurrencyManager::Instance()->isUICurrencyEnabled()) << "the coins and gems give way to the popup";
         game.Screenshot("warming-sea-popup-2040");
         game.Tap("BtnPlay");
         game.WaitFor(Game::State::InGame);
@@ -201,6 +203,7 @@ TEST(WarmingSeaScenario, ThePhaseOf2040IsPlayedToItsEndAndThe2070sAwait) {
         RunSeconds(1);
         game.Screenshot("warming-sea-popup-2070");
         game.AnswerPopups();
+        EXPECT_TRUE(CurrencyManager::Instance()->isUICurrencyEnabled()) << "and come back once it is closed";
         WarmingSea()->mBatteriesStorage = 2;  // two waiting in the sea, short of the nine the stock holds
         RunFrames(2);
         game.Screenshot("warming-sea-menu-2070");  // the bubble of the batteries waiting in the sea

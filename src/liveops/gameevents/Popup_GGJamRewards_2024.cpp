@@ -67,11 +67,11 @@ void Paint(const Handle<GameObject>& goal, std::string_view child, Color color) 
 
 void Popup_GGJamRewards_2024::Awake() {
     UIPopup::Awake();
-    if (const Handle<CurrencyManager>& currencies = CurrencyManager::Instance()) currencies->FadeCurrencyBar();
+    if (const Handle<CurrencyManager>& currencies = CurrencyManager::Instance()) currencies->HideUICurrency();
 }
 
 void Popup_GGJamRewards_2024::OnDestroy() {
-    if (const Handle<CurrencyManager>& currencies = CurrencyManager::Instance()) currencies->ShowCurrencyBar();
+    if (const Handle<CurrencyManager>& currencies = CurrencyManager::Instance()) currencies->EnableUICurrency();
 }
 
 void Popup_GGJamRewards_2024::Setup() {
