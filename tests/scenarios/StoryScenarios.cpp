@@ -7,6 +7,7 @@
 #include "engine/input/InjectInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/utilities/UtilScene.h"
@@ -119,6 +120,9 @@ void PlayStory(Game& game, const char* config, const char* id) {
     GameEventsManagersController::Instance()->InitGameEventManager(Json::Parse(config), RunningGameEventRecord(id));
     RunSeconds(1);
     game.WaitUntil("the story's button", [] { return UiInput::CanReach("BtnGameEvent"); });
+    // Its record names no icon: the button shows none rather than a bare square.
+    EXPECT_FALSE(
+        UiInput::Find("BtnGameEvent")->GetTransform()->Find("Body/Face/Icon")->GetComponent<Image>()->Enabled());
     game.Tap("BtnGameEvent");
     game.WaitUntil("the story's rewards", [] { return PopupManager::Instance()->IsPopupShowing(); });
     RunSeconds(1);

@@ -165,7 +165,11 @@ void UIMenu_Main::EnableDAZ(bool enable, bool is4Roviz) {
     mMustShowDAzPlayButton = mMustShowDAzPlayButton && sharkMayPlay && events->IsPlayButtonAvilable();
     m_dazPlayButton->SetActive(mMustShowDAzPlayButton);
     ShowGameEventTitles();
-    if (std::exchange(hasToSetIcon, false)) m_dazPlayButtonIcon->SetSprite(events->GetEventIcon());
+    if (std::exchange(hasToSetIcon, false)) {
+        const Ref<Sprite> icon = events->GetEventIcon();
+        m_dazPlayButtonIcon->SetSprite(icon);
+        m_dazPlayButtonIcon->SetEnabled(icon != nullptr);  // an event without an icon shows none
+    }
 }
 
 void UIMenu_Main::ShowGameEventTitles() {

@@ -6,6 +6,7 @@
 
 #include "app/localization/Localization.h"
 #include "engine/core/Register.h"
+#include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
@@ -144,7 +145,9 @@ void LiveEventIconView::UpdateDAZTimer() {
     const auto events = GameEventsManagersController::Instance();
     if (m_dazPanel->ActiveSelf()) {
         m_dazTimer->SetText(FormatTimeSpan(events->GetTimeLeft()));
-        m_dazImage->SetSprite(events->GetEventIcon());
+        const Ref<Sprite> icon = events->GetEventIcon();
+        m_dazImage->SetSprite(icon);
+        m_dazImage->SetEnabled(icon != nullptr);  // an event without an icon shows none, not a bare square
     } else if (m_4RovizPanel->ActiveSelf()) {
         m_4RovizTimer->SetText(FormatTimeSpan(events->GetTimeLeft()));
     }
