@@ -77,6 +77,7 @@ TEST_F(InvaderPopups, ASeasonWithoutATierKeepsItsIdAndOneWithATierPaysItOnce) {
     EXPECT_TRUE(over->m_rootReward->ActiveSelf());
     EXPECT_EQ(over->m_txtRewardAmount->GetText(), "700");
     EXPECT_EQ(over->m_txtTierTittle->GetText(), "深海猎手");
+    game.Screenshot("invader-season-over");
     EXPECT_EQ(invaders.mCurrentSeasonId, -1);
     RunSeconds(4);  // the coins have flown in
     EXPECT_EQ(Rozu::_Instance->_SharkStats->Currency, coins + 700);
@@ -92,6 +93,7 @@ TEST_F(InvaderPopups, TheRewardTableShowsEachTierWithASmallerChest) {
     };
     const Row rows[] = {{"净击败 5 条", "200", 5}, {"净击败 20 条", "700", 4}, {"净击败 50 条", "2,000", 3}};
     ASSERT_EQ(table->m_Prizes.size(), std::size(rows));
+    game.Screenshot("invader-season-rewards");
     for (size_t index = 0; index < std::size(rows); ++index) {
         SCOPED_TRACE(index);
         const SuperSharksPrizeView& view = *table->m_Prizes[index];
@@ -152,6 +154,7 @@ TEST_F(InvaderPopups, TheSeasonMenuListsTheInvadersMetAndOffersTheCompletedChall
     EXPECT_TRUE(invaders.SessionStartedPopupShown());
     PopupManager::Instance()->GetCurrentPopup<Popup_Message>()->Close(UIPopup::ECloseAction::PopupXButton);
     RunSeconds(1);
+    game.Screenshot("invader-menu");
 
     const SuperSharksChallengeView& row = *menu->m_challengesView[0];
     EXPECT_TRUE(row.m_anchorClaim->ActiveSelf());

@@ -77,6 +77,15 @@ void WaitBeside(const Invader& invader, Watch watch, float seconds) {
     }
 }
 
+/// For a look at the invader: the shark a little to its left, the camera on them both.
+void PutSharkBeside(Vector3 invader) {
+    Tarvo::Player& shark = InvaderRunShark();
+    shark.GetTransform()->SetPosition(invader - Vector3(9, 0, 0));
+    shark.cachedRigidbody()->SetVelocity(kZero3);
+    GameLogic::gameCamera()->Snap();
+    RunSeconds(0.3f);
+}
+
 /// Bites the enemy shark once a second, as often as its health asks, until the season counts it eaten.
 void EatInvader(const Invader& invader, const Handle<AIEnemyPlayers>& enemy) {
     const int wins = invader.mUserWins;
@@ -116,6 +125,8 @@ TEST(InvaderScenario, AnArmedRunBringsNamedInvadersThatCountForTheSeason) {
         ASSERT_TRUE(halo);
         EXPECT_EQ(halo->m_tintColor, Invaders().mRunawayStartColor) << "tinted green";
         EXPECT_FALSE(invader.mDef()->GetName().starts_with("QRV_")) << "named";
+        PutSharkBeside(enemy->GetTransform()->Position());
+        game.Screenshot("invader-runaway");
 
         EatInvader(invader, enemy);
         EXPECT_EQ(invader.mUserWins, 1);
@@ -128,6 +139,7 @@ TEST(InvaderScenario, AnArmedRunBringsNamedInvadersThatCountForTheSeason) {
             return row && row->ActiveInHierarchy();
         });
         const Handle<GameObject> first = UiInput::Find("First");
+        game.Screenshot("invader-results");
         EXPECT_EQ(first->GetTransform()->FindDescendant("Value")->GetComponent<Label>()->GetText(), "x1");
         EXPECT_EQ(first->GetTransform()->FindDescendant("Name")->GetComponent<Label>()->GetText(),
                   invader.mDef()->GetName());
