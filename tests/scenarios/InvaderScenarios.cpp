@@ -10,12 +10,16 @@
 #include "liveops/invaders/InvaderArchetypeFeedbackController.h"
 #include "liveops/invaders/ReduvIvudirodManager.h"
 #include "liveops/invaders/SuperSharkDef.h"
+#include "liveops/jam/DAZManager.h"
+#include "liveops/liveevents/LiveEventsManager.h"
+#include "regional/shell/QRVTool.h"
 #include "run/eating/Edible.h"
 #include "run/kills/KillAccumulator.h"
 #include "run/player/Player.h"
 #include "run/spawning/ReduvIvudiroDpawner.h"
 #include "run/state/GameCamera.h"
 #include "run/state/GameLogic.h"
+#include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Testing.h"
 
@@ -193,6 +197,45 @@ TEST(InvaderScenario, TheSeasonRewardIsPaidOnceThoughTheGameIsKilledDuringItsFli
     Game game;
     game.GoToMainMenu();
     EXPECT_EQ(InvaderCoins(), kBefore + 1400);
+}
+
+TEST(InvaderScenario, AnArmedRunLoadsWithItsNamesWhenTheLeaderboardFails) {
+    for (const standins::Failure failure : {standins::Failure::Refuse, standins::Failure::Stall}) {
+        Game::Session([failure] {
+            Game game;
+            game.GoToMainMenu();
+            game.WaitUntil("the live event", [] { return !!Tarvo::LiveEventsManager::Instance()->CurrentLiveEvent(); });
+            AllowError(
+                "ServerConnectionError: URL: http://127.0.0.1:");  // the leaderboard's, logged as the game logs it
+            standins::Servers::Fail("ZQX/GetLeaderboard", failure);
+            ArmInvadersRun();
+            std::vector<std::string> names;
+            for (const Ref<SuperSharkDef>& definition : Invaders().mSuperSharksDefs)
+                names.push_back(definition->GetName());
+            game.StartRun();
+            EXPECT_EQ(Invaders().mSuperSharks.size(), 30u) << EnumName(failure);
+            for (size_t index = 0; index < names.size(); ++index) {
+                EXPECT_EQ(Invaders().GetDef(static_cast<int>(index))->GetName(), names[index]);
+                EXPECT_EQ(Invaders().GetDef(static_cast<int>(index))->m_leaderboardName, "");
+            }
+        });
+    }
+}
+
+TEST(InvaderScenario, EachNewSeasonStartsTheHonourRoadAfresh) {
+    namespace Tool = QRV::QRVTool;
+    Game game;
+    game.GoToMainMenu();
+    for (const int earlierSeasons : {0, 1}) {
+        SCOPED_TRACE(earlierSeasons);
+        Tool::setUserDataByKey(DAZManager::INVADDITIVEHONORKEY, Value(50));
+        Tool::setUserDataByKey(ReduvIvudirodManager::INV_PURCHASED_KEY, Value(true));
+        if (earlierSeasons > 0) Invaders().SetCurrentSeasonId(-1);  // as the road ends an expired season
+        ArmInvadersRun();
+        EXPECT_EQ(Invaders().mCurrentSeasonId, ReduvIvudirodManager::CalculateSeasonId());
+        EXPECT_EQ(Tool::getUserDataByKey(DAZManager::INVADDITIVEHONORKEY, -1), 0);
+        EXPECT_FALSE(Tool::getUserDataByKey(ReduvIvudirodManager::INV_PURCHASED_KEY, true));
+    }
 }
 
 }  // namespace
