@@ -101,7 +101,7 @@ Task<> BuildFrontEnd(Ref<FlowManager> flow, bool fromGamePlay) {
 Task<> ReturnToWhereTheRunBegan(bool fromGamePlay, Action<> buildFrontEnd) {
     if (fromGamePlay && QRV::PVPUIManager::isPVP) {
         co_await LoadSharks(/*firstRun=*/false, /*show=*/true);
-        QRV::PVPUIManager::gotoPVPFromGame();
+        QRV::PVPUIManager::Instance()->gotoPVPFromGame();
     } else if (fromGamePlay && QRV::DataSharkEvo::Instance()->isTrial) {
         co_await LoadSharks(/*firstRun=*/false, /*show=*/true);
         QRV::DataSharkEvo::Instance()->gotoSharkEvoMenuFromGame();

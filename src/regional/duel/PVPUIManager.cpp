@@ -5,15 +5,21 @@
 #include "engine/core/Format.h"
 #include "engine/core/Register.h"
 #include "engine/core/Text.h"
+#include "foundation/utilities/TarvoUtilitiesValues.h"
+#include "regional/duel/DuelProtocols.h"
 #include "regional/duel/QRVMatchVO.h"
 #include "regional/duel/QRVPVPManager.h"
 #include "regional/duel/QRVPlayerVO.h"
 #include "regional/duel/QRVPvpSharkConfig.h"
+#include "regional/identity/QRVProtocolManager.h"
+#include "regional/shell/QRVPopupMessageCountdown.h"
 #include "regional/shell/QRVTool.h"
 #include "regional/shell/UserDataKey.h"
 #include "regional/shell/ZQEAPI.h"
+#include "run/state/GameLogic.h"
 #include "shop/catalog/ShopManager.h"
 #include "shop/inventory/InventoryManager.h"
+#include "ui/framework/MenuManager.h"
 
 namespace QRV {
 namespace {
@@ -35,9 +41,73 @@ int ConfigAmount(SharkType shark, int (QRVPvpSharkConfig::*amount)() const) {
     return configure ? ((*configure).*amount)() : 0;
 }
 
+constexpr float kRefreshDelaySeconds = 1;
+
 }  // namespace
 
 REGISTER(PVPUIManager) {}
+
+void PVPUIManager::checkResultPopup(Action<> callback) {
+    showResultUI = false;
+    if (!Tarvo::TarvoUtilities::InternetReachable()) return ShowUploadFailure(std::move(callback));
+    ZQEAPI::SetIsSpinnerRunning(true);
+    const QRVPVPManager& duel = *QRVPVPManager::Instance();
+    QRVProtocolManager::Instance()->result->request(
+        duel.UserID(), duel.currentMatchId(), GameLogic::playerScore(),
+        {this, [this, callback](const Value&, const Value& reply) { OnScoreUploaded(reply, callback); }});
+}
+
+void PVPUIManager::OnScoreUploaded(const Value& reply, Action<> callback) {
+    if (!IsDuelReplySuccess(reply)) {
+        ZQEAPI::SetIsSpinnerRunning(false);
+        return ShowUploadFailure(std::move(callback));
+    }
+    if (const Ref<QRVMatchVO>& match = QRVPVPManager::Instance()->currentMatchVo())
+        match->SetMatchResult(reply["data"]);
+    StartRoutine(RefreshMatchThenClose(std::move(callback)));
+}
+
+Routine PVPUIManager::RefreshMatchThenClose(Action<> callback) {
+    co_await Seconds(kRefreshDelaySeconds);
+    const QRVPVPManager& duel = *QRVPVPManager::Instance();
+    m_refreshAnswered = false;
+    QRVProtocolManager::Instance()->matchInfo->request(
+        duel.UserID(), std::to_string(duel.currentMatchId()),
+        {this, [this](const Value&, const Value& reply) { OnMatchRefreshed(reply); }});
+    co_await Until([this] { return m_refreshAnswered; });
+    showResultUI = true;
+    ZQEAPI::SetIsSpinnerRunning(false);
+    callback();
+}
+
+void PVPUIManager::OnMatchRefreshed(const Value& reply) {
+    // An error reply holds no match: refilling from it would wipe the uploaded scores.
+    if (IsDuelReplySuccess(reply)) QRVPVPManager::Instance()->SetMatchInfo(reply["data"]);
+    m_refreshAnswered = true;
+}
+
+void PVPUIManager::ShowUploadFailure(Action<> callback) {
+    const Handle<QRVPopupMessageCountdown> popup = QRVPopupMessageCountdown::show(
+        QRVPVPManager::secondsToUploadScore, "QRV_PVP_RESULT", "QRV_PVP_UPLOAD_FAIL",
+        QRVPopupMessage::ContentIconType::Interrupt, "QRV_GIVE_UP_R", "QRV_ONLINE_NOW",
+        QRVPopupMessage::TitleIconType::Warning, false, {this, [this, callback](ECloseAction action) {
+                                                             if (action == ECloseAction::CancelButton)
+                                                                 return checkResultPopup(callback);
+                                                             callback();
+                                                         }});
+    if (!popup) return;
+    popup->CountdownComplete() += {this, [this, popup] {
+                                       showResultUI = true;
+                                       if (popup) popup->closeNow(ECloseAction::AcceptButton);
+                                   }};
+}
+
+void PVPUIManager::gotoPVPFromGame() {
+    isPVP = false;
+    if (showResultUI && QRVPVPManager::Instance()->currentMatchVo())
+        return MenuManager::Instance()->OpenPVPResult(QRVPVPManager::Instance()->currentMatchVo());
+    MenuManager::Instance()->OpenPVP();
+}
 
 bool PVPUIManager::isEnablePVPMode() {
     const Ref<SharkStats> sharks = SharkStats::OfRoot();

@@ -15,16 +15,11 @@ class PVPUIManager : public QRVMonoSingleton<PVPUIManager> {
 public:
     static constexpr char comma = ',';
 
-    /// Uploads the run's score, and calls back when the results popup may close.
-    static void checkResultPopup(Action<> callback) {
-        PENDING();
-        return callback();
-    }
+    /// Uploads the run's score, and calls back when the results popup may close: after the match has been
+    /// refreshed, or once the player gives up or the failure message's countdown runs out.
+    void checkResultPopup(Action<> callback);
     /// Back from a duel run: the result screen of the match, or else the lobby.
-    static void gotoPVPFromGame() {
-        PENDING();
-        isPVP = false;
-    }
+    void gotoPVPFromGame();
 
     /// Mako: the shark that must be playable for duels.
     static SharkType minSharkType() { return SharkType::mako; }
@@ -60,6 +55,14 @@ public:
     static inline bool isPVP = false;  // the run being played, or last played, is a duel
     bool showResultUI = false;         // the way back from the run opens the result screen
     std::vector<int64_t> pending2ClaimMatchs;
+
+private:
+    void OnScoreUploaded(const Value& reply, Action<> callback);
+    Routine RefreshMatchThenClose(Action<> callback);
+    void OnMatchRefreshed(const Value& reply);
+    void ShowUploadFailure(Action<> callback);
+
+    bool m_refreshAnswered = false;
 
     REGISTERED(PVPUIManager, QRVMonoSingleton);
 };

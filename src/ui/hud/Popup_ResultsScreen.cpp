@@ -170,7 +170,7 @@ void Popup_ResultsScreen::OnButtonClose() {
         m_nextButton->SetInteractable(true);  // the player must be able to try again
     } else if (duel) {
         m_sharkProgress->ShowShark(false);
-        QRV::PVPUIManager::checkResultPopup({this, &Popup_ResultsScreen::Leave});
+        QRV::PVPUIManager::Instance()->checkResultPopup({this, &Popup_ResultsScreen::Leave});
     } else {
         Leave();
     }
