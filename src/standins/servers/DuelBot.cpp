@@ -20,7 +20,8 @@ const char* const kBotNames[] = {"浪里小白", "珊瑚猎手", "深海阿鳍",
                                  "鲸落星河", "泡泡队长", "蓝洞来客",   "礁石大王",  "月光鱼鳍", "暗流行者",
                                  "飞鱼快递", "海草舞者", "贝壳收藏家", "午夜潜水员"};
 
-/// What the autoplay bot scores in 180 seconds with each shark: the bot scores half to one and a half times it.
+/// A typical score of a 180-second run with each shark, rising along the ladder: the bot scores half to one and a
+/// half times it.
 struct TypicalScore {
     const char* shark;
     int score;
