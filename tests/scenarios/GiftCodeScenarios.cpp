@@ -140,6 +140,24 @@ TEST(GiftCodeScenario, TheOutcomeOfEachAnswerAndInput) {
     EXPECT_EQ(Coins(), coins);
 }
 
+TEST(GiftCodeScenario, TheBackspaceKeyMendsASlipInTheCodeAndLeavesThePopupOpen) {
+    Game game;
+    game.GoToMainMenu();
+    const int coins = Coins();
+    const auto popup = Opened();
+    UiInput::Tap("Code");
+    UiInput::Type("WELCOME9");
+    UiInput::Press(Key::Backspace);
+    UiInput::Type("8");
+    RunFrames(2);
+    ASSERT_TRUE(CodePopup());
+    EXPECT_EQ(popup->m_inputField->GetText(), "WELCOME8");
+    UiInput::Tap("BtnSure");
+    RunSeconds(1);
+    EXPECT_FALSE(CodePopup());
+    EXPECT_EQ(Coins(), coins + kGiftCoins);
+}
+
 TEST(GiftCodeScenario, NoAnswerTimesOutAtTwentySecondsAndALateOneStillGrants) {
     Game game;
     game.GoToMainMenu();

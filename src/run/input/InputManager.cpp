@@ -115,7 +115,11 @@ bool InputManager::IsMapButtonPressed() const { return mPlayerControl->Player.Ma
 bool InputManager::IsMissionsButtonPressed() const { return mPlayerControl->Player.Missions->WasPressedThisFrame(); }
 bool InputManager::IsGamePadButtonStartPressed() const { return mPlayerControl->Player.Start->WasPressedThisFrame(); }
 bool InputManager::IsGamePadButtonMenuPressed() const { return mPlayerControl->Player.Select->WasPressedThisFrame(); }
-bool InputManager::IsCancelDown() const { return mPlayerControl->UI.Cancel->WasPerformedThisFrame(); }
+bool InputManager::IsCancelDown() const {
+    // While the player types into a text field, the backspace key erases there and is no back key.
+    if (Input::IsTextInputActive() && Input::GetKeyDown(Key::Backspace)) return false;
+    return mPlayerControl->UI.Cancel->WasPerformedThisFrame();
+}
 
 bool InputManager::HasKeyboard() const { return Input::HasDevice(DeviceKind::Keyboard); }
 bool InputManager::GetKeyDown(Key key) const { return HasKeyboard() && Input::GetKeyDown(key); }

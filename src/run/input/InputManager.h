@@ -31,6 +31,7 @@ public:
     bool IsMissionsButtonPressed() const;
     bool IsGamePadButtonStartPressed() const;
     bool IsGamePadButtonMenuPressed() const;
+    /// The back key: Escape, the system's back key, the gamepad's east button, and backspace outside a text field.
     bool IsCancelDown() const;
     bool GetKeyDown(Key key) const;
     bool IsAnyKeyDown() const;
