@@ -96,7 +96,7 @@ void AnnouncementUIView::Update() {
     ApplyScale();
 }
 
-void AnnouncementUIView::ApplyScale() { GetTransform()->SetLocalScale(Vector3(m_popIn.Scale())); }
+void AnnouncementUIView::ApplyScale() { GetTransform()->SetLocalScale(m_popIn.Applied()); }
 
 void AnnouncementUIView::onGoBtnClick() {
     switch (AnnouncementUIManager::Instance()->currentTipType) {

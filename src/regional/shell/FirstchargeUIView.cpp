@@ -142,7 +142,7 @@ void OneTimePackUIView::Update() {
     }
 }
 
-void OneTimePackUIView::ApplyScale() { GetTransform()->SetLocalScale(Vector3(m_popIn.Scale())); }
+void OneTimePackUIView::ApplyScale() { GetTransform()->SetLocalScale(m_popIn.Applied()); }
 
 void OneTimePackUIView::onCloseBtnClick() {
     successToCose = false;

@@ -71,6 +71,7 @@ TEST(RegionalWidgets, APopupOvershootsAndSettlesInFourFrames) {
         ASSERT_TRUE(popIn.IsRunning());
         popIn.Step();
         EXPECT_FLOAT_EQ(popIn.Scale(), scale);
+        EXPECT_EQ(popIn.Applied(), Vector3(popIn.Scale()));
     }
     EXPECT_FALSE(popIn.IsRunning());
 }
