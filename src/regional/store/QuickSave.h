@@ -12,7 +12,8 @@ struct SaveKeyWord {
     static constexpr const char* Orders = "Orders";
 };
 
-/// A small store of orders in the device's preferences, every key behind "QuickSave". Nothing in the game uses it.
+/// A small store in the device's preferences, every key behind "QuickSave": the privilege-card orders wait there until
+/// the game server has registered them.
 class QuickSave {
 public:
     static QuickSave& Instance();
