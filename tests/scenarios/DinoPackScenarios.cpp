@@ -57,7 +57,7 @@ TEST_P(DinoPack, ItsMenuShowsThePackAndBuyingItUnlocksTheSeaDragonAndTheMarkerGo
         rows.push_back(row->m_name->GetText());
     EXPECT_EQ(rows, (std::vector<std::string>{Localization::instance()->Get("SHOP_ITEM_JET_PACK"),
                                               Localization::instance()->Get("SHOP_ITEM_SPIKE_MAIL")}));
-    EXPECT_EQ(menu->priceOriginal->GetText(), "198");
+    EXPECT_EQ(menu->priceOriginal->GetText(), "198元");
     EXPECT_EQ(menu->discount->GetText(), Localization::instance()->Get("X_DISCOUNT", "5"));
     EXPECT_EQ(menu->priceRuling->GetText(), "98元");
 
