@@ -131,6 +131,30 @@ TEST_F(AnyWindow, ShowsTheRechargeMenuAndItsPopupsWholeAndReadable) {
     ExploreInEveryShape();
 }
 
+TEST_F(AnyWindow, ShowsTheSharkPackAndThePrivilegeCardsWholeAndReadable) {
+    game.GoToMainMenu();
+    game.Tap("BtnDinoPack");
+    game.WaitUntil("the shark pack", [] {
+        return MenuManager::Instance()->CurrentMenuType == EMenuType::QRVMenuDino &&
+               !GUIRoot::Instance()->IsSpinnerEnabled();
+    });
+    RunSeconds(1);
+    Photograph("shape-shark-pack");
+    ExpectWholeAndReadable("the shark pack");
+
+    game.Tap("ButtonBack");
+    game.WaitUntil("the main menu", [] { return static_cast<bool>(UIMenu_Main::Current()); });
+    RunSeconds(2);
+    game.Tap("BtnCard");
+    game.WaitUntil("the privilege cards", [] {
+        return MenuManager::Instance()->CurrentMenuType == EMenuType::QRVMenu_MonthlyCard &&
+               !GUIRoot::Instance()->IsSpinnerEnabled();
+    });
+    RunSeconds(1);
+    Photograph("shape-cards");
+    ExpectWholeAndReadable("the privilege cards");
+}
+
 TEST_F(AnyWindow, ShowsTheSharkHomesRadioAndPubWholeAndReadable) {
     game.GoToMainMenu();
     game.WaitUntil("the shark home", [] { return QRVSharkHomeManager::Instance()->Enabled(); });
