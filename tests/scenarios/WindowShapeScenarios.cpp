@@ -71,6 +71,15 @@ protected:
         explorer.Explore();
     }
 
+    /// Taps the main menu's button that opens a menu, and waits until that menu is up and done asking.
+    void OpenFromTheMainMenu(const char* button, EMenuType menu) {
+        game.Tap(button);
+        game.WaitUntil(EnumName(menu), [menu] {
+            return MenuManager::Instance()->CurrentMenuType == menu && !GUIRoot::Instance()->IsSpinnerEnabled();
+        });
+        RunSeconds(1);
+    }
+
     /// The next look also keeps its pictures, under that name, where the game's screenshots go.
     void Photograph(const char* name) { m_pictures = name; }
     /// The next look waits in each shape until this holds, for a screen that changes by itself.
@@ -109,48 +118,28 @@ TEST_F(AnyWindow, ShowsTheEquipmentWholeAndReadable) {
 
 TEST_F(AnyWindow, ShowsTheDailySharkTasksWholeAndReadable) {
     game.GoToMainMenu();
-    game.Tap("BtnDailyShark");
-    game.WaitUntil("the daily tasks", [] {
-        return MenuManager::Instance()->CurrentMenuType == EMenuType::MenuDailyShark &&
-               !GUIRoot::Instance()->IsSpinnerEnabled();
-    });
-    RunSeconds(1);
+    OpenFromTheMainMenu("BtnDailyShark", EMenuType::MenuDailyShark);
     Photograph("shape-daily-shark");
     ExpectWholeAndReadable("the daily shark tasks");
 }
 
 TEST_F(AnyWindow, ShowsTheRechargeMenuAndItsPopupsWholeAndReadable) {
     game.GoToMainMenu();
-    game.Tap("rechargPackageBtn");
-    game.WaitUntil("the recharge menu", [] {
-        return MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_RechargePackage &&
-               !GUIRoot::Instance()->IsSpinnerEnabled();
-    });
-    RunSeconds(1);
+    OpenFromTheMainMenu("rechargPackageBtn", EMenuType::Menu_RechargePackage);
     Photograph("shape-recharge");
     ExploreInEveryShape();
 }
 
 TEST_F(AnyWindow, ShowsTheSharkPackAndThePrivilegeCardsWholeAndReadable) {
     game.GoToMainMenu();
-    game.Tap("BtnDinoPack");
-    game.WaitUntil("the shark pack", [] {
-        return MenuManager::Instance()->CurrentMenuType == EMenuType::QRVMenuDino &&
-               !GUIRoot::Instance()->IsSpinnerEnabled();
-    });
-    RunSeconds(1);
+    OpenFromTheMainMenu("BtnDinoPack", EMenuType::QRVMenuDino);
     Photograph("shape-shark-pack");
     ExpectWholeAndReadable("the shark pack");
 
     game.Tap("ButtonBack");
     game.WaitUntil("the main menu", [] { return static_cast<bool>(UIMenu_Main::Current()); });
     RunSeconds(2);
-    game.Tap("BtnCard");
-    game.WaitUntil("the privilege cards", [] {
-        return MenuManager::Instance()->CurrentMenuType == EMenuType::QRVMenu_MonthlyCard &&
-               !GUIRoot::Instance()->IsSpinnerEnabled();
-    });
-    RunSeconds(1);
+    OpenFromTheMainMenu("BtnCard", EMenuType::QRVMenu_MonthlyCard);
     Photograph("shape-cards");
     ExpectWholeAndReadable("the privilege cards");
 }
