@@ -10,6 +10,7 @@
 #include "regional/shell/MenuCrossPromotion.h"
 #include "regional/shell/QRVGame.h"
 #include "regional/shell/ZQECrossPromotion.h"
+#include "regional/shell/widgets/PagingWidgets.h"
 #include "regional/shell/widgets/QRVTipReward.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
@@ -101,6 +102,8 @@ TEST(CrossPromotion, LeftAloneThePagerTurnsItsPagesAndComesBackToTheFirst) {
     game.WaitUntil("the pager's button", ShowsTheButton);
     game.Tap("BtnCrossPromotion");
     game.WaitUntil("the pager", [] { return static_cast<bool>(Pager()); });
+    ASSERT_EQ(Pager()->selectables.size(), 2u);
+    EXPECT_TRUE(UiInput::CanReach(Pager()->selectables[1]->GetGameObject()->Name())) << "a dot a page";
     RunSeconds(QRV::MenuCrossPromotion::intervalSeconds - 1);
     EXPECT_EQ(Pager()->currentIndex, 0);
     RunSeconds(1.5);

@@ -24,10 +24,9 @@ namespace QRV {
 namespace {
 
 /// Scaled to cover the canvas, keeping its shape.
-void CoverCanvas(RawImage& image) {
+void CoverCanvas(RawImage& image, Vector2 canvas) {
     const Ref<Texture>& texture = image.GetTexture();
     if (!texture || texture->Width() == 0 || texture->Height() == 0) return;
-    const Vector2 canvas = ZQEAPI::canvasSize();
     const float width = static_cast<float>(texture->Width());
     const float height = static_cast<float>(texture->Height());
     const float scale = std::max(canvas.y / height, canvas.x / width);
@@ -74,12 +73,12 @@ void CrossPromotionView::setup(const Ref<CrossPromotion::App>& app, const Handle
     tipInfo->SetKey("QRV_CROSSPROMO_TIP_" + app->CPID());
     icon->SetTexture(Resources::Load<Texture>(pathIcon + app->CPID()));
     bg->SetTexture(Resources::Load<Texture>(pathBG + app->CPID()));
-    fitCanvas();
+    fitCanvas(owner->canvasSize());
 }
 
-void CrossPromotionView::fitCanvas() {
-    CoverCanvas(*bg);
-    RectTransform::Require(*this)->SetSizeDelta(ZQEAPI::canvasSize());
+void CrossPromotionView::fitCanvas(Vector2 canvas) {
+    CoverCanvas(*bg, canvas);
+    RectTransform::Require(*this)->SetSizeDelta(canvas);
 }
 
 void CrossPromotionView::Update() {
@@ -118,12 +117,12 @@ void MenuCrossPromotion::Awake() {
     Menu::Awake();
     scrollView->onEndDrag += {this, [this] { showApp(currentIndex); }};
     coverCanvas();
-    width = ZQEAPI::canvasSize().x;
+    width = canvasSize().x;
     crossPromotionView->GetGameObject()->SetActive(false);
     dotTemplate->GetGameObject()->SetActive(false);
     const std::vector<Ref<CrossPromotion::App>>& apps = QRVGame::Instance()->cross->crossPromotionApps();
     for (int index = 0; index < static_cast<int>(apps.size()); ++index) addPage(apps[index], index);
-    scrollView->content->SetSizeDelta(Vector2(width * static_cast<float>(apps.size()), ZQEAPI::canvasSize().y));
+    scrollView->content->SetSizeDelta(Vector2(width * static_cast<float>(apps.size()), canvasSize().y));
     currentIndex = 0;
     maxIndex = static_cast<int>(apps.size()) - 1;
     if (!selectables.empty()) selectables.front()->setSelected(true);
@@ -190,19 +189,21 @@ void MenuCrossPromotion::moveRigth() {
     showApp(currentIndex + 1);
 }
 
+Vector2 MenuCrossPromotion::canvasSize() const { return RectTransform::Require(*this)->Size(); }
+
 void MenuCrossPromotion::layOutPages() {
-    width = ZQEAPI::canvasSize().x;
+    width = canvasSize().x;
     for (size_t index = 0; index < pages.size(); ++index) {
-        pages[index]->fitCanvas();
+        pages[index]->fitCanvas(canvasSize());
         RectTransform::Require(*pages[index])->SetAnchoredPosition(Vector2(width * static_cast<float>(index), 0));
     }
-    scrollView->content->SetSizeDelta(Vector2(width * static_cast<float>(pages.size()), ZQEAPI::canvasSize().y));
+    scrollView->content->SetSizeDelta(Vector2(width * static_cast<float>(pages.size()), canvasSize().y));
     showApp(currentIndex);
 }
 
 void MenuCrossPromotion::Update() {
     Menu::Update();
-    if (ZQEAPI::canvasSize().x != width) layOutPages();
+    if (canvasSize().x != width) layOutPages();
     idleSeconds += Time::Delta();
     if (idleSeconds > intervalSeconds) showApp(currentIndex < maxIndex ? currentIndex + 1 : 0);
 }

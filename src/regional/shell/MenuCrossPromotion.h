@@ -24,8 +24,8 @@ public:
     static constexpr const char* pathBG = "crossPromotion/appBG";
 
     void setup(const Ref<CrossPromotion::App>& app, const Handle<MenuCrossPromotion>& owner);
-    /// The page and its background cover the canvas.
-    void fitCanvas();
+    /// The page and its background cover the canvas, of that size.
+    void fitCanvas(Vector2 canvas);
     void clicked();
     void clickedClaim();
 
@@ -58,6 +58,8 @@ public:
     void showApp(int index);
     void updateIndex(int index);
     void onValueChanged(Vector2 position);
+    /// The menu fills the canvas: its size is the canvas's in the units of its layout.
+    Vector2 canvasSize() const;
     void moveLeft();
     void moveRigth();
     void OnBackButtonClicked() override;
