@@ -8,22 +8,31 @@ namespace QRV {
 
 REGISTER(QRVCountdownRealtime) {}
 
-void QRVCountdownRealtime::setCountdownTime(int seconds) {
-    m_endTime = Time::RealSinceStartup() + static_cast<float>(seconds);
+void QRVCountdownRealtime::Awake() { label = GetComponent<Label>(); }
+
+void QRVCountdownRealtime::setCountdownTime(int duration) {
+    seconds = duration;
+    endTime = Time::RealSinceStartup() + static_cast<float>(duration);
     SetEnabled(true);
-    ShowTimeLeft();
+    Refresh();
 }
 
-void QRVCountdownRealtime::Update() {
-    ShowTimeLeft();
-    if (Time::RealSinceStartup() < m_endTime) return;
-    SetEnabled(false);
-    CountdownComplete();
+void QRVCountdownRealtime::Update() { Refresh(); }
+
+void QRVCountdownRealtime::Refresh() {
+    float remaining = endTime - Time::RealSinceStartup();
+    if (remaining < 0) {
+        remaining = 0;
+        if (Enabled()) {
+            SetEnabled(false);
+            CountdownComplete();
+        }
+    }
+    if (label) label->SetText(formatString(remaining));
 }
 
-void QRVCountdownRealtime::ShowTimeLeft() {
-    const TimeSpan left = TimeSpan::FromSeconds(std::max(m_endTime - Time::RealSinceStartup(), 0.0f));
-    GetComponent<Label>()->SetText(TimeString::GetFormatedTimeString(left.TotalMinutes()));
+std::string QRVCountdownRealtime::formatString(float remaining) const {
+    return TimeString::GetFormatedTimeString(remaining / 60);
 }
 
 }  // namespace QRV
