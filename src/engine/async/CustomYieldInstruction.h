@@ -5,13 +5,13 @@
 
 namespace engine {
 
-/// Something that a routine can wait on: `co_await Yield(instruction)` holds the routine while `keepWaiting` is true.
+/// Something that a routine can wait on: `co_await WaitOn(instruction)` holds the routine while `keepWaiting` is true.
 class CustomYieldInstruction : public Object {
 public:
     virtual bool keepWaiting() const = 0;
 };
 
-inline Wait Yield(Ref<CustomYieldInstruction> instruction) {
+inline Wait WaitOn(Ref<CustomYieldInstruction> instruction) {
     return Until([instruction] { return !instruction->keepWaiting(); });
 }
 

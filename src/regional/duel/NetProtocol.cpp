@@ -10,7 +10,7 @@ Routine NetProtocol::running() {
         State = EState::Start;
         sendRequest();
     }
-    co_await Yield(this);
+    co_await WaitOn(this);
 }
 
 PVPFetchRecordsTask::PVPFetchRecordsTask() { protocol = QRVProtocol::MATCHLIST; }

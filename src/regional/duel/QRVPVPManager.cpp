@@ -195,8 +195,8 @@ Routine QRVPVPManager::PrepareDataThenOpenPVPMenu() {
         m_currentGetConfigureTask = StartTask<QRVPVPGetConfigureTask>();
     const Ref<QRVPVPGetUserDataTask> userData = m_currentGetUserDataTask;
     const Ref<QRVPVPGetConfigureTask> configure = m_currentGetConfigureTask;
-    co_await Yield(userData);
-    co_await Yield(configure);
+    co_await WaitOn(userData);
+    co_await WaitOn(configure);
     if (QRVPVPAPITaskBase::IsTaskSuccess(configure)) _sharkConfigList = configure->PvpConfigures();
     isProssesingPrepareData = false;
 }
