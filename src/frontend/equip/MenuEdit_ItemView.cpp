@@ -59,7 +59,7 @@ REGISTER(MenuEdit_ItemView) {
     FIELD(m_equipButtonLabel);
     FIELD(m_blueButtonLabel);
     FIELD(m_redButtonLabel);
-    FIELD(m_joypadButton);
+    FIELD(m_btnUsedByJoypad);
     FIELD(m_equipColor);
     FIELD(m_unequipColor);
     FIELD(m_lockedColor);

@@ -59,7 +59,7 @@ public:
     bool WasNew = false;
     int m_shopItemIndex = 0;
     Handle<RectTransform> m_itemRectTransform;
-    Handle<Button> m_joypadButton;
+    Handle<Button> m_btnUsedByJoypad;
 
     Handle<UIMenu_Main_SharkEquip> m_menuSharkEquip;
     Handle<QRV::QRVMI_SP_SharkEquip> m_SP_SharkEquip;

@@ -207,7 +207,7 @@ Category UIMenu_Main_SharkEquip::CategoryInView() const {
 void UIMenu_Main_SharkEquip::SetStripNavigable(bool navigable) {
     const auto modeFor = [](bool on) { return on ? NavigationMode::Automatic : NavigationMode::None; };
     m_btnToCaptureJoypad->GetComponent<Button>()->navigation.mode = modeFor(!navigable);
-    for (const Card& card : m_poolItemView) card->m_joypadButton->navigation.mode = modeFor(navigable);
+    for (const Card& card : m_poolItemView) card->m_btnUsedByJoypad->navigation.mode = modeFor(navigable);
 }
 
 void UIMenu_Main_SharkEquip::OnJoypadCaptured() {
@@ -234,7 +234,7 @@ void UIMenu_Main_SharkEquip::OnJoypadLeft(Handle<GameObject> lastSelected) {
 void UIMenu_Main_SharkEquip::RecaptureAfterPopup() {
     const Handle<GameObject> selected = ButtonSelectedForJoystick();
     const Card card = selected ? selected->GetComponent<MenuEdit_ItemView>() : nullptr;
-    if (card && card->m_joypadButton->navigation.mode == NavigationMode::None) SetJoypadFocus(selected);
+    if (card && card->m_btnUsedByJoypad->navigation.mode == NavigationMode::None) SetJoypadFocus(selected);
 }
 
 void UIMenu_Main_SharkEquip::SetJoypadFocus(const Handle<GameObject>& button) {

@@ -89,8 +89,8 @@ void QRVMI_SP_SharkEquip::OpenEquipPanel(SharkType shark, const std::vector<std:
     m_inventoryManager->SetCurrentMenuShark(shark);
     m_numMissionsCompleted = Rozu::_Instance->_MissionAchievementsManager->GetTotalNumCompleteMissions();
     m_currentMenuShark = carousel ? carousel->GetMenuShark(shark) : nullptr;
-    m_petIds = petIds;
-    m_equipIds = equipIds;
+    m_allPets = petIds;
+    m_allEquips = equipIds;
     m_equipPanel->SetActive(true);
     CreateBookmarks();
     FitPool(std::min(MAX_POOL_ITEM_VIEW, static_cast<int>(petIds.size() + equipIds.size())));
@@ -153,7 +153,7 @@ void QRVMI_SP_SharkEquip::AddShopItemsCategory() {
     m_petItems.clear();
     m_equipmentItems.clear();
     m_allItems.clear();
-    for (const std::vector<std::string>* ids : {&m_petIds, &m_equipIds}) {
+    for (const std::vector<std::string>* ids : {&m_allPets, &m_allEquips}) {
         for (const std::string& id : *ids) {
             // An empty id is what a task that asks for none of a kind lists; it names nothing to log.
             if (id.empty()) continue;
@@ -352,7 +352,7 @@ void QRVMI_SP_SharkEquip::SetRowNavigable(bool navigable) {
     const auto modeFor = [](bool on) { return on ? NavigationMode::Automatic : NavigationMode::None; };
     m_btnToCaptureJoypad->GetComponent<Button>()->navigation.mode = modeFor(!navigable);
     for (const Card& card : m_poolItemView) {
-        if (card->m_joypadButton) card->m_joypadButton->navigation.mode = modeFor(navigable);
+        if (card->m_btnUsedByJoypad) card->m_btnUsedByJoypad->navigation.mode = modeFor(navigable);
     }
 }
 

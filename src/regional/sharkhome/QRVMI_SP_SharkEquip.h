@@ -75,7 +75,7 @@ public:
     SharkType m_currentShark = static_cast<SharkType>(-1);
     Handle<Menu_Shark> m_currentMenuShark;
     int m_numMissionsCompleted = 0;
-    std::vector<std::string> m_petIds, m_equipIds;  // the task's, while the chooser is open
+    std::vector<std::string> m_allPets, m_allEquips;  // the task's ids, while the chooser is open
     std::vector<Handle<RectTransform>> m_bookmarks;
     std::map<PubCategory, Range> m_categoryRanges;
     PubCategory m_currentCategory = PubCategory::Pet;
