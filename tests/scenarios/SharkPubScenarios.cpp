@@ -181,6 +181,21 @@ TEST_F(SharkPub, AStoppedTaskGoesBackToItsBaseDuration) {
     EXPECT_TRUE(Pub()->m_pubViews[0]->m_obj_BtnStartTask->ActiveSelf());
 }
 
+TEST_F(SharkPub, AStopConfirmedInThePubAfterTheTaskEndedLeavesItToBeCollected) {
+    StartWithOnePieceOff();
+    const Ref<SharkPubTaskReward> task = PubManager().m_pubReward[0];
+    UiInput::Tap("First/BtnStopTask");
+    RunSeconds(1);
+    Clock::Advance(task->mUseSeconds + 5);  // while the player reads the question
+    RunFrames(2);
+    UiInput::Tap("Btn_Ok");
+    RunSeconds(1);
+    EXPECT_TRUE(task->mInProgress && task->mComplete) << "finished, not stopped";
+    EXPECT_EQ(PubManager().m_pubInPorgressTaskNum, 1);
+    EXPECT_TRUE(Pub()->m_pubViews[0]->m_obj_BtnGetReward->ActiveSelf());
+    EXPECT_TRUE(Pub()->m_pubViews[1]->m_obj_BtnAD->ActiveSelf()) << "one task is still away";
+}
+
 TEST_F(SharkPub, ATaskThatEndedAwayIsCollectedFromTheMainMenuNeverStopped) {
     StartWithOnePieceOff();
     const Ref<SharkPubTaskReward> task = PubManager().m_pubReward[0];

@@ -232,6 +232,10 @@ void QRVMI_SH_SharkPub::OnButton_StopTask(int index) {
 void QRVMI_SH_SharkPub::ConfirmStopTask(int index) {
     const Ref<SharkPubTaskReward> task = TaskAt(index);
     if (!task) return;
+    // A task that finished while the question was up is collected, never stopped: it would still count as away but
+    // no longer as running, and free a slot for one task too many.
+    PubHome().CalPubTaskIsComplete();
+    if (task->mComplete) return InitViews();
     PubHome().PubStopTask(task);
     task->mInProgress = false;
     InitViews();
