@@ -10,8 +10,17 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "regional/sharkhome/Popup_Additive_SharkCamera.h"
+#include "regional/sharkhome/Popup_Additive_SharkPub.h"
+#include "regional/sharkhome/Popup_Additive_SharkRadio.h"
+#include "regional/sharkhome/QRVMI_SH_SharkCamera.h"
+#include "regional/sharkhome/QRVMI_SH_SharkPub.h"
+#include "regional/sharkhome/QRVMI_SH_SharkRadio.h"
+#include "regional/sharkhome/QRVMenu_SharkHome.h"
 #include "regional/sharkhome/QRVSharkCameraManager.h"
+#include "regional/sharkhome/QRVSharkCamera_SetHead.h"
 #include "regional/sharkhome/QRVSharkHomeManager.h"
+#include "regional/shell/ServerTimeManager.h"
 #include "run/kills/KillFeedback.h"
 #include "run/player/Player.h"
 #include "run/state/GameCamera.h"
@@ -19,6 +28,7 @@
 #include "support/Explorer.h"
 #include "support/Game.h"
 #include "support/ScreenFit.h"
+#include "support/UiInput.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
@@ -182,6 +192,111 @@ TEST_F(AnyWindow, ShowsTheSharkCameraAndItsScreensWholeAndReadable) {
         ExpectWholeAndReadable(fmt::format("the camera's {} screen", screen));
         game.Tap("BtnClose");
         RunSeconds(1);
+    }
+}
+
+TEST_F(AnyWindow, ShowsTheSharkHomesPopupsAndItsRunningAndFinishedTasksWholeAndReadable) {
+    using namespace QRV;
+    game.GoToMainMenu();
+    game.WaitUntil("the shark home", [] { return QRVSharkHomeManager::Instance()->Enabled(); });
+    SharkProgress& hammerhead = SharkStats::OfRoot()->GetStats(SharkType::hammerhead)->m_progress;
+    hammerhead.buyLocked = hammerhead.playLocked = false;
+    QRVSharkHomeManager& home = *QRVSharkHomeManager::Instance();
+    // Past the first levels, so that the level-up popups have a level before the current one to compare with.
+    home.SharkRadioUpgrade();
+    home.SharkPubUpgrade();
+    RunSeconds(1);
+    game.Tap("BtnSharkHome");
+    RunSeconds(1);
+    const Handle<QRVMenu_SharkHome> screen = FindComponent<QRVMenu_SharkHome>();
+    ASSERT_TRUE(screen);
+    const auto look = [&](const std::string& what, const std::function<void()>& open) {
+        open();
+        RunSeconds(1);
+        ASSERT_GT(PopupManager::Instance()->GetPopupsCount(), 0) << what;
+        ExpectWholeAndReadable(what);
+        for (int tries = 0; tries < 3 && PopupManager::Instance()->GetPopupsCount() > 0; ++tries) {
+            UiInput::Press(Key::Escape);
+            RunSeconds(1);
+        }
+    };
+    look("the radio's details", [&] { screen->OnButton_TitleInfo(); });
+    look("the radio's description", [&] {
+        screen->OnButton_TitleInfo();
+        RunFrames(2);
+        FindComponent<Popup_Additive_SharkRadioInfo>()->OnButton_ShowDesc();
+    });
+    look("the radio's refresh setting", [&] { screen->m_SH_SharkRadio->OnButton_ShowRefreshRadio(); });
+    look("the radio's level-up", [] {
+        QRVMenu_SharkHome::ShowPopWnd<Popup_Additive_SharkRadioUpgrade>(
+            Localization::instance()->Get("QRV_HOME_RADIO_TIP_TITLE04"));
+    });
+
+    game.Tap("TabPub");
+    RunSeconds(1);
+    const Handle<QRVMI_SH_SharkPub> pub = screen->m_SH_SharkPub;
+    look("the pub's details", [&] { screen->OnButton_TitleInfo(); });
+    look("the pub's description", [&] {
+        screen->OnButton_TitleInfo();
+        RunFrames(2);
+        FindComponent<Popup_Additive_SharkPubInfo>()->OnButton_ShowDesc();
+    });
+    look("the pub's refresh setting", [&] { pub->OnButton_ShowRefreshPub(); });
+    look("the pub's level-up", [] {
+        QRVMenu_SharkHome::ShowPopWnd<Popup_Additive_SharkPubUpgrade>(
+            Localization::instance()->Get("QRV_HOME_BAR_TASK_TIP37"));
+    });
+    for (int stat = 0; stat < 3; ++stat)
+        look(fmt::format("the pub's refusal {}", stat), [&] { pub->ShowPopup_NotHaveShark(stat); });
+    look("the pub's exploring refusal", [&] { pub->ShowPopup_InDiscovery(); });
+    look("the pub's busy refusal", [&] { pub->ShowPopup_InPubTasked(); });
+
+    // One task running, one finished: their bars, badges and buttons, and the stop question.
+    const DateTime now = ServerTimeManager::Now();
+    for (int slot : {0, 1}) {
+        SharkPubTaskReward& task = *home.m_pubReward.at(slot);
+        task.mInProgress = true;
+        task.mMulNum = 3;
+        task.mStartTime = slot == 0 ? now : now.AddSeconds(-task.mUseSeconds - 1);
+    }
+    pub->Init();
+    RunSeconds(1);
+    ASSERT_TRUE(home.m_pubReward[0]->mInProgress && !home.m_pubReward[0]->mComplete);
+    ASSERT_TRUE(home.m_pubReward[1]->mComplete);
+    Photograph("shape-pub-tasks");
+    ExpectWholeAndReadable("the pub with a running and a finished task");
+    look("the pub's stop question", [&] { pub->OnButton_StopTask(0); });
+
+    game.Tap("TabCamera");
+    RunSeconds(1);
+    QRVSharkCameraManager& camera = *QRVSharkCameraManager::Instance();
+    camera.GiveRewardHeadByPub("mako", 2, 1);
+    screen->m_SH_SharkCamera->OnButton_SetHeads();
+    RunSeconds(1);
+    look("the rename", [&] { screen->m_SH_SharkCamera->m_menu_setHeads->OnButton_ChangeName(); });
+    screen->m_SH_SharkCamera->OnButton_SetHeadsClose();
+    RunSeconds(1);
+    const auto record = [&camera](AllHeadNameCate head, int level) {
+        const auto entry = New<QRVSharkCameraManager::UpgradeHeadNeedConfig>();
+        entry->m_nameId = head;
+        entry->m_level = level;
+        entry->m_num = 1;
+        entry->m_starNum = camera.HeadConfig(head)->m_starNum;
+        entry->m_index = camera.HeadConfig(head)->m_index;
+        return entry;
+    };
+    const auto& row = *camera.m_sharkCamUpgradeConfig.at(1);
+    for (const bool finished : {false, true}) {
+        look(finished ? "the head upgrade's result" : "the head upgrade", [&] {
+            const Handle<Popup_Additive_SharkCamera_Upgrade> popup =
+                QRVMenu_SharkHome::ShowPopWnd<Popup_Additive_SharkCamera_Upgrade>(
+                    Localization::instance()->Get("QRV_HOME_PHOTO_TITLE10"));
+            popup->m_upUsedItem = record(AllHeadNameCate::mako, 1);
+            if (row.m_needSelf.m_needNum > 0) popup->m_upUseSelfItem = record(AllHeadNameCate::mako, 1);
+            popup->m_upUseOtherItem = record(AllHeadNameCate::nHead, row.m_needOther->m_needLevel);
+            RunFrames(2);
+            if (finished) popup->InitUpgradeSuccessUI();
+        });
     }
 }
 
