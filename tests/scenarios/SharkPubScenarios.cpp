@@ -514,6 +514,19 @@ TEST_F(SharkPub, APetBoughtInTheSetUpViewIsWornAndCounts) {
     EXPECT_EQ(balances.Currency, 2000);
     EXPECT_TRUE(Rozu::_Instance->_InventoryManager->HasBoughtItem("Baby Parrot"));
     EXPECT_EQ(Pub()->m_usePetNum, 1);
+    // Its card offers to take it off the task's shark, and then to put it on again.
+    const auto offersToTakeOff = [&card] {
+        const Handle<Transform> toggle = (*card)->GetTransform()->Find("Card/BtnToggle");
+        if (toggle->GetGameObject()->ActiveSelf())
+            return toggle->Find("Body/Face/Text")->GetComponent<Label>()->GetText() ==
+                   Localization::instance()->Get("FE_STORE_UNEQUIP");
+        return (*card)->GetTransform()->Find("Card/BtnTakeOff")->GetGameObject()->ActiveSelf();
+    };
+    EXPECT_TRUE(offersToTakeOff());
+    (*card)->OnButton_Equip();
+    RunFrames(2);
+    EXPECT_EQ(Pub()->m_usePetNum, 0);
+    EXPECT_FALSE(offersToTakeOff());
 }
 
 TEST(SharkPubStopExploring, ConfirmingCallsTheExplorerBackOnlyWhileTheClockIsKnown) {

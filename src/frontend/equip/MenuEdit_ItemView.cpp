@@ -121,7 +121,9 @@ void MenuEdit_ItemView::UpdateButtonTarvo() {
     m_needReset = true;
     const ShopItem& item = *m_shopItem;
     const InventoryManager& inventory = *Rozu::_Instance->_InventoryManager;
-    const ItemState state(item);
+    ItemState state(item);
+    // The shark home's chooser dresses the task's shark, which need not be the current one's exclusive owner.
+    if (m_SP_SharkEquip) state.equipped = inventory.IsEquipped(m_SP_SharkEquip->m_currentShark, item.id);
     const bool equipMode = state.ownedEquippable && item.m_updateTo.empty();
     const bool purchased =
         state.quantity == 1 && state.limit == 1 && state.shownUnlocked && !state.ownedSwitch && !equipMode;
