@@ -274,6 +274,17 @@ TEST_F(AnyWindow, ShowsTheSharkHomesPopupsAndItsRunningAndFinishedTasksWholeAndR
     screen->m_SH_SharkCamera->OnButton_SetHeads();
     RunSeconds(1);
     look("the rename", [&] { screen->m_SH_SharkCamera->m_menu_setHeads->OnButton_ChangeName(); });
+    const Handle<QRVSharkCamera_SetHead> setHeads = screen->m_SH_SharkCamera->m_menu_setHeads;
+    for (const bool properties : {false, true}) {
+        if (properties) setHeads->OnButton_ChooseProperty();
+        RunFrames(2);
+        const auto mako = std::ranges::find_if(
+            setHeads->m_allItems, [](const auto& entry) { return entry->m_nameId == AllHeadNameCate::mako; });
+        ASSERT_NE(mako, setHeads->m_allItems.end());
+        properties ? setHeads->ChooseOtherProperty(*mako) : setHeads->ChooseOtherHead(*mako);
+        RunFrames(2);
+        ExpectWholeAndReadable(properties ? "the chosen property" : "the chosen picture");
+    }
     screen->m_SH_SharkCamera->OnButton_SetHeadsClose();
     RunSeconds(1);
     const auto record = [&camera](AllHeadNameCate head, int level) {
