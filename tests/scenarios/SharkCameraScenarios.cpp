@@ -81,9 +81,16 @@ std::string ShownCameraNotice() {
 void RenameTheProfile(const std::string& name) {
     kCameraHands.Press("BtnRename");
     RunSeconds(1);
-    // The field shows the name as it stands; the new one is typed into it emptied.
-    FindComponent<QRV::Popup_Additive_SharkCamera_ChangeName>()->m_inputField->SetText("");
+    // The field shows the name as it stands: the player erases it, key by key, and types the new one.
+    const Handle<QRV::Popup_Additive_SharkCamera_ChangeName> popup =
+        FindComponent<QRV::Popup_Additive_SharkCamera_ChangeName>();
     UiInput::Tap("InputField");
+    for (int erased = 0; erased < 30 && popup && !popup->m_inputField->GetText().empty(); ++erased) {
+        UiInput::Press(Key::End);
+        UiInput::Press(Key::Backspace);
+    }
+    ASSERT_TRUE(popup) << "erasing the name left the popup";
+    EXPECT_EQ(popup->m_inputField->GetText(), "");
     UiInput::Type(name);
     RunFrames(2);
     kCameraHands.Press("Btn_Sure");

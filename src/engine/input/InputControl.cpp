@@ -27,11 +27,18 @@ Reader Button(Test isHeld) {
     return [isHeld] { return Scalar(isHeld() ? 1 : 0); };
 }
 
+/// Whether any of the keys is held, for an action. Keys typed into a text field are text, not actions: Backspace
+/// erases rather than goes back, and W moves no focus. Escape alone still acts, so that a popup with a field can be
+/// left.
+bool KeysAct(const std::vector<Key>& keys) {
+    const bool leaves = keys.size() == 1 && keys.front() == Key::Escape;
+    if (!leaves && Input::IsTextInputActive()) return false;
+    return std::ranges::any_of(keys, Input::GetKey);
+}
+
 void AddKeyboard(Table& table) {
     const auto add = [&](const std::string& name, std::vector<Key> keys) {
-        table.emplace(
-            "Keyboard/" + name,
-            InputControl{DeviceKind::Keyboard, Button([keys] { return std::ranges::any_of(keys, Input::GetKey); })});
+        table.emplace("Keyboard/" + name, InputControl{DeviceKind::Keyboard, Button([keys] { return KeysAct(keys); })});
     };
     add("Shift", {Key::LeftShift, Key::RightShift});
     add("Ctrl", {Key::LeftCtrl, Key::RightCtrl});
