@@ -8,6 +8,8 @@
 #include "app/progress/BizLogic.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "regional/sharkhome/Popup_Additive_SharkCamera.h"
@@ -19,6 +21,7 @@
 #include "regional/sharkhome/QRVMenu_SharkHome.h"
 #include "regional/sharkhome/QRVSharkCameraManager.h"
 #include "regional/sharkhome/QRVSharkCamera_SetHead.h"
+#include "regional/sharkhome/QRVSharkCamera_UpgradeHeads.h"
 #include "regional/sharkhome/QRVSharkHomeManager.h"
 #include "regional/shell/ServerTimeManager.h"
 #include "run/kills/KillFeedback.h"
@@ -286,6 +289,31 @@ TEST_F(AnyWindow, ShowsTheSharkHomesPopupsAndItsRunningAndFinishedTasksWholeAndR
         ExpectWholeAndReadable(properties ? "the chosen property" : "the chosen picture");
     }
     screen->m_SH_SharkCamera->OnButton_SetHeadsClose();
+    RunSeconds(1);
+    // The upgrade view of a copy, bare and then with its material in place.
+    camera.GiveRewardHeadByPub("nHead_1", 2, 1);
+    camera.GiveRewardHeadByPub("mako", 2, 1);
+    screen->m_SH_SharkCamera->OnButton_UpgradeHeads();
+    RunSeconds(1);
+    const Handle<QRVSharkCamera_UpgradeHeads> upgrades = screen->m_SH_SharkCamera->m_menu_upgradeHeads;
+    const auto makoCopy = std::ranges::find_if(upgrades->m_allItems, [](const auto& entry) {
+        return entry->m_nameId == AllHeadNameCate::mako && entry->m_level == 1;
+    });
+    ASSERT_NE(makoCopy, upgrades->m_allItems.end());
+    upgrades->OnButton_ClickToUpgrade(*makoCopy);
+    RunSeconds(1);
+    EXPECT_EQ(upgrades->m_imgChoose->GetSprite()->Name(),
+              QRVSharkCameraManager::HeadSpriteName(*camera.HeadConfig(AllHeadNameCate::mako)))
+        << "the chosen copy's own head, though the list it came from is built anew";
+    ExpectWholeAndReadable("the head upgrade view");
+    for (const auto& entry : std::vector(upgrades->m_allItems)) {
+        if (entry->m_showStat == Upgrade_ShowItemsStat::canUp) upgrades->OnButton_ClickUpgradeHead(entry);
+    }
+    RunFrames(2);
+    Photograph("shape-camera-upgrade-view");
+    ExpectWholeAndReadable("the head upgrade view with its material");
+    upgrades->OnButton_ReturnFromUpgrade();
+    screen->m_SH_SharkCamera->OnButton_UpgradeHeadsClose();
     RunSeconds(1);
     const auto record = [&camera](AllHeadNameCate head, int level) {
         const auto entry = New<QRVSharkCameraManager::UpgradeHeadNeedConfig>();

@@ -450,7 +450,7 @@ void QRVSharkCamera_UpgradeHeads::OnButton_ShowAllHead() {
     InitPanel();
 }
 
-void QRVSharkCamera_UpgradeHeads::OnButton_ClickToUpgrade(const Ref<Record>& item) {
+void QRVSharkCamera_UpgradeHeads::OnButton_ClickToUpgrade(Ref<Record> item) {
     const int level = item->m_level;
     m_upgradeHeadsStat = UpgradeHeadsStat::upgradeHeads;
     m_objUpgradeReturn->SetActive(true);

@@ -72,7 +72,8 @@ public:
     void OnButton_CancelChooseSelfItem();
     void OnButton_CancelChooseOtherItem();
     void OnButton_ClickUpgrade();
-    void OnButton_ClickToUpgrade(const Ref<Record>& item);
+    /// Takes the record by value: the opening rebinds the widget that handed it over.
+    void OnButton_ClickToUpgrade(Ref<Record> item);
     void OnButton_ClickUpgradeHead(const Ref<Record>& item);
     void RefreshPoolItemView();
     void ReductionTopSprite(bool changeSelf);
