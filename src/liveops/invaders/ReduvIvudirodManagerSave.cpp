@@ -12,8 +12,9 @@ namespace {
 
 SharkStats& ChallengeSharks() { return *Rozu::_Instance->_SharkStats; }
 
-std::string MissionKey(size_t index, std::string_view field) { return Concat("Mission[", index, "].", field); }
-std::string InvaderKey(size_t index, std::string_view field) { return Concat("Invader[", index, "].", field); }
+/// A saved entry's key, such as "Mission[0].Step", from its index and what follows it.
+std::string MissionKey(size_t index, std::string_view field) { return Concat("Mission[", index, field); }
+std::string InvaderKey(size_t index, std::string_view field) { return Concat("Invader[", index, field); }
 
 template <class E>
 E SavedEnumOr(const Value& saved, const std::string& key, E fallback) {
@@ -150,20 +151,20 @@ Value ReduvIvudirodManager::Save() const {
     saved.Set("Missions", static_cast<int>(mMissions.size()));
     for (size_t index = 0; index < mMissions.size(); ++index) {
         const Mission& mission = *mMissions[index];
-        saved.Set(MissionKey(index, "Challenge"), EnumName(mission.mChallenge));
-        saved.Set(MissionKey(index, "Step"), mission.mStep);
-        saved.Set(MissionKey(index, "TotalSteps"), mission.mTotalSteps);
-        saved.Set(MissionKey(index, "TotalKillStreaks"), mission.mTotalKillStreaks);
-        saved.Set(MissionKey(index, "CoinsToRerward"), mission.mCoinsToRerward);
+        saved.Set(MissionKey(index, "].Challenge"), EnumName(mission.mChallenge));
+        saved.Set(MissionKey(index, "].Step"), mission.mStep);
+        saved.Set(MissionKey(index, "].TotalSteps"), mission.mTotalSteps);
+        saved.Set(MissionKey(index, "].TotalKillStreaks"), mission.mTotalKillStreaks);
+        saved.Set(MissionKey(index, "].CoinsToRerward"), mission.mCoinsToRerward);
     }
     saved.Set("Invaders", static_cast<int>(mKills.size()));
     for (size_t index = 0; index < mKills.size(); ++index) {
         const Invader& invader = *mKills[index];
-        saved.Set(InvaderKey(index, "SharkType"), EnumName(invader.mSharkType));
-        saved.Set(InvaderKey(index, "AI"), EnumName(invader.mAI));
-        saved.Set(InvaderKey(index, "UserWins"), invader.mUserWins);
-        saved.Set(InvaderKey(index, "UserLose"), invader.mUserLose);
-        saved.Set(InvaderKey(index, "DefIndex"), invader.mDefIndex);
+        saved.Set(InvaderKey(index, "].SharkType"), EnumName(invader.mSharkType));
+        saved.Set(InvaderKey(index, "].AI"), EnumName(invader.mAI));
+        saved.Set(InvaderKey(index, "].UserWins"), invader.mUserWins);
+        saved.Set(InvaderKey(index, "].UserLose"), invader.mUserLose);
+        saved.Set(InvaderKey(index, "].DefIndex"), invader.mDefIndex);
     }
     return saved;
 }
@@ -180,22 +181,22 @@ void ReduvIvudirodManager::Load(const Value& saved) {
     const int missions = std::max(SavedValueOr(saved, "Missions", 0), 0);
     for (int index = 0; index < missions; ++index) {
         const Ref<Mission> mission = New<Mission>();
-        mission->mChallenge = SavedEnumOr(saved, MissionKey(index, "Challenge"), EChallenge::Sharkeater);
-        mission->mStep = SavedValueOr(saved, MissionKey(index, "Step"), 0);
-        mission->mTotalSteps = SavedValueOr(saved, MissionKey(index, "TotalSteps"), 0);
-        mission->mTotalKillStreaks = SavedValueOr(saved, MissionKey(index, "TotalKillStreaks"), 0);
-        mission->mCoinsToRerward = SavedValueOr(saved, MissionKey(index, "CoinsToRerward"), 0);
+        mission->mChallenge = SavedEnumOr(saved, MissionKey(index, "].Challenge"), EChallenge::Sharkeater);
+        mission->mStep = SavedValueOr(saved, MissionKey(index, "].Step"), 0);
+        mission->mTotalSteps = SavedValueOr(saved, MissionKey(index, "].TotalSteps"), 0);
+        mission->mTotalKillStreaks = SavedValueOr(saved, MissionKey(index, "].TotalKillStreaks"), 0);
+        mission->mCoinsToRerward = SavedValueOr(saved, MissionKey(index, "].CoinsToRerward"), 0);
         mMissions.push_back(mission);
     }
 
     mKills.clear();
     const int invaders = std::max(SavedValueOr(saved, "Invaders", 0), 0);
     for (int index = 0; index < invaders; ++index) {
-        const Ref<Invader> invader = New<Invader>(SavedValueOr(saved, InvaderKey(index, "DefIndex"), 0));
-        invader->mSharkType = SavedEnumOr(saved, InvaderKey(index, "SharkType"), SharkType::reef);
-        invader->mAI = SavedEnumOr(saved, InvaderKey(index, "AI"), AI::Runaway);
-        invader->mUserWins = SavedValueOr(saved, InvaderKey(index, "UserWins"), 0);
-        invader->mUserLose = SavedValueOr(saved, InvaderKey(index, "UserLose"), 0);
+        const Ref<Invader> invader = New<Invader>(SavedValueOr(saved, InvaderKey(index, "].DefIndex"), 0));
+        invader->mSharkType = SavedEnumOr(saved, InvaderKey(index, "].SharkType"), SharkType::reef);
+        invader->mAI = SavedEnumOr(saved, InvaderKey(index, "].AI"), AI::Runaway);
+        invader->mUserWins = SavedValueOr(saved, InvaderKey(index, "].UserWins"), 0);
+        invader->mUserLose = SavedValueOr(saved, InvaderKey(index, "].UserLose"), 0);
         mKills.push_back(invader);
     }
 }

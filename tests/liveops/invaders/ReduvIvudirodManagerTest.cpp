@@ -216,6 +216,13 @@ TEST_F(InvadersTest, TheSeasonsStateSurvivesASaveWithItsNamesReadLeniently) {
     invaders.OnGamePlay_SuperSharkLose(invaders.mSuperSharks[4]);
     invaders.OnGamePlay_SuperSharkWins(invaders.mSuperSharks[5]);
     const Value saved = Json::Parse(Json::Write(invaders.Save()));
+    for (const char* key :
+         {"CurrentSeasonId", "NemesisSharkDef", "EnabledInSettings", "Missions", "Mission[2].Challenge",
+          "Mission[2].TotalKillStreaks", "Mission[0].CoinsToRerward", "Invaders", "Invader[1].SharkType",
+          "Invader[1].AI", "Invader[1].UserWins", "Invader[1].UserLose", "Invader[1].DefIndex"}) {
+        EXPECT_TRUE(saved.Contains(key)) << key;
+    }
+    EXPECT_EQ(saved["Mission[2].Challenge"].AsString(), "Massacre");
     const int season = invaders.mCurrentSeasonId;
     const int killsAmount = invaders.GetTotalKillsAmount();
     invaders.mMissions.clear();
