@@ -42,12 +42,13 @@ void RunPresentsEventWith(const char* seasonKey) {
 }
 
 /// Makes the creature beside the shark and lets the shark eat it; the run's live-event score after it.
-int64_t ScoreAfterEating(const char* creature) {
+int64_t ScoreAfterEating(Game& game, const char* creature) {
     Tarvo::Player& shark = *GameLogic::player();
     const Handle<GameObject> object =
         SpawnerManager::Spawn(Resources::Load<GameObject>(Concat("Prefabs/Creatures/PF_", creature)), nullptr,
-                              shark.position() + Vector3(3, 0, 0), kIdentity);
-    RunFrames(2);
+                              shark.position() + Vector3(5, 0, 0), kIdentity);
+    RunSeconds(0.5f);
+    game.Screenshot(Concat("variant-", creature));
     const Handle<Edible> edible = object->GetComponent<Edible>();
     const auto kills = New<KillAccumulator>(edible->position(), 0.0f, true);
     EXPECT_TRUE(edible->OnBitten(shark.eater(), KillStyle::normal, kills, DeathCause::None));
@@ -72,7 +73,7 @@ TEST(ThiefElfVariants, ALeprechaunEatenDuringAPresentsEventAddsFiveAndASkeletonP
             game.StartRun();
             EXPECT_TRUE(GameObject::Find(spawner)) << key << " brings its spawners";
             ASSERT_TRUE(App::gameLogic()->LiveEventSession());
-            EXPECT_EQ(ScoreAfterEating(creature), score) << creature;
+            EXPECT_EQ(ScoreAfterEating(game, creature), score) << creature;
         });
     }
     Game game;
