@@ -42,7 +42,7 @@ void ArmInvadersRun() {
 }
 
 /// The run's enemy shark that came from this invader's spawner, if it is out.
-Handle<AIEnemyPlayers> OutOf(const Invader& invader) {
+Handle<AIEnemyPlayers> InvaderOutOf(const Invader& invader) {
     for (const Handle<Scene>& scene : Scenes::Loaded()) {
         for (const Handle<GameObject>& root : scene->RootObjects()) {
             for (const Handle<AIEnemyPlayers>& shark : root->GetComponentsInChildren<AIEnemyPlayers>()) {
@@ -53,28 +53,28 @@ Handle<AIEnemyPlayers> OutOf(const Invader& invader) {
     return nullptr;
 }
 
-float HalfWidth(const FastBounds2D& bounds) { return (bounds.x1 - bounds.x0) / 2; }
+float InvaderHalfWidth(const FastBounds2D& bounds) { return (bounds.x1 - bounds.x0) / 2; }
 
 /// How far left of the invader's spawn point the shark stays: in the ring between the camera's activation and
 /// keep-alive bounds, where a spawner is seen off screen, or just inside the activation bounds, where it wakes.
-enum class Watch { FromTheRing, FromNearer };
-float WatchDistance(const Invader& invader, Watch watch) {
+enum class InvaderWatch { FromTheRing, FromNearer };
+float InvaderWatchDistance(const Invader& invader, InvaderWatch watch) {
     const GameCamera& camera = *GameLogic::gameCamera();
-    const float activate = HalfWidth(camera.ActivateWorldBounds());
-    const float spawnerHalfWidth = HalfWidth(invader.mSpawner->bounds());
-    if (watch == Watch::FromTheRing) {
-        return (activate + HalfWidth(camera.KeepAliveWorldBounds())) / 2 + spawnerHalfWidth;
+    const float activate = InvaderHalfWidth(camera.ActivateWorldBounds());
+    const float spawnerHalfWidth = InvaderHalfWidth(invader.mSpawner->bounds());
+    if (watch == InvaderWatch::FromTheRing) {
+        return (activate + InvaderHalfWidth(camera.KeepAliveWorldBounds())) / 2 + spawnerHalfWidth;
     }
-    return (activate + HalfWidth(camera.ScreenWorldBounds())) / 2;
+    return (activate + InvaderHalfWidth(camera.ScreenWorldBounds())) / 2;
 }
 
 /// Keeps the shark fed and still at that distance from the invader's spawn point, for that many seconds of play.
-void WaitBeside(const Invader& invader, Watch watch, float seconds) {
+void WaitBesideInvader(const Invader& invader, InvaderWatch watch, float seconds) {
     Tarvo::Player& shark = InvaderRunShark();
     for (float waited = 0; waited < seconds; waited += 0.5f) {
         shark.SetHealthPower(shark.healthPowerMax());
         const Vector3 spawner = invader.mSpawner->GetTransform()->Position();
-        shark.GetTransform()->SetPosition(spawner - Vector3(WatchDistance(invader, watch), 0, 0));
+        shark.GetTransform()->SetPosition(spawner - Vector3(InvaderWatchDistance(invader, watch), 0, 0));
         shark.cachedRigidbody()->SetVelocity(kZero3);
         GameLogic::gameCamera()->Snap();
         RunSeconds(0.5f);
@@ -82,7 +82,7 @@ void WaitBeside(const Invader& invader, Watch watch, float seconds) {
 }
 
 /// For a look at the invader: the shark a little to its left, the camera on them both.
-void PutSharkBeside(Vector3 invader) {
+void PutSharkBesideInvader(Vector3 invader) {
     Tarvo::Player& shark = InvaderRunShark();
     shark.GetTransform()->SetPosition(invader - Vector3(9, 0, 0));
     shark.cachedRigidbody()->SetVelocity(kZero3);
@@ -118,18 +118,18 @@ TEST(InvaderScenario, AnArmedRunBringsNamedInvadersThatCountForTheSeason) {
         });
         ASSERT_NE(runaway, Invaders().mSuperSharks.end());
         const Invader& invader = **runaway;
-        WaitBeside(invader, Watch::FromNearer, 28);
-        EXPECT_FALSE(OutOf(invader)) << "not before 30 s";
-        WaitBeside(invader, Watch::FromTheRing, 3);
-        WaitBeside(invader, Watch::FromNearer, 2);
-        const Handle<AIEnemyPlayers> enemy = OutOf(invader);
+        WaitBesideInvader(invader, InvaderWatch::FromNearer, 28);
+        EXPECT_FALSE(InvaderOutOf(invader)) << "not before 30 s";
+        WaitBesideInvader(invader, InvaderWatch::FromTheRing, 3);
+        WaitBesideInvader(invader, InvaderWatch::FromNearer, 2);
+        const Handle<AIEnemyPlayers> enemy = InvaderOutOf(invader);
         ASSERT_TRUE(enemy) << "out after 30 s";
         const Handle<InvaderArchetypeFeedbackController> halo =
             enemy->GetComponent<InvaderArchetypeFeedbackController>();
         ASSERT_TRUE(halo);
         EXPECT_EQ(halo->m_tintColor, Invaders().mRunawayStartColor) << "tinted green";
         EXPECT_FALSE(invader.mDef()->GetName().starts_with("QRV_")) << "named";
-        PutSharkBeside(enemy->GetTransform()->Position());
+        PutSharkBesideInvader(enemy->GetTransform()->Position());
         game.Screenshot("invader-runaway");
 
         EatInvader(invader, enemy);

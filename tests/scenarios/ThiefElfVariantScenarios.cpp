@@ -42,7 +42,7 @@ void RunPresentsEventWith(const char* seasonKey) {
 }
 
 /// Makes the creature beside the shark and lets the shark eat it; the run's live-event score after it.
-int64_t ScoreAfterEating(Game& game, const char* creature) {
+int64_t VariantScoreAfterEating(Game& game, const char* creature) {
     Tarvo::Player& shark = *GameLogic::player();
     const Handle<GameObject> object =
         SpawnerManager::Spawn(Resources::Load<GameObject>(Concat("Prefabs/Creatures/PF_", creature)), nullptr,
@@ -73,7 +73,7 @@ TEST(ThiefElfVariants, ALeprechaunEatenDuringAPresentsEventAddsFiveAndASkeletonP
             game.StartRun();
             EXPECT_TRUE(GameObject::Find(spawner)) << key << " brings its spawners";
             ASSERT_TRUE(App::gameLogic()->LiveEventSession());
-            EXPECT_EQ(ScoreAfterEating(game, creature), score) << creature;
+            EXPECT_EQ(VariantScoreAfterEating(game, creature), score) << creature;
         });
     }
     Game game;

@@ -5,7 +5,7 @@
 #include "liveops/invaders/ReduvIvudirodManager.h"
 
 namespace {
-constexpr float kSaveDelay = 0.2f;  // seconds
+constexpr float kInvaderSwitchSaveDelay = 0.2f;  // seconds
 }
 
 REGISTER(Popup_ReduvIvudirodConfig) {
@@ -29,5 +29,5 @@ void Popup_ReduvIvudirodConfig::OnButton_Switch() {
     ReduvIvudirodManager& invaders = *ReduvIvudirodManager::Instance();
     invaders.mEnabledInSettings = !invaders.mEnabledInSettings;
     UpdateSwitch();
-    Rozu::Wait(kSaveDelay, {kNoOwner, [] { Rozu::SaveGame(); }});
+    Rozu::Wait(kInvaderSwitchSaveDelay, {kNoOwner, [] { Rozu::SaveGame(); }});
 }

@@ -15,13 +15,13 @@
 
 namespace {
 
-constexpr const char* kInfoShownKey = "ReduvIvudirod.InfoShown";
-constexpr int kDaysPerSeason = 7;
+constexpr const char* kInvadersInfoShownKey = "ReduvIvudirod.InfoShown";
+constexpr int kInvaderDaysPerSeason = 7;
 
 SharkStats& InvaderBalances() { return *Rozu::_Instance->_SharkStats; }
 
-DateTime SeasonEnd(int seasonId) {
-    return ReduvIvudirodManager::MONDAY.AddDays(seasonId * kDaysPerSeason + kDaysPerSeason);
+DateTime InvaderSeasonEnd(int seasonId) {
+    return ReduvIvudirodManager::MONDAY.AddDays(seasonId * kInvaderDaysPerSeason + kInvaderDaysPerSeason);
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void ReduvIvudirodManager::InitTarvo() {
         m_firstSpawnTime = content->m_firstSpawnTime;
     }
     TryEnableIt();
-    if (mCurrentSeasonId > 0) mSeassonEndsAt = SeasonEnd(mCurrentSeasonId);
+    if (mCurrentSeasonId > 0) mSeassonEndsAt = InvaderSeasonEnd(mCurrentSeasonId);
 }
 
 bool ReduvIvudirodManager::IsAvailable() const {
@@ -88,13 +88,13 @@ void ReduvIvudirodManager::CreateNewSeasonTarvo(Action<> onCreated) {
         CreateNewMission(1, EChallenge::Nemesis);
         CreateNewMission(2, EChallenge::Massacre);
     }
-    mSeassonEndsAt = SeasonEnd(mCurrentSeasonId);
+    mSeassonEndsAt = InvaderSeasonEnd(mCurrentSeasonId);
     if (onCreated) onCreated();
     Rozu::SaveGame();
 }
 
 int ReduvIvudirodManager::CalculateSeasonId() {
-    return static_cast<int>((DateTime::UtcNow() - MONDAY).TotalDays() / kDaysPerSeason);
+    return static_cast<int>((DateTime::UtcNow() - MONDAY).TotalDays() / kInvaderDaysPerSeason);
 }
 
 int ReduvIvudirodManager::GetSeasonSecondsLeft() const { return static_cast<int>(GetSeasonTimeSpan().TotalSeconds()); }
@@ -104,11 +104,11 @@ TimeSpan ReduvIvudirodManager::GetSeasonTimeSpan() const {
 }
 
 bool ReduvIvudirodManager::SessionStartedPopupShown() const {
-    return Preferences::GetInt(kInfoShownKey, 0) == mCurrentSeasonId;
+    return Preferences::GetInt(kInvadersInfoShownKey, 0) == mCurrentSeasonId;
 }
 
 void ReduvIvudirodManager::SetSessionStartedPopupShown(bool /*shown*/) {
-    Preferences::SetInt(kInfoShownKey, mCurrentSeasonId);
+    Preferences::SetInt(kInvadersInfoShownKey, mCurrentSeasonId);
 }
 
 void ReduvIvudirodManager::ApplySeasonEnd(int coinsToReward, Vector3 position) {

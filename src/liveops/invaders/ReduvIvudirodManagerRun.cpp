@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kLastBasicIndex = 17;
-constexpr int kMaxStreakMessage = 9;
+constexpr int kLastInvaderBasicIndex = 17;
+constexpr int kMaxInvaderStreakMessage = 9;
 
 SharkStats& InvaderRunSharks() { return *Rozu::_Instance->_SharkStats; }
 
@@ -104,9 +104,10 @@ SharkType ReduvIvudirodManager::GetSharkBasicType(AI archetype) const {
     const SharkStats& sharks = InvaderRunSharks();
     const int basic = std::max(SharkStats::GetBasicIndex(SharkStats::GetBasicSharkFromEvolved(sharks.currentShark)), 0);
     int index = basic;
-    if (archetype == AI::Destroyer && basic < kLastBasicIndex) {
+    if (archetype == AI::Destroyer && basic < kLastInvaderBasicIndex) {
         const int range = sharks.CurrentStats()->m_destroyerSharkRange();
-        const int bound = range != 0 ? std::min(basic + range + 1, kLastBasicIndex + 1) : kLastBasicIndex + 1;
+        const int bound =
+            range != 0 ? std::min(basic + range + 1, kLastInvaderBasicIndex + 1) : kLastInvaderBasicIndex + 1;
         index = Random::Range(basic + 1, bound);
     } else if (archetype == AI::Runaway && basic >= 1) {
         index = Random::Range(0, basic);
@@ -210,7 +211,7 @@ void ReduvIvudirodManager::MissionsUpdateWhenSuperSharkDies(const Ref<Invader>& 
 
 void ReduvIvudirodManager::ShowStreakMessage() const {
     const bool inGame = Rozu::_FlowManager && Rozu::_FlowManager->State == FlowManager::EState::InGame;
-    if (!inGame || mInvadersKilledInCurrentRun < 1 || mInvadersKilledInCurrentRun > kMaxStreakMessage) return;
+    if (!inGame || mInvadersKilledInCurrentRun < 1 || mInvadersKilledInCurrentRun > kMaxInvaderStreakMessage) return;
     const Handle<ScreenMessage> messages = UIHudManager::ScreenMessage();
     const Handle<Tarvo::Player> player = GameLogic::player();
     if (!messages || !player) return;

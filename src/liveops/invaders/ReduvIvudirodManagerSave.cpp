@@ -13,11 +13,11 @@ namespace {
 SharkStats& ChallengeSharks() { return *Rozu::_Instance->_SharkStats; }
 
 /// A saved entry's key, such as "Mission[0].Step", from its index and what follows it.
-std::string MissionKey(size_t index, std::string_view field) { return Concat("Mission[", index, field); }
-std::string InvaderKey(size_t index, std::string_view field) { return Concat("Invader[", index, field); }
+std::string InvaderMissionKey(size_t index, std::string_view field) { return Concat("Mission[", index, field); }
+std::string SavedInvaderKey(size_t index, std::string_view field) { return Concat("Invader[", index, field); }
 
 template <class E>
-E SavedEnumOr(const Value& saved, const std::string& key, E fallback) {
+E SavedInvaderEnumOr(const Value& saved, const std::string& key, E fallback) {
     const std::optional<E> parsed = TryParseEnum<E>(SavedValueOr(saved, key, std::string()), Casing::Ignore);
     return parsed && IsDefined(*parsed) ? *parsed : fallback;
 }
@@ -151,20 +151,20 @@ Value ReduvIvudirodManager::Save() const {
     saved.Set("Missions", static_cast<int>(mMissions.size()));
     for (size_t index = 0; index < mMissions.size(); ++index) {
         const Mission& mission = *mMissions[index];
-        saved.Set(MissionKey(index, "].Challenge"), EnumName(mission.mChallenge));
-        saved.Set(MissionKey(index, "].Step"), mission.mStep);
-        saved.Set(MissionKey(index, "].TotalSteps"), mission.mTotalSteps);
-        saved.Set(MissionKey(index, "].TotalKillStreaks"), mission.mTotalKillStreaks);
-        saved.Set(MissionKey(index, "].CoinsToRerward"), mission.mCoinsToRerward);
+        saved.Set(InvaderMissionKey(index, "].Challenge"), EnumName(mission.mChallenge));
+        saved.Set(InvaderMissionKey(index, "].Step"), mission.mStep);
+        saved.Set(InvaderMissionKey(index, "].TotalSteps"), mission.mTotalSteps);
+        saved.Set(InvaderMissionKey(index, "].TotalKillStreaks"), mission.mTotalKillStreaks);
+        saved.Set(InvaderMissionKey(index, "].CoinsToRerward"), mission.mCoinsToRerward);
     }
     saved.Set("Invaders", static_cast<int>(mKills.size()));
     for (size_t index = 0; index < mKills.size(); ++index) {
         const Invader& invader = *mKills[index];
-        saved.Set(InvaderKey(index, "].SharkType"), EnumName(invader.mSharkType));
-        saved.Set(InvaderKey(index, "].AI"), EnumName(invader.mAI));
-        saved.Set(InvaderKey(index, "].UserWins"), invader.mUserWins);
-        saved.Set(InvaderKey(index, "].UserLose"), invader.mUserLose);
-        saved.Set(InvaderKey(index, "].DefIndex"), invader.mDefIndex);
+        saved.Set(SavedInvaderKey(index, "].SharkType"), EnumName(invader.mSharkType));
+        saved.Set(SavedInvaderKey(index, "].AI"), EnumName(invader.mAI));
+        saved.Set(SavedInvaderKey(index, "].UserWins"), invader.mUserWins);
+        saved.Set(SavedInvaderKey(index, "].UserLose"), invader.mUserLose);
+        saved.Set(SavedInvaderKey(index, "].DefIndex"), invader.mDefIndex);
     }
     return saved;
 }
@@ -181,22 +181,23 @@ void ReduvIvudirodManager::Load(const Value& saved) {
     const int missions = std::max(SavedValueOr(saved, "Missions", 0), 0);
     for (int index = 0; index < missions; ++index) {
         const Ref<Mission> mission = New<Mission>();
-        mission->mChallenge = SavedEnumOr(saved, MissionKey(index, "].Challenge"), EChallenge::Sharkeater);
-        mission->mStep = SavedValueOr(saved, MissionKey(index, "].Step"), 0);
-        mission->mTotalSteps = SavedValueOr(saved, MissionKey(index, "].TotalSteps"), 0);
-        mission->mTotalKillStreaks = SavedValueOr(saved, MissionKey(index, "].TotalKillStreaks"), 0);
-        mission->mCoinsToRerward = SavedValueOr(saved, MissionKey(index, "].CoinsToRerward"), 0);
+        mission->mChallenge =
+            SavedInvaderEnumOr(saved, InvaderMissionKey(index, "].Challenge"), EChallenge::Sharkeater);
+        mission->mStep = SavedValueOr(saved, InvaderMissionKey(index, "].Step"), 0);
+        mission->mTotalSteps = SavedValueOr(saved, InvaderMissionKey(index, "].TotalSteps"), 0);
+        mission->mTotalKillStreaks = SavedValueOr(saved, InvaderMissionKey(index, "].TotalKillStreaks"), 0);
+        mission->mCoinsToRerward = SavedValueOr(saved, InvaderMissionKey(index, "].CoinsToRerward"), 0);
         mMissions.push_back(mission);
     }
 
     mKills.clear();
     const int invaders = std::max(SavedValueOr(saved, "Invaders", 0), 0);
     for (int index = 0; index < invaders; ++index) {
-        const Ref<Invader> invader = New<Invader>(SavedValueOr(saved, InvaderKey(index, "].DefIndex"), 0));
-        invader->mSharkType = SavedEnumOr(saved, InvaderKey(index, "].SharkType"), SharkType::reef);
-        invader->mAI = SavedEnumOr(saved, InvaderKey(index, "].AI"), AI::Runaway);
-        invader->mUserWins = SavedValueOr(saved, InvaderKey(index, "].UserWins"), 0);
-        invader->mUserLose = SavedValueOr(saved, InvaderKey(index, "].UserLose"), 0);
+        const Ref<Invader> invader = New<Invader>(SavedValueOr(saved, SavedInvaderKey(index, "].DefIndex"), 0));
+        invader->mSharkType = SavedInvaderEnumOr(saved, SavedInvaderKey(index, "].SharkType"), SharkType::reef);
+        invader->mAI = SavedInvaderEnumOr(saved, SavedInvaderKey(index, "].AI"), AI::Runaway);
+        invader->mUserWins = SavedValueOr(saved, SavedInvaderKey(index, "].UserWins"), 0);
+        invader->mUserLose = SavedValueOr(saved, SavedInvaderKey(index, "].UserLose"), 0);
         mKills.push_back(invader);
     }
 }

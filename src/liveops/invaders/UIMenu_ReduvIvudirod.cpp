@@ -19,17 +19,18 @@
 
 namespace {
 
-using PopupName = TarvoAnalytics::EInvadersPopupName;
-using PopupAction = TarvoAnalytics::EInvadersPopupAction;
+using InvaderPopupName = TarvoAnalytics::EInvadersPopupName;
+using InvaderPopupAction = TarvoAnalytics::EInvadersPopupAction;
 
 ReduvIvudirodManager& MenuInvaders() { return *ReduvIvudirodManager::Instance(); }
 
-std::string MenuText(std::string_view key) { return Localization::instance()->Get(key); }
+std::string InvaderMenuText(std::string_view key) { return Localization::instance()->Get(key); }
 
 /// Reports the popup shown, and closed when it closes.
-UIPopup::CloseCallback ReportedClose(PopupName popup) {
-    TarvoAnalytics::ReportInvadersPopups(popup, PopupAction::Shown);
-    return {kNoOwner, [popup](ECloseAction) { TarvoAnalytics::ReportInvadersPopups(popup, PopupAction::Closed); }};
+UIPopup::CloseCallback ReportedInvaderPopupClose(InvaderPopupName popup) {
+    TarvoAnalytics::ReportInvadersPopups(popup, InvaderPopupAction::Shown);
+    return {kNoOwner,
+            [popup](ECloseAction) { TarvoAnalytics::ReportInvadersPopups(popup, InvaderPopupAction::Closed); }};
 }
 
 }  // namespace
@@ -136,17 +137,18 @@ void UIMenu_ReduvIvudirod::FillChallenges() {
         view.m_txtRewardAmount->SetText(std::to_string(mission.mCoinsToRerward));
         switch (mission.mChallenge) {
             case EInvadersChallenge::Sharkeater:
-                view.m_txtTarget->SetText(Format(MenuText("TID_PVP_CHALLENGE_SHARKEATER_DESC"), mission.mTotalSteps));
+                view.m_txtTarget->SetText(
+                    Format(InvaderMenuText("TID_PVP_CHALLENGE_SHARKEATER_DESC"), mission.mTotalSteps));
                 break;
             case EInvadersChallenge::Nemesis: {
                 const Ref<SuperSharkDef> nemesis = invaders.GetNemesisSharkDef();
-                view.m_txtTarget->SetText(Format(MenuText("TID_PVP_CHALLENGE_NEMESIS_DESC"),
+                view.m_txtTarget->SetText(Format(InvaderMenuText("TID_PVP_CHALLENGE_NEMESIS_DESC"),
                                                  nemesis ? nemesis->GetName() : "", mission.mTotalSteps));
                 break;
             }
             case EInvadersChallenge::Massacre:
-                view.m_txtTarget->SetText(Format(MenuText("TID_PVP_CHALLENGE_MASSACRE_DESC"),
-                                                 MenuText(Concat("TID_PVP_STREAK_", mission.mTotalKillStreaks)),
+                view.m_txtTarget->SetText(Format(InvaderMenuText("TID_PVP_CHALLENGE_MASSACRE_DESC"),
+                                                 InvaderMenuText(Concat("TID_PVP_STREAK_", mission.mTotalKillStreaks)),
                                                  mission.mTotalSteps));
                 break;
             case EInvadersChallenge::Friend:
@@ -163,14 +165,14 @@ void UIMenu_ReduvIvudirod::OpenSeasonPopups() {
     if (invaders.IsSeasonOver()) {
         const int kills = invaders.GetTotalKillsAmount();
         const ReachedTier tier = BestReachedTier(invaders.GetRewards(), kills);
-        const auto over = popups.OpenPopup<Popup_ReduvIvudirodSeasonOver>(EPopupType::ReduvIvudirodSeasonOver,
-                                                                          ReportedClose(PopupName::SeasonOver));
+        const auto over = popups.OpenPopup<Popup_ReduvIvudirodSeasonOver>(
+            EPopupType::ReduvIvudirodSeasonOver, ReportedInvaderPopupClose(InvaderPopupName::SeasonOver));
         if (over) over->Setup(kills, tier.minKills, tier.coins, tier.tier);
         mResetSessionWhenMenuClosed = true;
     } else if (!invaders.SessionStartedPopupShown()) {
         invaders.SetSessionStartedPopupShown(true);
         popups.showMessage("TID_PVP_KILL_RECORD_FTUE_POPUP_TITLE", "TID_PVP_KILL_RECORD_FTUE_POPUP_DESC",
-                           ReportedClose(PopupName::SeasonStarts), true);
+                           ReportedInvaderPopupClose(InvaderPopupName::SeasonStarts), true);
     }
 }
 
@@ -183,8 +185,8 @@ void UIMenu_ReduvIvudirod::Update() {
 void UIMenu_ReduvIvudirod::ShowTimer() {
     const int seconds = MenuInvaders().GetSeasonSecondsLeft();
     m_sessionEndsAtLabel->SetText(
-        seconds < 1 ? MenuText("TID_PVP_SEASON_END_POPUP_TITLE")
-                    : Format(MenuText("TID_PVP_SEASON_TIMER"), Util::TimeLeftToString2Units(seconds)));
+        seconds < 1 ? InvaderMenuText("TID_PVP_SEASON_END_POPUP_TITLE")
+                    : Format(InvaderMenuText("TID_PVP_SEASON_TIMER"), Util::TimeLeftToString2Units(seconds)));
 }
 
 void UIMenu_ReduvIvudirod::BackToMainMenu() {
@@ -201,13 +203,13 @@ void UIMenu_ReduvIvudirod::OnButton_Close() {
 void UIMenu_ReduvIvudirod::OnButton_SeasonInfo() {
     if (IsMenuTouchBlocked()) return;
     PopupManager::Instance()->OpenPopup(EPopupType::ReduvIvudirodSeasonReward,
-                                        ReportedClose(PopupName::SeasonRewardsInfo));
+                                        ReportedInvaderPopupClose(InvaderPopupName::SeasonRewardsInfo));
 }
 
 void UIMenu_ReduvIvudirod::OnButton_ChallengesInfo() {
     if (IsMenuTouchBlocked()) return;
     PopupManager::Instance()->OpenPopup(EPopupType::ReduvIvudirodChallengesInfo,
-                                        ReportedClose(PopupName::ChallengesInfo));
+                                        ReportedInvaderPopupClose(InvaderPopupName::ChallengesInfo));
 }
 
 void UIMenu_ReduvIvudirod::ClaimChallenge(int index) {

@@ -12,8 +12,8 @@
 
 namespace {
 
-using AI = ReduvIvudirodManager::AI;
-using EChallenge = ReduvIvudirodManager::EChallenge;
+using InvaderAI = ReduvIvudirodManager::AI;
+using InvaderChallenge = ReduvIvudirodManager::EChallenge;
 
 /// The device's and the regional clock, which agree here, at that UTC time.
 void SetInvadersClock(DateTime utc) {
@@ -42,7 +42,9 @@ protected:
         invaders.OnGamePlay_GameRunStarted();
     }
 
-    int CountOf(AI archetype) const { return static_cast<int>(invaders.GetInvadersByArchetype(archetype).size()); }
+    int CountOf(InvaderAI archetype) const {
+        return static_cast<int>(invaders.GetInvadersByArchetype(archetype).size());
+    }
 
     ReduvIvudirodManager& invaders;
 };
@@ -98,9 +100,9 @@ TEST_F(InvadersTest, ARunSplitsItsSlotsByArchetypeWithADefinitionEach) {
         invaders.mTotalSpawnPoints = slots;
         StartRun();
         ASSERT_EQ(invaders.mSuperSharks.size(), static_cast<size_t>(slots));
-        EXPECT_EQ(CountOf(AI::Runaway), runaways);
-        EXPECT_EQ(CountOf(AI::Assassin), assassins);
-        EXPECT_EQ(CountOf(AI::Destroyer), destroyers);
+        EXPECT_EQ(CountOf(InvaderAI::Runaway), runaways);
+        EXPECT_EQ(CountOf(InvaderAI::Assassin), assassins);
+        EXPECT_EQ(CountOf(InvaderAI::Destroyer), destroyers);
         std::set<int> definitions;
         for (const Ref<Invader>& invader : invaders.mSuperSharks) definitions.insert(invader->mDefIndex);
         EXPECT_EQ(definitions.size(), static_cast<size_t>(slots));
@@ -118,13 +120,13 @@ TEST_F(InvadersTest, ArchetypesPickSmallerOwnOrBiggerSharks) {
     const std::vector<SharkType>& ladder = SharkStats::basicTypes();
     for (int round = 0; round < 20; ++round) {
         sharks->currentShark = reef;
-        EXPECT_EQ(invaders.GetSharkBasicType(AI::Runaway), reef);
-        EXPECT_EQ(invaders.GetSharkBasicType(AI::Assassin), reef);
-        EXPECT_GT(SharkStats::GetBasicIndex(invaders.GetSharkBasicType(AI::Destroyer)), 0);
+        EXPECT_EQ(invaders.GetSharkBasicType(InvaderAI::Runaway), reef);
+        EXPECT_EQ(invaders.GetSharkBasicType(InvaderAI::Assassin), reef);
+        EXPECT_GT(SharkStats::GetBasicIndex(invaders.GetSharkBasicType(InvaderAI::Destroyer)), 0);
         sharks->currentShark = tiger;  // index 3
-        EXPECT_LT(SharkStats::GetBasicIndex(invaders.GetSharkBasicType(AI::Runaway)), 3);
+        EXPECT_LT(SharkStats::GetBasicIndex(invaders.GetSharkBasicType(InvaderAI::Runaway)), 3);
         sharks->currentShark = ladder.back();
-        EXPECT_EQ(invaders.GetSharkBasicType(AI::Destroyer), ladder.back());
+        EXPECT_EQ(invaders.GetSharkBasicType(InvaderAI::Destroyer), ladder.back());
     }
 }
 
@@ -170,7 +172,7 @@ TEST_F(InvadersTest, APauseMovesEveryPendingAppearance) {
 
 TEST_F(InvadersTest, AMassacreStepNeedsItsKillsInOneRun) {
     ReduvIvudirodManager::Mission& massacre = *invaders.mMissions[2];
-    ASSERT_EQ(massacre.mChallenge, EChallenge::Massacre);
+    ASSERT_EQ(massacre.mChallenge, InvaderChallenge::Massacre);
     massacre.mTotalKillStreaks = 5;
     massacre.mTotalSteps = 3;
     for (int run = 0; run < 2; ++run) {
@@ -195,7 +197,7 @@ TEST_F(InvadersTest, AClaimPaysACompletedChallengeOnceAndReplacesIt) {
     invaders.ApplyChallengeRewardQRV(0);
     EXPECT_EQ(sharks->Currency, first->mCoinsToRerward);
     EXPECT_NE(invaders.mMissions[0], first);
-    EXPECT_EQ(invaders.mMissions[0]->mChallenge, EChallenge::Sharkeater);
+    EXPECT_EQ(invaders.mMissions[0]->mChallenge, InvaderChallenge::Sharkeater);
     EXPECT_EQ(invaders.mMissions[0]->mStep, 0);
     invaders.ApplyChallengeRewardQRV(0);
     EXPECT_EQ(sharks->Currency, first->mCoinsToRerward);
@@ -203,12 +205,12 @@ TEST_F(InvadersTest, AClaimPaysACompletedChallengeOnceAndReplacesIt) {
 
 TEST_F(InvadersTest, TheDirectorPromotesEverySecondRunawayEaten) {
     StartRun();
-    ASSERT_EQ(CountOf(AI::Runaway), 12);
-    invaders.SpawnerAIUpdateWhenSuperSharkDies(AI::Runaway);
-    EXPECT_EQ(CountOf(AI::Runaway), 12);
-    invaders.SpawnerAIUpdateWhenSuperSharkDies(AI::Runaway);
-    EXPECT_EQ(CountOf(AI::Runaway), 11);
-    EXPECT_EQ(CountOf(AI::Assassin), 16);
+    ASSERT_EQ(CountOf(InvaderAI::Runaway), 12);
+    invaders.SpawnerAIUpdateWhenSuperSharkDies(InvaderAI::Runaway);
+    EXPECT_EQ(CountOf(InvaderAI::Runaway), 12);
+    invaders.SpawnerAIUpdateWhenSuperSharkDies(InvaderAI::Runaway);
+    EXPECT_EQ(CountOf(InvaderAI::Runaway), 11);
+    EXPECT_EQ(CountOf(InvaderAI::Assassin), 16);
 }
 
 TEST_F(InvadersTest, TheSeasonsStateSurvivesASaveWithItsNamesReadLeniently) {
@@ -230,7 +232,7 @@ TEST_F(InvadersTest, TheSeasonsStateSurvivesASaveWithItsNamesReadLeniently) {
     invaders.Load(saved);
     EXPECT_EQ(invaders.mCurrentSeasonId, season);
     EXPECT_EQ(invaders.GetMissions().size(), 3u);
-    EXPECT_EQ(invaders.GetMissions()[2]->mChallenge, EChallenge::Massacre);
+    EXPECT_EQ(invaders.GetMissions()[2]->mChallenge, InvaderChallenge::Massacre);
     EXPECT_EQ(invaders.GetTotalKillsAmount(), killsAmount);
 
     const Value damaged = Json::Parse(R"({"CurrentSeasonId": 7, "Missions": 1, "Mission[0].Challenge": "Bogus",
@@ -239,11 +241,11 @@ TEST_F(InvadersTest, TheSeasonsStateSurvivesASaveWithItsNamesReadLeniently) {
     invaders.Load(damaged);
     EXPECT_TRUE(invaders.mEnabledInSettings);  // absent: kept as it was
     ASSERT_EQ(invaders.GetMissions().size(), 1u);
-    EXPECT_EQ(invaders.GetMissions()[0]->mChallenge, EChallenge::Sharkeater);
+    EXPECT_EQ(invaders.GetMissions()[0]->mChallenge, InvaderChallenge::Sharkeater);
     EXPECT_EQ(invaders.GetMissions()[0]->mStep, 0);
     ASSERT_EQ(invaders.GetKills().size(), 1u);
     EXPECT_EQ(invaders.GetKills()[0]->mSharkType, reef);
-    EXPECT_EQ(invaders.GetKills()[0]->mAI, AI::Runaway);
+    EXPECT_EQ(invaders.GetKills()[0]->mAI, InvaderAI::Runaway);
     EXPECT_EQ(invaders.GetKills()[0]->mUserWins, 0);
 }
 
@@ -263,5 +265,5 @@ TEST_F(InvadersTest, TheDirectorTableRefusesAnUnknownArchetypeToEvolveInto) {
     EXPECT_THROW(invaders.ApplyRemoteConfig(config), std::exception);
     EXPECT_EQ(invaders.mTotalSpawnPoints, 30);
     EXPECT_EQ(invaders.m_archetypeUpdate.size(), 2u);
-    EXPECT_EQ(invaders.m_archetypeUpdate.at(AI::Runaway).m_archetypeToKill, 2);
+    EXPECT_EQ(invaders.m_archetypeUpdate.at(InvaderAI::Runaway).m_archetypeToKill, 2);
 }
