@@ -134,6 +134,30 @@ TEST(SharkCamera, AConfirmedNameSurvivesAChosenHeadAndASecondRenameAndClosingDro
     EXPECT_EQ(CameraServers::CountOf("seticon"), setIcons) << "closing sends nothing";
 }
 
+TEST(SharkCamera, AHeadNeverHeldShowsNoBonusAfterTheGridHasScrolledPastAHeldOne) {
+    Game game;
+    OpenTheCamera(game, [] { TheCamera().GiveRewardHeadByPub("reef", 1, 1); });  // the last head of the grid
+    kCameraHands.Press("Set");
+    RunSeconds(1);
+    const Handle<QRV::QRVSharkCamera_SetHead> screen = FindComponent<QRV::QRVSharkCamera_SetHead>();
+    screen->OnButton_ChooseProperty();
+    RunSeconds(1);
+    // To the end of the grid, where the pool shows the reef, and back to its start.
+    screen->AutoScrollTo(-screen->m_scrollViewContent->Width());
+    RunSeconds(2);
+    ASSERT_TRUE(std::ranges::any_of(*screen->m_poolItemView, [](const auto& widget) {
+        const auto& item = static_cast<const QRV::QRVMI_CameraSetHead_Item&>(*widget);
+        return item.m_ItemConfig && item.m_ItemConfig->m_nameId == AllHeadNameCate::reef;
+    }));
+    screen->AutoScrollTo(0);
+    RunSeconds(2);
+    for (const Handle<QRV::QRVCameraHeadGridItem>& widget : *screen->m_poolItemView) {
+        const auto& item = static_cast<const QRV::QRVMI_CameraSetHead_Item&>(*widget);
+        if (item.m_ItemConfig && item.m_ItemConfig->m_level == 0)
+            EXPECT_EQ(item.m_labProperty->GetText(), "") << EnumName(item.m_ItemConfig->m_nameId);
+    }
+}
+
 TEST(SharkCamera, ASensitiveNameThenAChosenHeadGetsTheSensitiveWordsTextAtSaving) {
     Game game;
     OpenTheCamera(game, [] { TheCamera().GiveRewardHeadByPub("mako", 1, 1); });

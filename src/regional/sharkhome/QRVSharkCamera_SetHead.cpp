@@ -116,6 +116,8 @@ void QRVMI_CameraSetHead_Item::InitProperty(const QRVSharkCameraManager::CameraH
         m_labProperty->SetText(Pictures::PropertyText(config, std::min(level, config.m_maxLevel) - 1, true));
         SetActive(m_objPropertyLock, false);
     } else {
+        // A widget handed on while scrolling would otherwise keep the bonus of the head it showed before.
+        m_labProperty->SetText("");
         SetActive(m_objPropertyLock, true);
     }
     const bool carried = static_cast<int>(config.m_nameId) == Pictures::Camera().userPropertyIndex();
