@@ -35,6 +35,8 @@ public:
     using GetHonorPanelType = ::GetHonorPanelType;
     using Reward = LiveEventCollectablesManager::Reward;
     using EventReward = BattlePassEvent::Reward;
+    /// Which road a tier view belongs to.
+    CLASS_ENUM(SDCRewardType, SevenDayChallenge, Invader);
 
     /// What a reward item of the seven-day challenge's pages counts: the garbage tiers or the honour tiers.
     CLASS_ENUM(SDCRewardType, SevenDayChallenge, Invader);
@@ -95,6 +97,7 @@ public:
     const std::optional<std::vector<int>>& GetTokensPerGoal() const { return mTokensAmountPerGoal; }
     const std::optional<std::vector<Ref<EventReward>>>& GetRewards() const { return mRewards; }
     const std::optional<std::vector<Reward>>& GetIAPRewards() const { return mIapRewards; }
+    std::optional<std::vector<Reward>>& GetIAPRewards() { return mIapRewards; }
     std::optional<std::vector<Reward>>& GetRegionalRewards() { return mRewards_CN; }
     float GetWorldWideProgress() const;
     int GetRewardIndex() const;
@@ -119,6 +122,7 @@ public:
     }
 
     int TotalGarbageCollected = 0;
+    int NUM_BY_START = 0;  // what was collected when the seven-day challenge started the run
     int TotalGarbageToCollect = 0;
     int GarbageSegmentsGoal = 0;
     int GarbageAmountSegment = 0;

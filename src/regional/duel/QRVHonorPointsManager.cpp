@@ -1,11 +1,20 @@
 #include "regional/duel/QRVHonorPointsManager.h"
 
-#include "engine/core/Pending.h"
+#include "app/boot/Rozu.h"
+#include "regional/shell/QRVTool.h"
 
 namespace QRV {
 
-void QRVHonorPointsManager::AddHonorPoints(int /*points*/) {
-    PENDING();  // the hegemony road comes with the duel mode
+namespace {
+
+constexpr const char* kAdditiveHonorKey = "INVADDITIVEHONORKEY";
+
+}  // namespace
+
+void QRVHonorPointsManager::AddHonorPoints(int points) {
+    if (points <= 0) return;
+    QRVTool::setUserDataByKey(kAdditiveHonorKey, QRVTool::getUserDataByKey(kAdditiveHonorKey, 0) + points);
+    Rozu::SaveGame();
 }
 
 }  // namespace QRV

@@ -26,18 +26,12 @@ REGISTER(QRVHomeButton) {
 }
 
 bool QRVHomeButton::IsModeEnabled() {
-    const Ref<SharkStats> sharks = SharkStats::OfRoot();
-    if (!sharks) return false;
-    for (const SharkType shark : SharkStats::basicTypes()) {
-        if (static_cast<int>(shark) < static_cast<int>(minRadioUnlockSharkType)) continue;
-        if (sharks->GetStats(shark)->m_progress.playLocked) continue;
-        if (!Preferences::HasKey(kHintKey)) {
-            m_NeedNewModeHint = true;
-            Preferences::SetInt(kHintKey, 1);
-        }
-        return true;
+    if (!QRV::QRVTool::hasPlayableBasicSharkFrom(minRadioUnlockSharkType)) return false;
+    if (!Preferences::HasKey(kHintKey)) {
+        m_NeedNewModeHint = true;
+        Preferences::SetInt(kHintKey, 1);
     }
-    return false;
+    return true;
 }
 
 void QRVHomeButton::UpdateNotification() {

@@ -93,6 +93,14 @@ DateTime InstallDateTime() {
 
 Ref<SharkRecord> sharkStats(SharkType sharkType) { return SharkStats::OfRoot()->GetStats(sharkType); }
 
+bool hasPlayableBasicSharkFrom(SharkType from) {
+    const Ref<SharkStats> sharks = SharkStats::OfRoot();
+    if (!sharks) return false;
+    return std::ranges::any_of(SharkStats::basicTypes(), [&sharks, from](SharkType shark) {
+        return static_cast<int>(shark) >= static_cast<int>(from) && !sharks->GetStats(shark)->m_progress.playLocked;
+    });
+}
+
 bool UnlockShark(SharkType sharkType, const std::string& source) {
     SharkProgress& progress = sharkStats(sharkType)->m_progress;
     if (!progress.playLocked) return false;

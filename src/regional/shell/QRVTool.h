@@ -32,6 +32,8 @@ std::string VersionSuffix();
 DateTime InstallDateTime();
 
 Ref<SharkRecord> sharkStats(SharkType sharkType);
+/// Whether a basic shark of type `from` or later can be played: the bar that the event modes and the shark home set.
+bool hasPlayableBasicSharkFrom(SharkType from);
 /// False when the shark could be played already.
 bool UnlockShark(SharkType sharkType, const std::string& source);
 /// Adds one to the inventory.

@@ -1,0 +1,49 @@
+#include "regional/duel/QRVModeButton.h"
+
+#include "app/catalog/SharkRecord.h"
+#include "app/localization/Localization.h"
+#include "engine/core/Register.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Label.h"
+#include "liveops/jam/QRVGGJManager.h"
+#include "regional/shell/QRVTool.h"
+#include "regional/shell/TextKey.h"
+#include "regional/shell/ZQEAPI.h"
+#include "ui/widgets/UIColorFX.h"
+
+REGISTER(QRVModeButton) {
+    FIELD(locked);
+    OPTIONAL_FIELD(colorFX);
+    FIELD(btnMode);
+    FIELD(tip);
+    FIELD(hintObj);
+    FIELD(newHintObj);
+}
+
+bool QRVModeButton::IsModeEnabled() {
+    if (!QRV::QRVTool::hasPlayableBasicSharkFrom(minDAZUnlockSharkType)) return false;
+    if (!Preferences::HasKey(kHintKey)) {
+        m_NeedNewModeHint = true;
+        Preferences::SetInt(kHintKey, 1);
+    }
+    return true;
+}
+
+void QRVModeButton::UpdateNotification() {
+    m_NeedNewModeHint = false;
+    Preferences::SetInt(kHintKey, 0);
+}
+
+void QRVModeButton::Awake() {
+    tip->SetText(Localization::instance()->Get(QRV::TextKey::modeLockTip,
+                                               QRV::QRVTool::sharkStats(minDAZUnlockSharkType)->LocalisedShortName()));
+    m_NeedNewModeHint = Preferences::GetInt(kHintKey, 0) > 0;
+}
+
+void QRVModeButton::Update() {
+    const bool enabled = IsModeEnabled();
+    newHintObj->SetActive(m_NeedNewModeHint);
+    hintObj->SetActive(QRVGGJManager::Instance()->DAZMgr->GetRewardIndex() > 0);
+    locked->SetActive(!enabled);
+    if (colorFX) QRV::ZQEAPI::setColorFXRamp(colorFX, enabled);
+}
