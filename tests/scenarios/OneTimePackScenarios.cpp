@@ -13,6 +13,7 @@
 #include "support/Hands.h"
 #include "support/StoreCards.h"
 #include "support/Testing.h"
+#include "support/UiInput.h"
 #include "ui/framework/Atlas.h"
 #include "ui/framework/InterstitialRewards.h"
 #include "ui/framework/PopupManager.h"
@@ -111,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Scenario, OneTimePackPurchase, testing::Values(Mouse, K
 TEST_P(OneTimePackPurchase, TheFirstChargePaidOnTheSheetClosesItsPopupAndItsButtonIsGoneForGood) {
     game.GoToMainMenu();
     const int coins = Coins();
+    while (!UiInput::CanReach(kNewFirstcharge.button)) hands.Press("BtnMoreOffers");  // the offers' pages
     hands.Press(kNewFirstcharge.button);
     game.WaitUntil("the pack's popup", kNewFirstcharge.isOpen);
     RunSeconds(1);

@@ -368,7 +368,7 @@ TEST(RegionalScenario, TheOverlayShowsItsLinksAndOnlyThePacksOnSale) {
     RunSeconds(kSettleSeconds);
     EXPECT_FALSE(overlay->m_btnNewFirstcharge->ActiveSelf());
     SystemInfo::Current().internetReachability = NetworkReachability::NotReachable;
-    game.Tap("BtnPiratePack");
+    game.TapOffer("BtnPiratePack");
     EXPECT_TRUE(PopupManager::Instance()->m_notification);
 }
 

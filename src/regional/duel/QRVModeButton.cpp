@@ -21,12 +21,7 @@ REGISTER(QRVModeButton) {
 }
 
 bool QRVModeButton::IsModeEnabled() {
-    if (!QRV::QRVTool::hasPlayableBasicSharkFrom(minDAZUnlockSharkType)) return false;
-    if (!Preferences::HasKey(kHintKey)) {
-        m_NeedNewModeHint = true;
-        Preferences::SetInt(kHintKey, 1);
-    }
-    return true;
+    return QRV::QRVTool::isModeUnlocked(minDAZUnlockSharkType, kHintKey, m_NeedNewModeHint);
 }
 
 void QRVModeButton::UpdateNotification() {

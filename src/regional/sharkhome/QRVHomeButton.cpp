@@ -26,12 +26,7 @@ REGISTER(QRVHomeButton) {
 }
 
 bool QRVHomeButton::IsModeEnabled() {
-    if (!QRV::QRVTool::hasPlayableBasicSharkFrom(minRadioUnlockSharkType)) return false;
-    if (!Preferences::HasKey(kHintKey)) {
-        m_NeedNewModeHint = true;
-        Preferences::SetInt(kHintKey, 1);
-    }
-    return true;
+    return QRV::QRVTool::isModeUnlocked(minRadioUnlockSharkType, kHintKey, m_NeedNewModeHint);
 }
 
 void QRVHomeButton::UpdateNotification() {

@@ -6,6 +6,7 @@
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
 #include "engine/core/Format.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Setting.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
@@ -92,6 +93,15 @@ DateTime InstallDateTime() {
 }
 
 Ref<SharkRecord> sharkStats(SharkType sharkType) { return SharkStats::OfRoot()->GetStats(sharkType); }
+
+bool isModeUnlocked(SharkType from, std::string_view hintKey, bool& needNewHint) {
+    if (!hasPlayableBasicSharkFrom(from)) return false;
+    if (!Preferences::HasKey(hintKey)) {
+        needNewHint = true;
+        Preferences::SetInt(hintKey, 1);
+    }
+    return true;
+}
 
 bool hasPlayableBasicSharkFrom(SharkType from) {
     const Ref<SharkStats> sharks = SharkStats::OfRoot();

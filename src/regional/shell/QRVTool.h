@@ -34,6 +34,8 @@ DateTime InstallDateTime();
 Ref<SharkRecord> sharkStats(SharkType sharkType);
 /// Whether a basic shark of type `from` or later can be played: the bar that the event modes and the shark home set.
 bool hasPlayableBasicSharkFrom(SharkType from);
+/// The same for a mode's button, whose one-time badge is raised, and noted under `hintKey`, the first time it is true.
+bool isModeUnlocked(SharkType from, std::string_view hintKey, bool& needNewHint);
 /// False when the shark could be played already.
 bool UnlockShark(SharkType sharkType, const std::string& source);
 /// Adds one to the inventory.

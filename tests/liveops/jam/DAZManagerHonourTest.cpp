@@ -6,8 +6,6 @@
 #include "liveops/invaders/ReduvIvudirodManager.h"
 #include "liveops/jam/DAZManager.h"
 #include "regional/shell/QRVTool.h"
-#include "regional/store/PackLocalStoreProduct.h"
-#include "shop/iap/InAppPurchase.h"
 #include "shop/inventory/InventoryManager.h"
 #include "support/Game.h"
 #include "support/Testing.h"
@@ -119,13 +117,10 @@ TEST_F(HonourRoadTest, TheLevelRisesToFiveAndNoFurther) {
 }
 
 TEST_F(HonourRoadTest, ANewSeasonAfterARiseReadsTheRaisedLevelAndSellsItsPackAgain) {
-    const auto pack = New<QRV::PackLocalStoreProduct>();
-    pack->productIdentifier = "com.pelun.zqe.Newzuzaverizi.lv2";
-    pack->goods->shopItemIaps = {QRV::ShopItemIAP{.id = "Treasure Map"}};
-    Tarvo::InAppPurchase::Instance()->AddProducts(Tarvo::InAppPurchase::Products{pack});
+    // The second level's pass, bought: its marker item is in the inventory.
     const Ref<InventoryManager> inventory = Rozu::_Instance->_InventoryManager;
-    inventory->AddItemToInventory("Treasure Map", 1, false);
-    ASSERT_EQ(inventory->GetItemQuantity("Treasure Map"), 1);
+    inventory->AddItemToInventory("Road Pass Lv2", 1, false);
+    ASSERT_EQ(inventory->GetItemQuantity("Road Pass Lv2"), 1);
     jam->GetInvaderRewards()[0].mGiven = true;
     jam->GetInvaderIapRewards()[0].mGiven = true;
     Tool::setUserDataByKey(DAZManager::INVADDITIVEHONORKEY, 300);
@@ -135,7 +130,7 @@ TEST_F(HonourRoadTest, ANewSeasonAfterARiseReadsTheRaisedLevelAndSellsItsPackAga
     jam->CreateNewSeason();
     EXPECT_EQ(jam->CurrentRewadIndex(), 2);
     EXPECT_EQ(jam->GetCurrentNeedHonor(0), 400);
-    EXPECT_EQ(inventory->GetItemQuantity("Treasure Map"), 0);
+    EXPECT_EQ(inventory->GetItemQuantity("Road Pass Lv2"), 0);
     EXPECT_EQ(Tool::getUserDataByKey(DAZManager::INVCURRENTREWARDINDEXKEY, 0), 2);
     EXPECT_EQ(Tool::getUserDataByKey(DAZManager::INVADDITIVEHONORKEY, -1), 0);
     EXPECT_FALSE(Tool::getUserDataByKey(DAZManager::INVGETHONORLEFTKEY, true));

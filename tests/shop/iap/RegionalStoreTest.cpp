@@ -81,7 +81,8 @@ TEST(RegionalStore, SellsWhatTheProductTableLists) {
     EXPECT_EQ(gems->NumGems(), 320);
     EXPECT_EQ(gems->UsdPriceEstimation(), 30);
     EXPECT_EQ(InAppPurchase::coinProductLis.size(), 6u);
-    EXPECT_EQ(InAppPurchase::packProductLis.size(), 23u);  // the redeem-only and legacy packs are not sold
+    // The redeem-only and legacy packs are not sold; the event modes' passes and packs are.
+    EXPECT_EQ(InAppPurchase::packProductLis.size(), 31u);
     const auto full = Store().getOneKeyFull(SharkType::reef);
     ASSERT_TRUE(full);
     EXPECT_EQ(full->UsdPriceEstimation(), 6);
