@@ -281,43 +281,34 @@ TEST_P(EventModes, TheInvadersMetAreRankedByWinsWithSignedCounts) {
     OwnTheHammerhead();
     ReduvIvudirodManager& invaders = *ReduvIvudirodManager::Instance();
     struct Met {
-        const char* name;
         int wins, losses;
     };
-    for (const auto [name, wins, losses] : {Met{"甲", 0, 2}, Met{"乙", 3, 0}, Met{"丙", 1, 1}, Met{"丁", 3, 1}}) {
-        const Ref<Invader> invader = New<Invader>();
-        invader->mDef = New<SuperSharkDef>();
-        invader->mDef->name = name;
-        invader->mUserWins = wins;
-        invader->mUserLose = losses;
+    const Met met[] = {{0, 2}, {3, 0}, {1, 1}, {3, 1}};  // in the order met
+    invaders.mKills.clear();
+    for (int index = 0; index < 4; ++index) {
+        const Ref<Invader> invader = New<Invader>(index);
+        invader->mUserWins = met[index].wins;
+        invader->mUserLose = met[index].losses;
         invaders.mKills.push_back(invader);
     }
+    const auto name = [&invaders](int index) { return invaders.mSuperSharksDefs.at(index)->GetName(); };
     OpenTheMenu();
     if (QRVModeSelectPage::m_index != 1) hands.Press("BtnCenter");
     RunSeconds(1);
     game.Screenshot("eventmodes-tasks");
     const Handle<QRVMenu_HegemonyRoad> menu = EventModeMenu();
+    EXPECT_EQ(menu->m_killsAmountLabel->GetText(), "+3");  // -2, +3, 0 and +2
     EXPECT_FALSE(menu->m_noEntriesLabel->GetGameObject()->ActiveSelf());
     const Handle<Transform> list = menu->m_killsContentGO->GetTransform();
-    struct Row {
-        std::string position, name, wins, losses, total;
-    };
-    std::vector<Row> rows;
+    std::vector<std::vector<std::string>> rows;
     for (int i = 0; i < list->ChildCount(); ++i) {
-        const auto text = [&](std::string_view child) {
-            return list->GetChild(i)->Find(child)->GetComponent<Label>()->GetText();
-        };
-        rows.push_back({text("Position"), text("Name"), text("Wins"), text("Losses"), text("Total")});
+        std::vector<std::string>& row = rows.emplace_back();
+        for (const char* column : {"Position", "Name", "Wins", "Losses", "Total"})
+            row.push_back(list->GetChild(i)->Find(column)->GetComponent<Label>()->GetText());
     }
-    ASSERT_EQ(rows.size(), 4u);
-    const std::vector<std::vector<std::string>> expected = {{"1", "乙", "+3", "0", "+3"},
-                                                            {"2", "丁", "+3", "-1", "+2"},
-                                                            {"3", "丙", "+1", "-1", "0"},
-                                                            {"4", "甲", "0", "-2", "-2"}};
-    for (size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(
-            (std::vector<std::string>{rows[i].position, rows[i].name, rows[i].wins, rows[i].losses, rows[i].total}),
-            expected[i]);
-    }
+    const std::vector<std::vector<std::string>> expected = {{"1", name(1), "+3", "0", "+3"},
+                                                            {"2", name(3), "+3", "-1", "+2"},
+                                                            {"3", name(2), "+1", "-1", "0"},
+                                                            {"4", name(0), "0", "-2", "-2"}};
+    EXPECT_EQ(rows, expected);
 }

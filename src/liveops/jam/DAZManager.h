@@ -35,8 +35,6 @@ public:
     using GetHonorPanelType = ::GetHonorPanelType;
     using Reward = LiveEventCollectablesManager::Reward;
     using EventReward = BattlePassEvent::Reward;
-    /// Which road a tier view belongs to.
-    CLASS_ENUM(SDCRewardType, SevenDayChallenge, Invader);
 
     /// What a reward item of the seven-day challenge's pages counts: the garbage tiers or the honour tiers.
     CLASS_ENUM(SDCRewardType, SevenDayChallenge, Invader);

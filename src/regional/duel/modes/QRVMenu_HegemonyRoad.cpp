@@ -233,8 +233,9 @@ void QRVMenu_HegemonyRoad::ShowInvaders() {
         const Handle<GameObject> entry = Instantiate(m_killsEntryTemplateGO, m_killsContentGO->GetTransform());
         entry->SetActive(true);
         SetEntryText(entry, "Position", std::to_string(++rank));
-        SetEntryText(entry, "Name", invader->mDef ? invader->mDef->GetName() : "");
-        if (const Ref<Sprite> avatar = invader->mDef ? Atlas::GetSuperSharkAvatar(invader->mDef->avatar) : nullptr)
+        const Ref<SuperSharkDef> def = invader->mDef();
+        SetEntryText(entry, "Name", def ? def->GetName() : "");
+        if (const Ref<Sprite> avatar = def ? Atlas::GetSuperSharkAvatar(def->avatar) : nullptr)
             entry->GetTransform()->Find("Avatar")->GetComponent<Image>()->SetSprite(avatar);
         SetEntryText(entry, "Wins", invader->mUserWins != 0 ? "+" + std::to_string(invader->mUserWins) : "0");
         SetEntryText(entry, "Losses", invader->mUserLose != 0 ? "-" + std::to_string(invader->mUserLose) : "0");
