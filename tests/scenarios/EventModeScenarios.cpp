@@ -66,6 +66,13 @@ protected:
                        [] { return EventModeVisible(EventModeMenu() ? EventModeMenu()->GetGameObject() : nullptr); });
         RunSeconds(1);
     }
+    /// The first opening starts the season, which clears the road's honour: a test sets its own after it.
+    void StartTheSeason() {
+        OpenTheMenu();
+        hands.Press("BtnClose");
+        game.WaitUntil("the main menu", [] { return static_cast<bool>(UIMenu_Main::Current()) && !EventModeMenu(); });
+        RunSeconds(1);
+    }
     void OpenTheRoad() {
         OpenTheMenu();
         if (QRVModeSelectPage::m_index != 2) hands.Press("BtnRight");
@@ -145,6 +152,7 @@ TEST_P(EventModes, TheFreeHonourPackAddsTwoHonourAndFiveGemsOnceASeason) {
 TEST_P(EventModes, ReachedTiersPayOnceAndThePassPaidOnTheSheetUnlocksItsTiers) {
     game.GoToMainMenu();
     OwnTheHammerhead();
+    StartTheSeason();
     RoadTiers().CurrentRewadIndex();
     QRV::QRVTool::setUserDataByKey(QRVMenu_HegemonyRoad::INV_ADDITIVEHONOR_KEY, RoadTiers().GetCurrentNeedHonor(1));
     OpenTheRoad();
@@ -279,6 +287,7 @@ TEST_P(EventModesFromTheMako, TheSevenDayChallengeEndsSevenDaysAfterTheFirstOpen
 TEST_P(EventModes, TheInvadersMetAreRankedByWinsWithSignedCounts) {
     game.GoToMainMenu();
     OwnTheHammerhead();
+    StartTheSeason();
     ReduvIvudirodManager& invaders = *ReduvIvudirodManager::Instance();
     struct Met {
         int wins, losses;
