@@ -1,10 +1,10 @@
 #include "frontend/photo/UIMenu_Photo.h"
 
-#include "app/sound/SoundPlayer.h"
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "app/content/Accessory.h"
 #include "app/localization/Localization.h"
+#include "app/sound/SoundPlayer.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Register.h"
 #include "engine/platform/Files.h"

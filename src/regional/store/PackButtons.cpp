@@ -4,6 +4,7 @@
 #include "engine/core/Register.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -213,6 +214,10 @@ std::vector<Rect> QRVPackButtonsController::Obstacles() const {
         if (!root) continue;
         for (const Handle<Selectable>& control : root->GetComponentsInChildren<Selectable>()) {
             if (control->IsActiveAndEnabled()) add(*control);
+        }
+        // Tap targets that are not controls, such as the shark strip's slots.
+        for (const Handle<HitArea>& target : root->GetComponentsInChildren<HitArea>()) {
+            if (target->IsActiveAndEnabled()) add(*target);
         }
         for (const Handle<Label>& label : root->GetComponentsInChildren<Label>()) {
             if (IsShownText(*label)) add(*label);

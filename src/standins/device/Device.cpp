@@ -1,9 +1,9 @@
 #include "standins/device/Device.h"
 
+#include "standins/device/AppLauncher.h"
 #include "standins/device/Attribution.h"
 #include "standins/device/Notifications.h"
 #include "standins/device/PlayGames.h"
-#include "standins/device/AppLauncher.h"
 #include "standins/device/Sharing.h"
 #include "standins/device/StoreSdk.h"
 #include "standins/device/SupportDesk.h"

@@ -161,6 +161,27 @@ children:
     EXPECT_FALSE(tree.Get("Hidden")->GetGameObject()->ActiveSelf()) << "what its feature hid stays hidden";
 }
 
+TEST(PackButtons, KeepClearOfTapTargetsThatAreNotControls) {
+    Screen::Resize(1280, 720);  // a canvas of 1920 by 1080: three places down the edge
+    const Tree tree(R"(
+Canvas: {}
+children:
+  Overlay:
+    RectTransform: {anchor: Fill}
+    children:
+      Slot: {RectTransform: {anchor: Right, position: [-100, 0], size: [120, 120]}, HitArea: {}}
+      Entries:
+        RectTransform: {anchor: Fill}
+        QRVPackButtonsController: {buttons: [A, B], cell: [200, 360], inset: [0, 0, 0, 0], columns: 1}
+        children:
+          A: {RectTransform: {size: [100, 100]}}
+          B: {RectTransform: {size: [100, 100]}}
+)");
+    RunFrames(2);
+    const Vector2 at = ToVector2(tree.Get("")->InverseTransformPoint(tree.Get("B")->Position()));
+    EXPECT_TRUE(Near(at, {860, -360})) << "the slot's place is passed over, as a button's would be";
+}
+
 TEST(PackButtons, TakeTurnsBesideTheMoreButtonWhereTheyDoNotAllFit) {
     Screen::Resize(1280, 720);  // a canvas of 1920 by 1080: three places down the edge, the middle one the menu's
     const Tree tree(R"(
