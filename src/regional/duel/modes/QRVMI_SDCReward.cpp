@@ -105,4 +105,20 @@ void QRVMI_SDCReward::ShowGlow(bool shown) { m_glow->SetActive(shown); }
 
 void QRVMI_SDCReward::ShowIAPRays(bool shown) { m_iapRays->SetActive(shown); }
 
+void QRVMI_SDCReward::ShowTrack(const std::vector<Handle<QRVMI_SDCReward>>& views, std::vector<Reward>& rewards,
+                                std::vector<Reward>& iapRewards, SDCRewardType type, int rewardsToGive,
+                                int iapRewardsToGive, bool bought) {
+    for (int i = 0; i < static_cast<int>(views.size()) && i < static_cast<int>(rewards.size()) &&
+                    i < static_cast<int>(iapRewards.size());
+         ++i) {
+        QRVMI_SDCReward& view = *views[i];
+        view.Setup(rewards[i], i, iapRewards[i], type);
+        view.ShowGlow(!rewards[i].mGiven && i < rewardsToGive);
+        view.ShowIAPRays(!iapRewards[i].mGiven && i < iapRewardsToGive);
+        view.SetRewarded();
+        view.SetAllBG(i < rewardsToGive, rewards[i].mGiven, i < iapRewardsToGive, iapRewards[i].mGiven);
+        view.ShowLock(bought);
+    }
+}
+
 }  // namespace QRV

@@ -28,6 +28,12 @@ public:
     void ShowIAPRays(bool shown);
     Ref<ShopItem> GetShopItem() const { return m_shopItem; }
 
+    /// Lays a track's two lists over its views in turn, as far as all three go: the tiers reached glow until given,
+    /// and the paid ones stay locked until `bought`.
+    static void ShowTrack(const std::vector<Handle<QRVMI_SDCReward>>& views, std::vector<Reward>& rewards,
+                          std::vector<Reward>& iapRewards, SDCRewardType type, int rewardsToGive, int iapRewardsToGive,
+                          bool bought);
+
     Handle<GameObject> m_tipBubble;
     Handle<GameObject> m_parentCenterBG;
     Handle<GameObject> m_parentBottomBG;

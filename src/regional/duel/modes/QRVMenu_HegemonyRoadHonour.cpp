@@ -122,17 +122,8 @@ void QRVMenu_HegemonyRoad::InitMenuRewardPanel(int rewardsToGive, int iapRewards
     m_iapRewardsToGive = iapRewardsToGive;
     std::vector<Reward>& rewards = RegionalJam().GetInvaderRewards();
     std::vector<Reward>& iapRewards = RegionalJam().GetInvaderIapRewards();
-    for (int i = 0; i < static_cast<int>(m_rewardsView.size()) && i < static_cast<int>(rewards.size()) &&
-                    i < static_cast<int>(iapRewards.size());
-         ++i) {
-        QRVMI_SDCReward& view = *m_rewardsView[i];
-        view.Setup(rewards[i], i, iapRewards[i], DAZManager::SDCRewardType::Invader);
-        view.ShowGlow(!rewards[i].mGiven && i < rewardsToGive);
-        view.ShowIAPRays(!iapRewards[i].mGiven && i < iapRewardsToGive);
-        view.SetRewarded();
-        view.SetAllBG(i < rewardsToGive, rewards[i].mGiven, i < iapRewardsToGive, iapRewards[i].mGiven);
-        view.ShowLock(iap_buy);
-    }
+    QRVMI_SDCReward::ShowTrack(m_rewardsView, rewards, iapRewards, DAZManager::SDCRewardType::Invader, rewardsToGive,
+                               iapRewardsToGive, iap_buy);
     CollectLabel()->SetText(HonourText("QRV_MOD_BTN07"));
     if (rewardsToGive != 0) {
         m_buttonCollect->SetInteractable(true);

@@ -117,17 +117,8 @@ void QRVMenu_SevenDChallenge::Setup(int rewardsToGive, int iapRewardsToGive) {
     m_iapRewardsToGive = iapRewardsToGive;
     std::vector<DAZManager::Reward>& rewards = SevenDayTiers(RegionalJam().GetRegionalRewards());
     std::vector<DAZManager::Reward>& iapRewards = SevenDayTiers(RegionalJam().GetIAPRewards());
-    for (int i = 0; i < static_cast<int>(m_rewardsView.size()) && i < static_cast<int>(rewards.size()) &&
-                    i < static_cast<int>(iapRewards.size());
-         ++i) {
-        QRVMI_SDCReward& view = *m_rewardsView[i];
-        view.Setup(rewards[i], i, iapRewards[i], DAZManager::SDCRewardType::SevenDayChallenge);
-        view.ShowGlow(!rewards[i].mGiven && i < rewardsToGive);
-        view.ShowIAPRays(!iapRewards[i].mGiven && i < iapRewardsToGive);
-        view.SetRewarded();
-        view.SetAllBG(i < rewardsToGive, rewards[i].mGiven, i < iapRewardsToGive, iapRewards[i].mGiven);
-        view.ShowLock(iap_buy);
-    }
+    QRVMI_SDCReward::ShowTrack(m_rewardsView, rewards, iapRewards, DAZManager::SDCRewardType::SevenDayChallenge,
+                               rewardsToGive, iapRewardsToGive, iap_buy);
     if (!m_lab_collect) m_lab_collect = m_buttonCollect->GetComponentInChildren<Label>(Inactive::Include);
     m_lab_collect->SetText(SevenDayText("QRV_MOD_BTN07"));
     if (rewardsToGive != 0)
