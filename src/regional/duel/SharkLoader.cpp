@@ -6,26 +6,49 @@
 #include "foundation/utilities/UtilLoading.h"
 #include "frontend/sharks/Menu_Shark.h"
 
-REGISTER(SharkLoader) { FIELD(stageTemplate); }
-
-void SharkLoader::showShark(SharkType shark, Vector3 position, Action<Handle<Menu_Shark>> callback) {
-    FireAndForget(Show(shark, position, std::move(callback)));
+REGISTER(SharkLoader) {
+    FIELD(stageTemplate);
+    OPTIONAL_FIELD(placeholder);
+    OPTIONAL_FIELD(tip);
 }
 
-Task<> SharkLoader::Show(SharkType shark, Vector3 position, Action<Handle<Menu_Shark>> callback) {
-    const int request = ++m_request;
+void SharkLoader::showTip(bool active) {
+    for (const Handle<GameObject>& shown : {placeholder, tip})
+        if (shown) shown->SetActive(active);
+    destroyShark();
+}
+
+void SharkLoader::showShark(SharkType sharkType, Vector3 position, Action<Handle<Menu_Shark>> callback) {
+    FireAndForget(Show(sharkType, position, std::nullopt, std::move(callback)));
+}
+
+void SharkLoader::showShark(SharkType sharkType, Vector3 position, const std::vector<std::string>& equipments) {
+    FireAndForget(Show(sharkType, position, equipments, {}));
+}
+
+void SharkLoader::destroyShark() {
+    ++m_request;  // a load under way must not bring it back
+    if (shark) Destroy(shark->GetGameObject());
+    shark = nullptr;
+}
+
+Task<> SharkLoader::Show(SharkType sharkType, Vector3 position, std::optional<std::vector<std::string>> equipments,
+                         Action<Handle<Menu_Shark>> callback) {
+    showTip(false);
+    const int request = m_request;
     if (!m_stage) m_stage = Instantiate(stageTemplate);
     const Handle<Transform> camera = m_stage->GetTransform()->Find("Camera");
     const Handle<Menu_Shark> model =
-        co_await Util::LoadMenuSharkAsync(SharkStats::OfRoot()->GetStats(shark), m_stage->GetTransform());
+        co_await Util::LoadMenuSharkAsync(SharkStats::OfRoot()->GetStats(sharkType), m_stage->GetTransform());
     if (!model) co_return;
     if (request != m_request || !m_stage) {
         Destroy(model->GetGameObject());
         co_return;
     }
-    if (m_model) Destroy(m_model->GetGameObject());
-    m_model = model;
+    shark = model;
+    model->ingoreSharkSiluette = true;
     model->GetTransform()->SetPosition(camera->Position() + position);
+    if (equipments) model->AttachAccessoriesPVP(sharkType, *equipments);
     model->GetGameObject()->SetActive(true);
     if (callback) callback(model);
 }

@@ -1,27 +1,38 @@
 #pragma once
 
+#include <vector>
+
 #include "foundation/Prelude.h"
 
 class Menu_Shark;
 enum class SharkType : int;
 
 /// Shows one shark's menu model on a stage of its own, for the menus that hide the carousel: the reef behind the
-/// menus, seen from a camera at the origin. The stage goes with the loader.
+/// menus, seen from a camera at the origin. The stage goes with the loader. Until a shark stands there, or where
+/// none can, a placeholder and a tip may take its place.
 class SharkLoader : public Component {
 public:
+    /// Shows or hides the placeholder and the tip, and takes the shark away.
+    void showTip(bool active = true);
     /// Replaces the shark shown. The callback gets the model once it is in place.
-    void showShark(SharkType shark, Vector3 position, Action<Handle<Menu_Shark>> callback = {});
+    void showShark(SharkType sharkType, Vector3 position, Action<Handle<Menu_Shark>> callback = {});
+    /// The same, wearing the items of the catalogue's ids, as a duel side does.
+    void showShark(SharkType sharkType, Vector3 position, const std::vector<std::string>& equipments);
+    void destroyShark();
 
-    Handle<Menu_Shark> shown() const { return m_model; }
+    Handle<Menu_Shark> shown() const { return shark; }
 
     Handle<GameObject> stageTemplate;
+    Handle<GameObject> placeholder;
+    Handle<GameObject> tip;
+    Handle<Menu_Shark> shark;
 
 private:
-    Task<> Show(SharkType shark, Vector3 position, Action<Handle<Menu_Shark>> callback);
+    Task<> Show(SharkType sharkType, Vector3 position, std::optional<std::vector<std::string>> equipments,
+                Action<Handle<Menu_Shark>> callback);
     void OnDestroy() override;
 
     Handle<GameObject> m_stage;
-    Handle<Menu_Shark> m_model;
     int m_request = 0;  // a later request wins over a load still under way
 
     REGISTERED(SharkLoader, Component);

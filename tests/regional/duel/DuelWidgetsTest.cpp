@@ -1,7 +1,16 @@
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Label.h"
 #include "regional/duel/QRVCountdownRealtime.h"
+#include "regional/duel/QRVCurrencyUI.h"
 #include "regional/duel/QRVIndexGenerator.h"
+#include "regional/duel/QRVPointAmount.h"
+#include "regional/duel/QRVPointController.h"
 #include "regional/duel/QRVQuantities.h"
+#include "regional/duel/UIUnderShark.h"
+#include "regional/shell/QRVManager.h"
+#include "regional/shell/widgets/Tween.h"
+#include "standins/servers/Servers.h"
 #include "support/Testing.h"
 
 TEST(DuelWidgets, ANumberCountsOverEightTenthsOfASecondOrJumps) {
@@ -46,4 +55,91 @@ TEST(DuelWidgets, TheIndexRunsRoundItsList) {
     EXPECT_GE(start, 0);
     EXPECT_LT(start, 14);
     EXPECT_EQ(QRV::QRVIndexGenerator(-3).maxIndex, 0);
+}
+
+namespace {
+
+Handle<QRV::QRVCurrencyUI> CurrencyPanel() {
+    return Instantiate(Resources::Load<GameObject>("Prefabs/Regional/DuelSideAmounts"))
+        ->GetComponent<QRV::QRVCurrencyUI>();
+}
+
+bool PanelShown(const Handle<QRV::QRVQuantities>& counter) {
+    return counter->GetTransform()->Parent()->GetGameObject()->ActiveSelf();
+}
+
+}  // namespace
+
+TEST(DuelWidgets, ASidesAmountsHideWhatItDoesNotReceive) {
+    const Handle<QRV::QRVCurrencyUI> side = CurrencyPanel();
+    side->showQuantities(0, false, false, 25);
+    EXPECT_FALSE(PanelShown(side->quantities));
+    EXPECT_TRUE(PanelShown(side->pointAmount));
+    EXPECT_EQ(side->pointAmount->quantities->GetText(), "25");
+
+    side->showQuantities(1500, true, false, 0);
+    EXPECT_TRUE(PanelShown(side->quantities));
+    EXPECT_FALSE(PanelShown(side->pointAmount));
+    EXPECT_TRUE(side->gem->ActiveSelf());
+    EXPECT_FALSE(side->coin->ActiveSelf());
+    EXPECT_EQ(side->quantities->quantities->GetText(), "1,500");
+
+    side->showQuantities(300, false, true, 10);
+    EXPECT_TRUE(side->coin->ActiveSelf());
+    EXPECT_FALSE(side->gem->ActiveSelf());
+    RunSeconds(1);
+    EXPECT_EQ(side->quantities->quantities->GetText(), "300");
+    side->showEffect();  // nothing to fly to without a currency bar or a points menu; it must not throw
+}
+
+TEST(DuelWidgets, ThePointsCounterCountsOnlyAChangedBalance) {
+    standins::StartServers();
+    QRV::QRVManager::Instance()->pointController = New<QRV::QRVPointController>(-1);
+    QRV::QRVPointController& points = *QRV::QRVManager::Instance()->pointController;
+    points.point = 120;
+    const Handle<GameObject> parent = GameObject::Create("Menu");
+    const Handle<QRV::QRVPointAmount> counter = QRV::QRVPointAmount::createOn(parent->GetTransform());
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(counter->pointAmount->quantities->GetText(), "120");
+
+    points.point = 80;
+    points.isDirty = true;
+    counter->updateAmount();
+    EXPECT_FALSE(points.isDirty);
+    EXPECT_EQ(counter->pointAmount->curAmount, 120);  // counting down from what was shown
+    RunSeconds(1);
+    EXPECT_EQ(counter->pointAmount->quantities->GetText(), "80");
+
+    points.point = 2000;
+    counter->updateAmount();
+    EXPECT_EQ(counter->pointAmount->quantities->GetText(), "2,000");
+    EXPECT_EQ(counter->poinTargetPosition(), counter->tween->GetTransform()->Position());
+}
+
+TEST(DuelWidgets, TheLayerUnderTheSharksShowsWhileItHoldsACard) {
+    const Handle<QRV::UIUnderShark> layer = QRV::UIUnderShark::Instance();
+    const Handle<GameObject> root = GameObject::Create("Root");
+    layer->init(root->GetTransform());
+    EXPECT_EQ(layer->GetTransform()->Parent(), root->GetTransform());
+    EXPECT_FALSE(layer->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(layer->cameraUI->Enabled());
+
+    const Handle<GameObject> first = GameObject::Create("First");
+    const Handle<GameObject> second = GameObject::Create("Second");
+    layer->add(first->GetTransform());
+    layer->add(second->GetTransform());
+    EXPECT_TRUE(layer->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(layer->cameraUI->Enabled());
+    EXPECT_EQ(first->GetTransform()->Parent(), layer->canvas);
+
+    layer->Delete(first->GetTransform());
+    EXPECT_TRUE(layer->GetGameObject()->ActiveSelf());
+    layer->Delete(second->GetTransform());
+    EXPECT_FALSE(layer->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(layer->cameraUI->Enabled());
+    RunFrames(1);
+    EXPECT_FALSE(first);
+
+    layer->add(GameObject::Create("Again")->GetTransform());
+    EXPECT_TRUE(layer->cameraUI->Enabled());
 }
