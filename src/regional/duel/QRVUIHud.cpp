@@ -4,15 +4,13 @@
 
 #include "app/localization/Localization.h"
 #include "engine/core/Register.h"
-#include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "regional/duel/PVPUIManager.h"
+#include "regional/duel/ProfileInfo.h"
 #include "regional/duel/QRVMatchVO.h"
 #include "regional/duel/QRVPVPManager.h"
 #include "regional/duel/QRVPlayerVO.h"
-#include "regional/sharkhome/QRVSharkCameraManager.h"
 #include "regional/shell/ZQEAPI.h"
 #include "run/state/GameLogic.h"
 #include "ui/framework/GUIRoot.h"
@@ -32,8 +30,7 @@ const Color kLastSecondsColour{1, 0, 0, 1};
 
 REGISTER(QRVUIHud) {
     FIELD(m_PvpRoot);
-    FIELD(m_opponentName);
-    FIELD(m_opponentHead);
+    FIELD(m_opponent);
     FIELD(m_CoolDownObj);
     FIELD(m_TextLeftTime);
 }
@@ -52,11 +49,7 @@ void QRVUIHud::Awake() {
     const Ref<QRV::QRVMatchVO>& match = QRV::QRVPVPManager::Instance()->currentMatchVo();
     if (!QRV::PVPUIManager::isPVP || !match) return;
     const Ref<QRV::QRVPlayerVO>& opponent = match->opponent();
-    m_opponentName->SetText(opponent->UserName);
-    if (const auto& heads = QRV::QRVSharkCameraManager::Instance()->m_allHeadSpriteDic) {
-        if (const auto head = heads->find(opponent->UserIcon()); head != heads->end())
-            m_opponentHead->SetSprite(head->second);
-    }
+    m_opponent->set(opponent->UserName, opponent->UserIcon());
 }
 
 void QRVUIHud::Start() { secondsGameStart = Time::RealSinceStartup(); }

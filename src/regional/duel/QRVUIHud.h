@@ -3,9 +3,11 @@
 #include "foundation/Prelude.h"
 
 namespace engine {
-class Image;
 class Label;
 }  // namespace engine
+namespace QRV {
+class ProfileInfo;
+}
 
 /// The duel run's heads-up display over the run's own: the opponent, and the HUD's clock counting the 180 seconds
 /// down in real time, red for the last 30, with a countdown panel for the last 12; the run ends when they are up.
@@ -20,8 +22,7 @@ public:
     void timeOver();
 
     Handle<GameObject> m_PvpRoot;
-    Handle<Label> m_opponentName;
-    Handle<Image> m_opponentHead;
+    Handle<QRV::ProfileInfo> m_opponent;  // the duel panel's card
     Handle<GameObject> m_CoolDownObj;
     Handle<Label> m_TextLeftTime;
 

@@ -1,6 +1,12 @@
+#include <algorithm>
+
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "regional/duel/ProfileInfo.h"
 #include "regional/duel/QRVCountdownRealtime.h"
 #include "regional/duel/QRVCurrencyUI.h"
 #include "regional/duel/QRVIndexGenerator.h"
@@ -8,6 +14,7 @@
 #include "regional/duel/QRVPointController.h"
 #include "regional/duel/QRVQuantities.h"
 #include "regional/duel/UIUnderShark.h"
+#include "regional/sharkhome/QRVSharkCameraManager.h"
 #include "regional/shell/QRVManager.h"
 #include "regional/shell/widgets/Tween.h"
 #include "standins/servers/Servers.h"
@@ -142,4 +149,38 @@ TEST(DuelWidgets, TheLayerUnderTheSharksShowsWhileItHoldsACard) {
 
     layer->add(GameObject::Create("Again")->GetTransform());
     EXPECT_TRUE(layer->cameraUI->Enabled());
+}
+
+TEST(DuelWidgets, ACardRollsThroughTheHeadsEverySecondUntilItIsSet) {
+    std::map<std::string, Ref<Sprite>> heads;
+    for (int head = 1; head <= QRV::ProfileInfo::kHeadCount; ++head)
+        heads["head" + std::to_string(head)] = New<Sprite>(New<Texture>(Bitmap(4, 4)));
+    heads["head7_tiger"] = New<Sprite>(New<Texture>(Bitmap(4, 4)));
+    QRV::QRVSharkCameraManager::Instance()->m_allHeadSpriteDic = heads;
+    const auto shown = [&heads](const Image& picture) {
+        for (const auto& [name, sprite] : heads)
+            if (sprite == picture.GetSprite()) return name;
+        return std::string();
+    };
+
+    const Handle<GameObject> object = GameObject::Create("Card");
+    const Handle<QRV::ProfileInfo> card = object->AddComponent<QRV::ProfileInfo>();
+    card->userName = GameObject::Create("Name")->AddComponent<Label>();
+    card->profileLoader = GameObject::Create("Head")->AddComponent<Image>();
+    card->reset();
+    EXPECT_EQ(card->userName->GetText(), "???");
+    std::vector<std::string> seen{shown(*card->profileLoader)};
+    for (int second = 1; second < QRV::ProfileInfo::kHeadCount; ++second) {
+        RunSeconds(1);
+        seen.push_back(shown(*card->profileLoader));
+        const int before = std::stoi(seen[seen.size() - 2].substr(4));
+        EXPECT_EQ(seen.back(), "head" + std::to_string(before % QRV::ProfileInfo::kHeadCount + 1)) << "in order";
+    }
+    std::ranges::sort(seen);
+    EXPECT_EQ(std::ranges::unique(seen).begin(), seen.end()) << "each of the fourteen once";
+
+    card->set("Finn", "head7_tiger");
+    RunSeconds(3);
+    EXPECT_EQ(card->userName->GetText(), "Finn");
+    EXPECT_EQ(shown(*card->profileLoader), "head7_tiger") << "the rolling stopped";
 }
