@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "regional/duel/QRVPVPManager.h"
 #include "regional/sharkhome/Popup_Additive_SharkCamera.h"
 #include "regional/sharkhome/Popup_Additive_SharkPub.h"
 #include "regional/sharkhome/Popup_Additive_SharkRadio.h"
@@ -28,6 +29,7 @@
 #include "run/player/Player.h"
 #include "run/state/GameCamera.h"
 #include "run/state/GameLogic.h"
+#include "standins/servers/DuelServer.h"
 #include "support/Explorer.h"
 #include "support/Game.h"
 #include "support/ScreenFit.h"
@@ -431,6 +433,18 @@ TEST_F(AnyWindow, KeepsALongTipWholeInAnUprightWindow) {
         EXPECT_THAT(faults, testing::Not(testing::Contains(testing::HasSubstr("off the screen"))));
         game.Screenshot(fmt::format("tip-{}x{}", width, height));
     }
+}
+
+TEST_F(AnyWindow, ShowsTheDuelSearchWholeAndReadable) {
+    game.ChooseShark(SharkType::mako);
+    QRV::QRVPVPManager& duel = *QRV::QRVPVPManager::Instance();
+    duel.StartRoutine(duel.PrepareDataThenOpenPVPMenu());
+    game.WaitUntil("the duel's data", [&duel] { return duel.IsAllPrepareTaskSuccessed(); });
+    standins::DuelServer::NeverPair();
+    MenuManager::Instance()->OpenPVPProcess(false, duel.GetSharkConfig(SharkType::mako));
+    RunSeconds(1);
+    Photograph("shape-duel-search");
+    ExpectWholeAndReadable("the duel search");
 }
 
 }  // namespace
