@@ -127,6 +127,8 @@ public:
     Ref<CameraHeadConfig> HeadConfig(AllHeadNameCate head) const;
     /// "head", the display index, an underscore and the name: "head0_reef".
     static std::string HeadSpriteName(const CameraHeadConfig& head);
+    /// The text of a reply's failure: its "errcode", 0 when it has none.
+    static int ErrorCode(const Value& reply);
     /// The highest level ever held of a head, 0 when never.
     int RecordMaxLevel(AllHeadNameCate head) const;
     /// The copies held of a head at a level, 0 when the bag has no such entry.
@@ -189,8 +191,6 @@ private:
     std::string EventKey(std::string_view key) const { return m_eventId.value_or("") + std::string(key); }
     void AddShownLevel(AllHeadNameCate head, int level);
     void RaiseRecord(AllHeadNameCate head, int level);
-    /// The text of a reply's failure: its "errcode", 0 when it has none.
-    static int ErrorCode(const Value& reply);
 
     REGISTERED(QRVSharkCameraManager, QRVMonoSingleton);
 };
