@@ -448,3 +448,13 @@ TEST_F(AnyWindow, ShowsTheDuelSearchWholeAndReadable) {
 }
 
 }  // namespace
+
+TEST_F(AnyWindow, ShowsTheDuelLobbyWholeAndReadable) {
+    game.GoToMainMenu();
+    SharkProgress& mako = SharkStats::OfRoot()->GetStats(SharkType::mako)->m_progress;
+    mako.buyLocked = mako.playLocked = false;
+    RunSeconds(1);
+    OpenFromTheMainMenu("BtnDuel", EMenuType::Menu_PVP);
+    Photograph("shape-duel-lobby");
+    ExpectWholeAndReadable("the duel lobby");
+}

@@ -64,8 +64,6 @@ public:
     /// The nearest shark that passes, or else the end of the row.
     int GetPrevSharkIndex(int current, const SharkTest& canSelect) const { return Seek(current, -1, canSelect); }
     int GetNextSharkIndex(int current, const SharkTest& canSelect) const { return Seek(current, 1, canSelect); }
-    /// Whether the shark may be taken into a duel.
-    static bool canSharkBeSelected(SharkType shark);
 
     void MonitorSwipe(InputManager::ESwipeDirection direction);
     /// `factor` runs from 0 to 1 along the basic or the special sharks.

@@ -83,13 +83,6 @@ int SharksCarouselManager::Seek(int current, int step, const SharkTest& canSelec
     return current;
 }
 
-bool SharksCarouselManager::canSharkBeSelected(SharkType shark) {
-    if (shark == SharkType::reef || SharkStats::IsNoveltyShark(shark)) return false;
-    if (!QRV::QRVPVPManager::Instance()->GetSharkConfig(shark)) return false;
-    const Ref<SharkRecord> stats = SharkStats::OfRoot()->GetStats(shark);
-    return !stats->m_progress.playLocked && !stats->IsEvolved;
-}
-
 void SharksCarouselManager::MonitorSwipe(InputManager::ESwipeDirection direction) {
     const EMenuType menu = MenuManager::Instance()->CurrentMenuType;
     MonitorSwipeTarvo(direction, menu != EMenuType::Menu_PVP && menu != EMenuType::MenuSelectExplorer);

@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "foundation/tasks/CoroutineUtils.h"
 #include "regional/duel/Menu_PVP.h"
 #include "regional/duel/PVPUIManager.h"
 #include "regional/duel/Popup_PVPBattleRecord.h"
@@ -42,7 +43,9 @@ protected:
         duel.Init();
         duel.StartRoutine(duel.PrepareDataThenOpenPVPMenu());
         EXPECT_TRUE(RunUntil([this] { return static_cast<bool>(duel.GetSharkConfig(mako)); }));
-        lobby = GameObject::Create("Lobby")->AddComponent<Menu_PVP>();
+        // The lobby stays switched off, so that its own opening (the carousel's, which is not here) never runs.
+        lobby = Instantiate(Resources::Load<GameObject>("UIPrefabs/Menus/Menu_PVP"))->GetComponent<Menu_PVP>();
+        lobby->GetGameObject()->SetActive(false);
     }
 
     void AnswerList(const std::vector<std::string>& matches) {
@@ -51,7 +54,7 @@ protected:
         Servers::Answer("matchlist", R"({"data": [)" + list + "]}", 1);
     }
     void OpenRecords() {
-        lobby->StartRoutine(lobby->getBattleRecord());
+        CoroutineUtils::StartCoroutine("Records", lobby->getBattleRecord());
         RunFrames(30);
     }
     static std::vector<Handle<QRVPVPBattleRecordView>> Rows() { return FindComponents<QRVPVPBattleRecordView>(); }
