@@ -30,6 +30,8 @@ uniform float u_waterHeight;
 vec3 WorldPosition() { return (u_toWorld * vec4(a_position, 1.0)).xyz; }
 vec4 ToClip(vec3 world) { return u_worldToClip * vec4(world, 1.0); }
 float Luminance(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
+// 0 leaves the grey of the same lightness, 1 the colour as it is; above 1 it grows more vivid.
+vec3 Saturated(vec3 color, float saturation) { return mix(vec3(Luminance(color)), color, max(saturation, 0.0)); }
 
 // What is seen of endless water in the direction of a point: lighter towards the surface, a deeper blue below.
 // The backdrop and the fog both use it, so that far things melt into the backdrop.

@@ -7,6 +7,9 @@ VARYING float v_lit;  // how deep under water the light is that reaches this poi
 #ifdef VERTEX
 uniform vec4 _Color;
 uniform float _Caustics;
+#ifdef SATURATION
+uniform float _Saturation;
+#endif
 
 const vec3 kShadow = vec3(0.42, 0.52, 0.76);
 const vec3 kSunlight = vec3(0.99, 0.98, 0.97);
@@ -23,6 +26,9 @@ void main() {
     normal *= inversesqrt(dot(normal, normal) + 1e-20);
     float sun = smoothstep(-0.35, 0.8, dot(normal, u_towardsSun));
     vec3 albedo = a_color.rgb * _Color.rgb;
+#ifdef SATURATION
+    albedo = Saturated(albedo, _Saturation);
+#endif
     vec3 light = LightAt(world, 0.85);
     vec4 fog = Fog(world);
     float glow = a_extra.a;

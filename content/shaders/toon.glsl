@@ -17,6 +17,9 @@ uniform vec4 _Color, _ColorR, _ColorG, _ColorB, _Tint, _FresnelColor, _MainTex_S
 uniform vec3 _PlanePosition, _PlaneNormal, _MouthPoint, _EmissionColor;
 uniform float _Alpha, _Recolor, _TintIntensity, _EmissionIntensity, _FresnelIntensity, _RimIntensity, _Gloss, _Outline;
 uniform float _CloakingIntensity, _MorphProgress, TINT_ON, FRESNEL_ON, CLOAKING_ON;
+#ifdef SATURATION
+uniform float _Saturation;
+#endif
 
 const vec3 kShadow = vec3(0.64, 0.70, 0.84);
 const vec3 kInk = vec3(0.02, 0.06, 0.16);
@@ -32,7 +35,11 @@ vec3 Albedo() {
     albedo = mix(albedo, _ColorB.rgb, a_extra.b * _ColorB.a);
     albedo = mix(albedo, vec3(0.55 + 0.55 * Luminance(albedo)), _Recolor) * _Color.rgb;
     albedo *= 1.0 + TINT_ON * clamp(_TintIntensity, -0.85, 0.0);  // a negative intensity darkens
-    return mix(albedo, _Tint.rgb * (0.6 + 0.5 * Luminance(albedo)), TINT_ON * clamp(_TintIntensity, 0.0, 1.0));
+    albedo = mix(albedo, _Tint.rgb * (0.6 + 0.5 * Luminance(albedo)), TINT_ON * clamp(_TintIntensity, 0.0, 1.0));
+#ifdef SATURATION
+    albedo = Saturated(albedo, _Saturation);
+#endif
+    return albedo;
 }
 
 // What is being swallowed is drawn into the mouth, its nearest part first.

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Format.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -42,6 +46,24 @@ bool EatRubbish() {
     return false;
 }
 
+bool ReadsSaturation(const Renderer& renderer) {
+    return std::ranges::any_of(renderer.SharedMaterials(), [](const Ref<Material>& material) {
+        return std::ranges::count(material->GetShader()->defines, "SATURATION") > 0;
+    });
+}
+
+/// Of the world's ground and what grows on it, how many renderers draw with a shader that reads the global
+/// saturation, and how many there are.
+std::pair<int, int> SceneryReadingSaturation() {
+    std::pair<int, int> counts;
+    for (const Handle<Renderer>& renderer : FindComponents<Renderer>()) {
+        if (!renderer->isScenery) continue;
+        ++counts.second;
+        if (ReadsSaturation(*renderer)) ++counts.first;
+    }
+    return counts;
+}
+
 void OpenTheRoadAndPlay(Game& game) {
     game.WaitUntil("the jam's button", [] { return UiInput::Find("BtnGameEvent") != nullptr; });
     game.Tap("BtnGameEvent");
@@ -59,6 +81,9 @@ TEST(JamScenario, AfterTheFirstRunTheRoadPlaysAMangroveRunWhoseRubbishSeedsAndTr
     Game::Session([] {
         Game game;
         game.StartRun();
+        const auto [normalGrey, normalScenery] = SceneryReadingSaturation();
+        EXPECT_GT(normalScenery, 100);
+        EXPECT_EQ(normalGrey, 0);  // a normal run keeps its colours whatever the saturation
         game.EndRun();
         game.LeaveResults();
         game.GoToMainMenu();
@@ -70,6 +95,12 @@ TEST(JamScenario, AfterTheFirstRunTheRoadPlaysAMangroveRunWhoseRubbishSeedsAndTr
         game.WaitUntil("the jam's bar", [] { return static_cast<bool>(HUD_DAZ_FillBar::Instance); });
         const Handle<HUD_DAZ_FillBar> bar = HUD_DAZ_FillBar::Instance;
         ASSERT_EQ(bar->m_goalTransfroms.size(), 4u);
+        // The coast's ground and plants are grey; its creatures and the sea keep their colours.
+        EXPECT_EQ(Shader::Globals().GetFloat("_Saturation"), 0);
+        const auto [jamGrey, jamScenery] = SceneryReadingSaturation();
+        EXPECT_GT(jamScenery, 100);
+        EXPECT_EQ(jamGrey, jamScenery);
+        EXPECT_FALSE(ReadsSaturation(*Shark().GetComponentInChildren<Renderer>()));
 
         const Ref<DAZManager> jam = Jam();
         // The rubbish within reach; when none is left, the shark swims on along the coast, kept fed meanwhile.

@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Errors.h"
+#include "engine/models/Model.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PackedMesh.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Preparation.h"
 #include "engine/resources/Resources.h"
@@ -201,10 +203,65 @@ TEST(Terrain, AFaultInOneKeptAheadIsThrownWhereItIsNeeded) {
     }
 }
 
+/// The names of the shaders that an object's renderers draw with, one for each renderer, in order.
+std::vector<std::string> ShadersOf(const Handle<GameObject>& object) {
+    std::vector<std::string> names;
+    for (const Handle<Renderer>& renderer : object->GetComponentsInChildren<Renderer>()) {
+        std::string name;
+        for (const Ref<Material>& material : renderer->SharedMaterials()) name += material->GetShader()->Name();
+        names.push_back(name);
+    }
+    return names;
+}
+
+TEST(Terrain, ItsShadersStandInOnItsGroundAndScatteredModelsButNotOnTemplates) {
+    Content::Provide("terrain/block.yaml", kBlock);
+    Content::Provide("resources/Weed.yaml", "model: plants/weed");
+    Content::Provide("terrain/restyled.yaml", R"(
+extends: block
+layers: {Behind: {z: 3, grow: 4, scatter: {stars: {model: plants/starfish, count: 2}, rocks: {model: rocks/boulder, count: 1}}}}
+scatter:
+  weeds: {model: plants/weed, region: top, count: 3}
+  weedy: {template: Weed, region: top, count: 2}
+)");
+    for (const bool isKept : {false, true}) {
+        SCOPED_TRACE(isKept ? "kept ahead" : "built in place");
+        const std::string plainName = isKept ? "KeptPlain" : "Plain", greyedName = isKept ? "KeptGreyed" : "Greyed";
+        Content::Provide("resources/" + plainName + ".yaml", "terrain: restyled");
+        Content::Provide("resources/" + greyedName + ".yaml", R"(
+terrain: {extends: restyled, shaders: {Terrain: Terrain/Saturation, Plant: Plant/Saturation, Standard: Standard/Saturation}}
+)");
+        if (isKept) Terrain::PrepareAhead({"restyled"});
+        const Handle<GameObject> plain = Instantiate(Resources::Load<GameObject>(plainName));
+        const Handle<GameObject> greyed = Instantiate(Resources::Load<GameObject>(greyedName));
+        EXPECT_EQ(isKept, ChunkMeshes(greyed) == ChunkMeshes(plain));  // the kept ground is shared
+        EXPECT_THAT(ShadersOf(plain->GetTransform()->Find("Chunks")->GetGameObject()), testing::Each("Terrain"));
+        EXPECT_THAT(ShadersOf(greyed->GetTransform()->Find("Chunks")->GetGameObject()),
+                    testing::Each("Terrain/Saturation"));
+        EXPECT_THAT(ShadersOf(greyed->GetTransform()->Find("Behind/Chunks")->GetGameObject()),
+                    testing::Each("Terrain/Saturation"));
+        EXPECT_THAT(ShadersOf(greyed->GetTransform()->Find("Behind/stars")->GetGameObject()),
+                    testing::ElementsAre("Standard/Saturation", "Standard/Saturation"));
+        EXPECT_THAT(ShadersOf(greyed->GetTransform()->Find("Behind/rocks")->GetGameObject()),
+                    testing::ElementsAre("Terrain/Saturation"));
+        EXPECT_THAT(ShadersOf(greyed->GetTransform()->Find("weeds")->GetGameObject()),
+                    testing::ElementsAre("Plant/Saturation", "Plant/Saturation", "Plant/Saturation"));
+        EXPECT_THAT(ShadersOf(greyed->GetTransform()->Find("weedy")->GetGameObject()),
+                    testing::ElementsAre("Plant", "Plant"));
+        EXPECT_THAT(ShadersOf(plain->GetTransform()->Find("weeds")->GetGameObject()), testing::Each("Plant"));
+
+        // The copies of a model share one material, and the model keeps its own.
+        const auto weeds = greyed->GetTransform()->Find("weeds")->GetGameObject()->GetComponentsInChildren<Renderer>();
+        EXPECT_EQ(weeds[0]->SharedMaterial(), weeds[2]->SharedMaterial());
+        EXPECT_EQ(Model::Load("plants/weed")->materials.front()->GetShader()->Name(), "Plant");
+    }
+}
+
 TEST(Terrain, FaultsGiveFileAndLine) {
-    for (const char* fault : {"scatter: {a: {template: Marker, region: tpo}}", "scatter: {a: {every: 3}}",
-                              "scatter: {a: {template: Marker, on: water}}", "shapes: {a: {outline: [[0, 0], [1, 1]]}}",
-                              "cell: 0", "sandDept: 1"}) {
+    for (const char* fault :
+         {"scatter: {a: {template: Marker, region: tpo}}", "scatter: {a: {every: 3}}",
+          "scatter: {a: {template: Marker, on: water}}", "shapes: {a: {outline: [[0, 0], [1, 1]]}}", "cell: 0",
+          "sandDept: 1", "shaders: {Terrain: Terrain/Saturaton}", "shaders: {Terain: Terrain/Saturation}"}) {
         EXPECT_THAT([&] { Build(fault); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(".yaml:3")))
             << fault;
     }

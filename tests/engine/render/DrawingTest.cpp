@@ -196,6 +196,36 @@ TEST_F(Drawing, TheToonShaderGlowsLightsItsRimAndBlendsTextures) {
     EXPECT_GT(Seen().b, edgeOn.b + 0.3f);
 }
 
+TEST_F(Drawing, SceneryThatReadsTheGlobalSaturationTurnsGreyAtZero) {
+    Open();
+    const Ref<Material> material = AddWall("Terrain", Color::kRed, 40)->OwnMaterial();
+    material->SetFloat("_RimIntensity", 0);
+    struct Case {
+        const char* shader;
+        float saturation;
+        bool grey;
+    };
+    for (const auto& [shader, saturation, grey] : {Case{"Terrain/Saturation", 0, true},
+                                                   {"Terrain/Saturation", 1, false},
+                                                   {"Terrain", 0, false},
+                                                   {"Plant/Saturation", 0, true},
+                                                   {"Plant", 0, false},
+                                                   {"Standard/Saturation", 0, true},
+                                                   {"Standard/Saturation", 1, false}}) {
+        SCOPED_TRACE(testing::Message() << shader << " at " << saturation);
+        Shader::Globals().SetFloat("_Saturation", saturation);
+        material->SetShader(Shader::Find(shader));
+        material->SetMainColor(Color::kRed);
+        const Color red = Seen();
+        material->SetMainColor(Color(0.3f, 0.3f, 0.3f));  // as light as the red
+        const Color same = Seen();
+        EXPECT_GT(red.r, 0.1f);
+        EXPECT_EQ(Distance(Vector3(red.ToVector4()), Vector3(same.ToVector4())) < 0.02f, grey)
+            << "#" << red.ToHex() << " and #" << same.ToHex();
+    }
+    Shader::Globals().SetFloat("_Saturation", 0);
+}
+
 TEST_F(Drawing, ChangedMeshesAndTexturesShowInTheNextPicture) {
     Open();
     const auto wall = AddWall("Unlit/Color", Color::kWhite, 5);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <optional>
 
 #include "engine/core/Text.h"
 #include "engine/core/Workers.h"
@@ -179,8 +180,53 @@ void MarkAsScenery(GameObject& object) {
     for (const auto& renderer : object.GetComponentsInChildren<Renderer>(Inactive::Include)) renderer->isScenery = true;
 }
 
+/// What a terrain's `shaders` asks for: the shader to draw with in place of another, on the ground and on the models
+/// scattered on it. The copies of the materials that it makes are shared by all the copies of a model. Only the main
+/// thread may use one.
+class Restyling {
+public:
+    explicit Restyling(const Recipe& shaders) {
+        for (const auto& [name, entry] : shaders.Entries()) {
+            m_swaps.emplace(RequireShader(shaders, name).Get(), RequireShader(entry, entry.Text()));
+        }
+    }
+
+    Ref<Material> Of(const Ref<Material>& material) {
+        const auto swap = m_swaps.find(material->GetShader().Get());
+        if (swap == m_swaps.end()) return material;
+        auto [made, isNew] = m_copies.try_emplace(material.Get(), material, nullptr);
+        Ref<Material>& copy = made->second.second;
+        if (isNew) {
+            copy = material->Copy();
+            copy->SetShader(swap->second);
+            copy->state = material->state;  // a model's translucent part stays blended
+        }
+        return copy;
+    }
+
+    void Apply(GameObject& object) {
+        if (m_swaps.empty()) return;
+        for (const auto& renderer : object.GetComponentsInChildren<Renderer>(Inactive::Include)) {
+            std::vector<Ref<Material>> materials = renderer->SharedMaterials();
+            for (Ref<Material>& material : materials) material = Of(material);
+            renderer->SetSharedMaterials(std::move(materials));
+        }
+    }
+
+private:
+    static Ref<Shader> RequireShader(const Recipe& where, std::string_view name) {
+        Ref<Shader> shader = Shader::Find(name);
+        if (!shader) where.Fail(fmt::format("there is no shader '{}'", name));
+        return shader;
+    }
+
+    std::map<const Shader*, Ref<Shader>> m_swaps;
+    std::map<const Material*, std::pair<Ref<Material>, Ref<Material>>> m_copies;  // the original, and its copy
+};
+
 void AddScatter(GameObject& parent, const std::string& name, const Recipe& entry,
-                const std::vector<ScatteredPlace>& places, const std::vector<Ref<Model>>& variants) {
+                const std::vector<ScatteredPlace>& places, const std::vector<Ref<Model>>& variants,
+                Restyling& restyling) {
     const Data object = entry["template"].Raw();
     if (variants.empty() == !object) entry.Fail("scatter needs either a model or a template");
     entry.RejectUnknownKeys();
@@ -195,6 +241,7 @@ void AddScatter(GameObject& parent, const std::string& name, const Recipe& entry
         } else {
             child = GameObject::Create(childName, group->GetTransform());
             variants[i % variants.size()]->AddTo(*child);
+            restyling.Apply(*child);
             MarkAsScenery(*child);
         }
         const Handle<Transform> transform = child->GetTransform();
@@ -225,7 +272,7 @@ std::vector<PlacedScatter> PlaceScatters(const Recipe& scatter, const Ground& gr
 }
 
 /// The models of all the entries are made together, side by side.
-void AddScatters(GameObject& object, const std::vector<PlacedScatter>& entries) {
+void AddScatters(GameObject& object, const std::vector<PlacedScatter>& entries, Restyling& restyling) {
     std::vector<Data> sources;
     std::vector<size_t> firstVariants;
     for (const PlacedScatter& entry : entries) {
@@ -236,13 +283,13 @@ void AddScatters(GameObject& object, const std::vector<PlacedScatter>& entries) 
     for (size_t i = 0; i < entries.size(); ++i) {
         const size_t end = i + 1 < entries.size() ? firstVariants[i + 1] : models.size();
         AddScatter(object, entries[i].name, entries[i].recipe, entries[i].places,
-                   {models.begin() + firstVariants[i], models.begin() + end});
+                   {models.begin() + firstVariants[i], models.begin() + end}, restyling);
     }
 }
 
 void AddScatters(GameObject& object, const Recipe& scatter, const Ground& ground,
-                 const std::vector<DepthField::Edge>& surface, const Regions& regions) {
-    AddScatters(object, PlaceScatters(scatter, ground, surface, regions));
+                 const std::vector<DepthField::Edge>& surface, const Regions& regions, Restyling& restyling) {
+    AddScatters(object, PlaceScatters(scatter, ground, surface, regions), restyling);
 }
 
 std::vector<Ref<Mesh>> MakeMeshes(std::vector<PackedMesh> chunks) {
@@ -252,13 +299,13 @@ std::vector<Ref<Mesh>> MakeMeshes(std::vector<PackedMesh> chunks) {
 }
 
 /// The group of a layer's chunks, which share these meshes.
-Handle<GameObject> AddChunks(GameObject& object, const std::vector<Ref<Mesh>>& meshes) {
+Handle<GameObject> AddChunks(GameObject& object, const std::vector<Ref<Mesh>>& meshes, Restyling& restyling) {
     const Handle<GameObject> chunks = GameObject::Create("Chunks", object.GetTransform());
     chunks->SetLayer(object.Layer());
     for (const Ref<Mesh>& mesh : meshes) {
         const auto renderer = GameObject::Create("Chunk", chunks->GetTransform())->AddComponent<MeshRenderer>();
         renderer->GetGameObject()->SetLayer(chunks->Layer());
-        renderer->SetSharedMaterial(Material::Default("Terrain"));
+        renderer->SetSharedMaterial(restyling.Of(Material::Default("Terrain")));
         renderer->SetSharedMesh(mesh);
     }
     return chunks;
@@ -266,13 +313,13 @@ Handle<GameObject> AddChunks(GameObject& object, const std::vector<Ref<Mesh>>& m
 
 /// Adds a layer's chunks and what is scattered on it, and returns its surface. `onTheSide` runs meanwhile.
 std::vector<DepthField::Edge> AddLayer(
-    GameObject& object, const Ground& ground, const Recipe& scatter, const Regions& regions,
+    GameObject& object, const Ground& ground, const Recipe& scatter, const Regions& regions, Restyling restyling,
     const std::function<void(const std::vector<DepthField::Edge>&)>& onTheSide = {}) {
     Ground::Meshes meshes = ground.Build();
     std::future<void> sideWork;
     if (onTheSide) sideWork = std::async(std::launch::async, onTheSide, std::cref(meshes.surface));
-    MarkAsScenery(*AddChunks(object, MakeMeshes(std::move(meshes.chunks))));
-    AddScatters(object, scatter, ground, meshes.surface, regions);
+    MarkAsScenery(*AddChunks(object, MakeMeshes(std::move(meshes.chunks)), restyling));
+    AddScatters(object, scatter, ground, meshes.surface, regions, restyling);
     if (sideWork.valid()) sideWork.get();
     return std::move(meshes.surface);
 }
@@ -286,6 +333,7 @@ struct KeptTerrain {
         std::vector<PackedMesh> meshes;  // until the chunks are made of them
         std::vector<Ref<Mesh>> chunks;
         std::vector<PlacedScatter> scatter;
+        Recipe shaders;  // read into a restyling when it is placed
     };
     std::vector<Layer> layers;
     Regions regions;
@@ -301,7 +349,7 @@ struct KeptTerrain {
 KeptTerrain BuildKept(const std::string& path) {
     const Recipe terrain = Recipe::Open(Data::MakeScalar(path), "terrain");
     KeptTerrain kept{.regions = ReadRegions(terrain["regions"]), .isScatterOnly = terrain["scatterOnly"].Flag()};
-    kept.layers.push_back({.ground = ReadGround(terrain, terrain)});
+    kept.layers.push_back({.ground = ReadGround(terrain, terrain), .shaders = terrain["shaders"]});
     if (kept.isScatterOnly) {
         KeptTerrain::Layer& own = kept.layers.front();
         own.scatter = PlaceScatters(terrain["scatter"], own.ground, own.ground.TraceSurface(), kept.regions);
@@ -311,7 +359,8 @@ KeptTerrain BuildKept(const std::string& path) {
     std::vector<Recipe> scatters{terrain["scatter"]};
     for (const auto& [name, listed] : terrain["layers"].Entries()) {
         const Recipe layer = listed.Reseeded(name);
-        kept.layers.push_back({.name = name, .ground = ReadGround(layer, terrain)});
+        kept.layers.push_back(
+            {.name = name, .ground = ReadGround(layer, terrain), .shaders = Inherited(layer, terrain, "shaders")});
         scatters.push_back(layer["scatter"]);
         layer.RejectUnknownKeys({"scatter"});
     }
@@ -339,24 +388,27 @@ void MakeEngineObjects(KeptTerrain& kept) {
     kept.map->depths = kept.layers.front().ground.Depths();
 }
 
-void AddKeptLayer(GameObject& object, const KeptTerrain::Layer& layer) {
-    MarkAsScenery(*AddChunks(object, layer.chunks));
-    AddScatters(object, layer.scatter);
+/// `shaders`, when given, stand in for those of the file.
+void AddKeptLayer(GameObject& object, const KeptTerrain::Layer& layer, const Recipe* shaders) {
+    Restyling restyling(shaders ? *shaders : layer.shaders);
+    MarkAsScenery(*AddChunks(object, layer.chunks, restyling));
+    AddScatters(object, layer.scatter, restyling);
 }
 
-void PlaceKept(GameObject& object, const KeptTerrain& kept) {
+void PlaceKept(GameObject& object, const KeptTerrain& kept, const Recipe* shaders) {
     const KeptTerrain::Layer& own = kept.layers.front();
     if (kept.isScatterOnly) {
-        AddScatters(object, own.scatter);
+        Restyling restyling(shaders ? *shaders : own.shaders);
+        AddScatters(object, own.scatter, restyling);
         return;
     }
 
-    AddKeptLayer(object, own);
+    AddKeptLayer(object, own, shaders);
     if (kept.collider) object.AddComponent<MeshCollider>()->SetSharedMesh(kept.collider);
     object.AddComponent<Terrain>()->SetMap(kept.map);
     for (size_t index = 1; index < kept.layers.size(); ++index) {
         const KeptTerrain::Layer& layer = kept.layers[index];
-        AddKeptLayer(*GameObject::Create(layer.name, object.GetTransform()), layer);
+        AddKeptLayer(*GameObject::Create(layer.name, object.GetTransform()), layer, shaders);
     }
 }
 
@@ -399,25 +451,41 @@ const KeptTerrain* TakePrepared(std::string_view path) {
     return &kept;
 }
 
+/// The file that a terrain in place does no more than extend with other `shaders`, so that it shares the file's kept
+/// ground.
+std::optional<std::string> RestyledFile(const Data& value) {
+    if (!value.IsMap() || !value["extends"].IsScalar() || !value.Has("shaders")) return std::nullopt;
+    for (const auto& member : value.Members()) {
+        if (member.key != "extends" && member.key != "shaders") return std::nullopt;
+    }
+    return value["extends"].Text();
+}
+
 void ApplyTerrainKey(GameObject& object, const Data& value) {
     if (value.IsScalar()) {
-        if (const KeptTerrain* kept = TakePrepared(value.Text())) return PlaceKept(object, *kept);
+        if (const KeptTerrain* kept = TakePrepared(value.Text())) return PlaceKept(object, *kept, nullptr);
+    } else if (const std::optional<std::string> file = RestyledFile(value)) {
+        if (const KeptTerrain* kept = TakePrepared(*file)) {
+            const Recipe shaders = Recipe::Open(value, "terrain")["shaders"];
+            return PlaceKept(object, *kept, &shaders);
+        }
     }
     const Recipe terrain = Recipe::Open(value, "terrain");
     auto map = New<TerrainMap>();
     map->regions = ReadRegions(terrain["regions"]);
 
     const Ground ground = ReadGround(terrain, terrain);
+    Restyling restyling(terrain["shaders"]);
     if (terrain["scatterOnly"].Flag()) {
-        AddScatters(object, terrain["scatter"], ground, ground.TraceSurface(), map->regions);
+        AddScatters(object, terrain["scatter"], ground, ground.TraceSurface(), map->regions, restyling);
         return;
     }
     Preparation::Note(Preparation::Work::MeshingGround, value.IsScalar() ? value.Text() : value.Where());
     MeshData collider;
-    const auto surface =
-        AddLayer(object, ground, terrain["scatter"], map->regions, [&](const std::vector<DepthField::Edge>& edges) {
-            if (!edges.empty()) collider = ground.BuildCollider(edges);
-        });
+    const auto surface = AddLayer(object, ground, terrain["scatter"], map->regions, restyling,
+                                  [&](const std::vector<DepthField::Edge>& edges) {
+                                      if (!edges.empty()) collider = ground.BuildCollider(edges);
+                                  });
     if (!surface.empty()) object.AddComponent<MeshCollider>()->SetSharedMesh(New<Mesh>(std::move(collider)));
     map->depths = ground.Depths();
     object.AddComponent<Terrain>()->SetMap(map);
@@ -425,7 +493,7 @@ void ApplyTerrainKey(GameObject& object, const Data& value) {
     for (const auto& [name, listed] : terrain["layers"].Entries()) {
         const Recipe layer = listed.Reseeded(name);
         AddLayer(*GameObject::Create(name, object.GetTransform()), ReadGround(layer, terrain), layer["scatter"],
-                 map->regions);
+                 map->regions, Restyling(Inherited(layer, terrain, "shaders")));
         layer.RejectUnknownKeys();
     }
     terrain.RejectUnknownKeys();
