@@ -90,6 +90,13 @@ void PutSharkBesideInvader(Vector3 invader) {
     RunSeconds(0.3f);
 }
 
+/// The HUD's count of the invaders eaten in this run; empty while it is hidden.
+std::string InvaderHudCount() {
+    const Handle<GameObject> counter = UiInput::Find("SuperSharks");
+    if (!counter || !counter->ActiveInHierarchy()) return "";
+    return counter->GetTransform()->FindDescendant("KilledText")->GetComponent<Label>()->GetText();
+}
+
 /// Bites the enemy shark once a second, as often as its health asks, until the season counts it eaten.
 void EatInvader(const Invader& invader, const Handle<AIEnemyPlayers>& enemy) {
     const int wins = invader.mUserWins;
@@ -112,6 +119,7 @@ TEST(InvaderScenario, AnArmedRunBringsNamedInvadersThatCountForTheSeason) {
         game.StartRun();
         ASSERT_TRUE(GameObject::Find("SP_Invader05")) << "the invaders' spawn points are in the sea";
         ASSERT_EQ(Invaders().mSuperSharks.size(), 30u);
+        EXPECT_EQ(InvaderHudCount(), "0");
 
         const auto runaway = std::ranges::find_if(Invaders().mSuperSharks, [](const Ref<Invader>& invader) {
             return invader->mAI == InvaderArchetype::Runaway && invader->mSpawner;
@@ -135,6 +143,7 @@ TEST(InvaderScenario, AnArmedRunBringsNamedInvadersThatCountForTheSeason) {
         EatInvader(invader, enemy);
         EXPECT_EQ(invader.mUserWins, 1);
         EXPECT_EQ(Invaders().mInvadersKilledInCurrentRun, 1);
+        EXPECT_EQ(InvaderHudCount(), "1");
         EXPECT_GT((invader.mSpawnableAt - DateTime::Now()).TotalSeconds(), 119) << "it comes back two minutes later";
 
         game.EndRun();
@@ -151,12 +160,48 @@ TEST(InvaderScenario, AnArmedRunBringsNamedInvadersThatCountForTheSeason) {
         EXPECT_FALSE(Invaders().mEnabledInSettings) << "closing the results disarms";
         game.StartRun();
         EXPECT_FALSE(GameObject::Find("SP_Invader05")) << "the next run has none";
+        EXPECT_EQ(InvaderHudCount(), "") << "nor a count of them";
     });
     Game game;
     game.GoToMainMenu();
     EXPECT_EQ(Invaders().mCurrentSeasonId, ReduvIvudirodManager::CalculateSeasonId());
     EXPECT_EQ(Invaders().GetTotalKillsAmount(), 1);
     EXPECT_EQ(Invaders().GetMissions().size(), 3u);
+}
+
+TEST(InvaderScenario, AnInvaderThatKillsTheSharkCountsALossForTheSeason) {
+    Game game;
+    game.GoToMainMenu();
+    ArmInvadersRun();
+    game.StartRun();
+    // The one furthest from the sea's left end, where the shark has room to watch from.
+    const auto destroyer = std::ranges::max_element(Invaders().mSuperSharks, {}, [](const Ref<Invader>& invader) {
+        const bool fits = invader->mAI == InvaderArchetype::Destroyer && invader->mSpawner;
+        return fits ? invader->mSpawner->GetTransform()->Position().x : -kInfinity;
+    });
+    ASSERT_EQ((*destroyer)->mAI, InvaderArchetype::Destroyer);
+    const Invader& invader = **destroyer;
+    WaitBesideInvader(invader, InvaderWatch::FromNearer, 118);
+    WaitBesideInvader(invader, InvaderWatch::FromTheRing, 3);
+    WaitBesideInvader(invader, InvaderWatch::FromNearer, 2);
+    const Handle<AIEnemyPlayers> enemy = InvaderOutOf(invader);
+    ASSERT_TRUE(enemy) << "out after 120 s";
+    EXPECT_EQ(enemy->GetComponent<InvaderArchetypeFeedbackController>()->m_tintColor, Invaders().mDestroyerStartColor)
+        << "tinted red";
+
+    // The shark waits, still, with less health than one of the invader's bites takes and no hunger to die of.
+    Tarvo::Player& shark = InvaderRunShark();
+    const float weak = enemy->m_playerAttackDamage / 2;
+    for (float waited = 0; waited < 30 && !shark.isDead(); waited += 0.1f) {
+        shark.SetHealthPower(weak);
+        shark.cachedRigidbody()->SetVelocity(kZero3);
+        RunSeconds(0.1f);
+    }
+    ASSERT_TRUE(shark.isDead());
+    EXPECT_EQ(invader.mUserLose, 1);
+    EXPECT_EQ(invader.mUserWins, 0);
+    EXPECT_EQ(Invaders().GetTotalKillsAmount(), -1) << "a loss counts against the season";
+    EXPECT_NE(std::ranges::find(Invaders().GetKills(), *destroyer), Invaders().GetKills().end());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "foundation/utilities/UtilScene.h"
 #include "frontend/popups/Popup_MissionsView.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
+#include "liveops/invaders/ReduvIvudirodManager.h"
 #include "offers/ads/VideoAdsManager.h"
 #include "regional/duel/PVPUIManager.h"
 #include "regional/duel/QRVUIHud.h"
@@ -46,6 +47,12 @@ constexpr Vector3 kMoonRushScaleBase{2.01f, 2, 2};
 const Ref<SharkStats>& Catalogue() { return Rozu::_Instance->_SharkStats; }
 
 std::string TextOf(std::string_view key) { return Localization::instance()->Get(key); }
+
+/// A run armed for the invaders' season, and no yearly event's, which keeps them away.
+bool IsInvadersRun() {
+    return ReduvIvudirodManager::Instance()->mSeasonActiveInCurrentRun &&
+           !GameEventsManagersController::Instance()->IsPlayingGameEvent;
+}
 
 }  // namespace
 
@@ -119,6 +126,8 @@ void UIHudManager::Start() {
     m_hud->SetLevelProgress(m_level < m_maxLevel ? stats->m_progress.currentLevelGrowth : 1);
     SetScore(0);
     SetSuperSharksKilled(0);
+    // The invaders eaten are counted only in a run that they invade.
+    Util::FindSubObject(m_hud->GetGameObject(), "SuperSharks")->SetActive(IsInvadersRun());
     m_hud->SetSpecialWorldtime(0);
     ShowMapButton(m_mapManager->CanShowMap());
     CreateVisualisers();
