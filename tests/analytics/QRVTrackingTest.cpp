@@ -63,7 +63,7 @@ class RegionalTracking : public CatalogueTest {
 protected:
     RegionalTracking() {
         standins::StartServers();
-        QRV::QRVManager::Instance()->pointController = New<QRV::QRVPointController>(-1);
+        QRV::QRVManager::Instance()->pointController = New<QRV::QRVPointController>();
         TarvoAnalyticsOvrix::mDispatchObserver = {
             kNoOwner, [this](const std::string& name, const Params& params) { events.push_back({name, params}); }};
         TarvoAnalytics::m_analyticsSenders.push_back(New<TarvoAnalyticsOvrix>());

@@ -138,6 +138,18 @@ TEST_F(AnyWindow, ShowsTheDailySharkTasksWholeAndReadable) {
     ExpectWholeAndReadable("the daily shark tasks");
 }
 
+TEST_F(AnyWindow, ShowsThePointShopWholeAndReadable) {
+    game.GoToMainMenu();
+    QRV::QRVPVPManager::Instance()->TryOpenPVPShop(EMenuType::Main);
+    game.WaitUntil("the point shop", [] {
+        return MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_PVPPointShop &&
+               !GUIRoot::Instance()->IsSpinnerEnabled();
+    });
+    RunSeconds(1);
+    Photograph("shape-point-shop");
+    ExpectWholeAndReadable("the point shop");
+}
+
 TEST_F(AnyWindow, ShowsTheRechargeMenuAndItsPopupsWholeAndReadable) {
     game.GoToMainMenu();
     OpenFromTheMainMenu("rechargPackageBtn", EMenuType::Menu_RechargePackage);

@@ -216,3 +216,53 @@ TEST_F(DuelServerTest, PointsAreKeptPerUser) {
     EXPECT_EQ(DuelAsk("GET", "pvppoint/p1"), Json::Parse(R"({"data": {"pvppoint": 250}})"));
     EXPECT_EQ(DuelAsk("GET", "pvppoint/p2")["data"]["pvppoint"], 0);
 }
+
+TEST_F(DuelServerTest, TheShopPricesTheEightCurrentOffersOrWhatTestsOrder) {
+    const Value items = DuelAsk("GET", "shop/p1")["data"]["items"];
+    ASSERT_EQ(items.Count(), 8);
+    std::vector<std::string> names;
+    for (const auto& [key, offer] : items.AsMap()) {
+        EXPECT_GT(offer["price"].ToInt(), 0);
+        names.push_back(offer["name"].AsString());
+    }
+    EXPECT_EQ(names.front(), "Skin DarkHammer Hero");
+    EXPECT_EQ(names.back(), "vodorivovu");
+
+    DuelServer::SetShopOffers(/*olderCatalogue=*/true, 7);
+    const Value older = DuelAsk("GET", "shop/p1")["data"]["items"];
+    ASSERT_EQ(older.Count(), 7);
+    EXPECT_EQ(older.AsMap().begin()->second["name"], "TarvoD Chain");
+}
+
+TEST_F(DuelServerTest, APurchaseTakesItsPriceOncePerUserAndOffer) {
+    const auto [key, offer] = *DuelAsk("GET", "shop/p1")["data"]["items"].AsMap().begin();
+    const int price = offer["price"].ToInt();
+    DuelServer::SetPoints("p1", price - 1);
+    EXPECT_EQ(DuelAsk("POST", "purchase/p1/" + key)["err"], "not enough pvp point");
+    DuelServer::SetPoints("p1", price + 5);
+    EXPECT_EQ(DuelAsk("POST", "purchase/p1/" + key), Json::Parse(R"({"data": {"balance": 5}})"));
+    EXPECT_EQ(DuelAsk("POST", "purchase/p1/" + key)["err"],
+              "Error 1062: Duplicate entry 'p1-" + key + "' for key 'PRIMARY'");
+    EXPECT_EQ(DuelServer::Points("p1"), 5);
+    EXPECT_EQ(DuelAsk("POST", "purchase/p1/nothing")["err"], "no such offer");
+
+    DuelServer::SetPoints("p2", price);
+    DuelServer::LoseReplies("purchase");
+    EXPECT_EQ(DuelAsk("POST", "purchase/p2/" + key), Value()) << "carried out, the reply lost";
+    EXPECT_EQ(DuelServer::Points("p2"), 0);
+    EXPECT_EQ(DuelAsk("POST", "purchase/p2/" + key)["err"],
+              "Error 1062: Duplicate entry 'p2-" + key + "' for key 'PRIMARY'");
+}
+
+TEST_F(DuelServerTest, TheDailyDuelTaskPaysItsPointsOnceADayWhenSigned) {
+    const auto claim = [](const std::string& day, bool signedRight = true) {
+        const std::string path = "dailyevent/p1/9/" + day;
+        return DuelAsk("POST", path, Value::NewMap(), signedRight ? DuelSigned(path) : DuelSigned(path + "x"));
+    };
+    DuelServer::SetPoints("p1", 30);
+    EXPECT_EQ(claim("20261230", false)["err"], "bad auth");
+    EXPECT_EQ(claim("20261230"), Json::Parse(R"({"data": {"pvppoint": 50}})"));
+    EXPECT_EQ(claim("20261230")["err"]["errcode"], 80);
+    EXPECT_EQ(claim("20261231")["data"]["pvppoint"], 70) << "a new day's key";
+    EXPECT_EQ(DuelServer::Points("p1"), 70);
+}

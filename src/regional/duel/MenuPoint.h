@@ -1,17 +1,22 @@
 #pragma once
 
-#include "ui/framework/UIMenu.h"
+#include "regional/shell/menus/Menu.h"
 
 namespace QRV {
 
-/// A menu that shows the player's duel points.
-class MenuPoint : public UIMenu {
+class QRVPointAmount;
+
+/// A regional menu that shows the player's duel points, on which flying points land.
+class MenuPoint : public Menu {
 public:
-    /// Where flying points land.
-    Vector3 PointsTargetPosition() const {
-        PENDING();
-        return GetTransform()->Position();
-    }
+    Vector3 poinTargetPosition() const;
+
+    Handle<QRVPointAmount> pointAmount;
+
+protected:
+    void Awake() override;
+
+    REGISTERED(MenuPoint, Menu);
 };
 
 }  // namespace QRV

@@ -26,8 +26,6 @@
 namespace QRV {
 namespace {
 
-constexpr int kUnknownPoints = -1;
-
 /// The server sends its flag as a bool, a number or a text.
 bool ReadsAsTrue(const Value& value) {
     try {
@@ -63,7 +61,7 @@ void QRVManager::init() {
     QRVTrackerUmeng::init();
     QRVTrackerOvrix::init();
     QRVTrackerBrisak::init();
-    pointController = New<QRVPointController>(kUnknownPoints);
+    pointController = New<QRVPointController>();
     RequestRechargeConfig();
     Debug::Log("SendHttpRequest ::: " + QRVConnectionManager::Instance()->getServerURL());
 

@@ -108,7 +108,7 @@ void CurrencyManager::playPoints(Vector3 origin, int amount, Action<> callback) 
     if (!menu) return callback();
     const auto leaveBarAlone = [](int, ECurrencyType) {};
     PlayCurrenciesTarvo(origin, amount, ECurrencyType::Gems, std::move(callback), leaveBarAlone,
-                        menu->PointsTargetPosition(), QRV::QRVSprite::Instance()->point);
+                        menu->poinTargetPosition(), QRV::QRVSprite::Instance()->point);
 }
 
 int CurrencyManager::GetCurrency(ECurrencyType type) const {

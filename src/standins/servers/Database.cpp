@@ -144,6 +144,17 @@ constexpr const char* kSchema = R"(
         withdraw INTEGER NOT NULL DEFAULT 0
     );
     CREATE INDEX IF NOT EXISTS duel_matches_by_user ON duel_matches (user_id, match_id);
+    CREATE TABLE IF NOT EXISTS duel_purchases (
+        user_id TEXT NOT NULL,
+        offer_key TEXT NOT NULL,
+        PRIMARY KEY (user_id, offer_key)
+    );
+    CREATE TABLE IF NOT EXISTS duel_daily_claims (
+        user_id TEXT NOT NULL,
+        task TEXT NOT NULL,
+        day TEXT NOT NULL,
+        PRIMARY KEY (user_id, task, day)
+    );
     CREATE TABLE IF NOT EXISTS card_orders (
         transaction_id TEXT PRIMARY KEY,
         user_id TEXT NOT NULL,

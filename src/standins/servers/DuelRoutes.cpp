@@ -2,9 +2,6 @@
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
-#include "engine/platform/Crypto.h"
-#include "engine/platform/Encoding.h"
-#include "engine/platform/Setting.h"
 #include "standins/servers/Database.h"
 #include "standins/servers/DuelServer.h"
 #include "standins/servers/DuelTables.h"
@@ -23,8 +20,6 @@ constexpr int kDuelQueueMode = 1;
 constexpr int kDuelDraw = -1;
 constexpr const char* kAlreadyWithdrawn = "reward already withdrawn:";
 
-const Setting kDuelAuthSalt{"regional.authSalt", "reef"};
-
 const std::string& DuelSegment(const Request& request, size_t index) { return request.segments.at(index); }
 
 std::optional<int64_t> IdSegment(const Request& request, size_t index) {
@@ -40,18 +35,6 @@ int DuelBodyInt(const Request& request, std::string_view key) {
 std::string DuelBodyText(const Request& request, std::string_view key) {
     const Value& member = request.json.IsMap() ? request.json[key] : Value();
     return member.IsNull() ? std::string() : member.ToString();
-}
-
-/// The game signs a scored path with the salt that both know.
-bool IsSignedByGame(const Request& request) {
-    const std::string path(Text::TrimStart(request.path, "/"));
-    return request.Header("auth") == Encoding::ToHex(Crypto::Md5(kDuelAuthSalt.Text() + "/" + path)).substr(8, 16);
-}
-
-/// Carries out, then drops the answer when a test says so: the game hears nothing of what was done.
-std::string Delivered(const std::string& message, std::string answer) {
-    if (DuelServer::TakeLostReply(message)) throw std::runtime_error("the reply to " + message + " was lost");
-    return answer;
 }
 
 const char* kMatchColumns =
@@ -234,7 +217,7 @@ std::string MatchInfoRoute(Database& database, const Request& request) {
 
 /// "scorev2/match/user", signed: the first score of the side stands.
 std::string ScoreRoute(Database& database, const Request& request) {
-    if (!IsSignedByGame(request)) return DuelError("bad auth");
+    if (!IsDuelSignedByGame(request)) return DuelError("bad auth");
     const std::optional<int64_t> matchId = IdSegment(request, 1);
     const std::string& user = DuelSegment(request, 2);
     const std::optional<int> score = TryParseInt(DuelBodyText(request, "score"));
@@ -246,7 +229,7 @@ std::string ScoreRoute(Database& database, const Request& request) {
                      {*score, *matchId});
     match = FindMatch(database, *matchId, user);
     const Value record = MatchRecord(*match);
-    return Delivered("scorev2", DuelData(ValueMap{{"score1", record["score1"]}, {"score2", record["score2"]}}));
+    return DuelDelivered("scorev2", DuelData(ValueMap{{"score1", record["score1"]}, {"score2", record["score2"]}}));
 }
 
 /// "matchlist/user": the latest 30, newest first.
@@ -275,7 +258,7 @@ std::string WithdrawRoute(Database& database, const Request& request) {
     const DuelClass* duelClass = FindDuelClass(match->duelClass);
     if (duelClass && match->Winner() != kDuelDraw)
         AddDuelPoints(database, user, match->currency == 1 ? duelClass->gemPoints : duelClass->coinPoints);
-    return Delivered("withdraw", DuelData(ValueMap{{"pvppoint", DuelPointsOf(database, user)}}));
+    return DuelDelivered("withdraw", DuelData(ValueMap{{"pvppoint", DuelPointsOf(database, user)}}));
 }
 
 /// "pvppoint/user".

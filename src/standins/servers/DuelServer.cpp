@@ -12,6 +12,8 @@ namespace {
 std::mutex controlMutex;
 std::map<std::string, int> lostReplies;
 bool neverPair = false;
+bool olderShop = false;
+int shopOffers = kDuelShopOffers;
 Database* duelDatabase = nullptr;  // the running servers'
 
 }  // namespace
@@ -44,11 +46,24 @@ bool DuelNeverPairs() {
     return neverPair;
 }
 
+void DuelServer::SetShopOffers(bool olderCatalogue, int offers) {
+    const std::lock_guard lock(controlMutex);
+    olderShop = olderCatalogue;
+    shopOffers = offers;
+}
+
+DuelShopOrder DuelShopOrdered() {
+    const std::lock_guard lock(controlMutex);
+    return {olderShop, shopOffers};
+}
+
 void DuelServer::Reset() {
     {
         const std::lock_guard lock(controlMutex);
         lostReplies.clear();
         neverPair = false;
+        olderShop = false;
+        shopOffers = kDuelShopOffers;
     }
     ResetDuelBot();
 }

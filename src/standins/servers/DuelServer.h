@@ -21,6 +21,9 @@ bool TakeLostReply(const std::string& message);
 void NeverPair(bool never = true);
 /// For the matches paired from now on.
 void SetBotRun(BotRun run, int score = 0);
+/// The point shop prices the older catalogue's offers in place of the current ones, and only the first `offers` of
+/// them.
+void SetShopOffers(bool olderCatalogue, int offers = 8);
 /// Ends the test's orders.
 void Reset();
 

@@ -4,12 +4,20 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
+#include "engine/core/Text.h"
+#include "engine/platform/Crypto.h"
+#include "engine/platform/Encoding.h"
+#include "engine/platform/Setting.h"
 #include "standins/servers/Database.h"
+#include "standins/servers/DuelServer.h"
+#include "standins/servers/Service.h"
 
 namespace standins {
 namespace {
 
 using namespace engine;
+
+const Setting kDuelAuthSalt{"regional.authSalt", "reef"};
 
 /// Fees that a run or two of the class's sharks pays; a win pays the fee back and as much again less a cut.
 const std::vector<DuelClass> kClasses = {
@@ -81,6 +89,16 @@ void AddDuelPoints(Database& database, const std::string& user, int points) {
         "INSERT INTO duel_points (user_id, points) VALUES (?, ?) "
         "ON CONFLICT (user_id) DO UPDATE SET points = points + excluded.points",
         {user, points});
+}
+
+bool IsDuelSignedByGame(const Request& request) {
+    const std::string path(Text::TrimStart(request.path, "/"));
+    return request.Header("auth") == Encoding::ToHex(Crypto::Md5(kDuelAuthSalt.Text() + "/" + path)).substr(8, 16);
+}
+
+std::string DuelDelivered(const std::string& message, std::string answer) {
+    if (DuelServer::TakeLostReply(message)) throw std::runtime_error("the reply to " + message + " was lost");
+    return answer;
 }
 
 std::string DuelData(Value data) { return Json::Write(ValueMap{{"data", std::move(data)}}); }

@@ -10,6 +10,7 @@
 namespace standins {
 
 class Database;
+struct Request;
 
 /// One class of the duel configuration: its sharks, wagers, rewards and points, as the game reads them.
 struct DuelClass {
@@ -54,6 +55,28 @@ void AddDuelPoints(Database& database, const std::string& user, int points);
 void UseDuelDatabase(Database* database);
 bool DuelNeverPairs();
 void ResetDuelBot();
+
+/// The game signs some paths with the salt that both know.
+bool IsDuelSignedByGame(const Request& request);
+/// The answer, unless a test said to carry the request out and lose its reply: the game then hears nothing of what was
+/// done.
+std::string DuelDelivered(const std::string& message, std::string answer);
+
+/// The point shop's offers: a key, the game's name of the item or shark, and the price in points.
+struct DuelOffer {
+    const char* key;
+    const char* name;
+    int price;
+};
+inline constexpr int kDuelShopOffers = 8;
+const std::vector<DuelOffer>& DuelShopCatalogue(bool older);
+const DuelOffer* FindDuelOffer(const std::string& key);
+/// What a test ordered of the shop (DuelServer.h).
+struct DuelShopOrder {
+    bool older = false;
+    int offers = kDuelShopOffers;
+};
+DuelShopOrder DuelShopOrdered();
 
 /// The envelope of every duel reply.
 std::string DuelData(engine::Value data);

@@ -19,6 +19,8 @@ std::vector<Route> DuelProfileRoutes(Database& database);
 /// The duel server: the configuration, the queue that pairs each player with a bot of its own, the matches, their
 /// scores and claims, and each user's duel points (DuelServer.h).
 std::vector<Route> DuelRoutes(Database& database);
+/// The point shop of the duel server, which sells for the points of DuelRoutes, and the duel points of the daily tasks.
+std::vector<Route> DuelShopRoutes(Database& database);
 /// The recharge events, one after the other from the first question: each counts purchases for a week, and its rows
 /// can be claimed for two days more.
 std::vector<Route> RechargeRoutes(Database& database);

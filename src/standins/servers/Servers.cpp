@@ -24,9 +24,11 @@ std::vector<Route> Joined(std::vector<Route> first, const std::vector<Route>& se
 
 struct RegionalServers {
     Database database{Paths::Data() / "standins" / "servers.db"};
-    Service game{"game", Joined(Joined(Joined(Joined(GameRoutes(), CardRoutes(database)), DuelProfileRoutes(database)),
-                                       DuelRoutes(database)),
-                                RechargeRoutes(database))};
+    Service game{"game",
+                 Joined(Joined(Joined(Joined(Joined(GameRoutes(), CardRoutes(database)), DuelProfileRoutes(database)),
+                                      DuelRoutes(database)),
+                               DuelShopRoutes(database)),
+                        RechargeRoutes(database))};
     Service cloudSave{"cloudSave", CloudSaveRoutes(database)};
     Service activity{"activity", ActivityRoutes(database)};
     Service log{"log", LogRoutes()};

@@ -101,7 +101,7 @@ TEST(DuelWidgets, ASidesAmountsHideWhatItDoesNotReceive) {
 
 TEST(DuelWidgets, ThePointsCounterCountsOnlyAChangedBalance) {
     standins::StartServers();
-    QRV::QRVManager::Instance()->pointController = New<QRV::QRVPointController>(-1);
+    QRV::QRVManager::Instance()->pointController = New<QRV::QRVPointController>();
     QRV::QRVPointController& points = *QRV::QRVManager::Instance()->pointController;
     points.point = 120;
     const Handle<GameObject> parent = GameObject::Create("Menu");

@@ -10,6 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/resources/Content.h"
 #include "engine/ui/Label.h"
+#include "regional/duel/QRVPVPManager.h"
+#include "regional/duel/QRVPointController.h"
 #include "regional/shell/Currency.h"
 #include "regional/shell/DailySharkController.h"
 #include "regional/shell/QRVManager.h"
@@ -20,6 +22,7 @@
 #include "regional/shell/UserDataKey.h"
 #include "regional/shell/widgets/QRVTipReward.h"
 #include "shop/inventory/InventoryManager.h"
+#include "standins/servers/DuelServer.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Testing.h"
@@ -225,6 +228,29 @@ TEST_F(DailyShark, AFullItemAndPointsWithoutTheDuelServerPayNothing) {
     EXPECT_FALSE(save.isClaimed());
 }
 
+TEST_F(DailyShark, TheDuelServerPaysTheDuelTasksPointsOnceADay) {
+    const std::string user = QRV::QRVPVPManager::Instance()->UserID();
+    game.WaitUntil("the duel profile", [] { return QRV::QRVPVPManager::Instance()->hasQRVProfile(); });
+    standins::DuelServer::SetPoints(user, 30);
+    Controller().fireGameOver(0, 0, 0, 0, 0, 0, GameMode::PVP);
+    QRV::TaskPVP& duels = The<QRV::TaskPVP>();
+    const auto pay = [&duels] {
+        Result answer = Result::Default;
+        QRV::TaskRewardType::Point()->add(10, {Keep(&duels), [&](Result result) { answer = result; }},
+                                          duels.rewardClaimer());
+        EXPECT_TRUE(RunUntil([&] { return answer != Result::Default; }));
+        return answer;
+    };
+    EXPECT_EQ(pay(), Result::Success);
+    EXPECT_EQ(standins::DuelServer::Points(user), 50) << "the server's own amount";
+    EXPECT_EQ(QRV::QRVManager::Instance()->pointController->pointAmount(), 50) << "and the shop's copy";
+    EXPECT_EQ(pay(), Result::Success) << "paid before today: the server's errcode 80";
+    EXPECT_EQ(standins::DuelServer::Points(user), 50);
+
+    standins::Servers::Answer("dailyevent", R"({"err": {"errcode": 81}})", 1);
+    EXPECT_EQ(pay(), Result::Fail);
+}
+
 TEST_F(DailyShark, ALockedTaskCountsButWaitsForItsShark) {
     Controller().fireGameOver(0, 0, 0, 0, 0, 1, GameMode::PVE);
     QRV::TaskCollect& collect = The<QRV::TaskCollect>();
@@ -252,7 +278,7 @@ TEST(DailySharkRewards, AnUnknownRewardStopsTheTaskWithItsName) {
     EXPECT_EQ(QRV::TaskRewardType::createTaskRewardType("Antidote")->VirtualGood(), "Antidote");
 }
 
-TEST(DailySharkContent, OneTaskOfEachKindButDuelsThatAFirstDayCanReach) {
+TEST(DailySharkContent, OneTaskOfEachKindWithTheDuelPayingPoints) {
     Game game;
     game.GoToMainMenu();
     const DailySharkController& controller = *QRV::QRVManager::Instance()->dailySharkController;
@@ -266,9 +292,10 @@ TEST(DailySharkContent, OneTaskOfEachKindButDuelsThatAFirstDayCanReach) {
         EXPECT_NE(task->Description().find_first_of("0123456789"), std::string::npos) << task->Description();
     }
     std::ranges::sort(kinds);
-    EXPECT_EQ(kinds, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
+    EXPECT_EQ(kinds, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     EXPECT_TRUE(aboveTheFirstShark);
-    EXPECT_EQ(rewards, (std::set<std::string>{"Coins", "Gems", "item"}));
+    EXPECT_EQ(rewards, (std::set<std::string>{"Coins", "Gems", "Points", "item"}));
+    EXPECT_EQ(controller.GetComponentInChildren<QRV::TaskPVP>()->rewardType->CurrencyType(), "Points");
     const QRV::TaskTime& visit = *controller.GetComponentInChildren<QRV::TaskTime>();
     EXPECT_EQ(visit.TimeStart(), "20:00");
     EXPECT_EQ(visit.TimeEnd(), "21:00");
