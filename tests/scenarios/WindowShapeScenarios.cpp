@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "regional/duel/Menu_PVP.h"
 #include "regional/duel/QRVPVPManager.h"
 #include "regional/sharkhome/Popup_Additive_SharkCamera.h"
 #include "regional/sharkhome/Popup_Additive_SharkPub.h"
@@ -30,6 +31,7 @@
 #include "run/state/GameCamera.h"
 #include "run/state/GameLogic.h"
 #include "standins/servers/DuelServer.h"
+#include "standins/servers/Servers.h"
 #include "support/Explorer.h"
 #include "support/Game.h"
 #include "support/ScreenFit.h"
@@ -457,6 +459,28 @@ TEST_F(AnyWindow, ShowsTheDuelSearchWholeAndReadable) {
     RunSeconds(1);
     Photograph("shape-duel-search");
     ExpectWholeAndReadable("the duel search");
+}
+
+TEST_F(AnyWindow, ShowsTheBattleRecordsWholeAndReadable) {
+    game.GoToMainMenu();
+    QRV::QRVPVPManager& duel = *QRV::QRVPVPManager::Instance();
+    duel.StartRoutine(duel.PrepareDataThenOpenPVPMenu());
+    game.WaitUntil("the duel's data", [&duel] { return duel.IsAllPrepareTaskSuccessed(); });
+    // A waiting match, an unclaimed win, a claimed draw in gems and a claimed loss, against long and short names.
+    standins::Servers::Answer("matchlist", R"({"data": [
+        {"match_id": 5000000000004, "user_index": 1, "status": "waiting", "shark1": "mako", "name2": "海底小霸王鲨鱼队长", "icon2": 3},
+        {"match_id": 5000000000003, "user_index": 2, "status": "end", "winner": 2, "withdraw": 0, "shark2": "mako",
+         "currency2": 0, "name1": "Bo", "icon1": 9},
+        {"match_id": 5000000000002, "user_index": 1, "status": "end", "winner": -1, "withdraw": 1, "shark1": "mako",
+         "currency1": 1, "name2": "WWWWWWWWWWWW", "icon2": 14},
+        {"match_id": 5000000000001, "user_index": 1, "status": "end", "winner": 2, "withdraw": 1, "shark1": "mako",
+         "currency1": 0, "name2": "礁石", "icon2": 1}]})",
+                              1);
+    const Handle<Menu_PVP> lobby = GameObject::Create("Lobby")->AddComponent<Menu_PVP>();
+    lobby->StartRoutine(lobby->getBattleRecord());
+    RunSeconds(1);
+    Photograph("shape-duel-records");
+    ExpectWholeAndReadable("the battle records");
 }
 
 }  // namespace
