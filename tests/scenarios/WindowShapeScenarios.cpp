@@ -463,9 +463,12 @@ TEST_F(AnyWindow, ShowsTheDuelSearchWholeAndReadable) {
 
 TEST_F(AnyWindow, ShowsTheBattleRecordsWholeAndReadable) {
     game.GoToMainMenu();
-    QRV::QRVPVPManager& duel = *QRV::QRVPVPManager::Instance();
-    duel.StartRoutine(duel.PrepareDataThenOpenPVPMenu());
-    game.WaitUntil("the duel's data", [&duel] { return duel.IsAllPrepareTaskSuccessed(); });
+    SharkProgress& mako = SharkStats::OfRoot()->GetStats(SharkType::mako)->m_progress;
+    mako.buyLocked = mako.playLocked = false;
+    RunSeconds(1);
+    game.Tap("BtnDuel");
+    game.WaitUntil("the lobby", [] { return static_cast<bool>(FindComponent<Menu_PVP>()); });
+    RunSeconds(1);
     // A waiting match, an unclaimed win, a claimed draw in gems and a claimed loss, against long and short names.
     standins::Servers::Answer("matchlist", R"({"data": [
         {"match_id": 5000000000004, "user_index": 1, "status": "waiting", "shark1": "mako", "name2": "海底小霸王鲨鱼队长", "icon2": 3},
@@ -476,8 +479,7 @@ TEST_F(AnyWindow, ShowsTheBattleRecordsWholeAndReadable) {
         {"match_id": 5000000000001, "user_index": 1, "status": "end", "winner": 2, "withdraw": 1, "shark1": "mako",
          "currency1": 0, "name2": "礁石", "icon2": 1}]})",
                               1);
-    const Handle<Menu_PVP> lobby = GameObject::Create("Lobby")->AddComponent<Menu_PVP>();
-    lobby->StartRoutine(lobby->getBattleRecord());
+    game.Tap("BtnBattleRecord");
     RunSeconds(1);
     Photograph("shape-duel-records");
     ExpectWholeAndReadable("the battle records");
