@@ -496,3 +496,12 @@ TEST_F(AnyWindow, ShowsTheDuelLobbyWholeAndReadable) {
     Photograph("shape-duel-lobby");
     ExpectWholeAndReadable("the duel lobby");
 }
+
+TEST_F(AnyWindow, ShowsTheDuelEquipScreenWholeAndReadable) {
+    game.GoToMainMenu();
+    MenuManager::Instance()->openPVPEquip(SharkType::mako);
+    game.WaitUntil("the equip screen", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::PVPEquip; });
+    RunSeconds(1);
+    Photograph("shape-duel-equip");
+    ExpectWholeAndReadable("the duel equip screen");
+}

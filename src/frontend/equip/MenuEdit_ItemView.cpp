@@ -298,7 +298,13 @@ void MenuEdit_ItemView::OnButton_EditTarvo(Intercept intercept) {
 }
 
 void MenuEdit_ItemView::OnButton_ItemsAreaUsingJoypad() {
-    OnButton_ItemsAreaUsingJoypadTarvo(SharkHomeTakes(&QRV::QRVMI_SP_SharkEquip::OnButton_ItemsAreaUsingJoypad));
+    OnButton_ItemsAreaUsingJoypadTarvo({this, [this] {
+                                            if (!shopItemButtonDelegate)
+                                                return SharkHomeTakes(
+                                                    &QRV::QRVMI_SP_SharkEquip::OnButton_ItemsAreaUsingJoypad)();
+                                            OnButton_Buy();  // a delegate's card offers nothing else to press
+                                            return true;
+                                        }});
 }
 
 void MenuEdit_ItemView::OnButton_ItemsAreaUsingJoypadTarvo(Intercept intercept) {
