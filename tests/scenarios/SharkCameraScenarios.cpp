@@ -3,8 +3,13 @@
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/InputField.h"
+#include "regional/duel/QRVPVPButton.h"
+#include "regional/duel/QRVPVPManager.h"
+#include "regional/duel/QRVPlayerVO.h"
 #include "regional/identity/QRVSensitiveManager.h"
 #include "regional/sharkhome/Popup_Additive_SharkCamera.h"
 #include "regional/sharkhome/QRVMI_SH_SharkCamera.h"
@@ -296,4 +301,39 @@ TEST(SharkCameraRestart, AnUpgradeRaisesACopyAndAChosenPropertyStaysAfterARestar
     EXPECT_EQ(TheCamera().HeadCount(AllHeadNameCate::mako, 2), 1);
     EXPECT_EQ(TheCamera().RecordMaxLevel(AllHeadNameCate::mako), 2);
     EXPECT_EQ(TheCamera().playerChoosePropertyIndex, static_cast<int>(AllHeadNameCate::mako));
+}
+
+TEST(SharkCameraRestart, AChosenPictureAndBonusStayAfterARestartOnTheDuelButtonAndInARun) {
+    Game::Session([] {
+        Game game;
+        OpenTheCamera(game, [] { TheCamera().GiveRewardHeadByPub("mako", 1, 2); });
+        ASSERT_TRUE(QRV::QRVPVPManager::Instance()->hasQRVProfile()) << "the first start registered a profile";
+        kCameraHands.Press("Set");
+        RunSeconds(1);
+        kCameraHands.Press(ReachCameraEntry<QRV::QRVMI_CameraSetHead_Item>(game, AllHeadNameCate::mako, 2));
+        RunSeconds(1);
+        kCameraHands.Press("TabProperty");
+        RunSeconds(1);
+        kCameraHands.Press(ReachCameraEntry<QRV::QRVMI_CameraSetHead_Item>(game, AllHeadNameCate::mako, 2));
+        RunSeconds(1);
+        const int setIcons = CameraServers::CountOf("seticon");
+        kCameraHands.Press("BtnSave");
+        game.WaitUntil("the picture sent", [setIcons] { return CameraServers::CountOf("seticon") == setIcons + 1; });
+        RunSeconds(1);
+        game.Kill();
+    });
+    Game game;
+    game.GoToMainMenu();
+    game.WaitUntil("the own profile", [] { return TheCamera().m_getUserInited; });
+    RunSeconds(1);
+    EXPECT_EQ(QRV::QRVPVPManager::Instance()->playerVo()->UserIconIndex(), static_cast<int>(AllHeadNameCate::mako));
+    const Handle<QRVPVPButton> duel = FindComponent<QRVPVPButton>();
+    ASSERT_TRUE(duel);
+    EXPECT_EQ(duel->m_imgSprite3D->GetSprite()->Name(), "head1_mako");
+    EXPECT_TRUE(duel->m_imgSprite3DFrame->GetGameObject()->ActiveSelf()) << "the level 2 frame";
+    EXPECT_TRUE(duel->m_objMainProperty->ActiveSelf());
+    game.Screenshot("duel-button-profile");
+
+    game.StartRun();
+    EXPECT_FALSE(TheCamera().cameraGamePlayEffects.IsAllZero()) << "the carried head's bonus";
 }

@@ -144,6 +144,8 @@ void QRVSharkCameraManager::ReadPersistence(const NestedDictionary& data) {
     }
     m_headShowData.reset();
     InitHeadShowData();
+    // The main menu's duel button may have shown the profile before the levels of its head were known.
+    RefreshMenuPropertyUI();
 }
 
 void QRVSharkCameraManager::ReadBagDataEvent(AllHeadNameCate head, const NestedDictionary& data,
