@@ -2,7 +2,9 @@
 
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
+#include "app/localization/Localization.h"
 #include "engine/core/Format.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/ui/Label.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "frontend/sharks/SharksCarouselManager.h"
@@ -10,12 +12,19 @@
 #include "regional/duel/PVPUIManager.h"
 #include "regional/duel/QRVPVPManager.h"
 #include "regional/duel/QRVPvpSharkConfig.h"
+#include "regional/shell/QRVPopupMessage.h"
 #include "regional/shell/widgets/Tween.h"
+#include "shop/currency/CurrencyManager.h"
+#include "shop/popups/Popup_IAP_Store.h"
+#include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Hands.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
+#include "ui/framework/GUIRoot.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/Popup_Message.h"
 
 namespace {
 
@@ -23,6 +32,23 @@ using enum Hands::Device;
 
 Handle<Menu_PVP> Lobby() { return FindComponent<Menu_PVP>(); }
 SharkStats& DuelSharks() { return *SharkStats::OfRoot(); }
+
+namespace Servers = standins::Servers;
+
+bool InLobby() { return MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_PVP; }
+bool OnMainMenu() { return MenuManager::Instance()->CurrentMenuType == EMenuType::Main && !Lobby(); }
+void SetLobbyCoins(int coins) {
+    DuelSharks().Currency = coins;
+    CurrencyManager::Instance()->SetCurrency(coins, ECurrencyType::Coins);
+}
+/// The text of the regional message, or else of the base message popup; empty while neither shows.
+std::string ShownMessage() {
+    if (const Handle<QRV::QRVPopupMessage> message = FindComponent<QRV::QRVPopupMessage>())
+        return message->text->GetText();
+    const Handle<Popup_Message> message = FindComponent<Popup_Message>();
+    return message ? message->m_messageLabel->GetText() : std::string();
+}
+std::string Text(std::string_view key) { return Localization::instance()->Get(key); }
 
 void OwnForDuels(SharkType shark) {
     SharkProgress& progress = DuelSharks().GetStats(shark)->m_progress;
@@ -71,4 +97,108 @@ TEST_P(DuelLobby, ShowsTheMakosWagerRewardAndPointsAndGoesBack) {
     UiInput::Press(Key::Escape);
     game.WaitUntil("the main menu", [] { return static_cast<bool>(UIMenu_Main::Current()) && !Lobby(); });
     EXPECT_FALSE(QRV::PVPUIManager::isPVP);
+}
+
+TEST_P(DuelLobby, EntersWithAWagerJustCoveredAndOpensTheCoinStoreOneCoinShort) {
+    OpenTheLobby();
+    const int wager = QRV::QRVPVPManager::Instance()->GetSharkConfig(SharkType::mako)->coinCost();
+    SetLobbyCoins(wager - 1);
+    hands.Press("Coins/BtnEnter");
+    game.WaitUntil("the store",
+                   [] { return static_cast<bool>(PopupManager::Instance()->GetCurrentPopup<Popup_IAP_Store>()); });
+    EXPECT_EQ(PopupManager::Instance()->GetCurrentPopup<Popup_IAP_Store>()->CurrentTab(), EIAPTab::Coins);
+    EXPECT_TRUE(InLobby());
+    EXPECT_EQ(DuelSharks().Currency, wager - 1);
+    hands.ClosePopup();
+    RunSeconds(1);
+
+    SetLobbyCoins(wager);
+    hands.Press("Coins/BtnEnter");
+    game.WaitUntil("the match screen",
+                   [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_PVPProcess; });
+    EXPECT_EQ(DuelSharks().Currency, wager);  // nothing is taken before an opponent is found
+}
+
+TEST_P(DuelLobby, OfflineAtTheEnterButtonSaysSoAndStays) {
+    OpenTheLobby();
+    SetLobbyCoins(100000);
+    SystemInfo::Current().internetReachability = NetworkReachability::NotReachable;
+    hands.Press("Gems/BtnEnter");
+    RunSeconds(1);
+    EXPECT_EQ(ShownMessage(), Text("QRV_PVP_NEED_NET"));
+    hands.ClosePopup();
+    RunSeconds(1);
+    EXPECT_TRUE(InLobby());
+}
+
+TEST_P(DuelLobby, ArrowsWalkTheDuelSharksOnly) {
+    game.GoToMainMenu();
+    OwnForDuels(SharkType::mako);
+    OwnForDuels(SharkType::tiger);  // hammerhead, between them, stays locked
+    RunSeconds(1);
+    hands.Press("BtnDuel");
+    game.WaitUntil("the lobby", [] { return InLobby() && !GUIRoot::Instance()->IsSpinnerEnabled(); });
+    RunSeconds(1);
+    EXPECT_EQ(SharksCarouselManager::Instance()->ActiveShark, SharkType::mako);
+    EXPECT_FALSE(Lobby()->arrowLeft->ActiveSelf());
+    ASSERT_TRUE(Lobby()->arrowRight->ActiveSelf());
+    hands.Press("BtnNextShark");
+    game.WaitUntil("the tiger", [] {
+        return SharksCarouselManager::Instance()->ActiveShark == SharkType::tiger &&
+               !SharksCarouselManager::Instance()->SharksAreScrolling();
+    });
+    RunSeconds(1);
+    const Ref<QRV::QRVPvpSharkConfig> tiger = QRV::QRVPVPManager::Instance()->GetSharkConfig(SharkType::tiger);
+    EXPECT_EQ(Lobby()->m_textCostAmountCoins->GetText(), ToText(tiger->coinCost(), "N0"));
+    EXPECT_EQ(DuelSharks().currentShark, SharkType::tiger);
+    EXPECT_TRUE(Lobby()->arrowLeft->ActiveSelf());
+    EXPECT_FALSE(Lobby()->arrowRight->ActiveSelf());
+}
+
+namespace {
+
+/// The lobby as the duel manager opens it, on the main menu with the mako owned.
+class DuelLobbyOpening : public testing::Test {
+protected:
+    DuelLobbyOpening() {
+        game.GoToMainMenu();
+        OwnForDuels(SharkType::mako);
+        RunSeconds(1);
+    }
+    void ExpectBackOnTheMainMenuAfter(std::string_view key) {
+        MenuManager::Instance()->OpenPVP();
+        game.WaitUntil("the message", [] { return !ShownMessage().empty(); });
+        EXPECT_EQ(ShownMessage(), Text(key));
+        EXPECT_FALSE(GUIRoot::Instance()->IsSpinnerEnabled());
+        game.Screenshot("duel-lobby-failed");
+        UiInput::Press(Key::Escape);
+        game.WaitUntil("the main menu", [] { return OnMainMenu(); });
+    }
+
+    Game game;
+};
+
+}  // namespace
+
+TEST_F(DuelLobbyOpening, OfflineLeavesForTheMainMenu) {
+    SystemInfo::Current().internetReachability = NetworkReachability::NotReachable;
+    ExpectBackOnTheMainMenuAfter("QRV_PVP_NEED_NET");
+}
+
+TEST_F(DuelLobbyOpening, AFailedConfigurationLeavesForTheMainMenu) {
+    for (const standins::Failure failure : {standins::Failure::Nonsense, standins::Failure::ServerError}) {
+        SCOPED_TRACE(EnumName(failure));
+        Servers::Fail("static/zqe_pvp_730.txt", failure);
+        ExpectBackOnTheMainMenuAfter("FE_POPUP_UpdatePlayerProfile_Error999");
+        Servers::Recover();
+    }
+}
+
+TEST_F(DuelLobbyOpening, AnEvolvedCurrentSharkGivesWayToTheFirstBasicDuelShark) {
+    OwnForDuels(SharkType::hammerheadEvolved);
+    DuelSharks().currentShark = SharkType::hammerheadEvolved;
+    MenuManager::Instance()->OpenPVP();
+    game.WaitUntil("the lobby", [] { return InLobby() && !GUIRoot::Instance()->IsSpinnerEnabled(); });
+    RunSeconds(1);
+    EXPECT_EQ(SharksCarouselManager::Instance()->ActiveShark, SharkType::mako);
 }
