@@ -49,12 +49,9 @@ void AIHelicopterPilot::Awake() {
     m_eatThroughObstructions = true;
 }
 
-void AIHelicopterPilot::OnEnable() {
-    AI::OnEnable();
-    if (!std::exchange(m_enabledOnce, true)) FirstEnable();
-}
-
-void AIHelicopterPilot::FirstEnable() {
+// At its start rather than when it is first enabled: a spawned object is enabled at the origin and only then put in
+// its place, and the wander is centred on that place.
+void AIHelicopterPilot::Start() {
     const Handle<Transform> transform = GetTransform();
     m_rigidbody = GetComponent<RigidBody>();
     m_heliObject = SpawnerManager::Spawn(m_heliPrefab, nullptr, transform->Position(), transform->Rotation(),

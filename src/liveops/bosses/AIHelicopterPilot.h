@@ -44,9 +44,8 @@ public:
 private:
     bool HasOwnTick() const override { return true; }
     void Awake() override;
-    void OnEnable() override;
+    void Start() override;
     void OnDestroy() override;
-    void FirstEnable();
     void UpdateLaserStun();
     void UpdateMovement();
     void UpdateAttitude(float vx);
@@ -66,7 +65,6 @@ private:
     float m_wanderPhaseX = 0;  // degrees in [0, 360)
     float m_wanderPhaseY = 0;
     bool m_firstTime = true;
-    bool m_enabledOnce = false;
     Vector3 m_evadeDelta{0};
 
     REGISTERED(AIHelicopterPilot, AI);

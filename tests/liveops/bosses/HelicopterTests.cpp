@@ -107,6 +107,23 @@ TEST_F(HelicopterNearTheShark, BombsFallEverySecondOnlyOnACloakedSharkBelowIt) {
     EXPECT_FALSE(heli->doorsOpen());
 }
 
+TEST_F(HelicopterNearTheShark, ItBobsInTheBandAboveWhereItWasSpawned) {
+    Fly({0, 16, 0});
+    const float spawned = pilot->GetTransform()->Position().y - pilot->m_bobbingRangeY / 2;
+    pilot->m_chaseSpeed = 100;
+    float lowest = kInfinity;
+    float highest = -kInfinity;
+    for (int frame = 0; frame < 600; ++frame) {
+        PutSharkAt({pilot->GetTransform()->Position().x, -20, 0});  // deep below, where it dodges nothing
+        RunFrames(1);
+        lowest = std::min(lowest, pilot->GetTransform()->Position().y);
+        highest = std::max(highest, pilot->GetTransform()->Position().y);
+    }
+    EXPECT_GT(lowest, spawned - 0.5f);
+    EXPECT_LT(highest, spawned + pilot->m_bobbingRangeY + 0.5f);
+    EXPECT_GT(highest - lowest, pilot->m_bobbingRangeY / 2) << "it bobs";
+}
+
 TEST_F(HelicopterNearTheShark, ItSlidesAwayAndUpFromALeapingSharkAndEasesBackWhenItDives) {
     Fly({10, 16, 0});
     for (int frame = 0; frame < 180; ++frame) {
