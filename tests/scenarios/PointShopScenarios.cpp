@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
 #include "engine/input/Controls.h"
 #include "engine/ui/Label.h"
+#include "frontend/equip/MenuEdit_ItemView.h"
+#include "frontend/equip/UIMenu_Main_SharkEquip.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "regional/duel/Menu_PVPPointShop.h"
 #include "regional/duel/PointShopItem.h"
@@ -13,7 +17,9 @@
 #include "regional/duel/QRVQuantities.h"
 #include "regional/shell/QRVPopupMessage.h"
 #include "regional/shell/ZQEAPI.h"
+#include "shop/catalog/ShopManager.h"
 #include "shop/inventory/InventoryManager.h"
+#include "shop/popups/Popup_BuyItem.h"
 #include "standins/servers/DuelServer.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
@@ -21,6 +27,7 @@
 #include "support/UiInput.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/framework/PopupManager.h"
 
 namespace {
 
@@ -100,11 +107,46 @@ TEST_P(PointShopPurchase, PointsBuyASkinAndTheSharkThenTheShopGoesBack) {
     EXPECT_FALSE(SharkStats::OfRoot()->GetStats(SharkType::vodorivovu)->m_progress.playLocked);
     EXPECT_FALSE(FindComponent<QRV::QRVPopupMessage>());
 
-    if (hands.MovesAFocus())
-        UiInput::Press(engine::Key::Escape);
-    else
-        hands.Press("ButtonBack");
+    // The info button shows the item without selling it, and the back key or button closes it.
+    hands.Press("Offer0/Card/BtnInfo");
+    game.WaitUntil("the item", [] { return static_cast<bool>(PopupManager::Instance()->GetCurrentPopup()); });
+    RunSeconds(1);
+    EXPECT_TRUE(PopupManager::Instance()->GetCurrentPopup().As<Popup_BuyItem>());
+    hands.ClosePopup();
+    game.WaitUntil("the item to close", [] { return !PopupManager::Instance()->IsPopupShowing(); });
+
+    // Back: Escape, the gamepad's back button or the back button.
+    switch (GetParam()) {
+        case Keyboard: UiInput::Press(engine::Key::Escape); break;
+        case Gamepad: UiInput::Press(engine::GamepadButton::East); break;
+        default: hands.Press("ButtonBack");
+    }
     game.WaitUntil("the main menu", [] { return static_cast<bool>(UIMenu_Main::Current()); });
+}
+
+TEST(PointShopScenario, ASkinBoughtWithPointsIsOwnedInTheEquipmentPanel) {
+    Game game;
+    game.ChooseShark(SharkType::mako);  // which opens the duels, and with them the point shop's goods
+    game.ChooseShark(SharkType::mosasaur);
+    DuelServer::SetPoints(QRV::QRVPVPManager::Instance()->UserID(), kPoints);
+    QRV::QRVPVPManager::Instance()->TryOpenPVPShop(EMenuType::Main);
+    game.WaitUntil("the point shop", ShowsTheShop);
+    RunSeconds(1);
+    game.Tap(BuyButtonOf("Skin LordSnappy Pro"));
+    game.WaitUntil("the purchase", [] { return !QRV::ZQEAPI::isSpinnerRunning(); });
+    RunSeconds(1);
+    game.Tap("ButtonBack");
+    game.WaitUntil("the main menu", [] { return static_cast<bool>(UIMenu_Main::Current()); });
+    game.ChooseShark(SharkType::mosasaur);
+    game.Tap("BtnEquip");
+    RunSeconds(1);
+    const Ref<ShopItem> skin = Rozu::_Instance->_ShopManager->GetItemFromName("Skin LordSnappy Pro");
+    EXPECT_EQ(std::ranges::count(FindComponent<UIMenu_Main_SharkEquip>()->getAllItems(), skin), 1)
+        << "listed for its shark";
+    EXPECT_TRUE(skin->IsPurchased());
+    EXPECT_TRUE(Rozu::_Instance->_InventoryManager->IsEquipped(SharkType::mosasaur, "Skin LordSnappy Pro"))
+        << "put on as it was bought";
+    game.Screenshot("point-shop-skin-equipped");
 }
 
 TEST(PointShopScenario, ShortOfPointsTheShopSaysSoAndGrantsNothing) {
