@@ -6,6 +6,7 @@
 #include "engine/platform/Setting.h"
 #include "regional/identity/QRVConnectionManager.h"
 #include "standins/servers/DuelServer.h"
+#include "standins/servers/DuelTables.h"
 #include "standins/servers/Servers.h"
 #include "support/Testing.h"
 
@@ -265,4 +266,30 @@ TEST_F(DuelServerTest, TheDailyDuelTaskPaysItsPointsOnceADayWhenSigned) {
     EXPECT_EQ(claim("20261230")["err"]["errcode"], 80);
     EXPECT_EQ(claim("20261231")["data"]["pvppoint"], 70) << "a new day's key";
     EXPECT_EQ(DuelServer::Points("p1"), 70);
+}
+
+TEST(DuelBot, ScoresHalfToOneAndAHalfTimesItsSharksTypicalRunSeededByTheMatch) {
+    // The measured typical 180-second scores of two sharks far apart on the ladder.
+    struct Case {
+        const char* shark;
+        int typical;
+    };
+    for (const auto& [shark, typical] : {Case{"mako", 84000}, {"luminite", 6440000}}) {
+        SCOPED_TRACE(shark);
+        const standins::DuelClass* duelClass = standins::DuelClassOf(shark);
+        ASSERT_TRUE(duelClass);
+        int lowest = kIntMax, highest = 0;
+        for (int64_t matchId = 5000000000000; matchId < 5000000000400; ++matchId) {
+            const standins::DuelBot bot = standins::MakeDuelBot(*duelClass, matchId, 0);
+            if (bot.shark != shark) continue;
+            lowest = std::min(lowest, bot.score);
+            highest = std::max(highest, bot.score);
+            EXPECT_EQ(standins::MakeDuelBot(*duelClass, matchId, 0).score, bot.score)
+                << "the same match, the same score";
+        }
+        EXPECT_GE(lowest, typical / 2);
+        EXPECT_LE(highest, typical * 3 / 2);
+        EXPECT_LT(lowest, typical * 6 / 10) << "the band is used";
+        EXPECT_GT(highest, typical * 14 / 10);
+    }
 }

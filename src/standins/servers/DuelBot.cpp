@@ -20,17 +20,17 @@ const char* const kBotNames[] = {"浪里小白", "珊瑚猎手", "深海阿鳍",
                                  "鲸落星河", "泡泡队长", "蓝洞来客",   "礁石大王",  "月光鱼鳍", "暗流行者",
                                  "飞鱼快递", "海草舞者", "贝壳收藏家", "午夜潜水员"};
 
-/// A typical score of a 180-second run with each shark, rising along the ladder: the bot scores half to one and a
-/// half times it.
+/// A typical score of a 180-second run with each shark: the median of five runs of the game's autoplay with the shark
+/// as bought, on seeds 1 to 5, a death ending a run early. The bot scores half to one and a half times it.
 struct TypicalScore {
     const char* shark;
     int score;
 };
 const TypicalScore kTypicalScores[] = {
-    {"mako", 9000},      {"hammerhead", 12000}, {"tiger", 15000},     {"greatWhite", 20000}, {"megalodon", 26000},
-    {"alien", 30000},    {"mosasaur", 36000},   {"xeno", 40000},      {"moby", 44000},       {"dino", 50000},
-    {"devada", 55000},   {"sharkjira", 60000},  {"abysshark", 66000}, {"kraken", 72000},     {"luminite", 78000},
-    {"vevarara", 84000}, {"viking", 90000},
+    {"mako", 84000},      {"hammerhead", 113000}, {"tiger", 85000},      {"greatWhite", 173000}, {"megalodon", 460000},
+    {"alien", 681000},    {"mosasaur", 101000},   {"xeno", 358000},      {"moby", 838000},       {"dino", 2450000},
+    {"devada", 487000},   {"sharkjira", 663000},  {"abysshark", 555000}, {"kraken", 739000},     {"luminite", 6440000},
+    {"vevarara", 385000}, {"viking", 593000},
 };
 
 int TypicalScoreOf(const std::string& shark) {
