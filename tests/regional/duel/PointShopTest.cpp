@@ -3,7 +3,10 @@
 #include "engine/core/Json.h"
 #include "engine/platform/Preferences.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "regional/duel/Menu_PVPPointShop.h"
 #include "regional/duel/PointShopItem.h"
 #include "regional/duel/QRVPVPManager.h"
 #include "regional/duel/QRVPointController.h"
@@ -254,4 +257,39 @@ TEST_F(PointShopTest, PointsUnlockTheShark) {
     ASSERT_TRUE(Buy(shark));
     EXPECT_FALSE(ProgressOf(SharkType::vodorivovu).playLocked);
     EXPECT_TRUE(shark->isOwned());
+}
+
+TEST_F(PointShopTest, AnOfferViewShowsItsItemOrHidesWithoutAKey) {
+    ASSERT_TRUE(FetchShop());
+    const Handle<QRV::QRVPVPPointShopView> view =
+        Instantiate(Resources::Load<QRV::QRVPVPPointShopView>("UIPrefabs/Menus/PointShop/Offer"),
+                    GUIRoot::Instance()->GetLoadingScreenLayerTransform());
+    const Handle<RectTransform> icon = RectTransform::Require(*view->icon);
+
+    const Ref<PointShopItem> skin = Offer("Skin Magmajira Pro");
+    view->Step(skin);
+    EXPECT_TRUE(view->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(view->m_textName->GetText(), Text("SHOP_ITEM_SKIN_MAGMAJIRA_PRO"));
+    EXPECT_EQ(view->m_textAmount->GetText(), skin->priceFormat());
+    EXPECT_TRUE(view->itemInfo->ActiveSelf());
+    EXPECT_FALSE(view->m_textItemInfo->GetText().empty()) << "what the skin does";
+    EXPECT_TRUE(view->m_shop->ActiveSelf());
+    EXPECT_FALSE(view->m_owen->ActiveSelf());
+    EXPECT_EQ(icon->SizeDelta(), Vector2(100, 100));
+    EXPECT_EQ(icon->AnchoredPosition().y, 10);
+
+    Own(SharkType::vodorivovu);
+    view->Step(Offer("vodorivovu"));
+    EXPECT_FALSE(view->itemInfo->ActiveSelf()) << "a shark has no effects line";
+    EXPECT_FALSE(view->m_shop->ActiveSelf());
+    EXPECT_TRUE(view->m_owen->ActiveSelf());
+    EXPECT_EQ(icon->SizeDelta(), Vector2(120, 120));
+    EXPECT_EQ(icon->AnchoredPosition().y, 0);
+
+    skin->key.clear();
+    view->Step(skin);
+    EXPECT_FALSE(view->GetGameObject()->ActiveSelf()) << "an offer that the server did not name";
+    view->GetGameObject()->SetActive(true);
+    view->Step(nullptr);
+    EXPECT_FALSE(view->GetGameObject()->ActiveSelf());
 }
