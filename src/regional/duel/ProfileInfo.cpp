@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "regional/duel/Popup_UpdateName.h"
 #include "regional/sharkhome/QRVSharkCameraManager.h"
 
 namespace QRV {
@@ -68,7 +69,7 @@ void ProfileInfo::ShowFrameAndProperty(int avatarLevel, int propertyIndex, int p
 
 void ProfileInfo::reset() {
     userName->SetText(kUnknownName);
-    if (!indexGenerator) indexGenerator.emplace(kHeadCount);
+    if (!indexGenerator) indexGenerator.emplace(Popup_UpdateName::profileAmount);
     indexGenerator->random();
     m_rolling.Stop();
     showNext();
@@ -83,8 +84,8 @@ Routine ProfileInfo::ShowNextEverySecond() {
 }
 
 void ProfileInfo::showNext() {
-    if (!indexGenerator) indexGenerator.emplace(kHeadCount);
-    updateProfile("head" + std::to_string(indexGenerator->next() + 1));
+    if (!indexGenerator) indexGenerator.emplace(Popup_UpdateName::profileAmount);
+    updateProfile(Popup_UpdateName::profileName(indexGenerator->next() + 1));
 }
 
 void ProfileInfo::updateProfile(const std::string& picture) {
@@ -92,8 +93,8 @@ void ProfileInfo::updateProfile(const std::string& picture) {
     if (heads) {
         if (const auto head = heads->find(picture); head != heads->end()) return profileLoader->SetSprite(head->second);
     }
-    Ref<Sprite> sprite = Resources::Load<Sprite>(kHeadFolder + picture);
-    if (!sprite) sprite = Resources::Load<Sprite>(kBlankHead);
+    Ref<Sprite> sprite = Resources::Load<Sprite>(Popup_UpdateName::m_profileHeadPath + picture);
+    if (!sprite) sprite = Resources::Load<Sprite>(Popup_UpdateName::profileHeadPathBlank);
     if (sprite) profileLoader->SetSprite(sprite);
 }
 

@@ -16,9 +16,6 @@ namespace QRV {
 class ProfileInfo : public Component {
 public:
     static constexpr const char* showNextMethod = "showNext";
-    static constexpr const char* kHeadFolder = "Atlas/profilesAtlas/";
-    static constexpr const char* kBlankHead = "Atlas/profilesAtlas/blank";
-    static constexpr int kHeadCount = 14;
 
     void set(const std::string& nickname, const std::string& picture, int avatarLevel = -1, int propertyIndex = 0,
              int propertyLevel = -1);

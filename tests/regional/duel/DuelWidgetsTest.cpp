@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "regional/duel/Popup_UpdateName.h"
 #include "regional/duel/ProfileInfo.h"
 #include "regional/duel/QRVCountdownRealtime.h"
 #include "regional/duel/QRVCurrencyUI.h"
@@ -153,7 +154,7 @@ TEST(DuelWidgets, TheLayerUnderTheSharksShowsWhileItHoldsACard) {
 
 TEST(DuelWidgets, ACardRollsThroughTheHeadsEverySecondUntilItIsSet) {
     std::map<std::string, Ref<Sprite>> heads;
-    for (int head = 1; head <= QRV::ProfileInfo::kHeadCount; ++head)
+    for (int head = 1; head <= QRV::Popup_UpdateName::profileAmount; ++head)
         heads["head" + std::to_string(head)] = New<Sprite>(New<Texture>(Bitmap(4, 4)));
     heads["head7_tiger"] = New<Sprite>(New<Texture>(Bitmap(4, 4)));
     QRV::QRVSharkCameraManager::Instance()->m_allHeadSpriteDic = heads;
@@ -170,11 +171,12 @@ TEST(DuelWidgets, ACardRollsThroughTheHeadsEverySecondUntilItIsSet) {
     card->reset();
     EXPECT_EQ(card->userName->GetText(), "???");
     std::vector<std::string> seen{shown(*card->profileLoader)};
-    for (int second = 1; second < QRV::ProfileInfo::kHeadCount; ++second) {
+    for (int second = 1; second < QRV::Popup_UpdateName::profileAmount; ++second) {
         RunSeconds(1);
         seen.push_back(shown(*card->profileLoader));
         const int before = std::stoi(seen[seen.size() - 2].substr(4));
-        EXPECT_EQ(seen.back(), "head" + std::to_string(before % QRV::ProfileInfo::kHeadCount + 1)) << "in order";
+        EXPECT_EQ(seen.back(), "head" + std::to_string(before % QRV::Popup_UpdateName::profileAmount + 1))
+            << "in order";
     }
     std::ranges::sort(seen);
     EXPECT_EQ(std::ranges::unique(seen).begin(), seen.end()) << "each of the fourteen once";
