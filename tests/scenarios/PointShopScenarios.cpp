@@ -15,8 +15,14 @@
 #include "regional/duel/QRVPVPManager.h"
 #include "regional/duel/QRVPointAmount.h"
 #include "regional/duel/QRVQuantities.h"
+#include "regional/shell/DailySharkController.h"
+#include "regional/shell/MenuDailyShark.h"
+#include "regional/shell/QRVManager.h"
 #include "regional/shell/QRVPopupMessage.h"
+#include "regional/shell/Task.h"
+#include "regional/shell/TaskKinds.h"
 #include "regional/shell/ZQEAPI.h"
+#include "regional/shell/widgets/QRVTipReward.h"
 #include "shop/catalog/ShopManager.h"
 #include "shop/inventory/InventoryManager.h"
 #include "shop/popups/Popup_BuyItem.h"
@@ -174,4 +180,59 @@ TEST(PointShopScenario, AShopThatCannotBeReachedDoesNotOpen) {
               Localization::instance()->Get("QRV_POINT_SHOP_TIP"));
     EXPECT_NE(MenuManager::Instance()->CurrentMenuType, EMenuType::Menu_PVPPointShop);
     EXPECT_FALSE(QRV::ZQEAPI::isSpinnerRunning());
+}
+
+TEST(PointShopScenario, OpenedFromTheLobbyItGoesBackThereAndItsGetPointsButtonLeadsThereToo) {
+    Game game;
+    game.ChooseShark(SharkType::mako);
+    const auto inLobby = [] {
+        return MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_PVP && !QRV::ZQEAPI::isSpinnerRunning();
+    };
+    game.Tap("BtnDuel");
+    game.WaitUntil("the lobby", inLobby);
+    RunSeconds(1);
+    game.Tap("BtnBattleShop");
+    game.WaitUntil("the point shop", ShowsTheShop);
+    RunSeconds(1);
+    UiInput::Press(engine::Key::Escape);
+    game.WaitUntil("the lobby again", inLobby);
+    RunSeconds(1);
+
+    QRV::QRVPVPManager::Instance()->TryOpenPVPShop(EMenuType::Main);
+    game.WaitUntil("the point shop", ShowsTheShop);
+    RunSeconds(1);
+    game.Tap("BtnGetPoints");
+    game.WaitUntil("the lobby from the shop", inLobby);
+}
+
+TEST(PointShopScenario, TheDailyDuelTasksPointsReachThePointShop) {
+    Game game;
+    game.ChooseShark(SharkType::mako);
+    const std::string user = QRV::QRVPVPManager::Instance()->UserID();
+    DuelServer::SetPoints(user, 100);
+    QRV::QRVManager::Instance()->dailySharkController->fireGameOver(0, 0, 0, 0, 0, 0, QRV::GameMode::PVP);
+    game.Tap("BtnDailyShark");
+    game.WaitUntil("the daily tasks", [] {
+        const Handle<QRV::MenuDailyShark> menu = FindComponent<QRV::MenuDailyShark>();
+        return menu && !menu->taskItemViews.empty() && !GUIRoot::Instance()->IsSpinnerEnabled();
+    });
+    RunSeconds(1);
+    const auto& views = FindComponent<QRV::MenuDailyShark>()->taskItemViews;
+    const auto duel = std::ranges::find_if(views, [](const auto& view) { return view->taskMode->TID() == "9"; });
+    ASSERT_NE(duel, views.end());
+    const std::string claim = (*duel)->GetGameObject()->Name() + "/Card/BtnClaim";
+    for (int page = 0; page < 9 && !UiInput::CanReach(claim); ++page) game.Tap("BtnRight");
+    game.Tap(claim);
+    game.WaitUntil("the reward tip", [] { return static_cast<bool>(FindComponent<QRV::QRVTipReward>()); });
+    EXPECT_EQ(DuelServer::Points(user), 120);
+    EXPECT_TRUE(QRV::QRVManager::Instance()->dailySharkController->GetComponentInChildren<QRV::TaskPVP>()->isClaimed());
+    game.Screenshot("point-shop-daily-duel-claimed");
+    RunSeconds(1);
+    Hands(Mouse).Confirm();
+    game.WaitUntil("the tip to close", [] { return !FindComponent<QRV::QRVTipReward>(); });
+
+    QRV::QRVPVPManager::Instance()->TryOpenPVPShop(EMenuType::Main);
+    game.WaitUntil("the point shop", ShowsTheShop);
+    RunSeconds(1);
+    EXPECT_EQ(ShownPoints(), 120);
 }
