@@ -1,0 +1,72 @@
+#include "debug/panel/MDebugPanel.h"
+
+#include "debug/panel/DebugPanelUseCases.h"
+#include "engine/core/Register.h"
+#include "foundation/tasks/TaskExtensions.h"
+
+namespace MorvaneDebugPanel {
+
+using namespace UseCases;
+
+MDebugPanel& MDebugPanel::Instance() {
+    static const Ref<MDebugPanel> _instance = New<MDebugPanel>();
+    return *_instance;
+}
+
+void MDebugPanel::ShowInternal(const Handle<Transform>& parent, bool controllerSupport) {
+    FireAndForget(ShowInternalAsync(parent, controllerSupport));
+}
+
+Task<> MDebugPanel::ShowInternalAsync(Handle<Transform> parent, bool controllerSupport) {
+    const Ref<MDebugPanel> self(this);
+    ControllersData->ControllerSupport = controllerSupport;
+    InstantiateDebugPanelViewUseCase::Execute(*_debugPanelData, *_debugActionsData, *ControllersData, parent);
+    ConnectSearchTextUseCase::Execute(*_debugPanelData, *_debugActionsData);
+    ConnectClearSearchTextUseCase::Execute(*_debugPanelData, *_debugActionsData);
+    SetDebugPanelViewLoadingUseCase::Execute(*_debugPanelData, true);
+    const bool built = co_await InstantiateDebugActionsWidgetsUseCase::ExecuteAsync(
+        _debugPanelData, _debugActionsData, ControllersData, DebugActionsPrefabsData);
+    if (!built) co_return;
+    SetDebugPanelViewLoadingUseCase::Execute(*_debugPanelData, false);
+    if (_debugPanelData->SearchFilter && !_debugPanelData->SearchFilter->empty()) {
+        RefreshWidgetVisibilityBySearchTextUseCase::Execute(*_debugPanelData, *_debugActionsData);
+    }
+    ResetScrollPositionUseCase::Execute(*_debugPanelData);
+}
+
+void MDebugPanel::HideInternal() {
+    ClearDebugActionsWidgetsUseCase::Execute(*_debugActionsData);
+    DestroyDebugPanelViewUseCase::Execute(*_debugPanelData);
+}
+
+Ref<IDebugActionsSection> MDebugPanel::AddSectionInternal(std::string name, bool collapsed, int priority) {
+    return AddDebugActionsSectionUseCase::Execute(*_debugPanelData, *_debugActionsData, *ControllersData,
+                                                  *DebugActionsPrefabsData, std::move(name), true, collapsed, priority);
+}
+
+Ref<IDebugActionsSection> MDebugPanel::AddNonCollapsableSectionInternal(std::string name, int priority) {
+    return AddDebugActionsSectionUseCase::Execute(*_debugPanelData, *_debugActionsData, *ControllersData,
+                                                  *DebugActionsPrefabsData, std::move(name), false, false, priority);
+}
+
+void MDebugPanel::RemoveSectionInternal(const Ref<IDebugActionsSection>& section) {
+    RemoveDebugActionsSectionUseCase::Execute(*_debugActionsData, section);
+}
+
+void MDebugPanel::SetSearchFilterInternal(const std::string& text) {
+    SetDebugPanelSearchTextUseCase::Execute(*_debugPanelData, text);
+}
+
+void MDebugPanel::SetShortcutActionInternal(std::string name, Action<> action) {
+    SetShortcutActionUseCase::Execute(*_debugPanelData, std::move(name), std::move(action));
+}
+
+void MDebugPanel::AddPopupInternal(const Callback<Handle<GameObject>(const Handle<RectTransform>&)>& spawn) {
+    AddPopupUseCase::Execute(*_debugPanelData, *PopupsData, *ControllersData, spawn);
+}
+
+void MDebugPanel::RemovePopupInternal(const Handle<GameObject>& popup) {
+    RemovePopupUseCase::Execute(*_debugPanelData, *PopupsData, *ControllersData, popup);
+}
+
+}  // namespace MorvaneDebugPanel
