@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/input/InputReaders.h"
 
 #include <fmt/format.h>
 
@@ -23,8 +24,14 @@ devices::InputState& State() { return devices::InputState::Get(); }
 /// While a holder has the input, other readers see the pointer where it is, and nothing pressed, typed or moved.
 bool Hidden() { return !g_holders.empty() && g_reader != g_holders.back(); }
 
+std::vector<void (*)()>& ReadListeners() {
+    static std::vector<void (*)()> listeners;
+    return listeners;
+}
+
 void ReadInput() {
     devices::InputState::Get().BeginFrame();
+    for (void (*listener)() : ReadListeners()) listener();
     devices::UpdateNamedAxes();
     InputAction::UpdateAll();
 }
@@ -32,6 +39,8 @@ void ReadInput() {
 }  // namespace
 
 FRAME_SYSTEM(Phase::Input, ReadInput, kAfterEventPump);
+
+void AddReadListener(void (*listener)()) { ReadListeners().push_back(listener); }
 
 bool GetKey(Key key) { return !Hidden() && State().keys.Held(key); }
 bool GetKeyDown(Key key) { return !Hidden() && State().keys.WentDown(key); }
@@ -102,6 +111,10 @@ void ReadAsHolder(const void* holder, const std::function<void()>& read) {
         throw;
     }
     g_reader = outer;
+}
+
+void ReadPastHolders(const std::function<void()>& read) {
+    ReadAsHolder(g_holders.empty() ? nullptr : g_holders.back(), read);
 }
 
 }  // namespace engine::Input

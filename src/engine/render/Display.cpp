@@ -14,6 +14,7 @@
 #include "engine/core/Workers.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenLayers.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlName.h"
 #include "engine/render/gl/GpuTexture.h"
@@ -46,6 +47,11 @@ std::vector<std::function<void(const SDL_Event&)>>& Listeners() {
     return listeners;
 }
 
+std::vector<std::function<void(DrawList&)>>& ScreenLayers() {
+    static std::vector<std::function<void(DrawList&)>> layers;
+    return layers;
+}
+
 std::vector<std::function<void()>>& Painters() {
     static std::vector<std::function<void()>> painters;
     return painters;
@@ -70,6 +76,7 @@ const Texture* UsualTarget() { return Window() && !display->antialiased ? nullpt
 
 void DrawInto(const Texture* target) {
     display->pipeline->DrawFrame(target);
+    for (const auto& layer : ScreenLayers()) display->pipeline->DrawLayer(target, layer);
     for (const auto& painter : Painters()) painter();
     if (target) target->Gpu().Resolve();
 }
@@ -266,5 +273,7 @@ Bitmap Capture() {
 void SaveScreenshot(const std::filesystem::path& png) { Capture().SavePng(png); }
 
 DrawStats Stats() { return display ? display->pipeline->Stats() : DrawStats(); }
+
+void AddScreenLayer(std::function<void(DrawList&)> submit) { ScreenLayers().push_back(std::move(submit)); }
 
 }  // namespace engine::Display

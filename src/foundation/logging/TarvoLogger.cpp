@@ -48,7 +48,7 @@ void LogDebug(std::string_view comment) { engine::Log::Info(Prefix("D", comment)
 void LogTrace(std::string_view comment) { engine::Log::Info(Prefix("T", comment)); }
 
 std::string Prefix(std::string_view level, std::string_view comment, std::optional<std::source_location> caller) {
-    SimpleConsole::Instance().Log(comment);
+    SimpleConsole::Instance()->Log(comment);
     if (!caller) return fmt::format("[{}] {}", level, comment);
 
     const std::vector<std::string> path = engine::Text::Split(QualifiedName(caller->function_name()), "::");

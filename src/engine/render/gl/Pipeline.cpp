@@ -181,6 +181,24 @@ void Pipeline::DrawOverlays(const Surface& surface) {
     DrawCollected(list);
 }
 
+void Pipeline::DrawLayer(const Texture* screen, const std::function<void(DrawList&)>& submit) {
+    const Surface surface = WholeOf(screen);
+    const Rect& pixels = surface.pixels;
+    DrawList list(
+        {.projection = glm::orthoLH_NO(0.0f, pixels.width, 0.0f, pixels.height, -kOverlayDepth, kOverlayDepth),
+         .position = Vector3(pixels.Center(), -kOverlayDepth),
+         .pixelRect = pixels,
+         .orthographic = true});
+    submit(list);
+    if (list.Calls().empty()) return;
+    BeginPass(surface, list.View(), false);
+    for (const DrawCall& call : list.Calls()) {
+        RenderState state = call.material->EffectiveState();
+        state.depthTest = false;
+        m_painter.Draw(call, state);
+    }
+}
+
 void Pipeline::DrawThrough(const Material& material, const Texture& picture, const Surface& surface) {
     static const std::array<FlatVertex, 4> kCorners{
         {{{-1, -1, 0}, {0, 0}}, {{-1, 1, 0}, {0, 1}}, {{1, 1, 0}, {1, 1}}, {{1, -1, 0}, {1, 0}}}};

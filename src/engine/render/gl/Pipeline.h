@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/render/gl/Painter.h"
@@ -25,6 +26,8 @@ public:
     void DrawFrame(const Texture* screen);
     /// Draws into the camera's own target if it has one, else into `screen`.
     void DrawCamera(Camera& camera, const Texture* screen);
+    /// Draws over `screen` what `submit` adds, in screen pixels and in the order added, with no depth test.
+    void DrawLayer(const Texture* screen, const std::function<void(DrawList&)>& submit);
     void CopyToWindow(const Texture& picture);
     /// Clears the window to black and draws a picture over the rectangle of screen pixels `where`.
     void ShowInWindow(const Texture& picture, const Rect& where);
