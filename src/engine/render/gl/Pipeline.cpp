@@ -59,6 +59,14 @@ void ForEachRenderer(Skip skip, Visit visit) {
     }
 }
 
+/// A view in which a unit is a pixel of the screen, from its lower left corner.
+Viewpoint ScreenPixels(const Rect& pixels) {
+    return {.projection = glm::orthoLH_NO(0.0f, pixels.width, 0.0f, pixels.height, -kOverlayDepth, kOverlayDepth),
+            .position = Vector3(pixels.Center(), -kOverlayDepth),
+            .pixelRect = pixels,
+            .orthographic = true};
+}
+
 /// Whether a camera paints over every pixel of the screen.
 bool CoversScreen(const Handle<Camera>& camera) {
     return !camera->TargetTexture() && camera->clearFlags == CameraClear::SolidColor &&
@@ -167,11 +175,7 @@ void Pipeline::DrawWorld(const Camera& camera, const Surface& surface) {
 
 void Pipeline::DrawOverlays(const Surface& surface) {
     const Rect& pixels = surface.pixels;
-    DrawList list(
-        {.projection = glm::orthoLH_NO(0.0f, pixels.width, 0.0f, pixels.height, -kOverlayDepth, kOverlayDepth),
-         .position = Vector3(pixels.Center(), -kOverlayDepth),
-         .pixelRect = pixels,
-         .orthographic = true});
+    DrawList list(ScreenPixels(pixels));
     m_sorted.clear();
     ForEachRenderer(Renderer::IsKnownScenery, [&](Renderer& renderer) {
         if (renderer.IsOverlay()) Collect(renderer, list, 0);
@@ -184,11 +188,7 @@ void Pipeline::DrawOverlays(const Surface& surface) {
 void Pipeline::DrawLayer(const Texture* screen, const std::function<void(DrawList&)>& submit) {
     const Surface surface = WholeOf(screen);
     const Rect& pixels = surface.pixels;
-    DrawList list(
-        {.projection = glm::orthoLH_NO(0.0f, pixels.width, 0.0f, pixels.height, -kOverlayDepth, kOverlayDepth),
-         .position = Vector3(pixels.Center(), -kOverlayDepth),
-         .pixelRect = pixels,
-         .orthographic = true});
+    DrawList list(ScreenPixels(pixels));
     submit(list);
     if (list.Calls().empty()) return;
     BeginPass(surface, list.View(), false);
