@@ -53,7 +53,7 @@ std::vector<RewardData> ReadRewards(const Value& map, std::string_view key) {
 
 std::string RangeOf(const std::vector<RewardData>& rewards) {
     const auto [least, most] = std::ranges::minmax_element(rewards, {}, &RewardData::amount);
-    return std::to_string(least->amount) + "~" + std::to_string(most->amount);
+    return Format("{0}~{1}", least->amount, most->amount);
 }
 
 /// The entry at the index, or the first one for an index past the list.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ranges>
 #include <set>
 
 #include "app/catalog/SharkStats.h"
@@ -176,6 +178,12 @@ TEST(ExplorationContent, SendsTheFirstTwoSharksFirstForMinutesAndUnlocksWithTheS
         SCOPED_TRACE(mission->id);
         sent.insert(mission->baseRewardConditions);
         EXPECT_FALSE(mission->baseReward.empty());
+        // The lock face shows each list as a range of amounts, which would read oddly as "3~3".
+        for (const std::vector<RewardData>* rewards : {&mission->baseReward, &mission->specialReward}) {
+            if (rewards->empty()) continue;
+            const auto [least, most] = std::ranges::minmax(*rewards | std::views::transform(&RewardData::amount));
+            EXPECT_LT(least, most);
+        }
         std::vector<std::string> sharks = mission->specialRewardConditions;
         sharks.push_back(mission->baseRewardConditions);
         sharks.push_back(mission->unlockConditions);
