@@ -7,6 +7,7 @@
 #include "engine/platform/Browser.h"
 #include "engine/platform/Setting.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Graphic.h"
 #include "regional/shell/MenuCrossPromotion.h"
 #include "regional/shell/QRVGame.h"
 #include "regional/shell/ZQECrossPromotion.h"
@@ -104,6 +105,8 @@ TEST(CrossPromotion, LeftAloneThePagerTurnsItsPagesAndComesBackToTheFirst) {
     game.WaitUntil("the pager", [] { return static_cast<bool>(Pager()); });
     ASSERT_EQ(Pager()->selectables.size(), 2u);
     EXPECT_TRUE(UiInput::CanReach(Pager()->selectables[1]->GetGameObject()->Name())) << "a dot a page";
+    for (const Handle<QRV::Selectable>& dot : Pager()->selectables)
+        EXPECT_EQ(dot->GetComponents<engine::Graphic>().size(), 1u) << "a second graphic would draw the dot as nothing";
     RunSeconds(QRV::MenuCrossPromotion::intervalSeconds - 1);
     EXPECT_EQ(Pager()->currentIndex, 0);
     RunSeconds(1.5);
