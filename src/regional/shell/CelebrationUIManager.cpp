@@ -11,6 +11,7 @@
 #include "regional/shell/QRVCheckHaveItemManager.h"
 #include "regional/shell/QRVTool.h"
 #include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/SummerCelebrationRequest.h"
 #include "regional/shell/SummerCelebrationSeverData.h"
 #include "regional/shell/SummerCelebrationUIManager.h"
 #include "regional/store/AppConfig.h"
@@ -85,29 +86,29 @@ void CelebrationUIManager::OnRequestFailed(const std::string& error) {
     Debug::LogError(Concat(m_traits.notSent, error));
 }
 
-std::optional<Value> CelebrationUIManager::ReadReply(const std::string& text, const char* member) {
-    const Value reply = Json::Parse(text);
-    if (!reply.IsMap()) throw FormatError("the reply is not an object");
-    const std::string request = reply.GetOr("request", "");
-    if (const int recode = reply.GetOr("recode", 0); recode > kLastGoodCode) {
-        Debug::LogError(Concat(recode, m_traits.refused, request));
-        return std::nullopt;
+template <class Records>
+const Records* CelebrationUIManager::ReadReply(const SummerCelebrationRequest& reply,
+                                               const std::optional<Records>& member) const {
+    if (reply.recode > kLastGoodCode) {
+        Debug::LogError(Concat(reply.recode, m_traits.refused, reply.request));
+        return nullptr;
     }
-    if (!reply.Contains(member) || !reply[member].IsMap()) {
-        Debug::LogError(Concat(m_traits.missing, request));
-        return std::nullopt;
+    if (!member) {
+        Debug::LogError(Concat(m_traits.missing, reply.request));
+        return nullptr;
     }
-    return reply[member];
+    return &*member;
 }
 
 void CelebrationUIManager::OnDefinitions(const std::string& text) {
     Ref<ActivityBase> week, month;
     try {
-        const std::optional<Value> activities = ReadReply(text, "Activitys");
+        const SummerCelebrationRequest reply = SummerCelebrationRequest::Parse(text);
+        const auto* activities = ReadReply(reply, reply.Activitys);
         if (!activities) return;
         const int64_t now = Stamp(QRV::ServerTimeManager::Now());
-        for (const auto& [key, info] : activities->AsMap()) {
-            const Ref<ActivityBase> record = ActivityBase::FromJson(info["baseData"]);
+        for (const auto& [key, info] : *activities) {
+            const Ref<ActivityBase>& record = info.baseData;
             const int64_t start = Stamp(TaskTime(record->startTime));
             const int64_t end = Stamp(TaskTime(record->endTime));
             if (start > now || now > end) continue;
@@ -170,9 +171,10 @@ void CelebrationUIManager::TakeCurrentRecords(const Ref<ActivityBase>& week, con
 void CelebrationUIManager::OnProgress(const std::string& text) {
     OrderedMap<std::string, int64_t> progress;
     try {
-        const std::optional<Value> data = ReadReply(text, "ActivityDatas");
+        const SummerCelebrationRequest reply = SummerCelebrationRequest::Parse(text);
+        const auto* data = ReadReply(reply, reply.ActivityDatas);
         if (!data) return;
-        for (const auto& [key, entry] : data->AsMap()) progress[entry["id"].ToString()] = entry["totleCount"].ToInt64();
+        for (const auto& [key, entry] : *data) progress[entry.id] = entry.totleCount;
     } catch (const Error& error) {
         return Debug::LogError(Concat(m_traits.unreadable, error.what()));
     }

@@ -6,6 +6,7 @@
 #include "regional/shell/CelebrationDataReportManager.h"
 
 class AppConfig;
+struct SummerCelebrationRequest;
 enum class EPopupType : int;
 namespace ClientExcelData {
 class ActivityBase;
@@ -96,8 +97,9 @@ private:
     void OnDefinitions(const std::string& text);
     void OnProgress(const std::string& text);
     void OnRequestFailed(const std::string& error);
-    /// The reply's member of that name, or nothing with one error line.
-    std::optional<Value> ReadReply(const std::string& text, const char* member);
+    /// The reply's member, or nothing with one error line when the reply is refused or lacks it.
+    template <class Records>
+    const Records* ReadReply(const SummerCelebrationRequest& reply, const std::optional<Records>& member) const;
     void SendOrder(uint8_t orderType, void (CelebrationUIManager::*onReply)(const std::string&));
     void TakeCurrentRecords(const Ref<ActivityBase>& week, const Ref<ActivityBase>& month);
     void PruneClaims(const Ref<ActivityBase>& current, const char* taskMark);
