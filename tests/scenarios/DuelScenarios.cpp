@@ -1,21 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
+
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
+#include "engine/platform/Files.h"
 #include "engine/ui/Label.h"
 #include "frontend/sharks/Menu_Shark.h"
 #include "regional/duel/Menu_PVPProcess.h"
+#include "regional/duel/Menu_PVPResult.h"
 #include "regional/duel/PVPUIManager.h"
 #include "regional/duel/ProfileInfo.h"
+#include "regional/duel/QRVCurrencyUI.h"
 #include "regional/duel/QRVMatchVO.h"
 #include "regional/duel/QRVPVPManager.h"
+#include "regional/duel/QRVPVPMatching.h"
 #include "regional/duel/QRVPlayerVO.h"
+#include "regional/duel/QRVPointController.h"
 #include "regional/duel/QRVPvpSharkConfig.h"
+#include "regional/duel/QRVQuantities.h"
 #include "regional/duel/SharkLoader.h"
+#include "regional/shell/QRVManager.h"
 #include "regional/shell/QRVPopupMessage.h"
+#include "regional/shell/ZQEAPI.h"
+#include "run/state/GameLogic.h"
 #include "standins/servers/DuelServer.h"
 #include "standins/servers/Servers.h"
+#include "support/Duel.h"
 #include "support/Game.h"
+#include "support/Login.h"
 #include "ui/framework/MenuManager.h"
 
 namespace {
@@ -40,10 +54,7 @@ bool DuelMatchFailedShows() {
 class DuelMatch : public testing::Test {
 protected:
     DuelMatch() {
-        game.ChooseShark(SharkType::mako);
-        QRVPVPManager& duel = *QRVPVPManager::Instance();
-        duel.StartRoutine(duel.PrepareDataThenOpenPVPMenu());
-        game.WaitUntil("the duel's data", [&duel] { return duel.IsAllPrepareTaskSuccessed(); });
+        PrepareDuel(game);
         DuelSharks().Currency = 1000;
         DuelSharks().PremiumCurrency = 100;
     }
@@ -105,4 +116,173 @@ TEST_F(DuelMatch, NoOpponentWithinThirtySecondsLeadsBackToTheLobbyAndTakesNothin
     EXPECT_EQ(Servers::CountOf("queueinfo"), polls) << "the search has stopped";
     EXPECT_FALSE(PVPUIManager::isPVP);
     EXPECT_EQ(DuelSharks().Currency, 1000);
+}
+
+TEST_F(DuelMatch, AFailingStepOrTheBackKeyEndsTheSearchWithNothingTaken) {
+    struct Case {
+        const char* message;
+        const char* reply;  // none: the request is refused
+    };
+    for (const auto& [message, reply] : {Case{"queue", nullptr},
+                                         {"queueinfo", R"({"err": "gone"})"},
+                                         {"matchinfo", R"({"err": "no such match"})"},
+                                         {"matchinfo", nullptr},
+                                         {"", nullptr}}) {
+        SCOPED_TRACE(message);
+        if (!*message)
+            standins::DuelServer::NeverPair();
+        else if (reply)
+            Servers::Answer(message, reply, 1);
+        else
+            Servers::Fail(message, standins::Failure::Refuse, 1);
+        Open(false);
+        if (!*message) {
+            RunSeconds(3);
+            UiInput::Press(Key::Escape);
+        }
+        ASSERT_TRUE(RunUntil(DuelMatchFailedShows, 10));
+        EXPECT_FALSE(PVPUIManager::isPVP);
+        EXPECT_EQ(DuelSharks().Currency, 1000);
+        game.AnswerPopups();
+        game.WaitUntil("the lobby", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_PVP; });
+        Servers::Recover();
+        standins::DuelServer::NeverPair(false);
+    }
+}
+
+namespace {
+
+Handle<Menu_PVPResult> DuelResultScreen() {
+    const Handle<UIMenu> menu = MenuManager::Instance()->GetCurrentMenu();
+    return menu ? menu->GetComponent<Menu_PVPResult>() : nullptr;
+}
+
+bool DuelClaimFailedShows() { return Login::PopupSays(Localization::instance()->Get("QRV_PVP_CLAIM_FAIL")); }
+
+/// A duel of mako against the bot, whose run ends at once with the score that the test sets: matched, played for 500
+/// and uploaded, as the way back from a duel run does, with the result screen not yet open.
+class DuelResult : public DuelMatch {
+protected:
+    void Play(bool gems, int botScore, standins::DuelServer::BotRun run = standins::DuelServer::BotRun::AtSetScore) {
+        PlayDuelAgainstTheBot(game, gems, kScore, run, botScore);
+        coins = DuelSharks().Currency;
+        gems_ = DuelSharks().PremiumCurrency;
+    }
+    static Ref<QRV::QRVPvpSharkConfig> config() { return QRVPVPManager::Instance()->GetSharkConfig(SharkType::mako); }
+    static const Ref<QRV::QRVMatchVO>& Match() { return QRVPVPManager::Instance()->currentMatchVo(); }
+    void OpenResult() {
+        MenuManager::Instance()->OpenPVPResult(Match());
+        game.WaitUntil("the result screen", [] { return DuelResultScreen() && !QRV::ZQEAPI::isSpinnerRunning(); });
+        RunSeconds(1);
+    }
+    bool Pending() const { return PVPUIManager::Instance()->isPendingMatch(*Match()); }
+
+    static constexpr int kScore = 500;
+    int coins = 0, gems_ = 0;
+};
+
+}  // namespace
+
+TEST_F(DuelResult, AWinPaysTheRewardAndItsPointsOnce) {
+    Play(false, 300);
+    OpenResult();
+    const Handle<Menu_PVPResult> screen = DuelResultScreen();
+    EXPECT_FALSE(screen->m_WaitingOp->ActiveSelf());
+    EXPECT_TRUE(screen->m_ResultImageVictory->ActiveSelf());
+    EXPECT_EQ(screen->m_ScoreMe->GetText(), "500");
+    EXPECT_EQ(screen->m_ScoreOp->GetText(), "300");
+    EXPECT_EQ(screen->m_ScoreMe->GetColor(), Menu_PVPResult::ColorVictory);
+    EXPECT_EQ(DuelSharks().Currency, coins + config()->coinReward());
+    EXPECT_EQ(Servers::CountOf("withdraw"), 1);
+    EXPECT_FALSE(Pending());
+    EXPECT_EQ(standins::DuelServer::Points(QRVPVPManager::Instance()->UserID()), config()->pointCoin());
+    EXPECT_EQ(QRV::QRVManager::Instance()->pointController->point, config()->pointCoin());
+    game.Screenshot("duel-result-win");
+
+    UiInput::Press(Key::Escape);
+    game.WaitUntil("the lobby", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_PVP; });
+    OpenResult();
+    EXPECT_EQ(DuelSharks().Currency, coins + config()->coinReward()) << "paid once";
+    EXPECT_EQ(Servers::CountOf("withdraw"), 1) << "a claimed match is not claimed again";
+    EXPECT_TRUE(DuelResultScreen()->m_ResultImageVictory->ActiveSelf());
+}
+
+TEST_F(DuelResult, ADrawGivesTheWagerBackAndALossNothing) {
+    Play(true, kScore);
+    OpenResult();
+    EXPECT_TRUE(DuelResultScreen()->m_ResultImageDraw->ActiveSelf());
+    EXPECT_EQ(DuelResultScreen()->m_ScoreOp->GetColor(), Menu_PVPResult::ColorDraw);
+    EXPECT_EQ(DuelSharks().PremiumCurrency, gems_ + config()->gemCost());
+    EXPECT_FALSE(DuelResultScreen()->m_ResultIconVictory->ActiveSelf());
+    EXPECT_FALSE(DuelResultScreen()->qrvCurrencyMe->pointAmount->GetGameObject()->ActiveInHierarchy())
+        << "a draw earns no points";
+
+    Play(false, 900);
+    OpenResult();
+    const Handle<Menu_PVPResult> screen = DuelResultScreen();
+    EXPECT_TRUE(screen->m_ResultImageDefeat->ActiveSelf());
+    EXPECT_EQ(screen->m_ScoreOp->GetColor(), Menu_PVPResult::ColorVictory);
+    EXPECT_EQ(DuelSharks().Currency, coins);
+    EXPECT_TRUE(screen->qrvCurrencyMe->pointAmount->GetGameObject()->ActiveInHierarchy()) << "a loss earns points";
+    EXPECT_EQ(screen->m_ResultIconVictory->GetTransform()->Position().x >
+                  screen->m_ResultIconDefeat->GetTransform()->Position().x,
+              true)
+        << "the crown stands beside the opponent";
+    game.Screenshot("duel-result-loss");
+}
+
+TEST_F(DuelResult, AnOpponentStillPlayingLeavesTheScreenWaitingAndClaimsNothing) {
+    Play(false, 0, standins::DuelServer::BotRun::Never);
+    OpenResult();
+    EXPECT_TRUE(DuelResultScreen()->m_WaitingOp->ActiveSelf());
+    EXPECT_FALSE(DuelResultScreen()->m_HideRootIfWaitingOp->ActiveSelf());
+    EXPECT_EQ(Servers::CountOf("withdraw"), 0);
+    game.Screenshot("duel-result-waiting");
+}
+
+TEST_F(DuelResult, AFailedClaimKeepsTheMarkAndTheNextOpeningPaysOnce) {
+    struct Case {
+        const char* what;
+        std::function<void()> fail;
+    };
+    for (const auto& [what, fail] :
+         {Case{"refused", [] { Servers::Fail("withdraw", standins::Failure::Refuse, 1); }},
+          Case{"answered with another error", [] { Servers::Answer("withdraw", R"({"data": {}, "err": "busy"})", 1); }},
+          Case{"carried out, the reply lost", [] { standins::DuelServer::LoseReplies("withdraw"); }},
+          Case{"the points unknown and not told", [] {
+                   QRV::QRVManager::Instance()->pointController->point = QRV::QRVPointController::INVALID_POINT;
+                   Servers::Fail("pvppoint", standins::Failure::ServerError, 1);
+               }}}) {
+        SCOPED_TRACE(what);
+        Play(false, 300);
+        fail();
+        MenuManager::Instance()->OpenPVPResult(Match());
+        game.WaitUntil("the claim's failure", DuelClaimFailedShows);
+        EXPECT_EQ(DuelSharks().Currency, coins);
+        game.AnswerPopups();
+        game.WaitUntil("the lobby", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_PVP; });
+        Servers::Recover();
+
+        OpenResult();
+        EXPECT_EQ(DuelSharks().Currency, coins + config()->coinReward());
+        EXPECT_FALSE(Pending());
+        OpenResult();
+        EXPECT_EQ(DuelSharks().Currency, coins + config()->coinReward()) << "once";
+    }
+}
+
+TEST_F(DuelResult, ASaveThatCannotBeWrittenSendsNoClaim) {
+    Play(false, 300);
+    std::atomic<bool> full = true;
+    Files::InjectFailures(
+        [&full](Files::Step step, const Files::Path&) { return full && step == Files::Step::Create; });
+    MenuManager::Instance()->OpenPVPResult(Match());
+    game.WaitUntil("the claim's failure", DuelClaimFailedShows);
+    EXPECT_EQ(Servers::CountOf("withdraw"), 0);
+    EXPECT_EQ(DuelSharks().Currency, coins);
+    full = false;
+    Files::InjectFailures(nullptr);
+    game.AnswerPopups();
+    OpenResult();
+    EXPECT_EQ(DuelSharks().Currency, coins + config()->coinReward());
 }

@@ -30,8 +30,8 @@
 #include "run/player/Player.h"
 #include "run/state/GameCamera.h"
 #include "run/state/GameLogic.h"
-#include "standins/servers/DuelServer.h"
 #include "standins/servers/Servers.h"
+#include "support/Duel.h"
 #include "support/Explorer.h"
 #include "support/Game.h"
 #include "support/ScreenFit.h"
@@ -450,39 +450,21 @@ TEST_F(AnyWindow, KeepsALongTipWholeInAnUprightWindow) {
 }
 
 TEST_F(AnyWindow, ShowsTheDuelSearchWholeAndReadable) {
-    game.ChooseShark(SharkType::mako);
-    QRV::QRVPVPManager& duel = *QRV::QRVPVPManager::Instance();
-    duel.StartRoutine(duel.PrepareDataThenOpenPVPMenu());
-    game.WaitUntil("the duel's data", [&duel] { return duel.IsAllPrepareTaskSuccessed(); });
+    PrepareDuel(game);
     standins::DuelServer::NeverPair();
-    MenuManager::Instance()->OpenPVPProcess(false, duel.GetSharkConfig(SharkType::mako));
+    MenuManager::Instance()->OpenPVPProcess(false, QRV::QRVPVPManager::Instance()->GetSharkConfig(SharkType::mako));
     RunSeconds(1);
     Photograph("shape-duel-search");
     ExpectWholeAndReadable("the duel search");
 }
 
-TEST_F(AnyWindow, ShowsTheBattleRecordsWholeAndReadable) {
-    game.GoToMainMenu();
-    SharkProgress& mako = SharkStats::OfRoot()->GetStats(SharkType::mako)->m_progress;
-    mako.buyLocked = mako.playLocked = false;
-    RunSeconds(1);
-    game.Tap("BtnDuel");
-    game.WaitUntil("the lobby", [] { return static_cast<bool>(FindComponent<Menu_PVP>()); });
-    RunSeconds(1);
-    // A waiting match, an unclaimed win, a claimed draw in gems and a claimed loss, against long and short names.
-    standins::Servers::Answer("matchlist", R"({"data": [
-        {"match_id": 5000000000004, "user_index": 1, "status": "waiting", "shark1": "mako", "name2": "海底小霸王鲨鱼队长", "icon2": 3},
-        {"match_id": 5000000000003, "user_index": 2, "status": "end", "winner": 2, "withdraw": 0, "shark2": "mako",
-         "currency2": 0, "name1": "Bo", "icon1": 9},
-        {"match_id": 5000000000002, "user_index": 1, "status": "end", "winner": -1, "withdraw": 1, "shark1": "mako",
-         "currency1": 1, "name2": "WWWWWWWWWWWW", "icon2": 14},
-        {"match_id": 5000000000001, "user_index": 1, "status": "end", "winner": 2, "withdraw": 1, "shark1": "mako",
-         "currency1": 0, "name2": "礁石", "icon2": 1}]})",
-                              1);
-    game.Tap("BtnBattleRecord");
-    RunSeconds(1);
-    Photograph("shape-duel-records");
-    ExpectWholeAndReadable("the battle records");
+TEST_F(AnyWindow, ShowsTheDuelResultWholeAndReadable) {
+    PrepareDuel(game);
+    PlayDuelAgainstTheBot(game, false, 500, standins::DuelServer::BotRun::AtSetScore, 300);
+    MenuManager::Instance()->OpenPVPResult(QRV::QRVPVPManager::Instance()->currentMatchVo());
+    RunSeconds(2);
+    Photograph("shape-duel-result");
+    ExpectWholeAndReadable("the duel result");
 }
 
 }  // namespace

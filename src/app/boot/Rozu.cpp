@@ -206,6 +206,11 @@ void Rozu::SaveGame(bool uploadToCloudNOW) {
     if (_PersistenceManager) _PersistenceManager->SaveNow(uploadToCloudNOW, nullptr);
 }
 
+void Rozu::SaveGame(bool uploadToCloudNOW, Action<bool> written) {
+    if (!_PersistenceManager) return written(false);
+    _PersistenceManager->SaveNow(uploadToCloudNOW, std::move(written));
+}
+
 void Rozu::Wait(float seconds, Action<> callback, bool ignoreTimescale) {
     _Instance->StartRoutine(WaitThenCall(seconds, std::move(callback), ignoreTimescale));
 }

@@ -55,6 +55,8 @@ public:
     static void TryCreatePersistenceManager();
     /// Does nothing while there is no persistence manager.
     static void SaveGame(bool uploadToCloudNOW = false);
+    /// The same, telling whether the save was written; with no persistence manager it was not.
+    static void SaveGame(bool uploadToCloudNOW, Action<bool> written);
 
     /// Calls back once, after so much scaled time, or real time with `ignoreTimescale`.
     static void Wait(float seconds, Action<> callback, bool ignoreTimescale = false);
