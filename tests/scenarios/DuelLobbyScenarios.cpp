@@ -12,7 +12,12 @@
 #include "regional/duel/PVPUIManager.h"
 #include "regional/duel/QRVPVPManager.h"
 #include "regional/duel/QRVPvpSharkConfig.h"
+#include "regional/shell/MissionData.h"
+#include "regional/shell/QRVManager.h"
 #include "regional/shell/QRVPopupMessage.h"
+#include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/ZQEMissionDiscovery.h"
+#include "regional/shell/menus/DiscoveringTip.h"
 #include "regional/shell/widgets/Tween.h"
 #include "shop/currency/CurrencyManager.h"
 #include "shop/popups/Popup_IAP_Store.h"
@@ -201,4 +206,17 @@ TEST_F(DuelLobbyOpening, AnEvolvedCurrentSharkGivesWayToTheFirstBasicDuelShark) 
     game.WaitUntil("the lobby", [] { return InLobby() && !GUIRoot::Instance()->IsSpinnerEnabled(); });
     RunSeconds(1);
     EXPECT_EQ(SharksCarouselManager::Instance()->ActiveShark, SharkType::mako);
+}
+
+TEST_F(DuelLobbyOpening, AMakoAwayExploringShowsTheTipInPlaceOfTheEnterCards) {
+    QRV::ZQEMissionDiscovery& explorations = *QRV::QRVManager::Instance()->missionDiscovery;
+    explorations.checkReset(QRV::ServerTimeManager::Now());
+    explorations.missions().at(1)->startDiscover(QRV::ServerTimeManager::Now(), "mako", true);
+    MenuManager::Instance()->OpenPVP();
+    game.WaitUntil("the lobby", [] { return InLobby() && !GUIRoot::Instance()->IsSpinnerEnabled(); });
+    RunSeconds(1);
+    game.Screenshot("duel-lobby-exploring");
+    ASSERT_TRUE(Lobby()->discoveringTip);
+    EXPECT_TRUE(Lobby()->discoveringTip->root->ActiveInHierarchy());
+    EXPECT_FALSE(Lobby()->m_EnterGridAnimation->GetGameObject()->ActiveSelf());
 }
