@@ -3,13 +3,16 @@
 #include "app/catalog/SharkStats.h"
 #include "engine/ui/Label.h"
 #include "regional/duel/Menu_PVP.h"
+#include "regional/duel/Menu_PVPResult.h"
 #include "regional/duel/Popup_PVPBattleRecord.h"
+#include "regional/duel/ProfileInfo.h"
 #include "regional/duel/QRVMatchVO.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Hands.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
 
 namespace {
@@ -61,4 +64,18 @@ TEST_P(DuelRecords, OpenFromTheLobbyAndCloseBackToIt) {
     hands.ClosePopup();
     game.WaitUntil("the lobby again", [] { return PopupManager::Instance()->GetPopupsCount() == 0; });
     EXPECT_TRUE(RecordsLobby());
+}
+
+TEST_P(DuelRecords, ARowOpensItsMatchsResultScreenOverAClearedPopupLayer) {
+    OpenTheRecords();
+    hands.Press("Row(Clone)");
+    game.WaitUntil("the result screen", [] {
+        return MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_PVPResult && FindComponent<Menu_PVPResult>();
+    });
+    RunSeconds(1);
+    game.Screenshot("duel-records-opened");
+    EXPECT_EQ(PopupManager::Instance()->GetPopupsCount(), 0);
+    const Handle<Menu_PVPResult> result = FindComponent<Menu_PVPResult>();
+    EXPECT_TRUE(result->m_WaitingOp->ActiveInHierarchy()) << "Kai's match is still being played";
+    EXPECT_EQ(result->m_ProfileOp->userName->GetText(), "Kai");
 }
