@@ -224,7 +224,10 @@ Task<> FlowManager::LaunchFrontEnd_fromFrontEnd() {
     return FailureNotice::Watch(ReloadFrontEnd(this));
 }
 
-void FlowManager::DisposeFrontEnd() { MenuManager::Instance()->CloseMenu(); }
+void FlowManager::DisposeFrontEnd() {
+    FrontEndDebugPanelInstaller::Instance()->Dispose();
+    MenuManager::Instance()->CloseMenu();
+}
 
 void FlowManager::OnMenuOpenned(EMenuType menuType) {
     if (menuType == EMenuType::Main) ReduvIvudirodManager::Instance()->TryEnableIt();

@@ -11,6 +11,7 @@
 #include "app/flow/RequiredScenes.h"
 #include "app/flow/ShaderPrewarmer.h"
 #include "app/progress/BizLogic.h"
+#include "debug/panel/FrontEndDebugPanelInstaller.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "foundation/build/BuildPlatform.h"
@@ -285,6 +286,7 @@ void FlowManager::LaunchGamePlay() {
     GameTriggersManager::Instance()->BroadCast("StartedGame");
     GameEventsManagersController::Instance()->SetGameStarted();
     if (!Tarvo::BuildPlatform::IsEditor()) Rozu::_Instance->DynamicDevicePerformanceTunner->SetEnabled(true);
+    GameplayDebugPanelInstaller::Instance()->Init();
     mNewFLowStateIsReady = true;
 }
 

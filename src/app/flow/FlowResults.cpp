@@ -8,6 +8,7 @@
 #include "app/flow/RequiredScenes.h"
 #include "app/progress/BizLogic.h"
 #include "app/progress/GameProgress.h"
+#include "debug/panel/FrontEndDebugPanelInstaller.h"
 #include "engine/render/Shader.h"
 #include "foundation/build/BuildPlatform.h"
 #include "foundation/tasks/TaskExtensions.h"
@@ -159,6 +160,7 @@ Task<> UnloadRun(Ref<FlowManager> flow) {
 }  // namespace
 
 void FlowManager::DisposeGameplay() {
+    GameplayDebugPanelInstaller::Instance()->Dispose();
     if (!Tarvo::BuildPlatform::IsEditor()) Rozu::_Instance->DynamicDevicePerformanceTunner->SetEnabled(false);
 }
 

@@ -133,7 +133,12 @@ const Table& AllControls() {
 }  // namespace
 
 InputControl InputControl::Find(std::string_view path) {
-    const auto found = AllControls().find(path);
+    // "<Keyboard>/F1" names the same control as "Keyboard/F1".
+    std::string plain(path);
+    if (plain.starts_with('<')) {
+        if (const size_t close = plain.find('>'); close != std::string::npos) plain.erase(close, 1).erase(0, 1);
+    }
+    const auto found = AllControls().find(plain);
     if (found == AllControls().end()) throw ArgumentError(fmt::format("There is no input control '{}'", path));
     return found->second;
 }

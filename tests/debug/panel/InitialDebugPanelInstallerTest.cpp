@@ -1,0 +1,96 @@
+#include "debug/panel/InitialDebugPanelInstaller.h"
+
+#include "debug/panel/DebugPanelViews.h"
+#include "debug/panel/MDebugPanel.h"
+#include "engine/input/InjectInput.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Label.h"
+#include "foundation/logging/GulpySharkLogger.h"
+#include "liveops/liveevents/LiveEvent.h"
+#include "liveops/liveevents/LiveEventsManager.h"
+#include "support/Game.h"
+#include "support/UiInput.h"
+#include "ui/framework/GUIRoot.h"
+
+namespace MorvaneDebugPanel {
+
+/// The installer's template on the UI root's debug layer in the main menu; nothing is installed until a test says so.
+class InitialDebugPanelInstallerTest : public testing::Test {
+protected:
+    InitialDebugPanelInstallerTest() {
+        game.GoToMainMenu();
+        layer = GUIRoot::Instance()->m_debugLayer;
+        installer = Instantiate(Resources::Load<GameObject>("MorvaneDebugPanel/InitialDebugPanelInstaller"), layer)
+                        ->GetComponent<InitialDebugPanelInstaller>();
+    }
+
+    static std::vector<std::string> SectionNames() {
+        std::vector<std::string> names;
+        for (const Ref<DebugActionsSection>& section : MDebugPanel::Instance().Sections())
+            names.push_back(section->Name);
+        return names;
+    }
+
+    Game game;
+    Handle<Transform> layer;
+    Handle<InitialDebugPanelInstaller> installer;
+};
+
+TEST_F(InitialDebugPanelInstallerTest, PlacingItAddsNothingAndInstallAddsTheGeneralSections) {
+    RunFrames(2);
+    EXPECT_TRUE(SectionNames().empty());
+    installer->Install();
+    EXPECT_EQ(SectionNames(), (std::vector<std::string>{"Logging", "Live Events", "Missions", "Localisation",
+                                                        "Cloud Save", "Game Server", "Misc"}));
+}
+
+TEST_F(InitialDebugPanelInstallerTest, F1AndTheMiddleButtonToggleThePanelUnderTheInstallersParent) {
+    engine::InjectInput::KeyDown(Key::F1);
+    RunFrames(2);
+    engine::InjectInput::KeyUp(Key::F1);
+    EXPECT_FALSE(MDebugPanel::IsVisible());
+
+    installer->Install();
+    UiInput::Press(Key::F1);
+    RunFrames(3);
+    ASSERT_TRUE(MDebugPanel::IsVisible());
+    EXPECT_EQ(MDebugPanel::Instance().PanelData().DebugPanelView->GetTransform()->Parent(), layer);
+    EXPECT_EQ(MDebugPanel::Instance().PanelData().DebugPanelView->ShortcutLabel->GetText(), "Logs");
+    UiInput::Press(Key::F1);
+    RunFrames();
+    EXPECT_FALSE(MDebugPanel::IsVisible());
+}
+
+TEST_F(InitialDebugPanelInstallerTest, OnlyTheFingerThatMakesThreeTogglesThePanel) {
+    installer->Install();
+    for (int finger = 0; finger < 4; ++finger) {
+        engine::InjectInput::TouchDown(finger, {100.0f + 100 * finger, 300});
+        RunFrames();
+        EXPECT_EQ(MDebugPanel::IsVisible(), finger >= 2) << finger;
+    }
+}
+
+TEST_F(InitialDebugPanelInstallerTest, WithTheCurrentLiveEventEveryRowShowsAndTheIdNamesIt) {
+    installer->Install();
+    MDebugPanel::Show(layer);
+    RunFrames(3);
+    const Ref<DebugActionsSection> events = MDebugPanel::Instance().Sections()[1];
+    int widgets = 0;
+    for (const Ref<IDebugAction>& action : events->DebugActions()) {
+        widgets += MDebugPanel::Instance().ActionsData().Widgets.contains(action.Get()) ? 1 : 0;
+    }
+    ASSERT_TRUE(Tarvo::LiveEventsManager::Instance()->HasCurrentLiveEvent());
+    EXPECT_EQ(widgets, 7);
+    EXPECT_EQ(events->DebugActions()[2]->Name(),
+              "Id: " + Tarvo::LiveEventsManager::Instance()->CurrentLiveEvent()->EventId());
+}
+
+TEST(InitialDebugPanelLogs, WarningsAreYellowErrorsRedAndTheRestPlain) {
+    EXPECT_EQ(InitialDebugPanelInstaller::GulpySharkLogToPrettyLog({"w", GulpySharkLogType::Warn}),
+              "<color=#FFBF4D>w</color>");
+    EXPECT_EQ(InitialDebugPanelInstaller::GulpySharkLogToPrettyLog({"e", GulpySharkLogType::Error}),
+              "<color=#FF334D>e</color>");
+    EXPECT_EQ(InitialDebugPanelInstaller::GulpySharkLogToPrettyLog({"t", GulpySharkLogType::Trace}), "t");
+}
+
+}  // namespace MorvaneDebugPanel
