@@ -8,6 +8,17 @@ public:
     static FrontEndDebugPanelInstaller* Instance();
 
     void Install() override;
+
+    /// Kept so that their rows can be read again after a change.
+    Ref<MorvaneDebugPanel::IDebugActionsSection> currentSharkSection;
+    Ref<MorvaneDebugPanel::IDebugActionsSection> battlePassSection;
+
+private:
+    void AddSharksSection();
+    void AddItemsSection();
+    void AddCurrencySection();
+    void AddCurrentSharksSection();
+    void SetGrowthPercent(int percent);
 };
 
 /// Adds the run's sections to the debug panel.

@@ -1,0 +1,79 @@
+#include "debug/panel/FrontEndDebugPanelInstaller.h"
+
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
+#include "debug/panel/DebugActionWidgets.h"
+#include "debug/panel/DebugPanelPopups.h"
+#include "debug/panel/DebugPanelViews.h"
+#include "debug/panel/InitialDebugPanelInstaller.h"
+#include "debug/panel/MDebugPanel.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
+#include "shop/catalog/ShopManager.h"
+#include "shop/inventory/InventoryManager.h"
+#include "support/Game.h"
+#include "support/UiInput.h"
+#include "ui/framework/GUIRoot.h"
+
+namespace MorvaneDebugPanel {
+
+/// The main menu with the general and the front end's sections installed and the panel open.
+class FrontEndDebugPanelInstallerTest : public testing::Test {
+protected:
+    FrontEndDebugPanelInstallerTest() {
+        game.GoToMainMenu();
+        Instantiate(Resources::Load<GameObject>("MorvaneDebugPanel/InitialDebugPanelInstaller"),
+                    GUIRoot::Instance()->m_debugLayer)
+            ->GetComponent<InitialDebugPanelInstaller>()
+            ->Install();
+        FrontEndDebugPanelInstaller::Instance()->Install();
+        UiInput::Press(Key::F1);
+        RunFrames(5);
+    }
+
+    static Handle<DebugActionWidget> Row(std::string_view name) {
+        for (const auto& [action, widget] : MDebugPanel::Instance().ActionsData().Widgets) {
+            if (action->Name() == name) return widget;
+        }
+        return nullptr;
+    }
+
+    static Handle<Button> ButtonOf(std::string_view name) { return Row(name)->GetGameObject()->GetComponent<Button>(); }
+
+    Game game;
+};
+
+TEST_F(FrontEndDebugPanelInstallerTest, TheFrontEndsSectionsComeFirstAndSetMaxValuesFillsBothBalances) {
+    const Handle<Transform> content = MDebugPanel::Instance().PanelData().DebugPanelView->ContentParent;
+    EXPECT_EQ(content->GetChild(0)->GetGameObject()->GetComponent<DebugPanelSectionView>()->Section->Name, "Sharks");
+
+    UiInput::Tap(ButtonOf("Set Max Values")->GetGameObject());
+    RunFrames();
+    EXPECT_FALSE(MDebugPanel::IsVisible());
+    EXPECT_EQ(Rozu::_Instance->_SharkStats->Currency, 999999999);
+    EXPECT_EQ(Rozu::_Instance->_SharkStats->PremiumCurrency, 999999999);
+}
+
+TEST_F(FrontEndDebugPanelInstallerTest, GetItemGivesAndWearsTheChosenItem) {
+    ButtonOf("Get Item")->onClick();
+    const Handle<GameObject> popup = MDebugPanel::Instance().PopupsData->PopupsStack.back();
+    const Handle<Transform> choices = popup->GetComponent<ListSelectorPopup>()->ContentParent;
+    const Handle<ListSelectorPopupElement> first =
+        choices->GetChild(0)->GetGameObject()->GetComponent<ListSelectorPopupElement>();
+    const std::string id = first->Label->GetText();
+    first->Button->onClick();
+    RunFrames();
+    EXPECT_FALSE(MDebugPanel::IsVisible());
+    EXPECT_TRUE(Rozu::_Instance->_InventoryManager->IsEquipped(id)) << id;
+}
+
+TEST_F(FrontEndDebugPanelInstallerTest, TypingTheFirstLettersOfCoinsKeepsThatRow) {
+    MDebugPanel::Instance().PanelData().DebugPanelView->FilterInputField->SetText("Coi");
+    EXPECT_TRUE(Row("Coins")->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(Row("Gems")->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(Row("Set Max Values")->GetGameObject()->ActiveInHierarchy());
+}
+
+}  // namespace MorvaneDebugPanel
