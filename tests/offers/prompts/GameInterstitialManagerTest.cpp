@@ -46,7 +46,8 @@ TEST_F(Prompts, EverySpecialSharkTheBestScoreReachesIsUnlockedWithAPromptOfItsOw
     Rozu::_Instance->_GameStats->RaiseStat(GameStats::StatsType::highestScore, 10'000'000);
     GameInterstitialManager::Instance()->TryAddInterstitial_SpecialSharkUnlocked();
     EXPECT_TRUE(Progress(SharkType::box).buyLocked) << "shielded whatever the score";
-    EXPECT_EQ(Queue().Queue().size(), 10U) << "each shark once; the two before are not queued again";
+    // Each shark once, and the two before not again; vodorivovu, which the point shop sells, has no prompt.
+    EXPECT_EQ(Queue().Queue().size(), 9U);
 }
 
 TEST_F(Prompts, APromptThatShowsNothingLeavesTheQueueFree) {
