@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
-
 #include <atomic>
 #include <functional>
 
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
+#include "engine/core/Value.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/Label.h"
 #include "frontend/sharks/Menu_Shark.h"
 #include "regional/duel/Menu_PVPProcess.h"
 #include "regional/duel/Menu_PVPResult.h"
 #include "regional/duel/PVPUIManager.h"
+#include "regional/duel/Popup_PVPBattleRecord.h"
 #include "regional/duel/ProfileInfo.h"
 #include "regional/duel/QRVCurrencyUI.h"
 #include "regional/duel/QRVMatchVO.h"
@@ -20,17 +21,24 @@
 #include "regional/duel/QRVPointController.h"
 #include "regional/duel/QRVPvpSharkConfig.h"
 #include "regional/duel/QRVQuantities.h"
+#include "regional/duel/QRVUIHud.h"
 #include "regional/duel/SharkLoader.h"
 #include "regional/shell/QRVManager.h"
 #include "regional/shell/QRVPopupMessage.h"
 #include "regional/shell/ZQEAPI.h"
+#include "run/player/Player.h"
 #include "run/state/GameLogic.h"
+#include "shop/currency/CurrencyManager.h"
 #include "standins/servers/DuelServer.h"
 #include "standins/servers/Servers.h"
 #include "support/Duel.h"
 #include "support/Game.h"
+#include "support/Hands.h"
 #include "support/Login.h"
+#include "support/UiInput.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/hud/Popup_Pause.h"
 
 namespace {
 
@@ -50,7 +58,8 @@ bool DuelMatchFailedShows() {
     return message && message->text->GetText() == Localization::instance()->Get("QRV_PVP_MATCH_FAIL_M");
 }
 
-/// On the main menu with mako, the duel's profile and configuration in hand, and the match screen opened for a wager.
+/// On the main menu with mako, the duel's profile and configuration in hand, and the match screen opened for a
+/// wager.
 class DuelMatch : public testing::Test {
 protected:
     DuelMatch() {
@@ -285,4 +294,134 @@ TEST_F(DuelResult, ASaveThatCannotBeWrittenSendsNoClaim) {
     game.AnswerPopups();
     OpenResult();
     EXPECT_EQ(DuelSharks().Currency, coins + config()->coinReward());
+}
+
+namespace {
+
+using enum Hands::Device;
+
+Handle<QRVUIHud> DuelHud() { return FindComponent<QRVUIHud>(); }
+
+/// A new player with hands of one kind, who owns the mako and holds 1,000 coins, on the main menu.
+class DuelPlayThrough : public testing::TestWithParam<Hands::Device> {
+protected:
+    DuelPlayThrough() {
+        game.GoToMainMenu();
+        SharkProgress& mako = DuelSharks().GetStats(SharkType::mako)->m_progress;
+        mako.buyLocked = mako.playLocked = false;
+        DuelSharks().Currency = kCoins;
+        CurrencyManager::Instance()->SetCurrency(kCoins, ECurrencyType::Coins);
+        RunSeconds(1);
+    }
+    /// From the main menu into a coin duel's run.
+    void EnterACoinDuel() {
+        hands.Press("BtnDuel");
+        game.WaitUntil("the lobby", [] {
+            return MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_PVP && !QRV::ZQEAPI::isSpinnerRunning();
+        });
+        RunSeconds(1);
+        hands.Press("Coins/BtnEnter");
+        game.WaitUntil("the equip screen",
+                       [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::PVPEquip; });
+        EXPECT_EQ(DuelSharks().Currency, kCoins - Wager()) << "the wager, taken once found";
+        RunSeconds(1);
+        hands.Press("BtnPlay");
+        game.WaitFor(Game::State::InGame);
+        ASSERT_TRUE(PVPUIManager::isPVP);
+    }
+    /// Closes the run's results once their counting is over, which uploads the score.
+    void LeaveTheResults() {
+        game.WaitUntil("the results' button", [] { return UiInput::CanReach("BtnNext"); });
+        hands.Press("BtnNext");
+    }
+    static int Wager() { return PVPUIManager::priceCoins(SharkType::mako); }
+    static bool OnResultScreen() { return DuelResultScreen() && !QRV::ZQEAPI::isSpinnerRunning(); }
+
+    static constexpr int kCoins = 1000;
+    const Hands hands{GetParam()};
+    Game game{{.device = hands.Hardware()}};
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenario, DuelPlayThrough, testing::Values(Mouse, Keyboard, Gamepad),
+                         [](const auto& test) { return EnumName(test.param); });
+
+}  // namespace
+
+TEST_P(DuelPlayThrough, TheClockEndsTheRunAndTheResultPaysAWinOnce) {
+    standins::DuelServer::SetBotRun(standins::DuelServer::BotRun::AtSetScore, 1);
+    EnterACoinDuel();
+    GameLogic::player()->SetAutoplay(true);
+    GameLogic::player()->IsGodMode = true;  // lives to the end of the clock
+    game.WaitUntil("the duel's display", [] { return DuelHud() && DuelHud()->secondsRounded >= 1; });
+    const Handle<Label> clock = DuelHud()->timeLabel;
+    EXPECT_NE(clock->GetColor(), (Color{1, 0, 0, 1}));
+    ASSERT_TRUE(RunUntil([] { return !DuelHud() || DuelHud()->secondsRounded >= 150; }, 200));
+    ASSERT_TRUE(DuelHud()) << "the shark lived on";
+    EXPECT_EQ(clock->GetColor(), (Color{1, 0, 0, 1}));
+    game.Screenshot("duel-run-last-thirty");
+    game.WaitFor(Game::State::ResultsScreen);
+    LeaveTheResults();
+    EXPECT_GE(GameLogic::GameTime, QRVPVPManager::secondsInGame - 1) << "the clock, not a death, ended it";
+
+    game.WaitUntil("the result screen", OnResultScreen);
+    RunSeconds(1);
+    game.Screenshot("duel-played-result");
+    const Ref<QRV::QRVMatchVO>& match = QRVPVPManager::Instance()->currentMatchVo();
+    EXPECT_EQ(match->isWinner(), 1);
+    EXPECT_EQ(Servers::CountOf("scorev2"), 1);
+    const int reward = PVPUIManager::rewardCoins(SharkType::mako);
+    EXPECT_EQ(DuelResultScreen()->qrvCurrencyMe->quantities->amount(), reward);
+    EXPECT_GE(DuelSharks().Currency, kCoins - Wager() + reward) << "the reward on top of the wager";
+    const int coins = DuelSharks().Currency;
+    hands.Press("ButtonBack");
+    game.WaitUntil("the lobby", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_PVP; });
+    EXPECT_EQ(Servers::CountOf("withdraw"), 1);
+    EXPECT_EQ(DuelSharks().Currency, coins) << "paid once";
+    EXPECT_EQ(DuelSharks().Currency, coins) << "paid once";
+}
+
+TEST_P(DuelPlayThrough, ARunEndedAtOnceWaitsForTheOpponentAndIsClaimedLaterOnce) {
+    EnterACoinDuel();  // the bot plays for one to three minutes
+    RunSeconds(2);
+    UiInput::Press(Key::Escape);
+    game.WaitUntil("the pause menu",
+                   [] { return static_cast<bool>(PopupManager::Instance()->GetCurrentPopup<Popup_Pause>()); });
+    hands.Press("QuitButton");
+    game.WaitFor(Game::State::ResultsScreen);
+    LeaveTheResults();
+    game.WaitUntil("the result screen", OnResultScreen);
+    RunSeconds(1);
+    EXPECT_TRUE(DuelResultScreen()->m_WaitingOp->ActiveSelf());
+    EXPECT_EQ(Servers::CountOf("withdraw"), 0);
+    game.Screenshot("duel-played-waiting");
+    const int coins = DuelSharks().Currency;
+
+    hands.Press("ButtonBack");
+    game.WaitUntil("the lobby", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_PVP; });
+    RunSeconds(QRVPVPManager::secondsInGame);
+    const auto openTheMatch = [this] {
+        hands.Press("BtnBattleRecord");
+        game.WaitUntil("the records", [] { return !FindComponents<QRV::QRVPVPBattleRecordView>().empty(); });
+        RunSeconds(1);
+        const Handle<QRV::QRVPVPBattleRecordView> newest = FindComponents<QRV::QRVPVPBattleRecordView>().front();
+        EXPECT_EQ(newest->matchInfo->matchId, QRVPVPManager::Instance()->currentMatchId());
+        const bool unclaimed = newest->m_textUnclaimedLabel->ActiveInHierarchy();
+        UiInput::Tap(newest->GetGameObject());
+        game.WaitUntil("the result screen", OnResultScreen);
+        RunSeconds(1);
+        return unclaimed;
+    };
+    EXPECT_TRUE(openTheMatch()) << "the records mark it unclaimed";
+    EXPECT_FALSE(DuelResultScreen()->m_WaitingOp->ActiveSelf());
+    int paid = 0, ignored = 0;
+    PVPUIManager::rewardQuantities(*QRVPVPManager::Instance()->currentMatchVo(), paid, ignored);
+    EXPECT_EQ(DuelSharks().Currency, coins + paid);
+    EXPECT_EQ(Servers::CountOf("withdraw"), 1);
+
+    hands.Press("ButtonBack");
+    game.WaitUntil("the lobby", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_PVP; });
+    RunSeconds(1);
+    EXPECT_FALSE(openTheMatch()) << "claimed";
+    EXPECT_EQ(DuelSharks().Currency, coins + paid) << "paid once";
+    EXPECT_EQ(Servers::CountOf("withdraw"), 1);
 }

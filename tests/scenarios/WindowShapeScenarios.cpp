@@ -467,6 +467,19 @@ TEST_F(AnyWindow, ShowsTheDuelResultWholeAndReadable) {
     ExpectWholeAndReadable("the duel result");
 }
 
+TEST_F(AnyWindow, ShowsTheDuelRunsClockAndOpponentWholeAndReadable) {
+    PrepareDuel(game);
+    SharkStats::OfRoot()->Currency = 1000;  // the wager, which the lobby would have checked
+    MenuManager::Instance()->OpenPVPProcess(false, QRV::QRVPVPManager::Instance()->GetSharkConfig(SharkType::mako));
+    game.WaitUntil("the equip screen", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::PVPEquip; });
+    RunSeconds(1);
+    game.Tap("BtnPlay");
+    game.WaitFor(Game::State::InGame);
+    RunSeconds(2);
+    Photograph("shape-duel-run");
+    ExpectWholeAndReadable("the duel run");
+}
+
 }  // namespace
 
 TEST_F(AnyWindow, ShowsTheDuelLobbyWholeAndReadable) {
