@@ -425,3 +425,51 @@ TEST_P(DuelPlayThrough, ARunEndedAtOnceWaitsForTheOpponentAndIsClaimedLaterOnce)
     EXPECT_EQ(DuelSharks().Currency, coins + paid) << "paid once";
     EXPECT_EQ(Servers::CountOf("withdraw"), 1);
 }
+
+TEST(DuelKilledInTheClaim, TheNextOpeningOfTheMatchPaysOnce) {
+    Game::Session([] {
+        Game game;
+        PrepareDuel(game);
+        PlayDuelAgainstTheBot(game, false, 500, standins::DuelServer::BotRun::AtSetScore, 300);
+        standins::DuelServer::LoseReplies("withdraw");  // the server pays out; its answer never arrives
+        MenuManager::Instance()->OpenPVPResult(QRVPVPManager::Instance()->currentMatchVo());
+        game.WaitUntil("the claim", [] { return Servers::CountOf("withdraw") == 1; });
+        Game::Kill();
+    });
+
+    Game game;
+    game.GoToMainMenu();
+    ASSERT_EQ(PVPUIManager::Instance()->pending2ClaimMatchs.size(), 1u) << "the mark was saved before the claim";
+    const int64_t matchId = PVPUIManager::Instance()->pending2ClaimMatchs.front();
+    EXPECT_GT(matchId, int64_t{1} << 32);
+    const int coins = DuelSharks().Currency;
+    SharkProgress& mako = DuelSharks().GetStats(SharkType::mako)->m_progress;
+    mako.buyLocked = mako.playLocked = false;
+    RunSeconds(1);
+    game.Tap("BtnDuel");
+    game.WaitUntil("the lobby", [] {
+        return MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_PVP && !QRV::ZQEAPI::isSpinnerRunning();
+    });
+    RunSeconds(1);
+    const auto openTheMatch = [&game, matchId] {
+        game.Tap("BtnBattleRecord");
+        game.WaitUntil("the records", [] { return !FindComponents<QRV::QRVPVPBattleRecordView>().empty(); });
+        RunSeconds(1);
+        const Handle<QRV::QRVPVPBattleRecordView> newest = FindComponents<QRV::QRVPVPBattleRecordView>().front();
+        EXPECT_EQ(newest->matchInfo->matchId, matchId);
+        UiInput::Tap(newest->GetGameObject());
+        game.WaitUntil("the result screen", [] { return DuelResultScreen() && !QRV::ZQEAPI::isSpinnerRunning(); });
+        RunSeconds(1);
+    };
+    openTheMatch();
+    const int reward = PVPUIManager::rewardCoins(SharkType::mako);
+    EXPECT_EQ(DuelSharks().Currency, coins + reward);
+    EXPECT_TRUE(PVPUIManager::Instance()->pending2ClaimMatchs.empty());
+    game.Screenshot("duel-claimed-after-restart");
+
+    UiInput::Press(Key::Escape);
+    game.WaitUntil("the lobby", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_PVP; });
+    RunSeconds(1);
+    openTheMatch();
+    EXPECT_EQ(DuelSharks().Currency, coins + reward) << "once";
+}
