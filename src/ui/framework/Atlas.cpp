@@ -16,7 +16,7 @@ using ChestSizes = std::array<int, 6>;
 constexpr ChestSizes kCoinChestSizes{2000, 6000, 13000, 30000, 90000, 120000};
 constexpr ChestSizes kGemChestSizes{20, 60, 130, 300, 900, 2000};
 constexpr int kGems = 1;
-constexpr int kLastAvatar = 11;
+constexpr int kLastAvatar = 29;
 
 Ref<Sprite> Clamped(const Sprites& sprites, int index) {
     return sprites.empty() ? nullptr : sprites[std::clamp(index, 0, static_cast<int>(sprites.size()) - 1)];

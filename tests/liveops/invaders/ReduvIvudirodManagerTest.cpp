@@ -9,6 +9,7 @@
 #include "liveops/invaders/ReduvIvudirodManager.h"
 #include "support/Catalogue.h"
 #include "support/RemoteValues.h"
+#include "ui/framework/Atlas.h"
 
 namespace {
 
@@ -266,4 +267,20 @@ TEST_F(InvadersTest, TheDirectorTableRefusesAnUnknownArchetypeToEvolveInto) {
     EXPECT_EQ(invaders.mTotalSpawnPoints, 30);
     EXPECT_EQ(invaders.m_archetypeUpdate.size(), 2u);
     EXPECT_EQ(invaders.m_archetypeUpdate.at(InvaderAI::Runaway).m_archetypeToKill, 2);
+}
+
+TEST_F(InvadersTest, EveryShippedInvaderHasANameTextAndAPortraitOfItsOwn) {
+    ASSERT_EQ(invaders.mSuperSharksDefs.size(), 30u);
+    std::set<int> avatars;
+    std::set<const Sprite*> portraits;
+    for (const Ref<SuperSharkDef>& invader : invaders.mSuperSharksDefs) {
+        SCOPED_TRACE(invader->name);
+        const std::string key = "QRV_PVP_NAMECONV_" + invader->name;
+        EXPECT_NE(invader->GetName(), key) << "no name text";
+        EXPECT_FALSE(invader->GetName().empty());
+        EXPECT_TRUE(avatars.insert(invader->avatar).second) << "shares avatar " << invader->avatar;
+        const Ref<Sprite> portrait = Atlas::GetSuperSharkAvatar(invader->avatar);
+        ASSERT_TRUE(portrait);
+        EXPECT_TRUE(portraits.insert(portrait.Get()).second) << "shares the picture of another";
+    }
 }
