@@ -7,6 +7,7 @@
 #include "engine/ui/controls/Button.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "main/Startup.h"
+#include "regional/shell/StelwinUIPopup.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "ui/framework/MenuLoadingSpinner.h"
@@ -20,6 +21,7 @@ using State = FlowManager::EState;
 
 constexpr int kMostFramesToWait = 5000;
 constexpr int kFramesBetweenPresses = 30;
+constexpr std::string_view kRegionalCloseButtons[] = {"tcclose_btn", "back_btn", "CloseButton"};
 
 bool IsIn(State state) {
     return Rozu::_FlowManager && Rozu::_FlowManager->State == state && Rozu::_FlowManager->mNewFLowStateIsReady;
@@ -38,11 +40,35 @@ void RunUntil(const std::string& what, const std::function<bool()>& isDone, cons
     }
 }
 
+/// The regional studio's popups, such as the first-charge packs after a run, are kept apart from the others.
+Handle<StelwinUIPopup> ShownRegionalPopup() {
+    const auto& popups = PopupManager::Instance()->StelwinOpenedPopups();
+    for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup) {
+        if (*popup && (*popup)->GetGameObject()->ActiveInHierarchy()) return *popup;
+    }
+    return nullptr;
+}
+
+/// Presses a regional popup's close button, as a player does.
+void CloseRegionalPopup(const StelwinUIPopup& popup) {
+    for (const Handle<Button>& button : popup.GetComponentsInChildren<Button>()) {
+        if (std::ranges::count(kRegionalCloseButtons, button->GetGameObject()->Name()) == 0) continue;
+        if (!button->GetGameObject()->ActiveInHierarchy() || !button->Enabled()) continue;
+        button->Click();
+        return;
+    }
+    throw StateError("The regional popup " + popup.GetGameObject()->Name() + " has no close button to press");
+}
+
 }  // namespace
 
 void ClosePopup() {
     if (!Rozu::_FlowManager) return;
-    if (const auto popup = PopupManager::Instance()->GetCurrentPopup()) popup->Close(ECloseAction::PopupXButton);
+    if (const auto popup = PopupManager::Instance()->GetCurrentPopup()) {
+        popup->Close(ECloseAction::PopupXButton);
+    } else if (const Handle<StelwinUIPopup> regional = ShownRegionalPopup()) {
+        CloseRegionalPopup(*regional);
+    }
 }
 
 void RunFrames(int count) {
@@ -58,7 +84,7 @@ void StartRun() {
 }
 
 bool IsPlayTakingClicks() {
-    return IsIn(State::InFrontEnd) && !PopupManager::Instance()->IsPopupShowing() &&
+    return IsIn(State::InFrontEnd) && !PopupManager::Instance()->IsPopupShowing() && !ShownRegionalPopup() &&
            !Tarvo::MenuLoadingSpinner::Instance() && GameObject::Find("BtnPlay");
 }
 
