@@ -141,7 +141,7 @@ protected:
         game.GoToTitle();
         ads.Initialize();
     }
-    ~AdEngine() override { PlatformDebug::m_adsAreEnabled = true; }
+    ~AdEngine() override { PlatformDebug::Instance()->m_adsAreEnabled = true; }
 
     std::optional<AdResult> ShowTarvo(AdLocationName name) {
         std::optional<AdResult> heard;
@@ -211,7 +211,7 @@ TEST_F(AdEngine, DevicesWithoutAdvertsAndTheDebugSwitchRefuse) {
     platform.IsConsole = true;
     EXPECT_EQ(ShowTarvo(AdLocationName::v4vcCoins)->Message, "No ads on console devices");
     platform.IsConsole = false;
-    PlatformDebug::m_adsAreEnabled = false;
+    PlatformDebug::Instance()->m_adsAreEnabled = false;
     EXPECT_EQ(ShowTarvo(AdLocationName::v4vcCoins)->Type, AdResultType::Success) << "a shipped build has no panel";
     Tarvo::BuildPlatform::selected.stage = Tarvo::BuildPlatform::Stage::Development;
     EXPECT_EQ(ShowTarvo(AdLocationName::v4vcCoins)->Message, "ShowAd is DISABLED from Tarvo-Debug panel");

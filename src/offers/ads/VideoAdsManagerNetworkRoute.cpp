@@ -92,7 +92,7 @@ bool VideoAdsManager::CanShowAdNowTarvo(AdLocationName locationName) const {
 }
 
 std::optional<AdResult> VideoAdsManager::AreAdsAllowed() const {
-    if (Tarvo::BuildPlatform::IsDevelopment() && !PlatformDebug::m_adsAreEnabled)
+    if (Tarvo::BuildPlatform::IsDevelopment() && !PlatformDebug::Instance()->m_adsAreEnabled)
         return AdResult(AdResultType::Failure, "ShowAd is DISABLED from Tarvo-Debug panel");
     if (Tarvo::DevicePerformanceManager::Instance().IsPerformanceCritical())
         return AdResult(AdResultType::Failure, "No ads on low-end devices");

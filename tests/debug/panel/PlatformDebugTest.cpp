@@ -1,0 +1,167 @@
+#include "debug/panel/PlatformDebug.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/Register.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/ControlsFixture.h"
+#include "engine/ui/DeveloperConsole.h"
+#include "offers/ads/VideoAdsManager.h"
+
+namespace {
+
+namespace Gui = engine::ImmediateGui;
+using PanelState = PlatformDebug::PlatformDebugState;
+
+/// Draws the developer panel on every pass, as the tools' host does.
+class PlatformDebugHostForTest : public engine::Component {
+public:
+    void Awake() override { Gui::OnGUI() += {this, &PlatformDebugHostForTest::OnGUI}; }
+    void OnGUI() { PlatformDebug::Instance()->OnGUI(); }
+
+    REGISTERED(PlatformDebugHostForTest, engine::Component);
+};
+
+REGISTER(PlatformDebugHostForTest) {}
+
+class PlatformDebugTest : public engine::ControlsFixture {
+protected:
+    PlatformDebugTest() {
+        engine::DeveloperConsole::SetPlaced(true);
+        engine::DeveloperConsole::SetVisible(false);
+        panel->HideDebugPanel();
+        panel->Init();
+        engine::GameObject::Create("Host")->AddComponent<PlatformDebugHostForTest>();
+        engine::RunFrame();
+    }
+    ~PlatformDebugTest() override {
+        panel->HideDebugPanel();
+        engine::DeveloperConsole::SetPlaced(false);
+    }
+
+    void ClickOn(std::string_view text) {
+        const std::optional<Gui::Control> control = Gui::FindInLastPass(text);
+        ASSERT_TRUE(control) << text;
+        engine::InjectInput::Click(
+            {control->rect.Center().x, static_cast<float>(engine::Screen::Height()) - control->rect.Center().y});
+        for (int frame = 0; frame < 3; ++frame) engine::RunFrame();
+    }
+
+    static std::vector<Gui::Control> Buttons() {
+        std::vector<Gui::Control> buttons;
+        for (const Gui::Control& control : Gui::LastPass()) {
+            if (control.kind == Gui::Control::Kind::Button) buttons.push_back(control);
+        }
+        return buttons;
+    }
+
+    PlatformDebug* panel = PlatformDebug::Instance();
+};
+
+TEST_F(PlatformDebugTest, TheOButtonOpensTheGridInRowsOfTenAwayFromTheMainMenu) {
+    ASSERT_EQ(Buttons().size(), 1u);
+    EXPECT_EQ(Buttons()[0].text, "O");
+    ClickOn("O");
+    EXPECT_EQ(panel->State(), PanelState::ShowingOptionsList);
+    engine::RunFrame();
+
+    // Without the main menu the equipment strip is left out: 27 buttons, "Close" first and red.
+    std::vector<Gui::Control> grid;
+    for (const Gui::Control& button : Buttons()) {
+        if (button.text.find('\n') != std::string::npos) grid.push_back(button);
+    }
+    ASSERT_EQ(grid.size(), 27u);
+    EXPECT_EQ(grid[0].text, "Close\n");
+    EXPECT_EQ(grid[1].text, "LOG\n");
+    EXPECT_EQ(grid[2].text, "Game\nProgress");
+    EXPECT_FALSE(Gui::FindInLastPass("EQUIP\n"));
+    std::map<float, int> rows;
+    for (const Gui::Control& button : grid) ++rows[button.rect.y];
+    std::vector<int> counts;
+    for (const auto& [y, count] : rows) counts.push_back(count);
+    EXPECT_EQ(counts, (std::vector<int>{10, 10, 7}));
+}
+
+TEST_F(PlatformDebugTest, EveryPageOfTheGridDrawsItsFrameAndCanBeLeftByClicks) {
+    for (const PanelState state : PlatformDebug::GridStates()) {
+        if (state == PanelState::Hidden) continue;
+        SCOPED_TRACE(EnumName(state));
+        panel->SetState(PanelState::ShowingOptionsList);
+        engine::RunFrame();
+        ClickOn(PlatformDebug::GridLabel(state));
+        EXPECT_EQ(panel->State(), state);
+        // The language page too keeps its frame, so that a click leads out of it.
+        ASSERT_TRUE(Gui::FindInLastPass("CLOSE"));
+        ASSERT_TRUE(Gui::FindInLastPass("BACK"));
+        ClickOn(state == PanelState::LANG ? "CLOSE" : "BACK");
+        EXPECT_EQ(panel->State(), state == PanelState::LANG ? PanelState::Hidden : PanelState::ShowingOptionsList);
+    }
+}
+
+TEST_F(PlatformDebugTest, TheHeaderScrollsThePageByAHundred) {
+    panel->SetState(PanelState::Persis_tence);
+    panel->m_scrollPos = {300, 300};
+    engine::RunFrame();
+    for (const char* button : {"LEFT", "UP", "UP", "DOWN", "RIGHT", "RIGHT"}) ClickOn(button);
+    EXPECT_EQ(panel->m_scrollPos, engine::Vector2(400, 200));
+    panel->m_scrollPos = {0, 0};
+}
+
+TEST_F(PlatformDebugTest, WithTheDeveloperConsoleShownThePanelDrawsNothing) {
+    engine::DeveloperConsole::SetVisible(true);
+    engine::RunFrame();
+    EXPECT_FALSE(Gui::FindInLastPass("O"));
+    engine::DeveloperConsole::SetVisible(false);
+    engine::RunFrame();
+    EXPECT_TRUE(Gui::FindInLastPass("O"));
+}
+
+TEST_F(PlatformDebugTest, SavingSwitchedOffInThePreferencesShowsARedO) {
+    engine::Preferences::SetInt(PlatformDebug::kSavePersistencePref, 1);
+    panel->Init();
+    engine::RunFrame();
+    EXPECT_TRUE(PlatformDebug::mSavePersistenceDisabledInPrefs);
+    EXPECT_TRUE(Gui::FindInLastPass("<color=#ff0000>O</color>"));
+
+    // A zero leaves the switch as it was.
+    engine::Preferences::SetInt(PlatformDebug::kSavePersistencePref, 0);
+    panel->Init();
+    EXPECT_FALSE(PlatformDebug::mSavePersistenceDisabledInPrefs);
+    EXPECT_FALSE(PlatformDebug::mSavePersistenceEnabled);
+    PlatformDebug::mSavePersistenceEnabled = true;
+}
+
+TEST(PlatformDebugSettings, TheSuperSharkSeasonOutsideItsTableReadsAsTheFirst) {
+    for (const auto& [index, minutes] :
+         std::vector<std::pair<int, double>>{{0, 10080}, {3, 30}, {6, 1}, {7, 10080}, {-1, 10080}, {1 << 30, 10080}}) {
+        engine::Preferences::SetInt(PlatformDebug::kSuperSharkSeasonPref, index);
+        EXPECT_EQ(PlatformDebug::GetSuperSharksSeasonMinutes(), minutes) << index;
+    }
+    engine::Preferences::SetInt(PlatformDebug::kSuperSharkSeasonPref, 0);
+    EXPECT_EQ(PlatformDebug::Instance()->GetCurrentLiveEventPeriod(), 0);
+}
+
+TEST(PlatformDebugAdConsole, APlayWaitsForTheResultBeforeTheNext) {
+    PlatformDebug panel;
+    panel.mWindowHeight = 100;
+    panel.mLineHeight = 20;  // two lines fit
+    EXPECT_TRUE(panel.CanPlayAd("first"));
+    EXPECT_FALSE(panel.CanPlayAd("second"));
+    panel.OnPlayAdResult(AdResult(AdResultType::Cancelled, "closed"));
+    EXPECT_TRUE(panel.CanPlayAd("third"));
+    EXPECT_EQ(panel.adConsoleBufer,
+              "---> PlayAD IGNORED: Wait until previous PlayAD response <---\n-> result: Cancelled / Message: "
+              "closed\nthird");
+    panel.LogInAdConsole(AdLocationName::SaveMe);
+    EXPECT_NE(panel.adConsoleBufer.find("SaveMe: not found in the config!"), std::string::npos);
+}
+
+TEST(PlatformDebugLabels, AGridLabelBreaksAtEachUnderscore) {
+    EXPECT_EQ(PlatformDebug::GridLabel(PanelState::Hidden), "Close\n");
+    EXPECT_EQ(PlatformDebug::GridLabel(PanelState::Persis_tence), "Persis\ntence");
+    EXPECT_EQ(PlatformDebug::GridLabel(PanelState::RateMe_Info), "RateMe\nInfo");
+    EXPECT_EQ(PlatformDebug::GridLabel(PanelState::AFK), "AFK\n");
+}
+
+}  // namespace
