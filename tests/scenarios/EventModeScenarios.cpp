@@ -321,3 +321,35 @@ TEST_P(EventModes, TheInvadersMetAreRankedByWinsWithSignedCounts) {
                                                             {"4", name(0), "0", "-2", "-2"}};
     EXPECT_EQ(rows, expected);
 }
+
+TEST_P(EventModes, TheTaskPagesQuestionMarkExplainsTheChallengesAndEveryWayOutClosesIt) {
+    game.GoToMainMenu();
+    OwnTheHammerhead();
+    StartTheSeason();
+    OpenTheMenu();
+    if (QRVModeSelectPage::m_index != 1) hands.Press("BtnCenter");
+    RunSeconds(1);
+    const auto infoShown = [] {
+        const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup();
+        return popup && popup->mPopupType == EPopupType::ReduvIvudirodChallengesInfo;
+    };
+    const auto closeWith = [this](int way) { way == 0 ? hands.ClosePopup() : UiInput::Press(GamepadButton::East); };
+    for (const int way : {0, 1}) {
+        SCOPED_TRACE(way == 0 ? "the device's own way" : "the gamepad's back button");
+        hands.Press("BtnInfo");
+        game.WaitUntil("the challenges' explanation", infoShown);
+        RunSeconds(0.5f);
+        const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup();
+        for (const char* line : {"Kills", "Challenges", "Season"}) {
+            const Handle<Label> text = popup->GetGameObject()->Find(line)->Find("Text")->GetComponent<Label>();
+            EXPECT_FALSE(text->GetText().empty() || text->GetText().starts_with("TID_"))
+                << line << ": " << text->GetText();
+        }
+        if (way == 0) game.Screenshot("eventmodes-challenges-info");
+        closeWith(way);
+        game.WaitUntil("the explanation to close", [] { return !PopupManager::Instance()->IsPopupShowing(); });
+        RunSeconds(0.5f);
+        EXPECT_TRUE(EventModeVisible(EventModeMenu() ? EventModeMenu()->GetGameObject() : nullptr))
+            << "closing it leaves the task page open";
+    }
+}
