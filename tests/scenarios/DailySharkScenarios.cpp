@@ -2,8 +2,11 @@
 
 #include "analytics/facade/AnalyticsContext.h"
 #include "app/catalog/SharkStats.h"
+#include "app/localization/Localization.h"
+#include "engine/core/Application.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Label.h"
 #include "regional/shell/DailySharkController.h"
 #include "regional/shell/MenuDailyShark.h"
 #include "regional/shell/QRVManager.h"
@@ -11,6 +14,7 @@
 #include "regional/shell/TaskKinds.h"
 #include "regional/shell/TaskTime.h"
 #include "regional/shell/widgets/QRVTipReward.h"
+#include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Hands.h"
 #include "ui/framework/GUIRoot.h"
@@ -148,11 +152,19 @@ TEST(DailySharkButton, IsHiddenBeforeTheFirstRunAndOffersItsOfflineFaceWithoutTh
     EXPECT_FALSE(UiInput::Find("BtnDailyShark"));
 
     TarvoAnalytics::m_GameLoopCount = 1;
-    QRV::ServerTimeManager::Instance()->isReady = false;
+    // Away for longer than the clock is trusted, and the server's time refused when it is asked again.
+    standins::Servers::Fail("servertime", standins::Failure::Refuse);
+    Application::SetPaused(true);
+    Clock::Advance(11);
+    Application::SetPaused(false);
+    game.WaitUntil("the clock lost", [] { return !QRV::ServerTimeManager::Instance()->isReady; });
     MenuManager::Instance()->backMain(SharkType::reef);
     game.WaitUntil("the main menu", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Main; });
     RunSeconds(1);
     UiInput::Tap("BtnDailySharkOffline");
     game.WaitUntil("the message", [] { return PopupManager::Instance()->IsPopupShowing(); });
+    const std::string needNet = Localization::instance()->Get("QRV_SHARKDAILY_MSG_NEEDNET");
+    EXPECT_TRUE(std::ranges::any_of(FindComponents<Label>(),
+                                    [&](const Handle<Label>& label) { return label->GetText() == needNet; }));
     game.Screenshot("dailyshark-offline");
 }
