@@ -12,7 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "regional/duel/BtnProfileSettings.h"
 #include "regional/duel/Menu_PVP.h"
+#include "regional/duel/Popup_UpdateName.h"
 #include "regional/duel/QRVPVPManager.h"
 #include "regional/sharkhome/Popup_Additive_SharkCamera.h"
 #include "regional/sharkhome/Popup_Additive_SharkPub.h"
@@ -499,4 +501,18 @@ TEST_F(AnyWindow, ShowsTheDuelEquipScreenWholeAndReadable) {
     RunSeconds(1);
     Photograph("shape-duel-equip");
     ExpectWholeAndReadable("the duel equip screen");
+}
+
+TEST_F(AnyWindow, ShowsTheProfilePopupOverTheMainMenuWholeAndReadable) {
+    game.GoToMainMenu();
+    // Nothing in the game places the settings button, so one is made for the press and taken away again.
+    const Handle<QRV::BtnProfileSettings> button =
+        QRV::BtnProfileSettings::createOn(GUIRoot::Instance()->GetTransform());
+    ASSERT_TRUE(button);
+    button->onClick();
+    DestroyImmediate(button->GetGameObject());
+    game.WaitUntil("the profile popup", [] { return static_cast<bool>(FindComponent<QRV::Popup_UpdateName>()); });
+    RunSeconds(1);
+    Photograph("shape-profile");
+    ExpectWholeAndReadable("the profile popup");
 }
