@@ -28,6 +28,7 @@
 #include "regional/sharkhome/QRVSharkCamera_UpgradeHeads.h"
 #include "regional/sharkhome/QRVSharkHomeManager.h"
 #include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/menus/MissionDiscoveryEnter.h"
 #include "run/kills/KillFeedback.h"
 #include "run/player/Player.h"
 #include "run/state/GameCamera.h"
@@ -515,4 +516,19 @@ TEST_F(AnyWindow, ShowsTheProfilePopupOverTheMainMenuWholeAndReadable) {
     RunSeconds(1);
     Photograph("shape-profile");
     ExpectWholeAndReadable("the profile popup");
+}
+
+TEST_F(AnyWindow, ShowsTheMainMenuWithItsExplorationBadgeWholeAndReadable) {
+    game.GoToMainMenu();
+    SharkProgress& mako = SharkStats::OfRoot()->GetStats(SharkType::mako)->m_progress;
+    mako.buyLocked = mako.playLocked = false;
+    game.WaitUntil("the exploration badge", [] {
+        const Handle<QRV::MissionDiscoveryEnter> entry = FindComponent<QRV::MissionDiscoveryEnter>();
+        return entry && entry->tip && entry->tip->ActiveSelf();
+    });
+    // With a shark before it in the carousel, whose arrow then shows.
+    const Task<> scroll = UIMenu_Main::Current()->TryScrollToSharkAsync(SharkType::mako);
+    game.WaitUntil("the carousel", [&] { return scroll.IsFinished(); });
+    Photograph("shape-main-menu-badged");
+    ExpectWholeAndReadable("the main menu with the exploration badge");
 }
