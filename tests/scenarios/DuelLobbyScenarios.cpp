@@ -160,6 +160,33 @@ TEST_P(DuelLobby, ArrowsWalkTheDuelSharksOnly) {
     EXPECT_FALSE(Lobby()->arrowRight->ActiveSelf());
 }
 
+TEST_P(DuelLobby, ASwipeGoesOnlyToTheDuelSharks) {
+    game.GoToMainMenu();
+    OwnForDuels(SharkType::mako);
+    OwnForDuels(SharkType::tiger);  // hammerhead, between them, stays locked
+    RunSeconds(1);
+    hands.Press("BtnDuel");
+    game.WaitUntil("the lobby", [] { return InLobby() && !GUIRoot::Instance()->IsSpinnerEnabled(); });
+    RunSeconds(1);
+    SharksCarouselManager& carousel = *SharksCarouselManager::Instance();
+    ASSERT_EQ(carousel.ActiveShark, SharkType::mako);
+    const auto swipe = [&](InputManager::ESwipeDirection direction) {
+        carousel.MonitorSwipe(direction);
+        RunSeconds(3);  // the scroll, and any one after it
+        game.WaitUntil("the carousel at rest", [&] { return !carousel.SharksAreScrolling(); });
+    };
+    swipe(InputManager::ESwipeDirection::Left);
+    EXPECT_EQ(carousel.ActiveShark, SharkType::tiger) << "past the locked hammerhead";
+    EXPECT_EQ(DuelSharks().currentShark, SharkType::tiger);
+    swipe(InputManager::ESwipeDirection::Left);
+    EXPECT_EQ(carousel.ActiveShark, SharkType::tiger) << "no duel shark lies beyond";
+    swipe(InputManager::ESwipeDirection::Right);
+    EXPECT_EQ(carousel.ActiveShark, SharkType::mako);
+    swipe(InputManager::ESwipeDirection::Right);
+    EXPECT_EQ(carousel.ActiveShark, SharkType::mako) << "not the reef";
+    EXPECT_EQ(DuelSharks().currentShark, SharkType::mako);
+}
+
 namespace {
 
 /// The lobby as the duel manager opens it, on the main menu with the mako owned.

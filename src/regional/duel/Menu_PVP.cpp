@@ -108,6 +108,7 @@ Routine Menu_PVP::doStart() {
         co_return;
     }
     LobbyCarousel().SetShark(*shark);
+    LobbyCarousel().reloadSharks({this, [](SharkType type) { return canSharkBeSelected(type); }});
     LobbyCarousel().ScrollToShark(*shark);
     m_EnterGridAnimation->Play();
     QRV::ZQEAPI::SetIsSpinnerRunning(false);
@@ -127,7 +128,10 @@ void Menu_PVP::promptBackMenuMain() {
                                           {this, [this](ECloseAction) { backMenuMain(); }}, true);
 }
 
-void Menu_PVP::backMenuMain() { MenuManager::Instance()->backMain(SharkType::none); }
+void Menu_PVP::backMenuMain() {
+    if (SharksCarouselManager::Instance()) LobbyCarousel().reloadSharks(nullptr);
+    MenuManager::Instance()->backMain(SharkType::none);
+}
 
 void Menu_PVP::ShowNeedNetwork(bool leaveAfter) {
     UIPopup::CloseCallback onClose = nullptr;
@@ -136,8 +140,25 @@ void Menu_PVP::ShowNeedNetwork(bool leaveAfter) {
                                "WX_CONFIRM", QRV::QRVPopupMessage::TitleIconType::Warning, true, std::move(onClose));
 }
 
+bool Menu_PVP::PassOverNonDuelShark() {
+    SharksCarouselManager& carousel = LobbyCarousel();
+    const int here = carousel.ActiveSharkIndex;
+    if (m_duelSharkIndex < 0 || here == m_duelSharkIndex) return false;
+    const SharksCarouselManager::SharkTest filter{this, [](SharkType type) { return canSharkBeSelected(type); }};
+    int target =
+        here > m_duelSharkIndex ? carousel.GetNextSharkIndex(here, filter) : carousel.GetPrevSharkIndex(here, filter);
+    if (target < minPVPSharkIndex || target > maxPVPSharkIndex || !canSharkBeSelected(carousel.GetSharkType(target)))
+        target = m_duelSharkIndex;
+    carousel.ScrollToShark(target);
+    return true;
+}
+
 void Menu_PVP::onSharkSelect() {
     const SharkType shark = LobbyCarousel().ActiveShark;
+    if (canSharkBeSelected(shark))
+        m_duelSharkIndex = LobbyCarousel().ActiveSharkIndex;
+    else if (PassOverNonDuelShark())
+        return;
     SharkStats::OfRoot()->currentShark = shark;
     Rozu::_Instance->_InventoryManager->SetCurrentMenuShark(shark);
     QRV::QRVPVPManager::Instance()->ChangeSelectPVPShark(shark);

@@ -66,6 +66,11 @@ private:
     static std::optional<SharkType> FirstSharkToShow();
     void EnterDuel(bool isGems);
     void ShowNeedNetwork(bool leaveAfter);
+    /// A swipe moves the carousel by one shark, any shark: one that may not duel is passed on to the next duel shark
+    /// that way, or back to the last one. False when there is nowhere to go.
+    bool PassOverNonDuelShark();
+
+    int m_duelSharkIndex = -1;  // carousel index of the last duel shark selected
 
     REGISTERED(Menu_PVP, QRV::Menu);
 };
