@@ -75,6 +75,17 @@ protected:
         RunSeconds(1);
     }
 
+    /// The same with the tiger owned too, and the hammerhead between them locked.
+    void OpenTheLobbyWithMakoAndTiger() {
+        game.GoToMainMenu();
+        OwnForDuels(SharkType::mako);
+        OwnForDuels(SharkType::tiger);  // hammerhead, between them, stays locked
+        RunSeconds(1);
+        hands.Press("BtnDuel");
+        game.WaitUntil("the lobby", [] { return InLobby() && !GUIRoot::Instance()->IsSpinnerEnabled(); });
+        RunSeconds(1);
+    }
+
     const Hands hands{GetParam()};
     Game game{{.device = hands.Hardware()}};
 };
@@ -137,13 +148,7 @@ TEST_P(DuelLobby, OfflineAtTheEnterButtonSaysSoAndStays) {
 }
 
 TEST_P(DuelLobby, ArrowsWalkTheDuelSharksOnly) {
-    game.GoToMainMenu();
-    OwnForDuels(SharkType::mako);
-    OwnForDuels(SharkType::tiger);  // hammerhead, between them, stays locked
-    RunSeconds(1);
-    hands.Press("BtnDuel");
-    game.WaitUntil("the lobby", [] { return InLobby() && !GUIRoot::Instance()->IsSpinnerEnabled(); });
-    RunSeconds(1);
+    OpenTheLobbyWithMakoAndTiger();
     EXPECT_EQ(SharksCarouselManager::Instance()->ActiveShark, SharkType::mako);
     EXPECT_FALSE(Lobby()->arrowLeft->ActiveSelf());
     ASSERT_TRUE(Lobby()->arrowRight->ActiveSelf());
@@ -161,13 +166,7 @@ TEST_P(DuelLobby, ArrowsWalkTheDuelSharksOnly) {
 }
 
 TEST_P(DuelLobby, ASwipeGoesOnlyToTheDuelSharks) {
-    game.GoToMainMenu();
-    OwnForDuels(SharkType::mako);
-    OwnForDuels(SharkType::tiger);  // hammerhead, between them, stays locked
-    RunSeconds(1);
-    hands.Press("BtnDuel");
-    game.WaitUntil("the lobby", [] { return InLobby() && !GUIRoot::Instance()->IsSpinnerEnabled(); });
-    RunSeconds(1);
+    OpenTheLobbyWithMakoAndTiger();
     SharksCarouselManager& carousel = *SharksCarouselManager::Instance();
     ASSERT_EQ(carousel.ActiveShark, SharkType::mako);
     const auto swipe = [&](InputManager::ESwipeDirection direction) {
