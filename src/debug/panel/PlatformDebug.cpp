@@ -12,6 +12,7 @@
 #include "engine/ui/DeveloperConsole.h"
 #include "liveops/gameevents/GameEventManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
+#include "liveops/liveevents/LiveEventsManager.h"
 #include "liveops/missions/MissionAchievementsManager.h"
 #include "liveops/rewards/AFKManager.h"
 #include "offers/ads/AdLocation.h"
@@ -20,9 +21,12 @@
 #include "offers/prompts/GameInterstitialQueue.h"
 #include "run/input/InputManager.h"
 #include "services/device/PlatformUtils.h"
+#include "services/server/TarvoServer.h"
 #include "shop/iap/InAppPurchase.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/UIPopup.h"
 
 namespace Gui = engine::ImmediateGui;
 using engine::Color;
@@ -44,6 +48,8 @@ bool OnTheMainMenu() {
 }
 
 /// The states whose page is drawn without the screen-wide box.
+const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
+
 bool DrawsNoBox(PanelState state) {
     return state == PanelState::Hidden || state == PanelState::LOG || state == PanelState::LANG ||
            state == PanelState::EQUIP;
@@ -80,8 +86,12 @@ double PlatformDebug::GetSuperSharksSeasonMinutes() {
 }
 
 int PlatformDebug::GetDailyRewardInterval() {
-    PENDING();
-    return 0;
+    if (mDailyRewardTabIndex < 0) mDailyRewardTabIndex = engine::Preferences::GetInt(kDailyRewardTabPref, 0);
+    // A preference written by hand or by an older build may point outside the table.
+    if (mDailyRewardTabIndex < 0 || mDailyRewardTabIndex >= static_cast<int>(mDailyRewardTab.size())) {
+        mDailyRewardTabIndex = 0;
+    }
+    return mDailyRewardTab[static_cast<size_t>(mDailyRewardTabIndex)];
 }
 
 std::string PlatformDebug::GridLabel(PlatformDebugState state) {
@@ -314,17 +324,50 @@ void PlatformDebug::LogInAdConsole(AdLocationName locationName) {
 void PlatformDebug::DrawSmartMenu() { PENDING(); }
 void PlatformDebug::DrawEquipStrip() { PENDING(); }
 void PlatformDebug::DrawGameProgress() { PENDING(); }
-void PlatformDebug::DrawGameServer() { PENDING(); }
+void PlatformDebug::DrawGameServer() {
+    TarvoServer* server = TarvoServer::Instance();
+    Gui::Label(Concat("Is Logged: ", TrueOrFalse(server->IsLogged())), mButtonStyle);
+    // Authenticating this way is disabled in this edition: the press fails, and the next pass draws the page again.
+    if (Gui::Button("AUTH", mButtonStyle))
+        server->Auth([](TarvoServer::ServerError, Ref<TarvoServer::CloudSaveCredentials>) {}, false);
+    Gui::Label(Concat("Tarvo-ID: ", server->GetUserID()), mButtonStyle);
+    if (Gui::Button("LOGOUT", mButtonStyle)) server->Logout();
+}
 void PlatformDebug::DrawMisc() { PENDING(); }
 void PlatformDebug::DrawRateMeInfo() { PENDING(); }
 void PlatformDebug::DrawGameObjects() { PENDING(); }
-void PlatformDebug::DrawLiveEvents() { PENDING(); }
+void PlatformDebug::DrawLiveEvents() {
+    Tarvo::LiveEventsManager* manager = Tarvo::LiveEventsManager::Instance();
+    Gui::Label(Concat("Current State: ", EnumName(manager->GetState())), mButtonStyle);
+    if (Gui::Button(Concat("Add FAKE users in Leaderboard : ", mLiveEventsLeaderboardFakeUsers ? "YES" : "NO"),
+                    mButtonStyle)) {
+        mLiveEventsLeaderboardFakeUsers = !mLiveEventsLeaderboardFakeUsers;
+    }
+    if (Gui::Button("Download LiveEvents", mButtonStyle)) manager->RequestLiveEvents();
+    if (Gui::Button("Populate LiveEvents", mButtonStyle)) manager->PopulateWithCachedOrDownloadedLiveEvents();
+    if (Gui::Button("Post SCORE", mButtonStyle)) manager->PostAllDirtyScores([](bool) {}, true);
+    if (Gui::Button("Request Leaderboards", mButtonStyle)) manager->OpenLeaderboardsPopup(true, nullptr);
+    if (Gui::Button("Request Rewards", mButtonStyle)) manager->CheckForLiveEventRewardPopup();
+    manager->OnGUI();
+}
 void PlatformDebug::DrawAchievements() { PENDING(); }
 void PlatformDebug::DrawCollectables() { PENDING(); }
 void PlatformDebug::DrawSuperSharks() { PENDING(); }
 void PlatformDebug::DrawBattlePass() { PENDING(); }
 void PlatformDebug::DrawGacha() { PENDING(); }
 void PlatformDebug::DrawSharkDiscount() { PENDING(); }
-void PlatformDebug::DrawPopups() { PENDING(); }
+void PlatformDebug::DrawPopups() {
+    if (Gui::Button("HIDE\nSHOW", mButtonStyle)) mDrawPopupList = !mDrawPopupList;
+    if (!mDrawPopupList) return;
+    int count = 0;
+    for (const engine::EnumInfo::Entry& entry : DescribeEnum(EPopupType{}).Entries()) {
+        if (count++ % 2 != 0) Gui::SameLine();
+        if (!Gui::Button(entry.name, mButtonStyle)) continue;
+        if (mOpenedPopup) mOpenedPopup->Close(ECloseAction::PopupXButton);
+        mOpenedPopup = nullptr;
+        mOpenedPopup = PopupManager::Instance()->OpenPopup(
+            static_cast<EPopupType>(entry.value), {kNoOwner, [this](ECloseAction) { mOpenedPopup = nullptr; }});
+    }
+}
 void PlatformDebug::DrawRemoteConfig() { PENDING(); }
 void PlatformDebug::DrawLocalNotifications() { PENDING(); }

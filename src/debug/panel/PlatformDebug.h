@@ -42,6 +42,7 @@ public:
     static constexpr std::string_view colorEnd = "</color>";
 
     static constexpr std::string_view kSavePersistencePref = "PlatformDebug.SavePersistenceDisabledInPrefs";
+    static constexpr std::string_view kDailyRewardTabPref = "Debug.mDailyRewardTabIndex";
     static constexpr std::string_view kSuperSharkSeasonPref = "DEV_SuperSharkSeassionMinutes";
 
     /// Reads the saving switch from the preferences; called once before the first draw.

@@ -8,6 +8,9 @@
 #include "engine/ui/ControlsFixture.h"
 #include "engine/ui/DeveloperConsole.h"
 #include "offers/ads/VideoAdsManager.h"
+#include "support/Game.h"
+#include "support/LogLines.h"
+#include "ui/framework/UIPopup.h"
 
 namespace {
 
@@ -162,6 +165,96 @@ TEST(PlatformDebugLabels, AGridLabelBreaksAtEachUnderscore) {
     EXPECT_EQ(PlatformDebug::GridLabel(PanelState::Persis_tence), "Persis\ntence");
     EXPECT_EQ(PlatformDebug::GridLabel(PanelState::RateMe_Info), "RateMe\nInfo");
     EXPECT_EQ(PlatformDebug::GridLabel(PanelState::AFK), "AFK\n");
+}
+
+}  // namespace
+
+namespace {
+
+/// The real game on its main menu, with the panel drawn on every pass.
+class PlatformDebugInTheGame : public testing::Test {
+protected:
+    PlatformDebugInTheGame() {
+        game.GoToMainMenu();
+        engine::DeveloperConsole::SetPlaced(true);
+        panel->HideDebugPanel();
+        engine::GameObject::Create("Host")->AddComponent<PlatformDebugHostForTest>();
+        RunFrames(2);
+    }
+    ~PlatformDebugInTheGame() override {
+        panel->HideDebugPanel();
+        engine::DeveloperConsole::SetPlaced(false);
+    }
+
+    static void ClickOn(std::string_view text) {
+        const std::optional<Gui::Control> control = Gui::FindInLastPass(text);
+        ASSERT_TRUE(control) << text;
+        engine::InjectInput::Click(
+            {control->rect.Center().x, static_cast<float>(engine::Screen::Height()) - control->rect.Center().y});
+        RunFrames(3);
+    }
+
+    Game game;
+    PlatformDebug* panel = PlatformDebug::Instance();
+};
+
+TEST_F(PlatformDebugInTheGame, OnTheMainMenuTheGridHasTheEquipmentStripInRowsOfTenTenAndEight) {
+    ClickOn("O");
+    std::map<float, int> rows;
+    for (const PanelState state : PlatformDebug::GridStates()) {
+        const std::optional<Gui::Control> button = Gui::FindInLastPass(PlatformDebug::GridLabel(state));
+        ASSERT_TRUE(button) << EnumName(state);
+        ++rows[button->rect.y];
+    }
+    std::vector<int> counts;
+    for (const auto& [y, count] : rows) counts.push_back(count);
+    EXPECT_EQ(counts, (std::vector<int>{10, 10, 8}));
+    EXPECT_TRUE(Gui::FindInLastPass("EQUIP\n"));
+}
+
+TEST_F(PlatformDebugInTheGame, APopupKindOpensUnderThePanelAndTheNextClosesItFirst) {
+    panel->SetState(PanelState::Popups);
+    RunFrames(2);
+    ClickOn("Options");
+    const engine::Handle<UIPopup> first = panel->mOpenedPopup;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->mPopupType, EPopupType::Options);
+    EXPECT_EQ(panel->State(), PanelState::Popups);  // the panel stays over it
+    ASSERT_TRUE(Gui::FindInLastPass("DailyReward"));
+
+    ClickOn("DailyReward");
+    RunFrames(30);
+    ASSERT_TRUE(panel->mOpenedPopup);
+    EXPECT_EQ(panel->mOpenedPopup->mPopupType, EPopupType::DailyReward);
+    EXPECT_TRUE(!first || !first->GetGameObject()->ActiveInHierarchy());
+
+    panel->mOpenedPopup->Close(ECloseAction::PopupXButton);
+    RunFrames(30);
+    EXPECT_FALSE(panel->mOpenedPopup);
+}
+
+TEST_F(PlatformDebugInTheGame, AuthOnTheGameServerPageFailsOnceAndThePanelDrawsOn) {
+    LogLines log;
+    ExpectError("QRV use AuthTarvo.");
+    panel->SetState(PanelState::Game_Server);
+    RunFrames(2);
+    EXPECT_TRUE(Gui::FindInLastPass("Is Logged: ", true));
+    ClickOn("AUTH");
+    const std::vector<std::string> lines = log.Take();
+    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.find("AuthTarvo") != line.npos; }),
+              1);
+    EXPECT_TRUE(Gui::FindInLastPass("LOGOUT"));
+    EXPECT_TRUE(Gui::FindInLastPass("Tarvo-ID: ", true));
+}
+
+TEST_F(PlatformDebugInTheGame, TheDailyRewardIntervalOutsideItsTableReadsAsDaily) {
+    for (const auto& [index, minutes] : std::vector<std::pair<int, int>>{{2, 2}, {5, 15}, {6, 0}, {-4, 0}}) {
+        panel->mDailyRewardTabIndex = -1;
+        engine::Preferences::SetInt(PlatformDebug::kDailyRewardTabPref, index);
+        EXPECT_EQ(panel->GetDailyRewardInterval(), minutes) << index;
+    }
+    engine::Preferences::DeleteKey(PlatformDebug::kDailyRewardTabPref);
+    panel->mDailyRewardTabIndex = -1;
 }
 
 }  // namespace
