@@ -9,6 +9,7 @@
 #include "engine/core/Text.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/DeveloperConsole.h"
 #include "liveops/gameevents/GameEventManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
@@ -334,8 +335,36 @@ void PlatformDebug::DrawGameServer() {
     if (Gui::Button("LOGOUT", mButtonStyle)) server->Logout();
 }
 void PlatformDebug::DrawMisc() { PENDING(); }
-void PlatformDebug::DrawRateMeInfo() { PENDING(); }
-void PlatformDebug::DrawGameObjects() { PENDING(); }
+void PlatformDebug::DrawRateMeInfo() {
+    using Rules = GameInterstitialManager;
+    Gui::Label(Concat("RateMinSurvivalTimeOfLastGame: ", Rules::m_rateMinSurvivalTimeOfLastGame));
+    Gui::Label(Concat("RateMinDaysPlayed: ", Rules::m_rateMinDaysPlayed));
+    Gui::Label(Concat("RateMinGameLoops: ", Rules::m_rateMinGameLoops));
+    Gui::Label(Concat("RateMinSharkProgression: ", Rules::m_rateMinSharkProgression));
+    Gui::Label(Concat("RateOnlyAfterHighScore: ", TrueOrFalse(Rules::m_rateOnlyAfterHighScore)));
+    Gui::Label(Concat("RateNotAtGrinding: ", TrueOrFalse(Rules::m_rateNotAtGrinding)));
+    Gui::Label(Concat("DaysSinceLastUpdate: ", Rules::m_daysSinceLastUpdateThreshold));
+    Gui::Label(Concat("GameLoopsSinceLastUpdate: ", Rules::m_gameLoopsSinceLastUpdateThreshold));
+    Gui::Label(Concat("RateMinGameLoopsToReask: ", Rules::m_rateMinGameLoopsToReask));
+}
+
+void PlatformDebug::DrawGameObjects() {
+    // The game under the panel keeps its touches while the counts show.
+    if (const Handle<GUIRoot> root = GUIRoot::Instance()) root->SetDebugInputBlocking(false);
+    int total = 0;
+    for (const auto& [scene, count] : _result) {
+        Gui::Label(Concat(scene ? scene->Name() : std::string("(unloaded)"), ": ", count));
+        total += count;
+    }
+    Gui::Label(Concat("Total: ", total));
+    if (!Gui::IsRepaint()) return;
+    if (_calculate->Completed()) {
+        _result = _calculate->Result();
+        _calculate->Reset();
+    } else {
+        _calculate->Tick();
+    }
+}
 void PlatformDebug::DrawLiveEvents() {
     Tarvo::LiveEventsManager* manager = Tarvo::LiveEventsManager::Instance();
     Gui::Label(Concat("Current State: ", EnumName(manager->GetState())), mButtonStyle);

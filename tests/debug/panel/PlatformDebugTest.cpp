@@ -257,4 +257,23 @@ TEST_F(PlatformDebugInTheGame, TheDailyRewardIntervalOutsideItsTableReadsAsDaily
     panel->mDailyRewardTabIndex = -1;
 }
 
+TEST_F(PlatformDebugInTheGame, TheGameObjectsPageCountsTheLoadedScenesSliceBySlice) {
+    panel->SetState(PanelState::GameObjects);
+    RunFrames(1);
+    EXPECT_TRUE(Gui::FindInLastPass("Total: 0"));
+    ASSERT_TRUE(RunUntil([] { return !Gui::FindInLastPass("Total: 0"); }, 5));
+    const std::optional<Gui::Control> total = Gui::FindInLastPass("Total: ", true);
+    ASSERT_TRUE(total);
+    EXPECT_GT(std::stoi(total->text.substr(7)), 0);
+    EXPECT_FALSE(panel->_result.empty());
+}
+
+TEST_F(PlatformDebugInTheGame, TheRateMePageShowsTheThresholds) {
+    panel->SetState(PanelState::RateMe_Info);
+    RunFrames(2);
+    EXPECT_TRUE(Gui::FindInLastPass("RateMinGameLoops: 7"));
+    EXPECT_TRUE(Gui::FindInLastPass("RateNotAtGrinding: True"));
+    EXPECT_TRUE(Gui::FindInLastPass("RateMinGameLoopsToReask: 2"));
+}
+
 }  // namespace
