@@ -132,6 +132,34 @@ Object* Resources::Find(std::string_view path, const detail::Wanted& wanted) {
     return nullptr;
 }
 
+std::vector<Ref<Object>> Resources::LoadedObjects() {
+    std::vector<Ref<Object>> objects;
+    for (const auto& [key, object] : TheLibrary().loaded) {
+        if (object) objects.push_back(object);
+    }
+    return objects;
+}
+
+int Resources::UnloadUnusedAssets() {
+    // Templates stay: copies and references find them by identity. An asset may hold others, so this goes on until
+    // nothing more goes.
+    int unloaded = 0;
+    for (bool more = true; more;) {
+        const size_t before = TheLibrary().loaded.size();
+        std::erase_if(TheLibrary().loaded, [](const auto& entry) {
+            return entry.second && entry.second->ReferenceCount() == 1 &&
+                   dynamic_cast<const Asset*>(entry.second.Get());
+        });
+        unloaded += static_cast<int>(before - TheLibrary().loaded.size());
+        more = TheLibrary().loaded.size() < before;
+    }
+    return unloaded;
+}
+
+void Resources::UnloadAsset(const Object& asset) {
+    std::erase_if(TheLibrary().loaded, [&](const auto& entry) { return entry.second.Get() == &asset; });
+}
+
 std::vector<std::string> Resources::List(std::string_view folder) {
     std::vector<std::string> paths;
     for (const std::string& file : Content::List(std::string(kFolder) + std::string(folder))) {

@@ -50,6 +50,13 @@ Task<Loaded<T>> LoadAsync(std::string path) {
     co_return Load<T>(path);
 }
 
+/// What loads have kept, in the order of their paths: assets, and the roots of templates.
+std::vector<Ref<Object>> LoadedObjects();
+/// Lets go of whatever nobody but the loads holds, so that a later load reads it again. The number let go.
+int UnloadUnusedAssets();
+/// Lets go of one thing that a load kept; whoever holds it keeps it.
+void UnloadAsset(const Object& asset);
+
 /// The resource paths below a folder of resources/, sorted.
 std::vector<std::string> List(std::string_view folder);
 
