@@ -353,3 +353,37 @@ TEST_P(EventModes, TheTaskPagesQuestionMarkExplainsTheChallengesAndEveryWayOutCl
             << "closing it leaves the task page open";
     }
 }
+
+TEST_P(EventModesFromTheMako, TheSevenDayCollectPanelGrantsTheWaitingTierOnce) {
+    using QRV::QRVMenu_SevenDChallenge;
+    RoadTiers().TotalGarbageCollected = RoadTiers().GetAmountGarbageToCollectToGiveRewardQRV(0);
+    OpenTheMenu();
+    const Handle<QRVMenu_SevenDChallenge> sevenDay = FindComponent<QRVMenu_SevenDChallenge>();
+    ASSERT_TRUE(sevenDay);
+    EXPECT_EQ(sevenDay->m_rewardsToGive, 1);
+    EXPECT_FALSE(sevenDay->m_closeBtnObj->ActiveSelf()) << "a waiting tier hides the close button";
+    DAZManager::Reward& first = RoadTiers().GetRegionalRewards()->at(0);
+    ASSERT_FALSE(first.mGiven);
+    const int coins = EventModeCoins(), gems = EventModeGems();
+    const int coinsDue = first.mSku == "Coins" ? first.mAmount : 0;
+    const int gemsDue = first.mSku == "Gems" ? first.mAmount : 0;
+
+    hands.Press("BtnCollect");
+    RunSeconds(1);
+    ASSERT_TRUE(sevenDay->m_rootCollect->ActiveSelf());
+    hands.Press("Collect/Frame/BtnGet");
+    RunSeconds(2);
+    EXPECT_TRUE(first.mGiven);
+    EXPECT_FALSE(RoadTiers().GetIAPRewards()->at(0).mGiven) << "the paid tier waits for the pack";
+    EXPECT_EQ(EventModeCoins(), coins + coinsDue);
+    EXPECT_EQ(EventModeGems(), gems + gemsDue);
+    EXPECT_FALSE(sevenDay->m_rootCollect->ActiveSelf());
+    EXPECT_TRUE(sevenDay->m_closeBtnObj->ActiveSelf());
+    EXPECT_EQ(sevenDay->m_rewardsToGive, 0);
+    EXPECT_TRUE(sevenDay->m_rewardsView[0]->m_tick->ActiveSelf());
+
+    sevenDay->OnButton_CollectGet();  // once more, as a second press would
+    RunSeconds(1);
+    EXPECT_EQ(EventModeCoins(), coins + coinsDue);
+    EXPECT_EQ(EventModeGems(), gems + gemsDue);
+}

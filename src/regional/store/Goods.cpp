@@ -87,7 +87,7 @@ void Goods::addToInventory(TarvoAnalytics::CURRENCY_SOURCES source) const {
     }
     if (gems > 0) Currency::addGems(gems, source, Mode::Animated);
     if (coins > 0) Currency::addCoins(coins, source, Mode::Animated);
-    if (honor > 0) QRVHonorPointsManager::AddHonorPoints(honor);
+    if (honor > 0) QRVHonorPointsManager::Instance()->AddHonorPoints(honor);
 }
 
 void Goods::back(int& coinsBack, int& gemsBack) const {

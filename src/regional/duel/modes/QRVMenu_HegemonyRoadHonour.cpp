@@ -321,7 +321,7 @@ void QRVMenu_HegemonyRoad::OnButton_GetHonor(int pack) {
         if (FreePackTaken()) return;
         if (m_rewardsToGive == 0 && m_iapRewardsToGive == 0) ClearInvaderModeHint();
         QRVTool::setUserDataByKey(INV_GETHONOR_LEFT_KEY, true);
-        QRVHonorPointsManager::AddHonorPoints(m_getAdditiveHonors[kFreePack]);
+        QRVHonorPointsManager::Instance()->AddHonorPoints(m_getAdditiveHonors[kFreePack]);
         AddAdditiveHonor();
         // The free pack's label shows its gems, so it grants them.
         RegionalJam().GiveGemsBYGetHonorPanel(m_getHonorGems[kFreePack], m_leftUIFXShow->GetTransform()->Position(),
