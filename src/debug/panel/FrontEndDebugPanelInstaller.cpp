@@ -201,10 +201,3 @@ void FrontEndDebugPanelInstaller::SetGrowthPercent(int percent) {
     UpdateMainMenuSharkProgress();
     if (currentSharkSection) currentSharkSection->Refresh();
 }
-
-GameplayDebugPanelInstaller* GameplayDebugPanelInstaller::Instance() {
-    static const Ref<GameplayDebugPanelInstaller> instance = New<GameplayDebugPanelInstaller>();
-    return instance.Get();
-}
-
-void GameplayDebugPanelInstaller::Install() { PENDING(); }

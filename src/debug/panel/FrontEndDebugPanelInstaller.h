@@ -27,4 +27,15 @@ public:
     static GameplayDebugPanelInstaller* Instance();
 
     void Install() override;
+
+private:
+    void AddGameplaySection();
+    void AddAutoplaySection();
+    void AddGameplayStatsSection();
+    void AddAreasSection();
+    void AddPortalsSection();
+    void AddPowerupsSection();
+    void AddLiveEventSessionSection();
+    void AddSpawnersSection();
+    void AddGameplayMissionsSection();
 };

@@ -351,6 +351,9 @@ public:
     float m_easyStartTimer = 0;
     bool m_isHealthCritic = false;
     bool IsGodMode = false;
+    /// Set by the developers' cheats; no operation of the player reads either.
+    bool IsInfiniteBoostMode = false;
+    bool m_cheatForceGoldRush = false;
     int m_notAttackableStack = 0;
     SoundEffect m_criticalSound;
     SoundEffect m_starvingSound;
