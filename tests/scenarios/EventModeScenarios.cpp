@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
@@ -26,6 +27,7 @@
 #include "standins/operator/Payments.h"
 #include "support/Game.h"
 #include "support/Hands.h"
+#include "support/ScreenFit.h"
 #include "support/StoreCards.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
@@ -386,4 +388,30 @@ TEST_P(EventModesFromTheMako, TheSevenDayCollectPanelGrantsTheWaitingTierOnce) {
     RunSeconds(1);
     EXPECT_EQ(EventModeCoins(), coins + coinsDue);
     EXPECT_EQ(EventModeGems(), gems + gemsDue);
+}
+
+TEST_P(EventModes, TheTaskPageFitsEveryWindowWithTheInvadersMetAndTheChallenges) {
+    game.GoToMainMenu();
+    OwnTheHammerhead();
+    StartTheSeason();
+    ReduvIvudirodManager& invaders = *ReduvIvudirodManager::Instance();
+    invaders.mKills.clear();
+    for (int index = 0; index < 4; ++index) {
+        const Ref<Invader> invader = New<Invader>(index);
+        invader->mUserWins = 10 + index;  // two digits on each side
+        invader->mUserLose = 10;
+        invaders.mKills.push_back(invader);
+    }
+    OpenTheMenu();
+    if (QRVModeSelectPage::m_index != 1) hands.Press("BtnCenter");
+    for (const auto& [width, height] : {std::pair{1280, 720}, {640, 480}, {500, 700}, {3840, 1080}}) {
+        Screen::Resize(width, height);
+        RunSeconds(1.2);
+        // The page is drawn smaller to fit a small window, so only texts that overlap or leave the screen count.
+        const bool small = width < 1280;
+        for (const std::string& fault : ScreenFit::Faults()) {
+            if (!small || !fault.ends_with("pixels high")) ADD_FAILURE() << width << " x " << height << ": " << fault;
+        }
+        game.Screenshot(fmt::format("eventmodes-tasks-{}x{}", width, height));
+    }
 }
