@@ -16,6 +16,7 @@
 #include "foundation/slicing/FrameSlicedTask.h"
 #include "liveops/gacha/GachaManager.h"
 #include "offers/ads/AdLocationName.h"
+#include "sharks/SharkType.h"
 
 struct AdResult;
 class UIPopup;
@@ -72,6 +73,9 @@ public:
     void LogInAdConsole(std::string_view text);
     void LogInAdConsole(AdLocationName locationName);
     void OnPlayAdResult(const AdResult& result);
+
+    /// The discount priority one step lower: from 0 back to 9.
+    static int StepPriorityDown(int priority) { return priority <= 0 ? 9 : priority - 1; }
 
     /// The grid button's label of a state.
     static std::string GridLabel(PlatformDebugState state);
@@ -191,6 +195,7 @@ private:
     void DrawBattlePass();
     void DrawGacha();
     void DrawSharkDiscount();
+    void DrawSharkDiscountButton(SharkType type, int duration);
     void DrawPopups();
     void DrawRemoteConfig();
     void DrawLocalNotifications();

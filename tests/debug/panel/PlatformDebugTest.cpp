@@ -8,6 +8,8 @@
 #include "engine/ui/ControlsFixture.h"
 #include "engine/ui/DeveloperConsole.h"
 #include "offers/ads/VideoAdsManager.h"
+#include "offers/discounts/SharkDiscount.h"
+#include "offers/discounts/SharkDiscountsManager.h"
 #include "support/Game.h"
 #include "support/LogLines.h"
 #include "ui/framework/UIPopup.h"
@@ -84,22 +86,6 @@ TEST_F(PlatformDebugTest, TheOButtonOpensTheGridInRowsOfTenAwayFromTheMainMenu) 
     std::vector<int> counts;
     for (const auto& [y, count] : rows) counts.push_back(count);
     EXPECT_EQ(counts, (std::vector<int>{10, 10, 7}));
-}
-
-TEST_F(PlatformDebugTest, EveryPageOfTheGridDrawsItsFrameAndCanBeLeftByClicks) {
-    for (const PanelState state : PlatformDebug::GridStates()) {
-        if (state == PanelState::Hidden) continue;
-        SCOPED_TRACE(EnumName(state));
-        panel->SetState(PanelState::ShowingOptionsList);
-        engine::RunFrame();
-        ClickOn(PlatformDebug::GridLabel(state));
-        EXPECT_EQ(panel->State(), state);
-        // The language page too keeps its frame, so that a click leads out of it.
-        ASSERT_TRUE(Gui::FindInLastPass("CLOSE"));
-        ASSERT_TRUE(Gui::FindInLastPass("BACK"));
-        ClickOn(state == PanelState::LANG ? "CLOSE" : "BACK");
-        EXPECT_EQ(panel->State(), state == PanelState::LANG ? PanelState::Hidden : PanelState::ShowingOptionsList);
-    }
 }
 
 TEST_F(PlatformDebugTest, TheHeaderScrollsThePageByAHundred) {
@@ -212,6 +198,22 @@ TEST_F(PlatformDebugInTheGame, OnTheMainMenuTheGridHasTheEquipmentStripInRowsOfT
     EXPECT_TRUE(Gui::FindInLastPass("EQUIP\n"));
 }
 
+TEST_F(PlatformDebugInTheGame, EveryPageOfTheGridDrawsWithNoErrorAndCanBeLeftByClicks) {
+    for (const PanelState state : PlatformDebug::GridStates()) {
+        if (state == PanelState::Hidden || state == PanelState::EQUIP) continue;  // the strip has its own close
+        SCOPED_TRACE(EnumName(state));
+        panel->SetState(PanelState::ShowingOptionsList);
+        RunFrames(1);
+        ClickOn(PlatformDebug::GridLabel(state));
+        EXPECT_EQ(panel->State(), state);
+        // The language page too keeps its frame, so that a click leads out of it.
+        ASSERT_TRUE(Gui::FindInLastPass("CLOSE"));
+        ASSERT_TRUE(Gui::FindInLastPass("BACK"));
+        ClickOn(state == PanelState::LANG ? "CLOSE" : "BACK");
+        EXPECT_EQ(panel->State(), state == PanelState::LANG ? PanelState::Hidden : PanelState::ShowingOptionsList);
+    }
+}
+
 TEST_F(PlatformDebugInTheGame, APopupKindOpensUnderThePanelAndTheNextClosesItFirst) {
     panel->SetState(PanelState::Popups);
     RunFrames(2);
@@ -274,6 +276,42 @@ TEST_F(PlatformDebugInTheGame, TheRateMePageShowsTheThresholds) {
     EXPECT_TRUE(Gui::FindInLastPass("RateMinGameLoops: 7"));
     EXPECT_TRUE(Gui::FindInLastPass("RateNotAtGrinding: True"));
     EXPECT_TRUE(Gui::FindInLastPass("RateMinGameLoopsToReask: 2"));
+}
+
+TEST_F(PlatformDebugInTheGame, TheDiscountPageStepsThePriorityDownAndAddsADiscountForALockedShark) {
+    panel->SetState(PanelState::Shark_Discount);
+    RunFrames(2);
+    std::vector<int> priorities;
+    for (int press = 0; press < 7; ++press) {
+        ClickOn("Prio: " + std::to_string(panel->mSharkDiscountPrio));
+        priorities.push_back(panel->mSharkDiscountPrio);
+    }
+    EXPECT_EQ(priorities, (std::vector<int>{4, 3, 2, 1, 0, 9, 8}));
+    EXPECT_EQ(PlatformDebug::StepPriorityDown(std::numeric_limits<int>::min()), 9);
+    panel->mSharkDiscountPrio = 5;
+
+    // The default duration is five minutes; a locked shark's button adds a simulated discount for it.
+    RunFrames(1);
+    const auto shark = std::ranges::find_if(Gui::LastPass(), [](const Gui::Control& control) {
+        return control.kind == Gui::Control::Kind::Button && control.text.find(">tiger<") != std::string::npos;
+    });
+    ASSERT_NE(shark, Gui::LastPass().end());
+    ASSERT_FALSE(SharkDiscountsManager::Instance()->DEV_GetSharkDiscount(SharkType::tiger));
+    ClickOn(shark->text);
+    const Ref<SharkDiscount> discount = SharkDiscountsManager::Instance()->DEV_GetSharkDiscount(SharkType::tiger);
+    ASSERT_TRUE(discount);
+    EXPECT_EQ(discount->eventID, "allUsers-tiger");
+    EXPECT_EQ(discount->priority, 5);
+    EXPECT_NEAR(discount->GetSecondsLeft(), 300, 5);
+    EXPECT_TRUE(Gui::FindInLastPass("allUsers-tiger"));
+
+    // Pressed again, it takes the discount away.
+    const auto again = std::ranges::find_if(Gui::LastPass(), [](const Gui::Control& control) {
+        return control.kind == Gui::Control::Kind::Button && control.text.find(">tiger<") != std::string::npos;
+    });
+    ASSERT_NE(again, Gui::LastPass().end());
+    ClickOn(again->text);
+    EXPECT_FALSE(SharkDiscountsManager::Instance()->DEV_GetSharkDiscount(SharkType::tiger));
 }
 
 }  // namespace
