@@ -11,14 +11,23 @@
 #include "engine/core/Log.h"
 #include "foundation/extensions/MathExtensions.h"
 #include "foundation/extensions/StringExtensions.h"
+#include "foundation/predicates/PredicateExtensions.h"
 #include "foundation/tasks/TaskExtensions.h"
+#include "frontend/churn/ChurnRewardsManager.h"
+#include "frontend/levelup/InstantlyLevelUpSharkManager.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "frontend/sharks/SharksCarouselManager.h"
+#include "liveops/battlepass/BattlePassEvent.h"
+#include "liveops/battlepass/BattlePassManager.h"
+#include "liveops/battlepass/Popup_BattlePassRewards.h"
 #include "liveops/liveevents/LiveEventsManager.h"
 #include "liveops/rewards/AFKManager.h"
+#include "liveops/rewards/DailyRewardManager.h"
 #include "shop/catalog/ShopManager.h"
 #include "shop/inventory/Inventory.h"
 #include "shop/inventory/InventoryManager.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/framework/PopupManager.h"
 
 using namespace MorvaneDebugPanel;
 namespace Build = MorvaneDebugPanel::DebugActionsSectionExtensions;
@@ -81,6 +90,156 @@ void FrontEndDebugPanelInstaller::Install() {
     AddCurrencySection();
     AddCurrentSharksSection();
     AFKManager::Instance()->BuildDebugSection(*AddSection("AFK", false, DebugPanelSectionPriorities::Frontend));
+    AddBattlePassSection();
+    AddDailyRewardsSection();
+    AddChurnSection();
+    AddInstantlyLevelUpSharkSection();
+    AddMainMenuSection();
+}
+
+void FrontEndDebugPanelInstaller::TryRefreshBattlePassPopup() {
+    if (const Handle<Popup_BattlePassRewards> popup =
+            PopupManager::Instance()->GetCurrentPopup<Popup_BattlePassRewards>()) {
+        popup->SetProgressBar();
+        popup->RefreshRewards();
+    }
+}
+
+void FrontEndDebugPanelInstaller::AddBattlePassSection() {
+    battlePassSection = AddSection("Battle Pass", false, DebugPanelSectionPriorities::Frontend);
+    const Callback<bool()> eventOnly(
+        kNoOwner, [] { return static_cast<bool>(BattlePassManager::Instance()->GetCurrentEvent()); });
+    const auto event = [] { return BattlePassManager::Instance()->GetCurrentEvent(); };
+    Build::AddIntSelector(*battlePassSection, "Tokens", 1,
+                          {kNoOwner,
+                           [event](int tokens) {
+                               if (event()) event()->m_totalTokensCollected = tokens;
+                           }},
+                          {kNoOwner, [event] { return event() ? event()->m_totalTokensCollected : 0; }})
+        ->SetEnabledPredicate(eventOnly)
+        ->SetDocumentation("Current available tokens for the user, to be used to unlock rewards.");
+    Build::AddButton(*battlePassSection, "Use Tokens",
+                     {this,
+                      [this, event] {
+                          if (!event()) return;
+                          event()->TryUnlockRewardsWithCollectedTokens();
+                          TryRefreshBattlePassPopup();
+                          if (battlePassSection) battlePassSection->Refresh();
+                      }})
+        ->SetEnabledPredicate(eventOnly)
+        ->SetDocumentation("Tries to unlock the next reward with available tokens.");
+    struct Step {
+        const char* label;
+        void (BattlePassEvent::*change)();
+        const char* documentation;
+    };
+    for (const Step& step :
+         {Step{"Unlock Next Reward", &BattlePassEvent::UnlockNextReward, "Instanly unlocks the next reward."},
+          Step{"Lock Previous Reward", &BattlePassEvent::LockPreviousReward, "Instanly locks the previous reward."},
+          Step{"Unlock All Rewards", &BattlePassEvent::UnlockAllRewards, "Instanly unlocks all the reward."}}) {
+        Build::AddButton(*battlePassSection, step.label,
+                         {this,
+                          [event, change = step.change] {
+                              if (!event()) return;
+                              (event().Get()->*change)();
+                              TryRefreshBattlePassPopup();
+                          }})
+            ->SetEnabledPredicate(eventOnly)
+            ->SetDocumentation(step.documentation);
+    }
+}
+
+void FrontEndDebugPanelInstaller::AddDailyRewardsSection() {
+    const Ref<IDebugActionsSection> section = AddSection("Daily Rewards", false, DebugPanelSectionPriorities::Frontend);
+    Build::AddButton(*section, "Show Popup", {kNoOwner, [] { DailyRewardManager::Instance()->DisplayPoupup(); }}, true);
+    Build::AddInfoDynamic(
+        *section,
+        {kNoOwner, [] { return Format("Show At App Start: {0}", DailyRewardManager::Instance()->ShowAtAppStart()); }})
+        ->SetDocumentation(
+            "Displays if the daily rewards popup will be shown when opening the app. This value is set by Remote Config.");
+    Build::AddButton(*section, "Set Ready To Collect",
+                     {kNoOwner, [] { DailyRewardManager::Instance()->SetDailyRewardReadyToCollect(); }}, true)
+        ->SetDocumentation(
+            "Daily rewards can only be collected once every X time (normally daily). This makes the rewards ready to "
+            "collect now.");
+}
+
+void FrontEndDebugPanelInstaller::AddChurnSection() {
+    ChurnRewardsManager& churn = *ChurnRewardsManager::Instance();
+    const Ref<IDebugActionsSection> section = AddSection("Churn", false, DebugPanelSectionPriorities::Frontend);
+    Build::AddInfoDynamic(*section,
+                          {kNoOwner, [] { return Format("State: {0}", ChurnRewardsManager::Instance()->ChurnState); }})
+        ->SetDocumentation(
+            "Peek at the inner state of the churn reward system. For the churn reward to be shown, the state needs to "
+            "be IsChurner.");
+    Build::AddButton(*section, "Show Popup", {kNoOwner, [] { ChurnRewardsManager::Instance()->DisplayPopup(); }}, true);
+    Build::AddInfo(*section, Format("Popup Enabled: {0}", churn.PopupEnabled))
+        ->SetDocumentation("Displays if this popup is enabled on the RemoteConfig.");
+    Build::AddInfo(*section, Format("Use Alternative Popup Visuals: {0}", churn.UseAlternativePopupVisuals));
+    Build::AddInfo(*section, Format("Popup Collected: {0}", churn.PopupCollectedPersistence))
+        ->SetDocumentation("Displays if this popup has already been shown and the rewards have been collected.");
+    Build::AddButtonLargeInfo(*section, "Show Rewards", {kNoOwner, [] {
+                                                             std::string text = "Rewards:\n";
+                                                             for (const Ref<ChurnReward>& reward :
+                                                                  ChurnRewardsManager::Instance()->GetValidRewards()) {
+                                                                 text += Format(" -{0}", reward->ToString()) + "\n";
+                                                             }
+                                                             return text;
+                                                         }});
+    Build::AddButton(*section, "Force User As Churner For Next Session",
+                     {kNoOwner, [] { ChurnRewardsManager::Instance()->ForceUserAsChurnerForNextSession(); }}, true)
+        ->SetDocumentation(
+            "Sets a persisted flag to true. This flag is going to be read by the app when you open it again, making the "
+            "churn request bypass the server call, and setting the user as churner automatically.");
+}
+
+void FrontEndDebugPanelInstaller::AddInstantlyLevelUpSharkSection() {
+    using MENUS::LevelUpSharkWithAds::InstantlyLevelUpSharkManager;
+    const Ref<IDebugActionsSection> section =
+        AddSection("Instantly Level Up Shark", false, DebugPanelSectionPriorities::Frontend);
+    Build::AddButton(*section, "Show Popup",
+                     {kNoOwner, [] { InstantlyLevelUpSharkManager::Instance()->DisplayPopup(SharkType::reef); }}, true)
+        ->SetDocumentation(
+            "Forces the display of the popup InstantlyLevelUpSharkPopup with the Reef shark as placeholder.");
+    Build::AddInfoDynamic(*section, {kNoOwner,
+                                     [] {
+                                         return Format("Show For Ftue Enabled: {0}",
+                                                       InstantlyLevelUpSharkManager::Instance()->ShowForFtueEnabled);
+                                     }})
+        ->SetDocumentation("Displays if this popup is enabled on the RemoteConfig, for the FTUE with the Reef shark.");
+    Build::AddToggle(*section, "Use Alternative Visuals",
+                     {kNoOwner, [](bool on) { InstantlyLevelUpSharkManager::Instance()->UseAlternativeVisuals = on; }},
+                     {kNoOwner, [] { return InstantlyLevelUpSharkManager::Instance()->UseAlternativeVisuals; }});
+    Build::AddButtonLargeInfo(*section, "Show For Ftue Predicates",
+                              {kNoOwner,
+                               [] {
+                                   return Tarvo::PredicateExtensions::ToPredicatesStringPretty(
+                                       InstantlyLevelUpSharkManager::Instance()->ShowForFtuePredicates());
+                               }})
+        ->SetDocumentation(
+            "Displays the necessary conditions for this popup to be shown, for the FTUE with the Reef shark.");
+    Build::AddInfoDynamic(
+        *section,
+        {kNoOwner,
+         [] { return Format("Seen For Ftue: {0}", InstantlyLevelUpSharkManager::Instance()->FtuePopupSeen); }})
+        ->SetDocumentation("Displays if this popup has already been seen, for the FTUE with the Reef shark.");
+}
+
+void FrontEndDebugPanelInstaller::AddMainMenuSection() {
+    const Ref<IDebugActionsSection> section = AddSection("Main Menu", false, DebugPanelSectionPriorities::Frontend);
+    Build::AddButton(*section, "Toggle Ui", {kNoOwner, [] { Rozu::_Instance->ToggleUi(); }}, true);
+    Build::AddButton(*section, "Rotate Shark X",
+                     {kNoOwner, [] {
+                          if (const Handle<SharksCarouselManager> carousel = SharksCarouselManager::Instance()) {
+                              carousel->RotateShark(0, 1, 0);
+                          }
+                      }});
+    Build::AddButton(*section, "Rotate Shark Y",
+                     {kNoOwner, [] {
+                          if (const Handle<SharksCarouselManager> carousel = SharksCarouselManager::Instance()) {
+                              carousel->RotateShark(1, 0, 0);
+                          }
+                      }});
 }
 
 void FrontEndDebugPanelInstaller::AddSharksSection() {

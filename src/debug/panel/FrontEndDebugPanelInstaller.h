@@ -18,7 +18,13 @@ private:
     void AddItemsSection();
     void AddCurrencySection();
     void AddCurrentSharksSection();
+    void AddBattlePassSection();
+    void AddDailyRewardsSection();
+    void AddChurnSection();
+    void AddInstantlyLevelUpSharkSection();
+    void AddMainMenuSection();
     void SetGrowthPercent(int percent);
+    static void TryRefreshBattlePassPopup();
 };
 
 /// Adds the run's sections to the debug panel.

@@ -47,7 +47,13 @@ protected:
 
 TEST_F(FrontEndDebugPanelInstallerTest, TheFrontEndsSectionsComeFirstAndSetMaxValuesFillsBothBalances) {
     const Handle<Transform> content = MDebugPanel::Instance().PanelData().DebugPanelView->ContentParent;
-    EXPECT_EQ(content->GetChild(0)->GetGameObject()->GetComponent<DebugPanelSectionView>()->Section->Name, "Sharks");
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; ++i) {
+        names.push_back(content->GetChild(i)->GetGameObject()->GetComponent<DebugPanelSectionView>()->Section->Name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Sharks", "Items", "Currency", "Current Sharks", "AFK", "Battle Pass",
+                                               "Daily Rewards", "Churn", "Instantly Level Up Shark", "Main Menu",
+                                               "Logging", "Live Events"}));
 
     UiInput::Tap(ButtonOf("Set Max Values")->GetGameObject());
     RunFrames();
