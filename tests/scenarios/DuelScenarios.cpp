@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <atomic>
 #include <functional>
 
@@ -6,6 +7,8 @@
 #include "app/localization/Localization.h"
 #include "engine/core/Value.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Label.h"
 #include "frontend/sharks/Menu_Shark.h"
 #include "regional/duel/Menu_PVPProcess.h"
@@ -23,6 +26,7 @@
 #include "regional/duel/QRVQuantities.h"
 #include "regional/duel/QRVUIHud.h"
 #include "regional/duel/SharkLoader.h"
+#include "regional/duel/UIUnderShark.h"
 #include "regional/shell/QRVManager.h"
 #include "regional/shell/QRVPopupMessage.h"
 #include "regional/shell/ZQEAPI.h"
@@ -104,11 +108,26 @@ TEST_F(DuelMatch, TheScreenSearchesUnderARollingPortraitThenTakesAndSavesTheWage
     EXPECT_EQ(DuelSharks().PremiumCurrency, gems - wager);
     EXPECT_EQ(DuelSharks().Currency, 1000) << "a gem duel takes no coins";
     EXPECT_FALSE(screen->m_pvpCenter->ActiveSelf());
+    for (const Handle<Label>& shown : screen->GetComponentsInChildren<Label>())
+        EXPECT_NE(shown->GetText(), Localization::instance()->Get("QRV_PVP_MATCHING")) << "the search is over";
     const Ref<QRV::QRVPlayerVO>& opponent = QRVPVPManager::Instance()->currentMatchVo()->opponent();
     EXPECT_EQ(screen->profileOp->userName->GetText(), opponent->UserName);
     ASSERT_TRUE(RunUntil([&screen] { return static_cast<bool>(screen->sharkOp->shown()); }, 5));
     RunSeconds(0.6);
     game.Screenshot("duel-found");
+
+    // The versus banner lies under both sharks: no camera that draws a shark draws before the banner's.
+    const std::vector<Handle<Camera>> cameras = Camera::All();
+    const auto banner = std::ranges::find(cameras, QRV::UIUnderShark::Instance()->cameraUI);
+    ASSERT_NE(banner, cameras.end());
+    EXPECT_EQ(screen->m_matchComplete->GetTransform()->Parent(), QRV::UIUnderShark::Instance()->canvas);
+    for (const Handle<Menu_Shark>& shark : {screen->sharkMe->shown(), screen->sharkOp->shown()})
+        for (const Handle<Renderer>& part : shark->GetComponentsInChildren<Renderer>()) {
+            const int layer = part->GetGameObject()->Layer();
+            EXPECT_TRUE(std::any_of(banner + 1, cameras.end(), [layer](auto& c) { return c->SeesLayer(layer); }));
+            EXPECT_TRUE(std::none_of(cameras.begin(), banner, [layer](auto& c) { return c->SeesLayer(layer); }))
+                << part->GetGameObject()->Name() << " is drawn before the banner, which covers it";
+        }
 }
 
 TEST_F(DuelMatch, NoOpponentWithinThirtySecondsLeadsBackToTheLobbyAndTakesNothing) {

@@ -2,9 +2,20 @@
 
 #include "app/catalog/SharkStats.h"
 #include "engine/core/Register.h"
+#include "engine/physics/Layers.h"
 #include "foundation/tasks/TaskExtensions.h"
 #include "foundation/utilities/UtilLoading.h"
 #include "frontend/sharks/Menu_Shark.h"
+
+namespace {
+
+/// The stage's second camera draws this layer alone, after the cards that stand under the shark.
+void MoveToPreviewLayer(const Handle<Transform>& part, int layer) {
+    part->GetGameObject()->SetLayer(layer);
+    for (const Handle<Transform>& child : part->Children()) MoveToPreviewLayer(child, layer);
+}
+
+}  // namespace
 
 REGISTER(SharkLoader) {
     FIELD(stageTemplate);
@@ -49,6 +60,7 @@ Task<> SharkLoader::Show(SharkType sharkType, Vector3 position, std::optional<st
     model->ingoreSharkSiluette = true;
     model->GetTransform()->SetPosition(camera->Position() + position);
     if (equipments) model->AttachAccessoriesPVP(sharkType, *equipments);
+    MoveToPreviewLayer(model->GetTransform(), engine::Layers::NameToLayer("PreviewShark"));
     model->GetGameObject()->SetActive(true);
     if (callback) callback(model);
 }
