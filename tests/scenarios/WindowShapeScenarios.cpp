@@ -532,3 +532,18 @@ TEST_F(AnyWindow, ShowsTheMainMenuWithItsExplorationBadgeWholeAndReadable) {
     Photograph("shape-main-menu-badged");
     ExpectWholeAndReadable("the main menu with the exploration badge");
 }
+
+// The rest of the event-mode menu is not yet laid out for small and upright windows.
+TEST_F(AnyWindow, ShowsTheHonourPacksWholeAndReadableInTheUsualWindow) {
+    game.GoToMainMenu();
+    SharkProgress& hammerhead = SharkStats::OfRoot()->GetStats(SharkType::hammerhead)->m_progress;
+    hammerhead.buyLocked = hammerhead.playLocked = false;
+    RunSeconds(1);
+    OpenFromTheMainMenu("BtnMode", EMenuType::ReduvIvudirod);
+    game.Tap("BtnPacks");
+    Screen::Resize(kUsual.width, kUsual.height);
+    RunSeconds(1);
+    game.Screenshot("honour-packs");
+    for (const std::string& fault : ScreenFit::Faults())
+        EXPECT_THAT(fault, testing::Not(testing::HasSubstr("/Packs/"))) << "its gems, its buttons and its close";
+}
