@@ -8,7 +8,7 @@
 # every checkout and the compiler cache shares them.
 
 # gulpy_unity(TARGET BASE FOLDER SIZE N): compiles the target's sources under BASE, which is one of its include folders,
-# in batches of up to N files. Files with compile definitions of their own are left alone.
+# in batches of up to N files. Files with compile definitions or options of their own are left alone.
 function(gulpy_unity target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "BASE;SIZE" "")
     get_target_property(sources ${target} SOURCES)
@@ -19,7 +19,8 @@ function(gulpy_unity target)
         cmake_path(ABSOLUTE_PATH source NORMALIZE)
         cmake_path(IS_PREFIX arg_BASE "${source}" NORMALIZE under)
         get_source_file_property(definitions "${source}" COMPILE_DEFINITIONS)
-        if(NOT under OR definitions)
+        get_source_file_property(options "${source}" COMPILE_OPTIONS)
+        if(NOT under OR definitions OR options)
             continue()
         endif()
         cmake_path(RELATIVE_PATH source BASE_DIRECTORY "${arg_BASE}" OUTPUT_VARIABLE relative)
