@@ -1,5 +1,8 @@
 #include "debug/panel/InitialDebugPanelInstaller.h"
 
+#include "analytics/consent/AgeGateManager.h"
+#include "analytics/providers/TarvoAnalyticsOvrix.h"
+#include "analytics/telemetry/OvrixManager.h"
 #include "app/boot/Rozu.h"
 #include "debug/panel/DebugActionWidgets.h"
 #include "debug/panel/DebugPanelPopups.h"
@@ -21,6 +24,7 @@
 #include "liveops/missions/MissionAchievementsManager.h"
 #include "liveops/missions/NewMission.h"
 #include "save/PersistenceManager.h"
+#include "services/consent/UserMessagingPlatformManager.h"
 #include "services/server/TarvoServer.h"
 #include "ui/framework/PopupManager.h"
 
@@ -77,6 +81,9 @@ void InitialDebugPanelInstaller::Install() {
     AddMissionsSection();
     AddLocalisationSection();
     AddCloudSaveSection();
+    AddOvrixSection();
+    AddAgeGateSection();
+    AddConsentSection();
     AddGameServerSection();
     AddMiscSection();
 }
@@ -242,6 +249,41 @@ void InitialDebugPanelInstaller::AddCloudSaveSection() {
                                          return "State: " +
                                                 (persistence ? EnumName(persistence->GetCloudState()) : std::string());
                                      }});
+}
+
+void InitialDebugPanelInstaller::AddOvrixSection() {
+    const Ref<IDebugActionsSection> section = AddSection("Ovrix", false, kInitialPriority);
+    Build::AddInfo(*section, Format("Platform Supported: {0}", ::TarvoAnalyticsOvrix::IsPlatformSupported()));
+    Build::AddInfoDynamic(*section, {kNoOwner, [] {
+                                         const Ref<OvrixManager>& ovrix = ::TarvoAnalyticsOvrix::m_ovrixManager;
+                                         return "State: " + (ovrix ? EnumName(ovrix->State()) : std::string("Missing"));
+                                     }});
+}
+
+void InitialDebugPanelInstaller::AddAgeGateSection() {
+    const Ref<IDebugActionsSection> section = AddSection("AgeGate", false, kInitialPriority);
+    struct Row {
+        const char* format;
+        bool (*read)(const AgeGateManager&);
+    };
+    for (const Row& row : {
+             Row{"Is Query Completed: {0}", [](const AgeGateManager& gate) { return gate.IsUserAgeQueryCompleted(); }},
+             Row{"Is Child: {0}", [](const AgeGateManager& gate) { return gate.IsUserAChild(); }},
+             Row{"Analytics Allowed: {0}", [](const AgeGateManager& gate) { return gate.AnalyticsTickState; }},
+             Row{"Marketing Allowed: {0}", [](const AgeGateManager& gate) { return gate.MarketingTickState; }},
+             Row{"Is Adult With Analytics Allowed: {0}",
+                 [](const AgeGateManager& gate) { return gate.IsAdultWithAnalyticsAllowed(); }},
+             Row{"Is Adult With Marketing Allowed: {0}",
+                 [](const AgeGateManager& gate) { return gate.IsAdultWithMarketingAllowed(); }},
+         }) {
+        Build::AddInfoDynamic(*section,
+                              {kNoOwner, [row] { return Format(row.format, row.read(*AgeGateManager::Instance())); }});
+    }
+}
+
+void InitialDebugPanelInstaller::AddConsentSection() {
+    const Ref<IDebugActionsSection> section = AddSection("Consent", false, kInitialPriority);
+    Build::AddInfo(*section, Format("Platform Supported: {0}", UserMessagingPlatformManager::IsPlatformSupported()));
 }
 
 void InitialDebugPanelInstaller::AddGameServerSection() {

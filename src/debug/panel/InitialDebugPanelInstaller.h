@@ -58,6 +58,9 @@ private:
     void AddMissionsSection();
     void AddLocalisationSection();
     void AddCloudSaveSection();
+    void AddOvrixSection();
+    void AddAgeGateSection();
+    void AddConsentSection();
     void AddGameServerSection();
     void AddMiscSection();
     void ShowLogsShortcut(const Ref<ButtonActionsContainerDebugAction>& logs);
