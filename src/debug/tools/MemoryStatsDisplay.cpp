@@ -31,9 +31,9 @@ void MemoryStatsDisplay::OnDisable() {
 void MemoryStatsDisplay::Update() {
     std::string text;
     text.reserve(kTextCapacity);
-    for (auto [recorder, line] : {std::pair{&totalReservedMemoryRecorder, "Total Reserved Memory: {}\n"},
-                                  {&gcReservedMemoryRecorder, "GC Reserved Memory: {}\n"},
-                                  {&systemUsedMemoryRecorder, "System Used Memory: {}\n"}}) {
+    for (auto [recorder, line] : {std::pair{&totalReservedMemoryRecorder, "Total Reserved Memory: {0}\n"},
+                                  {&gcReservedMemoryRecorder, "GC Reserved Memory: {0}\n"},
+                                  {&systemUsedMemoryRecorder, "System Used Memory: {0}\n"}}) {
         if (recorder->Valid()) text += fmt::format(fmt::runtime(line), recorder->LastValue());
     }
     statsText = std::move(text);

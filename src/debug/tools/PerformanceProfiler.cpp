@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr uint32_t kOtherColor = 0x9900FF;
-constexpr uint32_t kRenderColor = 0xAAAAAA;
+constexpr const char* kOtherColor = "9900FF";  // red, green and blue in hexadecimal
+constexpr const char* kRenderColor = "AAAAAA";
 constexpr float kBufferAlpha = 200 / 255.0f;
 constexpr const char* kFallbackShader = "UI/Default";
 
@@ -29,7 +29,7 @@ void AddQuad(std::vector<engine::FlatVertex>& quads, const Rect& rect, Color col
     quads.push_back(Corner({rect.XMax(), rect.y}, color));
 }
 
-Color WithBufferAlpha(uint32_t rgb) { return Color::FromRgb(rgb).WithAlpha(kBufferAlpha); }
+Color WithBufferAlpha(const char* rgb) { return Color::Parse(rgb).WithAlpha(kBufferAlpha); }
 
 }  // namespace
 

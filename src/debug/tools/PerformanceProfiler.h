@@ -90,6 +90,7 @@ private:
     float m_graphHeight = 0;
     float m_graphMarginWidth = 0;
     float m_graphMarginHeight = 0;
+    engine::Wait m_waitForEndOfFrame = engine::EndOfFrame();  // the graphs are drawn last in the frame's pass instead
     double m_previousTotalTime = 0;
     Ref<engine::Shader> m_shader;
     std::vector<engine::FlatVertex> m_quads;
