@@ -314,4 +314,23 @@ TEST_F(PlatformDebugInTheGame, TheDiscountPageStepsThePriorityDownAndAddsADiscou
     EXPECT_FALSE(SharkDiscountsManager::Instance()->DEV_GetSharkDiscount(SharkType::tiger));
 }
 
+TEST_F(PlatformDebugInTheGame, TheProgressPageShowsThePlayAndEveryShark) {
+    panel->SetState(PanelState::Game_Progress);
+    RunFrames(2);
+    EXPECT_TRUE(Gui::FindInLastPass("GamePlay HI-SCORE: ", true));
+    EXPECT_TRUE(Gui::FindInLastPass("Player is: (NON-Payer)"));
+    const std::optional<Gui::Control> reef = Gui::FindInLastPass("reef: <color=#00ff00>Level: </color>1 (", true);
+    ASSERT_TRUE(reef);
+    const std::optional<Gui::Control> mako = Gui::FindInLastPass("mako: ", true);
+    ASSERT_TRUE(mako);
+    EXPECT_EQ(mako->rect.x, reef->rect.x);
+    EXPECT_GT(mako->rect.y, reef->rect.y);
+    // The novelty sharks stand in the right-hand column, each with its unlock score.
+    const auto novelty = std::ranges::find_if(Gui::LastPass(), [](const Gui::Control& control) {
+        return control.text.find(" (score: ") != std::string::npos;
+    });
+    ASSERT_NE(novelty, Gui::LastPass().end());
+    EXPECT_GT(novelty->rect.x, reef->rect.x);
+}
+
 }  // namespace
