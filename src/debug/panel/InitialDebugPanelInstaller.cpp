@@ -7,6 +7,7 @@
 #include "debug/panel/DebugActionWidgets.h"
 #include "debug/panel/DebugPanelPopups.h"
 #include "debug/panel/MDebugPanel.h"
+#include "engine/core/Application.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Register.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/extensions/RichTextExtensions.h"
 #include "foundation/extensions/TimeSpanExtensions.h"
+#include "foundation/frames/FpsCounter.h"
 #include "foundation/logging/GulpySharkLogger.h"
 #include "foundation/logging/ZQ.h"
 #include "liveops/liveevents/Leaderboard.h"
@@ -25,6 +27,8 @@
 #include "liveops/missions/NewMission.h"
 #include "save/PersistenceManager.h"
 #include "services/consent/UserMessagingPlatformManager.h"
+#include "services/device/DevicePerformanceManager.h"
+#include "services/device/DynamicDevicePerformanceTunner.h"
 #include "services/server/TarvoServer.h"
 #include "ui/framework/PopupManager.h"
 
@@ -35,6 +39,8 @@ namespace Build = DebugActionsSectionExtensions;
 namespace {
 constexpr int kFingersThatToggle = 3;
 constexpr int kInitialPriority = 0;
+constexpr int kSmoothFrames = 29;    // and more: green
+constexpr int kPlayableFrames = 20;  // to 28: orange; fewer: red
 
 Tarvo::LiveEventsManager& LiveEvents() { return *Tarvo::LiveEventsManager::Instance(); }
 
@@ -81,6 +87,7 @@ void InitialDebugPanelInstaller::Install() {
     AddMissionsSection();
     AddLocalisationSection();
     AddCloudSaveSection();
+    AddPerformanceSection();
     AddOvrixSection();
     AddAgeGateSection();
     AddConsentSection();
@@ -249,6 +256,63 @@ void InitialDebugPanelInstaller::AddCloudSaveSection() {
                                          return "State: " +
                                                 (persistence ? EnumName(persistence->GetCloudState()) : std::string());
                                      }});
+}
+
+std::string InitialDebugPanelInstaller::FramesPerSecondText(int framesPerSecond) {
+    const Color color = framesPerSecond >= kSmoothFrames     ? DebugPanelColorConstants::Green
+                        : framesPerSecond >= kPlayableFrames ? DebugPanelColorConstants::Orange
+                                                             : DebugPanelColorConstants::Red;
+    return "FPS: " + RichTextExtensions::FormatColor(ToText(framesPerSecond), color);
+}
+
+void InitialDebugPanelInstaller::AddPerformanceSection() {
+    using Tarvo::DevicePerformanceManager;
+    DevicePerformanceManager& device = DevicePerformanceManager::Instance();
+    const Ref<IDebugActionsSection> section = AddSection("Performance", false, kInitialPriority);
+    Build::AddInfoDynamic(
+        *section, {kNoOwner, [] {
+                       const bool counting = Rozu::_Instance && Rozu::_Instance->FpsCounter;
+                       return FramesPerSecondText(counting ? Rozu::_Instance->FpsCounter->FramesPerSecond() : 0);
+                   }});
+    Build::AddIntSelector(*section, "Max FPS", 1, Application::SetTargetFrameRate, Application::TargetFrameRate);
+    Build::AddInfoDynamic(*section, {kNoOwner, [] {
+                                         return Format(
+                                             "Use Legacy Performance Calculations: {0}",
+                                             DevicePerformanceManager::Instance().UseLegacyPerformanceCalculation());
+                                     }});
+    Build::AddEnum<Tarvo::DeviceQuality>(
+        *section, "Device Quality",
+        {kNoOwner,
+         [](Tarvo::DeviceQuality quality) { DevicePerformanceManager::Instance().SetDeviceQuality(quality); }},
+        {kNoOwner, [] { return DevicePerformanceManager::Instance().DeviceQuality(); }}, true);
+    Build::AddInfoDynamic(*section, {kNoOwner, [] {
+                                         const DevicePerformanceManager& manager = DevicePerformanceManager::Instance();
+                                         return Format("Device Score: {0}/{1}", manager.DeviceScore(),
+                                                       manager.MaxDeviceScore());
+                                     }});
+    Build::AddInfo(*section, Format("Is Performance Critical: {0}", device.IsPerformanceCritical()));
+    Build::AddInfoDynamic(*section, {kNoOwner, [] {
+                                         return Format("Using High End Shaders: {0}",
+                                                       DevicePerformanceManager::Instance().UsingHighEndShaders());
+                                     }});
+    Build::AddInfoDynamic(
+        *section,
+        {kNoOwner, [] { return "Graphics Quality: " + DevicePerformanceManager::Instance().GetGraphicsQuality(); }});
+    Build::AddFloatSelector(
+        *section, "Resolution Multiplier", 0.1f,
+        {kNoOwner, [](float factor) { DevicePerformanceManager::Instance().SetResolutionMultiplier(factor); }},
+        {kNoOwner, [] { return DevicePerformanceManager::Instance().ResolutionMultiplier(); }});
+    Build::AddButtonLargeInfo(
+        *section, "Score Breakdown",
+        {kNoOwner, [] { return DevicePerformanceManager::Instance().GetDeviceScoreBreakdownString(); }});
+    Build::AddToggle(*section, "Automatic Tunning Enabled",
+                     {kNoOwner,
+                      [](bool on) {
+                          if (Rozu::_Instance) Rozu::_Instance->DynamicDevicePerformanceTunner->SetEnabled(on);
+                      }},
+                     {kNoOwner, [] {
+                          return Rozu::_Instance && Rozu::_Instance->DynamicDevicePerformanceTunner->TunningEnabled();
+                      }});
 }
 
 void InitialDebugPanelInstaller::AddOvrixSection() {

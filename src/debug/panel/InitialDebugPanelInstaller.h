@@ -31,6 +31,8 @@ public:
     void Install() override;
     void TogglePanel();
     static std::string GulpySharkLogToPrettyLog(const GulpySharkLog& log);
+    /// The frame rate's line, coloured by how smooth it is.
+    static std::string FramesPerSecondText(int framesPerSecond);
 
     Handle<MorvaneDebugPanel::ButtonDebugActionWidget> ButtonDebugActionWidgetPrefab;
     Handle<MorvaneDebugPanel::InfoDebugActionWidget> InfoDebugActionWidget;
@@ -58,6 +60,7 @@ private:
     void AddMissionsSection();
     void AddLocalisationSection();
     void AddCloudSaveSection();
+    void AddPerformanceSection();
     void AddOvrixSection();
     void AddAgeGateSection();
     void AddConsentSection();

@@ -2,6 +2,7 @@
 
 #include "debug/panel/DebugPanelViews.h"
 #include "debug/panel/MDebugPanel.h"
+#include "engine/core/Format.h"
 #include "engine/input/InjectInput.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Label.h"
@@ -41,8 +42,8 @@ TEST_F(InitialDebugPanelInstallerTest, PlacingItAddsNothingAndInstallAddsTheGene
     EXPECT_TRUE(SectionNames().empty());
     installer->Install();
     EXPECT_EQ(SectionNames(),
-              (std::vector<std::string>{"Logging", "Live Events", "Missions", "Localisation", "Cloud Save", "Ovrix",
-                                        "AgeGate", "Consent", "Game Server", "Misc"}));
+              (std::vector<std::string>{"Logging", "Live Events", "Missions", "Localisation", "Cloud Save",
+                                        "Performance", "Ovrix", "AgeGate", "Consent", "Game Server", "Misc"}));
 }
 
 TEST_F(InitialDebugPanelInstallerTest, F1AndTheMiddleButtonToggleThePanelUnderTheInstallersParent) {
@@ -84,6 +85,18 @@ TEST_F(InitialDebugPanelInstallerTest, WithTheCurrentLiveEventEveryRowShowsAndTh
     EXPECT_EQ(widgets, 7);
     EXPECT_EQ(events->DebugActions()[2]->Name(),
               "Id: " + Tarvo::LiveEventsManager::Instance()->CurrentLiveEvent()->EventId());
+}
+
+TEST(InitialDebugPanelFrameRate, IsGreenFrom29OrangeFrom20AndRedBelow) {
+    struct Case {
+        int frames;
+        const char* colour;
+    };
+    for (const auto [frames, colour] : {Case{29, "1AE680"}, {28, "FF7300"}, {20, "FF7300"}, {19, "FF334D"}}) {
+        SCOPED_TRACE(frames);
+        EXPECT_EQ(InitialDebugPanelInstaller::FramesPerSecondText(frames),
+                  Concat("FPS: <color=#", colour, ">", frames, "</color>"));
+    }
 }
 
 TEST(InitialDebugPanelLogs, WarningsAreYellowErrorsRedAndTheRestPlain) {
