@@ -29,6 +29,7 @@
 #include "services/consent/UserMessagingPlatformManager.h"
 #include "services/device/DevicePerformanceManager.h"
 #include "services/device/DynamicDevicePerformanceTunner.h"
+#include "services/platform/FirebaseManager.h"
 #include "services/server/TarvoServer.h"
 #include "ui/framework/PopupManager.h"
 
@@ -89,6 +90,7 @@ void InitialDebugPanelInstaller::Install() {
     AddCloudSaveSection();
     AddPerformanceSection();
     AddOvrixSection();
+    AddFirebaseSection();
     AddAgeGateSection();
     AddConsentSection();
     AddGameServerSection();
@@ -322,6 +324,18 @@ void InitialDebugPanelInstaller::AddOvrixSection() {
                                          const Ref<OvrixManager>& ovrix = ::TarvoAnalyticsOvrix::m_ovrixManager;
                                          return "State: " + (ovrix ? EnumName(ovrix->State()) : std::string("Missing"));
                                      }});
+}
+
+void InitialDebugPanelInstaller::AddFirebaseSection() {
+    const Ref<IDebugActionsSection> section = AddSection("Firebase", false, kInitialPriority);
+    Build::AddInfo(*section, Format("Platform Supported: {0}", FirebaseManager::IsPlatformSupported()));
+    Build::AddInfoDynamic(*section, {kNoOwner, [] { return Format("Inited: {0}", FirebaseManager::IsInitied); }});
+    Build::AddInfoDynamic(*section, {kNoOwner, [] { return Format("Ready: {0}", FirebaseManager::IsReady); }});
+    Build::AddInfoDynamic(
+        *section, {kNoOwner, [] { return Format("Analytics Enabled: {0}", FirebaseManager::AnalyticsEnabled); }});
+    Build::AddInfoDynamic(
+        *section,
+        {kNoOwner, [] { return Format("Crashlytics Enabled: {0}", FirebaseManager::IsIsCrashlyticsEnabled()); }});
 }
 
 void InitialDebugPanelInstaller::AddAgeGateSection() {

@@ -62,6 +62,7 @@ private:
     void AddCloudSaveSection();
     void AddPerformanceSection();
     void AddOvrixSection();
+    void AddFirebaseSection();
     void AddAgeGateSection();
     void AddConsentSection();
     void AddGameServerSection();

@@ -41,9 +41,9 @@ TEST_F(InitialDebugPanelInstallerTest, PlacingItAddsNothingAndInstallAddsTheGene
     RunFrames(2);
     EXPECT_TRUE(SectionNames().empty());
     installer->Install();
-    EXPECT_EQ(SectionNames(),
-              (std::vector<std::string>{"Logging", "Live Events", "Missions", "Localisation", "Cloud Save",
-                                        "Performance", "Ovrix", "AgeGate", "Consent", "Game Server", "Misc"}));
+    EXPECT_EQ(SectionNames(), (std::vector<std::string>{"Logging", "Live Events", "Missions", "Localisation",
+                                                        "Cloud Save", "Performance", "Ovrix", "Firebase", "AgeGate",
+                                                        "Consent", "Game Server", "Misc"}));
 }
 
 TEST_F(InitialDebugPanelInstallerTest, F1AndTheMiddleButtonToggleThePanelUnderTheInstallersParent) {
