@@ -36,6 +36,8 @@ Task<> MDebugPanel::ShowInternalAsync(Handle<Transform> parent, bool controllerS
 
 void MDebugPanel::HideInternal() {
     ClearDebugActionsWidgetsUseCase::Execute(*_debugActionsData);
+    // The open popups go with the panel view, so none of them stays on the stack.
+    PopupsData->PopupsStack.clear();
     DestroyDebugPanelViewUseCase::Execute(*_debugPanelData);
 }
 

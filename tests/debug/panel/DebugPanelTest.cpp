@@ -249,6 +249,11 @@ TEST_F(DebugPanelTest, AListPopupSortsItsChoicesButReportsTheirPlaceInTheList) {
     elements->GetChild(0)->GetGameObject()->GetComponent<ListSelectorPopupElement>()->Button->onClick();
     EXPECT_EQ(chosen, 1);
     EXPECT_TRUE(stack.empty());
+
+    WidgetOf<ButtonListSelectorDebugActionWidget>(list)->Button->onClick();
+    ASSERT_EQ(stack.size(), 1u);
+    MDebugPanel::Hide();
+    EXPECT_TRUE(stack.empty());
 }
 
 TEST_F(DebugPanelTest, AConsoleFollowsNewLinesUntilItIsClosed) {
