@@ -7,6 +7,8 @@
 #include "app/catalog/SharkStats.h"
 #include "app/flow/FlowManager.h"
 #include "app/progress/GameProgress.h"
+#include "app/utilities/MyUtils.h"
+#include "debug/devpanel/CustomGUI.h"
 #include "debug/devpanel/SimpleConsole.h"
 #include "engine/core/Format.h"
 #include "engine/core/Pending.h"
@@ -14,10 +16,13 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/DeveloperConsole.h"
 #include "foundation/utilities/UtilValues.h"
 #include "liveops/gameevents/GameEventManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
+#include "liveops/invaders/Invader.h"
+#include "liveops/invaders/ReduvIvudirodManager.h"
 #include "liveops/liveevents/LiveEventsManager.h"
 #include "liveops/missions/MissionAchievementsManager.h"
 #include "liveops/rewards/AFKManager.h"
@@ -29,6 +34,7 @@
 #include "offers/prompts/GameInterstitialQueue.h"
 #include "regional/store/SettingConfigManager.h"
 #include "run/input/InputManager.h"
+#include "run/spawning/ReduvIvudiroDpawner.h"
 #include "run/state/GameStats.h"
 #include "services/device/PlatformUtils.h"
 #include "services/server/TarvoServer.h"
@@ -48,6 +54,7 @@ namespace {
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kRed{1, 0, 0, 1};
 constexpr float kScrollStep = 100;
+constexpr Color kSplitterYellow{1, 235.0f / 255, 4.0f / 255, 1};
 constexpr float kConsoleOffsetLines = 4.8f;
 constexpr float kPageWidths = 2;    // screens
 constexpr float kPageHeights = 10;  // screens
@@ -459,7 +466,55 @@ void PlatformDebug::DrawLiveEvents() {
 }
 void PlatformDebug::DrawAchievements() { PENDING(); }
 void PlatformDebug::DrawCollectables() { PENDING(); }
-void PlatformDebug::DrawSuperSharks() { PENDING(); }
+void PlatformDebug::DrawSuperSharks() {
+    ReduvIvudirodManager* invaders = ReduvIvudirodManager::Instance();
+    CustomGUI::Splitter(kSplitterYellow, 3);
+
+    if (mSuperSharksSeason < 0) mSuperSharksSeason = engine::Preferences::GetInt(kSuperSharkSeasonPref, 0);
+    const int seasons = static_cast<int>(mSuperSharksSeasonMinutes.size());
+    if (mSuperSharksSeason >= seasons) mSuperSharksSeason = 0;
+    const auto season = static_cast<ESuperSharksSeason>(mSuperSharksSeason);
+    if (Gui::Button(Concat(season == ESuperSharksSeason::WEEKLY ? colorGreen : colorRed, "Season: ", EnumName(season),
+                           colorEnd),
+                    mButtonStyle)) {
+        mSuperSharksSeason = (mSuperSharksSeason + 1) % seasons;
+        engine::Preferences::SetInt(kSuperSharkSeasonPref, mSuperSharksSeason);
+        invaders->DEV_ResetSeason();
+    }
+    Gui::SameLine();
+    Gui::Button(Concat("Season Time Left: ", MyUtils::secondsToReadable(invaders->GetSeasonSecondsLeft())),
+                mButtonStyle);
+    CustomGUI::Splitter(kSplitterYellow, 3);
+
+    for (const Ref<Invader>& shark : invaders->SuperSharks()) {
+        const engine::Vector3 at = shark->mSpawner ? shark->mSpawner->GetTransform()->Position() : engine::Vector3();
+        Gui::Button(
+            Concat(shark->mDefIndex == invaders->DEV_GetNemesisDef() ? colorGreen : colorWhite, "Spawn #",
+                   shark->mPosIndex, " (", static_cast<int>(at.x), ",", static_cast<int>(at.y), "): profile(",
+                   shark->mDefIndex, ") ", EnumName(shark->mSharkType), " (", EnumName(shark->mAI), ")", colorEnd),
+            mButtonStyle);
+        Gui::SameLine();
+        if (Gui::Button(Concat("User WINS: ", shark->mUserWins), mButtonStyle))
+            invaders->OnGamePlay_SuperSharkLose(shark);
+        Gui::SameLine();
+        if (Gui::Button(Concat("User LOSE: ", shark->mUserLose), mButtonStyle))
+            invaders->OnGamePlay_SuperSharkWins(shark);
+    }
+    CustomGUI::Splitter(kSplitterYellow, 3);
+
+    const std::vector<Ref<ReduvIvudirodManager::Mission>>& missions = invaders->GetMissions();
+    for (size_t index = 0; index < missions.size(); ++index) {
+        const Ref<ReduvIvudirodManager::Mission>& mission = missions[index];
+        Gui::Button(Concat("Mission #: ", index), mButtonStyle);
+        Gui::SameLine();
+        if (Gui::Button(Concat(mission->mStep, " / ", mission->mTotalSteps), mButtonStyle)) {
+            invaders->DEV_MissionStepUp(static_cast<int>(index));
+        }
+        Gui::SameLine();
+        Gui::Button(Concat("Challenge: ", EnumName(mission->mChallenge)), mButtonStyle);
+    }
+    CustomGUI::Splitter(kSplitterYellow, 3);
+}
 void PlatformDebug::DrawBattlePass() { PENDING(); }
 void PlatformDebug::DrawGacha() { PENDING(); }
 void PlatformDebug::DrawSharkDiscount() {

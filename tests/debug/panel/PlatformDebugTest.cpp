@@ -333,4 +333,28 @@ TEST_F(PlatformDebugInTheGame, TheProgressPageShowsThePlayAndEveryShark) {
     EXPECT_GT(novelty->rect.x, reef->rect.x);
 }
 
+TEST_F(PlatformDebugInTheGame, TheSeasonButtonCyclesThroughSevenLengthsAndOnlyWeeklyIsGreen) {
+    engine::Preferences::SetInt(PlatformDebug::kSuperSharkSeasonPref, 0);
+    PlatformDebug::mSuperSharksSeason = -1;
+    panel->SetState(PanelState::Super_Sharks);
+    RunFrames(2);
+    std::vector<std::string> seen;
+    std::vector<double> minutes;
+    for (int press = 0; press < 7; ++press) {
+        const auto season = std::ranges::find_if(Gui::LastPass(), [](const Gui::Control& control) {
+            return control.text.find("Season: ") != std::string::npos &&
+                   control.text.find("Time Left") == std::string::npos;
+        });
+        ASSERT_NE(season, Gui::LastPass().end());
+        seen.push_back(season->text);
+        ClickOn(season->text);
+        minutes.push_back(PlatformDebug::GetSuperSharksSeasonMinutes());
+    }
+    EXPECT_EQ(seen[0], "<color=#00ff00>Season: WEEKLY</color>");
+    EXPECT_EQ(seen[1], "<color=#ff0000>Season: DAILY</color>");
+    EXPECT_EQ(seen[6], "<color=#ff0000>Season: OneMinute</color>");
+    EXPECT_EQ(minutes, (std::vector<double>{1440, 60, 30, 15, 5, 1, 10080}));
+    EXPECT_TRUE(Gui::FindInLastPass("Season Time Left: ", true));
+}
+
 }  // namespace
