@@ -14,6 +14,7 @@
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "support/Game.h"
 #include "support/Testing.h"
+#include "ui/framework/GUIRoot.h"
 #include "ui/framework/MenuManager.h"
 
 namespace {
@@ -96,6 +97,24 @@ TEST_F(PhotoMode, APictureThatCannotBeWrittenIsLoggedAndCanBeTakenAgain) {
     std::filesystem::remove(GamePictures());
     PhotoMenu()->OnButton_Remove();
     EXPECT_FALSE(TakePicture().empty());
+}
+
+// No button offers it after a picture; called directly, sharing waits under the spinner and then discards the picture.
+TEST_F(PhotoMode, SharingAPictureWaitsUnderTheSpinnerAndThenDiscardsIt) {
+    ASSERT_FALSE(TakePicture().empty());
+    UIMenu_Photo& menu = *PhotoMenu();
+    ASSERT_TRUE(menu.m_photo);
+    menu.OnButton_Share();
+    RunFrames(2);
+    EXPECT_TRUE(GUIRoot::Instance()->IsSpinnerEnabled());
+    EXPECT_TRUE(menu.m_raw->GetGameObject()->ActiveSelf()) << "still shown while the share is on its way";
+    RunSeconds(UIMenu_Photo::kShareSeconds + 0.5);
+    EXPECT_FALSE(GUIRoot::Instance()->IsSpinnerEnabled());
+    EXPECT_FALSE(menu.m_photo);
+    EXPECT_FALSE(menu.m_raw->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(menu.m_photoButton->ActiveSelf());
+    EXPECT_FALSE(menu.m_removeButton->ActiveSelf());
+    EXPECT_FALSE(menu.m_shareBackground->ActiveSelf());
 }
 
 TEST_F(PhotoMode, BackPutsTheSharkBackOnTheCarouselAndReopensTheMainMenu) {
