@@ -16,6 +16,7 @@
 #include "regional/duel/Menu_PVP.h"
 #include "regional/duel/Popup_UpdateName.h"
 #include "regional/duel/QRVPVPManager.h"
+#include "regional/duel/modes/QRVMenu_HegemonyRoad.h"
 #include "regional/sharkhome/Popup_Additive_SharkCamera.h"
 #include "regional/sharkhome/Popup_Additive_SharkPub.h"
 #include "regional/sharkhome/Popup_Additive_SharkRadio.h"
@@ -546,4 +547,10 @@ TEST_F(AnyWindow, ShowsTheHonourPacksWholeAndReadableInTheUsualWindow) {
     game.Screenshot("honour-packs");
     for (const std::string& fault : ScreenFit::Faults())
         EXPECT_THAT(fault, testing::Not(testing::HasSubstr("/Packs/"))) << "its gems, its buttons and its close";
+    FindComponent<QRV::QRVMenu_HegemonyRoad>()->OnButton_CloseGetHonor();
+    game.Tap("BtnCenter");
+    RunSeconds(1);
+    game.Screenshot("invader-tasks");
+    for (const std::string& fault : ScreenFit::Faults())
+        EXPECT_THAT(fault, testing::Not(testing::HasSubstr("/Task/"))) << "the challenges and the invaders met";
 }
