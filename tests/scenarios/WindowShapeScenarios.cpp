@@ -550,7 +550,11 @@ TEST_F(AnyWindow, ShowsTheHonourPacksWholeAndReadableInTheUsualWindow) {
     FindComponent<QRV::QRVMenu_HegemonyRoad>()->OnButton_CloseGetHonor();
     game.Tap("BtnCenter");
     RunSeconds(1);
-    game.Screenshot("invader-tasks");
-    for (const std::string& fault : ScreenFit::Faults())
-        EXPECT_THAT(fault, testing::Not(testing::HasSubstr("/Task/"))) << "the challenges and the invaders met";
+    for (const Shape& shape : {kUsual, Shape{1280, 800}}) {
+        Screen::Resize(shape.width, shape.height);
+        RunSeconds(1);
+        game.Screenshot(fmt::format("invader-tasks-{}x{}", shape.width, shape.height));
+        for (const std::string& fault : ScreenFit::Faults())
+            EXPECT_THAT(fault, testing::Not(testing::HasSubstr("/Task/"))) << "the challenges and the invaders met";
+    }
 }
