@@ -2,6 +2,7 @@
 
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
+#include "engine/render/Screen.h"
 #include "frontend/equip/MenuEdit_ItemView.h"
 #include "frontend/sharks/Menu_Shark.h"
 #include "regional/duel/PVPEquip.h"
@@ -14,6 +15,7 @@
 #include "shop/popups/Popup_BuyItem.h"
 #include "support/Game.h"
 #include "support/Hands.h"
+#include "support/ScreenFit.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
 #include "ui/framework/MenuManager.h"
@@ -65,6 +67,14 @@ TEST_P(DuelEquip, AnAntidoteBoughtAtItsDiscountedPriceIsCarriedAndThePlayButtonS
     OpenTheScreen(30);
     const Ref<ShopItem> antidote = Rozu::_Instance->_ShopManager->GetItemFromName("Antidote");
     game.Screenshot("duel-equip");
+    for (const auto& [width, height] : {std::pair{640, 480}, {900, 700}, {500, 700}, {3840, 1080}}) {
+        Screen::Resize(width, height);
+        RunSeconds(1.2);
+        for (const std::string& fault : ScreenFit::Faults()) ADD_FAILURE() << width << " x " << height << ": " << fault;
+        game.Screenshot("duel-equip-" + std::to_string(width));
+    }
+    Screen::Resize(1280, 720);
+    RunSeconds(0.5);
     EXPECT_EQ(Offered(), (std::vector<std::string>{"Antidote", "Flak Jacket"}));
     EXPECT_NE(EquipScreen()->sharkLoader->shown()->Name().find("mako"), std::string::npos);
 

@@ -226,6 +226,7 @@ TEST(PointShopScenario, TheDailyDuelTasksPointsReachThePointShop) {
     game.WaitUntil("the reward tip", [] { return static_cast<bool>(FindComponent<QRV::QRVTipReward>()); });
     EXPECT_EQ(DuelServer::Points(user), 120);
     EXPECT_TRUE(QRV::QRVManager::Instance()->dailySharkController->GetComponentInChildren<QRV::TaskPVP>()->isClaimed());
+    RunSeconds(0.8);
     game.Screenshot("point-shop-daily-duel-claimed");
     RunSeconds(1);
     Hands(Mouse).Confirm();
