@@ -516,7 +516,26 @@ void PlatformDebug::DrawSuperSharks() {
     CustomGUI::Splitter(kSplitterYellow, 3);
 }
 void PlatformDebug::DrawBattlePass() { PENDING(); }
-void PlatformDebug::DrawGacha() { PENDING(); }
+void PlatformDebug::DrawGacha() {
+    GachaManager* gacha = GachaManager::Instance();
+    if (!gacha->Enabled) return;
+    mButtonStyle.textColor = m_gachaSelected == 0 ? kSplitterYellow : kWhite;
+    if (Gui::Button("None", mButtonStyle)) {
+        m_cheatGachaReward = nullptr;
+        m_gachaSelected = 0;
+    }
+    for (size_t index = 0; index < gacha->m_rewards.size(); ++index) {
+        const Ref<GachaManager::Reward>& reward = gacha->m_rewards[index];
+        const int position = static_cast<int>(index) + 1;
+        mButtonStyle.textColor = m_gachaSelected == position ? kSplitterYellow : kWhite;
+        const bool counted = reward->m_sku == "Coins" || reward->m_sku == "Gems";
+        Gui::SameLine();
+        if (Gui::Button(counted ? Concat(reward->m_sku, " X ", reward->m_amount) : reward->m_sku, mButtonStyle)) {
+            m_gachaSelected = position;
+            m_cheatGachaReward = reward;
+        }
+    }
+}
 void PlatformDebug::DrawSharkDiscount() {
     SharkDiscountsManager* discounts = SharkDiscountsManager::Instance();
     const bool newUserMode = discounts->DEV_IsRunningInNewUserMode();

@@ -357,4 +357,36 @@ TEST_F(PlatformDebugInTheGame, TheSeasonButtonCyclesThroughSevenLengthsAndOnlyWe
     EXPECT_TRUE(Gui::FindInLastPass("Season Time Left: ", true));
 }
 
+TEST_F(PlatformDebugInTheGame, TheGachaPageChoosesTheCheatReward) {
+    GachaManager* gacha = GachaManager::Instance();
+    const bool wasEnabled = gacha->Enabled;
+    const std::vector<Ref<GachaManager::Reward>> rewards = gacha->m_rewards;
+    gacha->m_rewards.clear();
+    for (const auto& [sku, amount] : std::vector<std::pair<std::string, int>>{{"Coins", 500}, {"mako", 1}}) {
+        const auto reward = New<GachaManager::Reward>();
+        reward->m_sku = sku;
+        reward->m_amount = amount;
+        gacha->m_rewards.push_back(reward);
+    }
+    panel->SetState(PanelState::Gacha);
+
+    gacha->Enabled = false;
+    RunFrames(2);
+    EXPECT_FALSE(Gui::FindInLastPass("None"));
+
+    gacha->Enabled = true;
+    RunFrames(2);
+    ClickOn("mako");
+    EXPECT_EQ(panel->m_gachaSelected, 2);
+    EXPECT_EQ(panel->CheatGachaReward(), gacha->m_rewards[1]);
+    ClickOn("Coins X 500");
+    EXPECT_EQ(panel->CheatGachaReward(), gacha->m_rewards[0]);
+    ClickOn("None");
+    EXPECT_EQ(panel->m_gachaSelected, 0);
+    EXPECT_FALSE(panel->CheatGachaReward());
+
+    gacha->m_rewards = rewards;
+    gacha->Enabled = wasEnabled;
+}
+
 }  // namespace
