@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "debug/panel/DebugActionWidgets.h"
+#include "debug/panel/DebugPanelInputField.h"
 #include "debug/panel/DebugPanelPopups.h"
 #include "debug/panel/DebugPanelViews.h"
 #include "debug/panel/MDebugPanel.h"
@@ -302,6 +303,21 @@ TEST(DebugPanelStrings, RemoveOnlySpacesAndCutSafely) {
     EXPECT_EQ(StringExtensions::SubstringSafe("", 7, 3), "");
     EXPECT_EQ(StringExtensions::SubstringSafe(std::nullopt, 7, 3), "");
     EXPECT_ANY_THROW(StringExtensions::SubstringSafe("abc", 5, 1));
+}
+
+}  // namespace MorvaneDebugPanel
+
+namespace MorvaneDebugPanel {
+
+TEST_F(DebugPanelTest, TheSearchFieldStartsEditingOnAClickButNotWhenMerelySelected) {
+    ShowAndBuild();
+    const Handle<InputField> field = View()->FilterInputField;
+    ASSERT_TRUE(field.As<DebugPanelInputField>());
+    events->SetSelected(field->GetGameObject());
+    EXPECT_FALSE(field->IsEditing());
+    EXPECT_TRUE(field->TextLabel());
+    field->BeginEditing();
+    EXPECT_TRUE(field->IsEditing());
 }
 
 }  // namespace MorvaneDebugPanel
