@@ -210,7 +210,7 @@ void CelebrationUIView::SetUpWidgets() {
     monthBarWidth = RectTransform::Require(*holder->barbga_img)->LocalRect().width;
     weekBarWidth = RectTransform::Require(*holder->barbgb_img)->LocalRect().width;
     ShowTexture(holder->bg_raw, BackgroundPicture());
-    ShowTexture(holder->tcbuyjg_raw, kPricePicture);
+    if (!PricedByPack()) ShowTexture(holder->tcbuyjg_raw, kPricePicture);
     holder->back_btn->onClick += {this, &CelebrationUIView::OnBack};
     holder->titlemark_btn->onClick += {this, &CelebrationUIView::OnTips};
     holder->tcclose_btn->onClick += {this, &CelebrationUIView::OnTipsClose};

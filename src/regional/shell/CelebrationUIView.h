@@ -85,6 +85,8 @@ protected:
     virtual const char* BackgroundPicture() const = 0;
     /// Loads the price pictures of the month target's pack.
     virtual void ShowPrices() {}
+    /// Whether the buy button's price picture is the pack's own, else the fixed one loaded with the widgets.
+    virtual bool PricedByPack() const { return false; }
     /// Shows or hides the buy button with what goes with it.
     virtual void ShowBuyButton(bool shown);
 
@@ -141,6 +143,7 @@ protected:
     CelebrationUIManager& Manager() const override;
     const char* BackgroundPicture() const override { return "StelwinFile/Texture/NationalDay"; }
     void ShowPrices() override;
+    bool PricedByPack() const override { return true; }
     void ShowBuyButton(bool shown) override;
 
     REGISTERED(ZhongqiuCelebrationUIView, CelebrationUIView);

@@ -2,13 +2,20 @@
 
 #include "app/catalog/SharkRecord.h"
 #include "app/catalog/SharkStats.h"
+#include "engine/core/Format.h"
 #include "engine/platform/Setting.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/controls/Button.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "regional/shell/CelebrationUIView.h"
 #include "regional/shell/SummerCelebrationUIManager.h"
+#include "regional/shell/ZhongqiuCelebrationUIManager.h"
+#include "regional/store/PackLocalStoreProduct.h"
+#include "regional/store/StelwinIAPManager.h"
+#include "regional/store/tables/ActivityBase.h"
 #include "standins/operator/Payments.h"
 #include "support/Game.h"
 #include "support/Testing.h"
@@ -105,4 +112,48 @@ TEST(CelebrationPopup, TheTargetSharksButtonSellsItOnTheSheetAndTheMonthBarCount
     const auto popup = OpenTheSummer(game);
     EXPECT_EQ(popup->holder->fishlaba_lab->GetText(), "2");  // bought, and owned
     EXPECT_FALSE(popup->holder->tcbuy_btn->GetGameObject()->ActiveSelf());
+}
+
+namespace {
+
+Ref<ClientExcelData::ActivityBase> NationalDayTask(int activityClass, std::string target) {
+    const auto record = New<ClientExcelData::ActivityBase>();
+    record->id = Concat("nationalDay", activityClass);
+    record->activityClass = activityClass;
+    record->finishTarget = std::move(target);
+    record->finishNum = {1, 2, 3};
+    return record;
+}
+
+Handle<ZhongqiuCelebrationUIView> OpenTheNationalDay(Game& game) {
+    PopupManager::Instance()->StelwinOpenPopup(EPopupType::NationalDayCelebration);
+    game.WaitUntil("the national day popup", [] { return bool(FindComponent<ZhongqiuCelebrationUIView>()); });
+    return FindComponent<ZhongqiuCelebrationUIView>();
+}
+
+}  // namespace
+
+// The summer's buy button shows the fixed price picture; the national day's shows only its target pack's price.
+TEST(CelebrationPopup, TheNationalDaysPricePictureIsItsTargetPacksOrTheTemplates) {
+    Game game;
+    game.GoToMainMenu();
+    ZhongqiuCelebrationUIManager& nationalDay = *ZhongqiuCelebrationUIManager::Instance();
+    nationalDay.nowWeekData = NationalDayTask(11, "pyro");
+    nationalDay.nowMonthData = NationalDayTask(12, "nothingForSale");
+    ExpectError("key nothingForSale 在IAP表中未找到!");
+    Handle<ZhongqiuCelebrationUIView> popup = OpenTheNationalDay(game);
+    EXPECT_FALSE(popup->holder->tcbuyjg_raw->GetTexture()) << "the template's, which has none";
+    popup->holder->back_btn->onClick();
+    RunFrames(2);
+
+    nationalDay.nowMonthData = NationalDayTask(12, "pyro");
+    popup = OpenTheNationalDay(game);
+    const auto pack = StelwinIAPManager::Instance()->getIAPData("pyro").As<QRV::PackLocalStoreProduct>();
+    ASSERT_TRUE(pack);
+    const Ref<Texture> price = popup->holder->tcbuyjg_raw->GetTexture();
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price, Resources::Load<Texture>("StelwinFile/Texture/" + std::to_string(pack->UsdPriceEstimation())));
+    popup->holder->back_btn->onClick();
+    RunFrames(2);
+    nationalDay.nowWeekData = nationalDay.nowMonthData = nullptr;
 }
