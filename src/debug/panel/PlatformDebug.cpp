@@ -11,6 +11,7 @@
 #include "debug/devpanel/CustomGUI.h"
 #include "debug/devpanel/SimpleConsole.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Pending.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Preferences.h"
@@ -19,6 +20,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/DeveloperConsole.h"
 #include "foundation/utilities/UtilValues.h"
+#include "frontend/sharks/Menu_Shark.h"
+#include "frontend/sharks/SharksCarouselManager.h"
+#include "liveops/battlepass/BattlePassEvent.h"
+#include "liveops/battlepass/BattlePassManager.h"
 #include "liveops/gameevents/GameEventManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "liveops/invaders/Invader.h"
@@ -515,7 +520,64 @@ void PlatformDebug::DrawSuperSharks() {
     }
     CustomGUI::Splitter(kSplitterYellow, 3);
 }
-void PlatformDebug::DrawBattlePass() { PENDING(); }
+void PlatformDebug::DrawBattlePass() {
+    const Ref<BattlePassEvent> event = BattlePassManager::Instance()->GetCurrentEvent();
+    if (!event) return;
+    Gui::Label(Concat("Sku: ", event->m_sku));
+    Gui::Label(Concat("StartDate: ", event->m_startDate.ToString()));
+    Gui::Label(Concat("EndDate: ", event->m_endDate.ToString()));
+    Gui::Label(Concat("Items to collect per inverval: ", event->m_tokensToCollectPerInterval));
+    Gui::Label(Concat("Max storage: ", event->m_maxTokensStorage));
+    Gui::Label(Concat("Current storage: ", event->GetCurrentTokensAvailable()));
+    Gui::Label(Concat("Next Token in: ", event->GetTimeIntervalLeftToGetToken()));
+    Gui::Label(Concat("Items Collected: ", event->m_totalTokensCollected, "/", event->m_tokensPerLevel));
+
+    if (Gui::Button("Add Token to Storage") && event->m_tokensAvailable < event->m_maxTokensStorage) {
+        ++event->m_tokensAvailable;
+    }
+    Gui::SameLine();
+    if (Gui::Button("Remove Toke From Storage") && event->m_tokensAvailable > 0) --event->m_tokensAvailable;
+    Gui::SameLine();
+    if (Gui::Button("Collect Token")) {
+        if (event->GetCurrentTokensAvailable() < 1) {
+            engine::Log::Error("QC!! You don't have enough token. Add them to storage.");
+        } else {
+            event->CollectableCollected(false);
+        }
+    }
+    Gui::SameLine();
+    if (Gui::Button("Reset Collected Parts")) {
+        event->m_tokensAvailable = 0;
+        event->m_newTokensSince = DateTime::Now();
+    }
+    Gui::SameLine();
+    if (Gui::Button("Reset All")) {
+        event->CheatResetAll();
+        if (const Handle<SharksCarouselManager> carousel = SharksCarouselManager::Instance()) {
+            for (const SharkType type : SharkStats::basicTypes()) {
+                if (const Handle<Menu_Shark> shark = carousel->GetMenuShark(type)) shark->AttachAccessories();
+            }
+        }
+        event->m_premiumBattlePassBought = false;
+        event->m_fastPassBought = false;
+        Rozu::SaveGame();
+    }
+
+    for (int tokens = 10; tokens <= 80; tokens += 10) {
+        if (tokens > 10) Gui::SameLine();
+        if (!Gui::Button(Concat("Collect ", tokens, " Tokens"))) continue;
+        for (int step = 0; step < tokens; ++step) {
+            ++event->m_tokensAvailable;
+            event->CollectableCollected(true);
+        }
+    }
+
+    Gui::Style wide = Gui::GetSkin().button;
+    wide.fixedWidth = 250;
+    if (Gui::Button("Buy BP", wide)) BattlePassManager::Instance()->CheatBuyBattlePass(false);
+    Gui::SameLine();
+    if (Gui::Button("Buy Fast BP", wide)) BattlePassManager::Instance()->CheatBuyBattlePass(true);
+}
 void PlatformDebug::DrawGacha() {
     GachaManager* gacha = GachaManager::Instance();
     if (!gacha->Enabled) return;

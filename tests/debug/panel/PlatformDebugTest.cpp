@@ -7,6 +7,8 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/ControlsFixture.h"
 #include "engine/ui/DeveloperConsole.h"
+#include "liveops/battlepass/BattlePassEvent.h"
+#include "liveops/battlepass/BattlePassManager.h"
 #include "offers/ads/VideoAdsManager.h"
 #include "offers/discounts/SharkDiscount.h"
 #include "offers/discounts/SharkDiscountsManager.h"
@@ -387,6 +389,29 @@ TEST_F(PlatformDebugInTheGame, TheGachaPageChoosesTheCheatReward) {
 
     gacha->m_rewards = rewards;
     gacha->Enabled = wasEnabled;
+}
+
+TEST_F(PlatformDebugInTheGame, TheBattlePassPageKeepsTheStorageWithinItsLimits) {
+    BattlePassManager* passes = BattlePassManager::Instance();
+    const Ref<BattlePassEvent> before = passes->CurrentEvent;
+    panel->SetState(PanelState::Battle_Pass);
+    passes->CurrentEvent = nullptr;
+    RunFrames(2);
+    EXPECT_FALSE(Gui::FindInLastPass("Add Token to Storage"));
+
+    const auto event = New<BattlePassEvent>();
+    event->m_sku = "test-pass";
+    event->m_maxTokensStorage = 2;
+    passes->CurrentEvent = event;
+    RunFrames(2);
+    EXPECT_TRUE(Gui::FindInLastPass("Sku: test-pass"));
+    ExpectError("QC!! You don't have enough token. Add them to storage.");
+    ClickOn("Collect Token");
+    for (int press = 0; press < 3; ++press) ClickOn("Add Token to Storage");
+    EXPECT_EQ(event->m_tokensAvailable, 2);
+    for (int press = 0; press < 3; ++press) ClickOn("Remove Toke From Storage");
+    EXPECT_EQ(event->m_tokensAvailable, 0);
+    passes->CurrentEvent = before;
 }
 
 }  // namespace
