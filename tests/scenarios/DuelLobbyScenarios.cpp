@@ -163,6 +163,13 @@ TEST_P(DuelLobby, ArrowsWalkTheDuelSharksOnly) {
     EXPECT_EQ(DuelSharks().currentShark, SharkType::tiger);
     EXPECT_TRUE(Lobby()->arrowLeft->ActiveSelf());
     EXPECT_FALSE(Lobby()->arrowRight->ActiveSelf());
+
+    UiInput::Press(Key::Escape);
+    game.WaitUntil("the main menu", [] { return static_cast<bool>(UIMenu_Main::Current()) && !Lobby(); });
+    RunSeconds(2);
+    EXPECT_EQ(SharksCarouselManager::Instance()->ActiveShark, SharkType::tiger) << "the shark chosen in the lobby";
+    EXPECT_EQ(UIMenu_Main::Current()->CurrentShark, SharkType::tiger);
+    game.Screenshot("duel-lobby-back-on-tiger");
 }
 
 TEST_P(DuelLobby, ASwipeGoesOnlyToTheDuelSharks) {
@@ -204,6 +211,9 @@ protected:
         game.Screenshot("duel-lobby-failed");
         UiInput::Press(Key::Escape);
         game.WaitUntil("the main menu", [] { return OnMainMenu(); });
+        RunSeconds(2);
+        EXPECT_EQ(SharksCarouselManager::Instance()->ActiveShark, SharkStats::OfRoot()->currentShark);
+        EXPECT_EQ(UIMenu_Main::Current()->CurrentShark, SharkStats::OfRoot()->currentShark);
     }
 
     Game game;
