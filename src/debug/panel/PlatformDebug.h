@@ -74,6 +74,11 @@ public:
     void LogInAdConsole(AdLocationName locationName);
     void OnPlayAdResult(const AdResult& result);
 
+    /// Whether each mission of the first sharks is completed in the game, by its achievement id.
+    static std::map<std::string, bool> CalculateAchievementsCompleted();
+    /// An achievement id shortened and broken into lines for a button.
+    static std::string AdaptAchivementNameToFitInAButton(std::string_view name);
+
     /// The discount priority one step lower: from 0 back to 9.
     static int StepPriorityDown(int priority) { return priority <= 0 ? 9 : priority - 1; }
 

@@ -148,6 +148,18 @@ TEST(PlatformDebugAdConsole, APlayWaitsForTheResultBeforeTheNext) {
     EXPECT_NE(panel.adConsoleBufer.find("SaveMe: not found in the config!"), std::string::npos);
 }
 
+TEST(PlatformDebugLabels, AnAchievementIdIsShortenedAndBrokenForAButton) {
+    for (const auto& [id, label] : std::vector<std::pair<std::string, std::string>>{
+             {"MS_EAT_FISH_5_NAME", "eat\nfish 5"},
+             {"MS_SURVIVE_NAME", "survive\n"},
+             {"Reach_Depth", "reach\ndepth"},
+             {"X_", "x\n"},
+             {"", "\n"},
+         }) {
+        EXPECT_EQ(PlatformDebug::AdaptAchivementNameToFitInAButton(id), label) << id;
+    }
+}
+
 TEST(PlatformDebugLabels, AGridLabelBreaksAtEachUnderscore) {
     EXPECT_EQ(PlatformDebug::GridLabel(PanelState::Hidden), "Close\n");
     EXPECT_EQ(PlatformDebug::GridLabel(PanelState::Persis_tence), "Persis\ntence");
