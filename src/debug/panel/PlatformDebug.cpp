@@ -24,6 +24,8 @@
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "liveops/battlepass/BattlePassEvent.h"
 #include "liveops/battlepass/BattlePassManager.h"
+#include "liveops/collectables/Collectable.h"
+#include "liveops/collectables/CollectablesManager.h"
 #include "liveops/gameevents/GameEventManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "liveops/invaders/Invader.h"
@@ -544,7 +546,52 @@ void PlatformDebug::DrawAchievements() {
         }
     }
 }
-void PlatformDebug::DrawCollectables() { PENDING(); }
+void PlatformDebug::DrawCollectables() {
+    if (!Rozu::_Instance || !Rozu::_Instance->_CollectablesManager) return;
+    CollectablesManager& manager = *Rozu::_Instance->_CollectablesManager;
+    const DateTime now = DateTime::Now();
+    const auto wholeSeconds = [](TimeSpan span) { return static_cast<int>(std::trunc(span.TotalSeconds())); };
+    for (const Ref<Collectable>& collectable : manager.AllCollectables()) {
+        const Collectable::DebugStruct record = collectable->GetDebugData();
+        if (record.collectable.empty()) {
+            Gui::Label("No Collectables active!");
+            continue;
+        }
+        Gui::Label(Concat("CollectableName: ", collectable->m_name));
+        const int sinceStart = wholeSeconds(now - record.startTime);
+        Gui::Label(Concat(sinceStart < 0 ? "Will Start at: " : "Running since: ", record.startTime.ToString("d"), " ",
+                          MyUtils::secondsToReadable(std::abs(sinceStart))));
+        const int untilExpiry = wholeSeconds(record.expireTime - now);
+        Gui::Label(Concat(untilExpiry < 0 ? "Expired since: " : "Running until: ", record.expireTime.ToString("d"), " ",
+                          MyUtils::secondsToReadable(std::abs(untilExpiry))));
+        Gui::Label(
+            Concat("Total Duration: ", MyUtils::secondsToReadable(wholeSeconds(record.expireTime - record.startTime))));
+        Gui::Label(Concat("Interval steps: ", MyUtils::secondsToReadable(record.intervalSeconds)));
+        for (size_t index = 0; index < collectable->m_itemsList.size(); ++index) {
+            const Collectable::Item& item = collectable->m_itemsList[index];
+            std::string status;
+            if (manager.IsCollectableItemCollected(collectable->m_name, item.sku)) {
+                status = "COLLECTED!";
+            } else if (manager.IsCollectableItemReadyToBeSpawned(collectable->m_name, item.sku)) {
+                status = "ready TO BE collected!";
+            } else {
+                const int wait =
+                    wholeSeconds(record.startTime - now) + static_cast<int>(index) * record.intervalSeconds;
+                status = wait < 0 ? std::string("ready BUT waitting previous collect!")
+                                  : Concat("ready AT ", MyUtils::secondsToReadable(wait));
+            }
+            Gui::Label(Concat("#", index + 1, ": ", item.sku, ": ", status));
+        }
+        if (Gui::Button("Collect next item") && record.itemsCollected >= 0 &&
+            record.itemsCollected < static_cast<int>(collectable->m_itemsList.size())) {
+            manager.OnCollectableCollected(collectable->m_itemsList[static_cast<size_t>(record.itemsCollected)].type);
+        }
+        Gui::SameLine();
+        if (Gui::Button("RESET current")) manager.ResetAllCollectables(true);
+        Gui::SameLine();
+        if (Gui::Button("RESET ALL")) manager.ResetAllCollectables(false);
+    }
+}
 void PlatformDebug::DrawSuperSharks() {
     ReduvIvudirodManager* invaders = ReduvIvudirodManager::Instance();
     CustomGUI::Splitter(kSplitterYellow, 3);
