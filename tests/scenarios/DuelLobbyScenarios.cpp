@@ -36,14 +36,14 @@ namespace {
 using enum Hands::Device;
 
 Handle<Menu_PVP> Lobby() { return FindComponent<Menu_PVP>(); }
-SharkStats& DuelSharks() { return *SharkStats::OfRoot(); }
+SharkStats& LobbySharks() { return *SharkStats::OfRoot(); }
 
 namespace Servers = standins::Servers;
 
 bool InLobby() { return MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_PVP; }
 bool OnMainMenu() { return MenuManager::Instance()->CurrentMenuType == EMenuType::Main && !Lobby(); }
 void SetLobbyCoins(int coins) {
-    DuelSharks().Currency = coins;
+    LobbySharks().Currency = coins;
     CurrencyManager::Instance()->SetCurrency(coins, ECurrencyType::Coins);
 }
 /// The text of the regional message, or else of the base message popup; empty while neither shows.
@@ -56,7 +56,7 @@ std::string ShownMessage() {
 std::string Text(std::string_view key) { return Localization::instance()->Get(key); }
 
 void OwnForDuels(SharkType shark) {
-    SharkProgress& progress = DuelSharks().GetStats(shark)->m_progress;
+    SharkProgress& progress = LobbySharks().GetStats(shark)->m_progress;
     progress.buyLocked = progress.playLocked = false;
 }
 
@@ -124,7 +124,7 @@ TEST_P(DuelLobby, EntersWithAWagerJustCoveredAndOpensTheCoinStoreOneCoinShort) {
                    [] { return static_cast<bool>(PopupManager::Instance()->GetCurrentPopup<Popup_IAP_Store>()); });
     EXPECT_EQ(PopupManager::Instance()->GetCurrentPopup<Popup_IAP_Store>()->CurrentTab(), EIAPTab::Coins);
     EXPECT_TRUE(InLobby());
-    EXPECT_EQ(DuelSharks().Currency, wager - 1);
+    EXPECT_EQ(LobbySharks().Currency, wager - 1);
     hands.ClosePopup();
     RunSeconds(1);
 
@@ -132,7 +132,7 @@ TEST_P(DuelLobby, EntersWithAWagerJustCoveredAndOpensTheCoinStoreOneCoinShort) {
     hands.Press("Coins/BtnEnter");
     game.WaitUntil("the match screen",
                    [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_PVPProcess; });
-    EXPECT_EQ(DuelSharks().Currency, wager);  // nothing is taken before an opponent is found
+    EXPECT_EQ(LobbySharks().Currency, wager);  // nothing is taken before an opponent is found
 }
 
 TEST_P(DuelLobby, OfflineAtTheEnterButtonSaysSoAndStays) {
@@ -160,7 +160,7 @@ TEST_P(DuelLobby, ArrowsWalkTheDuelSharksOnly) {
     RunSeconds(1);
     const Ref<QRV::QRVPvpSharkConfig> tiger = QRV::QRVPVPManager::Instance()->GetSharkConfig(SharkType::tiger);
     EXPECT_EQ(Lobby()->m_textCostAmountCoins->GetText(), ToText(tiger->coinCost(), "N0"));
-    EXPECT_EQ(DuelSharks().currentShark, SharkType::tiger);
+    EXPECT_EQ(LobbySharks().currentShark, SharkType::tiger);
     EXPECT_TRUE(Lobby()->arrowLeft->ActiveSelf());
     EXPECT_FALSE(Lobby()->arrowRight->ActiveSelf());
 
@@ -183,14 +183,14 @@ TEST_P(DuelLobby, ASwipeGoesOnlyToTheDuelSharks) {
     };
     swipe(InputManager::ESwipeDirection::Left);
     EXPECT_EQ(carousel.ActiveShark, SharkType::tiger) << "past the locked hammerhead";
-    EXPECT_EQ(DuelSharks().currentShark, SharkType::tiger);
+    EXPECT_EQ(LobbySharks().currentShark, SharkType::tiger);
     swipe(InputManager::ESwipeDirection::Left);
     EXPECT_EQ(carousel.ActiveShark, SharkType::tiger) << "no duel shark lies beyond";
     swipe(InputManager::ESwipeDirection::Right);
     EXPECT_EQ(carousel.ActiveShark, SharkType::mako);
     swipe(InputManager::ESwipeDirection::Right);
     EXPECT_EQ(carousel.ActiveShark, SharkType::mako) << "not the reef";
-    EXPECT_EQ(DuelSharks().currentShark, SharkType::mako);
+    EXPECT_EQ(LobbySharks().currentShark, SharkType::mako);
 }
 
 namespace {
@@ -237,7 +237,7 @@ TEST_F(DuelLobbyOpening, AFailedConfigurationLeavesForTheMainMenu) {
 
 TEST_F(DuelLobbyOpening, AnEvolvedCurrentSharkGivesWayToTheFirstBasicDuelShark) {
     OwnForDuels(SharkType::hammerheadEvolved);
-    DuelSharks().currentShark = SharkType::hammerheadEvolved;
+    LobbySharks().currentShark = SharkType::hammerheadEvolved;
     MenuManager::Instance()->OpenPVP();
     game.WaitUntil("the lobby", [] { return InLobby() && !GUIRoot::Instance()->IsSpinnerEnabled(); });
     RunSeconds(1);
