@@ -9,8 +9,10 @@ namespace MorvaneDebugPanel {
 using namespace UseCases;
 
 MDebugPanel& MDebugPanel::Instance() {
-    static const Ref<MDebugPanel> _instance = New<MDebugPanel>();
-    return *_instance;
+    // Never destroyed, not even at exit: its sections' callbacks keep its records alive, so a static that let go of
+    // it at exit would leave them behind, unreachable.
+    static const Ref<MDebugPanel>* const _instance = new Ref<MDebugPanel>(New<MDebugPanel>());
+    return **_instance;
 }
 
 void MDebugPanel::ShowInternal(const Handle<Transform>& parent, bool controllerSupport) {
