@@ -243,7 +243,7 @@ TEST_F(MissionPanels, ALockedMissionSaysWhatItBringsAndWhichSharkOpensIt) {
     EXPECT_TRUE(mako.rootLock->ActiveSelf());
     EXPECT_FALSE(mako.rootMain->ActiveSelf());
     EXPECT_EQ(TextOf(mako.coins), "500~800");
-    EXPECT_EQ(TextOf(mako.gems), "3~3");
+    EXPECT_EQ(TextOf(mako.gems), "3~6");
     EXPECT_EQ(TextOf(mako.unlockTip), "拥有疾风后解锁");
     EXPECT_FALSE(mako.btnSelect->ActiveInHierarchy());
     game->Screenshot("exploration-locked-mission");
