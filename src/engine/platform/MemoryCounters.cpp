@@ -5,10 +5,21 @@
 
 #include <fstream>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define GULPY_SANITIZER_HEAP 1
+#endif
+#endif
+
 namespace engine::Memory {
 namespace {
 
 int64_t ReservedBytes() {
+#ifdef GULPY_SANITIZER_HEAP
+    // The address checker brings an allocator of its own, of which the C library's figures know nothing.
+    return static_cast<int64_t>(__sanitizer_get_heap_size());
+#endif
     const auto heap = mallinfo2();
     return static_cast<int64_t>(heap.arena + heap.hblkhd);  // the main heap, and the large blocks mapped apart
 }
