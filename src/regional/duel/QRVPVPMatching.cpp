@@ -40,7 +40,9 @@ void QRVPVPMatching::startMatchingRequest(bool isGem, const std::string& sharkCl
 }
 
 void QRVPVPMatching::OnQueueResponse(const Value& /*request*/, const Value& reply) {
-    const std::optional<std::string> ticket = PositiveIdText(reply["data"]["queue_id"]);
+    // A ticket that comes with an error is no place in the queue.
+    const std::optional<std::string> ticket =
+        IsDuelReplySuccess(reply) ? PositiveIdText(reply["data"]["queue_id"]) : std::nullopt;
     if (!ticket) return matchFail();
     QRVPVPManager::Instance()->SetQueueId(ticket);
     m_poll = StartRoutine(PollQueue());

@@ -75,6 +75,7 @@ TEST_F(DuelMatchingTest, AnyFailingStepFailsTheSearchOnce) {
     for (const auto& [message, failure, body] : {Case{"queue", Failure::Refuse, ""},
                                                  {"queue", std::nullopt, R"({"data": {"queue_id": 0}})"},
                                                  {"queue", std::nullopt, R"({"data": {"queue_id": "x1"}})"},
+                                                 {"queue", std::nullopt, R"({"data": {"queue_id": 7}, "err": "busy"})"},
                                                  {"queueinfo", Failure::ServerError, ""},
                                                  {"queueinfo", std::nullopt, R"({"err": "gone"})"},
                                                  {"matchinfo", Failure::CutOff, ""},
@@ -87,10 +88,13 @@ TEST_F(DuelMatchingTest, AnyFailingStepFailsTheSearchOnce) {
             Servers::Answer(message, body, 1);
         found = failed = 0;
         QRVPVPManager::Instance()->ClearCuurentMatchInfo();
+        const int polls = Servers::CountOf("queueinfo");
         Start();
         ASSERT_TRUE(RunUntil([this] { return Over(); }, 20));
         EXPECT_EQ(found, 0);
         EXPECT_EQ(failed, 1);
+        if (std::string_view(message) == "queue")
+            EXPECT_EQ(Servers::CountOf("queueinfo"), polls) << "no ticket to poll";
         RunSeconds(2);
         EXPECT_EQ(failed, 1);
         Servers::Recover();
