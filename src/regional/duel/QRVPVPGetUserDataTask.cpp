@@ -41,9 +41,8 @@ void QRVPVPGetUserDataTask::OnResponse(const Value& request, const Value& reply)
     // Only a server that knows no such user gets a new profile: any other error would register over the player's own.
     const Value& error = reply["err"];
     const bool namesNoUser = !error.IsNull() && error.ToString() == kNoSuchUserText;
-    const bool noProfile = reply["data"].Count() == 0 && error.IsNull();
-    if (namesNoUser || noSuchUser() || noProfile)
-        QRVSharkCameraManager::Instance()->ResigerUser(std::nullopt, kFirstHead);
+    const bool noProfile = reply["data"].Count() == 0 && (error.IsNull() || noSuchUser());
+    if (namesNoUser || noProfile) QRVSharkCameraManager::Instance()->ResigerUser(std::nullopt, kFirstHead);
     State = EState::Fail;
 }
 

@@ -70,6 +70,7 @@ TEST_F(DuelProtocolTest, OnlyANoSuchUserAnswerRegistersOverTheProfile) {
     for (const auto& [reply, registers] : {Case{R"({"err": "database busy"})", false},
                                            {R"({"err": "database busy", "errcode": "3"})", false},
                                            {R"({"err": "gone", "errcode": 11})", true},
+                                           {R"({"err": "gone", "errcode": 11, "data": {"name": "Kai"}})", false},
                                            {R"({})", true},
                                            {R"({"err": "no such user"})", true}}) {
         SCOPED_TRACE(reply);
