@@ -299,6 +299,35 @@ TEST_F(DuelResult, AFailedClaimKeepsTheMarkAndTheNextOpeningPaysOnce) {
     }
 }
 
+TEST_F(DuelResult, AClaimCountsWithItsDataAndNoErrorOrThePlayersOwnAlreadyWithdrawn) {
+    struct Case {
+        std::string reply;
+        bool pays;
+    };
+    const std::string me = QRVPVPManager::Instance()->UserID();
+    for (const auto& [reply, pays] :
+         {Case{R"({"data": {"pvppoint": 10}, "err": null})", true},
+          {R"({"data": {"pvppoint": 10}, "err": "reward already withdrawn:)" + me + R"("})", true},
+          {R"({"data": {"pvppoint": 10}, "err": "reward already withdrawn:)" + me + R"(x"})", false},
+          {R"({"data": null, "err": "reward already withdrawn:)" + me + R"("})", false}}) {
+        SCOPED_TRACE(reply);
+        Play(false, 300);
+        Servers::Answer("withdraw", reply, 1);
+        if (pays) {
+            OpenResult();
+            EXPECT_EQ(DuelSharks().Currency, coins + config()->coinReward());
+            EXPECT_FALSE(Pending());
+            continue;
+        }
+        MenuManager::Instance()->OpenPVPResult(Match());
+        game.WaitUntil("the claim's failure", DuelClaimFailedShows);
+        EXPECT_EQ(DuelSharks().Currency, coins);
+        EXPECT_TRUE(Pending());
+        game.AnswerPopups();
+        game.WaitUntil("the lobby", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_PVP; });
+    }
+}
+
 TEST_F(DuelResult, ASaveThatCannotBeWrittenSendsNoClaim) {
     Play(false, 300);
     std::atomic<bool> full = true;

@@ -48,10 +48,11 @@ Rewards RewardsOf(const QRVMatchVO& match) {
 
 /// A repeated claim of a match whose reward the server has handed out already counts as a claim.
 bool IsClaimAnswered(const Value& reply) {
-    if (!reply.IsMap() || !reply.Find("data")) return false;
-    const Value* error = reply.Find("err");
-    return !error ||
-           (error->IsString() && error->AsString() == kAlreadyWithdrawn + QRVPVPManager::Instance()->UserID());
+    if (IsDuelReplySuccess(reply)) return true;
+    const Value* data = reply.IsMap() ? reply.Find("data") : nullptr;
+    const Value* error = reply.IsMap() ? reply.Find("err") : nullptr;
+    return data && !data->IsNull() && error && error->IsString() &&
+           error->AsString() == kAlreadyWithdrawn + QRVPVPManager::Instance()->UserID();
 }
 
 }  // namespace
