@@ -4,6 +4,7 @@
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
 #include "engine/core/Format.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/ui/Label.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
@@ -19,6 +20,7 @@
 #include "regional/shell/ZQEMissionDiscovery.h"
 #include "regional/shell/menus/DiscoveringTip.h"
 #include "regional/shell/widgets/Tween.h"
+#include "services/server/TarvoServer.h"
 #include "shop/currency/CurrencyManager.h"
 #include "shop/popups/Popup_IAP_Store.h"
 #include "standins/servers/Servers.h"
@@ -224,6 +226,42 @@ protected:
 TEST_F(DuelLobbyOpening, OfflineLeavesForTheMainMenu) {
     SystemInfo::Current().internetReachability = NetworkReachability::NotReachable;
     ExpectBackOnTheMainMenuAfter("QRV_PVP_NEED_NET");
+}
+
+TEST_F(DuelLobbyOpening, TheWaysInToTheLobbyAndTheShopOpenNothingOfflineOrWithoutADuelId) {
+    struct Way {
+        const char* what;
+        std::function<void()> open;
+    };
+    const Way ways[] = {{"lobby", [] { QRV::QRVPVPManager::Instance()->TryOpenPVPMenu(); }},
+                        {"shop", [] { QRV::QRVPVPManager::Instance()->TryOpenPVPShop(EMenuType::Main); }}};
+    struct Case {
+        const char* message;
+        std::function<void()> arrange;
+    };
+    const Case cases[] = {
+        {"QRV_PVP_NEED_NET", [] { SystemInfo::Current().internetReachability = NetworkReachability::NotReachable; }},
+        {"QRV_POPUP_TarvoIDFAIL_ERROR_MSG", [] {
+             SystemInfo::Current().internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+             Preferences::DeleteKey("TarvoID");
+             QRV::QRVPVPManager::Instance()->Init();
+             TarvoServer::Instance()->Logout();
+         }}};
+    for (const auto& [message, arrange] : cases) {
+        arrange();
+        for (const auto& [what, open] : ways) {
+            SCOPED_TRACE(testing::Message() << what << " " << message);
+            const int asked = Servers::CountOf("pvppoint") + Servers::CountOf("shop");
+            open();
+            game.WaitUntil("the message", [] { return !ShownMessage().empty(); });
+            EXPECT_EQ(ShownMessage(), Text(message));
+            EXPECT_FALSE(GUIRoot::Instance()->IsSpinnerEnabled());
+            EXPECT_EQ(Servers::CountOf("pvppoint") + Servers::CountOf("shop"), asked) << "nothing is asked";
+            UiInput::Press(Key::Escape);
+            game.WaitUntil("the message closed", [] { return ShownMessage().empty(); });
+            EXPECT_TRUE(OnMainMenu());
+        }
+    }
 }
 
 TEST_F(DuelLobbyOpening, AFailedConfigurationLeavesForTheMainMenu) {
