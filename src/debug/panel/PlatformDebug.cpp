@@ -75,22 +75,22 @@ bool OnTheMainMenu() {
            MenuManager::Instance() && MenuManager::Instance()->CurrentMenuType == EMenuType::Main;
 }
 
-/// The states whose page is drawn without the screen-wide box.
-/// Shark type 13 is never offered, and type 36 only while the sea horse is switched on.
-bool ShowsSharkInDebug(SharkType type) {
-    if (static_cast<int>(type) == 13) return false;
-    if (static_cast<int>(type) == 36) return SettingConfigManager::Instance()->hyppocampusSwitch;
-    return true;
-}
-
 const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
 
+/// The states whose page is drawn without the screen-wide box.
 bool DrawsNoBox(PanelState state) {
     return state == PanelState::Hidden || state == PanelState::LOG || state == PanelState::LANG ||
            state == PanelState::EQUIP;
 }
 
 }  // namespace
+
+bool PlatformDebug::ShowsSharkInDebug(SharkType type) {
+    // The box is never offered, and the sea horse only while it is switched on.
+    if (static_cast<int>(type) == 13) return false;
+    if (static_cast<int>(type) == 36) return SettingConfigManager::Instance()->hyppocampusSwitch;
+    return true;
+}
 
 void PlatformDebug::Init() {
     m_states.clear();
@@ -356,8 +356,6 @@ void PlatformDebug::LogInAdConsole(AdLocationName locationName) {
 
 // The pages, each drawn inside the page frame.
 
-void PlatformDebug::DrawSmartMenu() { PENDING(); }
-void PlatformDebug::DrawEquipStrip() { PENDING(); }
 void PlatformDebug::DrawGameProgress() {
     // The game under the panel keeps its touches while the progress shows.
     if (const Handle<GUIRoot> root = GUIRoot::Instance()) root->SetDebugInputBlocking(false);

@@ -19,6 +19,7 @@
 #include "sharks/SharkType.h"
 
 struct AdResult;
+class ShopItem;
 class UIPopup;
 
 /// The developer's own debug panel, drawn with the immediate-mode screens over the game. Hidden, it is one "O" button
@@ -185,9 +186,25 @@ private:
     void DrawPage();
     void OpenLogSearch();
 
+    /// Whether a shark type has a button on the pages that list sharks.
+    static bool ShowsSharkInDebug(SharkType type);
+    /// An owned item is put on or taken off `wearer`; one not owned is given, worn by `receiver` (none: the menu's
+    /// shark).
+    static void EquipOrGive(const ShopItem& item, SharkType wearer, bool wear, SharkType receiver);
+
     // The pages.
     void DrawSmartMenu();
+    void DrawSmartMenuSharks(SharkType current);
+    void DrawSmartMenuAccessories(SharkType current);
+    void DrawSmartMenuOtherItems(SharkType current);
     void DrawEquipStrip();
+    void DrawEquipTasks();
+    void ApplyEquipTask(Accessory::AttachType type);
+    void RunEquipTasks();
+    /// Puts the next item of each slot of this type on the menu's shark (all types for `numAttachTypes`).
+    void EquipNextItems(Accessory::AttachType type);
+    /// Takes off the menu's shark whatever it wears of this type (all types for `numAttachTypes`).
+    void RemoveEquippedItems(Accessory::AttachType type);
     void DrawGameProgress();
     void DrawGameServer();
     void DrawMisc();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/core/Register.h"
+#include "debug/panel/PlatformDebugHost.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/ControlsFixture.h"
 #include "engine/ui/DeveloperConsole.h"
@@ -20,17 +20,6 @@ namespace {
 
 namespace Gui = engine::ImmediateGui;
 using PanelState = PlatformDebug::PlatformDebugState;
-
-/// Draws the developer panel on every pass, as the tools' host does.
-class PlatformDebugHostForTest : public engine::Component {
-public:
-    void Awake() override { Gui::OnGUI() += {this, &PlatformDebugHostForTest::OnGUI}; }
-    void OnGUI() { PlatformDebug::Instance()->OnGUI(); }
-
-    REGISTERED(PlatformDebugHostForTest, engine::Component);
-};
-
-REGISTER(PlatformDebugHostForTest) {}
 
 class PlatformDebugTest : public engine::ControlsFixture {
 protected:
@@ -171,33 +160,6 @@ TEST(PlatformDebugLabels, AGridLabelBreaksAtEachUnderscore) {
 
 namespace {
 
-/// The real game on its main menu, with the panel drawn on every pass.
-class PlatformDebugInTheGame : public testing::Test {
-protected:
-    PlatformDebugInTheGame() {
-        game.GoToMainMenu();
-        engine::DeveloperConsole::SetPlaced(true);
-        panel->HideDebugPanel();
-        engine::GameObject::Create("Host")->AddComponent<PlatformDebugHostForTest>();
-        RunFrames(2);
-    }
-    ~PlatformDebugInTheGame() override {
-        panel->HideDebugPanel();
-        engine::DeveloperConsole::SetPlaced(false);
-    }
-
-    static void ClickOn(std::string_view text) {
-        const std::optional<Gui::Control> control = Gui::FindInLastPass(text);
-        ASSERT_TRUE(control) << text;
-        engine::InjectInput::Click(
-            {control->rect.Center().x, static_cast<float>(engine::Screen::Height()) - control->rect.Center().y});
-        RunFrames(3);
-    }
-
-    Game game;
-    PlatformDebug* panel = PlatformDebug::Instance();
-};
-
 TEST_F(PlatformDebugInTheGame, OnTheMainMenuTheGridHasTheEquipmentStripInRowsOfTenTenAndEight) {
     ClickOn("O");
     std::map<float, int> rows;
@@ -214,12 +176,19 @@ TEST_F(PlatformDebugInTheGame, OnTheMainMenuTheGridHasTheEquipmentStripInRowsOfT
 
 TEST_F(PlatformDebugInTheGame, EveryPageOfTheGridDrawsWithNoErrorAndCanBeLeftByClicks) {
     for (const PanelState state : PlatformDebug::GridStates()) {
-        if (state == PanelState::Hidden || state == PanelState::EQUIP) continue;  // the strip has its own close
+        if (state == PanelState::Hidden) continue;
         SCOPED_TRACE(EnumName(state));
         panel->SetState(PanelState::ShowingOptionsList);
         RunFrames(1);
         ClickOn(PlatformDebug::GridLabel(state));
         EXPECT_EQ(panel->State(), state);
+        if (state == PanelState::EQUIP) {
+            // The strip has no frame, but a close button of its own.
+            EXPECT_FALSE(Gui::FindInLastPass("CLOSE"));
+            ClickOn("-- X --\n-- X --");
+            EXPECT_EQ(panel->State(), PanelState::Hidden);
+            continue;
+        }
         // The language page too keeps its frame, so that a click leads out of it.
         ASSERT_TRUE(Gui::FindInLastPass("CLOSE"));
         ASSERT_TRUE(Gui::FindInLastPass("BACK"));

@@ -1,0 +1,5 @@
+#include "debug/panel/PlatformDebugHost.h"
+
+#include "engine/core/Register.h"
+
+REGISTER(PlatformDebugHostForTest) {}
