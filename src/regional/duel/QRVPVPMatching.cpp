@@ -14,11 +14,16 @@ namespace {
 constexpr int kWagerInGems = 1;
 constexpr int kWagerInCoins = 0;
 
+/// An id given as a number or in decimal; none otherwise.
+std::optional<int64_t> IdOf(const Value& member) {
+    if (member.IsInteger()) return member.AsInt64();
+    if (member.IsString()) return TryParseInt64(member.AsString());
+    return std::nullopt;
+}
+
 /// A positive id given as a number or in decimal; none otherwise.
 std::optional<std::string> PositiveIdText(const Value& member) {
-    std::optional<int64_t> id;
-    if (member.IsInteger()) id = member.AsInt64();
-    if (member.IsString()) id = TryParseInt64(member.AsString());
+    const std::optional<int64_t> id = IdOf(member);
     if (!id || *id < 1) return std::nullopt;
     return std::to_string(*id);
 }
@@ -60,7 +65,8 @@ Routine QRVPVPMatching::PollQueue() {
 }
 
 void QRVPVPMatching::OnQueueInfoResponse(const Value& /*request*/, const Value& reply) {
-    if (!IsDuelReplySuccess(reply)) return matchFail();
+    // No match yet is an id below 1; a reply without an id at all is no answer.
+    if (!IsDuelReplySuccess(reply) || !IdOf(reply["data"]["match_id"])) return matchFail();
     const std::optional<std::string> match = PositiveIdText(reply["data"]["match_id"]);
     if (!match) {
         m_poll = StartRoutine(PollQueue());

@@ -78,6 +78,8 @@ TEST_F(DuelMatchingTest, AnyFailingStepFailsTheSearchOnce) {
                                                  {"queue", std::nullopt, R"({"data": {"queue_id": 7}, "err": "busy"})"},
                                                  {"queueinfo", Failure::ServerError, ""},
                                                  {"queueinfo", std::nullopt, R"({"err": "gone"})"},
+                                                 {"queueinfo", std::nullopt, R"({"data": {}})"},
+                                                 {"queueinfo", std::nullopt, R"({"data": {"match_id": "soon"}})"},
                                                  {"matchinfo", Failure::CutOff, ""},
                                                  {"matchinfo", std::nullopt, R"({"err": "no such match"})"},
                                                  {"matchinfo", std::nullopt, R"({})"}}) {
