@@ -1,0 +1,145 @@
+#include "testagent/binding/CommandOption.h"
+
+#include "testagent/binding/StringList.h"
+
+namespace Probex {
+namespace {
+
+using Table = pbxcoresharpPINVOKE;
+
+void Raise() { Table::SWIGPendingException::RaiseIfPending(); }
+
+}  // namespace
+
+void Command::Dispose(bool) { Release(&Table::delete_Command); }
+
+Command::Command(const std::string& name, const std::string& shortcut, const std::string& description,
+                 const std::string& defaultValue, Flags flag)
+    : Command(Table::new_Command__SWIG_3(name.c_str(), shortcut.c_str(), description.c_str(), defaultValue.c_str(),
+                                         static_cast<std::int32_t>(flag)),
+              true) {
+    Raise();
+}
+
+std::string Command::GetName() const {
+    std::string name = Table::TakeString(Table::Command_GetName(swigCPtr));
+    Raise();
+    return name;
+}
+
+std::string Command::GetShortcut() const {
+    std::string shortcut = Table::TakeString(Table::Command_GetShortcut(swigCPtr));
+    Raise();
+    return shortcut;
+}
+
+Command::Flags Command::GetCommandFlag() const {
+    const auto flag = static_cast<Flags>(Table::Command_GetCommandFlag(swigCPtr));
+    Raise();
+    return flag;
+}
+
+void CommandList::Dispose(bool) { Release(&Table::delete_CommandList); }
+
+CommandList::CommandList() : CommandList(Table::new_CommandList__SWIG_0(), true) { Raise(); }
+
+void CommandList::Add(const Command& x) {
+    Table::CommandList_Add(swigCPtr, Command::getCPtr(&x));
+    Raise();
+}
+
+std::uint32_t CommandList::size() const {
+    const std::uint32_t count = Table::CommandList_size(swigCPtr);
+    Raise();
+    return count;
+}
+
+std::unique_ptr<Command> CommandList::getitem(std::int32_t index) const {
+    auto command = std::make_unique<Command>(Table::CommandList_getitem(swigCPtr, index), false);
+    Raise();
+    return command;
+}
+
+CommandList::CommandListEnumerator::CommandListEnumerator(CommandList& collection)
+    : collectionRef(&collection), currentSize(collection.Count()) {}
+
+bool CommandList::CommandListEnumerator::MoveNext() {
+    const std::int32_t size = collectionRef->Count();
+    if (currentIndex + 1 < size && size == currentSize) {
+        ++currentIndex;
+        currentObject = collectionRef->getitem(currentIndex);
+        return true;
+    }
+    currentObject.reset();
+    return false;
+}
+
+Command& CommandList::CommandListEnumerator::Current() const {
+    if (currentIndex == -1) throw CoreException(CoreErrorKind::InvalidOperation, "Enumeration not started.");
+    if (currentIndex > currentSize - 1) throw CoreException(CoreErrorKind::InvalidOperation, "Enumeration finished.");
+    if (!currentObject) throw CoreException(CoreErrorKind::InvalidOperation, "Collection modified.");
+    return *currentObject;
+}
+
+void CommandList::CommandListEnumerator::Reset() {
+    currentObject.reset();
+    currentIndex = -1;
+    if (collectionRef->Count() != currentSize) {
+        throw CoreException(CoreErrorKind::InvalidOperation, "Collection modified.");
+    }
+}
+
+void CommandList::CommandListEnumerator::Dispose() {
+    currentObject.reset();
+    currentIndex = -1;
+}
+
+void CommandValue::Dispose(bool) { Release(&Table::delete_CommandValue); }
+
+CommandValue::ResolveType CommandValue::GetResolveType() const {
+    const auto type = static_cast<ResolveType>(Table::CommandValue_GetResolveType(swigCPtr));
+    Raise();
+    return type;
+}
+
+std::string CommandValue::GetString() const {
+    std::string text = Table::TakeString(Table::CommandValue_GetString(swigCPtr));
+    Raise();
+    return text;
+}
+
+void CommandOption::Dispose(bool) { Release(&Table::delete_CommandOption); }
+
+CommandOption::CommandOption(const std::string& appName, const std::string& appDescription, const CommandList& commands)
+    : CommandOption(Table::new_CommandOption(appName.c_str(), appDescription.c_str(), CommandList::getCPtr(&commands)),
+                    true) {
+    Raise();
+}
+
+bool CommandOption::Parse(const StringList& cmdInputArguments) {
+    const bool accepted = Table::CommandOption_Parse(swigCPtr, StringList::getCPtr(&cmdInputArguments)) != 0;
+    Raise();
+    return accepted;
+}
+
+bool CommandOption::IsSpecified(const std::string& commandName) const {
+    const bool given = Table::CommandOption_IsSpecified__SWIG_1(swigCPtr, commandName.c_str()) != 0;
+    Raise();
+    return given;
+}
+
+std::unique_ptr<CommandValue> CommandOption::GetValueWithName(const std::string& name, bool isVector) const {
+    auto value = std::make_unique<CommandValue>(
+        Table::CommandOption_GetValueWithName(swigCPtr, name.c_str(), isVector ? 1 : 0), true);
+    Raise();
+    return value;
+}
+
+bool CommandOption::GetValue(const std::string& name, std::string& result) const {
+    const std::unique_ptr<CommandValue> value = GetValueWithName(name, false);
+    if (value->GetResolveType() != CommandValue::ResolveType::String) return false;
+    result = value->GetString();
+    return true;
+}
+
+}  // namespace Probex

@@ -1,0 +1,151 @@
+#include "testagent/binding/Logger.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Errors.h"
+
+namespace Probex {
+namespace {
+
+using Table = pbxcoresharpPINVOKE;
+
+void Raise() { Table::SWIGPendingException::RaiseIfPending(); }
+
+std::string TextOf(const char* text) { return text ? std::string(text) : std::string(); }
+
+LogChannel& Kept(const char* name) {
+    // Never destroyed: the core may log on its channels while statics are being torn down.
+    return *new LogChannel(name);
+}
+
+}  // namespace
+
+void LogChannel::Dispose(bool) { Release(&Table::delete_LogChannel); }
+
+LogChannel::LogChannel(const std::string& name) : LogChannel(Table::new_LogChannel__SWIG_2(name.c_str()), true) {
+    Raise();
+}
+
+std::string LogChannel::GetName() const {
+    std::string name = Table::TakeString(Table::LogChannel_GetName(swigCPtr));
+    Raise();
+    return name;
+}
+
+// clang-format off
+LogChannel& LogChannel::General() { static LogChannel& channel = Kept("General"); return channel; }
+LogChannel& LogChannel::Database() { static LogChannel& channel = Kept("Database"); return channel; }
+LogChannel& LogChannel::Runner() { static LogChannel& channel = Kept("Runner"); return channel; }
+LogChannel& LogChannel::Agency() { static LogChannel& channel = Kept("Agency"); return channel; }
+LogChannel& LogChannel::ServiceLog() { static LogChannel& channel = Kept("Log"); return channel; }
+LogChannel& LogChannel::ServiceTest() { static LogChannel& channel = Kept("Test"); return channel; }
+LogChannel& LogChannel::ServiceArtefact() { static LogChannel& channel = Kept("Artefact"); return channel; }
+LogChannel& LogChannel::ServiceConnection() { static LogChannel& channel = Kept("Connection"); return channel; }
+LogChannel& LogChannel::ServiceDetection() { static LogChannel& channel = Kept("Detection"); return channel; }
+LogChannel& LogChannel::ServiceTestManagementTool() { static LogChannel& channel = Kept("TestManagementTool"); return channel; }
+LogChannel& LogChannel::Service() { static LogChannel& channel = Kept("Service"); return channel; }
+LogChannel& LogChannel::Message() { static LogChannel& channel = Kept("Message"); return channel; }
+LogChannel& LogChannel::Profiling() { static LogChannel& channel = Kept("Profiling"); return channel; }
+LogChannel& LogChannel::StateMachine() { static LogChannel& channel = Kept("State"); return channel; }
+LogChannel& LogChannel::Token() { static LogChannel& channel = Kept("Token"); return channel; }
+LogChannel& LogChannel::Script() { static LogChannel& channel = Kept("Script"); return channel; }
+// clang-format on
+
+void LogStatement::Dispose(bool) { Release(&Table::delete_LogStatement); }
+
+LogStatement::LogStatement(LogLevel level, const std::string& message, const LogChannel& channel,
+                           const std::string& file, std::int32_t line, std::uint64_t timestamp)
+    : LogStatement(Table::new_LogStatement__SWIG_2(static_cast<std::int32_t>(level), message.c_str(),
+                                                   LogChannel::getCPtr(&channel), file.c_str(), line, timestamp),
+                   true) {
+    Raise();
+}
+
+std::string LogStatement::GetLogMessage() const {
+    std::string text = Table::TakeString(Table::LogStatement_GetLogMessage(swigCPtr));
+    Raise();
+    return text;
+}
+
+void Logger::Dispose(bool) { Release(&Table::delete_Logger); }
+
+std::unique_ptr<Logger> Logger::Get() {
+    auto logger = std::make_unique<Logger>(Table::Logger_Get(), false);
+    Raise();
+    return logger;
+}
+
+void Logger::LogInternal(LogLevel level, const LogChannel& channel, const std::string& message,
+                         const std::string& logFilePath, std::int32_t line) {
+    Table::Logger_LogInternal(swigCPtr, static_cast<std::int32_t>(level), LogChannel::getCPtr(&channel),
+                              message.c_str(), logFilePath.c_str(), line);
+    Raise();
+}
+
+void Logger::SetListeners(ProbexLogAppenderWriteDelegate writeClb, ProbexLogAppenderFlushDelegate flushClb) {
+    Table::Logger_SetListeners(swigCPtr, writeClb, flushClb);
+    writeCallback = writeClb;
+    flushCallback = flushClb;
+    Raise();
+}
+
+void Logger::Flush() {
+    Table::Logger_Flush();
+    Raise();
+}
+
+void Logger::Log(LogLevel level, const LogChannel& channel, const std::string& message, std::source_location where) {
+    const char* file = where.file_name();
+    Get()->LogInternal(level, channel, message, file ? file : "", static_cast<std::int32_t>(where.line()));
+}
+
+void Logger::Info(const std::string& message, std::source_location where) {
+    Log(LogLevel::Info, LogChannel::General(), message, where);
+}
+
+void Logger::Error(const std::string& message, std::source_location where) {
+    Log(LogLevel::Error, LogChannel::General(), message, where);
+}
+
+void Logger::AddAppender(ILogAppender* appender) {
+    if (!appender) return;
+    const std::lock_guard lock(appendersLock);
+    if (std::ranges::find(logAppenders, appender) == logAppenders.end()) logAppenders.push_back(appender);
+}
+
+void Logger::RemoveAppender(ILogAppender* appender) {
+    const std::lock_guard lock(appendersLock);
+    std::erase(logAppenders, appender);
+}
+
+std::vector<ILogAppender*> Logger::Appenders() {
+    const std::lock_guard lock(appendersLock);
+    return logAppenders;
+}
+
+void Logger::RegisterListeners() { Get()->SetListeners(&OnWrite, &OnFlush); }
+
+void Logger::OnWrite(EntryPoints::Text channel, std::int32_t level, EntryPoints::Text file, std::int32_t line,
+                     EntryPoints::Text message, std::uint64_t timestamp) {
+    try {
+        const LogChannel lineChannel(TextOf(channel));
+        LogStatement statement(static_cast<LogLevel>(level), TextOf(message), lineChannel, TextOf(file), line,
+                               timestamp);
+        for (ILogAppender* appender : Appenders()) appender->Write(statement);
+    } catch (...) {
+        // A failing appender loses this line for those after it; nothing may pass back into the core.
+    }
+}
+
+void Logger::OnFlush() {
+    for (ILogAppender* appender : Appenders()) {
+        try {
+            appender->Flush();
+        } catch (...) {
+            engine::LogCurrentException("A test agent's log appender");
+        }
+    }
+}
+
+}  // namespace Probex
