@@ -521,3 +521,32 @@ TEST(DuelKilledInTheClaim, TheNextOpeningOfTheMatchPaysOnce) {
     openTheMatch();
     EXPECT_EQ(DuelSharks().Currency, coins + reward) << "once";
 }
+
+TEST(DuelTimeOver, TheEndWaitsForTheSpinnerAndForAnyPopupButThePauseMenu) {
+    Game game;
+    PrepareDuel(game);
+    PVPUIManager::isPVP = true;
+    game.StartRun();
+    game.WaitUntil("the duel's display", [] { return static_cast<bool>(DuelHud()); });
+    GameLogic::player()->IsGodMode = true;
+    const Handle<QRVUIHud> hud = DuelHud();
+
+    QRV::ZQEAPI::SetIsSpinnerRunning(true);
+    hud->timeOver();
+    EXPECT_FALSE(GameLogic::IsGameOver) << "held by the spinner";
+    QRV::ZQEAPI::SetIsSpinnerRunning(false);
+
+    PopupManager::Instance()->showMessage("QRV_PVP", "QRV_PVP_CLAIM_FAIL", {}, true);
+    game.WaitUntil("the message", [] { return PopupManager::Instance()->IsPopupShowing(); });
+    hud->timeOver();
+    EXPECT_FALSE(GameLogic::IsGameOver) << "held by a message";
+    game.AnswerPopups();
+    game.WaitUntil("the message closed", [] { return !PopupManager::Instance()->IsPopupShowing(); });
+
+    UiInput::Press(Key::Escape);
+    game.WaitUntil("the pause menu",
+                   [] { return static_cast<bool>(PopupManager::Instance()->GetCurrentPopup<Popup_Pause>()); });
+    hud->timeOver();
+    EXPECT_TRUE(GameLogic::IsGameOver) << "the pause menu holds nothing back";
+    game.WaitFor(Game::State::ResultsScreen);
+}
