@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     CLI::App app("Gulpy: steer a shark through the open ocean, and eat to stay alive.", "gulpy");
     DescribeOptions(app, options);
     CLI11_PARSE(app, argc, argv);
+    options.tools = options.development;  // a development build started by hand brings its tools
     engine::CommandLine::arguments.assign(argv, argv + argc);
     try {
         return Play(options);

@@ -29,6 +29,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/events/ScreenSpace.h"
 #include "foundation/build/BuildPlatform.h"
+#include "foundation/build/DeveloperTools.h"
 #include "main/Milestones.h"
 #include "main/QuitQuestion.h"
 #include "shop/storesdk/VantorDispatcher.h"
@@ -160,6 +161,7 @@ void Begin(const Options& options) {
         Log::SetPrintLevel(LogLevel::Info);
         RunPreparationWatch::Start();
     }
+    Tarvo::BuildPlatform::developerTools = options.tools;
     Milestones::Open();
     if (!options.dataDir.empty()) Paths::SetRoot(options.dataDir);
     if (options.exclusive && !Files::Claim(Paths::Data())) {

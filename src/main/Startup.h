@@ -19,10 +19,11 @@ struct Options {
     bool headless = false;              // no window and no sound, on the virtual clock
     bool offscreen = false;             // draw into memory, with no window and no sound; for measuring
     bool exclusive = false;             // refuse a data folder that another copy of the game is using
-    bool development = false;
-    bool modelsAhead = false;          // make every model on spare cores from the start, as the game does
-    std::optional<int> frames;         // quit after so many
-    std::filesystem::path screenshot;  // of the last frame; a headless game then draws offscreen
+    bool development = false;           // a development build, which logs and checks more
+    bool tools = false;                 // with its developer tools; counts only in a development build
+    bool modelsAhead = false;           // make every model on spare cores from the start, as the game does
+    std::optional<int> frames;          // quit after so many
+    std::filesystem::path screenshot;   // of the last frame; a headless game then draws offscreen
 };
 
 /// Sets up the folders, settings, clock, display and stand-ins. Once for each process; a failure throws with a message

@@ -109,6 +109,7 @@ Game::Game(const GameOptions& options) {
     start.seed = options.seed;
     start.headless = true;
     start.development = options.development;
+    start.tools = options.tools;
     if (ScreenshotFolder()) start.screenshot = ScreenshotFolder();
     startup::Begin(start);
 

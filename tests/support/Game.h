@@ -18,6 +18,7 @@ struct GameOptions {
     std::uint64_t seed = 1;
     bool inCleanGroup = false;  // the control group, which a new install otherwise joins by chance
     bool development = false;
+    bool tools = false;  // the developer tools, as `--development` brings them; only a development build has them
 };
 
 /// The real game, started headless in the test's data folder and played through its keys and buttons. Whatever waits
