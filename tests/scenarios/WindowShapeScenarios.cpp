@@ -12,11 +12,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "liveops/invaders/Invader.h"
+#include "liveops/invaders/ReduvIvudirodManager.h"
+#include "liveops/jam/QRVGGJManager.h"
 #include "regional/duel/BtnProfileSettings.h"
 #include "regional/duel/Menu_PVP.h"
 #include "regional/duel/Popup_UpdateName.h"
 #include "regional/duel/QRVPVPManager.h"
 #include "regional/duel/modes/QRVMenu_HegemonyRoad.h"
+#include "regional/duel/modes/QRVModeSelectPage.h"
 #include "regional/sharkhome/Popup_Additive_SharkCamera.h"
 #include "regional/sharkhome/Popup_Additive_SharkPub.h"
 #include "regional/sharkhome/Popup_Additive_SharkRadio.h"
@@ -28,6 +32,7 @@
 #include "regional/sharkhome/QRVSharkCamera_SetHead.h"
 #include "regional/sharkhome/QRVSharkCamera_UpgradeHeads.h"
 #include "regional/sharkhome/QRVSharkHomeManager.h"
+#include "regional/shell/QRVTool.h"
 #include "regional/shell/ServerTimeManager.h"
 #include "regional/shell/menus/MissionDiscoveryEnter.h"
 #include "run/kills/KillFeedback.h"
@@ -76,10 +81,10 @@ protected:
                 fmt::format("{} at {} x {}", screen.empty() ? "the screen" : screen, width, height);
             const std::vector<std::string> faults = ScreenFit::Faults();
             for (const std::string& fault : faults) ADD_FAILURE() << where << ": " << fault;
-            if (m_pictures) game.Screenshot(fmt::format("{}-{}x{}", m_pictures, width, height));
+            if (!m_pictures.empty()) game.Screenshot(fmt::format("{}-{}x{}", m_pictures, width, height));
             if (!faults.empty()) game.Screenshot(PictureName("unfit-" + where));
         }
-        m_pictures = nullptr;
+        m_pictures.clear();
         m_steady = nullptr;
         Screen::Resize(kUsual.width, kUsual.height);
         RunSeconds(kSettleSeconds);
@@ -102,14 +107,14 @@ protected:
     }
 
     /// The next look also keeps its pictures, under that name, where the game's screenshots go.
-    void Photograph(const char* name) { m_pictures = name; }
+    void Photograph(std::string name) { m_pictures = std::move(name); }
     /// The next look waits in each shape until this holds, for a screen that changes by itself.
     void WaitEachTimeFor(std::function<bool()> steady) { m_steady = std::move(steady); }
 
     Game game;
 
 private:
-    const char* m_pictures = nullptr;
+    std::string m_pictures;
     std::function<bool()> m_steady;
 };
 
@@ -534,20 +539,45 @@ TEST_F(AnyWindow, ShowsTheMainMenuWithItsExplorationBadgeWholeAndReadable) {
     ExpectWholeAndReadable("the main menu with the exploration badge");
 }
 
-// The rest of the event-mode menu is not yet laid out for small and upright windows.
-TEST_F(AnyWindow, ShowsTheHonourPacksWholeAndReadableInTheUsualWindow) {
+TEST_F(AnyWindow, ShowsTheEventModeMenuItsPanelsAndItsTabsWholeAndReadable) {
     game.GoToMainMenu();
     SharkProgress& hammerhead = SharkStats::OfRoot()->GetStats(SharkType::hammerhead)->m_progress;
     hammerhead.buyLocked = hammerhead.playLocked = false;
     RunSeconds(1);
+    // The first opening starts the season and clears its honour, so the honour for two tiers comes after it.
     OpenFromTheMainMenu("BtnMode", EMenuType::ReduvIvudirod);
-    game.Tap("BtnPacks");
-    Screen::Resize(kUsual.width, kUsual.height);
+    game.Tap("BtnClose");
+    game.WaitUntil("the main menu",
+                   [] { return UIMenu_Main::Current() && !FindComponent<QRV::QRVMenu_HegemonyRoad>(); });
     RunSeconds(1);
-    game.Screenshot("honour-packs");
-    for (const std::string& fault : ScreenFit::Faults())
-        EXPECT_THAT(fault, testing::Not(testing::HasSubstr("/Packs/"))) << "its gems, its buttons and its close";
-    FindComponent<QRV::QRVMenu_HegemonyRoad>()->OnButton_CloseGetHonor();
+    DAZManager& tiers = *QRVGGJManager::Instance()->DAZMgr;
+    tiers.CurrentRewadIndex();
+    QRV::QRVTool::setUserDataByKey(QRV::QRVMenu_HegemonyRoad::INV_ADDITIVEHONOR_KEY, tiers.GetCurrentNeedHonor(1));
+    ReduvIvudirodManager& invaders = *ReduvIvudirodManager::Instance();
+    invaders.mKills.clear();
+    for (int index = 0; index < 4; ++index) {
+        const Ref<Invader> invader = New<Invader>(index);
+        invader->mUserWins = 10 + index;  // two digits on each side
+        invader->mUserLose = 10;
+        invaders.mKills.push_back(invader);
+    }
+    OpenFromTheMainMenu("BtnMode", EMenuType::ReduvIvudirod);
+    if (QRV::QRVModeSelectPage::m_index != 2) game.Tap("BtnRight");
+    RunSeconds(1);
+    Photograph("shape-event-road");
+    ExpectWholeAndReadable("the hegemony road");
+    for (const auto [button, close, name] :
+         {std::tuple{"Road/Honor/BtnPacks", "Packs/Frame/BtnClose", "the honour packs"},
+          {"Road/BtnCollect", "Collect/Frame/BtnClose", "the road's collect panel"},
+          {"Content/BtnInfo", "RoadDetail/Frame/BtnClose", "the road's explanation"}}) {
+        game.Tap(button);
+        RunSeconds(1);
+        Photograph(PictureName(fmt::format("shape-event-{}", name)));
+        ExpectWholeAndReadable(name);
+        game.Tap(close);
+        RunSeconds(1);
+    }
+    // The task page is not yet laid out for small and upright windows.
     game.Tap("BtnCenter");
     RunSeconds(1);
     for (const Shape& shape : {kUsual, Shape{1280, 800}}) {
