@@ -127,7 +127,17 @@ TEST_F(DuelMatch, TheScreenSearchesUnderARollingPortraitThenTakesAndSavesTheWage
             EXPECT_TRUE(std::any_of(banner + 1, cameras.end(), [layer](auto& c) { return c->SeesLayer(layer); }));
             EXPECT_TRUE(std::none_of(cameras.begin(), banner, [layer](auto& c) { return c->SeesLayer(layer); }))
                 << part->GetGameObject()->Name() << " is drawn before the banner, which covers it";
+            EXPECT_EQ(std::ranges::count_if(cameras, [layer](auto& c) { return c->SeesLayer(layer); }), 1)
+                << part->GetGameObject()->Name() << " is drawn by more than one camera";
         }
+    // Both sides stand on one reef, which goes with the screen.
+    const auto sharkCameras = [] {
+        return std::ranges::count_if(Camera::All(), [](auto& c) { return c->GetGameObject()->Name() == "Sharks"; });
+    };
+    EXPECT_EQ(sharkCameras(), 1);
+    Destroy(screen->GetGameObject());
+    RunSeconds(0.1);
+    EXPECT_EQ(sharkCameras(), 0);
 }
 
 TEST_F(DuelMatch, NoOpponentWithinThirtySecondsLeadsBackToTheLobbyAndTakesNothing) {

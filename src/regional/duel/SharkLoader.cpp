@@ -1,5 +1,7 @@
 #include "regional/duel/SharkLoader.h"
 
+#include <algorithm>
+
 #include "app/catalog/SharkStats.h"
 #include "engine/core/Register.h"
 #include "engine/physics/Layers.h"
@@ -13,6 +15,39 @@ namespace {
 void MoveToPreviewLayer(const Handle<Transform>& part, int layer) {
     part->GetGameObject()->SetLayer(layer);
     for (const Handle<Transform>& child : part->Children()) MoveToPreviewLayer(child, layer);
+}
+
+/// The loaders of one screen stand their sharks on one stage: a second copy of the reef would draw every shark twice.
+struct SharedStage {
+    Handle<GameObject> source;
+    Handle<GameObject> stage;
+    int loaders = 0;
+};
+
+std::vector<SharedStage>& SharedStages() {
+    static std::vector<SharedStage> stages;
+    return stages;
+}
+
+Handle<GameObject> TakeStage(const Handle<GameObject>& source) {
+    std::vector<SharedStage>& stages = SharedStages();
+    std::erase_if(stages, [](const SharedStage& shared) { return !shared.stage; });
+    for (SharedStage& shared : stages) {
+        if (shared.source != source) continue;
+        ++shared.loaders;
+        return shared.stage;
+    }
+    stages.push_back({source, Instantiate(source), 1});
+    return stages.back().stage;
+}
+
+void LeaveStage(const Handle<GameObject>& stage) {
+    std::vector<SharedStage>& stages = SharedStages();
+    const auto shared = std::ranges::find(stages, stage, &SharedStage::stage);
+    if (shared == stages.end()) return;
+    if (--shared->loaders > 0) return;
+    Destroy(shared->stage);
+    stages.erase(shared);
 }
 
 }  // namespace
@@ -47,7 +82,7 @@ Task<> SharkLoader::Show(SharkType sharkType, Vector3 position, std::optional<st
                          Action<Handle<Menu_Shark>> callback) {
     showTip(false);
     const int request = m_request;
-    if (!m_stage) m_stage = Instantiate(stageTemplate);
+    if (!m_stage) m_stage = TakeStage(stageTemplate);
     const Handle<Transform> camera = m_stage->GetTransform()->Find("Camera");
     const Handle<Menu_Shark> model =
         co_await Util::LoadMenuSharkAsync(SharkStats::OfRoot()->GetStats(sharkType), m_stage->GetTransform());
@@ -66,5 +101,6 @@ Task<> SharkLoader::Show(SharkType sharkType, Vector3 position, std::optional<st
 }
 
 void SharkLoader::OnDestroy() {
-    if (m_stage) Destroy(m_stage);
+    if (m_stage) LeaveStage(m_stage);
+    m_stage = nullptr;
 }

@@ -7,9 +7,9 @@
 class Menu_Shark;
 enum class SharkType : int;
 
-/// Shows one shark's menu model on a stage of its own, for the menus that hide the carousel: the reef behind the
-/// menus, seen from a camera at the origin. The stage goes with the loader. Until a shark stands there, or where
-/// none can, a placeholder and a tip may take its place.
+/// Shows one shark's menu model on a stage, for the menus that hide the carousel: the reef behind the menus, seen from
+/// a camera at the origin. Loaders of the same stage share one copy of it, which goes with the last of them. Until a
+/// shark stands there, or where none can, a placeholder and a tip may take its place.
 class SharkLoader : public Component {
 public:
     /// Shows or hides the placeholder and the tip, and takes the shark away.
