@@ -140,7 +140,11 @@ void ABTestEntry::OverrideValues(const Value& sourceDict, const NestedDictionary
         if (value.IsMap()) {
             OverrideValues(value, targetDict, targetBasePath + key + ".", debugTag);
         } else {
-            targetDict.Set(targetBasePath + key, value);
+            const std::string path = targetBasePath + key;
+            const Value* previous = targetDict.Find(path);
+            DEV_OverridenKeysByABtestPreviousValue.try_emplace(path, previous ? *previous : Value());
+            DEV_OverridenKeysByABtestDebugTag[path] = debugTag;
+            targetDict.Set(path, value);
         }
     }
 }

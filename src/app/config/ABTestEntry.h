@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "app/config/NestedDictionary.h"
 
 /// One A/B test of a configuration document. Making it decides whether the test applies to this player and in which
@@ -22,6 +24,11 @@ public:
     /// Writes every leaf of the source into the target. `targetBasePath` is empty or ends in a dot.
     static void OverrideValues(const engine::Value& sourceDict, const NestedDictionary& targetDict,
                                const std::string& targetBasePath, const std::string& debugTag);
+
+    /// For the developer screens, by dotted key: what each key held before its first A/B-test override (null when
+    /// absent), and the debug tag of the test that last overrode it.
+    static inline std::map<std::string, engine::Value> DEV_OverridenKeysByABtestPreviousValue;
+    static inline std::map<std::string, std::string> DEV_OverridenKeysByABtestDebugTag;
 
     bool Enabled = false;
     std::string ExperimentKey;

@@ -317,6 +317,11 @@ void PlatformDebug::OpenLogSearch() {
     PENDING();
 }
 
+void PlatformDebug::ToggleIngameDebugLayer() {
+    // The debug layer is not placed by this build yet.
+    PENDING();
+}
+
 // The ad console
 
 void PlatformDebug::LogInAdConsole(std::string_view text) {
@@ -428,7 +433,6 @@ void PlatformDebug::DrawGameServer() {
     Gui::Label(Concat("Tarvo-ID: ", server->GetUserID()), mButtonStyle);
     if (Gui::Button("LOGOUT", mButtonStyle)) server->Logout();
 }
-void PlatformDebug::DrawMisc() { PENDING(); }
 void PlatformDebug::DrawRateMeInfo() {
     using Rules = GameInterstitialManager;
     Gui::Label(Concat("RateMinSurvivalTimeOfLastGame: ", Rules::m_rateMinSurvivalTimeOfLastGame));
@@ -840,5 +844,3 @@ void PlatformDebug::DrawPopups() {
             static_cast<EPopupType>(entry.value), {kNoOwner, [this](ECloseAction) { mOpenedPopup = nullptr; }});
     }
 }
-void PlatformDebug::DrawRemoteConfig() { PENDING(); }
-void PlatformDebug::DrawLocalNotifications() { PENDING(); }
