@@ -273,6 +273,19 @@ TEST_F(DuelLobbyOpening, AFailedConfigurationLeavesForTheMainMenu) {
     }
 }
 
+TEST_F(DuelLobbyOpening, AStalledConfigurationLeavesForTheMainMenuOnceItsRequestTimesOut) {
+    Servers::Fail("static/zqe_pvp_730.txt", standins::Failure::Stall, 1);
+    MenuManager::Instance()->OpenPVP();
+    RunSeconds(50);
+    EXPECT_TRUE(ShownMessage().empty()) << "still waiting";
+    EXPECT_TRUE(GUIRoot::Instance()->IsSpinnerEnabled());
+    game.WaitUntil("the message", [] { return !ShownMessage().empty(); });
+    EXPECT_EQ(ShownMessage(), Text("FE_POPUP_UpdatePlayerProfile_Error999"));
+    EXPECT_FALSE(GUIRoot::Instance()->IsSpinnerEnabled());
+    UiInput::Press(Key::Escape);
+    game.WaitUntil("the main menu", [] { return OnMainMenu(); });
+}
+
 TEST_F(DuelLobbyOpening, AnEvolvedCurrentSharkGivesWayToTheFirstBasicDuelShark) {
     OwnForDuels(SharkType::hammerheadEvolved);
     LobbySharks().currentShark = SharkType::hammerheadEvolved;
