@@ -307,3 +307,21 @@ TEST_F(DuelLobbyOpening, AMakoAwayExploringShowsTheTipInPlaceOfTheEnterCards) {
     EXPECT_TRUE(Lobby()->discoveringTip->root->ActiveInHierarchy());
     EXPECT_FALSE(Lobby()->m_EnterGridAnimation->GetGameObject()->ActiveSelf());
 }
+
+TEST(DuelLobbyWithoutAProfile, ARegisterAnsweredWithAnotherErrorRegistersNothingAndLeavesForTheMainMenu) {
+    Game game;
+    Servers::Answer("register", R"({"err": "busy"})");
+    game.GoToMainMenu();
+    OwnForDuels(SharkType::mako);
+    RunSeconds(1);
+    MenuManager::Instance()->OpenPVP();
+    game.WaitUntil("the message", [] { return !ShownMessage().empty(); });
+    EXPECT_EQ(ShownMessage(), Text("FE_POPUP_UpdatePlayerProfile_Error999"));
+    UiInput::Press(Key::Escape);
+    game.WaitUntil("the main menu", [] { return OnMainMenu(); });
+    EXPECT_FALSE(QRV::QRVPVPManager::Instance()->hasQRVProfile());
+    const std::vector<std::string> methods = Servers::MethodsOf("register");
+    EXPECT_GE(std::ranges::count(methods, "GET"), 2) << "the start's fetch and the lobby's";
+    EXPECT_EQ(std::ranges::count(methods, "POST"), 0) << "nothing registered over the player's profile";
+    Servers::Recover();
+}
