@@ -44,8 +44,9 @@ void DescribeOptions(CLI::App& app, startup::Options& options) {
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     app.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG; works with no display")
         ->type_name("FILE");
-    app.add_flag("--development", options.development,
-                 "Run as a development build, which logs more and checks more as it goes");
+    app.add_flag(
+        "--development", options.development,
+        "Run as a development build, which logs more and checks more as it goes, with its tools: O at the lower left opens the developer panel; F1, the middle button or three fingers on a phone open the debug panel; an error or a click beside the O opens the log window. The developerTools settings (docs/settings.md) add the memory buttons, the frame graphs and the memory lines");
     app.set_version_flag("--version", fmt::format("Gulpy {}", engine::BuildInfo::Version()));
 }
 

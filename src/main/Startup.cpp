@@ -6,6 +6,7 @@
 #include <random>
 
 #include "app/flow/RunPreparationWatch.h"
+#include "debug/tools/DeveloperTools.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Frame.h"
@@ -190,7 +191,9 @@ void Begin(const Options& options) {
 }
 
 void LoadFirstScene() {
-    if (Scenes::Exists(kFirstScene)) Scenes::Load(kFirstScene);
+    if (!Scenes::Exists(kFirstScene)) return;
+    Scenes::Load(kFirstScene);
+    DeveloperTools::Place();
 }
 
 int RunToEnd(const Options& options) {

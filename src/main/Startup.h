@@ -30,7 +30,7 @@ struct Options {
 /// for the player.
 void Begin(const Options& options);
 
-/// Loads "Splash", which starts the game, if the content has it.
+/// Loads "Splash", which starts the game, if the content has it, and places the developer tools when they are wanted.
 void LoadFirstScene();
 
 /// Runs frames until the game quits or `options.frames` have passed, takes the screenshot and shuts the engine down.

@@ -11,6 +11,7 @@
 #include "app/sound/AudioSlots.h"
 #include "debug/panel/FrontEndDebugPanelInstaller.h"
 #include "engine/scene/Scene.h"
+#include "foundation/build/DeveloperTools.h"
 #include "foundation/profiling/Profiling.h"
 #include "foundation/tasks/TaskExtensions.h"
 #include "frontend/loaders/GameplayLoadingScreenLoader.h"
@@ -69,7 +70,15 @@ bool WelcomesPopupsAfterRun(const Handle<UIMenu_Main>& menu) {
     return TarvoAnalytics::m_GameLoopCount != 1 && !(menu && menu->mDontShowPopupsWhenOpened);
 }
 
-Task<> BuildFrontEnd(Ref<FlowManager> flow, bool fromGamePlay) {
+/// A development build's tools give the debug panel the front end's rows once its screens are built, afresh each time.
+void InstallFrontEndDebugPanel() {
+    FrontEndDebugPanelInstaller::Instance()->Init();
+    if (!Tarvo::BuildPlatform::HasDeveloperTools()) return;
+    FrontEndDebugPanelInstaller::Instance()->Dispose();
+    FrontEndDebugPanelInstaller::Instance()->Install();
+}
+
+Task<> BuildFrontEndScreens(Ref<FlowManager> flow, bool fromGamePlay) {
     bool runToRecover = false;
     if (!fromGamePlay) runToRecover = co_await GameProgress::CheckGameRunRecoveryAsync(/*showPopup=*/false);
     FlowManager::isNewPlayer = !runToRecover && TarvoAnalytics::m_GameLoopCount == 0;
@@ -97,15 +106,22 @@ Task<> BuildFrontEnd(Ref<FlowManager> flow, bool fromGamePlay) {
     if (WelcomesPopupsAfterRun(menu)) FlowPopups::TryAfterRun(flow->mWasGGJamRun);
 }
 
+Task<> BuildFrontEnd(Ref<FlowManager> flow, bool fromGamePlay) {
+    co_await BuildFrontEndScreens(flow, fromGamePlay);
+    InstallFrontEndDebugPanel();
+}
+
 /// A duel and an evolution trial each end on screens of their own.
 Task<> ReturnToWhereTheRunBegan(bool fromGamePlay, Action<> buildFrontEnd) {
     if (fromGamePlay && QRV::PVPUIManager::isPVP) {
         co_await LoadSharks(/*firstRun=*/false, /*show=*/true);
         QRV::PVPUIManager::Instance()->gotoPVPFromGame();
+        InstallFrontEndDebugPanel();
     } else if (fromGamePlay && QRV::DataSharkEvo::Instance()->isTrial) {
         co_await LoadSharks(/*firstRun=*/false, /*show=*/true);
         QRV::DataSharkEvo::Instance()->gotoSharkEvoMenuFromGame();
         co_await HideSpinner();
+        InstallFrontEndDebugPanel();
     } else {
         buildFrontEnd();
     }
@@ -215,7 +231,7 @@ Task<> FlowManager::LaunchFrontEndTarvo(bool fromGamePlay) {
     Tarvo::Ftue::MakoWithAdsFtueLogic::TryFocusOnMakoToBuyWithAdsDuringFtue();
     FirebaseManager::SetCustomKey("State", "MainMenuShown" + origin);
     profiler->Next("FrontEndDebugPanelInstaller.Init");
-    FrontEndDebugPanelInstaller::Instance()->Init();
+    InstallFrontEndDebugPanel();
     mNewFLowStateIsReady = true;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "foundation/build/BuildPlatform.h"
+#include "foundation/build/DeveloperTools.h"
 #include "foundation/loading/ResourcesExtensions.h"
 #include "foundation/tasks/TaskExtensions.h"
 #include "frontend/equip/Popup_ShowControlsOrCalibration.h"
@@ -287,6 +288,7 @@ void FlowManager::LaunchGamePlay() {
     GameEventsManagersController::Instance()->SetGameStarted();
     if (!Tarvo::BuildPlatform::IsEditor()) Rozu::_Instance->DynamicDevicePerformanceTunner->SetEnabled(true);
     GameplayDebugPanelInstaller::Instance()->Init();
+    if (Tarvo::BuildPlatform::HasDeveloperTools()) GameplayDebugPanelInstaller::Instance()->Install();
     mNewFLowStateIsReady = true;
 }
 

@@ -1,8 +1,10 @@
 #include "analytics/facade/TarvoAnalytics.h"
 #include "creatures/ai/AIEnemyPlayers.h"
 #include "creatures/ai/TypeAttributes.h"
+#include "debug/panel/PlatformDebug.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
+#include "foundation/build/BuildPlatform.h"
 #include "liveops/gacha/GachaManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "run/eating/CoinsDealer.h"
@@ -24,6 +26,11 @@ constexpr float kVoidMouthQuipChance = 0.05f;
 constexpr float kMegaBreachTime = 2;
 
 bool IsPlayers(const Handle<Eater>& eater) { return eater && eater->isPlayer(); }
+
+/// A developer can stop the player's shark from biting anything, in a development build only.
+bool PlayerMayNotBite(const Handle<Eater>& eater) {
+    return IsPlayers(eater) && Tarvo::BuildPlatform::IsDevelopment() && !PlatformDebug::Instance()->m_canPlayerBite;
+}
 
 bool NarwhalCouldImpale(const Handle<Edible>& edible) {
     const Handle<Tarvo::Player>& player = GameLogic::player();
@@ -47,6 +54,7 @@ bool Edible::OnBitten(const Handle<Eater>& eater, KillStyle killStyle, const Ref
 
 bool Edible::OnBittenTarvo(const Handle<Eater>& eater, KillStyle killStyle, const Ref<KillAccumulator>& killAccumulator,
                            DeathCause cause) {
+    if (PlayerMayNotBite(eater)) return false;
     if (m_isDying || !m_transform) return true;
     m_isDying = true;
     if (cause != DeathCause::None) {

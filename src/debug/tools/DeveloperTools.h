@@ -1,0 +1,34 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+/// A development build's tools on the screens' debug layer: the log window, the developer panel, the debug panel's
+/// installer, and the readouts that settings ask for. The start-up places them; a shipped build never has them.
+class DeveloperTools : public Component {
+public:
+    /// The template that the start-up places.
+    static constexpr const char* kTemplate = "DeveloperTools";
+
+    /// Places the tools under the UI root's debug layer, when this build has them (`HasDeveloperTools`). Returns
+    /// what was placed, or nothing.
+    static Handle<GameObject> Place();
+
+private:
+    void Start() override;
+    void AddReadoutsThatSettingsAskFor();
+
+    bool m_installed = false;
+
+    REGISTERED(DeveloperTools, Component);
+};
+
+/// Runs the developer panel: its `Init` once, and its drawing in every pass of the immediate-mode screens. It also
+/// brings the engine's developer console, which stays hidden until something switches it on.
+class PlatformDebugHost : public Component {
+private:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnGUI();
+
+    REGISTERED(PlatformDebugHost, Component);
+};
