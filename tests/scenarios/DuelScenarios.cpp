@@ -140,6 +140,25 @@ TEST_F(DuelMatch, TheScreenSearchesUnderARollingPortraitThenTakesAndSavesTheWage
     EXPECT_EQ(sharkCameras(), 0);
 }
 
+TEST_F(DuelMatch, AnOpponentSharkThatThisGameDoesNotKnowGivesWayToTheTipAndTheDuelGoesOn) {
+    Servers::Answer("matchinfo",
+                    R"({"data": {"match_id": 5000000001, "user_index": 1, "status": "waiting", "name1": "Me",
+                        "shark1": "mako", "currency1": 0, "name2": "Stranger", "shark2": "leviathan",
+                        "currency2": 0}})",
+                    1);
+    Open(false);
+    ASSERT_TRUE(RunUntil(Found, 10));
+    const Handle<Menu_PVPProcess> screen = DuelMatchScreen();
+    EXPECT_EQ(screen->profileOp->userName->GetText(), "Stranger");
+    EXPECT_EQ(DuelSharks().Currency, 1000 - PVPUIManager::priceCoins(SharkType::mako));
+    RunSeconds(1);
+    EXPECT_TRUE(screen->sharkOp->tip->ActiveSelf());
+    EXPECT_TRUE(screen->sharkOp->placeholder->ActiveSelf());
+    EXPECT_FALSE(screen->sharkOp->shown());
+    game.Screenshot("duel-found-unknown-shark");
+    game.WaitUntil("the equip screen", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::PVPEquip; });
+}
+
 TEST_F(DuelMatch, NoOpponentWithinThirtySecondsLeadsBackToTheLobbyAndTakesNothing) {
     standins::DuelServer::NeverPair();
     Open(false);
