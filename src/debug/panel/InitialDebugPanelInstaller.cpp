@@ -89,11 +89,13 @@ void InitialDebugPanelInstaller::Install() {
     AddLocalisationSection();
     AddCloudSaveSection();
     AddPerformanceSection();
+    AddLocalNotificationsSection();
     AddOvrixSection();
     AddFirebaseSection();
     AddAgeGateSection();
     AddConsentSection();
     AddGameServerSection();
+    AddDeviceInfoSection();
     AddMiscSection();
 }
 

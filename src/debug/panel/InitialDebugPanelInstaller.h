@@ -61,11 +61,13 @@ private:
     void AddLocalisationSection();
     void AddCloudSaveSection();
     void AddPerformanceSection();
+    void AddLocalNotificationsSection();
     void AddOvrixSection();
     void AddFirebaseSection();
     void AddAgeGateSection();
     void AddConsentSection();
     void AddGameServerSection();
+    void AddDeviceInfoSection();
     void AddMiscSection();
     void ShowLogsShortcut(const Ref<ButtonActionsContainerDebugAction>& logs);
 

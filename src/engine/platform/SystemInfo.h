@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Enum.h"
+
 namespace engine {
 
 enum class RuntimePlatform { Android, Ios, TvOs, Desktop };
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+ENUM(DeviceType, Unknown, Handheld, Console, Desktop);
+ENUM(NetworkReachability, NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork);
 
 /// What the device says about itself. The stand-in device fills it in, so that a run does not depend on the machine
 /// that it is played on. A figure of 0 means unknown.
@@ -19,6 +22,7 @@ struct SystemInfo {
     static SystemInfo& Current();
 
     RuntimePlatform platform = RuntimePlatform::Android;
+    DeviceType deviceType = DeviceType::Handheld;  // what every Android device reports, a PC's edition included
     std::string operatingSystem;
     std::string deviceModel;
     std::string deviceName;

@@ -53,6 +53,9 @@ public:
     bool IsEnabled() const { return m_isEnabled; }
     bool NotificationEnabledByTheUser() const { return m_notificationEnabledByTheUser; }
     bool NotificationUpdateOnPauseAndResumeEnabled() const { return m_notificationUpdateOnPauseAndResumeEnabled; }
+    void SetNotificationUpdateOnPauseAndResumeEnabled(bool enabled) {
+        m_notificationUpdateOnPauseAndResumeEnabled = enabled;
+    }
     bool AskForUserPermissionAtBoot() const { return m_askForUserPermissionAtBoot; }
     bool AskForUserPermissionWithInterstitial() const { return m_askForUserPermissionWithInterstitial; }
     const Definitions& AllNotificationsDefinitions() const { return _allNotificationsDefinitions; }

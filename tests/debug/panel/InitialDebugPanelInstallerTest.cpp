@@ -4,11 +4,13 @@
 #include "debug/panel/MDebugPanel.h"
 #include "engine/core/Format.h"
 #include "engine/input/InjectInput.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Label.h"
 #include "foundation/logging/GulpySharkLogger.h"
 #include "liveops/liveevents/LiveEvent.h"
 #include "liveops/liveevents/LiveEventsManager.h"
+#include "services/notifications/LocalNotificationsManager.h"
 #include "support/Game.h"
 #include "support/UiInput.h"
 #include "ui/framework/GUIRoot.h"
@@ -32,6 +34,13 @@ protected:
         return names;
     }
 
+    static Ref<DebugActionsSection> SectionNamed(std::string_view name) {
+        for (const Ref<DebugActionsSection>& section : MDebugPanel::Instance().Sections()) {
+            if (section->Name == name) return section;
+        }
+        return nullptr;
+    }
+
     Game game;
     Handle<Transform> layer;
     Handle<InitialDebugPanelInstaller> installer;
@@ -41,9 +50,48 @@ TEST_F(InitialDebugPanelInstallerTest, PlacingItAddsNothingAndInstallAddsTheGene
     RunFrames(2);
     EXPECT_TRUE(SectionNames().empty());
     installer->Install();
-    EXPECT_EQ(SectionNames(), (std::vector<std::string>{"Logging", "Live Events", "Missions", "Localisation",
-                                                        "Cloud Save", "Performance", "Ovrix", "Firebase", "AgeGate",
-                                                        "Consent", "Game Server", "Misc"}));
+    EXPECT_EQ(SectionNames(),
+              (std::vector<std::string>{"Logging", "Live Events", "Missions", "Localisation", "Cloud Save",
+                                        "Performance", "Local Notifications", "Ovrix", "Firebase", "AgeGate", "Consent",
+                                        "Game Server", "Device Info", "Misc"}));
+}
+
+TEST_F(InitialDebugPanelInstallerTest, DeviceInfoShowsWhatTheDeviceSaysOfItself) {
+    installer->Install();
+    const Ref<DebugActionsSection> device = SectionNamed("Device Info");
+    ASSERT_TRUE(device);
+    std::vector<std::string> rows;
+    for (const Ref<IDebugAction>& action : device->DebugActions()) rows.push_back(action->Name());
+    EXPECT_EQ(rows, (std::vector<std::string>{"Model: Tarvo Desktop", "Name: Desktop", "Manufacturer: Tarvo",
+                                              "Marketing Name: Desktop", "Product: desktop", "Codename: desktop",
+                                              "Show Device Specs",
+                                              "Internet: <color=#1AE680>ReachableViaLocalAreaNetwork</color>"}));
+    const auto specs = device->DebugActions()[6].As<ButtonLargeInfoDebugAction>();
+    EXPECT_EQ(specs->InfoAction()(),
+              Concat("Processor Count: 8\nProcessor Frequency: 2400 MHz\nRAM: 8192 MB\nVRAM: 2048 MB\nShader Level: "
+                     "35\nScreen: ",
+                     Screen::Width(), "x", Screen::Height(), "\nDPI: ", Screen::Dpi(),
+                     "\nOS: Android OS 13 / API-33\nType: Handheld"));
+}
+
+TEST_F(InitialDebugPanelInstallerTest, LocalNotificationsFireOnlyADefinitionInTheList) {
+    installer->Install();
+    const Ref<DebugActionsSection> notifications = SectionNamed("Local Notifications");
+    ASSERT_TRUE(notifications);
+    EXPECT_EQ(notifications->DebugActions()[0]->Name(), "Enabled: False");
+    const auto fire = notifications->DebugActions().back().As<ButtonListSelectorDebugAction>();
+    ASSERT_TRUE(fire);
+    EXPECT_EQ(fire->Name(), "Fire Notification Now");
+    EXPECT_TRUE(fire->GetElementsFunc()().empty());  // this edition defines none
+    ExpectError("Error firing notification now");
+    fire->ElementSelectedAction()(0);
+
+    const auto toggle = notifications->DebugActions()[4].As<ToggleDebugAction>();
+    ASSERT_TRUE(toggle);
+    EXPECT_EQ(toggle->Name(), "Update On Pause And Resume Enabled");
+    const bool before = Tarvo::LocalNotificationsManager::Instance()->NotificationUpdateOnPauseAndResumeEnabled();
+    toggle->SetAction()(!before);
+    EXPECT_EQ(Tarvo::LocalNotificationsManager::Instance()->NotificationUpdateOnPauseAndResumeEnabled(), !before);
 }
 
 TEST_F(InitialDebugPanelInstallerTest, F1AndTheMiddleButtonToggleThePanelUnderTheInstallersParent) {
