@@ -5,6 +5,8 @@
 
 #include "BenchGame.h"
 #include "Tool.h"
+#include "debug/panel/InitialDebugPanelInstaller.h"
+#include "debug/panel/MDebugPanel.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/render/Display.h"
@@ -51,8 +53,10 @@ double Megabytes(std::string_view figure) {
     throw StateError("The kernel does not report " + std::string(figure));
 }
 
-void Boot(bool drawn) {
-    startup::Begin({.seed = 1, .headless = true, .offscreen = drawn, .development = true, .modelsAhead = true});
+/// As a development build, for the bot; the developer tools only when asked, so that the other figures are a player's.
+void Boot(bool drawn, bool tools = false) {
+    startup::Begin(
+        {.seed = 1, .headless = true, .offscreen = drawn, .development = true, .tools = tools, .modelsAhead = true});
     Log::SetPrintLevel(LogLevel::Error);
     startup::LoadFirstScene();
     tool::GoToPlayButton();
@@ -119,6 +123,21 @@ BENCH("game drawn") {
     bench.Report("frame_ms_p50", Percentile(play.frameMilliseconds, 50), "ms");
     bench.Report("frame_ms_p99", Percentile(play.frameMilliseconds, 99), "ms");
     bench.Report("rss_mb", Megabytes("VmHWM:"), "MB");
+}
+
+// A developer's run: the same, with the debug panel open over it.
+BENCH("game drawn with the debug panel") {
+    Boot(/*drawn=*/true, /*tools=*/true);
+    tool::EnterRun();
+    const Handle<MorvaneDebugPanel::InitialDebugPanelInstaller> installer =
+        FindComponent<MorvaneDebugPanel::InitialDebugPanelInstaller>();
+    if (!installer) throw StateError("The developer tools were not placed");
+    installer->TogglePanel();
+    for (int frame = 0; frame < kFramesASecond; ++frame) FinishFrame();  // while the panel builds its rows
+    if (!MorvaneDebugPanel::MDebugPanel::IsVisible()) throw StateError("The debug panel did not open");
+    const Play play = LetTheBotPlay(kDrawnSeconds);
+    bench.Report("panel_frame_ms_p50", Percentile(play.frameMilliseconds, 50), "ms");
+    bench.Report("panel_frame_ms_p99", Percentile(play.frameMilliseconds, 99), "ms");
 }
 
 // The jam's run on the mangrove coast, which every player may play from the first return to the main menu.
