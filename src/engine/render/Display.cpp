@@ -146,18 +146,42 @@ void ShowFrame() {
     if (display && drawsEveryFrame && !display->minimised) Show();
 }
 
-/// In a helper, forked from the game: draws with every `count`th shader from the `first` in a hidden window, and ends.
+/// One draw of a helper's: a shader's variant into the screen or into a texture.
+struct WarmUpDraw {
+    Ref<Shader> shader;
+    unsigned variant = 0;
+    DrawTarget target = DrawTarget::Screen;
+};
+
+/// Every draw that the helpers share, in the order that the game comes to need them: each shader's plain variant into
+/// the screen, which is what the title draws with, then the other variants, then the same into a texture.
+std::vector<WarmUpDraw> WarmUpDraws() {
+    std::vector<WarmUpDraw> draws;
+    for (DrawTarget target : {DrawTarget::Screen, DrawTarget::Texture}) {
+        for (bool plain : {true, false}) {
+            for (const Ref<Shader>& shader : Shader::All()) {
+                const unsigned variants = 1u << shader->variants.size();
+                for (unsigned variant = plain ? 0 : 1; variant < (plain ? 1 : variants); ++variant) {
+                    draws.push_back({shader, variant, target});
+                }
+            }
+        }
+    }
+    return draws;
+}
+
+/// In a helper, forked from the game: makes every `count`th of the draws from the `first` in a hidden window, so that
+/// the helpers reach the title's shaders together and soon, and ends.
 [[noreturn]] void WarmUpAndEnd(DisplayOptions options, size_t first, size_t count) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     Workers::YieldToOthers();
     try {
         options.hidden = true;
         Open(options);
-        const std::vector<Ref<Shader>> all = Shader::All();
-        std::vector<Ref<Shader>> shaders;
-        for (size_t index = first; index < all.size(); index += count) shaders.push_back(all[index]);
-        for (DrawTarget target : {DrawTarget::Screen, DrawTarget::Texture}) {  // the title draws into the screen
-            display->pipeline->WarmUp(UsualTarget(), shaders, target);
+        const std::vector<WarmUpDraw> draws = WarmUpDraws();
+        for (size_t index = first; index < draws.size(); index += count) {
+            const WarmUpDraw& draw = draws[index];
+            display->pipeline->WarmUp(UsualTarget(), {draw.shader}, draw.target, draw.variant);
         }
         glFinish();
         Close();  // lets the driver finish writing its cache

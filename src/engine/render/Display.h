@@ -46,9 +46,10 @@ void Open(const DisplayOptions& options);
 /// Compiles every shader now, which a window otherwise does as each is first drawn with. Best done early: compiled
 /// before the rest of the game has filled memory, they leave it less scattered, and the peak lower.
 void CompileShaders();
-/// Starts helper processes that each open a hidden window like the one of `options` and draw once with some of the
-/// shaders, so that the driver's shader cache on disk holds them by the time this process draws with them. Call it
-/// before `Open`, while this process has no other thread: the helpers are forked from it.
+/// Starts helper processes that each open a hidden window like the one of `options` and draw once with a share of
+/// every shader's variants, so that the driver's shader cache on disk holds them by the time this process draws with
+/// them. The plain variants, drawn into the screen, come first, since the title draws with those. Call it before
+/// `Open`, while this process has no other thread: the helpers are forked from it.
 void WarmShadersElsewhere(const DisplayOptions& options);
 /// Whether those helpers are still at work, and so the cache still short of what they will add.
 bool IsWarmingShadersElsewhere();

@@ -81,12 +81,13 @@ void Painter::Compile(const Ref<Shader>& shader) {
     for (unsigned variant = 0; variant < VariantCount(*shader); ++variant) ProgramFor(shader, variant);
 }
 
-void Painter::WarmUp(const Ref<Shader>& shader, const Texture* picture) {
+void Painter::WarmUp(const Ref<Shader>& shader, const Texture* picture, std::optional<unsigned> only) {
     const Ref<Material> material = New<Material>(shader);
     const std::array<FlatVertex, 4> flat;
     const std::array<PosedVertex, 4> posed;
     Apply(shader->state);
     for (unsigned variant = 0; variant < VariantCount(*shader); ++variant) {
+        if (only && variant != *only) continue;
         GpuProgram& program = ProgramFor(shader, variant);
         program.Use({.material = material.Get(), .texture = picture}, *m_shared, m_worldToClip);
         if (!program.ReadsNormals()) {

@@ -32,9 +32,11 @@ public:
 
     /// Compiles every variant of a shader.
     void Compile(const Ref<Shader>& shader);
-    /// Draws once with every variant, and with the geometry that it is likely to get: drivers finish compiling only
-    /// then. A flat draw reads `picture`, when there is one, as its main texture, as a pass over the screen does.
-    void WarmUp(const Ref<Shader>& shader, const Texture* picture = nullptr);
+    /// Draws once with every variant, or with `variant` alone when given, and with the geometry that it is likely to
+    /// get: drivers finish compiling only then. A flat draw reads `picture`, when there is one, as its main texture,
+    /// as a pass over the screen does.
+    void WarmUp(const Ref<Shader>& shader, const Texture* picture = nullptr,
+                std::optional<unsigned> variant = std::nullopt);
 
     DrawStats stats;
 

@@ -19,8 +19,9 @@ public:
 
     void CompileShaders();
     /// Has the driver finish every shader for drawing into `screen`, or into a texture, so that play does not stall
-    /// for one.
-    void WarmUp(const Texture* screen, const std::vector<Ref<Shader>>& shaders, DrawTarget target);
+    /// for one: each shader's every variant, or `variant` alone when given.
+    void WarmUp(const Texture* screen, const std::vector<Ref<Shader>>& shaders, DrawTarget target,
+                std::optional<unsigned> variant = std::nullopt);
     /// Draws every enabled camera and then the overlays into `screen`, which is null for the window, and
     /// leaves it bound.
     void DrawFrame(const Texture* screen);
