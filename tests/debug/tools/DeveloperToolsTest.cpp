@@ -18,10 +18,10 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Setting.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/DeveloperConsole.h"
 #include "engine/ui/ImmediateGui.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/build/DeveloperTools.h"
 #include "foundation/logging/TarvoLogger.h"
 #include "run/eating/Edible.h"
@@ -153,11 +153,21 @@ TEST_F(DeveloperToolsTest, AShippedBuildAndABenchsDevelopmentBuildPlaceNoToolWha
     }
 }
 
-TEST_F(DeveloperToolsTest, AShippedBuildOnAPhoneOpensNothingWithThreeFingers) {
-    Game game({.device = standins::DeviceKind::Phone, .tools = true});
+TEST_F(DeveloperToolsTest, OnAPhoneThreeFingersOpenTheDebugPanelOnlyInADevelopmentBuildWithItsTools) {
+    Game::Session([] {
+        Game game({.device = standins::DeviceKind::Phone, .tools = true});
+        game.GoToMainMenu();
+        TryEveryToolInput();
+        ExpectNoTool("a shipped build on a phone");
+    });
+    Game game({.device = standins::DeviceKind::Phone, .development = true, .tools = true});
     game.GoToMainMenu();
-    TryEveryToolInput();
-    ExpectNoTool("on a phone");
+    for (int finger = 0; finger < 3; ++finger) {
+        EXPECT_FALSE(MDebugPanel::IsVisible()) << finger;
+        engine::InjectInput::TouchDown(finger, {300.0f + 100 * finger, 300});
+        RunFrames();
+    }
+    EXPECT_TRUE(MDebugPanel::IsVisible());
 }
 
 TEST_F(DeveloperToolsTest, WithTheToolsOOpensTheGridOverTheConsolesLinesAndF1TheFrameworkPanel) {
