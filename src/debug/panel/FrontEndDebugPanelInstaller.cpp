@@ -110,6 +110,8 @@ void FrontEndDebugPanelInstaller::AddBattlePassSection() {
     const Callback<bool()> eventOnly(
         kNoOwner, [] { return static_cast<bool>(BattlePassManager::Instance()->GetCurrentEvent()); });
     const auto event = [] { return BattlePassManager::Instance()->GetCurrentEvent(); };
+    Build::AddButton(*battlePassSection, "Setup Dummy",
+                     {kNoOwner, [] { BattlePassManager::Instance()->GenerateDebugEvent(); }}, true);
     Build::AddIntSelector(*battlePassSection, "Tokens", 1,
                           {kNoOwner,
                            [event](int tokens) {

@@ -59,6 +59,8 @@ public:
     void Load(const Value& saved);
 
     void CheatBuyBattlePass(bool fastPremium);
+    /// Makes a short season of its own current, for the developer screens.
+    void GenerateDebugEvent();
 
     Ref<BattlePassEvent> CurrentEvent;
     std::vector<Ref<BattlePassEvent>> m_allEvents;  // candidates since the app started

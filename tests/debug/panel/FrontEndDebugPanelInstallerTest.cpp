@@ -12,6 +12,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
+#include "liveops/battlepass/BattlePassEvent.h"
+#include "liveops/battlepass/BattlePassManager.h"
 #include "liveops/liveevents/LiveEvent.h"
 #include "liveops/liveevents/LiveEventsManager.h"
 #include "shop/catalog/ShopManager.h"
@@ -116,6 +118,29 @@ TEST_F(FrontEndDebugPanelInstallerTest, TheCurrentEventsIdShowsAndAScoreSetAndPo
     }));
     EXPECT_NE(popup->TextLabel->GetText().find(Concat(manager->GetDisplayName(), " 4321\n")), std::string::npos)
         << popup->TextLabel->GetText().substr(0, 300);
+}
+
+TEST_F(FrontEndDebugPanelInstallerTest, SetupDummyMakesAShortSeasonCurrentAndItsRowsShowAtTheNextOpening) {
+    BattlePassManager* passes = BattlePassManager::Instance();
+    passes->CurrentEvent = nullptr;
+    UiInput::Press(Key::F1);
+    UiInput::Press(Key::F1);
+    RunFrames(5);
+    EXPECT_FALSE(Row("Tokens"));
+
+    UiInput::Tap(ButtonOf("Setup Dummy")->GetGameObject());
+    RunFrames();
+    EXPECT_FALSE(MDebugPanel::IsVisible());
+    const Ref<BattlePassEvent> event = passes->GetCurrentEvent();
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->m_id, "DebugBattlePass");
+    EXPECT_EQ(event->m_rewards.size(), 5u);
+    EXPECT_EQ(event->m_premiumRewards.size(), 5u);
+    EXPECT_NEAR((event->m_endDate - event->m_startDate).TotalHours(), 24, 0.01);
+
+    UiInput::Press(Key::F1);
+    RunFrames(5);
+    EXPECT_TRUE(Row("Tokens"));
 }
 
 }  // namespace MorvaneDebugPanel
