@@ -120,10 +120,16 @@ TextSettings Label::Settings() const {
     return {GetFont(), m_fontSize, m_lineSpacing, m_alignment, m_overflow, m_bold, m_wrap};
 }
 
+Event<const Handle<Label>&>& Label::TextChanged() {
+    static Event<const Handle<Label>&> event;
+    return event;
+}
+
 void Label::SetTextDirty() {
     m_cache = {};
     SetMeshDirty();
     SetLayoutDirty();
+    if (TextChanged()) TextChanged()(Handle<Label>(this));
 }
 
 }  // namespace engine

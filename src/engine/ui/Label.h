@@ -12,6 +12,9 @@ namespace engine {
 /// Shows a text, with the tags of RichText. All its measurements can be read at once and need no display.
 class Label : public Graphic {
 public:
+    /// Raised for any label whose text or text settings change, with that label.
+    static Event<const Handle<Label>&>& TextChanged();
+
     const std::string& GetText() const { return m_text; }
     void SetText(std::string text);
     bool IsRichText() const { return m_richText; }
