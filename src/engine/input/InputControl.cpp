@@ -36,6 +36,12 @@ bool KeysAct(const std::vector<Key>& keys) {
     return std::ranges::any_of(keys, Input::GetKey);
 }
 
+std::string KeyName(int code) {
+    std::string name = SDL_GetScancodeName(static_cast<SDL_Scancode>(code));
+    std::erase(name, ' ');
+    return name;
+}
+
 void AddKeyboard(Table& table) {
     const auto add = [&](const std::string& name, std::vector<Key> keys) {
         table.emplace("Keyboard/" + name, InputControl{DeviceKind::Keyboard, Button([keys] { return KeysAct(keys); })});
@@ -45,9 +51,7 @@ void AddKeyboard(Table& table) {
     add("Enter", {Key::Enter, Key::NumpadEnter});
     add("Back", {Key::Back});
     for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
-        std::string name = SDL_GetScancodeName(static_cast<SDL_Scancode>(code));
-        std::erase(name, ' ');
-        if (!name.empty()) add(name, {static_cast<Key>(code)});
+        if (std::string name = KeyName(code); !name.empty()) add(name, {static_cast<Key>(code)});
     }
 }
 
@@ -154,6 +158,14 @@ std::vector<InputControl> InputControl::FromList(const Data& paths) {
     std::vector<InputControl> controls;
     for (const Data& path : paths.Items()) controls.push_back(FromData(path));
     return controls;
+}
+
+std::optional<Key> KeyNamed(std::string_view name) {
+    if (name.empty()) return std::nullopt;
+    for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
+        if (KeyName(code) == name) return static_cast<Key>(code);
+    }
+    return std::nullopt;
 }
 
 float ReadStrongest(std::span<const InputControl> controls) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/Controls.h"
 #include "engine/input/InputDevice.h"
 
 namespace engine {
@@ -24,6 +26,9 @@ struct InputControl {
     static InputControl FromData(const Data& path);
     static std::vector<InputControl> FromList(const Data& paths);
 };
+
+/// A key by the name that follows "Keyboard/" in a path ("G", "F1", "Space"), or none.
+std::optional<Key> KeyNamed(std::string_view name);
 
 /// The reading that lies farthest from 0, of buttons or single axes.
 float ReadStrongest(std::span<const InputControl> controls);

@@ -52,6 +52,11 @@ public:
     void SetShield(float shield);
     void SetMaxShield(float maximum);
     void SetGrowth(float growth);
+    /// What `SetGrowth` last shown: the run's growth, the next level's, what is left to it, and the level's share done.
+    float LiveGrowth() const { return m_liveGrowth; }
+    float NextLevelGrowth() const { return m_nextLevelGrowth; }
+    float RemainingLevelGrowth() const { return m_remainingLevelGrowth; }
+    float LevelCompletionPercent() const { return m_levelCompletionPercent; }
     int Level() const { return m_level; }
     /// A change is announced, and told to the player.
     void SetLevel(int level);
