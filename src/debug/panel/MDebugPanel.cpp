@@ -1,5 +1,6 @@
 #include "debug/panel/MDebugPanel.h"
 
+#include "debug/panel/DebugPanelOptions.h"
 #include "debug/panel/DebugPanelUseCases.h"
 #include "engine/core/Register.h"
 #include "foundation/tasks/TaskExtensions.h"
@@ -51,6 +52,21 @@ Ref<IDebugActionsSection> MDebugPanel::AddSectionInternal(std::string name, bool
 Ref<IDebugActionsSection> MDebugPanel::AddNonCollapsableSectionInternal(std::string name, int priority) {
     return AddDebugActionsSectionUseCase::Execute(*_debugPanelData, *_debugActionsData, *ControllersData,
                                                   *DebugActionsPrefabsData, std::move(name), false, false, priority);
+}
+
+Ref<IDebugActionsSection> MDebugPanel::AddSectionInternal(std::string name, const Ref<IDebugPanelOptions>& options,
+                                                          bool collapsed, int priority) {
+    const Ref<IDebugActionsSection> section = AddSectionInternal(std::move(name), collapsed, priority);
+    PopulateDebugActionsSectionFromOptionsObjectUseCase::Execute(*section, options);
+    return section;
+}
+
+Ref<IDebugActionsSection> MDebugPanel::AddNonCollapsableSectionInternal(std::string name,
+                                                                        const Ref<IDebugPanelOptions>& options,
+                                                                        int priority) {
+    const Ref<IDebugActionsSection> section = AddNonCollapsableSectionInternal(std::move(name), priority);
+    PopulateDebugActionsSectionFromOptionsObjectUseCase::Execute(*section, options);
+    return section;
 }
 
 void MDebugPanel::RemoveSectionInternal(const Ref<IDebugActionsSection>& section) {

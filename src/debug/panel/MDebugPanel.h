@@ -13,6 +13,7 @@ namespace MorvaneDebugPanel {
 
 class DebugPanelSectionView;
 class DebugPanelView;
+class IDebugPanelOptions;
 
 struct ControllersData : Object {
     bool ControllerSupport = false;  // every show overwrites it
@@ -70,6 +71,19 @@ public:
     static Ref<IDebugActionsSection> AddNonCollapsableSection(std::string name, int priority = 0) {
         return Instance().AddNonCollapsableSectionInternal(std::move(name), priority);
     }
+    /// These fill the new section with the rows that the options object's members give.
+    static Ref<IDebugActionsSection> AddSection(std::string name, const Ref<IDebugPanelOptions>& options,
+                                                bool collapsed = false, int priority = 0) {
+        return Instance().AddSectionInternal(std::move(name), options, collapsed, priority);
+    }
+    static Ref<IDebugActionsSection> AddSection(std::string name, const Ref<IDebugPanelOptions>& options,
+                                                int priority) {
+        return Instance().AddSectionInternal(std::move(name), options, false, priority);
+    }
+    static Ref<IDebugActionsSection> AddNonCollapsableSection(std::string name, const Ref<IDebugPanelOptions>& options,
+                                                              int priority = 0) {
+        return Instance().AddNonCollapsableSectionInternal(std::move(name), options, priority);
+    }
     static void RemoveSection(const Ref<IDebugActionsSection>& section) { Instance().RemoveSectionInternal(section); }
     static void SetSearchFilter(const std::string& text) { Instance().SetSearchFilterInternal(text); }
     static void SetShortcutAction(std::string name, Action<> action) {
@@ -86,6 +100,10 @@ public:
     bool IsVisibleInternal() const { return _debugPanelData->IsVisible; }
     Ref<IDebugActionsSection> AddSectionInternal(std::string name, bool collapsed, int priority);
     Ref<IDebugActionsSection> AddNonCollapsableSectionInternal(std::string name, int priority);
+    Ref<IDebugActionsSection> AddSectionInternal(std::string name, const Ref<IDebugPanelOptions>& options,
+                                                 bool collapsed, int priority);
+    Ref<IDebugActionsSection> AddNonCollapsableSectionInternal(std::string name, const Ref<IDebugPanelOptions>& options,
+                                                               int priority);
     void RemoveSectionInternal(const Ref<IDebugActionsSection>& section);
     void SetSearchFilterInternal(const std::string& text);
     void SetShortcutActionInternal(std::string name, Action<> action);
