@@ -25,7 +25,8 @@ namespace engine::Display {
 namespace {
 
 constexpr int kBeforeInput = -100;
-constexpr unsigned kCoresForEachHelper = 2;  // the game itself loads on the rest meanwhile
+constexpr const char* kCanvasShader = "UI/Default";  // what the canvases draw with when nothing else is asked for
+constexpr unsigned kCoresForEachHelper = 2;          // the game itself loads on the rest meanwhile
 
 /// Everything that exists only while the display is open.
 struct OpenDisplay {
@@ -154,12 +155,17 @@ struct WarmUpDraw {
 };
 
 /// Every draw that the helpers share, in the order that the game comes to need them: each shader's plain variant into
-/// the screen, which is what the title draws with, then the other variants, then the same into a texture.
+/// the screen, which is what the title draws with, then the other variants, then the same into a texture. The
+/// canvases' shaders lead each of these, since every screen draws with them before anything of the world.
 std::vector<WarmUpDraw> WarmUpDraws() {
+    std::vector<Ref<Shader>> shaders = Shader::All();
+    const Ref<Shader> canvases = Shader::Find(kCanvasShader);
+    std::ranges::stable_partition(
+        shaders, [&](const Ref<Shader>& shader) { return canvases && shader->source == canvases->source; });
     std::vector<WarmUpDraw> draws;
     for (DrawTarget target : {DrawTarget::Screen, DrawTarget::Texture}) {
         for (bool plain : {true, false}) {
-            for (const Ref<Shader>& shader : Shader::All()) {
+            for (const Ref<Shader>& shader : shaders) {
                 const unsigned variants = 1u << shader->variants.size();
                 for (unsigned variant = plain ? 0 : 1; variant < (plain ? 1 : variants); ++variant) {
                     draws.push_back({shader, variant, target});
