@@ -5,6 +5,7 @@
 #include "debug/panel/InitialDebugPanelInstaller.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Screen.h"
 #include "foundation/extensions/RichTextExtensions.h"
@@ -104,6 +105,10 @@ void InitialDebugPanelInstaller::AddLocalNotificationsSection() {
                               {kNoOwner, [] { return Notifications().GetNotificationsStatusLogPretty(); }});
     Build::AddButtonListSelector(*section, "Fire Notification Now", {kNoOwner, NotificationSkus},
                                  {kNoOwner, FireNotificationNow});
+    Build::AddButtonLargeInfo(
+        *section, "Show All Scheduled Notifications",
+        {kNoOwner, [] { return engine::Text::Join("\n", Notifications().GetScheduledNotifications()); }})
+        ->SetEnabledPredicate({kNoOwner, [] { return Notifications().IsGetScheduledNotificationsSupported(); }});
 }
 
 void InitialDebugPanelInstaller::AddDeviceInfoSection() {

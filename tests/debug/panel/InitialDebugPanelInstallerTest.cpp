@@ -79,7 +79,7 @@ TEST_F(InitialDebugPanelInstallerTest, LocalNotificationsFireOnlyADefinitionInTh
     const Ref<DebugActionsSection> notifications = SectionNamed("Local Notifications");
     ASSERT_TRUE(notifications);
     EXPECT_EQ(notifications->DebugActions()[0]->Name(), "Enabled: False");
-    const auto fire = notifications->DebugActions().back().As<ButtonListSelectorDebugAction>();
+    const auto fire = notifications->DebugActions()[8].As<ButtonListSelectorDebugAction>();
     ASSERT_TRUE(fire);
     EXPECT_EQ(fire->Name(), "Fire Notification Now");
     EXPECT_TRUE(fire->GetElementsFunc()().empty());  // this edition defines none
@@ -89,6 +89,7 @@ TEST_F(InitialDebugPanelInstallerTest, LocalNotificationsFireOnlyADefinitionInTh
     const auto toggle = notifications->DebugActions()[4].As<ToggleDebugAction>();
     ASSERT_TRUE(toggle);
     EXPECT_EQ(toggle->Name(), "Update On Pause And Resume Enabled");
+    EXPECT_EQ(notifications->DebugActions().back()->Name(), "Show All Scheduled Notifications");
     const bool before = Tarvo::LocalNotificationsManager::Instance()->NotificationUpdateOnPauseAndResumeEnabled();
     toggle->SetAction()(!before);
     EXPECT_EQ(Tarvo::LocalNotificationsManager::Instance()->NotificationUpdateOnPauseAndResumeEnabled(), !before);
