@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -6,6 +7,7 @@
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
 #include "engine/core/Value.h"
+#include "engine/physics/Layers.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -402,6 +404,12 @@ protected:
                        [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::PVPEquip; });
         EXPECT_EQ(DuelSharks().Currency, kCoins - Wager()) << "the wager, taken once found";
         RunSeconds(1);
+        const int previewLayer = engine::Layers::NameToLayer("PreviewShark");
+        EXPECT_EQ(std::ranges::count_if(
+                      FindComponents<Menu_Shark>(),
+                      [previewLayer](auto& shark) { return shark->GetGameObject()->Layer() == previewLayer; }),
+                  1)
+            << "the match screen's two sharks went with it";
         hands.Press("BtnPlay");
         game.WaitFor(Game::State::InGame);
         ASSERT_TRUE(PVPUIManager::isPVP);

@@ -101,6 +101,7 @@ Task<> SharkLoader::Show(SharkType sharkType, Vector3 position, std::optional<st
 }
 
 void SharkLoader::OnDestroy() {
+    destroyShark();  // the stage may stay for another screen
     if (m_stage) LeaveStage(m_stage);
     m_stage = nullptr;
 }
