@@ -36,6 +36,8 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    /// None while the announcement may not be closed, as its close button is hidden then.
+    Handle<Button> BackKeyButton() const override { return componentObj->tcclose_btn; }
 
     void ShowCurrentKind();
     void AfterCorruptedNotice();

@@ -118,6 +118,7 @@ protected:
     virtual Handle<Button> CloseButton() const = 0;
     virtual Handle<Button> BuyButton() const = 0;
     virtual void BindParts() = 0;
+    Handle<Button> BackKeyButton() const override { return CloseButton(); }
 
     void Awake() override;
     void Update() override;
@@ -216,6 +217,7 @@ public:
 private:
     void Awake() override;
     void AfterPurchase(bool paid);
+    Handle<Button> BackKeyButton() const override { return componentObj->tcclose_btn; }
 
     REGISTERED(PirateUIView, StelwinUIPopup);
 };

@@ -53,6 +53,7 @@ private:
     };
 
     void Awake() override;
+    Handle<Button> BackKeyButton() const override { return componentObj->tcclose_btn; }
     std::array<ItemWidgets, kItems> Widgets() const;
     std::array<Action<>, kItems> BuyActions();
     void ShowItem(int index, const std::string& itemId);

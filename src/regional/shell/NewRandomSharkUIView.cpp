@@ -100,6 +100,11 @@ void NewRandomSharkUIView::AddCells() {
     }
 }
 
+Handle<Button> NewRandomSharkUIView::BackKeyButton() const {
+    const Handle<Button> tip = componentObj->tipclose_btn;
+    return tip && tip->IsActiveAndEnabled() ? tip : componentObj->tcclose_btn;
+}
+
 void NewRandomSharkUIView::onTipCloseBtnClick() { componentObj->tcbg_img->GetGameObject()->SetActive(false); }
 
 void NewRandomSharkUIView::onDesBtnClick() { componentObj->tcbg_img->GetGameObject()->SetActive(true); }

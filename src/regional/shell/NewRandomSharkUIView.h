@@ -54,6 +54,8 @@ public:
 
 private:
     void Awake() override;
+    /// The open description's close button first.
+    Handle<Button> BackKeyButton() const override;
     void AddCells();
 
     REGISTERED(NewRandomSharkUIView, StelwinUIPopup);

@@ -36,6 +36,7 @@ public:
 
 private:
     void Awake() override;
+    Handle<Button> BackKeyButton() const override { return componentObj->back_btn; }
 
     REGISTERED(NewSharkUIView, StelwinUIPopup);
 };

@@ -3,6 +3,7 @@
 #include "app/boot/Rozu.h"
 #include "app/sound/SoundPlayer.h"
 #include "engine/core/Register.h"
+#include "engine/ui/controls/Button.h"
 
 REGISTER(StelwinUIPopup) {}
 
@@ -14,3 +15,11 @@ void StelwinUIPopup::ShowPopup() {
 }
 
 void StelwinUIPopup::ClosePopup() { PopupManager::Instance()->OnCloseStelwinPopup(this); }
+
+void StelwinUIPopup::Update() {
+    UIJoystickLayer::Update();
+    const PopupManager& popups = *PopupManager::Instance();
+    if (popups.TopStelwinPopup() != this || popups.IsPopupShowing() || !Rozu::IsBackButtonPressed()) return;
+    const Handle<Button> close = BackKeyButton();
+    if (close && close->IsActiveAndEnabled()) close->Click();
+}

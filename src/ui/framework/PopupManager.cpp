@@ -137,9 +137,11 @@ void PopupManager::ApplyRemoteConfig(RemoteConfigManager& provider) {
 
 Handle<GameObject> PopupManager::PlaceStelwinPopup(EPopupType popupType, int layerIndex) {
     Events()->SetSelected(nullptr);
+    // As under the other popups, the keyboard must not reach the menu below, or its arrows and Enter work a menu that
+    // cannot be seen.
     const Handle<TarvoControllerMapper> mapper = TarvoControllerMapper::Instance();
-    const Handle<GameObject> object =
-        Place(GetPopupTemplate(popupType), layerIndex, mapper && mapper->HasJoypadConnected());
+    const bool disableMenu = (mapper && mapper->HasJoypadConnected()) || UIJoystickLayer::UsesFocus();
+    const Handle<GameObject> object = Place(GetPopupTemplate(popupType), layerIndex, disableMenu);
     object->GetComponent<StelwinUIPopup>()->mPopupType = popupType;
     return object;
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/events/EventSystem.h"
 #include "frontend/sharks/SharksCarouselManager.h"
+#include "regional/shell/StelwinUIPopup.h"
 #include "run/input/InputManager.h"
 #include "services/device/PlatformUtils.h"
 #include "ui/framework/ButtonListener.h"
@@ -82,9 +83,12 @@ bool UIJoystickLayer::HasGamepad() {
 
 bool UIJoystickLayer::UsesFocus() { return HasGamepad() || PlatformUtils::Instance().IsAndroidPC; }
 
+/// Under the popup on top, or under the regional popup on top when no other shows.
 bool UIJoystickLayer::IsCovered() const {
     const PopupManager* popups = PopupManager::Instance();
-    return popups->IsPopupShowing() && popups->GetCurrentPopup().AsObject() != this;
+    if (popups->IsPopupShowing()) return popups->GetCurrentPopup().AsObject() != this;
+    const Handle<StelwinUIPopup> regional = popups->TopStelwinPopup();
+    return regional && regional.AsObject() != this && regional->GetGameObject()->ActiveInHierarchy();
 }
 
 /// The remembered control, or else the screen's first, so that no screen is out of the keyboard's reach.
