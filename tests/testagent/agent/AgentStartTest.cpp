@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "foundation/build/BuildPlatform.h"
+#include "support/Testing.h"
+#include "testagent/agent/LogCallbackHelper.h"
+#include "testagent/agent/ReflectionHelper.h"
+#include "testagent/agent/RunProbex.h"
+#include "testagent/statements/ScriptStatement.h"
+
+namespace {
+
+using Probex::RunProbex;
+using Tarvo::BuildPlatform::Stage;
+
+/// The engine log's lines while it lives.
+class AgentLogLines {
+public:
+    AgentLogLines() : m_listener([this](engine::LogLevel, const std::string& line) { lines.push_back(line); }) {}
+
+    bool Has(const std::string& text) const {
+        for (const std::string& line : lines) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    std::vector<std::string> lines;
+
+private:
+    engine::Log::Listener m_listener;
+};
+
+TEST(AgentStart, AShippedBuildStartsNoAgentAndSaysNothingOfIt) {
+    Tarvo::BuildPlatform::selected.stage = Stage::Production;
+    AgentLogLines log;
+    const auto runner = engine::GameObject::Create("Agent")->AddComponent<RunProbex>();
+    runner->StartAgent();
+    RunFrames(2);
+    EXPECT_FALSE(RunProbex::ProbexEnabled());
+    EXPECT_EQ(RunProbex::Agent, nullptr);
+    EXPECT_FALSE(log.Has("PROBEX"));
+    EXPECT_TRUE(Probex::Utilities::LogCallbackHelper::Callbacks().empty());
+}
+
+TEST(AgentStart, WithoutTheCoreADevelopmentBuildLogsCodeSevenAndGoesOn) {
+    Tarvo::BuildPlatform::selected.stage = Stage::Development;
+    AgentLogLines log;
+    engine::GameObject::Create("Agent")->AddComponent<RunProbex>();
+    RunFrames(2);
+    EXPECT_TRUE(log.Has("PROBEX platform not supported: "));
+    EXPECT_TRUE(log.Has("PROBEX_ExitCode 7"));
+    EXPECT_FALSE(log.Has("PROBEX start"));
+    EXPECT_FALSE(RunProbex::ProbexEnabled());
+    EXPECT_TRUE(Probex::Utilities::LogCallbackHelper::Callbacks().empty());
+}
+
+TEST(AgentStart, TheJavaSideIsRefusedAnUpdateWhileBackgroundUpdatingIsOff) {
+    AgentLogLines log;
+    RunProbex::backgroundThreadRunning = false;
+    Probex::Utilities::JavaToCSharpCallback callback(nullptr);
+    callback.Proxy().Call("updateAgent");
+    EXPECT_TRUE(
+        log.Has("Attempt was made to call agent update from the background thread when it was toggled off. Skipping."));
+
+    // The main thread's update with no agent running does nothing at all.
+    log.lines.clear();
+    RunProbex::AgentUpdate(false);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST(AgentStatements, DiscoveryLeavesOutTheBasesAndTheClassesWithoutAnExpression) {
+    for (const Probex::ScriptStatementClass* statementClass :
+         Probex::Utilities::ReflectionHelper::DiscoverStatementsInAssemblies()) {
+        SCOPED_TRACE(statementClass->qualifiedName);
+        ASSERT_TRUE(statementClass->attribute);
+        EXPECT_FALSE(statementClass->attribute->Expression.starts_with("INTERNAL_BASE_"));
+        EXPECT_FALSE(statementClass->isAbstract);
+    }
+    const auto* base = Probex::ScriptStatement::FindClass("Probex.VantorScriptStatement");
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(Probex::Utilities::ReflectionHelper::GetExpressionFromStatement(*base), "INTERNAL_BASE_VANTOR_STATEMENT");
+}
+
+TEST(AgentStatements, ACallFromTheCoreForAnUnknownClassGivesMinusOneAndRaisesNothing) {
+    AllowError("A statement's failure report");
+    using Route = Probex::ScriptRouteID;
+    for (const Route route : {Route::StatementCreate, Route::StatementRun, Route::StatementEndQuery}) {
+        EXPECT_EQ(Probex::ScriptStatement::OnScriptStatementCallback(static_cast<std::int32_t>(route),
+                                                                     "Probex.Statements.Nowhere", 4, 1),
+                  -1);
+    }
+    EXPECT_EQ(Probex::ScriptStatement::OnScriptStatementCallback(42, nullptr, 0, 0), -1);
+}
+
+}  // namespace
