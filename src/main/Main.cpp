@@ -46,7 +46,7 @@ void DescribeOptions(CLI::App& app, startup::Options& options) {
         ->type_name("FILE");
     app.add_flag(
         "--development", options.development,
-        "Run as a development build, which logs more and checks more as it goes, with its tools: O at the lower left opens the developer panel; F1, the middle button or three fingers on a phone open the debug panel; an error or a click beside the O opens the log window. The developerTools settings (docs/settings.md) add the memory buttons, the frame graphs and the memory lines");
+        "Run as a development build, which logs more and checks more as it goes, with its tools: O at the lower left opens the developer panel; F1, the middle button, three fingers on a phone, [CHEATS] on the main menu or the five keys of debug.panelKeys (G U L P Y) typed in a run open the debug panel, over an overlay of readouts; an error or a click beside the O opens the log window. The developerTools settings (docs/settings.md) add the memory buttons, the frame graphs and the memory lines");
     app.set_version_flag("--version", fmt::format("Gulpy {}", engine::BuildInfo::Version()));
 }
 

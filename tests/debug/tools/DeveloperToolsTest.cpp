@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "debug/devpanel/MemDump.h"
+#include "debug/layer/DebugLayer.h"
 #include "debug/panel/DebugActionsSection.h"
 #include "debug/panel/DebugPanelViews.h"
 #include "debug/panel/FrontEndDebugPanelInstaller.h"
@@ -39,6 +40,7 @@ namespace Gui = engine::ImmediateGui;
 namespace Build = Tarvo::BuildPlatform;
 using MorvaneDebugPanel::MDebugPanel;
 
+constexpr Key kPanelKeys[] = {Key::G, Key::U, Key::L, Key::P, Key::Y};  // the setting's own
 constexpr std::string_view kReadoutSettings[] = {"developerTools.memDump", "developerTools.profiler",
                                                  "developerTools.memoryStats"};
 
@@ -65,8 +67,17 @@ protected:
         RunFrames(3);
     }
 
-    /// Every way that a developer opens a tool: F1, the middle button, a click at the lower left, three fingers.
+    static void TypePanelKeys() {
+        for (const Key key : kPanelKeys) {
+            UiInput::Press(key);
+            RunFrames();
+        }
+    }
+
+    /// Every way that a developer opens a tool: F1, the middle button, a click at the lower left, the five keys and
+    /// three fingers.
     static void TryEveryToolInput() {
+        TypePanelKeys();
         UiInput::Press(Key::F1);
         RunFrames(2);
         engine::InjectInput::Click({4, 4}, MouseButton::Middle);
@@ -87,6 +98,8 @@ protected:
         EXPECT_FALSE(FindComponent<PlatformDebugHost>(Inactive::Include));
         EXPECT_FALSE(FindComponent<LogWindow>(Inactive::Include));
         EXPECT_FALSE(FindComponent<MorvaneDebugPanel::InitialDebugPanelInstaller>(Inactive::Include));
+        EXPECT_FALSE(FindComponent<DebugLayer>(Inactive::Include));
+        EXPECT_FALSE(DebugLayer::Instance());
         EXPECT_FALSE(FindComponent<MemDump>(Inactive::Include));
         EXPECT_FALSE(FindComponent<PerformanceProfiler>(Inactive::Include));
         EXPECT_FALSE(FindComponent<Tarvo::Profiling::MemoryStatsDisplay>(Inactive::Include));
@@ -207,11 +220,19 @@ TEST_F(DeveloperToolsTest, WithTheToolsOOpensTheGridOverTheConsolesLinesAndF1The
     EXPECT_FALSE(MDebugPanel::IsVisible());
 }
 
-TEST_F(DeveloperToolsTest, InARunTheBotPlaysAMinuteAndKillEndsInTheSaveMeOfferAndTheMenuLosesTheRunsRows) {
+TEST_F(DeveloperToolsTest,
+       InARunTheFiveKeysOpenThePanelTheBotPlaysAMinuteAndKillEndsInTheSaveMeOfferAndTheMenuLosesTheRunsRows) {
     Game game({.development = true, .tools = true});
     game.StartRun();
     ASSERT_TRUE(HasSection("Gameplay"));
     ASSERT_TRUE(HasSection("Autoplay"));
+    ASSERT_TRUE(DebugLayer::Instance());
+    TypePanelKeys();
+    RunFrames(3);
+    EXPECT_TRUE(MDebugPanel::IsVisible());
+    UiInput::Press(Key::F1);
+    RunFrames(2);
+    EXPECT_FALSE(MDebugPanel::IsVisible());
 
     // Bites take no health while invulnerable, and a shark that may not bite eats nothing.
     Row<MorvaneDebugPanel::ToggleDebugAction>("Invulnerable")->SetAction()(true);
