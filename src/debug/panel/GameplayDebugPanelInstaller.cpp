@@ -7,6 +7,7 @@
 #include "creatures/world/TimeLockedAreaTransitionPortal.h"
 #include "debug/panel/DebugEdiblesSpawner.h"
 #include "debug/panel/FrontEndDebugPanelInstaller.h"
+#include "debug/panel/GameplayStatsCalculator.h"
 #include "debug/panel/PlatformDebug.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -208,6 +209,10 @@ void GameplayDebugPanelInstaller::AddGameplayStatsSection() {
                                          return Format("Position: {0}x {1}y", static_cast<int>(std::round(position.x)),
                                                        static_cast<int>(std::round(position.y)));
                                      }});
+    Build::AddButtonLargeInfo(
+        *section, "Stats Breakdown",
+        {kNoOwner,
+         [] { return ThePlayer() ? Tarvo::Stats::GameplayStatsCalculator::GetStatsPrettyString() : std::string(); }});
 }
 
 void GameplayDebugPanelInstaller::AddAreasSection() {

@@ -10,9 +10,10 @@
 #include "app/utilities/MyUtils.h"
 #include "debug/devpanel/CustomGUI.h"
 #include "debug/devpanel/SimpleConsole.h"
+#include "debug/layer/DebugLayer.h"
+#include "debug/panel/MDebugPanel.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/core/Pending.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
@@ -312,14 +313,16 @@ void PlatformDebug::DrawPage() {
 }
 
 void PlatformDebug::OpenLogSearch() {
-    // The framework panel opens on the log search only under the debug layer, which this build does not place yet;
-    // without it the state stays on its empty page.
-    PENDING();
+    // Without the debug layer the state stays on its empty page.
+    const Handle<DebugLayer> layer = DebugLayer::Instance();
+    if (!Gui::IsRepaint() || !layer) return;
+    MorvaneDebugPanel::MDebugPanel::Show(layer->GetTransform(), false);
+    MorvaneDebugPanel::MDebugPanel::SetSearchFilter("Logs");
+    SetState(PanelState::Hidden);
 }
 
 void PlatformDebug::ToggleIngameDebugLayer() {
-    // The debug layer is not placed by this build yet.
-    PENDING();
+    if (const Handle<DebugLayer> layer = DebugLayer::Instance()) layer->ShowIngameDebug();
 }
 
 // The ad console

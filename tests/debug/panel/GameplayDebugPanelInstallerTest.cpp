@@ -3,6 +3,7 @@
 #include "app/catalog/SharkStats.h"
 #include "debug/panel/DebugActionsSection.h"
 #include "debug/panel/FrontEndDebugPanelInstaller.h"
+#include "debug/panel/GameplayStatsCalculator.h"
 #include "debug/panel/MDebugPanel.h"
 #include "debug/panel/PlatformDebug.h"
 #include "run/player/Player.h"
@@ -72,6 +73,14 @@ TEST_F(GameplayDebugPanelInstallerTest, KillSwitchesInvulnerabilityOffFirstAndLe
     GameplayDebugPanelInstaller::Instance()->Dispose();
     EXPECT_FALSE(HasSection("Gameplay"));
     EXPECT_FALSE(PlatformDebug::Instance()->m_isPlayerInvulnerable);
+}
+
+TEST_F(GameplayDebugPanelInstallerTest, StatsBreakdownShowsTheRunsStatistics) {
+    const auto breakdown = Row<ButtonLargeInfoDebugAction>("Stats Breakdown");
+    ASSERT_TRUE(breakdown);
+    const std::string text = breakdown->InfoAction()();
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(text, Tarvo::Stats::GameplayStatsCalculator::GetStatsPrettyString());
 }
 
 }  // namespace MorvaneDebugPanel

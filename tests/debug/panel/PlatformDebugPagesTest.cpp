@@ -1,10 +1,18 @@
 #include "app/config/ABTestEntry.h"
 #include "app/config/RemoteConfigManager.h"
 #include "app/progress/BizLogic.h"
+#include "debug/layer/DebugLayer.h"
+#include "debug/panel/DebugActionWidgets.h"
+#include "debug/panel/DebugPanelViews.h"
+#include "debug/panel/InitialDebugPanelInstaller.h"
+#include "debug/panel/MDebugPanel.h"
 #include "debug/panel/PlatformDebugHost.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Preferences.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/controls/InputField.h"
 #include "services/notifications/LocalNotificationsManager.h"
+#include "ui/framework/GUIRoot.h"
 
 namespace {
 
@@ -162,6 +170,42 @@ TEST_F(LocalNotifPageInTheGame, EachDefinitionShowsItsScheduleAndItsTextOnAPress
     ClickOn(body->text);
     EXPECT_FALSE(panel->mLocalNotifBodyTid);
     EXPECT_TRUE(Gui::FindInLastPass("<color=#ffff00>APP Started at: </color>", true));
+}
+
+/// The panel beside the debug layer and the framework panel's general sections, as a development build places them.
+class PlatformDebugWithTheLayer : public PlatformDebugInTheGame {
+protected:
+    PlatformDebugWithTheLayer() {
+        Instantiate(Resources::Load<GameObject>("Debug/DebugLayer"), GUIRoot::Instance()->m_debugLayer);
+        Instantiate(Resources::Load<GameObject>("MorvaneDebugPanel/InitialDebugPanelInstaller"),
+                    GUIRoot::Instance()->m_debugLayer)
+            ->GetComponent<MorvaneDebugPanel::InitialDebugPanelInstaller>()
+            ->Install();
+        RunFrames(2);
+    }
+};
+
+TEST_F(PlatformDebugWithTheLayer, LogOpensTheDebugPanelOnTheLogsAndHidesItself) {
+    using MorvaneDebugPanel::MDebugPanel;
+    ClickOn("O");
+    ClickOn(PlatformDebug::GridLabel(PanelState::LOG));
+    EXPECT_EQ(panel->State(), PanelState::Hidden);
+    ASSERT_TRUE(MDebugPanel::IsVisible());
+    const auto& view = MDebugPanel::Instance().PanelData().DebugPanelView;
+    EXPECT_EQ(view->GetTransform()->Parent(), DebugLayer::Instance()->GetTransform());
+    EXPECT_EQ(view->FilterInputField->GetText(), "Logs");
+    for (const auto& [action, widget] : MDebugPanel::Instance().ActionsData().Widgets) {
+        EXPECT_EQ(widget->GetGameObject()->ActiveInHierarchy(), action->Name() == "Logs") << action->Name();
+    }
+}
+
+TEST_F(PlatformDebugWithTheLayer, TheMiscPageHidesAndShowsTheLayersInGameReadouts) {
+    panel->SetState(PanelState::Misc);
+    RunFrames(2);
+    ClickOn("Show Ingame Debug");
+    EXPECT_TRUE(DebugLayer::Instance()->mHideInGameDebugLayer);
+    ClickOn("Show Ingame Debug");
+    EXPECT_FALSE(DebugLayer::Instance()->mHideInGameDebugLayer);
 }
 
 }  // namespace
