@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
+#include "engine/core/Type.h"
 #include "testagent/binding/pbxcoresharpPINVOKE.h"
 
 namespace Probex {
@@ -154,16 +155,16 @@ bool DescribeStatementClass(ScriptStatementClass statementClass);
 
 /// Describes a statement class for the agent's discovery, once, in its `.cpp` file. `expression` is null for a class
 /// that carries none.
-#define SCRIPT_STATEMENT(Class, qualified, expression)                                                     \
-    [[maybe_unused]] static const bool kStatementClass_##Class = ::Probex::detail::DescribeStatementClass( \
-        {qualified, ::Probex::ExpressionOf(expression), std::is_abstract_v<Class>,                         \
-         std::is_base_of_v<::Probex::ScriptStatementCompound, Class>,                                      \
-         std::is_base_of_v<::Probex::ScriptStatementCompoundParallel, Class>, [] {                         \
-             if constexpr (std::is_abstract_v<Class>) {                                                    \
-                 return std::unique_ptr<::Probex::ScriptStatement>();                                      \
-             } else {                                                                                      \
-                 return std::unique_ptr<::Probex::ScriptStatement>(std::make_unique<Class>());             \
-             }                                                                                             \
+#define SCRIPT_STATEMENT(Class, qualified, expression)                                                            \
+    [[maybe_unused]] static const bool ENGINE_UNIQUE(kStatementClass) = ::Probex::detail::DescribeStatementClass( \
+        {qualified, ::Probex::ExpressionOf(expression), std::is_abstract_v<Class>,                                \
+         std::is_base_of_v<::Probex::ScriptStatementCompound, Class>,                                             \
+         std::is_base_of_v<::Probex::ScriptStatementCompoundParallel, Class>, [] {                                \
+             if constexpr (std::is_abstract_v<Class>) {                                                           \
+                 return std::unique_ptr<::Probex::ScriptStatement>();                                             \
+             } else {                                                                                             \
+                 return std::unique_ptr<::Probex::ScriptStatement>(std::make_unique<Class>());                    \
+             }                                                                                                    \
          }})
 
 namespace Probex {
