@@ -262,18 +262,25 @@ bool ShowsIn(SpritePixels& sprites, const Drawn& picture, const Rect& part) {
     return false;
 }
 
-/// Whether an opaque picture or control, drawn after a text and not a part of it, covers some of its characters. Behind
-/// a backdrop a text belongs to the screen under a popup, which may well be covered.
+/// Whether a picture belongs on a text or a control: a part of it, or, for a control, a part of what holds it, as a
+/// card's pictures lie over the card's whole-card button and a track's marks over its bar.
+bool DrawnOn(const Drawn& control, const Drawn& cover) {
+    const Handle<Transform> under = control.graphic->GetTransform(), over = cover.graphic->GetTransform();
+    if (under->IsChildOf(over) || over->IsChildOf(under)) return true;
+    return control.kind == Drawn::kControl && under->Parent() && over->IsChildOf(under->Parent());
+}
+
+/// Whether an opaque picture or control, drawn after a text or a control and not a part of it, covers some of its
+/// characters or of its rectangle, as a panel drawn over a button's top would. Behind a backdrop they belong to the
+/// screen under a popup, which may well be covered.
 void CheckCovered(const std::vector<Drawn>& drawn, std::vector<std::string>& faults) {
     SpritePixels sprites;
-    for (auto text = drawn.begin(); text != drawn.end(); ++text) {
-        if (text->kind != Drawn::kText || Floats(*text)) continue;
-        for (auto cover = text + 1; cover != drawn.end() && !IsBackdrop(*cover); ++cover) {
-            if (!cover->opaque) continue;
-            const Handle<Transform> under = text->graphic->GetTransform(), over = cover->graphic->GetTransform();
-            if (under->IsChildOf(over) || over->IsChildOf(under)) continue;
+    for (auto under = drawn.begin(); under != drawn.end(); ++under) {
+        if (under->kind == Drawn::kPicture || Floats(*under)) continue;
+        for (auto cover = under + 1; cover != drawn.end() && !IsBackdrop(*cover); ++cover) {
+            if (!cover->opaque || DrawnOn(*under, *cover)) continue;
             std::optional<Rect> hidden;
-            for (const Rect& character : text->boxes) {
+            for (const Rect& character : under->boxes) {
                 const Rect shared = character.Intersection(cover->boxes.front());
                 if (shared.width <= kOverlapSlack || shared.height <= kOverlapSlack) continue;
                 if (ShowsIn(sprites, *cover, shared)) {
@@ -282,7 +289,7 @@ void CheckCovered(const std::vector<Drawn>& drawn, std::vector<std::string>& fau
                 }
             }
             if (hidden) {
-                faults.push_back(fmt::format("{} is hidden under {} at {}", Describe(*text->graphic),
+                faults.push_back(fmt::format("{} is hidden under {} at {}", Describe(*under->graphic),
                                              Describe(*cover->graphic), DescribeBox(*hidden)));
                 break;
             }

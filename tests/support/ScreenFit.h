@@ -9,9 +9,9 @@ namespace ScreenFit {
 inline constexpr float kSmallestTextPixels = 14;
 
 /// One line for each text drawn smaller than `kSmallestTextPixels` high, for each text or control that reaches past the
-/// edges of the screen, for each text drawn over another with nothing opaque between them, and for each text that an
-/// opaque picture or control drawn after it covers in part or whole. Texts and controls that a mask hides entirely, or
-/// that are transparent, are not seen.
+/// edges of the screen, for each text drawn over another with nothing opaque between them, and for each text or control
+/// that an opaque picture or control drawn after it covers in part or whole. Texts and controls that a mask hides
+/// entirely, or that are transparent, are not seen.
 std::vector<std::string> Faults();
 
 }  // namespace ScreenFit
