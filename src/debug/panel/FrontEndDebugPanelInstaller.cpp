@@ -6,6 +6,7 @@
 #include "app/catalog/SharkRecord.h"
 #include "app/catalog/SharkStats.h"
 #include "app/flow/FlowManager.h"
+#include "debug/panel/DebugPanelDocumentation.h"
 #include "debug/panel/MDebugPanel.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -119,7 +120,7 @@ void FrontEndDebugPanelInstaller::AddBattlePassSection() {
                            }},
                           {kNoOwner, [event] { return event() ? event()->m_totalTokensCollected : 0; }})
         ->SetEnabledPredicate(eventOnly)
-        ->SetDocumentation("Current available tokens for the user, to be used to unlock rewards.");
+        ->SetDocumentation(FrontEndDebugPanelDocumentation::BattlePass_Tokens);
     Build::AddButton(*battlePassSection, "Use Tokens",
                      {this,
                       [this, event] {
@@ -129,16 +130,18 @@ void FrontEndDebugPanelInstaller::AddBattlePassSection() {
                           if (battlePassSection) battlePassSection->Refresh();
                       }})
         ->SetEnabledPredicate(eventOnly)
-        ->SetDocumentation("Tries to unlock the next reward with available tokens.");
+        ->SetDocumentation(FrontEndDebugPanelDocumentation::BattlePass_UseTokens);
     struct Step {
         const char* label;
         void (BattlePassEvent::*change)();
         const char* documentation;
     };
-    for (const Step& step :
-         {Step{"Unlock Next Reward", &BattlePassEvent::UnlockNextReward, "Instanly unlocks the next reward."},
-          Step{"Lock Previous Reward", &BattlePassEvent::LockPreviousReward, "Instanly locks the previous reward."},
-          Step{"Unlock All Rewards", &BattlePassEvent::UnlockAllRewards, "Instanly unlocks all the reward."}}) {
+    for (const Step& step : {Step{"Unlock Next Reward", &BattlePassEvent::UnlockNextReward,
+                                  FrontEndDebugPanelDocumentation::BattlePass_UnlockNextReward},
+                             Step{"Lock Previous Reward", &BattlePassEvent::LockPreviousReward,
+                                  FrontEndDebugPanelDocumentation::BattlePass_LockPreviousReward},
+                             Step{"Unlock All Rewards", &BattlePassEvent::UnlockAllRewards,
+                                  FrontEndDebugPanelDocumentation::BattlePass_UnlockAllRewards}}) {
         Build::AddButton(*battlePassSection, step.label,
                          {this,
                           [event, change = step.change] {
@@ -157,13 +160,10 @@ void FrontEndDebugPanelInstaller::AddDailyRewardsSection() {
     Build::AddInfoDynamic(
         *section,
         {kNoOwner, [] { return Format("Show At App Start: {0}", DailyRewardManager::Instance()->ShowAtAppStart()); }})
-        ->SetDocumentation(
-            "Displays if the daily rewards popup will be shown when opening the app. This value is set by Remote Config.");
+        ->SetDocumentation(FrontEndDebugPanelDocumentation::DailyRewards_ShowAtAppStart);
     Build::AddButton(*section, "Set Ready To Collect",
                      {kNoOwner, [] { DailyRewardManager::Instance()->SetDailyRewardReadyToCollect(); }}, true)
-        ->SetDocumentation(
-            "Daily rewards can only be collected once every X time (normally daily). This makes the rewards ready to "
-            "collect now.");
+        ->SetDocumentation(FrontEndDebugPanelDocumentation::DailyRewards_SetReadyToCollect);
 }
 
 void FrontEndDebugPanelInstaller::AddChurnSection() {
@@ -171,15 +171,13 @@ void FrontEndDebugPanelInstaller::AddChurnSection() {
     const Ref<IDebugActionsSection> section = AddSection("Churn", false, DebugPanelSectionPriorities::Frontend);
     Build::AddInfoDynamic(*section,
                           {kNoOwner, [] { return Format("State: {0}", ChurnRewardsManager::Instance()->ChurnState); }})
-        ->SetDocumentation(
-            "Peek at the inner state of the churn reward system. For the churn reward to be shown, the state needs to "
-            "be IsChurner.");
+        ->SetDocumentation(FrontEndDebugPanelDocumentation::Churn_State);
     Build::AddButton(*section, "Show Popup", {kNoOwner, [] { ChurnRewardsManager::Instance()->DisplayPopup(); }}, true);
     Build::AddInfo(*section, Format("Popup Enabled: {0}", churn.PopupEnabled))
-        ->SetDocumentation("Displays if this popup is enabled on the RemoteConfig.");
+        ->SetDocumentation(FrontEndDebugPanelDocumentation::Churn_PopupEnabled);
     Build::AddInfo(*section, Format("Use Alternative Popup Visuals: {0}", churn.UseAlternativePopupVisuals));
     Build::AddInfo(*section, Format("Popup Collected: {0}", churn.PopupCollectedPersistence))
-        ->SetDocumentation("Displays if this popup has already been shown and the rewards have been collected.");
+        ->SetDocumentation(FrontEndDebugPanelDocumentation::Churn_PopupCollected);
     Build::AddButtonLargeInfo(*section, "Show Rewards", {kNoOwner, [] {
                                                              std::string text = "Rewards:\n";
                                                              for (const Ref<ChurnReward>& reward :
@@ -190,9 +188,7 @@ void FrontEndDebugPanelInstaller::AddChurnSection() {
                                                          }});
     Build::AddButton(*section, "Force User As Churner For Next Session",
                      {kNoOwner, [] { ChurnRewardsManager::Instance()->ForceUserAsChurnerForNextSession(); }}, true)
-        ->SetDocumentation(
-            "Sets a persisted flag to true. This flag is going to be read by the app when you open it again, making the "
-            "churn request bypass the server call, and setting the user as churner automatically.");
+        ->SetDocumentation(FrontEndDebugPanelDocumentation::Churn_ForceUserAsChurnerForNextSession);
 }
 
 void FrontEndDebugPanelInstaller::AddInstantlyLevelUpSharkSection() {
@@ -201,14 +197,13 @@ void FrontEndDebugPanelInstaller::AddInstantlyLevelUpSharkSection() {
         AddSection("Instantly Level Up Shark", false, DebugPanelSectionPriorities::Frontend);
     Build::AddButton(*section, "Show Popup",
                      {kNoOwner, [] { InstantlyLevelUpSharkManager::Instance()->DisplayPopup(SharkType::reef); }}, true)
-        ->SetDocumentation(
-            "Forces the display of the popup InstantlyLevelUpSharkPopup with the Reef shark as placeholder.");
+        ->SetDocumentation(FrontEndDebugPanelDocumentation::InstantlyLevelUpShark_ShowPopup);
     Build::AddInfoDynamic(*section, {kNoOwner,
                                      [] {
                                          return Format("Show For Ftue Enabled: {0}",
                                                        InstantlyLevelUpSharkManager::Instance()->ShowForFtueEnabled);
                                      }})
-        ->SetDocumentation("Displays if this popup is enabled on the RemoteConfig, for the FTUE with the Reef shark.");
+        ->SetDocumentation(FrontEndDebugPanelDocumentation::InstantlyLevelUpShark_ShowForFtueEnabled);
     Build::AddToggle(*section, "Use Alternative Visuals",
                      {kNoOwner, [](bool on) { InstantlyLevelUpSharkManager::Instance()->UseAlternativeVisuals = on; }},
                      {kNoOwner, [] { return InstantlyLevelUpSharkManager::Instance()->UseAlternativeVisuals; }});
@@ -218,13 +213,12 @@ void FrontEndDebugPanelInstaller::AddInstantlyLevelUpSharkSection() {
                                    return Tarvo::PredicateExtensions::ToPredicatesStringPretty(
                                        InstantlyLevelUpSharkManager::Instance()->ShowForFtuePredicates());
                                }})
-        ->SetDocumentation(
-            "Displays the necessary conditions for this popup to be shown, for the FTUE with the Reef shark.");
+        ->SetDocumentation(FrontEndDebugPanelDocumentation::InstantlyLevelUpShark_ShowForFtuePredicates);
     Build::AddInfoDynamic(
         *section,
         {kNoOwner,
          [] { return Format("Seen For Ftue: {0}", InstantlyLevelUpSharkManager::Instance()->FtuePopupSeen); }})
-        ->SetDocumentation("Displays if this popup has already been seen, for the FTUE with the Reef shark.");
+        ->SetDocumentation(FrontEndDebugPanelDocumentation::InstantlyLevelUpShark_SeenForFtue);
 }
 
 void FrontEndDebugPanelInstaller::AddMainMenuSection() {
@@ -254,7 +248,7 @@ void FrontEndDebugPanelInstaller::AddSharksSection() {
                           Tarvo::LiveEventsManager::Instance()->mTryToFindEvent = true;
                       }},
                      true)
-        ->SetDocumentation("Makes all the shark available to play.");
+        ->SetDocumentation(FrontEndDebugPanelDocumentation::Sharks_UnlockAllSharks);
     Build::AddButton(*section, "Unlock All Sharks Except Evolutions",
                      {kNoOwner,
                       [] {

@@ -6,6 +6,7 @@
 #include "creatures/ai/MovementControl.h"
 #include "creatures/world/TimeLockedAreaTransitionPortal.h"
 #include "debug/panel/DebugEdiblesSpawner.h"
+#include "debug/panel/DebugPanelDocumentation.h"
 #include "debug/panel/FrontEndDebugPanelInstaller.h"
 #include "debug/panel/GameplayStatsCalculator.h"
 #include "debug/panel/PlatformDebug.h"
@@ -222,8 +223,7 @@ void GameplayDebugPanelInstaller::AddAreasSection() {
                                          const Handle<AreaTransitionManager> areas = AreaTransitionManager::Instance();
                                          return Format("Current Area: {0}", areas ? areas->currentArea() : Area::None);
                                      }})
-        ->SetDocumentation(
-            "The map is divided into several areas. To move between areas you normally need to use the portals.");
+        ->SetDocumentation(GameplayDebugPanelDocumentation::Areas_CurrentArea);
     Build::AddButtonListSelector(
         *section, "Go To Area",
         {kNoOwner,
@@ -246,7 +246,7 @@ void GameplayDebugPanelInstaller::AddAreasSection() {
              areas->TeleportInstantlyToArea(areas->m_areaTransitions[static_cast<size_t>(index)]);
          }},
         true)
-        ->SetDocumentation("Let's you travel between all the different areas, instantly.");
+        ->SetDocumentation(GameplayDebugPanelDocumentation::Areas_GoToArea);
 }
 
 void GameplayDebugPanelInstaller::AddPortalsSection() {
@@ -280,7 +280,7 @@ void GameplayDebugPanelInstaller::AddPortalsSection() {
                               AreaTransitionManager::UnlockPortalNow(std::string(name));
                           }
                       }})
-        ->SetDocumentation("Resets the cooldown for all the portals in the map, thus, activating them.");
+        ->SetDocumentation(GameplayDebugPanelDocumentation::Portals_ActivateAllPortals);
     Build::AddButton(*section, "Deactivate All Portals",
                      {kNoOwner, [] {
                           for (const std::string_view name : Tarvo::Portals::PortalsConstants::AllPortalsNames) {
@@ -300,18 +300,14 @@ void GameplayDebugPanelInstaller::AddPortalsSection() {
          }},
         {kNoOwner,
          [] { return AreaTransitionManager::Instance() && AreaTransitionManager::Instance()->m_portalTimeInfinite; }})
-        ->SetDocumentation(
-            "Once a portal is used, you have some time until you are teleported back to the original area. This cheat "
-            "stops this countdown, so you can be on the area for an unlimited amount of time.");
+        ->SetDocumentation(GameplayDebugPanelDocumentation::Portals_PortalAreaInfiniteDuration);
     Build::AddButton(*section, "Complete Portal Area Duration",
                      {kNoOwner,
                       [] {
                           if (AreaTransitionManager::Instance())
                               AreaTransitionManager::Instance()->CompleteTimeRestriction();
                       }})
-        ->SetDocumentation(
-            "Once a portal is used, you have some time until you are teleported back to the original area. This cheat "
-            "instantly completes this time so you get teleported back.");
+        ->SetDocumentation(GameplayDebugPanelDocumentation::Portals_CompletePortalAreaDuration);
 }
 
 void GameplayDebugPanelInstaller::AddPowerupsSection() {

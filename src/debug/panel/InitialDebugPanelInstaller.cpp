@@ -5,6 +5,7 @@
 #include "analytics/telemetry/OvrixManager.h"
 #include "app/boot/Rozu.h"
 #include "debug/panel/DebugActionWidgets.h"
+#include "debug/panel/DebugPanelDocumentation.h"
 #include "debug/panel/DebugPanelPopups.h"
 #include "debug/panel/MDebugPanel.h"
 #include "engine/core/Application.h"
@@ -250,7 +251,7 @@ void InitialDebugPanelInstaller::AddLocalisationSection() {
     Build::AddButton(
         *section, "Select Language",
         {kNoOwner, [] { PopupManager::Instance()->OpenPopup<UIPopup>(EPopupType::LanguageSelection, nullptr); }}, true)
-        ->SetDocumentation("Opens a popup to change the game language.");
+        ->SetDocumentation(InitialDebugPanelDocumentation::Localisation_SelectLanguage);
 }
 
 void InitialDebugPanelInstaller::AddCloudSaveSection() {
