@@ -3,11 +3,9 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Time.h"
 #include "engine/input/InjectInput.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/controls/ScrollView.h"
-#include "engine/ui/controls/Selectable.h"
 #include "engine/ui/events/EventSystem.h"
-#include "engine/ui/events/ScreenSpace.h"
+#include "engine/ui/events/UiReach.h"
 #include "support/Testing.h"
 
 using namespace engine;
@@ -18,36 +16,10 @@ namespace {
 constexpr float kPatience = 2;  // seconds
 constexpr int kFinger = 0;
 
-Vector2 Center(const Handle<GameObject>& object) {
-    Canvas::ForceUpdate();
-    return ScreenRectOf(*object).Center();
-}
-
-bool IsReachable(const Handle<GameObject>& object) {
-    const Handle<GameObject> hit = EventSystem::ObjectAt(Center(object));
-    return hit && hit->GetTransform()->IsChildOf(object->GetTransform());
-}
-
-/// What keeps a tap from working; empty when nothing does.
-std::string Obstacle(const Handle<GameObject>& object) {
-    if (!object || !object->ActiveInHierarchy()) return "it is not on screen";
-    const Handle<EventSystem> system = EventSystem::Current();
-    if (!system || !system->IsActiveAndEnabled()) return "no event system is enabled";
-    if (!IsReachable(object)) {
-        const Handle<GameObject> hit = EventSystem::ObjectAt(Center(object));
-        return hit ? hit->GetTransform()->Path() + " is in the way" : "it takes no hits at its centre";
-    }
-    const Handle<Selectable> control = object->GetComponent<Selectable>();
-    return control && !control->IsInteractable() ? "it is not interactable" : "";
-}
-
-void ScrollIntoView(const Handle<GameObject>& object) {
-    const Handle<RectTransform> item = object ? RectTransform::Of(*object) : nullptr;
-    if (!item) return;
-    for (const Handle<ScrollView>& view : object->GetComponentsInParent<ScrollView>()) {
-        if (view->content && item->IsChildOf(view->content)) view->ScrollTo(item);
-    }
-}
+using UiReach::Center;
+using UiReach::IsReachable;
+using UiReach::Obstacle;
+using UiReach::ScrollIntoView;
 
 bool IsGliding(const Handle<GameObject>& object) {
     if (!object->GetComponentInParent<ScrollView>()) return false;
@@ -86,17 +58,7 @@ void Up(Vector2 point, With device) {
 
 }  // namespace
 
-Handle<GameObject> Find(std::string_view name) {
-    const std::string_view lastName = name.substr(name.rfind('/') + 1);
-    const std::string pathEnd = "/" + std::string(name);
-    Handle<GameObject> found;
-    for (const Handle<RectTransform>& candidate : FindComponents<RectTransform>()) {
-        if (candidate->Name() != lastName || !("/" + candidate->Path()).ends_with(pathEnd)) continue;
-        if (IsReachable(candidate->GetGameObject())) return candidate->GetGameObject();
-        found = candidate->GetGameObject();
-    }
-    return found;
-}
+Handle<GameObject> Find(std::string_view name) { return UiReach::Find(name); }
 
 bool CanReach(std::string_view name) {
     const Handle<GameObject> object = Find(name);
