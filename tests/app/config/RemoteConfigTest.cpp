@@ -178,6 +178,17 @@ TEST(ABTest, ChoosesKeepsAndReportsTheGroup) {
     EXPECT_FALSE(Experiment("Clean", "").Enabled);
 }
 
+TEST(ABTest, AnOverrideKeepsWhatEachKeyHeldFirstAndTheTagOfTheLastTest) {
+    const NestedDictionary target(Json::Parse(R"({"Shop": {"Price": 5}})"));
+    ABTestEntry::OverrideValues(Json::Parse(R"({"Price": 7, "New": {"Deep": true}})"), target, "Shop.", "first");
+    ABTestEntry::OverrideValues(Json::Parse(R"({"Price": 9})"), target, "Shop.", "second");
+    EXPECT_EQ(target.GetInt("Shop.Price"), 9);
+    EXPECT_EQ(ABTestEntry::DEV_OverridenKeysByABtestPreviousValue.at("Shop.Price").ToInt64(), 5);
+    EXPECT_TRUE(ABTestEntry::DEV_OverridenKeysByABtestPreviousValue.at("Shop.New.Deep").IsNull());
+    EXPECT_EQ(ABTestEntry::DEV_OverridenKeysByABtestDebugTag.at("Shop.Price"), "second");
+    EXPECT_EQ(ABTestEntry::DEV_OverridenKeysByABtestDebugTag.at("Shop.New.Deep"), "first");
+}
+
 TEST(ABTest, RefusesUnsoundBlocks) {
     struct Case {
         const char *key, *changes, *error;
