@@ -65,8 +65,10 @@ bool FlowIs(FlowManager::EState state) { return Rozu::_FlowManager && Rozu::_Flo
 bool InGame() { return FlowIs(FlowManager::EState::InGame); }
 
 bool OnTheMainMenuWithoutPopup() {
+    // The regional studio's popups are kept apart from the others, but cover the menu all the same.
+    const PopupManager& popups = *PopupManager::Instance();
     return FlowIs(FlowManager::EState::InFrontEnd) && MenuManager::Instance()->CurrentMenuType == EMenuType::Main &&
-           !PopupManager::Instance()->IsPopupShowing();
+           !popups.IsPopupShowing() && !popups.IsStelwinPopupShowing();
 }
 
 void SetActiveWhenDiffers(const Handle<GameObject>& object, bool active) {

@@ -49,6 +49,12 @@ TEST_F(DebugLayerTest, TheCheatsButtonShowsOnlyOnTheMainMenuWithNoPopupAndOpensT
     popup->OnButtonClose();
     RunFrames(30);
     ASSERT_TRUE(layer->btnCheats->ActiveSelf());
+    PopupManager::Instance()->StelwinOpenPopup(EPopupType::ComPopupTip);
+    RunFrames(2);
+    EXPECT_FALSE(layer->btnCheats->ActiveSelf()) << "under a regional popup";
+    Game::CloseRegionalPopups();
+    RunFrames(30);
+    ASSERT_TRUE(layer->btnCheats->ActiveSelf());
 
     layer->ShowIngameDebug();
     RunFrames();
