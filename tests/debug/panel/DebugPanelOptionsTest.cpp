@@ -10,15 +10,15 @@ namespace MorvaneDebugPanel {
 
 namespace {
 
-using Kind = OptionsMember::MemberKind;
-using Type = OptionsMember::ValueKind;
+using OptionKind = OptionsMember::MemberKind;
+using OptionType = OptionsMember::ValueKind;
 
 /// Options as a developer would hand them to the panel: members listed out of order, with their tokens.
 class SampleOptions : public IDebugPanelOptions {
 public:
     std::vector<OptionsMember> PublicInstanceMembers() override {
-        const auto property = [](std::string name, int token, Type type, bool setter, Value* field) {
-            OptionsMember member{.Kind = Kind::Property, .Name = std::move(name), .MetadataToken = token};
+        const auto property = [](std::string name, int token, OptionType type, bool setter, Value* field) {
+            OptionsMember member{.Kind = OptionKind::Property, .Name = std::move(name), .MetadataToken = token};
             member.PropertyType = type;
             member.HasPublicGetter = true;
             member.HasPublicSetter = setter;
@@ -27,24 +27,24 @@ public:
             return member;
         };
         const auto method = [this](std::string name, int token, int arguments, bool root, bool special = false) {
-            OptionsMember member{.Kind = Kind::Method, .Name = std::move(name), .MetadataToken = token};
+            OptionsMember member{.Kind = OptionKind::Method, .Name = std::move(name), .MetadataToken = token};
             member.ArgumentCount = arguments;
             member.DeclaredByRootObject = root;
             member.IsSpecialName = special;
             member.Invoke = [this, name = member.Name] { calls += name + ";"; };
             return member;
         };
-        return {property("Enabled", 200, Type::Bool, true, &enabled),
-                property("ReadOnly", 201, Type::Bool, false, &readOnly),
+        return {property("Enabled", 200, OptionType::Bool, true, &enabled),
+                property("ReadOnly", 201, OptionType::Bool, false, &readOnly),
                 method("Reset", 100, 0, false),
-                property("Title", 202, Type::Text, true, &title),
+                property("Title", 202, OptionType::Text, true, &title),
                 method("Add", 101, 1, false),
                 method("get_Enabled", 102, 0, false, true),
-                property("Speed", 203, Type::Float, true, &speed),
-                property("Count", 204, Type::Int32, true, &count),
+                property("Speed", 203, OptionType::Float, true, &speed),
+                property("Count", 204, OptionType::Int32, true, &count),
                 method("GetHashCode", 103, 0, true),
                 method("ToString", 104, 0, false),
-                OptionsMember{.Kind = Kind::Other, .Name = "Changed", .MetadataToken = 1}};
+                OptionsMember{.Kind = OptionKind::Other, .Name = "Changed", .MetadataToken = 1}};
     }
 
     Value enabled = false, readOnly = true, title = "Sample", speed = 1.5f, count = 3;
@@ -88,7 +88,7 @@ TEST(DebugPanelOptions, AnObjectWithNothingEligibleLeavesItsSectionEmpty) {
     class Empty : public IDebugPanelOptions {
         std::vector<OptionsMember> PublicInstanceMembers() override {
             return {OptionsMember{
-                .Kind = Kind::Method, .Name = "Equals", .ArgumentCount = 1, .DeclaredByRootObject = true}};
+                .Kind = OptionKind::Method, .Name = "Equals", .ArgumentCount = 1, .DeclaredByRootObject = true}};
         }
     };
     EXPECT_TRUE(MDebugPanel::AddNonCollapsableSection("Empty", New<Empty>())->DebugActions().empty());
