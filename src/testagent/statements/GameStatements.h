@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "engine/scene/GameObject.h"
+#include "sharks/SharkType.h"
+#include "testagent/statements/VantorScriptStatement.h"
+
+class UIMenu_Main;
+struct SharkProgress;
+
+/// The statements that read and steer this game: balances, the player shark, areas, sharks and the equipment panel.
+namespace Probex::ZQE::Menu::Main {
+
+class TriggerRunRecovery : public VantorScriptStatement {
+public:
+    using VantorScriptStatement::VantorScriptStatement;
+    void Run() override;
+};
+
+}  // namespace Probex::ZQE::Menu::Main
+
+namespace Probex::Statements::ZQE {
+
+#define PROBEX_GAME_STATEMENT(Class, ...)                   \
+    class Class : public VantorScriptStatement {            \
+    public:                                                 \
+        using VantorScriptStatement::VantorScriptStatement; \
+        void Run() override;                                \
+        __VA_ARGS__                                         \
+    };
+
+PROBEX_GAME_STATEMENT(ActivateGodMode)
+PROBEX_GAME_STATEMENT(GetPlayer)
+PROBEX_GAME_STATEMENT(GetValueFromPlayer, void Initialize() override; std::string getVar;)
+PROBEX_GAME_STATEMENT(KillPlayer)
+PROBEX_GAME_STATEMENT(GetCoins)
+PROBEX_GAME_STATEMENT(GetGems)
+PROBEX_GAME_STATEMENT(CheckEquippedItem, void Initialize() override; std::string sku;)
+PROBEX_GAME_STATEMENT(SearchItemShop, void Initialize() override; std::string sText;
+                      engine::Handle<engine::GameObject> pool;)
+
+}  // namespace Probex::Statements::ZQE
+
+namespace Probex::Statements::ZQE::Cheats {
+PROBEX_GAME_STATEMENT(AddCurrency)
+PROBEX_GAME_STATEMENT(UnlockAllSharks)
+}  // namespace Probex::Statements::ZQE::Cheats
+
+namespace Probex::Statements::ZQE::Menu {
+PROBEX_GAME_STATEMENT(SelectShark, void Initialize() override; std::string sku; SharkType shark = SharkType::none;
+                      engine::Handle<UIMenu_Main> menu;)
+}  // namespace Probex::Statements::ZQE::Menu
+
+namespace Probex::Statements::ZQE::Menu::Equip {
+PROBEX_GAME_STATEMENT(CheckBoughtItem, void Initialize() override; std::string sku;)
+PROBEX_GAME_STATEMENT(FindEquipButton, void Initialize() override; std::string name;
+                      engine::Handle<engine::GameObject> pool;)
+PROBEX_GAME_STATEMENT(EquipSelectedBaby, void Initialize() override; SharkType shark = SharkType::none;
+                      SharkType equipToShark = SharkType::none;)
+}  // namespace Probex::Statements::ZQE::Menu::Equip
+
+namespace Probex::Statements::ZQE::General {
+PROBEX_GAME_STATEMENT(CheckObjectOnScene, void Initialize() override; std::string name;)
+PROBEX_GAME_STATEMENT(GetBaseShark, void Initialize() override; std::string sku; SharkType sharkType = SharkType::none;
+                      SharkType baseShark = SharkType::none;)
+PROBEX_GAME_STATEMENT(GetSharkState, void Initialize() override; std::string shark;
+                      SharkType sharkType = SharkType::none; const SharkProgress* progress = nullptr;)
+}  // namespace Probex::Statements::ZQE::General
+
+namespace Probex::Statements::ZQE::Game::Player {
+PROBEX_GAME_STATEMENT(SetAutoplay, void Initialize() override; std::string status; bool bStatus = false;)
+}  // namespace Probex::Statements::ZQE::Game::Player
+
+namespace Probex::Statements::ZQE::Game::Gameplay {
+PROBEX_GAME_STATEMENT(GetCurrentArea)
+PROBEX_GAME_STATEMENT(GoToTitanic)
+PROBEX_GAME_STATEMENT(GoToVolcano)
+PROBEX_GAME_STATEMENT(TeleportXY, void Initialize() override; int x = 0; int y = 0;)
+}  // namespace Probex::Statements::ZQE::Game::Gameplay
+
+#undef PROBEX_GAME_STATEMENT

@@ -1,0 +1,100 @@
+#include "testagent/statements/GameStatements.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
+#include "engine/scene/Transform.h"
+#include "run/areas/AreaTransitionManager.h"
+#include "run/player/Player.h"
+#include "run/state/GameLogic.h"
+#include "support/Game.h"
+#include "support/Testing.h"
+#include "testagent/statements/StatementRunner.h"
+
+namespace {
+
+using Probex::Utilities::EditorTesting::Parameter;
+using Probex::Utilities::EditorTesting::StatementRunner;
+
+/// Runs a game statement's phases at once in the editor's way, and keeps what it handed over.
+class GameStatementTry {
+public:
+    GameStatementTry() : m_runner(engine::GameObject::Create("Runner")->AddComponent<StatementRunner>()) {}
+
+    template <class Statement>
+    std::string Run(std::vector<Parameter> parameters = {}) {
+        Statement statement(nullptr, false);
+        statement.editorToolOverride = true;
+        statement.parameters = std::move(parameters);
+        statement.runner = m_runner.Get();
+        m_runner->failed = false;
+        m_runner->output.clear();
+        statement.Initialize();
+        statement.Run();
+        if (m_runner->HasFailed()) return "failed";
+        for (const Parameter& result : m_runner->output) {
+            if (result.Name == "outVar") return result.Value;
+        }
+        return "";
+    }
+
+private:
+    engine::Handle<StatementRunner> m_runner;
+};
+
+Parameter Word(std::string name, std::string value) { return {std::move(name), "", std::move(value), "word", {}}; }
+
+namespace ZQE = Probex::Statements::ZQE;
+
+TEST(GameStatements, InTheMenuBalancesAreSetAndSharkNamesAreReadExactly) {
+    Game game;
+    game.GoToMainMenu();
+    GameStatementTry statements;
+
+    Rozu::_Instance->_SharkStats->Currency = 50000;
+    EXPECT_EQ(statements.Run<ZQE::Cheats::AddCurrency>(), "");
+    EXPECT_EQ(statements.Run<ZQE::GetCoins>(), "10000");
+    EXPECT_EQ(statements.Run<ZQE::GetGems>(), "10000");
+
+    EXPECT_EQ(statements.Run<ZQE::Menu::SelectShark>({Word("sku", "Tiger")}), "failed");
+    EXPECT_EQ(statements.Run<ZQE::Menu::SelectShark>({Word("sku", "99")}), "failed");
+    EXPECT_EQ(statements.Run<ZQE::General::GetBaseShark>({Word("sku", "mosasaurEvolved")}), "mosasaur");
+    EXPECT_EQ(statements.Run<ZQE::General::GetBaseShark>({Word("sku", "mosasaur")}), "failed");
+    EXPECT_EQ(statements.Run<ZQE::General::GetSharkState>({Word("shark", "reef")}), "True");
+    EXPECT_EQ(statements.Run<ZQE::Game::Player::SetAutoplay>({Word("status", " yes ")}), "failed");
+
+    // Outside a run there is no player to find.
+    EXPECT_EQ(statements.Run<ZQE::GetPlayer>(), "failed");
+    EXPECT_EQ(statements.Run<ZQE::KillPlayer>(), "failed");
+}
+
+TEST(GameStatements, InARunThePlayerIsNamedReadMovedAtOnceAndKilled) {
+    Game game;
+    game.StartRun();
+    GameStatementTry statements;
+    const auto player = GameLogic::player();
+    ASSERT_TRUE(player);
+
+    EXPECT_EQ(statements.Run<ZQE::GetPlayer>(), player->GetGameObject()->Name());
+    player->SetHealthPower(37.9f);
+    EXPECT_EQ(statements.Run<ZQE::GetValueFromPlayer>({Word("getVar", "healthPower")}), "37");
+    EXPECT_EQ(statements.Run<ZQE::GetValueFromPlayer>({Word("getVar", "noSuchField")}), "failed");
+
+    const std::string area = statements.Run<ZQE::Game::Gameplay::GetCurrentArea>();
+    EXPECT_EQ(statements.Run<ZQE::Game::Gameplay::GoToTitanic>(), "");
+    EXPECT_FLOAT_EQ(player->GetTransform()->Position().x, -12);
+    EXPECT_FLOAT_EQ(player->GetTransform()->Position().y, -21);
+    EXPECT_EQ(statements.Run<ZQE::Game::Gameplay::GetCurrentArea>(), area);
+
+    EXPECT_EQ(statements.Run<ZQE::Game::Player::SetAutoplay>({Word("status", " TRUE ")}), "");
+    EXPECT_EQ(statements.Run<ZQE::ActivateGodMode>(), "");
+    EXPECT_TRUE(player->IsGodMode);
+    EXPECT_EQ(statements.Run<ZQE::KillPlayer>(), "");
+    EXPECT_FLOAT_EQ(player->healthPower(), 0);
+}
+
+}  // namespace
