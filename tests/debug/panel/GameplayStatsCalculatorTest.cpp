@@ -1,6 +1,9 @@
 #include "debug/panel/GameplayStatsCalculator.h"
 
+#include "app/content/Accessory.h"
 #include "app/content/GameplayEffects.h"
+#include "run/player/Player.h"
+#include "run/state/GameLogic.h"
 #include "sharks/powerups/PowerUpsManager.h"
 #include "support/Game.h"
 
@@ -58,6 +61,20 @@ TEST_F(GameplayStatsCalculatorTest, BonusesShowTheirValueWithItemsInGreen) {
         const std::string text = GameplayStatsCalculator::GetStatsPrettyString();
         EXPECT_TRUE(Has(text, line)) << text;
     }
+}
+
+}  // namespace Tarvo::Stats
+
+namespace Tarvo::Stats {
+
+TEST_F(GameplayStatsCalculatorTest, AWornItemThatTheShopDoesNotKnowIsListedWithoutAnIdAndStillCounts) {
+    const Handle<GameObject> gadget = GameObject::Create("Gadget", GameLogic::player()->GetTransform());
+    const Handle<Accessory> accessory = gadget->AddComponent<Accessory>();
+    accessory->m_shopItemId = "NO_SUCH_ITEM";
+    accessory->m_gameplayEffects.m_gold = 25;
+    const std::string text = GameplayStatsCalculator::GetStatsPrettyString();
+    EXPECT_TRUE(text.starts_with("Sku: <color=blue></color> GamePlayerEffect: ")) << text;
+    EXPECT_TRUE(Has(text, "\nExtra Gold: 1 -> <color=green> +1.25 </color>\n")) << text;
 }
 
 }  // namespace Tarvo::Stats
