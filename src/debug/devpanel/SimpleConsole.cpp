@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/ImmediateGui.h"
+#include "foundation/build/BuildPlatform.h"
 #include "run/input/InputManager.h"
 
 namespace Gui = engine::ImmediateGui;
@@ -38,6 +39,8 @@ Rect RectOf(int x, int y, int width, int height) {
 }  // namespace
 
 void SimpleConsole::Log(std::string_view message) {
+    // A shipped build never draws the console, so it keeps none of its lines.
+    if (!Tarvo::BuildPlatform::IsDevelopment()) return;
     consoleTextNewLines.emplace_back(message);
     if (consoleTextNewLines.size() > kMaxLines) consoleTextNewLines.erase(consoleTextNewLines.begin());
 }

@@ -1,6 +1,7 @@
 #include "debug/tools/DeveloperTools.h"
 
 #include "debug/devpanel/MemDump.h"
+#include "debug/devpanel/SimpleConsole.h"
 #include "debug/panel/InitialDebugPanelInstaller.h"
 #include "debug/panel/PlatformDebug.h"
 #include "debug/tools/MemoryStatsDisplay.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/DeveloperConsole.h"
 #include "engine/ui/ImmediateGui.h"
 #include "foundation/build/DeveloperTools.h"
+#include "foundation/logging/TarvoLogger.h"
 #include "ui/framework/GUIRoot.h"
 
 namespace {
@@ -59,9 +61,15 @@ void PlatformDebugHost::Awake() {
     engine::DeveloperConsole::SetPlaced(true);
     PlatformDebug::Instance()->Init();
     engine::ImmediateGui::OnGUI() += {this, &PlatformDebugHost::OnGUI};
+    // The console has no lock, so it hears the main thread's lines only.
+    m_consoleLines = std::make_unique<engine::Log::MessageListener>(
+        true, [](const std::string& message, const std::string&, engine::Log::LogType) {
+            if (!Tarvo::TarvoLogger::IsWritingALine()) SimpleConsole::Instance()->Log(message);
+        });
 }
 
 void PlatformDebugHost::OnDestroy() {
+    m_consoleLines.reset();
     engine::ImmediateGui::OnGUI() -= {this, &PlatformDebugHost::OnGUI};
     engine::DeveloperConsole::SetPlaced(false);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/core/LogMessages.h"
 #include "foundation/Prelude.h"
 
 /// A development build's tools on the screens' debug layer: the log window, the developer panel, the debug panel's
@@ -23,12 +26,15 @@ private:
 };
 
 /// Runs the developer panel: its `Init` once, and its drawing in every pass of the immediate-mode screens. It also
-/// brings the engine's developer console, which stays hidden until something switches it on.
+/// brings the engine's developer console, which stays hidden until something switches it on, and hands the lines of
+/// the engine's log to the on-screen console below the panel's grid (the framework's logger hands it its own).
 class PlatformDebugHost : public Component {
 private:
     void Awake() override;
     void OnDestroy() override;
     void OnGUI();
+
+    std::unique_ptr<engine::Log::MessageListener> m_consoleLines;
 
     REGISTERED(PlatformDebugHost, Component);
 };

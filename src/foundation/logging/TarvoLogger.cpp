@@ -29,23 +29,34 @@ std::string QualifiedName(std::string_view signature) {
     return name;
 }
 
+thread_local bool t_writing = false;
+
+/// Writes a line that the console already has, so that readers of the engine's log can tell it apart.
+void Write(engine::LogLevel level, const std::string& line) {
+    t_writing = true;
+    engine::Log::Write(level, line);
+    t_writing = false;
+}
+
 }  // namespace
 
+bool IsWritingALine() { return t_writing; }
+
 void LogFatal(std::string_view comment, std::source_location caller) {
-    engine::Log::Error(Prefix("F", comment, caller));
+    Write(engine::LogLevel::Error, Prefix("F", comment, caller));
 }
 
 void LogError(std::string_view comment, std::source_location caller) {
-    engine::Log::Error(Prefix("E", comment, caller));
+    Write(engine::LogLevel::Error, Prefix("E", comment, caller));
 }
 
-void LogWarn(std::string_view comment) { engine::Log::Warning(Prefix("W", comment)); }
+void LogWarn(std::string_view comment) { Write(engine::LogLevel::Warning, Prefix("W", comment)); }
 
-void LogInfo(std::string_view comment) { engine::Log::Info(Prefix("I", comment)); }
+void LogInfo(std::string_view comment) { Write(engine::LogLevel::Info, Prefix("I", comment)); }
 
-void LogDebug(std::string_view comment) { engine::Log::Info(Prefix("D", comment)); }
+void LogDebug(std::string_view comment) { Write(engine::LogLevel::Info, Prefix("D", comment)); }
 
-void LogTrace(std::string_view comment) { engine::Log::Info(Prefix("T", comment)); }
+void LogTrace(std::string_view comment) { Write(engine::LogLevel::Info, Prefix("T", comment)); }
 
 std::string Prefix(std::string_view level, std::string_view comment, std::optional<std::source_location> caller) {
     SimpleConsole::Instance()->Log(comment);

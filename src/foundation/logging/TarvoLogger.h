@@ -15,6 +15,9 @@ void LogInfo(std::string_view comment);
 void LogDebug(std::string_view comment);
 void LogTrace(std::string_view comment);
 
+/// Whether this thread is writing one of these lines to the engine's log now: the console was handed it already.
+bool IsWritingALine();
+
 /// "[W] comment", or with a caller "[E]comment {Class.Method}".
 std::string Prefix(std::string_view level, std::string_view comment, std::optional<std::source_location> caller = {});
 

@@ -6,6 +6,7 @@
 #include "engine/core/Frame.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/ImmediateGui.h"
+#include "foundation/build/BuildPlatform.h"
 
 namespace Gui = engine::ImmediateGui;
 
@@ -15,7 +16,11 @@ constexpr float kConsoleTop = 100;
 
 class SimpleConsoleTest : public testing::Test {
 protected:
-    SimpleConsoleTest() { engine::Screen::Resize(1280, 800); }
+    SimpleConsoleTest() {
+        engine::Screen::Resize(1280, 800);
+        Tarvo::BuildPlatform::selected.stage = Tarvo::BuildPlatform::Stage::Development;
+    }
+    ~SimpleConsoleTest() override { Tarvo::BuildPlatform::selected = m_flavour; }
 
     /// Lays out and draws once; the text that the console's box shows.
     std::string Draw() {
@@ -28,6 +33,7 @@ protected:
         return "(no box)";
     }
 
+    const Tarvo::BuildPlatform::Flavour m_flavour = Tarvo::BuildPlatform::selected;
     SimpleConsole console;
 };
 
@@ -42,6 +48,12 @@ TEST_F(SimpleConsoleTest, AMessageGoesToTheChannelThatItStartsWith) {
     EXPECT_EQ(console.consoleChannelLines["Net"], std::vector<int>{0});
     EXPECT_EQ(console.consoleChannelLines[""], std::vector<int>{1});
     EXPECT_EQ(console.consoleTextLines.size(), 4u);
+}
+
+TEST_F(SimpleConsoleTest, AShippedBuildKeepsNoLine) {
+    Tarvo::BuildPlatform::selected.stage = Tarvo::BuildPlatform::Stage::Production;
+    for (int i = 0; i < 3; ++i) console.Log("[Net] hello");
+    EXPECT_TRUE(console.consoleTextNewLines.empty());
 }
 
 TEST_F(SimpleConsoleTest, LineBreaksAndLongLinesMakeDisplayLinesWithoutBreaks) {

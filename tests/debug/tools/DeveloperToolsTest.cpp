@@ -191,13 +191,20 @@ TEST_F(DeveloperToolsTest, WithTheToolsOOpensTheGridOverTheConsolesLinesAndF1The
     EXPECT_FALSE(engine::DeveloperConsole::IsVisible());
     EXPECT_FALSE(MDebugPanel::IsVisible());
 
+    // The console shows the framework logger's lines and the rest of the engine's log, each once.
     Tarvo::TarvoLogger::LogInfo("a line for the developer");
+    engine::Log::Info("a line straight to the engine's log");
     ClickOn("O");
     EXPECT_EQ(PlatformDebug::Instance()->State(), PlatformDebug::PlatformDebugState::ShowingOptionsList);
     EXPECT_TRUE(Gui::FindInLastPass("EQUIP\n"));
-    EXPECT_TRUE(std::ranges::any_of(Gui::LastPass(), [](const Gui::Control& control) {
-        return control.text.find("a line for the developer") != std::string::npos;
-    }));
+    const auto timesShown = [](std::string_view line) {
+        return std::ranges::count_if(Gui::LastPass(), [&](const Gui::Control& control) {
+            const size_t at = control.text.find(line);
+            return at != std::string::npos && control.text.find(line, at + 1) == std::string::npos;
+        });
+    };
+    EXPECT_EQ(timesShown("a line for the developer"), 1);
+    EXPECT_EQ(timesShown("a line straight to the engine's log"), 1);
     ClickOn("Close\n");
     EXPECT_FALSE(Gui::FindInLastPass("Close\n"));
 
