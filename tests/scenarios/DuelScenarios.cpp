@@ -473,6 +473,8 @@ TEST_P(DuelPlayThrough, ARunEndedAtOnceWaitsForTheOpponentAndIsClaimedLaterOnce)
                    [] { return static_cast<bool>(PopupManager::Instance()->GetCurrentPopup<Popup_Pause>()); });
     hands.Press("QuitButton");
     game.WaitFor(Game::State::ResultsScreen);
+    EXPECT_FALSE(DuelHud() && DuelHud()->GetGameObject()->ActiveInHierarchy())
+        << "the duel's clock went with the run, not counting on over its results";
     LeaveTheResults();
     game.WaitUntil("the result screen", OnResultScreen);
     RunSeconds(1);

@@ -35,13 +35,14 @@ REGISTER(QRVUIHud) {
     FIELD(m_TextLeftTime);
 }
 
-void QRVUIHud::createOnMenu(const Handle<Label>& timeLabel, Action<float> setTime) {
+Handle<QRVUIHud> QRVUIHud::createOnMenu(const Handle<Label>& timeLabel, Action<float> setTime) {
     const auto source = Resources::Load<GameObject>(kTemplatePath);
-    if (!source) return;
+    if (!source) return nullptr;
     const Handle<GameObject> hud = GUIRoot::Instance()->instantiateOnMenuLayer(source);
     const Handle<QRVUIHud> duel = hud->GetComponent<QRVUIHud>();
     duel->timeLabel = timeLabel;
     duel->timeFormat = std::move(setTime);
+    return duel;
 }
 
 void QRVUIHud::Awake() {

@@ -15,8 +15,9 @@ class QRVUIHud : public Component {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/QRVPVPInGameUI";
 
-    /// Lays the duel HUD on the menu layer, writing its seconds with the HUD's clock.
-    static void createOnMenu(const Handle<Label>& timeLabel, Action<float> setTime);
+    /// Lays the duel HUD on the menu layer, writing its seconds with the HUD's clock. The run's HUD shows and hides it
+    /// with its own, so that it goes once the run is over.
+    static Handle<QRVUIHud> createOnMenu(const Handle<Label>& timeLabel, Action<float> setTime);
     void updateCountdownTimeLabel();
     /// Ends the run as a death does, unless a popup other than the pause menu, or the spinner, is up.
     void timeOver();

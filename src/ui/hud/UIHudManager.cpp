@@ -78,7 +78,7 @@ void UIHudManager::Awake() {
     AwakeTarvo();
     const Handle<Transform> recording = m_hud->m_recording->GetTransform();
     recording->SetLocalPosition(recording->LocalPosition() - Vector3(0, kRecordingDrop, 0));
-    if (QRV::PVPUIManager::isPVP) QRVUIHud::createOnMenu(m_hud->m_time, {m_hud, &UIHud::SetTime});
+    if (QRV::PVPUIManager::isPVP) m_duelHud = QRVUIHud::createOnMenu(m_hud->m_time, {m_hud, &UIHud::SetTime});
     GUIRoot::SetBottom(RectTransform::Require(*this), kBottomInset);
     AddSuperSharkKillIcon();
 }

@@ -16,6 +16,7 @@ class EdibleVisualiser;
 class Invader;
 class MapManager;
 class MobileInput;
+class QRVUIHud;
 class ScreenMessage;
 class UICurrency;
 class UIHud;
@@ -109,6 +110,7 @@ public:
     Ref<MapManager> m_mapManager;
     Handle<MobileInput> m_mobileInput;
     bool mHudShown = false;
+    Handle<QRVUIHud> m_duelHud;  // over the HUD in a duel run
 
 private:
     static constexpr float m_scoreFlashDuration = 0.2f;

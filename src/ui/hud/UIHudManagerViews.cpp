@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/ui/Label.h"
+#include "regional/duel/QRVUIHud.h"
 #include "run/input/MobileInput.h"
 #include "run/map/MapManager.h"
 #include "ui/hud/UIHud.h"
@@ -77,6 +78,8 @@ void UIHudManager::ShowHUD(bool show) {
     mHudShown = show;
     m_hud->GetGameObject()->SetActive(show);
     m_credits->GetGameObject()->SetActive(show);
+    // A duel's clock would go on counting to its end over the results of a run that its shark's death ended.
+    if (m_duelHud) m_duelHud->GetGameObject()->SetActive(show);
     if (show) AppWasPaused = false;
 }
 
