@@ -1,18 +1,22 @@
 #include "testagent/statements/GameStatements.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <vector>
 
+#include "analytics/facade/AnalyticsContext.h"
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkRecord.h"
 #include "app/catalog/SharkStats.h"
 #include "app/flow/FlowManager.h"
+#include "app/sound/SoundPlayer.h"
 #include "debug/panel/PlatformDebug.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Format.h"
+#include "engine/core/Json.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Label.h"
@@ -20,10 +24,19 @@
 #include "foundation/extensions/TransformExtensions.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "frontend/sharks/SharksCarouselManager.h"
+#include "liveops/invaders/Popup_ReduvIvudirodConfig.h"
+#include "liveops/invaders/ReduvIvudirodManager.h"
+#include "liveops/liveevents/LiveEventsManager.h"
+#include "offers/discounts/SharkDiscount.h"
+#include "offers/discounts/SharkDiscountsManager.h"
+#include "offers/news/NewsOffer.h"
+#include "offers/news/NewsOfferManager.h"
 #include "run/areas/AreaTransitionManager.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
+#include "shop/buying/BuyingProgress.h"
 #include "shop/inventory/InventoryManager.h"
+#include "shop/popups/UIIAPInfoView.h"
 #include "testagent/utilities/ProbexHelper.h"
 
 namespace Probex {
@@ -105,12 +118,27 @@ SCRIPT_STATEMENT(Statements::ZQE::Cheats::UnlockAllSharks, "Probex.Statements.ZQ
                  "UnlockAllSharks");
 SCRIPT_STATEMENT(Statements::ZQE::Menu::SelectShark, "Probex.Statements.ZQE.Menu.SelectShark",
                  "SelectShark (sku:string)");
+SCRIPT_STATEMENT(Statements::ZQE::Menu::Shop::CheckCurrentPrice, "Probex.Statements.ZQE.Menu.Shop.CheckCurrentPrice",
+                 "CheckCurrentPrice of (gameObject:string) and store the result into (outVar:variable)");
+SCRIPT_STATEMENT(Statements::ZQE::Menu::Options::CheckPurchaseActive,
+                 "Probex.Statements.ZQE.Menu.Options.CheckPurchaseActive",
+                 "CheckPurchaseActive and store the result into (outVar:variable)");
+SCRIPT_STATEMENT(Statements::ZQE::Menu::Options::CheckSoundActive,
+                 "Probex.Statements.ZQE.Menu.Options.CheckSoundActive",
+                 "CheckSoundActive and store the result into (outVar:variable)");
+SCRIPT_STATEMENT(Statements::ZQE::Menu::Options::ReduvIvudirodActive,
+                 "Probex.Statements.ZQE.Menu.Options.ReduvIvudirodActive",
+                 "ReduvIvudirodActive and store the result into (outVar:variable)");
+SCRIPT_STATEMENT(Statements::ZQE::Menu::Options::SwitchReduvIvudirodToggle,
+                 "Probex.Statements.ZQE.Menu.Options.SwitchReduvIvudirodToggle", "SwitchReduvIvudirodToggle");
 SCRIPT_STATEMENT(Statements::ZQE::Menu::Equip::CheckBoughtItem, "Probex.Statements.ZQE.Menu.Equip.CheckBoughtItem",
                  "CheckBoughtItem (sku:string) and store the result into (outVar:variable)");
 SCRIPT_STATEMENT(Statements::ZQE::Menu::Equip::FindEquipButton, "Probex.Statements.ZQE.Menu.Equip.FindEquipButton",
                  "FindEquipButton (name:string) and store the result into (outVar:variable)");
 SCRIPT_STATEMENT(Statements::ZQE::Menu::Equip::EquipSelectedBaby, "Probex.Statements.ZQE.Menu.Equip.EquipSelectedBaby",
                  "EquipSelectedBaby");
+SCRIPT_STATEMENT(Statements::ZQE::General::CheckLiveEvent, "Probex.Statements.ZQE.General.CheckLiveEvent",
+                 "CheckLiveEvent and store the result into (outVar:variable)");
 SCRIPT_STATEMENT(Statements::ZQE::General::CheckObjectOnScene, "Probex.Statements.ZQE.General.CheckObjectOnScene",
                  "CheckObjectOnScene (name:string) exists and store the result into (outVar:variable)");
 SCRIPT_STATEMENT(Statements::ZQE::General::GetBaseShark, "Probex.Statements.ZQE.General.GetBaseShark",
@@ -119,6 +147,12 @@ SCRIPT_STATEMENT(Statements::ZQE::General::GetSharkState, "Probex.Statements.ZQE
                  "GetSharkState of shark (shark:string) and store the result into (outVar:json)");
 SCRIPT_STATEMENT(Statements::ZQE::Game::Player::SetAutoplay, "Probex.Statements.ZQE.Game.Player.SetAutoplay",
                  "SetAutoplay (status:string)");
+SCRIPT_STATEMENT(Statements::ZQE::Game::LiveOps::CheckOffers, "Probex.Statements.ZQE.Game.LiveOps.CheckOffers",
+                 "CheckOffers and store the result into (outVar:variable)");
+SCRIPT_STATEMENT(Statements::ZQE::Game::LiveOps::ReturnDiscounts, "Probex.Statements.ZQE.Game.LiveOps.ReturnDiscounts",
+                 "ReturnDiscounts and store the result into (outVar:json)");
+SCRIPT_STATEMENT(Statements::ZQE::Game::LiveOps::ReturnOffer, "Probex.Statements.ZQE.Game.LiveOps.ReturnOffer",
+                 "ReturnOffersRewards of idx (num:real) and store the result into (outVar:json)");
 SCRIPT_STATEMENT(Statements::ZQE::Game::Gameplay::GetCurrentArea, "Probex.Statements.ZQE.Game.Gameplay.GetCurrentArea",
                  "GetCurrentArea and store the result into (outVar:string)");
 SCRIPT_STATEMENT(Statements::ZQE::Game::Gameplay::GoToTitanic, "Probex.Statements.ZQE.Game.Gameplay.GoToTitanic",
@@ -286,6 +320,61 @@ void SelectShark::Run() {
 
 }  // namespace Statements::ZQE::Menu
 
+namespace Statements::ZQE::Menu::Shop {
+
+void CheckCurrentPrice::Initialize() {
+    VantorScriptStatement::Initialize();
+    obj = GetString("gameObject");
+}
+
+void CheckCurrentPrice::Run() {
+    const std::string failure = "Object" + obj + "not found";
+    try {
+        const auto object = Utilities::ProbexHelper::FindObject(obj);
+        const auto view = object && object->ActiveInHierarchy() ? object->GetComponent<UIIAPInfoView>() : nullptr;
+        if (!view || !view->m_priceLabel) return SetFailed(failure);
+        SetString("outVar", view->m_priceLabel->GetText());
+        SetCompleted();
+    } catch (const std::exception&) {
+        SetFailed(failure);
+    }
+}
+
+}  // namespace Statements::ZQE::Menu::Shop
+
+namespace Statements::ZQE::Menu::Options {
+
+void CheckPurchaseActive::Run() {
+    SetBool("outVar", !BuyingProgress::m_dontAskConfirmBuy);
+    SetCompleted();
+}
+
+void CheckSoundActive::Run() {
+    if (!Rozu::_Instance || !Rozu::_Instance->_SoundPlayer) return SetFailed("Rozu_SoundPlayer cannot be accessed");
+    SetBool("outVar", !Rozu::_Instance->_SoundPlayer->IsSoundMuted());
+    SetCompleted();
+}
+
+void ReduvIvudirodActive::Run() {
+    try {
+        SetBool("outVar", ReduvIvudirodManager::Instance()->IsAvailableForThisPlatform());
+        SetCompleted();
+    } catch (const std::exception&) {
+        SetFailed("ReduvIvudirodManager cannot be accessed");
+    }
+}
+
+void SwitchReduvIvudirodToggle::Run() {
+    try {
+        if (const auto popup = engine::FindComponent<Popup_ReduvIvudirodConfig>()) popup->OnButton_Switch();
+        SetCompleted();
+    } catch (const std::exception&) {
+        SetFailed("ReduvIvudirodManager cannot be accessed");
+    }
+}
+
+}  // namespace Statements::ZQE::Menu::Options
+
 namespace Statements::ZQE::Menu::Equip {
 
 void CheckBoughtItem::Initialize() {
@@ -356,6 +445,15 @@ void EquipSelectedBaby::Run() {
 
 namespace Statements::ZQE::General {
 
+void CheckLiveEvent::Run() {
+    try {
+        SetBool("outVar", Tarvo::LiveEventsManager::Instance()->CurrentLiveEvent() != nullptr);
+        SetCompleted();
+    } catch (const std::exception&) {
+        SetFailed("LiveEventsManager cannot be opened");
+    }
+}
+
 void CheckObjectOnScene::Initialize() {
     VantorScriptStatement::Initialize();
     name = GetString("name");
@@ -417,6 +515,62 @@ void SetAutoplay::Run() {
 }
 
 }  // namespace Statements::ZQE::Game::Player
+
+namespace Statements::ZQE::Game::LiveOps {
+
+void CheckOffers::Initialize() {
+    VantorScriptStatement::Initialize();
+    TarvoAnalytics::m_GameLoopCount = 4;
+}
+
+void CheckOffers::Run() {
+    SetBool("outVar", !NewsOfferManager::Instance()->GetAllNewsOffers(false).empty());
+    SetCompleted();
+}
+
+void ReturnDiscounts::Initialize() {
+    VantorScriptStatement::Initialize();
+    sharksDiscounted.clear();
+    for (const auto& discount : SharkDiscountsManager::Instance()->FindValidSharkDiscounts(false)) {
+        sharksDiscounted.push_back(discount->sharkType);
+    }
+}
+
+void ReturnDiscounts::Run() {
+    parsedDiscounts.clear();
+    engine::Value names = engine::Value::NewList();
+    for (const SharkType shark : sharksDiscounted) {
+        parsedDiscounts.push_back(engine::EnumName(shark));
+        names.Append(engine::Value(parsedDiscounts.back()));
+    }
+    SetJson("outVar", engine::Json::Write(names));
+    SetCompleted();
+}
+
+void ReturnOffer::Initialize() {
+    VantorScriptStatement::Initialize();
+    TarvoAnalytics::m_GameLoopCount = 4;
+    idx = static_cast<int>(GetDouble("num"));
+    auto offers = NewsOfferManager::Instance()->GetAllNewsOffers(false);
+    std::stable_sort(offers.begin(), offers.end(),
+                     [](const auto& a, const auto& b) { return a->priority < b->priority; });
+    if (idx < 0 || idx >= static_cast<int>(offers.size())) {
+        throw engine::RangeError(
+            "Index was out of range. Must be non-negative and less than the size of the collection.");
+    }
+    rewardsList.clear();
+    for (const auto& reward : offers[static_cast<std::size_t>(idx)]->rewards) rewardsList.push_back(reward.itemKey);
+}
+
+void ReturnOffer::Run() {
+    rewards = rewardsList;
+    engine::Value keys = engine::Value::NewList();
+    for (const std::string& key : rewards) keys.Append(engine::Value(key));
+    SetJson("outVar", engine::Json::Write(keys));
+    SetCompleted();
+}
+
+}  // namespace Statements::ZQE::Game::LiveOps
 
 namespace Statements::ZQE::Game::Gameplay {
 

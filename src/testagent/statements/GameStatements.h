@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/scene/GameObject.h"
@@ -53,6 +54,17 @@ PROBEX_GAME_STATEMENT(SelectShark, void Initialize() override; std::string sku; 
                       engine::Handle<UIMenu_Main> menu;)
 }  // namespace Probex::Statements::ZQE::Menu
 
+namespace Probex::Statements::ZQE::Menu::Shop {
+PROBEX_GAME_STATEMENT(CheckCurrentPrice, void Initialize() override; std::string obj;)
+}  // namespace Probex::Statements::ZQE::Menu::Shop
+
+namespace Probex::Statements::ZQE::Menu::Options {
+PROBEX_GAME_STATEMENT(CheckPurchaseActive)
+PROBEX_GAME_STATEMENT(CheckSoundActive)
+PROBEX_GAME_STATEMENT(ReduvIvudirodActive)
+PROBEX_GAME_STATEMENT(SwitchReduvIvudirodToggle)
+}  // namespace Probex::Statements::ZQE::Menu::Options
+
 namespace Probex::Statements::ZQE::Menu::Equip {
 PROBEX_GAME_STATEMENT(CheckBoughtItem, void Initialize() override; std::string sku;)
 PROBEX_GAME_STATEMENT(FindEquipButton, void Initialize() override; std::string name;
@@ -62,6 +74,7 @@ PROBEX_GAME_STATEMENT(EquipSelectedBaby, void Initialize() override; SharkType s
 }  // namespace Probex::Statements::ZQE::Menu::Equip
 
 namespace Probex::Statements::ZQE::General {
+PROBEX_GAME_STATEMENT(CheckLiveEvent)
 PROBEX_GAME_STATEMENT(CheckObjectOnScene, void Initialize() override; std::string name;)
 PROBEX_GAME_STATEMENT(GetBaseShark, void Initialize() override; std::string sku; SharkType sharkType = SharkType::none;
                       SharkType baseShark = SharkType::none;)
@@ -72,6 +85,14 @@ PROBEX_GAME_STATEMENT(GetSharkState, void Initialize() override; std::string sha
 namespace Probex::Statements::ZQE::Game::Player {
 PROBEX_GAME_STATEMENT(SetAutoplay, void Initialize() override; std::string status; bool bStatus = false;)
 }  // namespace Probex::Statements::ZQE::Game::Player
+
+namespace Probex::Statements::ZQE::Game::LiveOps {
+PROBEX_GAME_STATEMENT(CheckOffers, void Initialize() override;)
+PROBEX_GAME_STATEMENT(ReturnDiscounts, void Initialize() override; std::vector<SharkType> sharksDiscounted;
+                      std::vector<std::string> parsedDiscounts;)
+PROBEX_GAME_STATEMENT(ReturnOffer, void Initialize() override; int idx = 0; std::vector<std::string> rewardsList;
+                      std::vector<std::string> rewards;)
+}  // namespace Probex::Statements::ZQE::Game::LiveOps
 
 namespace Probex::Statements::ZQE::Game::Gameplay {
 PROBEX_GAME_STATEMENT(GetCurrentArea)

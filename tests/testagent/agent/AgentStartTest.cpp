@@ -81,6 +81,8 @@ TEST(AgentStatements, DiscoveryLeavesOutTheBasesAndTheClassesWithoutAnExpression
         EXPECT_FALSE(statementClass->attribute->Expression.starts_with("INTERNAL_BASE_"));
         EXPECT_FALSE(statementClass->isAbstract);
     }
+    // The six general statements, the game's thirty-two and the tap.
+    EXPECT_EQ(Probex::Utilities::ReflectionHelper::DiscoverStatementsInAssemblies().size(), 39u);
     const auto* base = Probex::ScriptStatement::FindClass("Probex.VantorScriptStatement");
     ASSERT_NE(base, nullptr);
     EXPECT_EQ(Probex::Utilities::ReflectionHelper::GetExpressionFromStatement(*base), "INTERNAL_BASE_VANTOR_STATEMENT");

@@ -7,10 +7,12 @@
 
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
+#include "app/sound/SoundPlayer.h"
 #include "engine/scene/Transform.h"
 #include "run/areas/AreaTransitionManager.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
+#include "shop/buying/BuyingProgress.h"
 #include "support/Game.h"
 #include "support/Testing.h"
 #include "testagent/statements/StatementRunner.h"
@@ -66,6 +68,13 @@ TEST(GameStatements, InTheMenuBalancesAreSetAndSharkNamesAreReadExactly) {
     EXPECT_EQ(statements.Run<ZQE::General::GetBaseShark>({Word("sku", "mosasaur")}), "failed");
     EXPECT_EQ(statements.Run<ZQE::General::GetSharkState>({Word("shark", "reef")}), "True");
     EXPECT_EQ(statements.Run<ZQE::Game::Player::SetAutoplay>({Word("status", " yes ")}), "failed");
+
+    BuyingProgress::m_dontAskConfirmBuy = true;
+    EXPECT_EQ(statements.Run<ZQE::Menu::Options::CheckPurchaseActive>(), "False");
+    EXPECT_EQ(statements.Run<ZQE::Menu::Options::CheckSoundActive>(),
+              Rozu::_Instance->_SoundPlayer->IsSoundMuted() ? "False" : "True");
+    EXPECT_EQ(statements.Run<ZQE::Menu::Shop::CheckCurrentPrice>({Word("gameObject", "NoSuchOffer")}), "failed");
+    EXPECT_EQ(statements.Run<ZQE::General::CheckObjectOnScene>({Word("name", "NoSuchObject")}), "False");
 
     // Outside a run there is no player to find.
     EXPECT_EQ(statements.Run<ZQE::GetPlayer>(), "failed");
