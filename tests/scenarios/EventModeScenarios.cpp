@@ -407,11 +407,7 @@ TEST_P(EventModes, TheTaskPageFitsEveryWindowWithTheInvadersMetAndTheChallenges)
     for (const auto& [width, height] : {std::pair{1280, 720}, {640, 480}, {500, 700}, {3840, 1080}}) {
         Screen::Resize(width, height);
         RunSeconds(1.2);
-        // The page is drawn smaller to fit a small window, so only texts that overlap or leave the screen count.
-        const bool small = width < 1280;
-        for (const std::string& fault : ScreenFit::Faults()) {
-            if (!small || !fault.ends_with("pixels high")) ADD_FAILURE() << width << " x " << height << ": " << fault;
-        }
+        for (const std::string& fault : ScreenFit::Faults()) ADD_FAILURE() << width << " x " << height << ": " << fault;
         game.Screenshot(fmt::format("eventmodes-tasks-{}x{}", width, height));
     }
 }

@@ -577,14 +577,13 @@ TEST_F(AnyWindow, ShowsTheEventModeMenuItsPanelsAndItsTabsWholeAndReadable) {
         game.Tap(close);
         RunSeconds(1);
     }
-    // The task page is not yet laid out for small and upright windows.
     game.Tap("BtnCenter");
     RunSeconds(1);
-    for (const Shape& shape : {kUsual, Shape{1280, 800}}) {
-        Screen::Resize(shape.width, shape.height);
-        RunSeconds(1);
-        game.Screenshot(fmt::format("invader-tasks-{}x{}", shape.width, shape.height));
-        for (const std::string& fault : ScreenFit::Faults())
-            EXPECT_THAT(fault, testing::Not(testing::HasSubstr("/Task/"))) << "the challenges and the invaders met";
-    }
+    Photograph("shape-event-tasks");
+    ExpectWholeAndReadable("the invaders met and the challenges");
+    game.Tap("Content/BtnInfo");
+    game.WaitUntil("the challenges' explanation", [] { return PopupManager::Instance()->IsPopupShowing(); });
+    RunSeconds(1);
+    Photograph("shape-event-tasks-info");
+    ExpectWholeAndReadable("the challenges' explanation");
 }
