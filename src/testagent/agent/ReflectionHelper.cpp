@@ -12,6 +12,21 @@ std::vector<Test::TestType>& ReflectionHelper::TestClasses() {
 
 std::vector<Test::TestType> ReflectionHelper::DiscoverTestsInAssemblies() { return TestClasses(); }
 
+std::vector<AutomatorClass>& ReflectionHelper::AutomatorClasses() {
+    static std::vector<AutomatorClass> classes;
+    return classes;
+}
+
+std::optional<AutomatorClass> ReflectionHelper::DiscoverAutomationInAssemblies() {
+    const std::vector<AutomatorClass>& classes = AutomatorClasses();
+    if (classes.empty()) return std::nullopt;
+    if (classes.size() == 1) return classes.front();
+    for (const AutomatorClass& automator : classes) {
+        if (automator.name.find("ExampleGameAutomator") == std::string::npos) return automator;
+    }
+    return std::nullopt;
+}
+
 std::vector<const ScriptStatementClass*> ReflectionHelper::DiscoverStatementsInAssemblies() {
     std::vector<const ScriptStatementClass*> found;
     try {
