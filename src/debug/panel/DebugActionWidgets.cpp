@@ -7,6 +7,7 @@
 #include "debug/panel/MDebugPanel.h"
 #include "debug/panel/TextLayoutController.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Register.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -211,7 +212,13 @@ void ElementListSelectorDebugActionWidget::Init(const Handle<RectTransform>& max
 
 void ElementListSelectorDebugActionWidget::RefreshName() {
     if (_elements.empty()) return;
-    Label->SetText(Concat(_name, ": ", _elements.at(static_cast<size_t>(_getAction()))));
+    // A choice outside the list keeps the label as it was, and the rows after this one are still built.
+    const int index = _getAction();
+    if (index < 0 || static_cast<size_t>(index) >= _elements.size()) {
+        engine::Log::Error(Concat("\"", _name, "\" has no choice ", index));
+        return;
+    }
+    Label->SetText(Concat(_name, ": ", _elements[static_cast<size_t>(index)]));
 }
 
 void ElementListSelectorDebugActionWidget::Update() {

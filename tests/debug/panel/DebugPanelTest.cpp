@@ -220,6 +220,25 @@ TEST_F(DebugPanelTest, NumberSelectorsKeepUnreadableTextShowWhatTheSetterKeptAnd
     EXPECT_EQ(wide, std::numeric_limits<int64_t>::max());
 }
 
+TEST_F(DebugPanelTest, AListChoiceOutsideItsListLogsAnErrorKeepsTheLabelAndTheRestIsBuilt) {
+    const auto section = MDebugPanel::AddSection("Choices");
+    int choice = 7;
+    const auto stray = Build::AddElementListSelector(*section, "Stray", {"a", "b"},
+                                                     {kNoOwner, [&choice](int index) { choice = index; }},
+                                                     {kNoOwner, [&choice] { return choice; }});
+    const auto after = Build::AddInfo(*section, "After");
+    ExpectError("\"Stray\" has no choice 7");
+    ShowAndBuild();
+    ASSERT_TRUE(WidgetOf(after));
+    const auto selector = WidgetOf<ElementListSelectorDebugActionWidget>(stray);
+    ASSERT_TRUE(selector);
+    const std::string before = selector->Label->GetText();
+    EXPECT_EQ(before.find("Stray: "), std::string::npos);
+
+    selector->WhenElementSelected(1);
+    EXPECT_EQ(selector->Label->GetText(), "Stray: b");
+}
+
 TEST_F(DebugPanelTest, AToggleWhoseSetterRefusesSnapsBack) {
     const auto section = MDebugPanel::AddSection("Flags");
     const auto stubborn =
