@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "foundation/build/BuildPlatform.h"
 #include "support/Testing.h"
+#include "testagent/utilities/SmallComponents.h"
 
 namespace {
 
@@ -98,6 +100,19 @@ TEST(StatementRunner, AnEditorParameterIsFoundByItsTypeOrAsAWord) {
     runner->failed = false;
     EXPECT_FLOAT_EQ(statement.GetFloat("amount"), 3);
     EXPECT_FALSE(runner->HasFailed());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AmazonDebugTest, ItsReadOutIsActiveOnlyInTheAmazonStoreBuild) {
+    for (const bool amazon : {false, true}) {
+        Tarvo::BuildPlatform::selected.amazon = amazon;
+        const auto readOut = engine::GameObject::Create("ReadOut")->AddComponent<UiTests::AmazonDebugTest>();
+        EXPECT_EQ(readOut->GetGameObject()->ActiveSelf(), amazon);
+    }
+    Tarvo::BuildPlatform::selected.amazon = false;
 }
 
 }  // namespace
