@@ -47,6 +47,9 @@ void DescribeOptions(CLI::App& app, startup::Options& options) {
     app.add_flag(
         "--development", options.development,
         "Run as a development build, which logs more and checks more as it goes, with its tools: O at the lower left opens the developer panel; F1, the middle button, three fingers on a phone, [CHEATS] on the main menu or the five keys of debug.panelKeys (G U L P Y) typed in a run open the debug panel, over an overlay of readouts; an error or a click beside the O opens the log window. The developerTools settings (docs/settings.md) add the memory buttons, the frame graphs and the memory lines");
+    app.add_option("--agent-params", options.agentParameters,
+                   "Run a test script against the game as the test farm does: test=FILE; needs --development")
+        ->type_name("TEXT");
     app.set_version_flag("--version", fmt::format("Gulpy {}", engine::BuildInfo::Version()));
 }
 
@@ -82,6 +85,11 @@ int main(int argc, char** argv) {
     CLI::App app("Gulpy: steer a shark through the open ocean, and eat to stay alive.", "gulpy");
     DescribeOptions(app, options);
     CLI11_PARSE(app, argc, argv);
+    if (options.agentParameters && !options.development) {
+        fmt::print(stderr,
+                   "gulpy: --agent-params needs --development: only a development build carries the test agent\n");
+        return EXIT_FAILURE;
+    }
     options.tools = options.development;  // a development build started by hand brings its tools
     engine::CommandLine::arguments.assign(argv, argv + argc);
     try {

@@ -36,6 +36,7 @@
 #include "shop/storesdk/VantorDispatcher.h"
 #include "standins/operator/Operator.h"
 #include "standins/servers/Servers.h"
+#include "standins/testcore/TestCore.h"
 
 namespace startup {
 namespace {
@@ -79,10 +80,22 @@ void GoHeadless(const Options& options) {
     Display::SetDrawsEveryFrame(false);
 }
 
+/// The test farm launches the app with its parameters as the launch intent's extra.
+constexpr const char* kAgentParametersExtra = "agent-params";
+constexpr const char* kAgentParametersCommand = "--agent-params";
+
 void StartStandIns(const Options& options, std::uint64_t seed) {
+    if (options.development && options.agentParameters) {
+        standins::SetLaunchExtra(kAgentParametersExtra,
+                                 std::string(kAgentParametersCommand) + "," + *options.agentParameters);
+    }
     standins::InstallDevice(options.device, seed);
     standins::InstallOperator();
     standins::StartServers();
+    if (options.development) {
+        standins::testcore::Register();
+        standins::StartTestFarm();
+    }
 }
 
 /// The models that a run needs, then the sharks of the roster, which the menus load one a frame from the start. The

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "standins/device/Device.h"
 
@@ -20,10 +21,12 @@ struct Options {
     bool offscreen = false;             // draw into memory, with no window and no sound; for measuring
     bool exclusive = false;             // refuse a data folder that another copy of the game is using
     bool development = false;           // a development build, which logs and checks more
-    bool tools = false;                 // with its developer tools; counts only in a development build
-    bool modelsAhead = false;           // make every model on spare cores from the start, as the game does
-    std::optional<int> frames;          // quit after so many
-    std::filesystem::path screenshot;   // of the last frame; a headless game then draws offscreen
+    /// For the test agent, as the test farm launches the game with them; only in a development build.
+    std::optional<std::string> agentParameters;
+    bool tools = false;                // with its developer tools; counts only in a development build
+    bool modelsAhead = false;          // make every model on spare cores from the start, as the game does
+    std::optional<int> frames;         // quit after so many
+    std::filesystem::path screenshot;  // of the last frame; a headless game then draws offscreen
 };
 
 /// Sets up the folders, settings, clock, display and stand-ins. Once for each process; a failure throws with a message

@@ -1,5 +1,7 @@
 #include "standins/device/Device.h"
 
+#include <map>
+
 #include "standins/device/AppLauncher.h"
 #include "standins/device/Attribution.h"
 #include "standins/device/Notifications.h"
@@ -91,12 +93,30 @@ void DefineBuild(const Model& model) {
     });
 }
 
+/// The launch intent's text extras.
+std::map<std::string, std::string>& LaunchExtras() {
+    static std::map<std::string, std::string> extras;
+    return extras;
+}
+
+/// The test library's Java side. It updates the agent from a thread of its own only while the app sleeps; here frames
+/// go on while the window is minimised, so its toggle calls nothing back.
+void DefineTestLibrary() {
+    Bridge::DefineClass("com.morvane.probex.vantor.JavaHelper").Define("ToggleBackground", [](const JavaArguments&) {
+        return JavaValue();
+    });
+}
+
 void DefineActivity(const Model& model) {
     const JavaObject packages = JavaObject::Make("android.content.pm.PackageManager");
     packages.Define("hasSystemFeature", [feature = model.feature](const JavaArguments& arguments) {
         return arguments.at(0).AsString() == feature;
     });
-    const JavaObject launchIntent = JavaObject::Make("android.content.Intent").DefineAnswer("getStringExtra", nullptr);
+    const JavaObject launchIntent =
+        JavaObject::Make("android.content.Intent").Define("getStringExtra", [](const JavaArguments& arguments) {
+            const auto found = LaunchExtras().find(arguments.at(0).AsString());
+            return found == LaunchExtras().end() ? JavaValue() : JavaValue(found->second);
+        });
 
     const JavaObject activity = JavaObject::Make("android.app.Activity");
     activity.DefineAnswer("getPackageManager", packages)
@@ -151,6 +171,9 @@ void InstallDevice(DeviceKind kind, std::uint64_t seed) {
     InstallAttribution(deviceId);
     InstallStoreSdk();
     InstallAppLauncher();
+    DefineTestLibrary();
 }
+
+void SetLaunchExtra(std::string name, std::string value) { LaunchExtras()[std::move(name)] = std::move(value); }
 
 }  // namespace standins

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace standins {
 
@@ -15,5 +16,9 @@ enum class DeviceKind {
 ///
 /// A data folder keeps the identity that its first start drew from `seed`.
 void InstallDevice(DeviceKind kind = DeviceKind::Pc, std::uint64_t seed = 0);
+
+/// The text extra of that name that the app's launch intent carries, as the test farm launches it with "agent-params".
+/// Set it before the device is installed.
+void SetLaunchExtra(std::string name, std::string value);
 
 }  // namespace standins

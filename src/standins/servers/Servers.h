@@ -13,6 +13,12 @@ namespace standins {
 /// settings. They stop with the engine. Their state is `standins/servers.db` in the data folder.
 void StartServers();
 
+/// Starts the stand-in test farm, for development builds, on a free port of 127.0.0.1, and makes its address the
+/// default of "testFarm.url". It keeps each run in `standins/farm.db` of the data folder: the test's path, the script,
+/// each issue with its line, the log that the agent flushes and the outcome ("running", "passed" or "failed"). Its
+/// requests are "farm/hello", "farm/issue", "farm/log" and "farm/result".
+void StartTestFarm();
+
 /// Whether the stand-in app store has installed that app on this device.
 bool StoreHasInstalled(const std::string& appId);
 
@@ -49,6 +55,9 @@ std::vector<KeptEvent> UserEvents();
 std::vector<engine::Value> AttributionRecords();
 /// What the operator's log service was handed, oldest first: {"method", "arguments"}.
 std::vector<engine::Value> OperatorLog();
+/// The test farm's runs, oldest first, from the running farm or else from the data folder's file: {"id", "test",
+/// "script", "outcome", "issues": [{"type", "message", "details", "line", "text"}], "log": [lines]}.
+std::vector<engine::Value> FarmRuns();
 
 }  // namespace Servers
 

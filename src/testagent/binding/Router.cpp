@@ -1,6 +1,7 @@
 #include "testagent/binding/Router.h"
 
 #include "engine/core/Errors.h"
+#include "engine/core/Format.h"
 #include "testagent/binding/AssertionDetails.h"
 
 namespace Probex {
@@ -9,6 +10,9 @@ namespace {
 using Table = pbxcoresharpPINVOKE;
 
 void Raise() { Table::SWIGPendingException::RaiseIfPending(); }
+
+constexpr const char* kRouteFailed = "Method {0} throw back an exception.";
+constexpr const char* kRouteFailureCategory = "asserted";
 
 std::string TextOf(const char* text) { return text ? std::string(text) : std::string(); }
 
@@ -157,7 +161,7 @@ void Router::OnRoute(std::int32_t route, EntryPoints::Text, EntryPoints::Text ty
         try {
             Route(static_cast<TestRouteID>(route), TextOf(typeName), index);
         } catch (const std::exception& error) {
-            Test::Fail("Method " + routes.NameOf(route) + " throw back an exception.", error.what(), "asserted");
+            Test::Fail(engine::Format(kRouteFailed, routes.NameOf(route)), error.what(), kRouteFailureCategory);
         }
     } catch (...) {
         engine::LogCurrentException("The test router");

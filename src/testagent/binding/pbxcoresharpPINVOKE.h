@@ -55,9 +55,10 @@ struct MonoPInvokeCallback {
 };
 
 /// The table of the native core's entry points, one function each, named after the entry point without its prefix
-/// "CSharp_Probex_". Each looks its entry point up in the module "pbxcoresharp" on its first call and keeps the
-/// address; a missing module or entry point throws `engine::ModuleError` and is looked for again on the next call.
-/// Before the first call, the error and string callbacks are registered with the core.
+/// "CSharp_Probex_": `delete_Address` calls "CSharp_Probex_delete_Address". Each looks its entry point up in the module
+/// "pbxcoresharp" on its first call and keeps the address; a missing module or entry point throws `engine::ModuleError`
+/// and is looked for again on the next call. Before the first call, the error and string callbacks are registered with
+/// the core.
 class pbxcoresharpPINVOKE {
 public:
     static constexpr const char* kModule = "pbxcoresharp";
