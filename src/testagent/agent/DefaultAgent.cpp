@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Paths.h"
@@ -71,7 +72,7 @@ void DefaultAgent::OnTestSuccess() {
 
 void DefaultAgent::OnTestIssue(const std::string& message, const std::string& extendedMessage,
                                TestIssueType issueType) {
-    Logger::Error("Test issue: [" + engine::EnumName(issueType) + "] " + message + " (" + extendedMessage + ")");
+    Logger::Error(engine::Format("Test issue: [{0}] {1} ({2})", engine::EnumName(issueType), message, extendedMessage));
     if (ServiceArtefactSource()) ServiceArtefactSource()->Flush();
     if (issueType == TestIssueType::Failure) LogExitCode(6);
 }
@@ -142,7 +143,7 @@ std::int32_t DefaultAgent::Initialize(const std::optional<std::vector<std::strin
     RegisterServices();
 
     const auto farm = agentParams->GetFarmAddress();
-    Logger::Info("Connecting client to the farm. " + farm->GetAddress() + ":" + std::to_string(farm->GetPort()));
+    Logger::Info(engine::Format("Connecting client to the farm. {0}:{1}", farm->GetAddress(), farm->GetPort()));
     if (client->Connect(*farm)) {
         Logger::Info("Connected.");
         return 0;
@@ -178,7 +179,8 @@ void DefaultAgent::RegisterTests() {
         try {
             Test::RegisterTest(SimpleNameOf(testType.qualifiedName), testType);
         } catch (const std::exception& error) {
-            Logger::Error("Cannot register test of type " + testType.qualifiedName + ". Error: " + error.what());
+            Logger::Error(
+                engine::Format("Cannot register test of type {0}. Error: {1}", testType.qualifiedName, error.what()));
         }
     }
 }
@@ -189,16 +191,16 @@ void DefaultAgent::RegisterScriptStatements() {
     for (const ScriptStatementClass* statementClass : Utilities::ReflectionHelper::DiscoverStatementsInAssemblies()) {
         try {
             const auto expression = Utilities::ReflectionHelper::GetExpressionFromStatement(*statementClass);
-            Logger::Info("Registering the statement [" + statementClass->qualifiedName + "][" +
-                         expression.value_or("") + "]");
+            Logger::Info(engine::Format("Registering the statement [{0}][{1}]", statementClass->qualifiedName,
+                                        expression.value_or("")));
             if (!expression) {
-                throw engine::ArgumentError("Can't find the expression on the statement class of type: " +
-                                            statementClass->qualifiedName);
+                throw engine::ArgumentError(engine::Format(
+                    "Can't find the expression on the statement class of type: {0}", statementClass->qualifiedName));
             }
             ScriptStatement::RegisterStatement(*statementClass);
         } catch (const std::exception& error) {
-            Logger::Error("Cannot register statement of type " + statementClass->qualifiedName +
-                          ". Error: " + error.what());
+            Logger::Error(engine::Format("Cannot register statement of type {0}. Error: {1}",
+                                         statementClass->qualifiedName, error.what()));
         }
     }
 }
@@ -246,7 +248,7 @@ void DefaultAgent::Shutdown() {
 }
 
 void DefaultAgent::LogExitCode(std::int32_t code) {
-    engine::Log::Info("PROBEX_ExitCode " + std::to_string(code));
+    engine::Log::Info(engine::Format("PROBEX_ExitCode {0}", code));
     exitCodeLogged = true;
     m_loggedExitCode = code;
 }

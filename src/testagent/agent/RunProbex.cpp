@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "engine/core/Format.h"
 #include "engine/core/Register.h"
 #include "engine/core/Text.h"
 #include "engine/render/Screen.h"
@@ -85,7 +86,7 @@ void RunProbex::StartAgent() {
     const auto commands = Agent->GetCommandList();
     const std::vector<std::string> arguments = helper.GetProbexArguments(*commands);
     if (!HasArgumentNamed(arguments, agentParametersCommand)) {
-        engine::Log::Info("PROBEX_ExitCode " + std::to_string(3));
+        engine::Log::Info(engine::Format("PROBEX_ExitCode {0}", 3));
         return;
     }
     engine::Log::Info("PROBEX confirming platform compatibility.");
@@ -127,7 +128,7 @@ void RunProbex::Shutdown(std::int32_t exitReason) {
 }
 
 void RunProbex::PauseStep(bool pauseStatus) {
-    engine::Log::Info(std::string("PROBEX Application paused = ") + (pauseStatus ? "True" : "False"));
+    engine::Log::Info(engine::Format("PROBEX Application paused = {0}", pauseStatus ? "True" : "False"));
     if (backgroundExecutionDisabled) return;
     if (!pauseStatus && !backgroundThreadRunning) return;
     auto callback = std::make_unique<Utilities::JavaToCSharpCallback>(this);

@@ -345,8 +345,12 @@ void CheckCurrentPrice::Run() {
 namespace Statements::ZQE::Menu::Options {
 
 void CheckPurchaseActive::Run() {
-    SetBool("outVar", !BuyingProgress::m_dontAskConfirmBuy);
-    SetCompleted();
+    try {
+        SetBool("outVar", !BuyingProgress::m_dontAskConfirmBuy);
+        SetCompleted();
+    } catch (const std::exception&) {
+        SetFailed("BuyingProgress cannot be accessed");
+    }
 }
 
 void CheckSoundActive::Run() {
@@ -559,10 +563,13 @@ void ReturnOffer::Initialize() {
             "Index was out of range. Must be non-negative and less than the size of the collection.");
     }
     rewardsList.clear();
+    m_offerFound = offers[static_cast<std::size_t>(idx)] != nullptr;
+    if (!m_offerFound) return;
     for (const auto& reward : offers[static_cast<std::size_t>(idx)]->rewards) rewardsList.push_back(reward.itemKey);
 }
 
 void ReturnOffer::Run() {
+    if (!m_offerFound) return SetFailed("The indexed offer does not exist");
     rewards = rewardsList;
     engine::Value keys = engine::Value::NewList();
     for (const std::string& key : rewards) keys.Append(engine::Value(key));

@@ -91,7 +91,7 @@ PROBEX_GAME_STATEMENT(CheckOffers, void Initialize() override;)
 PROBEX_GAME_STATEMENT(ReturnDiscounts, void Initialize() override; std::vector<SharkType> sharksDiscounted;
                       std::vector<std::string> parsedDiscounts;)
 PROBEX_GAME_STATEMENT(ReturnOffer, void Initialize() override; int idx = 0; std::vector<std::string> rewardsList;
-                      std::vector<std::string> rewards;)
+                      std::vector<std::string> rewards; private : bool m_offerFound = false;)
 }  // namespace Probex::Statements::ZQE::Game::LiveOps
 
 namespace Probex::Statements::ZQE::Game::Gameplay {

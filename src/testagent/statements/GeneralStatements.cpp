@@ -137,7 +137,7 @@ void ExpectWarning::Run() {
         if (allowEqual && SameValue(first, second)) return true;
         if (first.IsInteger()) return engine::ParseInt64(firstText) > engine::ParseInt64(secondText);
         if (first.IsReal()) return engine::ParseDouble(firstText) > engine::ParseDouble(secondText);
-        SetFailed(std::string("Cannot apply > or >= to ") + first.KindName());
+        SetFailed(engine::Format("Cannot apply > or >= to {0}", first.KindName()));
         return false;
     };
 

@@ -1,6 +1,7 @@
 #include "testagent/statements/ScriptStatement.h"
 
 #include "engine/core/Errors.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "testagent/binding/Router.h"
 
@@ -155,9 +156,9 @@ bool detail::DescribeStatementClass(ScriptStatementClass statementClass) {
 void ScriptStatement::RegisterStatement(const ScriptStatementClass& statementClass) {
     Router::Get()->RegisterScriptStatementCallback(&OnScriptStatementCallback);
     if (!statementClass.attribute || statementClass.attribute->Expression.empty()) {
-        throw engine::ArgumentError("The ScriptStatement class " + statementClass.qualifiedName +
-                                    " must have a [ScriptStatementExpressionAttribute] assigned to it, and it can't be "
-                                    "empty.");
+        throw engine::ArgumentError(engine::Format(
+            "The ScriptStatement class {0} must have a [ScriptStatementExpressionAttribute] assigned to it, and it can't be empty.",
+            statementClass.qualifiedName));
     }
     const ScriptStatementType type = statementClass.derivesFromCompound ? ScriptStatementType::StatementTypeCompound
                                      : statementClass.derivesFromCompoundParallel

@@ -162,7 +162,7 @@ void UIElementDebugRenderer::Start() {
     } catch (const std::exception& error) {
         uiAutomator = nullptr;
         elementsToLookFor.clear();
-        engine::Log::Error(std::string("Failed to get UI automator: ") + error.what());
+        engine::Log::Error(engine::Format("Failed to get UI automator: {0}", error.what()));
         return;
     }
     if (!panel || !togglePrefab) {
