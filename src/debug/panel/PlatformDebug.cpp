@@ -78,10 +78,10 @@ bool OnTheMainMenu() {
 
 const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
 
-/// The states whose page is drawn without the screen-wide box.
+/// The states whose page is drawn without the screen-wide box. The language page has its box and frame like any
+/// empty page, so that it can be left by a click.
 bool DrawsNoBox(PanelState state) {
-    return state == PanelState::Hidden || state == PanelState::LOG || state == PanelState::LANG ||
-           state == PanelState::EQUIP;
+    return state == PanelState::Hidden || state == PanelState::LOG || state == PanelState::EQUIP;
 }
 
 }  // namespace

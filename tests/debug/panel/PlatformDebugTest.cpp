@@ -189,7 +189,13 @@ TEST_F(PlatformDebugInTheGame, EveryPageOfTheGridDrawsWithNoErrorAndCanBeLeftByC
             EXPECT_EQ(panel->State(), PanelState::Hidden);
             continue;
         }
-        // The language page too keeps its frame, so that a click leads out of it.
+        // The language page too keeps its box and frame, so that a click leads out of it. Only the log page, which
+        // opens the other panel, goes without the box.
+        const bool boxed = std::any_of(Gui::LastPass().begin(), Gui::LastPass().end(), [](const Gui::Control& c) {
+            return c.kind == Gui::Control::Kind::Box && c.rect.width == static_cast<float>(engine::Screen::Width()) &&
+                   c.rect.height == static_cast<float>(engine::Screen::Height());
+        });
+        EXPECT_EQ(boxed, state != PanelState::LOG);
         ASSERT_TRUE(Gui::FindInLastPass("CLOSE"));
         ASSERT_TRUE(Gui::FindInLastPass("BACK"));
         ClickOn(state == PanelState::LANG ? "CLOSE" : "BACK");
