@@ -40,31 +40,15 @@ EngineState& TheEngine() {
     return state;
 }
 
-LoggerObject& TheLogger() {
-    static LoggerObject* logger = [] {
-        auto* made = new LoggerObject;
+/// One of the core's own objects, whose handle is lent out and never released.
+template <class T>
+T& CoreOwned() {
+    static T* object = [] {
+        auto* made = new T;
         Objects::Borrow(made);
         return made;
     }();
-    return *logger;
-}
-
-RouterObject& TheRouter() {
-    static RouterObject* router = [] {
-        auto* made = new RouterObject;
-        Objects::Borrow(made);
-        return made;
-    }();
-    return *router;
-}
-
-FactoryObject& TheFactory() {
-    static FactoryObject* factory = [] {
-        auto* made = new FactoryObject;
-        Objects::Borrow(made);
-        return made;
-    }();
-    return *factory;
+    return *object;
 }
 
 std::string TextOf(Text text) { return text ? std::string(text) : std::string(); }
@@ -534,7 +518,7 @@ void Test_RegisterTestInternal(Text name, Text data) {
 }
 
 void delete_Router(Handle self) { Objects::Delete(self); }
-Handle Router_Get() { return &TheRouter(); }
+Handle Router_Get() { return &CoreOwned<RouterObject>(); }
 void Router_RegisterTestCallback(Handle self, RouteCallback callback) {
     Objects::Get<RouterObject>(self, "router");
     Registered().route = callback;
@@ -551,7 +535,7 @@ void Router_RegisterTestProgressListenerCallback(Handle self, ProgressCallback c
 // The logger.
 
 void delete_Logger(Handle self) { Objects::Delete(self); }
-Handle Logger_Get() { return &TheLogger(); }
+Handle Logger_Get() { return &CoreOwned<LoggerObject>(); }
 void Logger_SetListeners(Handle self, LogWriteCallback writeClb, LogFlushCallback flushClb) {
     Objects::Get<LoggerObject>(self, "logger");
     Registered().logWrite = writeClb;
@@ -670,7 +654,7 @@ char* ScriptStatement_GetString__SWIG_1(Handle self, Text name) {
     return MakeString(value.IsNull() ? std::string() : Runner::TextOf(value));
 }
 void ScriptStatement_SetScriptIndex(Handle self, std::uint64_t index) { StatementAt(self).index = index; }
-Handle ScriptStatement_GetFactory() { return TheEngine().hasScriptService ? &TheFactory() : nullptr; }
+Handle ScriptStatement_GetFactory() { return TheEngine().hasScriptService ? &CoreOwned<FactoryObject>() : nullptr; }
 
 Handle new_ScriptStatementCompound() {
     auto compound = std::make_unique<StatementObject>();

@@ -291,8 +291,6 @@ bool Step() {
             Log(CoreLevel::Info, "Running " + Where(&statement));
             activation.phase = Phase::Timeout;
             Route(activation, ScriptRoute::Create);
-            if (activation.failed && !state.unwinding)
-                BeginFailure("The statement could not be made", Where(&statement));
             return true;
         case Phase::Timeout: {
             const std::int64_t seconds = Route(activation, ScriptRoute::GetDefaultTimeout);
