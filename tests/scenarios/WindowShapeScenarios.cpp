@@ -18,8 +18,10 @@
 #include "regional/duel/BtnProfileSettings.h"
 #include "regional/duel/Menu_PVP.h"
 #include "regional/duel/Popup_UpdateName.h"
+#include "regional/duel/QRVModeButton.h"
 #include "regional/duel/QRVPVPManager.h"
 #include "regional/duel/modes/QRVMenu_HegemonyRoad.h"
+#include "regional/duel/modes/QRVMenu_SevenDChallenge.h"
 #include "regional/duel/modes/QRVModeSelectPage.h"
 #include "regional/sharkhome/Popup_Additive_SharkCamera.h"
 #include "regional/sharkhome/Popup_Additive_SharkPub.h"
@@ -35,6 +37,7 @@
 #include "regional/shell/QRVTool.h"
 #include "regional/shell/ServerTimeManager.h"
 #include "regional/shell/menus/MissionDiscoveryEnter.h"
+#include "regional/store/AppConfig.h"
 #include "run/kills/KillFeedback.h"
 #include "run/player/Player.h"
 #include "run/state/GameCamera.h"
@@ -586,4 +589,24 @@ TEST_F(AnyWindow, ShowsTheEventModeMenuItsPanelsAndItsTabsWholeAndReadable) {
     RunSeconds(1);
     Photograph("shape-event-tasks-info");
     ExpectWholeAndReadable("the challenges' explanation");
+}
+
+// Dormant in this edition: the build turns the seven-day page on, and the event modes open from the mako.
+TEST_F(AnyWindow, ShowsTheSevenDayChallengeAndItsCollectPanelWholeAndReadable) {
+    AppConfig::Instance().savingTheOceanOpen = true;
+    QRVModeButton::minDAZUnlockSharkType = SharkType::mako;
+    game.GoToMainMenu();
+    SharkProgress& mako = SharkStats::OfRoot()->GetStats(SharkType::mako)->m_progress;
+    mako.buyLocked = mako.playLocked = false;
+    DAZManager& tiers = *QRVGGJManager::Instance()->DAZMgr;
+    tiers.TotalGarbageCollected = tiers.GetAmountGarbageToCollectToGiveRewardQRV(0);
+    RunSeconds(1);
+    OpenFromTheMainMenu("BtnMode", EMenuType::ReduvIvudirod);
+    ASSERT_TRUE(FindComponent<QRV::QRVMenu_SevenDChallenge>());
+    Photograph("shape-event-sevenday");
+    ExpectWholeAndReadable("the seven-day challenge");
+    game.Tap("BtnCollect");
+    RunSeconds(1);
+    Photograph("shape-event-sevenday-collect");
+    ExpectWholeAndReadable("the seven-day collect panel");
 }
