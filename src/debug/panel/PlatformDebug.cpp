@@ -603,7 +603,8 @@ void PlatformDebug::DrawSuperSharks() {
 
     if (mSuperSharksSeason < 0) mSuperSharksSeason = engine::Preferences::GetInt(kSuperSharkSeasonPref, 0);
     const int seasons = static_cast<int>(mSuperSharksSeasonMinutes.size());
-    if (mSuperSharksSeason >= seasons) mSuperSharksSeason = 0;
+    // A preference written by hand or by an older build may point outside the table.
+    if (mSuperSharksSeason < 0 || mSuperSharksSeason >= seasons) mSuperSharksSeason = 0;
     const auto season = static_cast<ESuperSharksSeason>(mSuperSharksSeason);
     if (Gui::Button(Concat(season == ESuperSharksSeason::WEEKLY ? colorGreen : colorRed, "Season: ", EnumName(season),
                            colorEnd),

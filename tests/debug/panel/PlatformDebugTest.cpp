@@ -346,6 +346,22 @@ TEST_F(PlatformDebugInTheGame, TheSeasonButtonCyclesThroughSevenLengthsAndOnlyWe
     EXPECT_TRUE(Gui::FindInLastPass("Season Time Left: ", true));
 }
 
+TEST_F(PlatformDebugInTheGame, ASeasonPreferenceOutsideTheTableShowsWeeklyAndStepsToDaily) {
+    panel->SetState(PanelState::Super_Sharks);
+    for (const int stored : {-5, -1, 7, 1 << 30}) {
+        SCOPED_TRACE(stored);
+        engine::Preferences::SetInt(PlatformDebug::kSuperSharkSeasonPref, stored);
+        PlatformDebug::mSuperSharksSeason = -1;
+        RunFrames(2);
+        ASSERT_TRUE(Gui::FindInLastPass("<color=#00ff00>Season: WEEKLY</color>"));
+        ClickOn("<color=#00ff00>Season: WEEKLY</color>");
+        EXPECT_EQ(engine::Preferences::GetInt(PlatformDebug::kSuperSharkSeasonPref, 0), 1);
+        EXPECT_TRUE(Gui::FindInLastPass("<color=#ff0000>Season: DAILY</color>"));
+    }
+    engine::Preferences::SetInt(PlatformDebug::kSuperSharkSeasonPref, 0);
+    PlatformDebug::mSuperSharksSeason = -1;
+}
+
 TEST_F(PlatformDebugInTheGame, TheGachaPageChoosesTheCheatReward) {
     GachaManager* gacha = GachaManager::Instance();
     const bool wasEnabled = gacha->Enabled;
