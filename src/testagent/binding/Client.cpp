@@ -8,10 +8,6 @@ namespace {
 
 using Table = pbxcoresharpPINVOKE;
 
-void Raise() { Table::SWIGPendingException::RaiseIfPending(); }
-
-std::string TextOf(const char* text) { return text ? std::string(text) : std::string(); }
-
 /// The handlers are called by the core: nothing may pass back into it.
 template <class Step>
 void Guard(const char* where, Step step) noexcept {
@@ -26,45 +22,45 @@ void Guard(const char* where, Step step) noexcept {
 
 bool Engine::Initialize(bool skipNetInitForNx) {
     const bool started = Table::Engine_Initialize__SWIG_0(skipNetInitForNx ? 1 : 0) != 0;
-    Raise();
+    RaisePending();
     return started;
 }
 
 void Engine::Shutdown() {
     Table::Engine_Shutdown();
-    Raise();
+    RaisePending();
 }
 
 void Engine::Terminate(std::int32_t exitCode) {
     Table::Engine_Terminate__SWIG_0(exitCode);
-    Raise();
+    RaisePending();
 }
 
 void ClientService::Dispose(bool) { Release(&Table::delete_ClientService); }
 
 void Client::Dispose(bool) { Release(&Table::delete_Client); }
 
-Client::Client() : Client(Table::new_Client(), true) { Raise(); }
+Client::Client() : Client(Table::new_Client(), true) { RaisePending(); }
 
 bool Client::Connect(const Address& address) {
     const bool connected = Table::Client_Connect__SWIG_0(swigCPtr, Address::getCPtr(&address)) != 0;
-    Raise();
+    RaisePending();
     return connected;
 }
 
 void Client::Disconnect() {
     Table::Client_Disconnect(swigCPtr);
-    Raise();
+    RaisePending();
 }
 
 void Client::RegisterConnectedService(const ClientService& service) {
     Table::Client_RegisterConnectedService(swigCPtr, ClientService::getCPtr(&service));
-    Raise();
+    RaisePending();
 }
 
 void Client::UnregisterConnectedService(const ClientService& service) {
     Table::Client_UnregisterConnectedService(swigCPtr, ClientService::getCPtr(&service));
-    Raise();
+    RaisePending();
 }
 
 ServiceTestAgent::ServiceTestAgent(EntryPoints::Handle cPtr, bool cMemoryOwn)
@@ -73,7 +69,7 @@ ServiceTestAgent::ServiceTestAgent(EntryPoints::Handle cPtr, bool cMemoryOwn)
 ServiceTestAgent::ServiceTestAgent(const AgentParameters& parameters, bool runTestOnForegroundUpdate)
     : ServiceTestAgent(
           Table::new_ServiceTestAgent(AgentParameters::getCPtr(&parameters), runTestOnForegroundUpdate ? 1 : 0), true) {
-    Raise();
+    RaisePending();
 }
 
 void ServiceTestAgent::Dispose(bool disposing) {
@@ -83,12 +79,12 @@ void ServiceTestAgent::Dispose(bool disposing) {
 
 void ServiceTestAgent::ForegroundUpdate() {
     Table::ServiceTestAgent_ForegroundUpdate(swigCPtr);
-    Raise();
+    RaisePending();
 }
 
 bool ServiceTestAgent::HasCompleted() {
     const bool completed = Table::ServiceTestAgent_HasCompleted(swigCPtr) != 0;
-    Raise();
+    RaisePending();
     return completed;
 }
 
@@ -103,7 +99,7 @@ void ServiceTestAgent::RegisterCallbacks(ProbexServiceSuccessCallback onSuccess,
     descClb = onDescriptorRecieved;
     issueClb = onIssueCallback;
     closeClb = onAgentCloseCallback;
-    Raise();
+    RaisePending();
 }
 
 void ServiceTestAgent::OnSuccess() {
@@ -116,7 +112,8 @@ void ServiceTestAgent::OnDescriptor() {
 
 void ServiceTestAgent::OnIssue(EntryPoints::Text message, EntryPoints::Text test, std::int32_t issueType) {
     Guard("The test agent's issue handler", [&] {
-        OnTestIssue.Raise(TextOf(message), TextOf(test), static_cast<IssueInformation::TestIssueType>(issueType));
+        OnTestIssue.Raise(TextOrEmpty(message), TextOrEmpty(test),
+                          static_cast<IssueInformation::TestIssueType>(issueType));
     });
 }
 
@@ -129,7 +126,7 @@ ServiceScript::ServiceScript(EntryPoints::Handle cPtr, bool cMemoryOwn)
 
 ServiceScript::ServiceScript(const ServiceTestAgent& agent)
     : ServiceScript(Table::new_ServiceScript(ServiceTestAgent::getCPtr(&agent)), true) {
-    Raise();
+    RaisePending();
 }
 
 void ServiceScript::Dispose(bool disposing) {
@@ -139,19 +136,19 @@ void ServiceScript::Dispose(bool disposing) {
 
 void ServiceScript::RegisterBuiltInStatements() {
     Table::ServiceScript_RegisterBuiltInStatements(swigCPtr);
-    Raise();
+    RaisePending();
 }
 
 void ServiceScript::RegisterBuiltInExpressionParsers() {
     Table::ServiceScript_RegisterBuiltInExpressionParsers(swigCPtr);
-    Raise();
+    RaisePending();
 }
 
 ServiceArtefactSource::ServiceArtefactSource(EntryPoints::Handle cPtr, bool cMemoryOwn)
     : ClientService(Table::ServiceArtefactSource_SWIGUpcast(cPtr), cMemoryOwn), swigCPtr(cPtr) {}
 
 ServiceArtefactSource::ServiceArtefactSource() : ServiceArtefactSource(Table::new_ServiceArtefactSource(), true) {
-    Raise();
+    RaisePending();
 }
 
 void ServiceArtefactSource::Dispose(bool disposing) {
@@ -161,7 +158,7 @@ void ServiceArtefactSource::Dispose(bool disposing) {
 
 void ServiceArtefactSource::Flush() {
     Table::ServiceArtefactSource_Flush(swigCPtr);
-    Raise();
+    RaisePending();
 }
 
 }  // namespace Probex

@@ -10,10 +10,6 @@ namespace {
 
 using Table = pbxcoresharpPINVOKE;
 
-void Raise() { Table::SWIGPendingException::RaiseIfPending(); }
-
-std::string TextOf(const char* text) { return text ? std::string(text) : std::string(); }
-
 LogChannel& Kept(const char* name) {
     // Never destroyed: the core may log on its channels while statics are being torn down.
     return *new LogChannel(name);
@@ -24,12 +20,12 @@ LogChannel& Kept(const char* name) {
 void LogChannel::Dispose(bool) { Release(&Table::delete_LogChannel); }
 
 LogChannel::LogChannel(const std::string& name) : LogChannel(Table::new_LogChannel__SWIG_2(name.c_str()), true) {
-    Raise();
+    RaisePending();
 }
 
 std::string LogChannel::GetName() const {
     std::string name = Table::TakeString(Table::LogChannel_GetName(swigCPtr));
-    Raise();
+    RaisePending();
     return name;
 }
 
@@ -59,12 +55,12 @@ LogStatement::LogStatement(LogLevel level, const std::string& message, const Log
     : LogStatement(Table::new_LogStatement__SWIG_2(static_cast<std::int32_t>(level), message.c_str(),
                                                    LogChannel::getCPtr(&channel), file.c_str(), line, timestamp),
                    true) {
-    Raise();
+    RaisePending();
 }
 
 std::string LogStatement::GetLogMessage() const {
     std::string text = Table::TakeString(Table::LogStatement_GetLogMessage(swigCPtr));
-    Raise();
+    RaisePending();
     return text;
 }
 
@@ -72,7 +68,7 @@ void Logger::Dispose(bool) { Release(&Table::delete_Logger); }
 
 std::unique_ptr<Logger> Logger::Get() {
     auto logger = std::make_unique<Logger>(Table::Logger_Get(), false);
-    Raise();
+    RaisePending();
     return logger;
 }
 
@@ -80,19 +76,19 @@ void Logger::LogInternal(LogLevel level, const LogChannel& channel, const std::s
                          const std::string& logFilePath, std::int32_t line) {
     Table::Logger_LogInternal(swigCPtr, static_cast<std::int32_t>(level), LogChannel::getCPtr(&channel),
                               message.c_str(), logFilePath.c_str(), line);
-    Raise();
+    RaisePending();
 }
 
 void Logger::SetListeners(ProbexLogAppenderWriteDelegate writeClb, ProbexLogAppenderFlushDelegate flushClb) {
     Table::Logger_SetListeners(swigCPtr, writeClb, flushClb);
     writeCallback = writeClb;
     flushCallback = flushClb;
-    Raise();
+    RaisePending();
 }
 
 void Logger::Flush() {
     Table::Logger_Flush();
-    Raise();
+    RaisePending();
 }
 
 void Logger::Log(LogLevel level, const LogChannel& channel, const std::string& message, std::source_location where) {
@@ -129,8 +125,8 @@ void Logger::RegisterListeners() { Get()->SetListeners(&OnWrite, &OnFlush); }
 void Logger::OnWrite(EntryPoints::Text channel, std::int32_t level, EntryPoints::Text file, std::int32_t line,
                      EntryPoints::Text message, std::uint64_t timestamp) {
     try {
-        const LogChannel lineChannel(TextOf(channel));
-        LogStatement statement(static_cast<LogLevel>(level), TextOf(message), lineChannel, TextOf(file), line,
+        const LogChannel lineChannel(TextOrEmpty(channel));
+        LogStatement statement(static_cast<LogLevel>(level), TextOrEmpty(message), lineChannel, TextOrEmpty(file), line,
                                timestamp);
         for (ILogAppender* appender : Appenders()) appender->Write(statement);
     } catch (...) {

@@ -9,12 +9,8 @@ namespace {
 
 using Table = pbxcoresharpPINVOKE;
 
-void Raise() { Table::SWIGPendingException::RaiseIfPending(); }
-
 constexpr const char* kRouteFailed = "Method {0} throw back an exception.";
 constexpr const char* kRouteFailureCategory = "asserted";
-
-std::string TextOf(const char* text) { return text ? std::string(text) : std::string(); }
 
 Test& InstanceAt(std::uint64_t index) {
     const auto found = Router::testInstances.find(index);
@@ -30,22 +26,22 @@ void Test::Dispose(bool) { Release(&Table::delete_Test); }
 
 void Test::Setup() {
     Table::Test_Setup(swigCPtr);
-    Raise();
+    RaisePending();
 }
 
 void Test::Execute() {
     Table::Test_Execute(swigCPtr);
-    Raise();
+    RaisePending();
 }
 
 void Test::TearDown() {
     Table::Test_TearDown(swigCPtr);
-    Raise();
+    RaisePending();
 }
 
 void Test::OnTimeout() {
     Table::Test_OnTimeout(swigCPtr);
-    Raise();
+    RaisePending();
 }
 
 void Test::RegisterTest(const std::string& testName, TestType testType) {
@@ -56,7 +52,7 @@ void Test::RegisterTest(const std::string& testName, TestType testType) {
 
 void Test::RegisterTestInternal(const std::string& name, const std::string& data) {
     Table::Test_RegisterTestInternal(name.c_str(), data.c_str());
-    Raise();
+    RaisePending();
 }
 
 const Test::TestType* Test::FindTestType(const std::string& qualifiedName) {
@@ -74,17 +70,17 @@ void Test::Fail(const std::string& message, const std::string& extraInfo, const 
 
 void Test::FailWithDetails(const AssertionDetails& info) {
     Table::Test_FailWithDetails(AssertionDetails::getCPtr(&info));
-    Raise();
+    RaisePending();
 }
 
 void Test::Warning(const std::string& description) {
     Table::Test_Warning(description.c_str());
-    Raise();
+    RaisePending();
 }
 
 void Test::OnProgressListener(EntryPoints::Text progress, EntryPoints::Text progressType) {
     try {
-        OnProgressUpdate.Raise(TextOf(progress), TextOf(progressType));
+        OnProgressUpdate.Raise(TextOrEmpty(progress), TextOrEmpty(progressType));
     } catch (...) {
         engine::LogCurrentException("A test progress listener");
     }
@@ -94,26 +90,26 @@ void Router::Dispose(bool) { Release(&Table::delete_Router); }
 
 std::unique_ptr<Router> Router::Get() {
     auto router = std::make_unique<Router>(Table::Router_Get(), false);
-    Raise();
+    RaisePending();
     return router;
 }
 
 void Router::RegisterTestCallback(ProbexCallbackDelegate callback) {
     Table::Router_RegisterTestCallback(swigCPtr, callback);
     cachedDelegate = callback;
-    Raise();
+    RaisePending();
 }
 
 void Router::RegisterScriptStatementCallback(ProbexScriptStatementCallbackDelegate callback) {
     Table::Router_RegisterScriptStatementCallback(swigCPtr, callback);
     cachedScriptDelegate = callback;
-    Raise();
+    RaisePending();
 }
 
 void Router::RegisterTestProgressListenerCallback(ProbexProgressListenerDelegate callback) {
     Table::Router_RegisterTestProgressListenerCallback(swigCPtr, callback);
     cachedProgressListenerDelegate = callback;
-    Raise();
+    RaisePending();
 }
 
 void Router::Initialize() {
@@ -159,7 +155,7 @@ void Router::OnRoute(std::int32_t route, EntryPoints::Text, EntryPoints::Text ty
     if (!routes.IsDefined(route)) return;
     try {
         try {
-            Route(static_cast<TestRouteID>(route), TextOf(typeName), index);
+            Route(static_cast<TestRouteID>(route), TextOrEmpty(typeName), index);
         } catch (const std::exception& error) {
             Test::Fail(engine::Format(kRouteFailed, routes.NameOf(route)), error.what(), kRouteFailureCategory);
         }

@@ -7,8 +7,6 @@ namespace {
 
 using Table = pbxcoresharpPINVOKE;
 
-void Raise() { Table::SWIGPendingException::RaiseIfPending(); }
-
 CoreException ArgumentNull(const std::string& paramName) {
     return CoreException(CoreErrorKind::ArgumentNull, "Value cannot be null.", nullptr, paramName);
 }
@@ -23,7 +21,7 @@ CoreException InvalidOperation(const char* message) { return CoreException(CoreE
 
 void StringList::Dispose(bool) { Release(&Table::delete_StringList); }
 
-StringList::StringList() : StringList(Table::new_StringList__SWIG_0(), true) { Raise(); }
+StringList::StringList() : StringList(Table::new_StringList__SWIG_0(), true) { RaisePending(); }
 
 StringList::StringList(const std::vector<std::string>* c) : StringList() {
     if (!c) throw ArgumentNull("c");
@@ -36,62 +34,62 @@ StringList::StringList(std::initializer_list<std::string> c) : StringList() {
 
 void StringList::Clear() {
     Table::StringList_Clear(swigCPtr);
-    Raise();
+    RaisePending();
 }
 
 void StringList::Add(const std::string& x) {
     Table::StringList_Add(swigCPtr, x.c_str());
-    Raise();
+    RaisePending();
 }
 
 std::uint32_t StringList::size() const {
     const std::uint32_t count = Table::StringList_size(swigCPtr);
-    Raise();
+    RaisePending();
     return count;
 }
 
 std::string StringList::getitemcopy(std::int32_t index) const {
     std::string text = Table::TakeString(Table::StringList_getitemcopy(swigCPtr, index));
-    Raise();
+    RaisePending();
     return text;
 }
 
 std::string StringList::getitem(std::int32_t index) const {
     std::string text = Table::TakeString(Table::StringList_getitem(swigCPtr, index));
-    Raise();
+    RaisePending();
     return text;
 }
 
 void StringList::setitem(std::int32_t index, const std::string& value) {
     Table::StringList_setitem(swigCPtr, index, value.c_str());
-    Raise();
+    RaisePending();
 }
 
 void StringList::Insert(std::int32_t index, const std::string& x) {
     Table::StringList_Insert(swigCPtr, index, x.c_str());
-    Raise();
+    RaisePending();
 }
 
 void StringList::RemoveAt(std::int32_t index) {
     Table::StringList_RemoveAt(swigCPtr, index);
-    Raise();
+    RaisePending();
 }
 
 bool StringList::Contains(const std::string& value) const {
     const bool found = Table::StringList_Contains(swigCPtr, value.c_str()) != 0;
-    Raise();
+    RaisePending();
     return found;
 }
 
 std::int32_t StringList::IndexOf(const std::string& value) const {
     const std::int32_t position = Table::StringList_IndexOf(swigCPtr, value.c_str());
-    Raise();
+    RaisePending();
     return position;
 }
 
 bool StringList::Remove(const std::string& value) {
     const bool removed = Table::StringList_Remove(swigCPtr, value.c_str()) != 0;
-    Raise();
+    RaisePending();
     return removed;
 }
 

@@ -8,8 +8,6 @@
 namespace Probex {
 namespace {
 
-std::string TextOf(const char* text) { return text ? std::string(text) : std::string(); }
-
 std::mutex initializationMutex;
 bool isInitialized = false;  // the callbacks are registered
 
@@ -17,17 +15,17 @@ bool isInitialized = false;  // the callbacks are registered
 void SetPending(CoreErrorKind kind, const char* message) {
     auto inner = pbxcoresharpPINVOKE::SWIGPendingException::Retrieve();
     pbxcoresharpPINVOKE::SWIGPendingException::Set(
-        std::make_shared<CoreException>(kind, TextOf(message), std::move(inner)));
+        std::make_shared<CoreException>(kind, TextOrEmpty(message), std::move(inner)));
 }
 
 /// The argument-null and out-of-range kinds take the pending error's message into their own instead.
 void SetPendingWithInnerText(CoreErrorKind kind, const char* message, const char* paramName) {
-    std::string text = TextOf(message);
+    std::string text = TextOrEmpty(message);
     if (const auto inner = pbxcoresharpPINVOKE::SWIGPendingException::Retrieve()) {
         text += std::string(" Inner Exception: ") + inner->what();
     }
     pbxcoresharpPINVOKE::SWIGPendingException::Set(
-        std::make_shared<CoreException>(kind, text, nullptr, TextOf(paramName)));
+        std::make_shared<CoreException>(kind, text, nullptr, TextOrEmpty(paramName)));
 }
 
 }  // namespace
@@ -83,8 +81,8 @@ void pbxcoresharpPINVOKE::SWIGExceptionHelper::SetPendingSystemException(Text me
 
 void pbxcoresharpPINVOKE::SWIGExceptionHelper::SetPendingArgumentException(Text message, Text paramName) {
     auto inner = SWIGPendingException::Retrieve();
-    SWIGPendingException::Set(
-        std::make_shared<CoreException>(CoreErrorKind::Argument, TextOf(message), std::move(inner), TextOf(paramName)));
+    SWIGPendingException::Set(std::make_shared<CoreException>(CoreErrorKind::Argument, TextOrEmpty(message),
+                                                              std::move(inner), TextOrEmpty(paramName)));
 }
 
 void pbxcoresharpPINVOKE::SWIGExceptionHelper::SetPendingArgumentNullException(Text message, Text paramName) {

@@ -172,6 +172,12 @@ private:
     static inline std::optional<SWIGStringHelper> swigStringHelper;
 };
 
+/// Raises the error that the core reported during the call that just returned; every proxy operation ends with it.
+inline void RaisePending() { pbxcoresharpPINVOKE::SWIGPendingException::RaiseIfPending(); }
+
+/// A text that the core handed to a callback: an absent one is empty.
+inline std::string TextOrEmpty(const char* text) { return text ? std::string(text) : std::string(); }
+
 /// Holds the core handle of a proxy and whether the proxy must release it. Release runs under the proxy's own lock,
 /// so an explicit `Dispose` and destruction never release one core object twice.
 class SwigProxy {
