@@ -151,6 +151,25 @@ TEST_P(EventModes, TheFreeHonourPackAddsTwoHonourAndFiveGemsOnceASeason) {
     EXPECT_EQ(EventModeGems(), gems + 5);
 }
 
+TEST_P(EventModes, TheBackKeyClosesAPanelOverTheRoadBeforeTheMenu) {
+    game.GoToMainMenu();
+    OwnTheHammerhead();
+    OpenTheRoad();
+    const Handle<QRVMenu_HegemonyRoad> menu = EventModeMenu();
+    for (const char* button : {"BtnPacks", "BtnInfo"}) {
+        SCOPED_TRACE(button);
+        hands.Press(button);
+        RunSeconds(1);
+        ASSERT_TRUE(menu->m_rootGetHonor->ActiveSelf() || menu->m_popupRoad->ActiveSelf());
+        UiInput::Press(Key::Escape);
+        RunSeconds(1);
+        EXPECT_FALSE(menu->m_rootGetHonor->ActiveSelf() || menu->m_popupRoad->ActiveSelf());
+        EXPECT_TRUE(EventModeVisible(menu ? menu->GetGameObject() : nullptr)) << "the menu stays open";
+    }
+    UiInput::Press(Key::Escape);
+    game.WaitUntil("the main menu", [] { return static_cast<bool>(UIMenu_Main::Current()) && !EventModeMenu(); });
+}
+
 TEST_P(EventModes, ReachedTiersPayOnceAndThePassPaidOnTheSheetUnlocksItsTiers) {
     game.GoToMainMenu();
     OwnTheHammerhead();

@@ -292,6 +292,10 @@ void QRVMenu_HegemonyRoad::ChoosePanel() {
 void QRVMenu_HegemonyRoad::Update() {
     UIMenu::Update();
     if (!PopupManager::Instance()->IsPopupShowing() && Rozu::IsBackButtonPressed()) {
+        // A panel open over the road goes first, as its close button would take it.
+        if (m_rootGetHonor->ActiveSelf()) return OnButton_CloseGetHonor();
+        if (m_rootCollect->ActiveSelf()) return OnButton_CollectClose();
+        if (m_popupRoad->ActiveSelf()) return OnButton_PopupRoadClose();
         MenuManager::Instance()->OpenMainMenu(SharkType::none);
         MenuManager::Instance()->showSharkCarousel(true);
         return;
