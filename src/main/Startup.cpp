@@ -37,6 +37,7 @@
 #include "standins/operator/Operator.h"
 #include "standins/servers/Servers.h"
 #include "standins/testcore/TestCore.h"
+#include "testagent/agent/RunProbex.h"
 
 namespace startup {
 namespace {
@@ -207,6 +208,7 @@ void LoadFirstScene() {
     if (!Scenes::Exists(kFirstScene)) return;
     Scenes::Load(kFirstScene);
     DeveloperTools::Place();
+    Probex::RunProbex::Place();
 }
 
 int RunToEnd(const Options& options) {

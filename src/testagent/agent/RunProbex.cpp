@@ -7,14 +7,19 @@
 #include "engine/core/Register.h"
 #include "engine/core/Text.h"
 #include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
 #include "foundation/build/BuildPlatform.h"
+#include "foundation/build/DeveloperTools.h"
 #include "testagent/agent/LogCallbackHelper.h"
 #include "testagent/binding/AgentParameters.h"
 #include "testagent/binding/Router.h"
+#include "testagent/visualiser/ProbexVisualiser.h"
 
 namespace Probex {
 namespace {
 
+constexpr const char* kVisualiserTemplate = "Debug/ProbexVisualiser";
 constexpr const char* kJavaHelperClass = "com.morvane.probex.vantor.JavaHelper";
 constexpr const char* kJavaCallbackInterface = "com.morvane.probex.vantor.JavaToCSharpCallback";
 
@@ -41,6 +46,17 @@ JavaToCSharpCallback::JavaToCSharpCallback(RunProbex* runner)
 void JavaToCSharpCallback::updateAgent() { RunProbex::AgentUpdate(true); }
 
 }  // namespace Utilities
+
+engine::Handle<engine::GameObject> RunProbex::Place() {
+    if (!Tarvo::BuildPlatform::HasDeveloperTools()) return nullptr;
+    const auto root = engine::GameObject::Create("Probex");
+    root->SetActive(false);
+    root->AddComponent<ProbexVisualiser>()->visualiser =
+        engine::Resources::Load<engine::GameObject>(kVisualiserTemplate);
+    root->AddComponent<RunProbex>();
+    root->SetActive(true);
+    return root;
+}
 
 void RunProbex::OnEnable() {
     if (m_started) return;

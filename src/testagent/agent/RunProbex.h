@@ -43,6 +43,10 @@ public:
     static constexpr const char* agentParametersCommand = "--agent-params";
     static constexpr const char* disableBackgroundExecutionCommand = "--disable-background-execution";
 
+    /// Places the test kit's root object, with this component and the overlay, in the scene that is loaded; only a
+    /// development build that brings its tools has it.
+    static engine::Handle<engine::GameObject> Place();
+
     /// One update of the agent; from the Java side's thread only while background updating is on.
     static void AgentUpdate(bool calledFromBackgroundThread);
     /// Stops the agent and ends the game with the code.

@@ -264,6 +264,7 @@ REGISTER(LoadedScenesRenderManager) {
 REGISTER(SideBarController) {
     OPTIONAL_FIELD(PanelMenu);
     OPTIONAL_FIELD(button);
+    MESSAGE(ShowHideMenu);
 }
 REGISTER(UIElementDebugRenderer) {
     OPTIONAL_FIELD(panel);

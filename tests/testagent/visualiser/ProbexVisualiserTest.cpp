@@ -12,8 +12,11 @@
 #include "engine/ui/DeveloperConsole.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/events/ScreenSpace.h"
+#include "foundation/build/DeveloperTools.h"
 #include "support/Testing.h"
+#include "support/UiInput.h"
 #include "testagent/agent/ReflectionHelper.h"
+#include "testagent/agent/RunProbex.h"
 
 namespace {
 
@@ -150,6 +153,29 @@ TEST_F(Visualiser, ATestAutomatorLabelsBothSwitchedOnTypesButNotTheOverlaysOwnAn
     engine::InjectInput::KeyUp(engine::Key::C);
     engine::InjectInput::KeyUp(engine::Key::LeftCtrl);
     EXPECT_EQ(engine::Input::ClipboardText(), "Play\nMusic");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProbexPlacement, OnlyADevelopmentBuildWithItsToolsPlacesTheKitAndF10ShowsItsOverlay) {
+    AllowError("Event system not found - visualiser won't respond to input");  // a bare test scene has none
+    Tarvo::BuildPlatform::selected.stage = Tarvo::BuildPlatform::Stage::Production;
+    Tarvo::BuildPlatform::developerTools = true;
+    EXPECT_FALSE(Probex::RunProbex::Place());
+
+    Tarvo::BuildPlatform::selected.stage = Tarvo::BuildPlatform::Stage::Development;
+    const auto kit = Probex::RunProbex::Place();
+    ASSERT_TRUE(kit);
+    const auto visualiser = kit->GetComponent<ProbexVisualiser>();
+    ASSERT_TRUE(visualiser && visualiser->visualiserInstance);
+    EXPECT_TRUE(kit->GetComponent<Probex::RunProbex>());
+    EXPECT_FALSE(visualiser->visualiserInstance->ActiveSelf());
+    UiInput::Press(engine::Key::F10);
+    EXPECT_TRUE(visualiser->visualiserInstance->ActiveSelf());
+    UiInput::Press(engine::Key::F10);
+    EXPECT_FALSE(visualiser->visualiserInstance->ActiveSelf());
 }
 
 }  // namespace
