@@ -46,6 +46,7 @@ void WaitForExpectedLog::Initialize() {
     RunProbex::AddListener(listener, true);
     m_listening = true;
     expectedEndTime = static_cast<float>(wait) + engine::Time::RealSinceStartup();
+    SetCompleted();
 }
 
 void WaitForExpectedLog::Run() {
@@ -119,6 +120,12 @@ bool SameValue(const engine::Value& first, const engine::Value& second) {
 }
 
 }  // namespace
+
+// Its parameters are read when it runs: the initialisation only ends its phase.
+void ExpectWarning::Initialize() {
+    ScriptStatementCompound::Initialize();
+    SetCompleted();
+}
 
 void ExpectWarning::Run() {
     const std::string operation = engine::Text::Replace(GetJson("operator"), "\"", "");

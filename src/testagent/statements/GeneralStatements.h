@@ -68,6 +68,7 @@ public:
 /// Runs its body when the comparison holds; otherwise warns with the message and skips it.
 class ExpectWarning : public ScriptStatementCompound {
 public:
+    void Initialize() override;
     void Run() override;
 };
 
