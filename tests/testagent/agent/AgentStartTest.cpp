@@ -3,10 +3,16 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/build/BuildPlatform.h"
+#include "standins/testcore/TestCore.h"
 #include "support/Testing.h"
+#include "testagent/agent/AgentBase.h"
+#include "testagent/agent/CommandLineHelper.h"
 #include "testagent/agent/LogCallbackHelper.h"
 #include "testagent/agent/ReflectionHelper.h"
 #include "testagent/agent/RunProbex.h"
@@ -97,6 +103,55 @@ TEST(AgentStatements, ACallFromTheCoreForAnUnknownClassGivesMinusOneAndRaisesNot
                   -1);
     }
     EXPECT_EQ(Probex::ScriptStatement::OnScriptStatementCallback(42, nullptr, 0, 0), -1);
+}
+
+}  // namespace
+
+namespace {
+
+/// Hands the agent the arguments that a test gives, as the launch intent would.
+class GivenArguments : public Probex::Utilities::CommandLineHelper {
+public:
+    explicit GivenArguments(std::vector<std::string> given) : m_given(std::move(given)) {}
+    std::optional<std::vector<std::string>> GetCommandLineArguments() override { return m_given; }
+
+private:
+    std::vector<std::string> m_given;
+};
+
+TEST(AgentStartWithCore, SecretValuesAreKeptForTheAgentButNeverLogged) {
+    standins::testcore::Register();
+    Probex::DefaultAgent agent;
+    const auto commands = agent.GetCommandList();
+    GivenArguments helper({"--token", "tok123", "--agent-params", "test=a.txt", "-p", "pw456", "--verbose-debug"});
+    AgentLogLines log;
+    const std::vector<std::string> kept = helper.GetProbexArguments(*commands);
+    EXPECT_EQ(kept, (std::vector<std::string>{"ProbexVantor", "--agent-params", "test=a.txt", "-p", "pw456", "--token",
+                                              "tok123", "--verbose-debug"}));
+    EXPECT_FALSE(log.Has("tok123"));
+    EXPECT_FALSE(log.Has("pw456"));
+    EXPECT_TRUE(log.Has("Probex Argument: -p"));
+    EXPECT_TRUE(log.Has("Probex Argument: ********"));
+    EXPECT_TRUE(log.Has("Probex Argument: test=a.txt"));
+}
+
+TEST(AgentStartWithCore, ALogFolderThatCannotBeMadeEndsTheGameWithEight) {
+    AllowError("The agent's log cannot be written");
+    standins::testcore::Register();
+    Tarvo::BuildPlatform::selected.stage = Stage::Development;
+    const auto blocker = TestFolder() / "not-a-folder";
+    std::ofstream(blocker) << "a file where the log folder should go";
+    GivenArguments helper({"--agent-params", "test=a.txt", "-logDir", (blocker / "logs").string()});
+    AgentLogLines log;
+    const auto holder = engine::GameObject::Create("Agent");
+    holder->SetActive(false);
+    const auto runner = holder->AddComponent<RunProbex>();
+    runner->customCommandLineHelper = &helper;
+    holder->SetActive(true);
+    EXPECT_TRUE(log.Has("PROBEX_ExitCode 8"));
+    EXPECT_FALSE(RunProbex::ProbexEnabled());
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+    EXPECT_EQ(engine::Application::ExitCode(), 8);
 }
 
 }  // namespace
