@@ -238,6 +238,30 @@ TEST_F(PlatformDebugInTheGame, AuthOnTheGameServerPageFailsOnceAndThePanelDrawsO
     EXPECT_TRUE(Gui::FindInLastPass("Tarvo-ID: ", true));
 }
 
+TEST_F(PlatformDebugInTheGame, APopupKindWithoutATemplateFailsOnceAndThePageDrawsOn) {
+    // The popup manager reports the missing template, and the pass that pressed the button ends with the failure;
+    // neither repeats in later passes, and nothing is left switched off.
+    LogLines log;
+    ExpectError("NOT FOUND");
+    ExpectError("the template of a popup is missing");
+    panel->SetState(PanelState::Popups);
+    RunFrames(2);
+    ClickOn("SharkInfo_Screen");
+    RunFrames(5);
+    const std::vector<std::string> lines = log.Take();
+    for (const std::string_view error : {"NOT FOUND", "the template of a popup is missing"}) {
+        EXPECT_EQ(std::ranges::count_if(lines, [&](const std::string& line) { return line.find(error) != line.npos; }),
+                  1)
+            << error;
+    }
+    EXPECT_FALSE(panel->mOpenedPopup);
+    EXPECT_EQ(panel->State(), PanelState::Popups);
+    EXPECT_TRUE(Gui::FindInLastPass("SharkInfo_Screen"));
+    EXPECT_TRUE(Gui::FindInLastPass("CLOSE"));
+    ClickOn("Options");
+    EXPECT_TRUE(panel->mOpenedPopup);
+}
+
 TEST_F(PlatformDebugInTheGame, TheDailyRewardIntervalOutsideItsTableReadsAsDaily) {
     for (const auto& [index, minutes] : std::vector<std::pair<int, int>>{{2, 2}, {5, 15}, {6, 0}, {-4, 0}}) {
         panel->mDailyRewardTabIndex = -1;
