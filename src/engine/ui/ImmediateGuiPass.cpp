@@ -5,6 +5,7 @@
 
 #include <array>
 #include <set>
+#include <utility>
 
 #include "engine/core/Frame.h"
 #include "engine/core/Text.h"
@@ -61,6 +62,7 @@ struct Pass {
     bool running = false;
     bool holding = false;
     bool typing = false;
+    bool beganTyping = false;
     std::set<char32_t> glyphs;
     bool glyphsChanged = true;
     Ref<Texture> fontTexture;
@@ -311,12 +313,12 @@ void FinishPass() {
         ImGui::Render();
         KeepDrawLists(*ImGui::GetDrawData());
         pass.typing = ImGui::GetIO().WantTextInput;
-        if (pass.typing != Input::IsTextInputActive()) {
-            if (pass.typing) {
-                Input::StartTextInput(Vector2(ImGui::GetIO().MousePos.x, ImGui::GetIO().MousePos.y));
-            } else {
-                Input::StopTextInput();
-            }
+        // A canvas field may be taking the keyboard: end only the typing that a control of these passes began.
+        if (pass.typing && !Input::IsTextInputActive()) {
+            Input::StartTextInput(Vector2(ImGui::GetIO().MousePos.x, ImGui::GetIO().MousePos.y));
+            pass.beganTyping = true;
+        } else if (!pass.typing && std::exchange(pass.beganTyping, false) && Input::IsTextInputActive()) {
+            Input::StopTextInput();
         }
         pass.lastControls = std::move(pass.controls);
         pass.lastPressable = std::move(pass.pressable);

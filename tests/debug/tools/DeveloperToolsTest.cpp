@@ -16,6 +16,7 @@
 #include "debug/tools/PerformanceProfiler.h"
 #include "engine/core/Log.h"
 #include "engine/input/InjectInput.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Setting.h"
 #include "engine/render/Screen.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/DeveloperConsole.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/InputField.h"
 #include "foundation/build/DeveloperTools.h"
 #include "foundation/logging/TarvoLogger.h"
 #include "run/eating/Edible.h"
@@ -222,6 +224,14 @@ TEST_F(DeveloperToolsTest, WithTheToolsOOpensTheGridOverTheConsolesLinesAndF1The
                   name);
     }
     EXPECT_FALSE(HasSection("Gameplay"));
+    // Its search field keeps the keyboard while the immediate-mode screens draw on each pass.
+    const Handle<engine::InputField> search = MDebugPanel::Instance().PanelData().DebugPanelView->FilterInputField;
+    UiInput::Tap(search->GetGameObject());
+    RunFrames(3);
+    EXPECT_TRUE(engine::Input::IsTextInputActive());
+    search->EndEditing();
+    RunFrames();
+    EXPECT_FALSE(engine::Input::IsTextInputActive());
     UiInput::Press(Key::F1);
     RunFrames(2);
     EXPECT_FALSE(MDebugPanel::IsVisible());
