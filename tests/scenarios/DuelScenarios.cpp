@@ -4,6 +4,7 @@
 #include <atomic>
 #include <functional>
 
+#include "analytics/facade/AnalyticsContext.h"
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
 #include "engine/core/Value.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Label.h"
+#include "frontend/powerups/Popup_PowerUps.h"
 #include "frontend/sharks/Menu_Shark.h"
 #include "regional/duel/Menu_PVPProcess.h"
 #include "regional/duel/Menu_PVPResult.h"
@@ -34,6 +36,7 @@
 #include "regional/shell/ZQEAPI.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
+#include "sharks/powerups/PowerUpsManager.h"
 #include "shop/currency/CurrencyManager.h"
 #include "standins/servers/DuelServer.h"
 #include "standins/servers/Servers.h"
@@ -45,6 +48,7 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/hud/Popup_Pause.h"
+#include "ui/hud/UIHudManager.h"
 
 namespace {
 
@@ -463,6 +467,22 @@ TEST_P(DuelPlayThrough, TheClockEndsTheRunAndTheResultPaysAWinOnce) {
     EXPECT_EQ(Servers::CountOf("withdraw"), 1);
     EXPECT_EQ(DuelSharks().Currency, coins) << "paid once";
     EXPECT_EQ(DuelSharks().Currency, coins) << "paid once";
+}
+
+TEST_P(DuelPlayThrough, TheClockCountsNothingWhileThePowerUpsOfferedBeforeTheRunShow) {
+    TarvoAnalytics::m_GameLoopDone = PowerUpsManager::Instance()->MinRunsToPlay;  // enough runs to be offered them
+    EnterACoinDuel();
+    game.WaitUntil("the power-ups", [] { return bool(PopupManager::Instance()->GetCurrentPopup<Popup_PowerUps>()); });
+    RunSeconds(25);
+    const Handle<QRVUIHud> duel = UIHudManager::Instance()->m_duelHud;
+    ASSERT_TRUE(duel);
+    EXPECT_FALSE(duel->GetGameObject()->ActiveInHierarchy()) << "hidden with the HUD";
+    EXPECT_EQ(duel->secondsRounded, 0);
+    PopupManager::Instance()->GetCurrentPopup<Popup_PowerUps>()->OnButtonClose();
+    RunSeconds(3);
+    EXPECT_TRUE(duel->GetGameObject()->ActiveInHierarchy());
+    EXPECT_GE(duel->secondsRounded, 2);
+    EXPECT_LE(duel->secondsRounded, 4) << "counted from the run's start, not the popup's";
 }
 
 TEST_P(DuelPlayThrough, ARunEndedAtOnceWaitsForTheOpponentAndIsClaimedLaterOnce) {

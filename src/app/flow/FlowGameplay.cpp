@@ -30,6 +30,7 @@
 #include "liveops/liveevents/LiveEventsManager.h"
 #include "offers/ads/VideoAdsManager.h"
 #include "offers/discounts/SharkDiscountsManager.h"
+#include "regional/duel/QRVUIHud.h"
 #include "run/effects/Poolers.h"
 #include "run/effects/PrefabLoader.h"
 #include "run/input/InputManager.h"
@@ -337,10 +338,15 @@ void FlowManager::OpenPowerUpsPopup(Action<> callback) {
     const auto popup = PopupManager::Instance()->GetPopup<Popup_PowerUps>(EPopupType::PowerUps);
     const Handle<GameObject> hud = UIHudManager::Instance()->GetGameObject();
     hud->SetActive(false);
+    // A duel's display, on the menu layer, hides with the HUD, so that its clock starts only once the run does.
+    const Handle<GameObject> duel =
+        UIHudManager::Instance()->m_duelHud ? UIHudManager::Instance()->m_duelHud->GetGameObject() : nullptr;
+    if (duel) duel->SetActive(false);
     popup->Setup(*offers);
-    const auto startRun = [callback, hud] {
+    const auto startRun = [callback, hud, duel] {
         callback();
         hud->SetActive(true);
+        if (duel) duel->SetActive(true);
     };
     ShowPaused(popup, {this, startRun});
 }
