@@ -11,7 +11,7 @@ struct ModuleTable {
     std::map<std::string, std::map<std::string, NativeModules::EntryPoint, std::less<>>, std::less<>> modules;
 };
 
-ModuleTable& Table() {
+ModuleTable& RegisteredModules() {
     static ModuleTable table;
     return table;
 }
@@ -19,7 +19,7 @@ ModuleTable& Table() {
 }  // namespace
 
 void NativeModules::Register(std::string module, Entries entries) {
-    ModuleTable& table = Table();
+    ModuleTable& table = RegisteredModules();
     const std::lock_guard lock(table.mutex);
     auto& kept = table.modules[std::move(module)];
     kept.clear();
@@ -27,19 +27,19 @@ void NativeModules::Register(std::string module, Entries entries) {
 }
 
 void NativeModules::Unregister(std::string_view module) {
-    ModuleTable& table = Table();
+    ModuleTable& table = RegisteredModules();
     const std::lock_guard lock(table.mutex);
     if (const auto found = table.modules.find(module); found != table.modules.end()) table.modules.erase(found);
 }
 
 bool NativeModules::IsRegistered(std::string_view module) {
-    ModuleTable& table = Table();
+    ModuleTable& table = RegisteredModules();
     const std::lock_guard lock(table.mutex);
     return table.modules.contains(module);
 }
 
 NativeModules::EntryPoint NativeModules::Find(std::string_view module, std::string_view entryPoint) {
-    ModuleTable& table = Table();
+    ModuleTable& table = RegisteredModules();
     const std::lock_guard lock(table.mutex);
     const auto found = table.modules.find(module);
     if (found == table.modules.end()) throw ModuleError("Unable to load native module '" + std::string(module) + "'");
