@@ -23,7 +23,7 @@ Handle<GameObject> ButtonOf(std::string_view item, std::string_view button) {
             if (card->m_shopItem->id == item && card->GetGameObject()->ActiveInHierarchy())
                 return card->GetTransform()->FindDescendant(button)->GetGameObject();
         }
-        const Vector2 middle = UiInput::CenterOf("ItemStrip");
+        const Vector2 middle = UiInput::CenterOf("ItemsArea");
         UiInput::Drag(middle + Vector2{kSwipeHalf, 0}, middle - Vector2{kSwipeHalf, 0}, kSwipeFrames);
         RunFrames(kSettle);
     }
