@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/draw/UIAtlas.h"
 #include "support/Testing.h"
 #include "support/Trees.h"
@@ -160,4 +161,35 @@ children:
     const Bitmap after = Display::Capture();
     EXPECT_EQ(Display::Stats().drawCalls, 1);
     EXPECT_TRUE(std::ranges::equal(before.bytes, after.bytes, [](int a, int b) { return std::abs(a - b) <= 2; }));
+}
+
+// A masked list whose rows lie well inside the mask draws them with what is around it; a row across its edge, or
+// within a soft mask's fade, is still cut or faded.
+TEST(Canvas, RowsWhollyInsideAMaskJoinTheBatchesAroundItAndEdgesStayCut) {
+    OpenSmallDisplay();
+    const Tree tree(R"(
+Canvas: {smallestSize: [1920, 1080]}
+children:
+  Back: {RectTransform: {anchor: Fill}, Image: {color: "#000000"}}
+  List:
+    RectTransform: {size: 600}
+    ClipMask: {}
+    children:
+      Top: {RectTransform: {size: [400, 100], position: [0, 150]}, Image: {color: "#ff0000"}}
+      Bottom: {RectTransform: {size: [400, 100], position: [0, -150]}, Image: {color: "#0000ff"}}
+  Badge: {RectTransform: {size: 100, position: [700, 0]}, Image: {color: "#00ff00"}}
+)");
+    EXPECT_EQ(ColorAt(0, 150) + ColorAt(0, -150) + ColorAt(700, 0), "FF00000000FF00FF00");
+    EXPECT_EQ(Display::Stats().drawCalls, 1);
+
+    tree.Get("Bottom")->SetAnchoredPosition({0, -300});
+    EXPECT_EQ(ColorAt(0, -270) + ColorAt(0, -330), "0000FF000000");
+    EXPECT_EQ(Display::Stats().drawCalls, 3);
+
+    tree.Get("Bottom")->SetAnchoredPosition({0, -150});
+    tree.Get<ClipMask>("List")->SetEnabled(false);
+    tree.Get("List")->GetGameObject()->AddComponent<SoftMask>()->SetSoftness({200, 200});
+    EXPECT_EQ(ColorAt(0, -150).substr(0, 4), "0000");
+    EXPECT_NE(ColorAt(0, -150), "0000FF");
+    EXPECT_EQ(Display::Stats().drawCalls, 3);
 }

@@ -1,5 +1,8 @@
 #include "engine/ui/draw/CanvasBatcher.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ShineEffect.h"
 #include "engine/ui/draw/GraphicMesh.h"
@@ -34,6 +37,19 @@ ShaderValues ClipValues(const CanvasContents::Clip& clip, float pixelsPerUnit) {
     values.SetVector("_ClipSharpness", Vector4(sharpness, sharpness));
     if (clip.shape) SetShapeValues(values, clip);
     return values;
+}
+
+/// Whether a mask leaves every pixel of these vertices whole, so that they can be drawn as if unmasked: the shader's
+/// edge test costs every pixel of a long list, and unmasked rows join the batches around them.
+bool WhollyInside(std::span<const FlatVertex> vertices, const CanvasContents::Clip& clip, float pixelsPerUnit) {
+    if (clip.shape || vertices.empty()) return false;
+    // The mask's fade reaches this far in from its edges; twice as far keeps rounding on the safe side.
+    const Vector2 fade = 2.0f * glm::max(clip.softness, Vector2(1 / pixelsPerUnit));
+    const Rect whole = Rect::FromMinMax(clip.rect.Min() + fade, clip.rect.Max() - fade);
+    return std::ranges::all_of(vertices, [&](const FlatVertex& vertex) {
+        const Vector2 point = ToVector2(vertex.position);
+        return point.x >= whole.XMin() && point.x <= whole.XMax() && point.y >= whole.YMin() && point.y <= whole.YMax();
+    });
 }
 
 }  // namespace
@@ -72,6 +88,7 @@ void CanvasBatcher::AddItem(const CanvasContents& contents, const CanvasContents
 
     const GraphicMesh& mesh = graphic.CurrentMesh(pixelsPerUnit * scale);
     const ShineEffect* shine = item.shine.Get();
+    const size_t first = m_vertices.size();
     for (FlatVertex vertex : mesh.vertices) {
         if (shine) {
             vertex.extra.z = shine->DistanceFromBand(mesh.rect, ToVector2(vertex.position));
@@ -82,7 +99,11 @@ void CanvasBatcher::AddItem(const CanvasContents& contents, const CanvasContents
         m_vertices.push_back(vertex);
     }
     const Ref<Material>& material = graphic.GetMaterial() ? graphic.GetMaterial() : m_plainMaterial;
-    for (const GraphicMesh::Run& run : mesh.runs) ExtendBatches(run.texture, material, item.clip, run.vertexCount);
+    const int clip = item.clip != CanvasContents::kUnclipped && WhollyInside(std::span(m_vertices).subspan(first),
+                                                                             contents.Clips()[item.clip], pixelsPerUnit)
+                         ? CanvasContents::kUnclipped
+                         : item.clip;
+    for (const GraphicMesh::Run& run : mesh.runs) ExtendBatches(run.texture, material, clip, run.vertexCount);
 }
 
 void CanvasBatcher::ExtendBatches(const Ref<Texture>& texture, const Ref<Material>& material, int clip, size_t count) {
