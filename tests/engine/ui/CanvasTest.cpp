@@ -176,6 +176,7 @@ children:
     ClipMask: {}
     children:
       Top: {RectTransform: {size: [400, 100], position: [0, 150]}, Image: {color: "#ff0000"}}
+      Middle: {RectTransform: {size: [400, 100]}, Image: {color: "#ffffff"}}
       Bottom: {RectTransform: {size: [400, 100], position: [0, -150]}, Image: {color: "#0000ff"}}
   Badge: {RectTransform: {size: 100, position: [700, 0]}, Image: {color: "#00ff00"}}
 )");
@@ -185,7 +186,12 @@ children:
     tree.Get("Bottom")->SetAnchoredPosition({0, -300});
     EXPECT_EQ(ColorAt(0, -270) + ColorAt(0, -330), "0000FF000000");
     EXPECT_EQ(Display::Stats().drawCalls, 3);
+    // A whole row between two cut ones goes with the cut ones rather than split them.
+    tree.Get("Top")->SetAnchoredPosition({0, 300});
+    EXPECT_EQ(ColorAt(0, 270) + ColorAt(0, 330) + ColorAt(0, 0), "FF0000000000FFFFFF");
+    EXPECT_EQ(Display::Stats().drawCalls, 3);
 
+    tree.Get("Top")->SetAnchoredPosition({0, 150});
     tree.Get("Bottom")->SetAnchoredPosition({0, -150});
     tree.Get<ClipMask>("List")->SetEnabled(false);
     tree.Get("List")->GetGameObject()->AddComponent<SoftMask>()->SetSoftness({200, 200});

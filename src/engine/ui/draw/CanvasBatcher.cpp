@@ -99,19 +99,22 @@ void CanvasBatcher::AddItem(const CanvasContents& contents, const CanvasContents
         m_vertices.push_back(vertex);
     }
     const Ref<Material>& material = graphic.GetMaterial() ? graphic.GetMaterial() : m_plainMaterial;
-    const int clip = item.clip != CanvasContents::kUnclipped && WhollyInside(std::span(m_vertices).subspan(first),
-                                                                             contents.Clips()[item.clip], pixelsPerUnit)
-                         ? CanvasContents::kUnclipped
-                         : item.clip;
-    for (const GraphicMesh::Run& run : mesh.runs) ExtendBatches(run.texture, material, clip, run.vertexCount);
+    const bool whole = item.clip != CanvasContents::kUnclipped &&
+                       WhollyInside(std::span(m_vertices).subspan(first), contents.Clips()[item.clip], pixelsPerUnit);
+    for (const GraphicMesh::Run& run : mesh.runs)
+        ExtendBatches(run.texture, material, item.clip, whole, run.vertexCount);
 }
 
-void CanvasBatcher::ExtendBatches(const Ref<Texture>& texture, const Ref<Material>& material, int clip, size_t count) {
+void CanvasBatcher::ExtendBatches(const Ref<Texture>& texture, const Ref<Material>& material, int clip,
+                                  bool wholeInClip, size_t count) {
     Batch* last = m_batches.empty() ? nullptr : &m_batches.back();
-    if (last && last->texture == texture && last->material == material && last->clip == clip) {
+    // What the mask leaves whole looks the same drawn with or without it, so it goes with the batch before it.
+    const bool clipFits = last && (last->clip == clip || (wholeInClip && last->clip == CanvasContents::kUnclipped));
+    if (last && last->texture == texture && last->material == material && clipFits) {
         last->count += count;
     } else {
-        m_batches.push_back({texture, material, clip, last ? last->first + last->count : 0, count});
+        const int drawnClip = wholeInClip ? CanvasContents::kUnclipped : clip;
+        m_batches.push_back({texture, material, drawnClip, last ? last->first + last->count : 0, count});
     }
 }
 

@@ -25,7 +25,8 @@ private:
     };
 
     void AddItem(const CanvasContents& contents, const CanvasContents::Item& item, float pixelsPerUnit);
-    void ExtendBatches(const Ref<Texture>& texture, const Ref<Material>& material, int clip, size_t count);
+    void ExtendBatches(const Ref<Texture>& texture, const Ref<Material>& material, int clip, bool wholeInClip,
+                       size_t count);
 
     std::vector<FlatVertex> m_vertices;
     std::vector<Batch> m_batches;
