@@ -1,7 +1,7 @@
 #include "engine/async/Routine.h"
 
 #include "engine/async/RoutineRun.h"
-#include "engine/core/Log.h"
+#include "engine/core/ReportedError.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -96,7 +96,7 @@ void RoutineRun::Step() {
         if (m_stack.size() > depth) continue;
         if (!innermost.done()) break;
         if (const std::exception_ptr error = innermost.promise().error) {
-            Log::Write(LogLevel::Exception, ErrorText(error) + " (in a routine)");
+            LogException(error, "a routine");
             m_ended = true;
         }
         m_stack.pop_back();

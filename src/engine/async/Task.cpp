@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
-#include "engine/core/Log.h"
+#include "engine/core/ReportedError.h"
 
 namespace engine {
 namespace {
@@ -50,7 +50,7 @@ Task<> Finished(const Task<>& task) {
 namespace detail {
 
 TaskState::~TaskState() {
-    if (status == Status::Failed && !observed) Log::Write(LogLevel::Exception, ErrorText(error) + " (in a task)");
+    if (status == Status::Failed && !observed) LogException(error, "a task");
 }
 
 bool TaskState::Finish(std::exception_ptr failure) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/core/ReportedError.h"
 
 namespace engine {
 
@@ -18,9 +19,17 @@ std::string ErrorText(const std::exception_ptr& error) {
     }
 }
 
-void LogCurrentException(const char* where) {
-    Log::Write(LogLevel::Exception, ErrorText(std::current_exception()) + " (in " + where + ")");
+void LogException(const std::exception_ptr& error, const char* where) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const ReportedError&) {
+        return;
+    } catch (...) {
+        Log::Write(LogLevel::Exception, ErrorText(error) + " (in " + where + ")");
+    }
 }
+
+void LogCurrentException(const char* where) { LogException(std::current_exception(), where); }
 
 void Fatal(const std::string& message) {
     std::fprintf(stderr, "fatal: %s\n", message.c_str());

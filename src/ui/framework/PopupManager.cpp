@@ -3,6 +3,7 @@
 #include "app/boot/App.h"
 #include "app/config/RemoteConfigManager.h"
 #include "engine/core/Format.h"
+#include "engine/core/ReportedError.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/events/EventSystem.h"
@@ -50,7 +51,10 @@ void SetCovered(const Handle<UIPopup>& popup, bool covered, bool byHiding) {
     }
 }
 
+/// `source` comes from `GetPopupTemplate`, which has logged a missing one: the open fails here, before anything is
+/// switched off, and adds no second error line.
 Handle<GameObject> Place(const Handle<GameObject>& source, int layerIndex, bool disableMenu) {
+    if (!source) throw ReportedError("the template of a popup is missing");
     const Handle<GUIRoot> root = GUIRoot::Instance();
     return layerIndex == PopupManager::kPopupLayer ? root->AddToPopupLayer(source, disableMenu)
                                                    : root->AddToLoadingScreenLayer(source);

@@ -38,7 +38,7 @@ public:
     static constexpr int kTopLayer = 1;  // the loading-screen layer
 
     static std::string GetPopupTemplateName(EPopupType popupType);
-    /// A missing one is logged, and getting or opening that popup then throws.
+    /// A missing one is logged, and getting or opening that popup then throws a `ReportedError`, which logs no more.
     Handle<GameObject> GetPopupTemplate(EPopupType popupType);
 
     /// Makes a popup without showing it: set it up, then call its `ShowPopup`.

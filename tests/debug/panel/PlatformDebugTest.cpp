@@ -12,8 +12,8 @@
 #include "offers/ads/VideoAdsManager.h"
 #include "offers/discounts/SharkDiscount.h"
 #include "offers/discounts/SharkDiscountsManager.h"
+#include "support/ErrorLines.h"
 #include "support/Game.h"
-#include "support/LogLines.h"
 #include "ui/framework/UIPopup.h"
 
 namespace {
@@ -225,35 +225,32 @@ TEST_F(PlatformDebugInTheGame, APopupKindOpensUnderThePanelAndTheNextClosesItFir
 }
 
 TEST_F(PlatformDebugInTheGame, AuthOnTheGameServerPageFailsOnceAndThePanelDrawsOn) {
-    LogLines log;
+    ErrorLines log;
     ExpectError("QRV use AuthTarvo.");
     panel->SetState(PanelState::Game_Server);
     RunFrames(2);
     EXPECT_TRUE(Gui::FindInLastPass("Is Logged: ", true));
     ClickOn("AUTH");
-    const std::vector<std::string> lines = log.Take();
-    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.find("AuthTarvo") != line.npos; }),
-              1);
+    RunFrames(5);
+    const std::vector<std::string> errors = log.Take();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("QRV use AuthTarvo."), std::string::npos);
     EXPECT_TRUE(Gui::FindInLastPass("LOGOUT"));
     EXPECT_TRUE(Gui::FindInLastPass("Tarvo-ID: ", true));
 }
 
 TEST_F(PlatformDebugInTheGame, APopupKindWithoutATemplateFailsOnceAndThePageDrawsOn) {
-    // The popup manager reports the missing template, and the pass that pressed the button ends with the failure;
-    // neither repeats in later passes, and nothing is left switched off.
-    LogLines log;
+    // The popup manager reports the missing template, and that is the one error line: the failed open adds none, and
+    // later passes none. Nothing is left switched off.
+    ErrorLines log;
     ExpectError("NOT FOUND");
-    ExpectError("the template of a popup is missing");
     panel->SetState(PanelState::Popups);
     RunFrames(2);
     ClickOn("SharkInfo_Screen");
     RunFrames(5);
-    const std::vector<std::string> lines = log.Take();
-    for (const std::string_view error : {"NOT FOUND", "the template of a popup is missing"}) {
-        EXPECT_EQ(std::ranges::count_if(lines, [&](const std::string& line) { return line.find(error) != line.npos; }),
-                  1)
-            << error;
-    }
+    const std::vector<std::string> errors = log.Take();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Prefab for Popup 'SharkInfo_Screen' NOT FOUND: '"), std::string::npos);
     EXPECT_FALSE(panel->mOpenedPopup);
     EXPECT_EQ(panel->State(), PanelState::Popups);
     EXPECT_TRUE(Gui::FindInLastPass("SharkInfo_Screen"));

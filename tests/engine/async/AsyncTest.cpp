@@ -1,6 +1,9 @@
 #include <thread>
 
 #include "engine/async/Cancellation.h"
+#include "engine/core/Callback.h"
+#include "engine/core/ReportedError.h"
+#include "support/ErrorLines.h"
 #include "support/Probe.h"
 #include "support/Testing.h"
 
@@ -88,6 +91,37 @@ TEST(Tasks, FailuresTravelToWaitersAndAreLoggedWhenNobodyLooks) {
 
     Doubled(unseen.GetTask());
     unseen.SetException(std::make_exception_ptr(Error("unseen")));
+}
+
+void FailAs(bool reported) {
+    if (reported) throw ReportedError("reported");
+    throw StateError("plain");
+}
+
+Task<> FailingTask(bool reported) {
+    FailAs(reported);
+    co_return;
+}
+
+Routine FailingRoutine(bool reported) {
+    FailAs(reported);
+    co_return;
+}
+
+TEST(Failures, OneAlreadyReportedLogsNothingMoreWhereItEnds) {
+    ExpectError("plain");
+    ErrorLines errors;
+    for (const bool reported : {false, true}) {
+        Event<> event;
+        // A listener takes no captures.
+        event += reported ? Event<>::Listener([] { FailAs(true); }) : Event<>::Listener([] { FailAs(false); });
+        event();
+        Guarded("a step", [reported] { FailAs(reported); });
+        FailingTask(reported);
+        StartDetachedRoutine(FailingRoutine(reported));
+    }
+    EXPECT_EQ(errors.Take(), (std::vector<std::string>{"plain (in an event listener)", "plain (in a step)",
+                                                       "plain (in a task)", "plain (in a routine)"}));
 }
 
 TEST(Tasks, AMemberTaskKeepsItsObjectAndAnEndlessOneIsDroppedAtShutdown) {
