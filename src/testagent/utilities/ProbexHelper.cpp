@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Transform.h"
 
 namespace Probex::Utilities {
@@ -18,6 +19,31 @@ bool CarriesType(const engine::GameObject& object, const engine::TypeInfo& type)
         if (component->GetType().IsA(type)) return true;
     }
     return false;
+}
+
+/// The first object at or below `transform` with that name and path id.
+engine::Handle<engine::GameObject> FindInTemplate(const engine::Handle<engine::Transform>& transform,
+                                                  const std::string& name, const std::string& id) {
+    const auto object = transform->GetGameObject();
+    if (object->Name() == name && ProbexHelper::GetObjectPathId(*object) == id) return object;
+    for (const auto& child : transform->Children()) {
+        if (const auto found = FindInTemplate(child, name, id)) return found;
+    }
+    return nullptr;
+}
+
+/// An id names an object wherever the engine holds it: in a scene, active or not, or in a loaded template.
+engine::Handle<engine::GameObject> FindByPathId(const std::string& name, const std::string& id) {
+    for (const auto& transform : engine::FindComponents<engine::Transform>(engine::Inactive::Include)) {
+        const auto object = transform->GetGameObject();
+        if (object->Name() == name && ProbexHelper::GetObjectPathId(*object) == id) return object;
+    }
+    for (const engine::Ref<engine::Object>& loaded : engine::Resources::LoadedObjects()) {
+        auto* root = dynamic_cast<engine::GameObject*>(loaded.Get());
+        if (!root) continue;
+        if (const auto found = FindInTemplate(root->GetTransform(), name, id)) return found;
+    }
+    return nullptr;
 }
 
 engine::Handle<engine::GameObject> Located(const engine::Handle<engine::GameObject>& object) {
@@ -40,10 +66,7 @@ engine::Handle<engine::GameObject> ProbexHelper::FindObject(std::string name, co
         const std::vector<std::string> parts = engine::Text::Split(name, '|');
         const std::string& id = parts.size() > 1 ? parts[1] : std::string();
         name = parts[0];
-        for (const auto& transform : engine::FindComponents<engine::Transform>(engine::Inactive::Include)) {
-            const auto object = transform->GetGameObject();
-            if (object->Name() == name && GetObjectPathId(*object) == id) return object;
-        }
+        if (const auto found = FindByPathId(name, id)) return found;
         engine::Log::Warning("Location of " + name + " was unsuccessful. Continuing to search without the ID...");
     }
 
@@ -76,7 +99,10 @@ std::string ProbexHelper::GetObjectPathId(const engine::GameObject& object) {
     return id;
 }
 
-int ProbexHelper::LevenshteinDistance(const std::string& s, const std::string& t) {
+// Counted in characters, so that a name in Chinese is as near or far as its letters say.
+int ProbexHelper::LevenshteinDistance(const std::string& text, const std::string& other) {
+    const std::u32string s = engine::Text::Decode(text);
+    const std::u32string t = engine::Text::Decode(other);
     if (s.empty()) return static_cast<int>(t.size());
     if (t.empty()) return static_cast<int>(s.size());
     std::vector<int> previous(t.size() + 1);

@@ -17,6 +17,7 @@ public:
     static std::string RestoreBrackets(const std::string& name);
     /// The object's position among its siblings, then its parent's and so on up to the root, padded to 8 digits.
     static std::string GetObjectPathId(const engine::GameObject& object);
+    /// The edit distance in characters.
     static int LevenshteinDistance(const std::string& s, const std::string& t);
 };
 

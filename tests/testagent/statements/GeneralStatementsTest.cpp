@@ -7,6 +7,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Toggle.h"
@@ -67,8 +68,9 @@ TEST(ProbexHelper, EditDistancesAndBrackets) {
         const char* t;
         int distance;
     };
-    for (const Case& c : {Case{"", "abc", 3}, Case{"abcd", "", 4}, Case{"kitten", "sitting", 3},
-                          Case{"BtnPlay", "BtnPlay", 0}, Case{"Play", "BtnPlay", 3}}) {
+    for (const Case& c :
+         {Case{"", "abc", 3}, Case{"abcd", "", 4}, Case{"kitten", "sitting", 3}, Case{"BtnPlay", "BtnPlay", 0},
+          Case{"Play", "BtnPlay", 3}, Case{"草帽", "草", 1}, Case{"草帽", "帽子", 2}}) {
         EXPECT_EQ(ProbexHelper::LevenshteinDistance(c.s, c.t), c.distance) << c.s << " " << c.t;
     }
     EXPECT_EQ(ProbexHelper::RestoreBrackets("Menu_main\xE2\x9D\xAA"
@@ -96,6 +98,13 @@ TEST(ProbexHelper, AStaleIdFallsBackToTheNameAndTheClosestOfEqualNamesIsTheFirst
     EXPECT_EQ(ProbexHelper::FindObject("BtnPlay|" + ProbexHelper::GetObjectPathId(*twin)), twin);
     EXPECT_EQ(ProbexHelper::FindObject("Nothing like it"), nullptr);
     EXPECT_EQ(ProbexHelper::FindObject("Longer"), far);
+}
+
+TEST(ProbexHelper, AnIdAlsoNamesAnObjectOfALoadedTemplate) {
+    const auto overlay = engine::Resources::Load<engine::GameObject>("Debug/ProbexVisualiser");
+    ASSERT_TRUE(overlay);
+    const auto readOut = overlay->GetTransform()->Find("Fps")->GetGameObject();
+    EXPECT_EQ(ProbexHelper::FindObject("Fps|" + ProbexHelper::GetObjectPathId(*readOut)), readOut);
 }
 
 TEST(GeneralStatements, RandomNumbersKeepToTheirRangeAndIntegersTruncateTheirLimits) {
