@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Bridge.h"
+#include "engine/platform/CommandLine.h"
 #include "testagent/binding/AgentParameters.h"
 
 namespace Probex::Utilities {
@@ -21,7 +22,7 @@ bool IsSecretOption(const std::string& argument) {
 std::optional<std::vector<std::string>> CommandLineHelper::GetCommandLineArguments() {
     const Platform platform = CSharpUtils::GetPlatform();
     if (platform == Platform::iOS) return std::vector<std::string>();
-    if (platform != Platform::Android) return processArguments;
+    if (platform != Platform::Android) return engine::CommandLine::arguments;
     try {
         const engine::JavaObject intent = engine::Bridge::CurrentActivity().Call("getIntent").AsObject();
         const engine::JavaValue extra = intent.Call("getStringExtra", kLaunchExtra);
@@ -71,8 +72,9 @@ std::vector<std::string> CommandLineHelper::FilterProbexArguments(const std::vec
 }
 
 std::optional<std::string> CommandLineHelper::GetArgumentValue(const std::string& name) {
-    for (std::size_t at = 0; at + 1 < processArguments.size(); ++at) {
-        if (processArguments[at] == name) return processArguments[at + 1];
+    const std::vector<std::string>& arguments = engine::CommandLine::arguments;
+    for (std::size_t at = 0; at + 1 < arguments.size(); ++at) {
+        if (arguments[at] == name) return arguments[at + 1];
     }
     return std::nullopt;
 }

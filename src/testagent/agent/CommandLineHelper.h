@@ -38,9 +38,6 @@ public:
                                                           CommandList& expectedCommands);
     /// The process argument after the first one equal to `name`.
     static std::optional<std::string> GetArgumentValue(const std::string& name);
-
-    /// The process's own arguments, on a platform that has them.
-    static inline std::vector<std::string> processArguments;
 };
 
 }  // namespace Probex::Utilities

@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/build/BuildPlatform.h"
 #include "standins/testcore/TestCore.h"
@@ -118,6 +119,17 @@ public:
 private:
     std::vector<std::string> m_given;
 };
+
+TEST(AgentStart, AnArgumentsValueIsTheProcessArgumentAfterItsName) {
+    const std::vector<std::string> launched = engine::CommandLine::arguments;
+    engine::CommandLine::arguments = {"gulpy",      "--data-dir", "/tmp/run", "--seed",
+                                      "--data-dir", "/elsewhere", "--size"};
+    EXPECT_EQ(Probex::Utilities::CommandLineHelper::GetArgumentValue("--data-dir"), "/tmp/run");
+    EXPECT_EQ(Probex::Utilities::CommandLineHelper::GetArgumentValue("--seed"), "--data-dir");
+    EXPECT_EQ(Probex::Utilities::CommandLineHelper::GetArgumentValue("--size"), std::nullopt);
+    EXPECT_EQ(Probex::Utilities::CommandLineHelper::GetArgumentValue("--device"), std::nullopt);
+    engine::CommandLine::arguments = launched;
+}
 
 TEST(AgentStartWithCore, SecretValuesAreKeptForTheAgentButNeverLogged) {
     standins::testcore::Register();
