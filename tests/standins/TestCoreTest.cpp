@@ -1,5 +1,7 @@
 #include <chrono>
 #include <fstream>
+#include <limits>
+#include <span>
 
 #include "engine/core/Application.h"
 #include "engine/platform/NativeModules.h"
@@ -520,4 +522,90 @@ TEST(TestCore, TerminateQuitsTheGameWithTheCodeAndConnectsNothingAfter) {
     EXPECT_EQ(engine::Application::ExitCode(), 6);
     EXPECT_FALSE(Engine::Initialize(true));
     EXPECT_FALSE(agent.Connect());
+}
+
+TEST(TestCoreLists, CopyToChecksItsArgumentsInTheirOrder) {
+    standins::testcore::Register();
+    const StringList list{"a", "b"};
+    constexpr std::int32_t kFar = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        std::int32_t index, arrayIndex, count, dimensions;
+        bool absent;
+        CoreErrorKind kind;
+        const char *paramName, *message;
+    };
+    for (const auto& [index, arrayIndex, count, dimensions, absent, kind, paramName, message] : {
+             Case{-1, 0, 1, 1, true, CoreErrorKind::ArgumentNull, "array", nullptr},
+             {-1, -1, 1, 2, false, CoreErrorKind::ArgumentOutOfRange, "index", "Value is less than zero"},
+             {0, -1, -1, 2, false, CoreErrorKind::ArgumentOutOfRange, "arrayIndex", "Value is less than zero"},
+             {0, 0, -1, 2, false, CoreErrorKind::ArgumentOutOfRange, "count", "Value is less than zero"},
+             {0, 0, 9, 2, false, CoreErrorKind::Argument, "array", "Multi dimensional array."},
+             {1, 0, 2, 1, false, CoreErrorKind::Argument, "", "Number of elements to copy is too large."},
+             {kFar, 0, 1, 1, false, CoreErrorKind::Argument, "", "Number of elements to copy is too large."},
+             {0, 1, 2, 1, false, CoreErrorKind::Argument, "", "Number of elements to copy is too large."},
+         }) {
+        SCOPED_TRACE(testing::Message() << index << " " << arrayIndex << " " << count << " " << dimensions);
+        std::vector<std::string> array(2);
+        try {
+            if (absent) {
+                list.CopyTo(index, nullptr, arrayIndex, count);
+            } else {
+                list.CopyTo(index, std::span<std::string>(array), dimensions, arrayIndex, count);
+            }
+            ADD_FAILURE() << "copied";
+        } catch (const CoreException& error) {
+            EXPECT_EQ(error.Kind(), kind);
+            EXPECT_EQ(error.ParamName(), paramName);
+            if (message) EXPECT_STREQ(error.what(), message);
+        }
+        EXPECT_EQ(array, std::vector<std::string>(2));
+    }
+
+    std::vector<std::string> array(3, "x");
+    list.CopyTo(&array, 1);
+    EXPECT_EQ(array, (std::vector<std::string>{"x", "a", "b"}));
+}
+
+TEST(TestCoreLists, AWalkStopsOnceTheListChangedItsSize) {
+    standins::testcore::Register();
+    const std::vector<std::string> none;
+    EXPECT_EQ(StringList(&none).Count(), 0);
+    try {
+        StringList absent(nullptr);
+        FAIL() << "a list was made of nothing";
+    } catch (const CoreException& error) {
+        EXPECT_EQ(error.Kind(), CoreErrorKind::ArgumentNull);
+        EXPECT_EQ(error.ParamName(), "c");
+    }
+
+    const auto message = [](auto read) {
+        try {
+            read();
+        } catch (const CoreException& error) {
+            EXPECT_EQ(error.Kind(), CoreErrorKind::InvalidOperation);
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    StringList list{"a", "b"};
+    auto walk = list.GetEnumerator();
+    EXPECT_EQ(message([&] { walk.Current(); }), "Enumeration not started.");
+    ASSERT_TRUE(walk.MoveNext());
+    EXPECT_EQ(walk.Current(), "a");
+    list.Add("c");
+    EXPECT_FALSE(walk.MoveNext());
+    EXPECT_EQ(message([&] { walk.Current(); }), "Collection modified.");
+    EXPECT_EQ(message([&] { walk.Reset(); }), "Collection modified.");
+
+    CommandList commands;
+    commands.Add(Command("--token", "-t", "A token", "", Command::Flags::None));
+    auto steps = commands.GetEnumerator();
+    EXPECT_EQ(message([&] { steps.Current(); }), "Enumeration not started.");
+    ASSERT_TRUE(steps.MoveNext());
+    EXPECT_EQ(steps.Current().GetName(), "--token");
+    EXPECT_FALSE(steps.MoveNext());
+    steps.Reset();
+    ASSERT_TRUE(steps.MoveNext());
+    commands.Add(Command("--token2", "", "", "", Command::Flags::None));
+    EXPECT_FALSE(steps.MoveNext());
 }

@@ -77,8 +77,8 @@ public:
     static inline ProbexEvent<> OnTestSuccess;
     static inline ProbexEvent<> OnTestDescriptorRecieved;
     static inline ProbexEvent<const std::string&, const std::string&, IssueInformation::TestIssueType> OnTestIssue;
-    /// Nothing subscribes to it: it stays empty.
-    static inline ProbexEvent<> OnAgentClose;
+    /// It offers no subscription, so it stays empty.
+    static inline const ProbexEvent<> OnAgentClose;
 
     static inline ProbexServiceSuccessCallback successClb = nullptr;
     static inline ProbexServiceDescriptorRecievedCallback descClb = nullptr;

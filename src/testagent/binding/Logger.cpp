@@ -10,9 +10,29 @@ namespace {
 
 using Table = pbxcoresharpPINVOKE;
 
-LogChannel& Kept(const char* name) {
-    // Never destroyed: the core may log on its channels while statics are being torn down.
-    return *new LogChannel(name);
+/// The sixteen channels, made in this order. Never destroyed: the core may log on them while statics are torn down.
+struct Channels {
+    LogChannel general{"General"};
+    LogChannel database{"Database"};
+    LogChannel runner{"Runner"};
+    LogChannel agency{"Agency"};
+    LogChannel serviceLog{"Log"};
+    LogChannel serviceTest{"Test"};
+    LogChannel serviceArtefact{"Artefact"};
+    LogChannel serviceConnection{"Connection"};
+    LogChannel serviceDetection{"Detection"};
+    LogChannel serviceTestManagementTool{"TestManagementTool"};
+    LogChannel service{"Service"};
+    LogChannel message{"Message"};
+    LogChannel profiling{"Profiling"};
+    LogChannel stateMachine{"State"};
+    LogChannel token{"Token"};
+    LogChannel script{"Script"};
+};
+
+Channels& TheChannels() {
+    static Channels* channels = new Channels;
+    return *channels;
 }
 
 }  // namespace
@@ -30,22 +50,22 @@ std::string LogChannel::GetName() const {
 }
 
 // clang-format off
-LogChannel& LogChannel::General() { static LogChannel& channel = Kept("General"); return channel; }
-LogChannel& LogChannel::Database() { static LogChannel& channel = Kept("Database"); return channel; }
-LogChannel& LogChannel::Runner() { static LogChannel& channel = Kept("Runner"); return channel; }
-LogChannel& LogChannel::Agency() { static LogChannel& channel = Kept("Agency"); return channel; }
-LogChannel& LogChannel::ServiceLog() { static LogChannel& channel = Kept("Log"); return channel; }
-LogChannel& LogChannel::ServiceTest() { static LogChannel& channel = Kept("Test"); return channel; }
-LogChannel& LogChannel::ServiceArtefact() { static LogChannel& channel = Kept("Artefact"); return channel; }
-LogChannel& LogChannel::ServiceConnection() { static LogChannel& channel = Kept("Connection"); return channel; }
-LogChannel& LogChannel::ServiceDetection() { static LogChannel& channel = Kept("Detection"); return channel; }
-LogChannel& LogChannel::ServiceTestManagementTool() { static LogChannel& channel = Kept("TestManagementTool"); return channel; }
-LogChannel& LogChannel::Service() { static LogChannel& channel = Kept("Service"); return channel; }
-LogChannel& LogChannel::Message() { static LogChannel& channel = Kept("Message"); return channel; }
-LogChannel& LogChannel::Profiling() { static LogChannel& channel = Kept("Profiling"); return channel; }
-LogChannel& LogChannel::StateMachine() { static LogChannel& channel = Kept("State"); return channel; }
-LogChannel& LogChannel::Token() { static LogChannel& channel = Kept("Token"); return channel; }
-LogChannel& LogChannel::Script() { static LogChannel& channel = Kept("Script"); return channel; }
+LogChannel& LogChannel::General() { return TheChannels().general; }
+LogChannel& LogChannel::Database() { return TheChannels().database; }
+LogChannel& LogChannel::Runner() { return TheChannels().runner; }
+LogChannel& LogChannel::Agency() { return TheChannels().agency; }
+LogChannel& LogChannel::ServiceLog() { return TheChannels().serviceLog; }
+LogChannel& LogChannel::ServiceTest() { return TheChannels().serviceTest; }
+LogChannel& LogChannel::ServiceArtefact() { return TheChannels().serviceArtefact; }
+LogChannel& LogChannel::ServiceConnection() { return TheChannels().serviceConnection; }
+LogChannel& LogChannel::ServiceDetection() { return TheChannels().serviceDetection; }
+LogChannel& LogChannel::ServiceTestManagementTool() { return TheChannels().serviceTestManagementTool; }
+LogChannel& LogChannel::Service() { return TheChannels().service; }
+LogChannel& LogChannel::Message() { return TheChannels().message; }
+LogChannel& LogChannel::Profiling() { return TheChannels().profiling; }
+LogChannel& LogChannel::StateMachine() { return TheChannels().stateMachine; }
+LogChannel& LogChannel::Token() { return TheChannels().token; }
+LogChannel& LogChannel::Script() { return TheChannels().script; }
 // clang-format on
 
 void LogStatement::Dispose(bool) { Release(&Table::delete_LogStatement); }
@@ -96,13 +116,9 @@ void Logger::Log(LogLevel level, const LogChannel& channel, const std::string& m
     Get()->LogInternal(level, channel, message, file ? file : "", static_cast<std::int32_t>(where.line()));
 }
 
-void Logger::Info(const std::string& message, std::source_location where) {
-    Log(LogLevel::Info, LogChannel::General(), message, where);
-}
+void Logger::Info(const std::string& message) { Log(LogLevel::Info, LogChannel::General(), message); }
 
-void Logger::Error(const std::string& message, std::source_location where) {
-    Log(LogLevel::Error, LogChannel::General(), message, where);
-}
+void Logger::Error(const std::string& message) { Log(LogLevel::Error, LogChannel::General(), message); }
 
 void Logger::AddAppender(ILogAppender* appender) {
     if (!appender) return;

@@ -13,7 +13,8 @@ namespace Probex {
 
 ENUM(LogLevel, Trace, Debug, Info, Success, Warning, Error, Always, Off);
 
-/// A named channel of the core's logger. The sixteen below are made on first use and live for the process.
+/// A named channel of the core's logger. The sixteen below are made together, in this order, when the first of them is
+/// used, and live for the process.
 class LogChannel : public SwigProxy {
     PROBEX_PLAIN_PROXY(LogChannel)
 
@@ -78,11 +79,11 @@ public:
     void SetListeners(ProbexLogAppenderWriteDelegate writeClb, ProbexLogAppenderFlushDelegate flushClb);
     static void Flush();
 
-    /// Logs with the file and line of the caller.
+    /// Logs with the file and line of the code that calls it: for `Info` and `Error`, their own call of `Log`.
     static void Log(LogLevel level, const LogChannel& channel, const std::string& message,
                     std::source_location where = std::source_location::current());
-    static void Info(const std::string& message, std::source_location where = std::source_location::current());
-    static void Error(const std::string& message, std::source_location where = std::source_location::current());
+    static void Info(const std::string& message);
+    static void Error(const std::string& message);
 
     /// An appender is in the list once at most.
     static void AddAppender(ILogAppender* appender);

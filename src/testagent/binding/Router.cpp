@@ -154,11 +154,16 @@ void Router::OnRoute(std::int32_t route, EntryPoints::Text, EntryPoints::Text ty
     const auto& routes = DescribeEnum(TestRouteID{});
     if (!routes.IsDefined(route)) return;
     try {
+        std::string failure;
         try {
             Route(static_cast<TestRouteID>(route), TextOrEmpty(typeName), index);
+            return;
         } catch (const std::exception& error) {
-            Test::Fail(engine::Format(kRouteFailed, routes.NameOf(route)), error.what(), kRouteFailureCategory);
+            failure = error.what();
+        } catch (...) {
+            failure = "An error that carries no text";
         }
+        Test::Fail(engine::Format(kRouteFailed, routes.NameOf(route)), failure, kRouteFailureCategory);
     } catch (...) {
         engine::LogCurrentException("The test router");
     }

@@ -33,7 +33,7 @@ public:
     /// A test made for the core's routes, whose steps the core's default ones are.
     Test() : SwigProxy(nullptr, false) {}
     Test(EntryPoints::Handle cPtr, bool cMemoryOwn) : SwigProxy(cPtr, cMemoryOwn) {}
-    void Dispose() { Dispose(true); }
+    virtual void Dispose() { Dispose(true); }
     virtual void Dispose(bool disposing);
     static EntryPoints::Handle getCPtr(const Test* proxy) { return proxy ? proxy->swigCPtr : nullptr; }
 

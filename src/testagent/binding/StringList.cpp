@@ -99,7 +99,7 @@ void StringList::CopyTo(std::int32_t index, std::span<std::string> array, std::i
     if (arrayIndex < 0) throw BelowZero("arrayIndex");
     if (count < 0) throw BelowZero("count");
     if (dimensions > 1) throw CoreException(CoreErrorKind::Argument, "Multi dimensional array.", nullptr, "array");
-    if (index + count > Count() || static_cast<std::size_t>(arrayIndex) + count > array.size()) {
+    if (std::int64_t{index} + count > Count() || static_cast<std::size_t>(arrayIndex) + count > array.size()) {
         throw CoreException(CoreErrorKind::Argument, "Number of elements to copy is too large.");
     }
     for (std::int32_t i = 0; i < count; ++i) array[arrayIndex + i] = getitemcopy(index + i);

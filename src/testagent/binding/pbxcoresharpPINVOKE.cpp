@@ -9,7 +9,7 @@ namespace Probex {
 namespace {
 
 std::mutex initializationMutex;
-bool isInitialized = false;  // the callbacks are registered
+std::atomic<bool> isInitialized = false;  // the callbacks are registered; read on every call without the lock
 
 /// The one-text kinds keep the error that was pending as their cause.
 void SetPending(CoreErrorKind kind, const char* message) {
@@ -121,11 +121,12 @@ std::string pbxcoresharpPINVOKE::TakeString(char* buffer) {
 }
 
 void pbxcoresharpPINVOKE::InitializeOnce() {
+    if (isInitialized.load(std::memory_order_acquire)) return;
     const std::lock_guard lock(initializationMutex);
-    if (isInitialized) return;
+    if (isInitialized.load(std::memory_order_relaxed)) return;
     if (!swigExceptionHelper) swigExceptionHelper.emplace();
     if (!swigStringHelper) swigStringHelper.emplace();
-    isInitialized = true;
+    isInitialized.store(true, std::memory_order_release);
 }
 
 void* pbxcoresharpPINVOKE::Resolve(std::atomic<void*>& address, const char* entryPoint, bool initialize) {

@@ -206,7 +206,7 @@ protected:
 public:                                                                                                            \
     Class(::Probex::EntryPoints::Handle cPtr, bool cMemoryOwn) : ::Probex::SwigProxy(cPtr, cMemoryOwn) {}          \
     ~Class() override { Class::Dispose(false); }                                                                   \
-    void Dispose() { Dispose(true); }                                                                              \
+    virtual void Dispose() { Dispose(true); }                                                                      \
     virtual void Dispose(bool disposing);                                                                          \
     static ::Probex::EntryPoints::Handle getCPtr(const Class* proxy) { return proxy ? proxy->swigCPtr : nullptr; } \
                                                                                                                    \

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <thread>
 
 #include "engine/platform/NativeModules.h"
@@ -20,6 +21,8 @@ struct FakeCore {
     std::vector<std::string> failures;  // "message | extra | category"
     EntryPoints::ExceptionDelegate invalidOperation = nullptr;
     std::map<Handle, std::string> details;
+    std::vector<std::string> channels;  // made, in order
+    std::vector<std::string> logged;    // "file:line message"
 };
 
 FakeCore fake;
@@ -54,7 +57,14 @@ Handle NewDetails(const char* message, const char* extra, const char*, std::int3
 }
 void DeleteDetails(Handle) {}
 void FailWithDetails(Handle details) { fake.failures.push_back(fake.details.at(details)); }
-Handle NewChannel(const char*) { return &objects[6]; }
+Handle NewChannel(const char* name) {
+    fake.channels.push_back(name);
+    return &objects[6];
+}
+Handle GetLogger() { return &objects[0]; }
+void LogInternal(Handle, std::int32_t, Handle, const char* message, const char* file, std::int32_t line) {
+    fake.logged.push_back(std::filesystem::path(file).filename().string() + ":" + std::to_string(line) + " " + message);
+}
 void DeleteChannel(Handle) {}
 Handle NewStatement(std::int32_t, const char*, Handle, const char*, std::int32_t, std::uint64_t) { return &objects[7]; }
 void DeleteStatement(Handle) {}
@@ -82,6 +92,8 @@ protected:
                                 {"CSharp_Probex_new_LogStatement__SWIG_2", Entry(&NewStatement)},
                                 {"CSharp_Probex_delete_LogStatement", Entry(&DeleteStatement)},
                                 {"CSharp_Probex_Test_RegisterTestInternal", Entry(&RegisterTest)},
+                                {"CSharp_Probex_Logger_Get", Entry(&GetLogger)},
+                                {"CSharp_Probex_Logger_LogInternal", Entry(&LogInternal)},
                             });
     }
 };
@@ -90,6 +102,8 @@ struct Recorded : Probex::Test {
     static inline std::vector<std::string> steps;
     void Setup() override { steps.push_back("Setup"); }
     void Execute() override { throw engine::StateError("broken"); }
+    void TearDown() override { throw 7; }  // no error type at all
+    using Probex::Test::Dispose;
     void Dispose(bool) override { steps.push_back("Dispose"); }
 };
 
@@ -162,19 +176,21 @@ TEST_F(BindingTest, RouterTurnsEveryRouteErrorIntoAFailureOfTheRunningTest) {
     route(TestRouteID::Create, "Probex.Tests.Unknown", 2);
     route(TestRouteID::Setup, "", 1);
     route(TestRouteID::Execute, "", 1);
+    route(TestRouteID::Teardown, "", 1);
     route(TestRouteID::Destroy, "", 1);
     route(TestRouteID::Destroy, "", 1);
     Router::OnRoute(9, "Recorded", "", 1);
 
     EXPECT_EQ(Recorded::steps, (std::vector<std::string>{"Setup", "Dispose"}));
     EXPECT_TRUE(Router::testInstances.empty());
-    ASSERT_EQ(fake.failures.size(), 5u);
+    ASSERT_EQ(fake.failures.size(), 6u);
     const auto failed = [](const std::string& failure) { return failure.substr(0, failure.find(" | ")); };
     EXPECT_EQ(failed(fake.failures[0]), "Method Setup throw back an exception.");
     EXPECT_EQ(failed(fake.failures[1]), "Method Create throw back an exception.");
     EXPECT_EQ(failed(fake.failures[2]), "Method Create throw back an exception.");
     EXPECT_EQ(fake.failures[3], "Method Execute throw back an exception. | broken | asserted");
-    EXPECT_EQ(failed(fake.failures[4]), "Method Destroy throw back an exception.");
+    EXPECT_EQ(fake.failures[4], "Method Teardown throw back an exception. | An error that carries no text | asserted");
+    EXPECT_EQ(failed(fake.failures[5]), "Method Destroy throw back an exception.");
 }
 
 TEST_F(BindingTest, AFailingAppenderLosesOnlyItsLineForThoseAfterIt) {
@@ -213,4 +229,20 @@ TEST_F(BindingTest, ServiceEventsRunEachSubscriptionAndDropAnIssueThatNobodyHear
     ServiceTestAgent::OnTestSuccess.Unsubscribe(handler);
     ServiceTestAgent::OnSuccess();
     EXPECT_EQ(heard, 3);
+}
+
+TEST_F(BindingTest, InfoAndErrorLogOnTheGeneralChannelFromTheirOwnCallAndLogFromItsCaller) {
+    Logger::Log(LogLevel::Warning, LogChannel::Script(), "mine");
+    const int logLine = __LINE__ - 1;
+    Logger::Info("info");
+    Logger::Error("error");
+
+    // The first channel used makes all sixteen, in the order of the class.
+    EXPECT_EQ(fake.channels, (std::vector<std::string>{"General", "Database", "Runner", "Agency", "Log", "Test",
+                                                       "Artefact", "Connection", "Detection", "TestManagementTool",
+                                                       "Service", "Message", "Profiling", "State", "Token", "Script"}));
+    ASSERT_EQ(fake.logged.size(), 3u);
+    EXPECT_EQ(fake.logged[0], "BindingTest.cpp:" + std::to_string(logLine) + " mine");
+    EXPECT_TRUE(fake.logged[1].starts_with("Logger.cpp:") && fake.logged[1].ends_with(" info")) << fake.logged[1];
+    EXPECT_TRUE(fake.logged[2].starts_with("Logger.cpp:") && fake.logged[2].ends_with(" error")) << fake.logged[2];
 }
