@@ -433,6 +433,27 @@ TEST(TestCoreScript, RetryRestartsItsBodyUntilItPassesOrItsTimeRunsOut) {
     }
 }
 
+TEST(TestCoreScript, ARetryWhoseTimeRunsOutWhileAFailureIsCleanedUpStillRestartsItsBody) {
+    ScriptAgent agent("retry for 30 seconds\n    say b\nsay after\n", {{"say (word:string)", kLeaf}});
+    bool failed = false;
+    std::vector<std::string> said;
+    agent.Fakes().act = [&](void* statement, const std::string& className, int route) {
+        if (route == 4 && failed) RunSeconds(31);  // the failing statement's cleanup
+        if (route != 3) return Complete(statement, className, route);
+        if (!failed) {
+            failed = true;
+            return Table::ScriptStatement_SetFailed(statement, "not yet");
+        }
+        said.push_back(Text(statement, "word", Table::ScriptStatement_GetString__SWIG_1));
+        Complete(statement, className, route);
+    };
+    ASSERT_TRUE(agent.Connect());
+    ASSERT_TRUE(agent.RunToEnd());
+    EXPECT_EQ(said, (std::vector<std::string>{"b", "after"}));
+    EXPECT_TRUE(agent.Fakes().issues.empty());
+    EXPECT_EQ(agent.Fakes().successes, 1);
+}
+
 TEST(TestCoreScript, AStatementThatNeverEndsTimesOut) {
     ScriptAgent agent("wait\nsay never\n", {{"wait", kLeaf}, {"say (word:string)", kLeaf}});
     agent.Fakes().timeout = 2;

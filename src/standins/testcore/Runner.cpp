@@ -54,6 +54,7 @@ struct State {
     bool ended = false;
     bool failed = false;  // the test's one failure has been reported
     bool unwinding = false;
+    std::optional<std::size_t> retrying;  // the stack position of the retry that restarts after this unwinding
     std::vector<Statement> script;
     std::size_t next = 0;
     std::vector<Activation> stack;
@@ -209,15 +210,15 @@ void BeginFailure(const std::string& message, const std::string& extended) {
     Activation& failing = state.stack.back();
     failing.failed = true;
     const double now = Now();
-    bool retried = false;
+    state.retrying.reset();
     for (std::size_t i = state.stack.size() - 1; i-- > 0;) {
         const Activation& outer = state.stack[i];
-        if (outer.statement->descriptor->type == kBuiltInRetry && now < outer.retryUntil) {
-            retried = true;
+        if (outer.statement->descriptor->type == kBuiltInRetry && now < outer.retryUntil && !state.failed) {
+            state.retrying = i;
             break;
         }
     }
-    if (retried) {
+    if (state.retrying) {
         Log(CoreLevel::Info, "Retrying after: " + message + " (" + extended + ")");
     } else if (!state.failed) {
         state.failed = true;
@@ -225,11 +226,6 @@ void BeginFailure(const std::string& message, const std::string& extended) {
     }
     state.unwinding = true;
     failing.phase = failing.index == 0 ? Phase::Destroy : Phase::Cleanup;
-}
-
-/// Where unwinding stops: the retry on top restarts its body.
-bool StopsUnwinding(Activation& activation) {
-    return activation.statement->descriptor->type == kBuiltInRetry && Now() < activation.retryUntil && !The().failed;
 }
 
 void Pop() {
@@ -241,8 +237,11 @@ void Pop() {
         ++parent.bodyNext;
         return;
     }
-    if (StopsUnwinding(parent)) {
+    // The retry chosen when the failure began restarts its body, even if its time ran out while the body was cleaned
+    // up: the failure was not reported, so it must not end the test.
+    if (state.retrying == state.stack.size() - 1) {
         state.unwinding = false;
+        state.retrying.reset();
         parent.bodyNext = 0;
         return;
     }
