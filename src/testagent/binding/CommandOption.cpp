@@ -58,40 +58,6 @@ std::unique_ptr<Command> CommandList::getitem(std::int32_t index) const {
     return command;
 }
 
-CommandList::CommandListEnumerator::CommandListEnumerator(CommandList& collection)
-    : collectionRef(&collection), currentSize(collection.Count()) {}
-
-bool CommandList::CommandListEnumerator::MoveNext() {
-    const std::int32_t size = collectionRef->Count();
-    if (currentIndex + 1 < size && size == currentSize) {
-        ++currentIndex;
-        currentObject = collectionRef->getitem(currentIndex);
-        return true;
-    }
-    currentObject.reset();
-    return false;
-}
-
-Command& CommandList::CommandListEnumerator::Current() const {
-    if (currentIndex == -1) throw CoreException(CoreErrorKind::InvalidOperation, "Enumeration not started.");
-    if (currentIndex > currentSize - 1) throw CoreException(CoreErrorKind::InvalidOperation, "Enumeration finished.");
-    if (!currentObject) throw CoreException(CoreErrorKind::InvalidOperation, "Collection modified.");
-    return *currentObject;
-}
-
-void CommandList::CommandListEnumerator::Reset() {
-    currentObject.reset();
-    currentIndex = -1;
-    if (collectionRef->Count() != currentSize) {
-        throw CoreException(CoreErrorKind::InvalidOperation, "Collection modified.");
-    }
-}
-
-void CommandList::CommandListEnumerator::Dispose() {
-    currentObject.reset();
-    currentIndex = -1;
-}
-
 void CommandValue::Dispose(bool) { Release(&Table::delete_CommandValue); }
 
 CommandValue::ResolveType CommandValue::GetResolveType() const {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Enum.h"
+#include "testagent/binding/ListEnumerator.h"
 #include "testagent/binding/pbxcoresharpPINVOKE.h"
 
 namespace Probex {
@@ -33,21 +34,9 @@ class CommandList : public SwigProxy {
 
 public:
     /// Walks the list; it stops at the next step once the list changed its size.
-    class CommandListEnumerator {
+    class CommandListEnumerator : public ListEnumerator<CommandList, std::unique_ptr<Command>> {
     public:
-        explicit CommandListEnumerator(CommandList& collection);
-
-        bool MoveNext();
-        /// An invalid-operation error before the first step, after the last, or once the list changed.
-        Command& Current() const;
-        void Reset();
-        void Dispose();
-
-    private:
-        CommandList* collectionRef;
-        std::int32_t currentIndex = -1;
-        std::unique_ptr<Command> currentObject;
-        std::int32_t currentSize;
+        using ListEnumerator::ListEnumerator;
     };
 
     CommandList();

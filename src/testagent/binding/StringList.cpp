@@ -15,8 +15,6 @@ CoreException BelowZero(const std::string& paramName) {
     return CoreException(CoreErrorKind::ArgumentOutOfRange, "Value is less than zero", nullptr, paramName);
 }
 
-CoreException InvalidOperation(const char* message) { return CoreException(CoreErrorKind::InvalidOperation, message); }
-
 }  // namespace
 
 void StringList::Dispose(bool) { Release(&Table::delete_StringList); }
@@ -113,38 +111,6 @@ void StringList::CopyTo(std::int32_t index, std::vector<std::string>* array, std
 
 void StringList::CopyTo(std::vector<std::string>* array, std::int32_t arrayIndex) const {
     CopyTo(0, array, arrayIndex, Count());
-}
-
-StringList::StringListEnumerator::StringListEnumerator(StringList& collection)
-    : collectionRef(&collection), currentSize(collection.Count()) {}
-
-bool StringList::StringListEnumerator::MoveNext() {
-    const std::int32_t size = collectionRef->Count();
-    if (currentIndex + 1 < size && size == currentSize) {
-        ++currentIndex;
-        currentObject = collectionRef->getitem(currentIndex);
-        return true;
-    }
-    currentObject.reset();
-    return false;
-}
-
-const std::string& StringList::StringListEnumerator::Current() const {
-    if (currentIndex == -1) throw InvalidOperation("Enumeration not started.");
-    if (currentIndex > currentSize - 1) throw InvalidOperation("Enumeration finished.");
-    if (!currentObject) throw InvalidOperation("Collection modified.");
-    return *currentObject;
-}
-
-void StringList::StringListEnumerator::Reset() {
-    currentObject.reset();
-    currentIndex = -1;
-    if (collectionRef->Count() != currentSize) throw InvalidOperation("Collection modified.");
-}
-
-void StringList::StringListEnumerator::Dispose() {
-    currentObject.reset();
-    currentIndex = -1;
 }
 
 }  // namespace Probex

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "testagent/binding/ListEnumerator.h"
 #include "testagent/binding/pbxcoresharpPINVOKE.h"
 
 namespace Probex {
@@ -17,22 +18,9 @@ class StringList : public SwigProxy {
 
 public:
     /// Walks the list; it stops at the next step once the list changed its size.
-    class StringListEnumerator {
+    class StringListEnumerator : public ListEnumerator<StringList, std::optional<std::string>> {
     public:
-        explicit StringListEnumerator(StringList& collection);
-
-        bool MoveNext();
-        /// An invalid-operation error before the first step, after the last, or once the list changed.
-        const std::string& Current() const;
-        /// An invalid-operation error once the list changed.
-        void Reset();
-        void Dispose();
-
-    private:
-        StringList* collectionRef;
-        std::int32_t currentIndex = -1;
-        std::optional<std::string> currentObject;
-        std::int32_t currentSize;
+        using ListEnumerator::ListEnumerator;
     };
 
     StringList();
