@@ -9,12 +9,14 @@
 #include "standins/servers/Servers.h"
 #include "standins/testcore/TestCore.h"
 #include "support/Testing.h"
+#include "testagent/agent/RunProbex.h"
 #include "testagent/binding/AgentParameters.h"
 #include "testagent/binding/Client.h"
 #include "testagent/binding/CommandOption.h"
 #include "testagent/binding/Logger.h"
 #include "testagent/binding/Router.h"
 #include "testagent/binding/StringList.h"
+#include "testagent/statements/ScriptStatement.h"
 
 namespace {
 
@@ -151,6 +153,54 @@ std::string Text(void* statement, const char* name, char* (*read)(void*, const c
     Table::SWIGPendingException::RaiseIfPending();
     return text;
 }
+
+/// A parallel compound of the test's own: the core asks it, between the statements of its body, whether it is over.
+struct WatchedNotes : ScriptStatementCompoundParallel {
+    static inline int monitors = 0;
+    static inline int queries = 0;
+    void Initialize() override { SetCompleted(); }
+    void Run() override { SetCompleted(); }
+    void Monitor() override {
+        ScriptStatementCompoundParallel::Monitor();
+        ++monitors;
+    }
+    bool EndQuery() override {
+        const bool coreSays = ScriptStatementCompoundParallel::EndQuery();
+        return coreSays || ++queries > GetLong("count");
+    }
+};
+
+struct NoteDown : ScriptStatement {
+    static inline std::vector<std::string> notes;
+    void Initialize() override { SetCompleted(); }
+    void Run() override {
+        notes.push_back(GetString("word"));
+        SetCompleted();
+    }
+};
+
+template <class T>
+ScriptStatementClass ClassOf(const char* qualifiedName, const char* expression) {
+    return {qualifiedName,
+            ScriptStatementExpressionAttribute{expression},
+            false,
+            std::is_base_of_v<ScriptStatementCompound, T>,
+            std::is_base_of_v<ScriptStatementCompoundParallel, T>,
+            [] { return std::unique_ptr<ScriptStatement>(std::make_unique<T>()); }};
+}
+
+/// Makes statement classes of the test's own known to the game's side for as long as it lives.
+class GameClasses {
+public:
+    explicit GameClasses(std::vector<ScriptStatementClass> classes) : m_count(classes.size()) {
+        for (ScriptStatementClass& statementClass : classes)
+            ScriptStatement::Classes().push_back(std::move(statementClass));
+    }
+    ~GameClasses() { ScriptStatement::Classes().resize(ScriptStatement::Classes().size() - m_count); }
+
+private:
+    std::size_t m_count;
+};
 
 }  // namespace
 
@@ -629,4 +679,73 @@ TEST(TestCoreLists, AWalkStopsOnceTheListChangedItsSize) {
     ASSERT_TRUE(steps.MoveNext());
     commands.Add(Command("--token2", "", "", "", Command::Flags::None));
     EXPECT_FALSE(steps.MoveNext());
+}
+
+TEST(AgentScript, AParallelCompoundOfTheGameIsAskedBetweenItsBodysStatementsWhetherItIsOver) {
+    GameClasses classes({ClassOf<WatchedNotes>("Probex.Tests.WatchedNotes", "watch until (count:integer) notes"),
+                         ClassOf<NoteDown>("Probex.Tests.NoteDown", "note (word:string)")});
+    WatchedNotes::monitors = WatchedNotes::queries = 0;
+    NoteDown::notes.clear();
+    ScriptAgent agent("watch until 2 notes\n    note a\n    note b\n    note c\nnote after\n");
+    for (const ScriptStatementClass* statementClass : {ScriptStatement::FindClass("Probex.Tests.WatchedNotes"),
+                                                       ScriptStatement::FindClass("Probex.Tests.NoteDown")}) {
+        ScriptStatement::RegisterStatement(*statementClass);
+    }
+    ASSERT_TRUE(agent.Connect());
+    ASSERT_TRUE(agent.RunToEnd());
+    EXPECT_TRUE(agent.Fakes().issues.empty()) << agent.Fakes().issues.front();
+    EXPECT_EQ(NoteDown::notes, (std::vector<std::string>{"a", "b", "after"}));
+    EXPECT_EQ(WatchedNotes::monitors, 3);
+    EXPECT_EQ(WatchedNotes::queries, 3);
+    EXPECT_EQ(agent.Fakes().successes, 1);
+}
+
+TEST(AgentScript, IntRndRangeWithItsLimitsTheWrongWayRoundFailsTheTestThroughTheDispatcher) {
+    GameClasses classes({ClassOf<NoteDown>("Probex.Tests.NoteDown", "note (word:string)")});
+    NoteDown::notes.clear();
+    ScriptAgent agent(
+        "IntRndRange between 2.9 and 3.9 and store the result into $low\nnote $low\n"
+        "IntRndRange between 5 and 2 and store the result into $none\nnote never\n");
+    for (const char* name : {"Probex.Statements.General.IntRndRange", "Probex.Tests.NoteDown"}) {
+        ScriptStatement::RegisterStatement(*ScriptStatement::FindClass(name));
+    }
+    ASSERT_TRUE(agent.Connect());
+    ASSERT_TRUE(agent.RunToEnd());
+    EXPECT_EQ(NoteDown::notes, std::vector<std::string>{"2.0"});
+    EXPECT_EQ(
+        agent.Fakes().issues,
+        std::vector<std::string>{
+            "Failure: Statement Probex.Statements.General.IntRndRange failed. | 'minValue' cannot be greater than "
+            "maxValue. (line 3: IntRndRange between 5 and 2 and store the result into $none)"});
+    EXPECT_EQ(agent.Fakes().successes, 0);
+}
+
+TEST(AgentScript, AForbiddenLogTextFailsTheRunningStatementAtEachMessageUntilItIsRemoved) {
+    RunProbex::registeredLogHandlerValues.clear();
+    RunProbex::AddListener("crash", false);
+    ScriptAgent agent("retry for 30 seconds\n    say a\nsay b\nsay c\n", {{"say (word:string)", kLeaf}});
+    std::vector<std::string> said;
+    agent.Fakes().act = [&](void* statement, const std::string& className, int route) {
+        if (route == 3) {
+            const std::string word = Text(statement, "word", Table::ScriptStatement_GetString__SWIG_1);
+            said.push_back(word);
+            const auto attempts = std::count(said.begin(), said.end(), "a");
+            if (word == "a" && attempts == 3) RunProbex::RemoveListener("crash");
+            if (word == "b") RunProbex::AddListener("crash", false);
+            RunProbex::LogCallback("all quiet", "", engine::Log::LogType::Log);
+            RunProbex::LogCallback("a crash was heard", "", engine::Log::LogType::Log);
+            if (word == "b" || (word == "a" && attempts < 3)) {
+                EXPECT_TRUE(RunProbex::registeredLogHandlerValues.contains("crash"));  // it stays to fail again
+                return;
+            }
+        }
+        Complete(statement, className, route);
+    };
+    ASSERT_TRUE(agent.Connect());
+    ASSERT_TRUE(agent.RunToEnd());
+    // Heard twice in the retry's body, then removed; added again, heard once more outside any retry.
+    EXPECT_EQ(said, (std::vector<std::string>{"a", "a", "a", "b"}));
+    EXPECT_EQ(agent.Fakes().issues,
+              std::vector<std::string>{"Failure: Log Listener Fail: 'crash' was heard | line 3: say b"});
+    RunProbex::registeredLogHandlerValues.clear();
 }

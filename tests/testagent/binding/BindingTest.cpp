@@ -103,12 +103,22 @@ struct Recorded : Probex::Test {
     void Setup() override { steps.push_back("Setup"); }
     void Execute() override { throw engine::StateError("broken"); }
     void TearDown() override { throw 7; }  // no error type at all
+    void OnTimeout() override { steps.push_back("OnTimeout"); }
     using Probex::Test::Dispose;
     void Dispose(bool) override { steps.push_back("Dispose"); }
 };
 
 int heard = 0;
 void Hear() { ++heard; }
+
+void IgnoreRoute(std::int32_t, EntryPoints::Text, EntryPoints::Text, std::uint64_t) {}
+std::int64_t IgnoreStatement(std::int32_t, EntryPoints::Text, std::uint64_t, std::int32_t) { return -1; }
+void IgnoreProgress(EntryPoints::Text, EntryPoints::Text) {}
+
+std::vector<std::string> heardProgress;
+void HearProgress(const std::string& progress, const std::string& type) {
+    heardProgress.push_back(progress + "/" + type);
+}
 
 }  // namespace
 
@@ -245,4 +255,45 @@ TEST_F(BindingTest, InfoAndErrorLogOnTheGeneralChannelFromTheirOwnCallAndLogFrom
     EXPECT_EQ(fake.logged[0], "BindingTest.cpp:" + std::to_string(logLine) + " mine");
     EXPECT_TRUE(fake.logged[1].starts_with("Logger.cpp:") && fake.logged[1].ends_with(" info")) << fake.logged[1];
     EXPECT_TRUE(fake.logged[2].starts_with("Logger.cpp:") && fake.logged[2].ends_with(" error")) << fake.logged[2];
+}
+
+TEST_F(BindingTest, RouterRunsEachStepOfItsInstanceAndShutdownDisposesThoseLeftAndForgetsTheCallbacks) {
+    Recorded::steps.clear();
+    fake.failures.clear();
+    Probex::Test::RegisterTest("Recorded", Probex::Test::TypeOf<Recorded>("Probex.Tests.Recorded"));
+    const auto route = [](TestRouteID id, std::uint64_t index) {
+        Router::OnRoute(static_cast<std::int32_t>(id), "Recorded", "Probex.Tests.Recorded", index);
+    };
+    route(TestRouteID::Create, 3);
+    route(TestRouteID::Create, 4);
+    route(TestRouteID::Setup, 3);
+    route(TestRouteID::OnTimeout, 4);
+    EXPECT_EQ(Recorded::steps, (std::vector<std::string>{"Setup", "OnTimeout"}));
+
+    Router::cachedDelegate = &IgnoreRoute;
+    Router::cachedScriptDelegate = &IgnoreStatement;
+    Router::cachedProgressListenerDelegate = &IgnoreProgress;
+    Router::Shutdown();
+    EXPECT_EQ(Recorded::steps, (std::vector<std::string>{"Setup", "OnTimeout", "Dispose", "Dispose"}));
+    EXPECT_TRUE(Router::testInstances.empty());
+    EXPECT_EQ(Router::cachedDelegate, nullptr);
+    EXPECT_EQ(Router::cachedScriptDelegate, nullptr);
+    EXPECT_EQ(Router::cachedProgressListenerDelegate, nullptr);
+    EXPECT_TRUE(fake.failures.empty());
+
+    route(TestRouteID::Setup, 3);  // nothing is left under the index
+    EXPECT_EQ(fake.failures.size(), 1u);
+    fake.failures.clear();
+    Recorded::steps.clear();
+}
+
+TEST_F(BindingTest, ProgressReportsReachEverySubscriberWithTheirTextsUnchanged) {
+    heardProgress.clear();
+    const auto listener = ProbexEvent<const std::string&, const std::string&>::Bind<&HearProgress>();
+    Probex::Test::OnProgressListener("half way", "run");  // nobody listens yet
+    Probex::Test::OnProgressUpdate.Subscribe(listener);
+    Probex::Test::OnProgressListener("half way", "run");
+    Probex::Test::OnProgressListener(nullptr, "");
+    Probex::Test::OnProgressUpdate.Unsubscribe(listener);
+    EXPECT_EQ(heardProgress, (std::vector<std::string>{"half way/run", "/"}));
 }

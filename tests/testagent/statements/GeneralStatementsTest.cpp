@@ -2,16 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Toggle.h"
+#include "standins/testcore/TestCore.h"
 #include "support/Testing.h"
+#include "testagent/statements/ScriptStatement.h"
 #include "testagent/statements/StatementRunner.h"
 #include "testagent/utilities/ProbexHelper.h"
 
@@ -153,6 +160,95 @@ TEST(GeneralStatements, GetValueReadsARegisteredFieldOfANamedComponent) {
         {Given("objectName", "Target", "string"), Given("getVar", "isOn", "string"),
          Given("component", "Button", "string")});
     EXPECT_TRUE(missingComponent.runner->HasFailed());
+}
+
+TEST(SceneStatementBehaviours, LoadAndUnloadFrameByFrameAndOutliveTheScenesThatTheyChange) {
+    using Probex::Statements::Scene::LoadSceneStatementBehavior;
+    using Probex::Statements::Scene::UnloadSceneStatementBehavior;
+    engine::Content::Provide("scenes/Harbour.yaml", "children: {dock: {}}");
+    engine::Content::Provide("scenes/Reef.yaml", "children: {coral: {}}");
+    engine::Scenes::Load("Harbour");
+    const auto added = engine::GameObject::Create("Adder")->AddComponent<LoadSceneStatementBehavior>();
+    const auto unloader = engine::GameObject::Create("Unloader")->AddComponent<UnloadSceneStatementBehavior>();
+
+    added->SetValuesAndRun("Reef", true);
+    EXPECT_EQ(added->sceneName, "Reef");
+    EXPECT_TRUE(added->additive);
+    EXPECT_FALSE(added->IsCompleted());  // it loads at the start of a later frame
+    ASSERT_TRUE(RunUntil([&] { return added->IsCompleted(); }, 1));
+    EXPECT_TRUE(engine::Scenes::Find("Reef"));
+    EXPECT_TRUE(engine::Scenes::Find("Harbour"));
+
+    unloader->SetValuesAndRun("Reef");
+    ASSERT_TRUE(RunUntil([&] { return unloader->IsDone; }, 1));
+    EXPECT_FALSE(unloader->IsFail);
+    EXPECT_FALSE(engine::Scenes::Find("Reef"));
+
+    const auto replacing = engine::GameObject::Create("Replacer")->AddComponent<LoadSceneStatementBehavior>();
+    replacing->SetValuesAndRun("Reef", false);
+    ASSERT_TRUE(RunUntil([&] { return replacing->IsCompleted(); }, 1));
+    EXPECT_FALSE(engine::Scenes::Find("Harbour"));
+    ASSERT_TRUE(added && unloader && replacing);  // each outlived the scene that it was made in
+    EXPECT_TRUE(added->IsCompleted());
+    EXPECT_TRUE(unloader->IsDone);
+
+    const auto nothingThere = engine::GameObject::Create("Unloader")->AddComponent<UnloadSceneStatementBehavior>();
+    nothingThere->SetValuesAndRun("Harbour");
+    EXPECT_TRUE(nothingThere->IsFail);
+    EXPECT_TRUE(nothingThere->IsDone);
+
+    AllowError("Nowhere");
+    const auto missing = engine::GameObject::Create("Loader")->AddComponent<LoadSceneStatementBehavior>();
+    missing->SetValuesAndRun("Nowhere", true);
+    EXPECT_TRUE(missing->IsCompleted());
+}
+
+TEST(RotateMe, SpinsItsObjectAboutItsParentAndTintsItsFirstMaterialSeeThrough) {
+    const auto parent = engine::GameObject::Create("Pivot");
+    parent->GetTransform()->SetPosition(engine::Vector3(5, 0, 0));
+    const auto spun = engine::GameObject::Create("Spun", parent->GetTransform());
+    spun->GetTransform()->SetPosition(engine::Vector3(5, 0, 100));
+    const auto renderer = spun->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(engine::Material::Default());
+    spun->AddComponent<Probex::Statements::General::RotateMe>();
+
+    RunFrames(60);
+    const engine::Vector3 position = spun->GetTransform()->Position();
+    EXPECT_NEAR(engine::Distance(position, engine::Vector3(5, 0, 0)), 100.0f, 0.01f);
+    EXPECT_GT(engine::Distance(position, engine::Vector3(5, 0, 100)), 0.01f);
+
+    const engine::Material& material = renderer->ShownMaterial();
+    EXPECT_EQ(material.GetInt("_SrcBlend"), 1);
+    EXPECT_EQ(material.GetInt("_DstBlend"), 10);
+    EXPECT_EQ(material.GetInt("_ZWrite"), 0);
+    EXPECT_FALSE(material.IsKeywordEnabled("_ALPHATEST_ON"));
+    EXPECT_FALSE(material.IsKeywordEnabled("_ALPHABLEND_ON"));
+    EXPECT_TRUE(material.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON"));
+    EXPECT_EQ(material.state.queue, engine::RenderQueue::kTransparent);
+    const engine::Color tint = material.MainColor();
+    EXPECT_FLOAT_EQ(tint.a, 0.1f);
+    for (const float channel : {tint.r, tint.g, tint.b}) {
+        EXPECT_GE(channel, 0.0f);
+        EXPECT_LE(channel, 1.0f);
+    }
+}
+
+TEST(ForceCrashDeathTest, EndsTheGameAtOnceWithAnAbort) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    using Route = Probex::ScriptRouteID;
+    const auto route = [](Route id) {
+        Probex::ScriptStatement::OnScriptStatementCallback(static_cast<std::int32_t>(id),
+                                                           "Probex.Statements.Debug.ForceCrash", 1, 1);
+    };
+    EXPECT_EXIT(
+        {
+            standins::testcore::Register();
+            route(Route::StatementCreate);
+            route(Route::StatementInitialize);
+            route(Route::StatementRun);
+            std::_Exit(0);  // the statement did not end the process
+        },
+        testing::KilledBySignal(SIGABRT), "");
 }
 
 }  // namespace
