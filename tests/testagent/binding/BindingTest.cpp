@@ -69,6 +69,17 @@ void DeleteChannel(Handle) {}
 Handle NewStatement(std::int32_t, const char*, Handle, const char*, std::int32_t, std::uint64_t) { return &objects[7]; }
 void DeleteStatement(Handle) {}
 void RegisterTest(const char*, const char*) {}
+void Refuse() { fake.invalidOperation("refused"); }
+Handle FailingFarmAddress(Handle) {
+    Refuse();
+    return &objects[0];  // made all the same
+}
+void RefuseListeners(Handle, EntryPoints::LogWriteCallback, EntryPoints::LogFlushCallback) { Refuse(); }
+void RefuseRoutes(Handle, EntryPoints::RouteCallback) { Refuse(); }
+void RefuseServiceCallbacks(EntryPoints::ServiceSuccessCallback, EntryPoints::ServiceDescriptorCallback,
+                            EntryPoints::ServiceIssueCallback, EntryPoints::ServiceCloseCallback) {
+    Refuse();
+}
 
 class BindingTest : public ::testing::Test {
 protected:
@@ -94,6 +105,11 @@ protected:
                                 {"CSharp_Probex_Test_RegisterTestInternal", Entry(&RegisterTest)},
                                 {"CSharp_Probex_Logger_Get", Entry(&GetLogger)},
                                 {"CSharp_Probex_Logger_LogInternal", Entry(&LogInternal)},
+                                {"CSharp_Probex_AgentParameters_GetFarmAddress", Entry(&FailingFarmAddress)},
+                                {"CSharp_Probex_Logger_SetListeners", Entry(&RefuseListeners)},
+                                {"CSharp_Probex_Router_Get", Entry(&GetLogger)},
+                                {"CSharp_Probex_Router_RegisterTestCallback", Entry(&RefuseRoutes)},
+                                {"CSharp_Probex_ServiceTestAgent_RegisterCallbacks", Entry(&RefuseServiceCallbacks)},
                             });
     }
 };
@@ -296,4 +312,22 @@ TEST_F(BindingTest, ProgressReportsReachEverySubscriberWithTheirTextsUnchanged) 
     Probex::Test::OnProgressListener(nullptr, "");
     Probex::Test::OnProgressUpdate.Unsubscribe(listener);
     EXPECT_EQ(heardProgress, (std::vector<std::string>{"half way/run", "/"}));
+}
+
+TEST_F(BindingTest, AFailedCallReleasesTheResultItMadeAndKeepsTheCallbacksItHandedOver) {
+    AgentParameters parameters(&objects[3], false);
+    EXPECT_THROW(parameters.GetFarmAddress(), CoreException);
+    EXPECT_EQ(fake.calls["delete_Address"], 1);  // the address made for the failed call
+
+    EXPECT_THROW(Logger::RegisterListeners(), CoreException);
+    EXPECT_EQ(Logger::writeCallback, &Logger::OnWrite);
+    EXPECT_EQ(Logger::flushCallback, &Logger::OnFlush);
+    EXPECT_THROW(Router::Initialize(), CoreException);
+    EXPECT_EQ(Router::cachedDelegate, &Router::OnRoute);
+    EXPECT_THROW(ServiceTestAgent::RegisterCallbacks(), CoreException);
+    EXPECT_EQ(ServiceTestAgent::successClb, &ServiceTestAgent::OnSuccess);
+    EXPECT_EQ(ServiceTestAgent::descClb, &ServiceTestAgent::OnDescriptor);
+    EXPECT_EQ(ServiceTestAgent::issueClb, &ServiceTestAgent::OnIssue);
+    EXPECT_EQ(ServiceTestAgent::closeClb, &ServiceTestAgent::OnClose);
+    EXPECT_FALSE(Table::SWIGPendingException::Pending());
 }
