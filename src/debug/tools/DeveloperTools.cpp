@@ -74,4 +74,8 @@ void PlatformDebugHost::OnDestroy() {
     engine::DeveloperConsole::SetPlaced(false);
 }
 
-void PlatformDebugHost::OnGUI() { PlatformDebug::Instance()->OnGUI(); }
+// The panel draws nothing while the console's window is shown.
+void PlatformDebugHost::OnGUI() {
+    engine::DeveloperConsole::Draw();
+    PlatformDebug::Instance()->OnGUI();
+}

@@ -26,8 +26,9 @@ private:
 };
 
 /// Runs the developer panel: its `Init` once, and its drawing in every pass of the immediate-mode screens. It also
-/// brings the engine's developer console, which stays hidden until something switches it on, and hands the lines of
-/// the engine's log to the on-screen console below the panel's grid (the framework's logger hands it its own).
+/// brings the engine's developer console, which stays hidden until something switches it on and whose window it draws
+/// while shown, and hands the lines of the engine's log to the on-screen console below the panel's grid (the
+/// framework's logger hands it its own).
 class PlatformDebugHost : public Component {
 private:
     void Awake() override;

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/ui/ControlsFixture.h"
+#include "engine/ui/DeveloperConsole.h"
 #include "engine/ui/controls/Button.h"
 #include "support/LogLines.h"
 
@@ -46,6 +47,30 @@ protected:
     Handle<Button> under;
     Handle<GuiDrawer> drawer;
 };
+
+TEST_F(ImmediateGuiTest, TheDeveloperConsoleShowsTheLatestErrorsOnlyWhileSwitchedOn) {
+    AllowError("broken");
+    DeveloperConsole::SetPlaced(true);
+    drawer->draw = [] { DeveloperConsole::Draw(); };
+    Log::Info("an ordinary line");
+    for (int i = 0; i < 10; ++i) Log::Error("broken " + std::to_string(i));
+    RunFrame();
+    EXPECT_FALSE(Gui::FindInLastPass("Developer console"));
+
+    DeveloperConsole::SetVisible(true);
+    RunFrame();
+    EXPECT_TRUE(Gui::FindInLastPass("Developer console"));
+    EXPECT_FALSE(Gui::FindInLastPass("broken 1"));
+    EXPECT_TRUE(Gui::FindInLastPass("broken 2"));
+    EXPECT_TRUE(Gui::FindInLastPass("broken 9"));
+    EXPECT_FALSE(Gui::FindInLastPass("an ordinary line"));
+
+    DeveloperConsole::SetVisible(false);
+    RunFrame();
+    EXPECT_FALSE(Gui::FindInLastPass("Developer console"));
+    DeveloperConsole::SetPlaced(false);
+    EXPECT_TRUE(DeveloperConsole::Lines().empty());
+}
 
 TEST_F(ImmediateGuiTest, APressedButtonAnswersOnceAndKeepsThePressFromTheCanvases) {
     int presses = 0;
