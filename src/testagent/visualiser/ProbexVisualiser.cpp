@@ -269,4 +269,5 @@ REGISTER(SideBarController) {
 REGISTER(UIElementDebugRenderer) {
     OPTIONAL_FIELD(panel);
     OPTIONAL_FIELD(togglePrefab);
+    OPTIONAL_FIELD(backgroundTexture);
 }

@@ -13,6 +13,7 @@
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "shop/buying/BuyingProgress.h"
+#include "shop/inventory/InventoryManager.h"
 #include "support/Game.h"
 #include "support/Testing.h"
 #include "testagent/statements/StatementRunner.h"
@@ -75,6 +76,20 @@ TEST(GameStatements, InTheMenuBalancesAreSetAndSharkNamesAreReadExactly) {
               Rozu::_Instance->_SoundPlayer->IsSoundMuted() ? "False" : "True");
     EXPECT_EQ(statements.Run<ZQE::Menu::Shop::CheckCurrentPrice>({Word("gameObject", "NoSuchOffer")}), "failed");
     EXPECT_EQ(statements.Run<ZQE::General::CheckObjectOnScene>({Word("name", "NoSuchObject")}), "False");
+
+    // A baby shark is named after the base shark and worn by the one selected, which a player can play; a novelty
+    // shark gets none.
+    SharkStats& stats = *Rozu::_Instance->_SharkStats;
+    InventoryManager& inventory = *Rozu::_Instance->_InventoryManager;
+    stats.currentShark = SharkType::hammerheadEvolved;
+    stats.GetStats(SharkType::hammerheadEvolved)->m_progress.playLocked = false;
+    EXPECT_EQ(statements.Run<ZQE::Menu::Equip::EquipSelectedBaby>(), "");
+    EXPECT_TRUE(inventory.IsEquipped(SharkType::hammerheadEvolved, "Baby Hammer"));
+    EXPECT_FALSE(inventory.IsEquipped(SharkType::hammerhead, "Baby Hammer"));
+    stats.currentShark = SharkType::horror;
+    const int before = inventory.GetItemQuantity("Baby Horror");
+    EXPECT_EQ(statements.Run<ZQE::Menu::Equip::EquipSelectedBaby>(), "");
+    EXPECT_EQ(inventory.GetItemQuantity("Baby Horror"), before);
 
     // Outside a run there is no player to find.
     EXPECT_EQ(statements.Run<ZQE::GetPlayer>(), "failed");
