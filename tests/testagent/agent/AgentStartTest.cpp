@@ -80,6 +80,28 @@ TEST(AgentStart, TheJavaSideIsRefusedAnUpdateWhileBackgroundUpdatingIsOff) {
     EXPECT_TRUE(log.lines.empty());
 }
 
+TEST(AgentStart, ThePauseStepTogglesBackgroundUpdatingUnlessItIsDisabled) {
+    AgentLogLines log;
+    RunProbex::backgroundThreadRunning = false;
+    const auto runner = engine::GameObject::Create("Agent")->AddComponent<RunProbex>();
+    runner->PauseStep(false);
+    EXPECT_TRUE(log.Has("PROBEX Application paused = False"));
+    EXPECT_FALSE(RunProbex::backgroundThreadRunning);
+
+    runner->PauseStep(true);
+    EXPECT_TRUE(log.Has("PROBEX Application paused = True"));
+    EXPECT_TRUE(RunProbex::backgroundThreadRunning);
+    log.lines.clear();
+    RunProbex::AgentUpdate(true);
+    EXPECT_TRUE(log.lines.empty());
+    runner->PauseStep(false);
+    EXPECT_FALSE(RunProbex::backgroundThreadRunning);
+
+    runner->backgroundExecutionDisabled = true;
+    runner->PauseStep(true);
+    EXPECT_FALSE(RunProbex::backgroundThreadRunning);
+}
+
 TEST(AgentStatements, DiscoveryLeavesOutTheBasesAndTheClassesWithoutAnExpression) {
     for (const Probex::ScriptStatementClass* statementClass :
          Probex::Utilities::ReflectionHelper::DiscoverStatementsInAssemblies()) {
