@@ -22,7 +22,7 @@ bool IsErrorLine(Log::LogType type) {
     return type == Log::LogType::Error || type == Log::LogType::Assert || type == Log::LogType::Exception;
 }
 
-void Keep(const std::string& message, const std::string&, Log::LogType type) {
+void KeepErrorLine(const std::string& message, const std::string&, Log::LogType type) {
     if (!IsErrorLine(type)) return;
     s_lines.push_back(message);
     while (s_lines.size() > kMaxLines) s_lines.pop_front();
@@ -35,7 +35,7 @@ bool IsPlaced() { return s_developerConsolePlaced; }
 void SetPlaced(bool placed) {
     s_developerConsolePlaced = placed;
     if (placed && !s_errorListener) {
-        s_errorListener = new Log::MessageListener(true, &Keep);
+        s_errorListener = new Log::MessageListener(true, &KeepErrorLine);
     } else if (!placed && s_errorListener) {
         delete s_errorListener;
         s_errorListener = nullptr;
