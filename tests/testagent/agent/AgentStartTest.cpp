@@ -3,13 +3,17 @@
 #include <string>
 #include <vector>
 
+#include <chrono>
 #include <fstream>
+#include <optional>
+#include <sstream>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/build/BuildPlatform.h"
+#include "standins/servers/Servers.h"
 #include "standins/testcore/TestCore.h"
 #include "support/Testing.h"
 #include "testagent/agent/AgentBase.h"
@@ -187,5 +191,153 @@ TEST(AgentStartWithCore, ALogFolderThatCannotBeMadeEndsTheGameWithEight) {
     EXPECT_TRUE(engine::Application::IsQuitRequested());
     EXPECT_EQ(engine::Application::ExitCode(), 8);
 }
+
+/// One row of what a launch of the agent ends in. In `arguments`, "{script}" and "{logs}" stand for the test's script
+/// file and log folder.
+struct LaunchRow {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* script = nullptr;  // the script file's text; no file without it
+    std::optional<standins::Failure> hello;
+    int code = 0;
+    const char* agentLogText = nullptr;  // in "AgentLogs.log"
+    const char* farmIssue = nullptr;     // in the farm's first issue of the run
+    bool farmContacted = true;
+};
+
+std::string WholeFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void PrintTo(const LaunchRow& row, std::ostream* out) { *out << row.name; }
+
+class AgentLaunch : public ::testing::TestWithParam<LaunchRow> {};
+
+// The real agent, core and farm, as a development build launches them with these agent options.
+TEST_P(AgentLaunch, EndsWithItsCodeAndItsText) {
+    const LaunchRow& row = GetParam();
+    AllowError("connection failed");
+    AllowError("Failed to parse agent parameters.");
+    standins::testcore::Register();
+    standins::StartTestFarm();
+    if (row.hello) standins::Servers::Fail("farm/hello", *row.hello);
+    Tarvo::BuildPlatform::selected.stage = Stage::Development;
+    const auto script = TestFolder() / "script.txt";
+    const auto logs = TestFolder() / "agent-logs";
+    if (row.script) std::ofstream(script) << row.script;
+    std::vector<std::string> arguments;
+    for (std::string argument : row.arguments) {
+        if (argument.find("{script}") != std::string::npos)
+            argument.replace(argument.find("{script}"), 8, script.string());
+        if (argument == "{logs}") argument = logs.string();
+        arguments.push_back(argument);
+    }
+    GivenArguments helper(arguments);
+    AgentLogLines log;
+
+    const auto began = std::chrono::steady_clock::now();
+    const auto holder = engine::GameObject::Create("Agent");
+    holder->SetActive(false);
+    const auto runner = holder->AddComponent<RunProbex>();
+    runner->customCommandLineHelper = &helper;
+    holder->SetActive(true);
+    if (row.code == 3) {
+        RunFrames(30);
+        EXPECT_FALSE(engine::Application::IsQuitRequested());  // the game goes on as usual
+    } else {
+        ASSERT_TRUE(RunUntil([] { return engine::Application::IsQuitRequested(); }, 30));
+        EXPECT_EQ(engine::Application::ExitCode(), row.code);
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(8));
+    }
+    int exitCodeLines = 0;
+    for (const std::string& line : log.lines) exitCodeLines += line.find("PROBEX_ExitCode") != std::string::npos;
+    EXPECT_EQ(exitCodeLines, 1);
+    EXPECT_TRUE(log.Has("PROBEX_ExitCode " + std::to_string(row.code)));
+    if (row.agentLogText) EXPECT_NE(WholeFile(logs / "AgentLogs.log").find(row.agentLogText), std::string::npos);
+    EXPECT_EQ(standins::Servers::CountOf("farm/hello") > 0, row.farmContacted);
+    if (row.farmIssue) {
+        const std::vector<engine::Value> runs = standins::Servers::FarmRuns();
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0]["outcome"], "failed");
+        ASSERT_GT(runs[0]["issues"].Count(), 0);
+        EXPECT_NE(runs[0]["issues"][0]["message"].AsString().find(row.farmIssue), std::string::npos)
+            << runs[0]["issues"][0]["message"].AsString();
+    }
+}
+
+const std::vector<std::string> kScriptLaunch = {"--agent-params", "test={script}", "-logDir", "{logs}"};
+
+std::vector<std::string> With(std::vector<std::string> arguments, const std::vector<std::string>& more) {
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AgentLaunch,
+    ::testing::Values(
+        LaunchRow{.name = "WithoutAgentParameters", .arguments = {}, .code = 3, .farmContacted = false},
+        LaunchRow{.name = "ParametersThatDoNotParse",
+                  .arguments = {"--agent-params", "nonsense", "-logDir", "{logs}"},
+                  .code = 4,
+                  .agentLogText = "Failed to parse agent parameters.",
+                  .farmContacted = false},
+        LaunchRow{.name = "HelloRefused",
+                  .arguments = kScriptLaunch,
+                  .script = "# nothing\n",
+                  .hello = standins::Failure::Refuse,
+                  .code = 5,
+                  .agentLogText = "Client created but connection failed."},
+        LaunchRow{.name = "HelloStalled",
+                  .arguments = kScriptLaunch,
+                  .script = "# nothing\n",
+                  .hello = standins::Failure::Stall,
+                  .code = 5,
+                  .agentLogText = "Client created but connection failed."},
+        LaunchRow{.name = "HelloServerError",
+                  .arguments = kScriptLaunch,
+                  .script = "# nothing\n",
+                  .hello = standins::Failure::ServerError,
+                  .code = 5,
+                  .agentLogText = "Client created but connection failed."},
+        LaunchRow{.name = "HelloCutOff",
+                  .arguments = kScriptLaunch,
+                  .script = "# nothing\n",
+                  .hello = standins::Failure::CutOff,
+                  .code = 5,
+                  .agentLogText = "Client created but connection failed."},
+        LaunchRow{.name = "HelloNonsense",
+                  .arguments = kScriptLaunch,
+                  .script = "# nothing\n",
+                  .hello = standins::Failure::Nonsense,
+                  .code = 5,
+                  .agentLogText = "Client created but connection failed."},
+        LaunchRow{.name = "ScriptPathWithNoFile",
+                  .arguments = kScriptLaunch,
+                  .code = 5,
+                  .agentLogText = "Client created but connection failed."},
+        LaunchRow{.name = "AValueOptionLast",
+                  .arguments = With(kScriptLaunch, {"--token"}),
+                  .code = 2,
+                  .farmContacted = false},
+        LaunchRow{.name = "QuitBeforeConnection",
+                  .arguments = With(kScriptLaunch, {"--quit-before-connection"}),
+                  .script = "IntRndRange between 5 and 2 and store the result into $never\n",
+                  .code = 0,
+                  .farmContacted = false},
+        LaunchRow{.name = "ALineThatMatchesNoStatement",
+                  .arguments = kScriptLaunch,
+                  .script = "# the last line is no statement\nIntRndRange between 2 and 2 and store the result into "
+                            "$x\nfrobnicate the sea\n",
+                  .code = 6,
+                  .farmIssue = "Line 3 matches no statement: frobnicate the sea"},
+        LaunchRow{.name = "AStatementThatNeedsARunOutsideOne",
+                  .arguments = kScriptLaunch,
+                  .script = "getPlayer and store the result into $player\n",
+                  .code = 6,
+                  .farmIssue = "More than 1 or no players have been found in the scene"}),
+    [](const ::testing::TestParamInfo<LaunchRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
