@@ -46,18 +46,6 @@ private:
     engine::Log::Listener m_listener;
 };
 
-TEST(AgentStart, AShippedBuildStartsNoAgentAndSaysNothingOfIt) {
-    Tarvo::BuildPlatform::selected.stage = Stage::Production;
-    AgentLogLines log;
-    const auto runner = engine::GameObject::Create("Agent")->AddComponent<RunProbex>();
-    runner->StartAgent();
-    RunFrames(2);
-    EXPECT_FALSE(RunProbex::ProbexEnabled());
-    EXPECT_EQ(RunProbex::Agent, nullptr);
-    EXPECT_FALSE(log.Has("PROBEX"));
-    EXPECT_TRUE(Probex::Utilities::LogCallbackHelper::Callbacks().empty());
-}
-
 TEST(AgentStart, WithoutTheCoreADevelopmentBuildLogsCodeSevenAndGoesOn) {
     Tarvo::BuildPlatform::selected.stage = Stage::Development;
     AgentLogLines log;
@@ -146,6 +134,16 @@ private:
     std::vector<std::string> m_given;
 };
 
+/// The agent's component, started as the kit's object starts it, reading these arguments.
+engine::Handle<RunProbex> StartedWith(Probex::CommandLineHelperBase& helper) {
+    const auto holder = engine::GameObject::Create("Agent");
+    holder->SetActive(false);
+    const auto runner = holder->AddComponent<RunProbex>();
+    runner->customCommandLineHelper = &helper;
+    holder->SetActive(true);
+    return runner;
+}
+
 TEST(AgentStart, AnArgumentsValueIsTheProcessArgumentAfterItsName) {
     const std::vector<std::string> launched = engine::CommandLine::arguments;
     engine::CommandLine::arguments = {"gulpy",      "--data-dir", "/tmp/run", "--seed",
@@ -155,6 +153,26 @@ TEST(AgentStart, AnArgumentsValueIsTheProcessArgumentAfterItsName) {
     EXPECT_EQ(Probex::Utilities::CommandLineHelper::GetArgumentValue("--size"), std::nullopt);
     EXPECT_EQ(Probex::Utilities::CommandLineHelper::GetArgumentValue("--device"), std::nullopt);
     engine::CommandLine::arguments = launched;
+}
+
+TEST(AgentStart, AShippedBuildStartsNoAgentAndSaysNothingOfIt) {
+    standins::testcore::Register();
+    standins::StartTestFarm();
+    Tarvo::BuildPlatform::selected.stage = Stage::Production;
+    const auto script = TestFolder() / "script.txt";
+    std::ofstream(script) << "IntRndRange between 5 and 2 and store the result into $never\n";
+    GivenArguments helper({"--agent-params", "test=" + script.string()});
+    AgentLogLines log;
+    const auto runner = StartedWith(helper);
+    runner->StartAgent();
+    RunFrames(2);
+    EXPECT_FALSE(RunProbex::ProbexEnabled());
+    EXPECT_EQ(RunProbex::Agent, nullptr);
+    EXPECT_FALSE(log.Has("PROBEX"));
+    EXPECT_FALSE(log.Has("Probex"));
+    EXPECT_TRUE(Probex::Utilities::LogCallbackHelper::Callbacks().empty());
+    EXPECT_EQ(standins::Servers::CountOf("farm/hello"), 0);
+    EXPECT_FALSE(engine::Application::IsQuitRequested());
 }
 
 TEST(AgentStartWithCore, SecretValuesAreKeptForTheAgentButNeverLogged) {
@@ -181,11 +199,7 @@ TEST(AgentStartWithCore, ALogFolderThatCannotBeMadeEndsTheGameWithEight) {
     std::ofstream(blocker) << "a file where the log folder should go";
     GivenArguments helper({"--agent-params", "test=a.txt", "-logDir", (blocker / "logs").string()});
     AgentLogLines log;
-    const auto holder = engine::GameObject::Create("Agent");
-    holder->SetActive(false);
-    const auto runner = holder->AddComponent<RunProbex>();
-    runner->customCommandLineHelper = &helper;
-    holder->SetActive(true);
+    const auto runner = StartedWith(helper);
     EXPECT_TRUE(log.Has("PROBEX_ExitCode 8"));
     EXPECT_FALSE(RunProbex::ProbexEnabled());
     EXPECT_TRUE(engine::Application::IsQuitRequested());
@@ -239,11 +253,7 @@ TEST_P(AgentLaunch, EndsWithItsCodeAndItsText) {
     AgentLogLines log;
 
     const auto began = std::chrono::steady_clock::now();
-    const auto holder = engine::GameObject::Create("Agent");
-    holder->SetActive(false);
-    const auto runner = holder->AddComponent<RunProbex>();
-    runner->customCommandLineHelper = &helper;
-    holder->SetActive(true);
+    const auto runner = StartedWith(helper);
     if (row.code == 3) {
         RunFrames(30);
         EXPECT_FALSE(engine::Application::IsQuitRequested());  // the game goes on as usual
@@ -275,6 +285,16 @@ std::vector<std::string> With(std::vector<std::string> arguments, const std::vec
     return arguments;
 }
 
+/// The farm answers the hello in this way: the agent gives up at once, or after the hello's longest wait.
+LaunchRow HelloFailing(const char* name, standins::Failure failure) {
+    return {.name = name,
+            .arguments = kScriptLaunch,
+            .script = "# nothing\n",
+            .hello = failure,
+            .code = 5,
+            .agentLogText = "Client created but connection failed."};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, AgentLaunch,
     ::testing::Values(
@@ -284,36 +304,10 @@ INSTANTIATE_TEST_SUITE_P(
                   .code = 4,
                   .agentLogText = "Failed to parse agent parameters.",
                   .farmContacted = false},
-        LaunchRow{.name = "HelloRefused",
-                  .arguments = kScriptLaunch,
-                  .script = "# nothing\n",
-                  .hello = standins::Failure::Refuse,
-                  .code = 5,
-                  .agentLogText = "Client created but connection failed."},
-        LaunchRow{.name = "HelloStalled",
-                  .arguments = kScriptLaunch,
-                  .script = "# nothing\n",
-                  .hello = standins::Failure::Stall,
-                  .code = 5,
-                  .agentLogText = "Client created but connection failed."},
-        LaunchRow{.name = "HelloServerError",
-                  .arguments = kScriptLaunch,
-                  .script = "# nothing\n",
-                  .hello = standins::Failure::ServerError,
-                  .code = 5,
-                  .agentLogText = "Client created but connection failed."},
-        LaunchRow{.name = "HelloCutOff",
-                  .arguments = kScriptLaunch,
-                  .script = "# nothing\n",
-                  .hello = standins::Failure::CutOff,
-                  .code = 5,
-                  .agentLogText = "Client created but connection failed."},
-        LaunchRow{.name = "HelloNonsense",
-                  .arguments = kScriptLaunch,
-                  .script = "# nothing\n",
-                  .hello = standins::Failure::Nonsense,
-                  .code = 5,
-                  .agentLogText = "Client created but connection failed."},
+        HelloFailing("HelloRefused", standins::Failure::Refuse), HelloFailing("HelloStalled", standins::Failure::Stall),
+        HelloFailing("HelloServerError", standins::Failure::ServerError),
+        HelloFailing("HelloCutOff", standins::Failure::CutOff),
+        HelloFailing("HelloNonsense", standins::Failure::Nonsense),
         LaunchRow{.name = "ScriptPathWithNoFile",
                   .arguments = kScriptLaunch,
                   .code = 5,

@@ -13,6 +13,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/events/ScreenSpace.h"
 #include "foundation/build/DeveloperTools.h"
+#include "support/Game.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
 #include "testagent/agent/ReflectionHelper.h"
@@ -176,6 +177,35 @@ TEST(ProbexPlacement, OnlyADevelopmentBuildWithItsToolsPlacesTheKitAndF10ShowsIt
     EXPECT_TRUE(visualiser->visualiserInstance->ActiveSelf());
     UiInput::Press(engine::Key::F10);
     EXPECT_FALSE(visualiser->visualiserInstance->ActiveSelf());
+}
+
+// The real game, launched with the developer tools asked for: only a development build has the kit, and there F10
+// shows its overlay, however long it is held.
+TEST(ProbexPlacement, AShippedGameAskedForTheToolsHasNoKitAndItsF10ShowsNothing) {
+    for (const bool development : {false, true}) {
+        Game::Session([development] {
+            AllowError("Event system not found - visualiser won't respond to input");
+            Game game({.development = development, .tools = true});
+            game.GoToTitle();
+            for (const int heldFrames : {1, 30}) {
+                engine::InjectInput::KeyDown(engine::Key::F10);
+                RunFrames(heldFrames);
+                engine::InjectInput::KeyUp(engine::Key::F10);
+                RunFrames(2);
+            }
+            engine::InjectInput::KeyDown(engine::Key::F10);
+            RunFrames(3);
+            engine::InjectInput::KeyUp(engine::Key::F10);
+            RunFrames(2);
+            const auto visualiser = engine::FindComponent<ProbexVisualiser>(engine::Inactive::Include);
+            EXPECT_EQ(static_cast<bool>(engine::FindComponent<Probex::RunProbex>(engine::Inactive::Include)),
+                      development);
+            ASSERT_EQ(static_cast<bool>(visualiser), development);
+            if (!development) return;
+            ASSERT_TRUE(visualiser->visualiserInstance);
+            EXPECT_TRUE(visualiser->visualiserInstance->ActiveSelf());  // three presses: shown
+        });
+    }
 }
 
 }  // namespace
