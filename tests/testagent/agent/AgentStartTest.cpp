@@ -213,6 +213,7 @@ struct LaunchRow {
     std::vector<std::string> arguments;
     const char* script = nullptr;  // the script file's text; no file without it
     std::optional<standins::Failure> hello;
+    std::optional<std::pair<const char*, standins::Failure>> post;  // a later post that the farm fails in this way
     int code = 0;
     const char* agentLogText = nullptr;  // in "AgentLogs.log"
     const char* farmIssue = nullptr;     // in the farm's first issue of the run
@@ -238,6 +239,7 @@ TEST_P(AgentLaunch, EndsWithItsCodeAndItsText) {
     standins::testcore::Register();
     standins::StartTestFarm();
     if (row.hello) standins::Servers::Fail("farm/hello", *row.hello);
+    if (row.post) standins::Servers::Fail(row.post->first, row.post->second);
     Tarvo::BuildPlatform::selected.stage = Stage::Development;
     const auto script = TestFolder() / "script.txt";
     const auto logs = TestFolder() / "agent-logs";
@@ -295,6 +297,16 @@ LaunchRow HelloFailing(const char* name, standins::Failure failure) {
             .agentLogText = "Client created but connection failed."};
 }
 
+/// A script that passes, or fails at its first line, while the farm fails that post in this way.
+LaunchRow PostFailing(const char* name, const char* post, standins::Failure failure, bool scriptPasses) {
+    return {.name = name,
+            .arguments = kScriptLaunch,
+            .script = scriptPasses ? "IntRndRange between 2 and 2 and store the result into $x\n"
+                                   : "getPlayer and store the result into $player\n",
+            .post = std::pair(post, failure),
+            .code = scriptPasses ? 0 : 6};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, AgentLaunch,
     ::testing::Values(
@@ -331,7 +343,12 @@ INSTANTIATE_TEST_SUITE_P(
                   .arguments = kScriptLaunch,
                   .script = "getPlayer and store the result into $player\n",
                   .code = 6,
-                  .farmIssue = "More than 1 or no players have been found in the scene"}),
+                  .farmIssue = "More than 1 or no players have been found in the scene"},
+        PostFailing("IssuePostStalled", "farm/issue", standins::Failure::Stall, false),
+        PostFailing("IssuePostRefused", "farm/issue", standins::Failure::Refuse, false),
+        PostFailing("LogPostAnsweredWithAServerError", "farm/log", standins::Failure::ServerError, true),
+        PostFailing("ResultPostStalled", "farm/result", standins::Failure::Stall, true),
+        PostFailing("ResultPostCutOff", "farm/result", standins::Failure::CutOff, false)),
     [](const ::testing::TestParamInfo<LaunchRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
