@@ -51,7 +51,10 @@ std::int64_t OnStatement(std::int32_t route, const char* className, std::uint64_
         return -1;
     }
     void* statement = fakes->objects.at(index);
-    if (route == 6) return fakes->timeout;
+    if (route == 6) {
+        if (fakes->act) fakes->act(statement, className, route);
+        return fakes->timeout;
+    }
     if (route == 1) {
         Table::delete_ScriptStatement(statement);
         return -1;
@@ -502,6 +505,19 @@ TEST(TestCoreScript, ARetryWhoseTimeRunsOutWhileAFailureIsCleanedUpStillRestarts
     EXPECT_EQ(said, (std::vector<std::string>{"b", "after"}));
     EXPECT_TRUE(agent.Fakes().issues.empty());
     EXPECT_EQ(agent.Fakes().successes, 1);
+}
+
+TEST(TestCoreScript, AStatementThatFailsWhenAskedForItsTimeOutIsCleanedUpWithoutStarting) {
+    ScriptAgent agent("say a\nsay b\n", {{"say (word:string)", kLeaf}});
+    agent.Fakes().act = [](void* statement, const std::string& className, int route) {
+        if (route == 6) return Table::ScriptStatement_SetFailed(statement, "no time-out");
+        Complete(statement, className, route);
+    };
+    ASSERT_TRUE(agent.Connect());
+    ASSERT_TRUE(agent.RunToEnd(20));
+    EXPECT_EQ(agent.Fakes().routes,
+              (std::vector<std::string>{"Create say", "Timeout? say", "Cleanup say", "Destroy say"}));
+    EXPECT_EQ(agent.Fakes().issues, std::vector<std::string>{"Failure: no time-out | line 1: say a"});
 }
 
 TEST(TestCoreScript, AStatementThatNeverEndsTimesOut) {

@@ -293,6 +293,7 @@ bool Step() {
             return true;
         case Phase::Timeout: {
             const std::int64_t seconds = Route(activation, ScriptRoute::GetDefaultTimeout);
+            if (activation.failed) return true;  // it is cleaned up, never started
             activation.timeoutSeconds = static_cast<double>(seconds > 0 ? seconds : Runner::kDefaultTimeoutSeconds);
             activation.started = Now();
             activation.phase = Phase::Initialize;
@@ -315,7 +316,10 @@ bool Step() {
         case Phase::Body:
             if (type == kParallel) {
                 Route(activation, ScriptRoute::Monitor);
-                if (Route(activation, ScriptRoute::EndQuery) != 0) {
+                if (activation.failed) return true;
+                const bool ended = Route(activation, ScriptRoute::EndQuery) != 0;
+                if (activation.failed) return true;
+                if (ended) {
                     activation.phase = Phase::Cleanup;
                     return true;
                 }
