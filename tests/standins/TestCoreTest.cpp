@@ -457,6 +457,17 @@ TEST(TestCoreScript, ACompoundRunsItsBodyOnceWhenCompletedAndNeverWhenSkipped) {
     EXPECT_EQ(agent.Fakes().successes, 1);
 }
 
+TEST(TestCoreScript, ARetryWhoseTimeNoIntegerHoldsFailsTheTestAtItsLine) {
+    ScriptAgent agent("retry for 99999999999999999999 seconds\n    say a\nsay b\n", {{"say (word:string)", kLeaf}});
+    agent.Fakes().act = &Complete;
+    ASSERT_TRUE(agent.Connect());
+    ASSERT_TRUE(agent.RunToEnd());
+    EXPECT_TRUE(agent.Fakes().routes.empty());
+    EXPECT_EQ(agent.Fakes().issues,
+              std::vector<std::string>{"Failure: 99999999999999999999 is no integer | line 1: retry for "
+                                       "99999999999999999999 seconds"});
+}
+
 TEST(TestCoreScript, RetryRestartsItsBodyUntilItPassesOrItsTimeRunsOut) {
     for (const bool passes : {true, false}) {
         SCOPED_TRACE(passes);

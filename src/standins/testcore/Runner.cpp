@@ -268,8 +268,15 @@ bool Step() {
         switch (activation.phase) {
             case Phase::Create: {
                 const Argument& time = statement.match.arguments.at("time");
-                const Value seconds = time.isVariable ? state.variables[time.text] : Value(IntegerOf(time.text));
-                activation.retryUntil = Now() + seconds.ToDouble();
+                double seconds = 0;
+                try {
+                    seconds = (time.isVariable ? state.variables[time.text] : Value(IntegerOf(time.text))).ToDouble();
+                } catch (const Error& error) {
+                    // A time that no number holds fails the retry's line, rather than every update after it.
+                    BeginFailure(error.what(), Where(&statement));
+                    return false;
+                }
+                activation.retryUntil = Now() + seconds;
                 activation.phase = Phase::Body;
                 Log(CoreLevel::Info, "Running " + Where(&statement));
                 return false;
