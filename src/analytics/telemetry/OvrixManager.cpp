@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "analytics/facade/AnalyticsContext.h"
 #include "app/boot/Rozu.h"
 #include "app/utilities/MyUtils.h"
 #include "engine/core/Format.h"
@@ -73,7 +74,9 @@ Task<> OvrixManager::StoreUnsentEventsAsync() {
     if (!mMoreEventsToBeCached || mStartSessionInProcess || mUnsentEventsAreBeingStored) co_return;
     mUnsentEventsAreBeingStored = true;
     ++mDebugSaveNum;
-    FirebaseManager::SetCustomKey("OvrixStoreUnsentEvents", Concat("run ", mDebugSaveNum));
+    FirebaseManager::SetCustomKey(
+        "DebugOvrixpop", Concat("appSes:", TarvoAnalytics::m_SessionNum, ",saveNum:", mDebugSaveNum, ",appTime:",
+                                TarvoAnalytics::GetAppOpenTime(), ",logged:", mSessionCreated ? "True" : "False"));
     co_await AwaitNextFrame();
     if (Files::Exists(mUnsentEventsPath)) Files::Delete(mUnsentEventsPath);
     co_await AwaitNextFrame();
