@@ -12,6 +12,7 @@
 #include "app/flow/ShaderPrewarmer.h"
 #include "app/progress/BizLogic.h"
 #include "debug/panel/FrontEndDebugPanelInstaller.h"
+#include "engine/physics/Physics.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "foundation/build/BuildPlatform.h"
@@ -96,6 +97,7 @@ Task<> RunLoadingSteps(std::vector<LoadingStep> steps) {
     for (size_t i = 0; i < steps.size(); ++i) {
         if (screen) screen->SetLoadingInfo(steps[i].Info, static_cast<float>(i) / static_cast<float>(steps.size()));
         co_await steps[i].LoadMethod();
+        Physics::ReadyCollidersAhead();  // the run's first step would build the new scenery's collision trees
     }
     co_await Tarvo::ResourcesExtensions::UnloadUnusedAssetsAsync();
     screen->OnLoadingComplete();

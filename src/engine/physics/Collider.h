@@ -47,8 +47,9 @@ public:
 
 protected:
     virtual dynamics::Shape WorldShape(const Transform& transform) const = 0;
-    /// Work that `WorldShape` would otherwise do, for a worker thread, so that many colliders can be readied at once;
-    /// empty when there is none. Called on the main thread; the work must not touch the scene.
+    /// Work that `WorldShape` would otherwise do, for a worker thread, so that many colliders can be readied at once
+    /// or ahead of their need; empty when there is none. Called on the main thread; the work must touch neither the
+    /// scene nor the collider, since it may still run after the collider has gone, and `WorldShape` must wait for it.
     virtual std::function<void()> ReadyAhead(const Transform& transform) const { return {}; }
     void ShapeChanged();
 

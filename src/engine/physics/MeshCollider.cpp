@@ -1,5 +1,7 @@
 #include "engine/physics/MeshCollider.h"
 
+#include <mutex>
+
 #include "engine/core/Register.h"
 #include "engine/physics/dynamics/Shape.h"
 #include "engine/physics/dynamics/TriangleMesh.h"
@@ -8,11 +10,36 @@
 
 namespace engine {
 
+/// A tree being built for one scale, from a copy of the geometry, so that the mesh may change or go meanwhile. The
+/// first to ask builds it, on whichever thread; the others wait for that.
+struct MeshCollider::Baking {
+    Baking(const MeshData& geometry, Vector3 size)
+        : scale(size), positions(geometry.positions), indices(geometry.indices) {}
+
+    void Build() {
+        std::call_once(once, [this] {
+            try {
+                result = std::make_shared<dynamics::TriangleMesh>(positions, indices, scale);
+            } catch (...) {  // `WorldShape` tries again and reports it
+            }
+            positions = {};
+            indices = {};
+        });
+    }
+
+    const Vector3 scale;
+    std::vector<Vector3> positions;
+    std::vector<uint32_t> indices;
+    std::once_flag once;
+    std::shared_ptr<const dynamics::TriangleMesh> result;
+};
+
 REGISTER(MeshCollider) { OPTIONAL_FIELD_AS(m_mesh, "mesh"); }
 
 void MeshCollider::SetSharedMesh(Ref<Mesh> mesh) {
     m_mesh = std::move(mesh);
     m_baked.reset();
+    m_baking.reset();
     ShapeChanged();
 }
 
@@ -25,6 +52,14 @@ const MeshData& MeshCollider::Geometry() const {
 
 dynamics::Shape MeshCollider::WorldShape(const Transform& transform) const {
     const Vector3 scale = transform.LossyScale();
+    if (m_baking && Approximately(scale, m_baking->scale)) {
+        m_baking->Build();
+        if (m_baking->result) {
+            m_baked = m_baking->result;
+            m_bakedScale = m_baking->scale;
+        }
+    }
+    m_baking.reset();
     if (!m_baked || !Approximately(scale, m_bakedScale)) {
         const MeshData& geometry = Geometry();
         m_baked = std::make_shared<dynamics::TriangleMesh>(geometry.positions, geometry.indices, scale);
@@ -36,13 +71,8 @@ dynamics::Shape MeshCollider::WorldShape(const Transform& transform) const {
 std::function<void()> MeshCollider::ReadyAhead(const Transform& transform) const {
     const Vector3 scale = transform.LossyScale();
     if (m_baked && Approximately(scale, m_bakedScale)) return {};
-    return [this, scale, &geometry = Geometry()] {
-        try {
-            m_baked = std::make_shared<dynamics::TriangleMesh>(geometry.positions, geometry.indices, scale);
-            m_bakedScale = scale;
-        } catch (...) {  // `WorldShape` tries again and reports it
-        }
-    };
+    if (!m_baking || !Approximately(scale, m_baking->scale)) m_baking = std::make_shared<Baking>(Geometry(), scale);
+    return [baking = m_baking] { baking->Build(); };
 }
 
 }  // namespace engine

@@ -24,10 +24,13 @@ private:
     std::function<void()> ReadyAhead(const Transform& transform) const override;
     const MeshData& Geometry() const;
 
+    struct Baking;
+
     Ref<Mesh> m_mesh;
 
     mutable std::shared_ptr<const dynamics::TriangleMesh> m_baked;
     mutable Vector3 m_bakedScale{};
+    mutable std::shared_ptr<Baking> m_baking;  // handed to worker threads; the tree for the scale it names
 
     REGISTERED(MeshCollider, Collider);
 };

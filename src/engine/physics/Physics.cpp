@@ -93,6 +93,8 @@ void InterpolateBodies() { World::Get().Interpolate(Time::PhysicsBlend()); }
 FRAME_SYSTEM(Phase::Physics, StepWorld);
 FRAME_SYSTEM(Phase::UiEvents, InterpolateBodies, kBeforeOtherSystems);
 
+void ReadyCollidersAhead() { World::Get().Colliders().ReadyInBackground(); }
+
 void Step(float seconds) { World::Get().Step(seconds); }
 
 std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,

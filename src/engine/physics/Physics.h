@@ -66,6 +66,11 @@ int CapsuleCastAll(Vector3 point0, Vector3 point1, float radius, Vector3 directi
                    std::span<RaycastHit> results, int layerMask = Layers::kAll,
                    QueryTriggers triggers = QueryTriggers::UseGlobal);
 
+/// Begins on worker threads what the colliders switched on or changed since the last step would make when first
+/// needed, such as a mesh's search tree, and returns at once. The step or query that needs them waits only for what is
+/// not done by then. For a loading screen, while a scene comes in.
+void ReadyCollidersAhead();
+
 /// Solves one step and sends its hooks. Frames do this by themselves; a bench may call it.
 void Step(float seconds);
 

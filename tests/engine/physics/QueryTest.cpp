@@ -1,4 +1,5 @@
 #include "engine/physics/PhysicsScene.h"
+#include "engine/render/Mesh.h"
 
 namespace physics_scene {
 
@@ -88,6 +89,55 @@ TEST(PhysicsQuery, ASweepReportsWhatItStartsInAndWhatItPasses) {
     EXPECT_EQ(hits[2].collider, ground);
     EXPECT_NEAR(hits[2].distance, 9, 0.01f);
     EXPECT_TRUE(Near(hits[2].normal, kUp));
+}
+
+// A loading screen readies the scenery's trees on the worker threads; the scene may change them before the first
+// query, which must then answer as if they had been built there and then.
+TEST(PhysicsQuery, MeshesReadiedAheadAnswerAsThoseBuiltWhenFirstAsked) {
+    const auto slope = [](const Handle<MeshCollider>& ground) {
+        const Ref<Mesh> mesh = ground->SharedMesh();
+        for (Vector3& point : mesh->Edit().positions) point.y = point.x * 0.5f;
+        ground->SetSharedMesh(mesh);
+    };
+    struct Case {
+        const char* change;
+        std::function<void(const Handle<MeshCollider>&)> apply;
+    };
+    const std::vector<Case> cases{
+        {"none", [](const Handle<MeshCollider>&) {}},
+        {"scaled", [](const Handle<MeshCollider>& ground) { ground->GetTransform()->SetLocalScale({2, 1, 1}); }},
+        {"edited", slope},
+        {"given another mesh",
+         [](const Handle<MeshCollider>& ground) {
+             MeshData narrow = ground->SharedMesh()->Geometry();
+             for (Vector3& point : narrow.positions) point.x *= 0.25f;
+             ground->SetSharedMesh(New<Mesh>(std::move(narrow)));
+         }},
+        {"moved", [](const Handle<MeshCollider>& ground) { ground->GetTransform()->Translate({30, 2, 0}); }},
+        {"destroyed", [](const Handle<MeshCollider>& ground) { DestroyImmediate(ground->GetGameObject()); }},
+    };
+    const auto heightAt = [](float x, float z) -> std::optional<float> {
+        const auto hit = Physics::Raycast({x, 50, z}, kDown);
+        return hit ? std::optional(hit->point.y) : std::nullopt;
+    };
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const auto& [change, apply] = cases[index];
+        SCOPED_TRACE(change);
+        const float z = 20.0f * static_cast<float>(index);
+        const auto ahead = Ground({0, -5, z});
+        Physics::ReadyCollidersAhead();
+        apply(ahead);
+        const auto late = Ground({1000, -5, z});
+        apply(late);
+        for (float x : {-99.0f, -60.0f, -49.5f, -10.0f, 0.3f, 0.5f, 49.5f, 60.0f, 79.0f, 120.0f}) {
+            SCOPED_TRACE(x);
+            const std::optional<float> early = heightAt(x, z), built = heightAt(1000 + x, z);
+            ASSERT_EQ(early.has_value(), built.has_value());
+            if (early) EXPECT_NEAR(*early, *built, 0.001f);
+            EXPECT_EQ(Physics::CheckSphere({x, -4.7f, z}, 0.5f), Physics::CheckSphere({1000 + x, -4.7f, z}, 0.5f));
+        }
+    }
+    EXPECT_TRUE(heightAt(0.3f, 0)) << "the twins were found at all";
 }
 
 }  // namespace physics_scene

@@ -63,9 +63,19 @@ void ColliderSet::Refresh() {
     if (ahead.size() > 1) Workers::ForEach(ahead.size(), [&](size_t index) { ahead[index](); });
     for (Proxy* proxy : m_stale) {
         proxy->isStale = false;
+        proxy->isReadiedAhead = false;
         Guarded("placing a collider", [&] { Refresh(*proxy); });
     }
     m_stale.clear();
+}
+
+void ColliderSet::ReadyInBackground() {
+    std::vector<std::function<void()>> jobs;
+    for (Proxy* proxy : m_stale) {
+        if (std::exchange(proxy->isReadiedAhead, true)) continue;
+        if (auto work = proxy->collider->ReadyAhead(*proxy->transform)) jobs.push_back(std::move(work));
+    }
+    if (!jobs.empty()) Workers::InBackground(std::move(jobs), {}, Workers::Priority::Normal);
 }
 
 void ColliderSet::Refresh(Proxy& proxy) {

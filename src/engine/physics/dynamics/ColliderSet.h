@@ -20,6 +20,8 @@ public:
     /// For the colliders of a body that is going.
     void Orphan(Proxy& proxy);
     void Refresh();
+    /// Starts the work ahead of the colliders that went stale on the worker threads, and returns at once.
+    void ReadyInBackground();
 
     /// Candidates, in no particular order; valid until the next search.
     std::span<Proxy* const> Find(const Bounds& region, int layerMask);

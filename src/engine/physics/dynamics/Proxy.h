@@ -35,6 +35,7 @@ struct Proxy {
     BoundsTree::Leaf* leaf = nullptr;
     uint64_t firstStep = 0;
     bool isStale = false;
+    bool isReadiedAhead = false;  // its collider's work ahead went to the worker threads since it went stale
     bool needsBody = true;
 };
 
