@@ -28,6 +28,10 @@ constexpr Request kRequests[] = {
     {"activity/5", Ending::Game},
     {"onlog", Ending::Game},
     {"ontovilog", Ending::Game},
+    {"Auth", Ending::Game},
+    {"profile", Ending::Game},
+    {"records", Ending::Game},
+    {"register", Ending::Game},
 };
 
 constexpr int kCoins = 4321;
@@ -66,6 +70,7 @@ class FailingRequest : public testing::TestWithParam<int> {};
 TEST_P(FailingRequest, EndsInTheGameOrAWorkingPopupAndLeavesTheSaveWhole) {
     const Request& request = kRequests[GetParam()];
     AllowError("[External]");
+    AllowError("[CountryLocator]");  // a country answer without its zone
     PlayedBefore(kCoins);
     for (const Failure failure : EnumValues<Failure>()) {
         SCOPED_TRACE(EnumName(failure));
