@@ -48,17 +48,6 @@ std::string CardOfTheHat() {
 
 int Coins() { return SharkStats::OfRoot()->Currency; }
 
-Vector2 HeadingToNearestPrey() {
-    const Vector3 mouth = GameLogic::player()->mouthPoint()->Position();
-    Vector3 nearest{1000, 0, 0};
-    for (const Handle<Edible>& prey : FindComponents<Edible>()) {
-        const Vector3 position = prey->GetTransform()->Position();
-        const bool onTheMenu = position.y < 0 && prey->CanBeBitten() && prey->CanBeEatenByPlayerSharkType();
-        if (onTheMenu && Magnitude(position - mouth) < Magnitude(nearest)) nearest = position - mouth;
-    }
-    return Normalized(ToVector2(nearest));
-}
-
 /// Plays the game with one device alone.
 class NewPlayer : public testing::TestWithParam<Hands::Device> {
 protected:

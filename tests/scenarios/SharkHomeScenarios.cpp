@@ -10,6 +10,9 @@
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "regional/sharkhome/Popup_Additive_SharkRadio.h"
 #include "regional/sharkhome/QRVHomeButton.h"
+#include "regional/sharkhome/QRVMI_SH_SharkCamera.h"
+#include "regional/sharkhome/QRVMI_SH_SharkPub.h"
+#include "regional/sharkhome/QRVMI_SH_SharkPubView.h"
 #include "regional/sharkhome/QRVMI_SH_SharkRadio.h"
 #include "regional/sharkhome/QRVMenu_SharkHome.h"
 #include "regional/sharkhome/QRVSharkHomeManager.h"
@@ -35,6 +38,17 @@ namespace Videos = standins::Videos;
 
 Handle<QRVHomeButton> HomeButton() { return FindComponent<QRVHomeButton>(); }
 Handle<QRV::QRVMenu_SharkHome> HomeScreen() { return FindComponent<QRV::QRVMenu_SharkHome>(); }
+
+/// Watches the first channel's video to its end and closes it, which unlocks the channel.
+void WatchTheFirstChannelsVideo(Game& game, const Hands& hands) {
+    hands.Press("First/BtnAD");
+    game.WaitUntil("the advert", &VideoScreen::IsOpen);
+    RunSeconds(VideoScreen::kCountdownSeconds + 1);
+    UiInput::Press(Key::Enter);
+    game.WaitUntil("the channel to unlock",
+                   [] { return QRVSharkHomeManager::Instance()->m_sharkReward[0]->mComplete; });
+    RunSeconds(1);
+}
 
 /// A new player with hands of one kind, on the main menu after the first run.
 class SharkHome : public testing::TestWithParam<Hands::Device> {
@@ -183,12 +197,7 @@ TEST_P(SharkHome, AVideoWatchedToItsEndUnlocksAChannelWhoseRewardIsCollectedOnce
     EXPECT_FALSE(home.m_sharkReward[0]->mComplete);
     EXPECT_TRUE(radio->m_obj_First_BtnAD->ActiveSelf());
 
-    hands.Press("First/BtnAD");
-    game.WaitUntil("the advert", &VideoScreen::IsOpen);
-    RunSeconds(VideoScreen::kCountdownSeconds + 1);
-    UiInput::Press(Key::Enter);
-    game.WaitUntil("the channel to unlock", [&home] { return home.m_sharkReward[0]->mComplete; });
-    RunSeconds(1);
+    WatchTheFirstChannelsVideo(game, hands);
     game.Screenshot("home-radio-unlocked");
     EXPECT_TRUE(radio->m_obj_First_BtnGetReward->ActiveSelf());
     EXPECT_TRUE(QRVSharkHomeManager::SHARKHOME_RADIO_SHOWHINT);
@@ -255,39 +264,55 @@ TEST(SharkHomeByGems, GemsBoughtOnTheSheetBuyTheHammerheadThatOpensTheHome) {
     game.GoToMainMenu();
     game.WaitUntil("the shark home", [] { return QRVSharkHomeManager::Instance()->Enabled(); });
     ASSERT_TRUE(HomeButton()->locked->ActiveSelf());
-
-    hands.Press("BtnAddGems");
-    game.WaitUntil("the store", [] { return static_cast<bool>(StoreCards::Store()); });
-    RunSeconds(1);
-    const Handle<UIIAPInfoView> card = StoreCards::CardOf("com.tarvo.Gulpy.gems6");
-    ASSERT_TRUE(card);
-    standins::Payments::Next(standins::Payment::Sheet);
-    UiInput::Tap(card->m_price);
-    game.WaitUntil("the sheet", [] { return standins::PaymentSheet::IsOpen(); });
-    StoreCards::AnswerTheSheet(hands, standins::Payment::Approve);
-    RunSeconds(3);
-    game.Screenshot("home-gems-bought");
-    while (PopupManager::Instance()->IsPopupShowing() && StoreCards::Store()) {
-        UiInput::Press(Key::Escape);
-        RunSeconds(1);
-    }
-    game.WaitUntil("the store to close", [] { return !StoreCards::Store(); });
-    const SharkStats& sharks = *SharkStats::OfRoot();
-    ASSERT_GE(sharks.PremiumCurrency, sharks.GetStats(SharkType::hammerhead)->mContent->priceInGems);
-
-    const Task<> scroll = UIMenu_Main::Current()->TryScrollToSharkAsync(SharkType::hammerhead);
-    game.WaitUntil("the carousel", [&] { return scroll.IsFinished(); });
-    RunSeconds(1);
-    hands.Press("BtnBuyGems");
-    hands.Press("BtnGems");
-    RunSeconds(1);
-    game.AnswerPopups();
-    ASSERT_TRUE(sharks.IsSharkOwned(SharkType::hammerhead));
-    RunSeconds(1);
+    StoreCards::BuySharkWithGems(game, hands, SharkType::hammerhead);
     game.Screenshot("home-bought");
     EXPECT_FALSE(HomeButton()->locked->ActiveSelf());
     EXPECT_TRUE(HomeButton()->newHintObj->ActiveSelf());
     hands.Press("BtnSharkHome");
     game.WaitUntil("the shark home",
                    [] { return HomeScreen() && HomeScreen()->m_SH_SharkRadio->GetGameObject()->ActiveInHierarchy(); });
+}
+
+TEST(SharkHomeReached, TheRadioPaysAChannelAfterAVideoAndThePubAndTheHeadsOpenFromTheirTabs) {
+    const Hands hands{Mouse};
+    Game game;
+    StoreCards::BuySharkWithGems(game, hands, SharkType::hammerhead);
+    hands.Press("BtnSharkHome");
+    game.WaitUntil("the shark home",
+                   [] { return HomeScreen() && HomeScreen()->m_SH_SharkRadio->GetGameObject()->ActiveInHierarchy(); });
+    RunSeconds(1);
+    game.Screenshot("shark-home-radio");
+
+    QRVSharkHomeManager& home = *QRVSharkHomeManager::Instance();
+    const Ref<SharkRadioRewardConfig> reward = home.GetRadioRedwardConfig(home.m_sharkReward[0]->mName);
+    ASSERT_TRUE(reward);
+    WatchTheFirstChannelsVideo(game, hands);
+    const SharkStats& balances = *SharkStats::OfRoot();
+    const int before = reward->mSku == "Gems" ? balances.PremiumCurrency : balances.Currency;
+    hands.Press("First/BtnGetReward");
+    RunSeconds(2);
+    game.AnswerPopups();
+    const int after = reward->mSku == "Gems" ? balances.PremiumCurrency : balances.Currency;
+    if (reward->mSku == "Gems" || reward->mSku == "Coins") EXPECT_EQ(after, before + reward->mAmount);
+    EXPECT_EQ(home.m_currentRadioCompleteNum, 1);
+
+    hands.Press("TabPub");
+    game.WaitUntil("the pub", [] { return HomeScreen()->m_SH_SharkPub->GetGameObject()->ActiveInHierarchy(); });
+    RunSeconds(1);
+    game.Screenshot("shark-home-pub");
+    const Handle<QRV::QRVMI_SH_SharkPub> pub = HomeScreen()->m_SH_SharkPub;
+    EXPECT_FALSE(pub->m_pubViews.empty());
+    for (const Handle<QRV::QRVMI_SH_SharkPubView>& view : pub->m_pubViews)
+        EXPECT_TRUE(view->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(home.m_pubReward.size(), pub->m_pubViews.size());
+
+    hands.Press("TabCamera");
+    game.WaitUntil("the heads", [] { return HomeScreen()->m_SH_SharkCamera->GetGameObject()->ActiveInHierarchy(); });
+    RunSeconds(1);
+    game.Screenshot("shark-home-heads");
+    EXPECT_FALSE(HomeScreen()->m_SH_SharkPub->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(HomeScreen()->m_SH_SharkCamera->m_SetLabName->GetText().empty());
+
+    hands.Press("BtnClose");
+    game.WaitUntil("the main menu", [] { return static_cast<bool>(UIMenu_Main::Current()) && !HomeScreen(); });
 }

@@ -9,6 +9,9 @@
 #include "engine/input/InjectInput.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/events/EventSystem.h"
+#include "run/eating/Edible.h"
+#include "run/player/Player.h"
+#include "run/state/GameLogic.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
 #include "ui/framework/GUIRoot.h"
@@ -157,4 +160,15 @@ void Hands::Swim(Vector2 heading, double seconds) const {
         pushStick(kZero2);
     }
     RunFrames();
+}
+
+Vector2 HeadingToNearestPrey() {
+    const Vector3 mouth = GameLogic::player()->mouthPoint()->Position();
+    Vector3 nearest{1000, 0, 0};
+    for (const Handle<Edible>& prey : FindComponents<Edible>()) {
+        const Vector3 position = prey->GetTransform()->Position();
+        const bool onTheMenu = position.y < 0 && prey->CanBeBitten() && prey->CanBeEatenByPlayerSharkType();
+        if (onTheMenu && Magnitude(position - mouth) < Magnitude(nearest)) nearest = position - mouth;
+    }
+    return Normalized(ToVector2(nearest));
 }

@@ -36,3 +36,6 @@ private:
 
     Device m_device;
 };
+
+/// Where a player steers to eat: from the shark's mouth towards the nearest prey under water that it can bite.
+engine::Vector2 HeadingToNearestPrey();
