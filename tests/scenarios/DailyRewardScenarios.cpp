@@ -11,6 +11,7 @@
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Testing.h"
+#include "support/UiInput.h"
 #include "ui/framework/PopupManager.h"
 
 namespace {
@@ -46,6 +47,7 @@ TEST(DailyRewardScenario, TheFirstClaimPaysDayOneAndIsKeptAcrossARestart) {
         Game game;
         game.GoToMainMenu();
         ASSERT_TRUE(DailyRewardIsDue());
+        EXPECT_TRUE(UiInput::CanReach("BtnDailyReward")) << "in sight without scrolling the column";
         const int coins = PlayerCoins();
         ClaimFromTheMainMenu(game, "daily-reward");
         EXPECT_EQ(PlayerCoins(), coins + 100);

@@ -10,6 +10,7 @@
 #include "support/Game.h"
 #include "support/ScreenFit.h"
 #include "support/Testing.h"
+#include "support/UiInput.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ TEST(ExpeditionScenario, AnExpeditionDispatchedWithTheFirstSharkRunsItsWholeTime
         Game game;
         game.GoToMainMenu();
         ASSERT_TRUE(ExpeditionsOfTheGame().IsActive());
-        ExpeditionsOfTheGame().OpenAFKExpeditionsPopup();
-        RunFrames(kExpeditionSettleFrames);
+        EXPECT_TRUE(UiInput::CanReach("BtnExpeditions")) << "in sight without scrolling the column";
+        TapAndSettle(game, "BtnExpeditions");
         game.Screenshot("expeditions");
         ASSERT_EQ(ExpeditionsOfTheGame().GetAFKMissions().size(), 3u);
         TapAndSettle(game, "BtnDispatch");
