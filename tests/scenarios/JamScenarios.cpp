@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/Format.h"
+#include "engine/input/InjectInput.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "liveops/bosses/AITrashBoss.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "liveops/jam/DAZGoodActionSpawner.h"
 #include "liveops/jam/DAZManager.h"
@@ -19,6 +21,7 @@
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "support/Game.h"
+#include "support/Hands.h"
 #include "support/ScreenFit.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
@@ -158,4 +161,70 @@ TEST(JamScenario, AfterTheFirstRunTheRoadPlaysAMangroveRunWhoseRubbishSeedsAndTr
     EXPECT_EQ(jam->CurrentTokensAmount, 1);
     EXPECT_EQ(jam->GoodActionsDone, 1);
     EXPECT_EQ(jam->GoodActions.size(), 1u);
+}
+
+namespace {
+
+/// The nearest trash boss that is out in the sea; none while its spawners wait.
+Handle<AITrashBoss> NearestTrashBoss() {
+    Handle<AITrashBoss> nearest;
+    for (const Handle<AITrashBoss>& boss : FindComponents<AITrashBoss>()) {
+        if (!boss->GetGameObject()->ActiveInHierarchy()) continue;
+        if (!nearest || Distance(boss->GetTransform()->Position(), Shark().position()) <
+                            Distance(nearest->GetTransform()->Position(), Shark().position()))
+            nearest = boss;
+    }
+    return nearest;
+}
+
+Vector2 HeadingTo(Vector3 at) {
+    const Vector3 way = at - Shark().position();
+    return glm::length(Vector2(way.x, way.y)) > 0.01f ? glm::normalize(Vector2(way.x, way.y)) : Vector2(1, 0);
+}
+
+}  // namespace
+
+TEST(JamScenario, TheMangroveRunsTrashBossIsBrokenUpByBoostedRamsSteeredByTheKeys) {
+    constexpr float kBoostWithin = 7;     // metres: a player keeps the boost for the last stretch
+    constexpr double kReaction = 0.1;     // seconds between looks at the boss
+    constexpr double kLongestFight = 90;  // seconds
+    Game game;
+    game.StartRun();
+    game.EndRun();
+    game.LeaveResults();
+    game.GoToMainMenu();
+    game.AnswerPopups();
+    OpenTheRoadAndPlay(game);
+    game.AnswerPopups();  // the jam's explanation, the first time
+
+    const Hands keys(Hands::Device::Keyboard);
+    const Handle<GameObject> channel = GameObject::Find("SP_TrashBossChannel");
+    ASSERT_TRUE(channel);
+    Handle<AITrashBoss> boss;
+    int rams = 0;
+    const int64_t scoreBefore = GameLogic::playerScore();
+    bool shownTheBoss = false;
+    for (double fought = 0; fought < kLongestFight && !Shark().isDead(); fought += kReaction) {
+        if (!boss) boss = NearestTrashBoss();
+        if (boss && boss->m_hitsToKillIt <= 0) break;
+        const Vector3 target = boss ? boss->GetTransform()->Position() : channel->GetTransform()->Position();
+        const bool close = boss && Distance(target, Shark().position()) < kBoostWithin;
+        if (close && !shownTheBoss) {
+            game.Screenshot("boss");
+            shownTheBoss = true;
+        }
+        if (close) InjectInput::KeyDown(Key::LeftShift);
+        const int before = boss ? boss->m_hitsToKillIt : 0;
+        keys.Swim(HeadingTo(target), kReaction);
+        if (close) InjectInput::KeyUp(Key::LeftShift);
+        if (!boss && before > 0) {  // the last ram breaks it up at once
+            rams += before;
+            break;
+        }
+        if (boss) rams += before - boss->m_hitsToKillIt;
+    }
+    ASSERT_TRUE(shownTheBoss) << "the shark never came near a trash boss";
+    EXPECT_EQ(rams, 5) << "each boosted ram counts once, until the boss breaks up";
+    EXPECT_FALSE(boss) << "broken up";
+    EXPECT_GT(GameLogic::playerScore(), scoreBefore);
 }

@@ -75,6 +75,19 @@ TEST_F(HUD_DAZ_FillBarTest, MarksEachSegmentAlongTheTrackWithItsSeedsOrItsTick) 
     EXPECT_FALSE(bar->m_rewardView->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(bar->m_tideUp->ActiveSelf());
     EXPECT_FALSE(bar->m_tideDown->ActiveSelf());
+    // The tide's arrow stays clear of the goals and of the panels beside the track.
+    const auto bounds = [](const Handle<GameObject>& object) {
+        const std::array<Vector3, 4> corners = RectTransform::Require(*object)->WorldCorners();
+        return std::pair{Vector2(corners[0]), Vector2(corners[2])};
+    };
+    const auto [tideLow, tideHigh] = bounds(bar->m_tideUp);
+    std::vector<Handle<GameObject>> others{bar->m_tokensAmountPanel, bar->m_goodActionsPanel};
+    for (const Handle<HUD_DAZGoal>& goal : goals) others.push_back(goal->GetGameObject());
+    for (const Handle<GameObject>& other : others) {
+        const auto [low, high] = bounds(other);
+        const bool apart = tideHigh.x <= low.x || high.x <= tideLow.x || tideHigh.y <= low.y || high.y <= tideLow.y;
+        EXPECT_TRUE(apart) << "the tide's arrow over " << other->Name();
+    }
 }
 
 TEST_F(HUD_DAZ_FillBarTest, AllGarbageCollectedHidesTheTrackAndBothPanels) {
