@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "app/boot/App.h"
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
@@ -10,9 +11,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "liveops/liveevents/LiveEvent.h"
+#include "liveops/liveevents/LiveEventsManager.h"
 #include "regional/duel/Menu_PVPPointShop.h"
 #include "regional/duel/PVPUIManager.h"
 #include "regional/duel/PointShopItem.h"
+#include "regional/duel/Popup_PVPBattleRecord.h"
 #include "regional/duel/QRVMatchVO.h"
 #include "regional/duel/QRVPVPManager.h"
 #include "regional/shell/QRVPopupMessage.h"
@@ -20,10 +24,13 @@
 #include "regional/shell/widgets/QRVTipReward.h"
 #include "regional/store/QRVMenu_MonthlyCard.h"
 #include "regional/store/QuickSave.h"
+#include "run/player/Player.h"
+#include "run/state/GameLogic.h"
 #include "shop/inventory/InventoryManager.h"
 #include "shop/popups/Popup_IAP_InProgress.h"
 #include "standins/operator/Payments.h"
 #include "standins/servers/DuelServer.h"
+#include "standins/servers/Routes.h"
 #include "standins/servers/Servers.h"
 #include "support/Duel.h"
 #include "support/Game.h"
@@ -199,12 +206,147 @@ void ExpectTheWeeklyCardOnce(Game& game) {
     game.WaitUntil("the main menu", OnMainMenu);
 }
 
+int coinsBeforeTheClaim = 0;
+
+bool WeeklyClaimDone() { return CardsShown() && !CardMenu()->weekly->btnClaim->Interactable(); }
+
+/// A weekly card bought and registered, its first day's claim not yet made.
+void HoldingAWeeklyCard(Game& game) {
+    InTheCards(game);
+    PayForTheWeeklyCard(game);
+    game.WaitUntil("the purchase", [] { return static_cast<bool>(FindComponent<QRV::QRVTipReward>()); });
+    CloseTheRewardTip(game);
+    game.WaitUntil("the registration", WeeklyCardRegistered);
+    RunSeconds(1);
+    coinsBeforeTheClaim = Wallet().Currency;
+}
+
+void ClaimTheWeeklyCard(Game& game) { game.Tap("Weekly/BtnClaim"); }
+
+bool ClaimSettled() {
+    return NoSpinner() && (PopupShows("TID_PREVILEGECARD_NETWORKOVERTIME_TIP") ||
+                           static_cast<bool>(FindComponent<QRV::QRVTipReward>()) || WeeklyClaimDone() ||
+                           static_cast<bool>(PopupManager::Instance()->GetCurrentPopup()));
+}
+
+void ExpectTheClaimPaidOnce(Game& game) {
+    CloseTheRewardTip(game);
+    game.AnswerPopups();
+    CloseTheRewardTip(game);
+    if (!CardsShown()) {
+        if (!OnMainMenu()) UiInput::Press(Key::Escape);
+        game.WaitUntil("the main menu", OnMainMenu);
+        game.Tap("BtnCard");
+        game.WaitUntil("the cards", CardsShown);
+    }
+    if (!WeeklyClaimDone()) {
+        game.Tap("Weekly/BtnClaim");
+        game.WaitUntil("the claim's tip", [] { return static_cast<bool>(FindComponent<QRV::QRVTipReward>()); });
+        CloseTheRewardTip(game);
+    }
+    game.WaitUntil("the claim", WeeklyClaimDone);
+    EXPECT_EQ(Wallet().Currency, coinsBeforeTheClaim + QRV::QRVMenu_MonthlyCard::weeklyCoinsDailyAmout)
+        << "the day's coins, once";
+    UiInput::Press(Key::Escape);
+    game.WaitUntil("the main menu", OnMainMenu);
+}
+
 void LeaveTheCards(Game& game) {
     CloseTheRewardTip(game);
     game.AnswerPopups();
     CloseTheRewardTip(game);
     if (CardMenu()) UiInput::Press(Key::Escape);
     game.WaitUntil("the main menu", OnMainMenu);
+}
+
+// The duel lobby, opened from the main menu, and its records.
+
+void OwnTheMakoForDuels(Game& game) {
+    game.GoToMainMenu();
+    SharkProgress& progress = Wallet().GetStats(SharkType::mako)->m_progress;
+    progress.buyLocked = progress.playLocked = false;
+    RunSeconds(1);
+}
+
+void OpenTheDuelLobby(Game& game) { game.Tap("BtnDuel"); }
+
+bool DuelMessageUp() { return static_cast<bool>(FindComponent<QRV::QRVPopupMessage>()); }
+
+bool LobbyOpenedOrRefused() { return NoSpinner() && (InDuelLobby() || DuelMessageUp()); }
+
+void InTheDuelLobby(Game& game) {
+    OwnTheMakoForDuels(game);
+    OpenTheDuelLobby(game);
+    game.WaitUntil("the duel lobby", [] { return InDuelLobby() && NoSpinner(); });
+    RunSeconds(1);
+}
+
+/// With the back key, from a message, the records or the lobby, as far as the main menu.
+void BackOutOfTheDuels(Game& game) {
+    for (int presses = 0; !OnMainMenu() && presses < 4; ++presses) {
+        UiInput::Press(Key::Escape);
+        RunSeconds(1);
+    }
+    game.AnswerPopups();
+    game.WaitUntil("the main menu", OnMainMenu);
+}
+
+void OpenTheDuelRecords(Game& game) { game.Tap("BtnBattleRecord"); }
+
+bool RecordsShownOrRefused() {
+    return NoSpinner() && (static_cast<bool>(FindComponent<QRV::Popup_PVPBattleRecord>()) || DuelMessageUp());
+}
+
+bool DuelClaimFailedOrPaid() {
+    return NoSpinner() &&
+           (PopupShows("QRV_PVP_CLAIM_FAIL") || !QRV::PVPUIManager::Instance()->isPendingMatch(*CurrentMatch()));
+}
+
+void ClaimTheDuelAgain(Game& game) {
+    if (QRV::PVPUIManager::Instance()->isPendingMatch(*CurrentMatch())) {
+        if (!InDuelLobby()) BackToTheDuelLobby(game);
+        MenuManager::Instance()->OpenPVPResult(CurrentMatch());
+        game.WaitUntil("the claim", [] { return !QRV::PVPUIManager::Instance()->isPendingMatch(*CurrentMatch()); });
+    }
+    BackOutOfTheDuels(game);
+}
+
+// The week's competition, which a reef run scores for at its results.
+
+constexpr int64_t kRunPoints = 4321;
+
+Ref<Tarvo::LiveEvent> Competition() {
+    return Tarvo::LiveEventsManager::Instance()->FindPersistentEvent(standins::kCompetitionEventId);
+}
+
+void ReadyForTheCompetition(Game& game) {
+    game.GoToMainMenu();
+    game.WaitUntil("the competition", [] {
+        const auto manager = Tarvo::LiveEventsManager::Instance();
+        return manager->IsEventReady() && manager->CurrentLiveEvent() &&
+               manager->CurrentLiveEvent()->EventId() == standins::kCompetitionEventId;
+    });
+    game.ChooseShark(SharkType::reef);
+}
+
+void PlayAScoredReefRun(Game& game) {
+    game.StartRun();
+    ASSERT_TRUE(App::gameLogic()->LiveEventSession()) << "the reef shark takes part";
+    GameLogic::player()->AwardPointsHealthBoostCoinsGemsGrowth(kRunPoints, 0, 0, 0, 0, 0);
+    game.EndRun();
+}
+
+bool AtTheResults() { return Rozu::_FlowManager->State == FlowManager::EState::ResultsScreen; }
+
+/// The score kept is posted after the server's wait between two posts, at the next run's results.
+void ExpectTheScorePosted(Game& game) {
+    constexpr int kServersWaitSeconds = 5 * 60;
+    game.LeaveResults();
+    Login::SkipSeconds(kServersWaitSeconds);
+    PlayAScoredReefRun(game);
+    game.WaitUntil("the post",
+                   [] { return Competition()->ScoreToPost() >= kRunPoints && !Competition()->DirtyScore(); });
+    game.LeaveResults();
 }
 
 /// A request, the moment at which a player meets it, and what a player sees of its failure.
@@ -217,9 +359,11 @@ struct Moment {
     void (*leave)(Game& game);   // closes what the failure brought, as a player would
     /// Once the request answers again, what it was for works, and a prize withheld is paid once.
     void (*again)(Game& game) = nullptr;
-    /// An approved payment comes first, which may grow the wallet by what it bought. What it buys can be bought once,
-    /// so each failure meets it in a data folder of its own.
+    /// An approved payment comes first, which may grow the wallet by what it bought.
     bool paid = false;
+    /// The moment comes once to a player, or once in a while, as a purchase of what can be bought once, the first duel
+    /// profile or a score between the server's waits, so each failure meets it in a data folder of its own.
+    bool fresh = false;
 };
 
 bool AlwaysEnded() { return true; }
@@ -256,7 +400,20 @@ const Moment kMoments[] = {
     {"purchase", "point shop", InThePointShop, BuySkin, SkinBoughtOrNot, LeaveThePointShop},
     // The registration of a card whose payment the operator approved: never lost, granted once.
     {"purchasecard", "card purchase", InTheCards, PayForTheWeeklyCard, PurchaseSettled, LeaveTheCards,
-     ExpectTheWeeklyCardOnce, true},
+     ExpectTheWeeklyCardOnce, true, true},
+    // The daily claim of a card held.
+    {"withdrawcardreward", "card claim", HoldingAWeeklyCard, ClaimTheWeeklyCard, ClaimSettled, LeaveTheCards,
+     ExpectTheClaimPaidOnce, true, true},
+    // The duel lobby's configuration, the player's duel profile and points, as the main menu opens it.
+    {"static/zqe_pvp_730.txt", "duel lobby", OwnTheMakoForDuels, OpenTheDuelLobby, LobbyOpenedOrRefused,
+     BackOutOfTheDuels},
+    {"register", "duel lobby", OwnTheMakoForDuels, OpenTheDuelLobby, LobbyOpenedOrRefused, BackOutOfTheDuels, nullptr,
+     false, true},
+    {"pvppoint", "duel lobby", OwnTheMakoForDuels, OpenTheDuelLobby, LobbyOpenedOrRefused, BackOutOfTheDuels},
+    {"matchlist", "duel records", InTheDuelLobby, OpenTheDuelRecords, RecordsShownOrRefused, BackOutOfTheDuels},
+    // A run's score for the competition.
+    {"ZQX/Submit", "competition run", ReadyForTheCompetition, PlayAScoredReefRun, AtTheResults, [](Game&) {},
+     ExpectTheScorePosted, false, true},
     // Each step of the duel search.
     {"queue", "duel search", ReadyForADuel,
      [](Game&) {
@@ -276,7 +433,9 @@ const Moment kMoments[] = {
                                                  QRV::QRVPVPManager::Instance()->GetSharkConfig(SharkType::mako));
      },
      [] { return DuelMessageShows("QRV_PVP_MATCH_FAIL_M"); }, BackToTheDuelLobby},
-    // The claim of a duel won.
+    // The claim of a duel won, and the points that it brings.
+    {"pvppoint", "duel result", WonADuel, [](Game&) { MenuManager::Instance()->OpenPVPResult(CurrentMatch()); },
+     DuelClaimFailedOrPaid, [](Game&) {}, ClaimTheDuelAgain},
     {"withdraw", "duel result", WonADuel, [](Game&) { MenuManager::Instance()->OpenPVPResult(CurrentMatch()); },
      [] { return PopupShows("QRV_PVP_CLAIM_FAIL"); }, BackToTheDuelLobby,
      [](Game& game) {
@@ -332,7 +491,7 @@ TEST_P(FailingMoment, EndsInTheGameOrAPopupThatClosesAndLeavesTheSaveWhole) {
     const Moment& row = kMoments[GetParam()];
     for (const Failure failure : EnumValues<Failure>()) {
         SCOPED_TRACE(EnumName(failure));
-        if (row.paid) std::filesystem::remove_all(Paths::Data());
+        if (row.fresh) std::filesystem::remove_all(Paths::Data());
         Game::Session([&] { MeetFailing(row, failure); });
     }
     int coins = -1;
