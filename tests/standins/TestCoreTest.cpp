@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/platform/NativeModules.h"
 #include "engine/platform/Paths.h"
 #include "standins/servers/Servers.h"
@@ -529,6 +530,41 @@ TEST(TestCoreScript, AStatementThatFailsWhenAskedForItsTimeOutIsCleanedUpWithout
     EXPECT_EQ(agent.Fakes().routes,
               (std::vector<std::string>{"Create say", "Timeout? say", "Cleanup say", "Destroy say"}));
     EXPECT_EQ(agent.Fakes().issues, std::vector<std::string>{"Failure: no time-out | line 1: say a"});
+}
+
+// Inside a retry a statement waits no longer than the retry's time: one that times out sooner is tried again, and the
+// try that is under way when the retry's time is up ends with its own time-out's reason.
+TEST(TestCoreScript, AStatementThatTimesOutInARetryIsTriedAgainUntilTheRetrysTimeIsUp) {
+    struct Case {
+        std::int64_t timeout;
+        int seconds;
+        int tries;
+    };
+    for (const auto& [timeout, seconds, tries] : {Case{10, 25, 3}, Case{-1, 5, 1}}) {
+        SCOPED_TRACE(seconds);
+        ScriptAgent agent("retry for " + std::to_string(seconds) + " seconds\n    wait\nsay after\n",
+                          {{"wait", kLeaf}, {"say (word:string)", kLeaf}});
+        agent.Fakes().timeout = timeout;
+        const float start = engine::Time::RealSinceStartup();
+        float failedAt = 0;
+        agent.Fakes().act = [&](void* statement, const std::string&, int route) {
+            if (route == 2) Table::ScriptStatement_SetCompleted(statement);
+            if (route == 3) RunSeconds(1);
+            if (route == 5) {
+                failedAt = engine::Time::RealSinceStartup() - start;
+                Table::ScriptStatement_SetFailed(statement, "still waiting");
+            }
+        };
+        ASSERT_TRUE(agent.Connect());
+        ASSERT_TRUE(agent.RunToEnd(200));
+        const auto& routes = agent.Fakes().routes;
+        EXPECT_EQ(std::ranges::count(routes, "Create wait"), tries);
+        EXPECT_EQ(std::ranges::count(routes, "Timeout wait"), tries);
+        EXPECT_EQ(std::ranges::find(routes, "Create say"), routes.end());
+        EXPECT_EQ(agent.Fakes().issues, std::vector<std::string>{"Failure: still waiting | line 2: wait"});
+        EXPECT_GE(failedAt, static_cast<float>(seconds));
+        EXPECT_LT(failedAt, static_cast<float>(seconds) + 2.5f);
+    }
 }
 
 TEST(TestCoreScript, AStatementThatNeverEndsTimesOut) {

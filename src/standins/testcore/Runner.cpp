@@ -1,5 +1,6 @@
 #include "standins/testcore/Runner.h"
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 
@@ -44,6 +45,7 @@ struct Activation {
     bool skipped = false;
     double started = 0;
     double timeoutSeconds = Runner::kDefaultTimeoutSeconds;
+    bool tried = false;  // it has been given its initialise or run route at least once
     std::size_t bodyNext = 0;
     double retryUntil = 0;  // of a retry
 };
@@ -250,11 +252,13 @@ void Pop() {
 }
 
 bool TimedOut(Activation& activation) {
-    if (Now() - activation.started <= activation.timeoutSeconds) return false;
+    if (!activation.tried || Now() - activation.started <= activation.timeoutSeconds) return false;
     Route(activation, ScriptRoute::Timeout);
-    BeginFailure("The statement timed out after " + std::to_string(static_cast<long long>(activation.timeoutSeconds)) +
-                     " seconds",
-                 Where(activation.statement));
+    // Its time-out route may have failed it already, with its own reason.
+    if (!activation.failed)
+        BeginFailure("The statement timed out after " +
+                         std::to_string(static_cast<long long>(activation.timeoutSeconds)) + " seconds",
+                     Where(activation.statement));
     return true;
 }
 
@@ -303,6 +307,12 @@ bool Step() {
             if (activation.failed) return true;  // it is cleaned up, never started
             activation.timeoutSeconds = static_cast<double>(seconds > 0 ? seconds : Runner::kDefaultTimeoutSeconds);
             activation.started = Now();
+            // Inside a retry, a statement waits no longer than the retry's time: its time-out then ends the retry.
+            for (const Activation& outer : state.stack) {
+                if (outer.statement->descriptor->type != kBuiltInRetry || outer.retryUntil <= activation.started)
+                    continue;
+                activation.timeoutSeconds = std::min(activation.timeoutSeconds, outer.retryUntil - activation.started);
+            }
             activation.phase = Phase::Initialize;
             return true;
         }
@@ -311,6 +321,7 @@ bool Step() {
             if (TimedOut(activation)) return true;
             const bool initializing = activation.phase == Phase::Initialize;
             activation.completed = false;
+            activation.tried = true;
             Route(activation, initializing ? ScriptRoute::Initialize : ScriptRoute::Run);
             if (activation.failed) return true;  // its failure began when it was reported
             if (activation.skipped) {
