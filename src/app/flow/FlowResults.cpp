@@ -171,10 +171,12 @@ Routine FlowManager::Launch_ResultsScreen_FromGameplay() {
 Task<> FlowManager::Launch_FrontEnd() { return FailureNotice::Watch(UnloadRun(this)); }
 
 Task<> FlowManager::Launch_FrontEnd_FromGameplay() {
+    // A run that is still being loaded is left once it has begun: its loading goes on with the HUD and the shark.
+    if (State == EState::LoadingGame) co_await AwaitUntil({this, [this] { return State != EState::LoadingGame; }});
     mNewFLowStateIsReady = false;
     DisposeGameplay();
     State = EState::InFrontEnd;
     if (UIHudManager::Instance()) UIHudManager::ScreenMessage()->DesactivateAllTexts();
     if (Poolers::Instance()) Poolers::Instance()->ClearPools();
-    return Launch_FrontEnd();
+    co_await Launch_FrontEnd();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/boot/FailureNotice.h"
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "app/sound/SoundPlayer.h"
@@ -16,7 +17,10 @@
 #include "shop/inventory/InventoryManager.h"
 #include "support/Game.h"
 #include "support/Testing.h"
+#include "support/UiInput.h"
 #include "testagent/statements/StatementRunner.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/UIPopup.h"
 
 namespace {
 
@@ -38,6 +42,7 @@ public:
         m_runner->output.clear();
         statement.Initialize();
         statement.Run();
+        m_runner->completed = false;  // the runner stays idle in the frames that follow
         if (m_runner->HasFailed()) return "failed";
         for (const Parameter& result : m_runner->output) {
             if (result.Name == "outVar") return result.Value;
@@ -119,6 +124,22 @@ TEST(GameStatements, InARunThePlayerIsNamedReadMovedAtOnceAndKilled) {
     EXPECT_TRUE(player->IsGodMode);
     EXPECT_EQ(statements.Run<ZQE::KillPlayer>(), "");
     EXPECT_FLOAT_EQ(player->healthPower(), 0);
+}
+
+// A run can be left as soon as its shark is there, while the run is still being set going (the controls' explanation
+// of a first run is yet to come). The menu comes up clean: no error, no failure notice.
+TEST(GameStatements, ARunLeftAsSoonAsItsSharkIsThereEndsInTheMenu) {
+    Game game;
+    game.WaitFor(Game::State::InFrontEnd);
+    game.WaitUntil("the title", [] { return UiInput::CanReach("BtnPlay"); });
+    UiInput::Tap("BtnPlay");
+    game.WaitUntil("the shark", [] { return static_cast<bool>(GameLogic::player()); });
+    GameStatementTry statements;
+    EXPECT_EQ(statements.Run<Probex::ZQE::Menu::Main::TriggerRunRecovery>(), "");
+    game.WaitFor(Game::State::InFrontEnd);
+    RunSeconds(3);
+    EXPECT_FALSE(FailureNotice::IsShowing());
+    EXPECT_EQ(Rozu::_FlowManager->State, Game::State::InFrontEnd);
 }
 
 }  // namespace
