@@ -194,7 +194,7 @@ void AreaTransitionManager::OnExitPhaseBegan() {
 }
 
 void AreaTransitionManager::OnExitPhaseFinished() {
-    Shark().IsGodMode = false;
+    Shark().EndGodMode();
     Shark().SetSharkCanMove(true);
     Shark().ResetVelocity();
     HideAbilityButton(false);

@@ -351,6 +351,9 @@ public:
     float m_easyStartTimer = 0;
     bool m_isHealthCritic = false;
     bool IsGodMode = false;
+    /// Ends a spell of god mode that the game gave for a while (a passage, a portal trip, an invulnerability timer).
+    /// The developers' invulnerable switch, while on, keeps it.
+    void EndGodMode();
     /// Set by the developers' cheats; no operation of the player reads either.
     bool IsInfiniteBoostMode = false;
     bool m_cheatForceGoldRush = false;

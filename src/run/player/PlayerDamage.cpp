@@ -2,8 +2,10 @@
 #include "app/catalog/SharkStats.h"
 #include "creatures/ai/AnimControl.h"
 #include "creatures/ai/TypeAttributes.h"
+#include "debug/panel/PlatformDebug.h"
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
+#include "foundation/build/BuildPlatform.h"
 #include "liveops/missions/MissionEventManager.h"
 #include "run/eating/Eater.h"
 #include "run/eating/IceCube.h"
@@ -50,6 +52,10 @@ bool IsEnemy(const Handle<GameObject>& attacker) {
 }
 
 }  // namespace
+
+void Player::EndGodMode() {
+    IsGodMode = Tarvo::BuildPlatform::IsDevelopment() && PlatformDebug::Instance()->m_isPlayerInvulnerable;
+}
 
 bool Player::IsCloaking() const {
     return (CloakingDev && CloakingDev->IsCloaking()) || (m_cloakingAbility && m_cloakingAbility->m_isCloaking);

@@ -87,6 +87,6 @@ void InvulnerableTimer::Update() {
     m_currentTime -= Time::Delta();
     if (m_currentTime > 0) return;
     SetEnabled(false);
-    m_player->IsGodMode = false;
+    m_player->EndGodMode();
     if (Blinks()) m_renderer->SetEnabled(true);
 }

@@ -311,7 +311,7 @@ void PortalController::UpdateExitPortal() {
         if (UIHudManager::Instance()) UIHudManager::Instance()->HideAbilityButton(false);
         m_portalIsInUse = false;
     }
-    m_player->IsGodMode = false;
+    m_player->EndGodMode();
 }
 
 void PortalController::StartExitFromHyperspace() {

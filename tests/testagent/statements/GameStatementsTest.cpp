@@ -21,6 +21,7 @@
 #include "testagent/statements/StatementRunner.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/UIPopup.h"
+#include "ui/transitions/Transition.h"
 
 namespace {
 
@@ -124,6 +125,31 @@ TEST(GameStatements, InARunThePlayerIsNamedReadMovedAtOnceAndKilled) {
     EXPECT_TRUE(player->IsGodMode);
     EXPECT_EQ(statements.Run<ZQE::KillPlayer>(), "");
     EXPECT_FLOAT_EQ(player->healthPower(), 0);
+}
+
+// A passage into another area gives the shark god mode while it lasts and ends it on arrival; the god mode of the
+// statement outlasts it, and the shark loses no health after it.
+TEST(GameStatements, GodModeOutlastsAPassageIntoAnotherArea) {
+    Game game({.development = true});
+    game.StartRun();
+    GameStatementTry statements;
+    AreaTransitionManager& areas = *AreaTransitionManager::Instance();
+    const auto travel = [&](Area area) {
+        areas.CreateVortexAreaTransition(areas.GetAreaTransition(area), false, GameLogic::player()->position(), {})
+            ->Begin();
+        game.WaitUntil(EnumName(area), [&] {
+            return areas.currentArea() == area && !areas.currentTransition() && !GameLogic::player()->isInCinematic();
+        });
+    };
+    travel(Area::Titanic);
+    EXPECT_FALSE(GameLogic::player()->IsGodMode) << "the passage ends the god mode that it gave";
+
+    EXPECT_EQ(statements.Run<ZQE::ActivateGodMode>(), "");
+    travel(Area::MainMap);
+    EXPECT_TRUE(GameLogic::player()->IsGodMode);
+    const float health = GameLogic::player()->healthPower();
+    RunSeconds(5);
+    EXPECT_GE(GameLogic::player()->healthPower(), health);
 }
 
 // A run can be left as soon as its shark is there, while the run is still being set going (the controls' explanation
