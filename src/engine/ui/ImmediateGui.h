@@ -167,5 +167,8 @@ std::optional<Control> FindInLastPass(std::string_view text, bool prefix = false
 
 /// Whether a control holds the pointer or the keyboard now.
 bool HasInput();
+/// Whether a press at this point, in the input's pixels from the lower left corner, would go to a control of the last
+/// pass rather than to the game.
+bool TakesPressAt(Vector2 pointer);
 
 }  // namespace engine::ImmediateGui

@@ -415,4 +415,10 @@ std::optional<Control> FindInLastPass(std::string_view text, bool prefix) {
 
 bool HasInput() { return ThePass().holding; }
 
+bool TakesPressAt(Vector2 pointer) {
+    const ImVec2 onScreen = ToScreens(pointer);
+    return std::ranges::any_of(ThePass().lastPressable,
+                               [&](const Rect& rect) { return rect.Contains(Vector2(onScreen.x, onScreen.y)); });
+}
+
 }  // namespace engine::ImmediateGui

@@ -1,6 +1,7 @@
 #include "engine/ui/events/UiReach.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/events/EventSystem.h"
@@ -22,6 +23,9 @@ std::string Obstacle(const Handle<GameObject>& object) {
     if (!object || !object->ActiveInHierarchy()) return "it is not on screen";
     const Handle<EventSystem> system = EventSystem::Current();
     if (!system || !system->IsActiveAndEnabled()) return "no event system is enabled";
+    // The developer screens are drawn over the canvases and keep the presses that land on their controls.
+    if (ImmediateGui::HasInput()) return "a developer screen holds the input";
+    if (ImmediateGui::TakesPressAt(Center(object))) return "a developer screen takes presses at its centre";
     if (!IsReachable(object)) {
         const Handle<GameObject> hit = EventSystem::ObjectAt(Center(object));
         return hit ? hit->GetTransform()->Path() + " is in the way" : "it takes no hits at its centre";
