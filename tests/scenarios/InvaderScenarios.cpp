@@ -12,6 +12,7 @@
 #include "liveops/invaders/SuperSharkDef.h"
 #include "liveops/jam/DAZManager.h"
 #include "liveops/liveevents/LiveEventsManager.h"
+#include "regional/duel/modes/QRVMenu_HegemonyRoad.h"
 #include "regional/shell/QRVTool.h"
 #include "run/eating/Edible.h"
 #include "run/kills/KillAccumulator.h"
@@ -21,6 +22,7 @@
 #include "run/state/GameLogic.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
+#include "support/Hands.h"
 #include "support/Testing.h"
 
 // An invaders run as the event-mode menu will arm it: a reef shark grown to progression 11, the mode button's armed
@@ -284,3 +286,23 @@ TEST(InvaderScenario, EachNewSeasonStartsTheHonourRoadAfresh) {
 }
 
 }  // namespace
+
+TEST(InvaderScenario, WithTheHammerheadTheEventModesPlayStartsAnInvadersRunThatCountsItsInvaders) {
+    Game game;
+    game.GoToMainMenu();
+    SharkProgress& hammerhead = SharkStats::OfRoot()->GetStats(SharkType::hammerhead)->m_progress;
+    hammerhead.buyLocked = hammerhead.playLocked = false;  // bought, as the mode's lock asks
+    RunSeconds(1);
+    const Hands mouse(Hands::Device::Mouse);
+    mouse.Press("BtnMode");
+    game.WaitUntil("the event-mode menu", [] { return static_cast<bool>(FindComponent<QRV::QRVMenu_HegemonyRoad>()); });
+    RunSeconds(1);
+    EXPECT_EQ(Invaders().mCurrentSeasonId, ReduvIvudirodManager::CalculateSeasonId()) << "the first opening starts one";
+    mouse.Press("BtnPlay");
+    game.WaitFor(Game::State::InGame);
+    game.AnswerPopups();
+    EXPECT_TRUE(Invaders().mEnabledInSettings) << "armed";
+    EXPECT_TRUE(GameObject::Find("SP_Invader05")) << "the invaders' spawn points are in the sea";
+    EXPECT_EQ(Invaders().mSuperSharks.size(), 30u);
+    EXPECT_EQ(InvaderHudCount(), "0");
+}
