@@ -19,7 +19,15 @@
 #include "regional/duel/Popup_PVPBattleRecord.h"
 #include "regional/duel/QRVMatchVO.h"
 #include "regional/duel/QRVPVPManager.h"
+#include "regional/duel/QRVPVPMatching.h"
+#include "regional/duel/QRVPvpSharkConfig.h"
+#include "regional/shell/DailySharkController.h"
+#include "regional/shell/MenuDailyShark.h"
+#include "regional/shell/QRVManager.h"
 #include "regional/shell/QRVPopupMessage.h"
+#include "regional/shell/QRVPopupMessageCountdown.h"
+#include "regional/shell/Task.h"
+#include "regional/shell/TaskKinds.h"
 #include "regional/shell/ZQEAPI.h"
 #include "regional/shell/widgets/QRVTipReward.h"
 #include "regional/store/QRVMenu_MonthlyCard.h"
@@ -69,6 +77,8 @@ bool DuelMessageShows(const char* key) {
     const Handle<QRV::QRVPopupMessage> message = FindComponent<QRV::QRVPopupMessage>();
     return message && message->text->GetText() == Localization::instance()->Get(key);
 }
+
+bool DuelMessageUp() { return static_cast<bool>(FindComponent<QRV::QRVPopupMessage>()); }
 
 Handle<QRV::QRVMenu_MonthlyCard> CardMenu() { return FindComponent<QRV::QRVMenu_MonthlyCard>(); }
 
@@ -153,6 +163,73 @@ bool SkinBoughtOrNot() {
     EXPECT_EQ(owned, PointsOnTheServer() < kDuelPoints) << "a skin only for its points, and its points only for it";
     EXPECT_LE(OwnedSkins(), 1);
     return true;
+}
+
+// The duel task of the daily shark tasks, whose claim adds duel points on the server.
+
+void CloseTheRewardTip(Game& game);
+
+constexpr int kPointsBeforeTheTask = 100;
+constexpr int kPointsOfTheTask = 20;
+std::string duelTaskClaim;
+
+Handle<QRV::MenuDailyShark> DailyTasks() { return FindComponent<QRV::MenuDailyShark>(); }
+bool DailyTasksShown() { return DailyTasks() && !DailyTasks()->taskItemViews.empty() && NoSpinner(); }
+bool DuelTaskClaimed() {
+    return QRV::QRVManager::Instance()->dailySharkController->GetComponentInChildren<QRV::TaskPVP>()->isClaimed();
+}
+
+void OpenTheDailyTasksAtTheDuelTask(Game& game) {
+    game.Tap("BtnDailyShark");
+    game.WaitUntil("the daily tasks", DailyTasksShown);
+    RunSeconds(1);
+    const auto& views = DailyTasks()->taskItemViews;
+    const auto duel = std::ranges::find_if(views, [](const auto& view) { return view->taskMode->TID() == "9"; });
+    ASSERT_NE(duel, views.end());
+    duelTaskClaim = (*duel)->GetGameObject()->Name() + "/Card/BtnClaim";
+    for (int page = 0; page < 9 && !UiInput::CanReach(duelTaskClaim); ++page) game.Tap("BtnRight");
+}
+
+/// A duel played today, its task done and not yet claimed.
+void WithTheDuelTaskDone(Game& game) {
+    game.ChooseShark(SharkType::mako);
+    standins::DuelServer::SetPoints(QRV::QRVPVPManager::Instance()->UserID(), kPointsBeforeTheTask);
+    QRV::QRVManager::Instance()->dailySharkController->fireGameOver(0, 0, 0, 0, 0, 0, QRV::GameMode::PVP);
+    OpenTheDailyTasksAtTheDuelTask(game);
+}
+
+void ClaimTheDuelTask(Game& game) { game.Tap(duelTaskClaim); }
+
+/// The task is claimed exactly when the server added its points.
+bool DuelTaskClaimedOrNot() {
+    if (!NoSpinner()) return false;
+    if (!FindComponent<QRV::QRVTipReward>() && !DuelMessageUp() && !PopupManager::Instance()->IsPopupShowing() &&
+        !DuelTaskClaimed())
+        return false;
+    EXPECT_EQ(DuelTaskClaimed(), PointsOnTheServer() == kPointsBeforeTheTask + kPointsOfTheTask)
+        << "claimed only with its points, and its points only once";
+    return true;
+}
+
+void LeaveTheDailyTasks(Game& game) {
+    CloseTheRewardTip(game);
+    game.AnswerPopups();
+    for (int presses = 0; !OnMainMenu() && presses < 3; ++presses) {
+        UiInput::Press(Key::Escape);
+        RunSeconds(1);
+    }
+    game.WaitUntil("the main menu", OnMainMenu);
+}
+
+void ExpectTheDuelTaskPaidOnce(Game& game) {
+    if (!DuelTaskClaimed()) {
+        OpenTheDailyTasksAtTheDuelTask(game);
+        ClaimTheDuelTask(game);
+        game.WaitUntil("the reward tip", [] { return static_cast<bool>(FindComponent<QRV::QRVTipReward>()); });
+        LeaveTheDailyTasks(game);
+    }
+    EXPECT_TRUE(DuelTaskClaimed());
+    EXPECT_EQ(PointsOnTheServer(), kPointsBeforeTheTask + kPointsOfTheTask);
 }
 
 // The weekly privilege card, paid on the operator's sheet and then registered with the card server.
@@ -270,8 +347,6 @@ void OwnTheMakoForDuels(Game& game) {
 
 void OpenTheDuelLobby(Game& game) { game.Tap("BtnDuel"); }
 
-bool DuelMessageUp() { return static_cast<bool>(FindComponent<QRV::QRVPopupMessage>()); }
-
 bool LobbyOpenedOrRefused() { return NoSpinner() && (InDuelLobby() || DuelMessageUp()); }
 
 void InTheDuelLobby(Game& game) {
@@ -295,6 +370,50 @@ void OpenTheDuelRecords(Game& game) { game.Tap("BtnBattleRecord"); }
 
 bool RecordsShownOrRefused() {
     return NoSpinner() && (static_cast<bool>(FindComponent<QRV::Popup_PVPBattleRecord>()) || DuelMessageUp());
+}
+
+// A duel's score, uploaded on the way back from its run.
+
+Handle<QRV::QRVPVPMatching> duelMatching;
+bool duelScoreUploaded = false;
+
+/// Matched with the bot for a coin duel, and played for the score that wins.
+void PlayedADuel(Game& game) {
+    ReadyForADuel(game);
+    standins::DuelServer::SetBotRun(standins::DuelServer::BotRun::AtSetScore, kBotScore);
+    duelMatching = GameObject::Create("Matching")->AddComponent<QRV::QRVPVPMatching>();
+    bool found = false;
+    const auto config = QRV::QRVPVPManager::Instance()->GetSharkConfig(SharkType::mako);
+    duelMatching->startMatchingRequest(false, config->sharkClass(), SharkType::mako,
+                                       {duelMatching, [&found](const auto&, const auto&) { found = true; }}, {}, 0, 0,
+                                       -1);
+    game.WaitUntil("a match", [&found] { return found; });
+    GameLogic::SetPlayerScore(kPlayerScore);
+    duelScoreUploaded = false;
+}
+
+void UploadTheDuelScore(Game&) {
+    QRV::PVPUIManager::Instance()->checkResultPopup({duelMatching, [] { duelScoreUploaded = true; }});
+}
+
+bool DuelScoreUploadedOrRefused() {
+    return duelScoreUploaded || (NoSpinner() && static_cast<bool>(FindComponent<QRV::QRVPopupMessageCountdown>()));
+}
+
+/// The retry or the close of the upload's failure, and then the result: the win is paid.
+void ExpectTheDuelPaid(Game& game) {
+    if (!duelScoreUploaded) UploadTheDuelScore(game);
+    game.WaitUntil("the upload", [] { return duelScoreUploaded; });
+    Destroy(duelMatching->GetGameObject());
+    MenuManager::Instance()->OpenPVPResult(CurrentMatch());
+    game.WaitUntil("the claim", [] { return !QRV::PVPUIManager::Instance()->isPendingMatch(*CurrentMatch()); });
+    EXPECT_GT(Wallet().Currency, kDuelCoins - QRV::PVPUIManager::priceCoins(SharkType::mako)) << "the win paid";
+    BackOutOfTheDuels(game);
+}
+
+void AnswerTheUploadsFailure(Game& game) {
+    game.AnswerPopups();
+    game.WaitUntil("the upload's end", [] { return duelScoreUploaded || NoSpinner(); });
 }
 
 bool DuelClaimFailedOrPaid() {
@@ -398,6 +517,9 @@ const Moment kMoments[] = {
     {"shop", "point shop", AtThePointShopsDoor, OpenThePointShop, PointShopOpenedOrRefused, LeaveThePointShop},
     {"pvppoint", "point shop", AtThePointShopsDoor, OpenThePointShop, PointShopOpenedOrRefused, LeaveThePointShop},
     {"purchase", "point shop", InThePointShop, BuySkin, SkinBoughtOrNot, LeaveThePointShop},
+    // The duel points of the day's duel task.
+    {"dailyevent", "daily shark tasks", WithTheDuelTaskDone, ClaimTheDuelTask, DuelTaskClaimedOrNot, LeaveTheDailyTasks,
+     ExpectTheDuelTaskPaidOnce, false, true},
     // The registration of a card whose payment the operator approved: never lost, granted once.
     {"purchasecard", "card purchase", InTheCards, PayForTheWeeklyCard, PurchaseSettled, LeaveTheCards,
      ExpectTheWeeklyCardOnce, true, true},
@@ -433,6 +555,9 @@ const Moment kMoments[] = {
                                                  QRV::QRVPVPManager::Instance()->GetSharkConfig(SharkType::mako));
      },
      [] { return DuelMessageShows("QRV_PVP_MATCH_FAIL_M"); }, BackToTheDuelLobby},
+    // A duel's score, and the match as it stands after it.
+    {"scorev2", "duel upload", PlayedADuel, UploadTheDuelScore, DuelScoreUploadedOrRefused, AnswerTheUploadsFailure,
+     ExpectTheDuelPaid},
     // The claim of a duel won, and the points that it brings.
     {"pvppoint", "duel result", WonADuel, [](Game&) { MenuManager::Instance()->OpenPVPResult(CurrentMatch()); },
      DuelClaimFailedOrPaid, [](Game&) {}, ClaimTheDuelAgain},
