@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "regional/sharkhome/Popup_Additive_SharkRadio.h"
@@ -282,6 +283,9 @@ TEST(SharkHomeReached, TheRadioPaysAChannelAfterAVideoAndThePubAndTheHeadsOpenFr
                    [] { return HomeScreen() && HomeScreen()->m_SH_SharkRadio->GetGameObject()->ActiveInHierarchy(); });
     RunSeconds(1);
     game.Screenshot("shark-home-radio");
+    for (const char* refresh : {"Bar/BtnRefresh/Body/Face/First/Icon", "Bar/BtnRefreshLevel"})
+        EXPECT_TRUE(UiInput::Find(refresh) && UiInput::Find(refresh)->ActiveInHierarchy())
+            << refresh << ": each button says with an icon what its text says";
 
     QRVSharkHomeManager& home = *QRVSharkHomeManager::Instance();
     const Ref<SharkRadioRewardConfig> reward = home.GetRadioRedwardConfig(home.m_sharkReward[0]->mName);
@@ -311,7 +315,12 @@ TEST(SharkHomeReached, TheRadioPaysAChannelAfterAVideoAndThePubAndTheHeadsOpenFr
     RunSeconds(1);
     game.Screenshot("shark-home-heads");
     EXPECT_FALSE(HomeScreen()->m_SH_SharkPub->GetGameObject()->ActiveInHierarchy());
-    EXPECT_FALSE(HomeScreen()->m_SH_SharkCamera->m_SetLabName->GetText().empty());
+    const Handle<QRV::QRVMI_SH_SharkCamera> heads = HomeScreen()->m_SH_SharkCamera;
+    EXPECT_FALSE(heads->m_SetLabName->GetText().empty());
+    EXPECT_FALSE(heads->m_UpImgSprite3D->GetGameObject()->ActiveSelf()) << "no head to upgrade yet";
+    for (const char* well : {"Root/Up/Body/Face/Well", "Root/Show/Body/Face/Well"})
+        EXPECT_TRUE(UiInput::Find(well) && UiInput::Find(well)->ActiveInHierarchy())
+            << well << ": a card without a head shows its empty well, not a bare gap";
 
     hands.Press("BtnClose");
     game.WaitUntil("the main menu", [] { return static_cast<bool>(UIMenu_Main::Current()) && !HomeScreen(); });
