@@ -12,7 +12,10 @@
 #include "shop/inventory/InventoryManager.h"
 #include "support/EquipCards.h"
 #include "support/Game.h"
+#include "support/Newcomer.h"
+#include "support/StoreCards.h"
 #include "support/Testing.h"
+#include "ui/framework/PopupManager.h"
 
 namespace {
 
@@ -94,4 +97,46 @@ TEST(BabyScenario, AVaquitaInTheSquadHangsALureBeforeTheSharkThatDrawsTheFishIn)
     game.Screenshot("vaquita-lure");
 }
 
+constexpr float kBabysLeash = 15;    // metres the baby keeps within, swimming after the shark
+constexpr double kSwimAhead = 4;     // seconds
+constexpr int kBabyMakoInGems = 30;  // its price
+
 }  // namespace
+
+// A new player's first baby: gems paid for on the operator's sheet, the equipment's baby tab, and a baby mako that
+// swims with the shark in the next run and keeps up with it.
+TEST(BabyReached, ANewcomerBuysABabyMakoForPaidGemsAndItSwimsAlong) {
+    Game game;
+    const Newcomer newcomer(game);
+    newcomer.ReachTheMainMenu();
+    newcomer.hands.Press("BtnAddGems");
+    game.WaitUntil("the store", [] { return static_cast<bool>(StoreCards::Store()); });
+    newcomer.PayForGems("com.tarvo.Gulpy.gems30");
+    newcomer.Dismiss();
+    const int gems = SharkStats::OfRoot()->PremiumCurrency;
+
+    newcomer.hands.Press("BtnEquip");
+    newcomer.hands.Press("TabBabies");
+    RunFrames(kSettleFrames);
+    Tap(OnCard("Baby Mako", "BtnBuy"));
+    newcomer.hands.Press("BtnBuyItem");
+    game.WaitUntil("the baby's reward", [] { return PopupManager::Instance()->RewardInterstitialOpened; });
+    RunSeconds(1);
+    newcomer.hands.Confirm();  // a tap anywhere goes on
+    RunSeconds(1);
+    EXPECT_EQ(Owned().GetItemQuantity("Baby Mako"), 1);
+    EXPECT_EQ(SharkStats::OfRoot()->PremiumCurrency, gems - kBabyMakoInGems);
+    newcomer.hands.Press("BtnCloseEquip");
+
+    newcomer.Play();
+    ASSERT_EQ(GameLogic::babySharks().size(), 1u);
+    const Handle<BabyShark> baby = GameLogic::babySharks().front();
+    newcomer.hands.Swim({1, 0}, kSwimAhead);
+    EXPECT_NE(baby->state(), BabyShark::State::none);
+    const Vector3 apart = baby->GetTransform()->Position() - GameLogic::player()->position();
+    EXPECT_LT(Magnitude(apart), kBabysLeash) << "it keeps up";
+    const auto beside = [&baby] {
+        return Magnitude(baby->GetTransform()->Position() - GameLogic::player()->position()) < 4;
+    };
+    if (RunUntil(beside, 5)) game.Screenshot("baby");
+}

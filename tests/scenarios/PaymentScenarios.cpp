@@ -4,6 +4,7 @@
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Setting.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/events/EventSystem.h"
@@ -20,6 +21,7 @@
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Hands.h"
+#include "support/Newcomer.h"
 #include "support/StoreCards.h"
 #include "support/Testing.h"
 #include "ui/framework/GUIRoot.h"
@@ -423,4 +425,30 @@ TEST(PaymentScenario, APurchaseThatGoesWrongEndsAsThePlayerExpectsAndAPaidOrderI
             for (const standins::Order& order : Payments::Orders()) EXPECT_NE(order.state, "paid") << order.id;
         });
     }
+}
+
+// A new player's first purchase: the gems' plus in the first main menu, a pack, and the operator's sheet approved by a
+// click. The gems come once, stay after a restart, and the order is settled.
+TEST(PaymentReached, ANewcomerPaysOnTheSheetAndHasTheGemsOnceAfterARestart) {
+    Game::Session([] {
+        Game game;
+        const Newcomer newcomer(game);
+        newcomer.ReachTheMainMenu();
+        const int gems = Gems();
+        newcomer.hands.Press("BtnAddGems");
+        game.WaitUntil("the store", [] { return static_cast<bool>(Store()); });
+        newcomer.PayForGems("com.tarvo.Gulpy.gems30", [&game] { game.Screenshot("payment-sheet"); });
+        EXPECT_EQ(Gems(), gems + 2 * kGemsOfThePack);  // the pack's first purchase counts twice
+        newcomer.Dismiss();
+        EXPECT_EQ(Gems(), gems + 2 * kGemsOfThePack);
+        Preferences::SetInt("test.gems", Gems());
+        Preferences::Save();
+        newcomer.hands.Quit();
+    });
+    Game game;
+    Newcomer(game).ComeBack();
+    RunSeconds(3);
+    EXPECT_EQ(Gems(), Preferences::GetInt("test.gems"));
+    ASSERT_EQ(Payments::Orders().size(), 1u);
+    EXPECT_EQ(Payments::Orders().front().state, "complete");
 }

@@ -23,6 +23,7 @@
 #include "shop/inventory/InventoryManager.h"
 #include "standins/operator/Videos.h"
 #include "support/Game.h"
+#include "support/Newcomer.h"
 #include "support/Testing.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/hud/UIHud.h"
@@ -251,3 +252,32 @@ TEST(PowerUpScenario, AnAdsFreePlayerFindsTheAdvertisedRowAlreadyBought) {
 }
 
 }  // namespace
+
+// A new player meets the power-ups at the fourth press of play. With too few coins for the others, the skateboard is
+// had for an advert watched to its end, and the run starts on it.
+TEST(PowerUpReached, ANewcomerTakesTheSkateboardForAnAdvertBeforeTheFourthRun) {
+    Game game;
+    const Newcomer newcomer(game);
+    newcomer.ReachTheMainMenu();
+    for (int run = 2; run <= 3; ++run) {
+        newcomer.Play();
+        newcomer.StarveAndReturn();
+    }
+    EXPECT_FALSE(PowerUps());
+    const int coins = Coins();
+    newcomer.hands.Press("BtnPlay");
+    game.WaitUntil("the power-ups", [] { return PowerUps() && PowerUps()->m_state == UIPopup::EState::Running; });
+    RunFrames(kSettleFrames);
+    game.Screenshot("power-up");
+    const Handle<PowerUpView> advertised = RowSelling("T_Skateboard_Ads");
+    newcomer.hands.Press(advertised->m_buttonAd->GetTransform()->Path());
+    newcomer.WatchTheAdvert();
+    EXPECT_TRUE(advertised->IsBought && advertised->IsSelected);
+    EXPECT_EQ(Coins(), coins);
+    newcomer.hands.Press("BtnContinue");
+    game.WaitUntil("the run", [] { return !PowerUps() && !App::paused(); });
+    newcomer.Dismiss();
+    EXPECT_TRUE(Shark().hasSkateBoard());
+    RunSeconds(1);
+    game.Screenshot("power-up-run");
+}

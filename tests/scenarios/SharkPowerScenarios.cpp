@@ -11,6 +11,7 @@
 #include "engine/input/InjectInput.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
 #include "run/abilities/AbilityControl.h"
 #include "run/abilities/CrossWallsAbility.h"
 #include "run/abilities/FreezeAbility.h"
@@ -37,6 +38,8 @@
 #include "sharks/players/PlayerMosasaurEvolved.h"
 #include "sharks/roster/WeresharkController.h"
 #include "support/EmptySea.h"
+#include "support/Newcomer.h"
+#include "support/StoreCards.h"
 #include "support/UiInput.h"
 #include "ui/hud/UIHudManager.h"
 
@@ -468,3 +471,49 @@ INSTANTIATE_TEST_SUITE_P(Wereshark, WeresharkRun,
                          [](const testing::TestParamInfo<StartHour>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+constexpr int kMostSwipesToTheTiger = 5;  // the tiger is the fourth on the carousel
+
+/// The main menu's carousel, swiped on by its arrow until it shows the tiger.
+void SwipeToTheTiger(const Newcomer& newcomer, Game& game) {
+    for (int swipes = 0; UIMenu_Main::Current()->CurrentShark != SharkType::tiger; ++swipes) {
+        if (swipes == kMostSwipesToTheTiger) throw StateError("The carousel never shows the tiger");
+        newcomer.hands.Press("BtnNextShark");
+        RunSeconds(1);
+    }
+    game.WaitUntil("the tiger's buttons", [] { return UiInput::CanReach("BtnBuyGems"); });
+}
+
+}  // namespace
+
+// The first shark with a power of its own that a new player can have: the tiger, for the gems of a first purchase. Its
+// boost, held on the shift key, roars at the fish about it.
+TEST(PowerReached, ANewcomerBuysTheTigerWithPaidGemsAndItsBoostRoars) {
+    Game game;
+    const Newcomer newcomer(game);
+    newcomer.ReachTheMainMenu();
+    newcomer.hands.Press("BtnAddGems");
+    game.WaitUntil("the store", [] { return static_cast<bool>(StoreCards::Store()); });
+    newcomer.PayForGems("com.tarvo.Gulpy.gems30");
+    newcomer.Dismiss();
+
+    SwipeToTheTiger(newcomer, game);
+    newcomer.hands.Press("BtnBuyGems");
+    newcomer.hands.Press("BtnGems");
+    newcomer.Dismiss();
+    ASSERT_TRUE(SharkStats::OfRoot()->IsSharkOwned(SharkType::tiger));
+
+    newcomer.Play();
+    ASSERT_EQ(GameLogic::player()->SharkType, SharkType::tiger);
+    const auto roar = GameLogic::player()->GetComponent<FearRoar>();
+    ASSERT_TRUE(roar);
+    EXPECT_FALSE(roar->isEnabled());
+    InjectInput::KeyDown(Key::LeftShift);
+    EXPECT_TRUE(RunUntil([&roar] { return roar->isEnabled(); }, 2)) << "the boost roars";
+    RunSeconds(0.5);
+    game.Screenshot("power");
+    InjectInput::KeyUp(Key::LeftShift);
+    EXPECT_TRUE(RunUntil([&roar] { return !roar->isEnabled(); }, 8)) << "and falls silent";
+}

@@ -13,6 +13,7 @@
 #include "standins/operator/VideoScreen.h"
 #include "standins/operator/Videos.h"
 #include "support/Game.h"
+#include "support/Newcomer.h"
 #include "support/StoreCards.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/Popup_Message.h"
@@ -241,3 +242,26 @@ TEST_F(DeathOnAChannel, OnTheChannelWithoutVideosTheVideoButtonSaysThereIsNoneAn
 }
 
 }  // namespace
+
+// A new player's second run, left to starve: the offer of a second life has a video, which watched to its end and
+// closed by the advert's own button brings the shark back with its gems untouched.
+TEST(VideoReached, ANewcomerWatchesTheVideoThatTheDeathOffersAndTheSharkLivesAgain) {
+    Game game;
+    const Newcomer newcomer(game);
+    newcomer.ReachTheMainMenu();
+    const int gems = Gems();
+    newcomer.Play();
+    constexpr double kLongestStarvation = 120;
+    ASSERT_TRUE(RunUntil([] { return UiInput::CanReach("VideoButton"); }, kLongestStarvation)) << "the offer";
+    ASSERT_TRUE(GameLogic::player()->isDead());
+    newcomer.hands.Press("VideoButton");
+    game.WaitUntil("the advert", VideoScreen::IsOpen);
+    RunSeconds(2);
+    game.Screenshot("rewarded-video");
+    newcomer.WatchTheAdvert();
+    game.WaitUntil("the shark to live again", [] { return !GameLogic::player()->isDead(); });
+    EXPECT_GT(GameLogic::player()->healthPower(), 0);
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(Rozu::_FlowManager->State, Game::State::InGame);
+    newcomer.StarveAndReturn();  // the second life ends as the first did
+}

@@ -1,0 +1,115 @@
+#include "support/Newcomer.h"
+
+#include "support/Game.h"
+#include "support/StoreCards.h"
+#include "support/Testing.h"
+#include "support/UiInput.h"
+
+#include "app/boot/Rozu.h"
+#include "engine/ui/controls/Button.h"
+#include "frontend/equip/Popup_ShowControlsOrCalibration.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
+#include "regional/shell/StelwinUIPopup.h"
+#include "shop/popups/UIIAPInfoView.h"
+#include "standins/operator/PaymentSheet.h"
+#include "standins/operator/Payments.h"
+#include "standins/operator/VideoScreen.h"
+#include "ui/framework/GUIRoot.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/PopupManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMostPopupsAtOnce = 15;
+constexpr double kLongestIdleRun = 120;  // seconds; an idle shark starves well within it
+constexpr double kResultsCountUp = 6;    // seconds for the results to count the run's coins
+
+bool AtTheMainMenu() { return static_cast<bool>(UIMenu_Main::Current()); }
+
+}  // namespace
+
+void Newcomer::ReachTheMainMenu() const {
+    m_game.GoToTitle();
+    Dismiss();
+    Play();
+    StarveAndReturn();
+}
+
+void Newcomer::ComeBack() const {
+    m_game.GoToTitle();
+    Dismiss();
+    hands.Press("BtnPlay");
+    m_game.WaitUntil("the main menu", AtTheMainMenu);
+    Dismiss();
+    LeaveThePromotedMenu();
+}
+
+void Newcomer::Play() const {
+    hands.Press("BtnPlay");
+    m_game.WaitFor(Game::State::InGame);
+    Dismiss();
+}
+
+void Newcomer::StarveAndReturn() const {
+    // The offer of a second life runs out by itself when it is not taken.
+    if (!RunUntil([] { return Rozu::_FlowManager->State == Game::State::ResultsScreen; }, kLongestIdleRun))
+        throw StateError("The shark never starved");
+    RunSeconds(kResultsCountUp);
+    hands.Press("BtnNext");
+    m_game.WaitUntil("the main menu", AtTheMainMenu);
+    Dismiss();
+    LeaveThePromotedMenu();
+}
+
+void Newcomer::Dismiss() const {
+    RunSeconds(1);
+    // A spinner first: what it waits for, such as the store's answer before a promotion, may bring a popup.
+    const auto popupAfterTheSpinner = [] {
+        static_cast<void>(RunUntil([] { return !GUIRoot::Instance()->IsSpinnerEnabled(); }));
+        return PopupManager::Instance()->IsPopupShowing() || Game::OpenRegionalPopup();
+    };
+    for (int tries = 0; popupAfterTheSpinner(); RunSeconds(1)) {
+        if (++tries > kMostPopupsAtOnce) throw StateError("The popups never end");
+        // A studio popup hides the others while it is up, unless one came over it later.
+        const Handle<StelwinUIPopup> regional = Game::OpenRegionalPopup();
+        const std::string close = regional ? Game::CloseButtonOf(*regional)->GetTransform()->Path() : "";
+        if (regional && UiInput::CanReach(close)) {
+            hands.Press(close);
+        } else if (const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup()) {
+            popup.As<Popup_ShowControlsOrCalibration>() ? hands.Press("AcceptButton") : hands.ClosePopup();
+        }
+    }
+}
+
+void Newcomer::LeaveThePromotedMenu() const {
+    if (MenuManager::Instance()->CurrentMenuType != EMenuType::Menu_RechargePackage) return;
+    hands.MovesAFocus() ? hands.ClosePopup() : hands.Press("ButtonBack");
+    m_game.WaitUntil("the main menu", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Main; });
+    Dismiss();
+}
+
+void Newcomer::PayForGems(const char* product, const std::function<void()>& looking) const {
+    m_game.WaitUntil("the store's card", [product] {
+        const Handle<UIIAPInfoView> card = StoreCards::CardOf(product);
+        return card && UiInput::CanReach(card->m_price->GetTransform()->Path());
+    });
+    // A player is asked on the sheet; tests decline unseen unless told otherwise.
+    standins::Payments::Next(standins::Payment::Sheet);
+    UiInput::Tap(StoreCards::CardOf(product)->m_price);
+    m_game.WaitUntil("the payment sheet", standins::PaymentSheet::IsOpen);
+    RunSeconds(1);
+    if (looking) looking();
+    StoreCards::AnswerTheSheet(hands, standins::Payment::Approve);
+    m_game.WaitUntil("the sheet to close", [] { return !standins::PaymentSheet::IsOpen(); });
+    RunSeconds(3);
+}
+
+void Newcomer::WatchTheAdvert() const {
+    m_game.WaitUntil("the advert", standins::VideoScreen::IsOpen);
+    RunSeconds(standins::VideoScreen::kCountdownSeconds + 1);
+    UiInput::Tap("OperatorVideoAdvert/Frame/Close");  // the operator's window, outside the game's own controls
+    m_game.WaitUntil("the advert to close", [] { return !standins::VideoScreen::IsOpen(); });
+    RunSeconds(2);
+}
