@@ -208,6 +208,38 @@ TEST(BattlePassScenario, AfterTheSeasonEndsARestartStartsANewOne) {
     });
 }
 
+// The rewards open on the tile that waits to be collected, whole in the view: the first for a new player, a later
+// one for a player further along.
+TEST(BattlePassScenario, TheRewardsGlideToTheTileToCollectAndShowItWhole) {
+    Game game;
+    game.GoToMainMenu();
+    const auto across = [](const Handle<RectTransform>& rect) {
+        const auto corners = rect->WorldCorners();
+        return std::pair{corners[0].x, corners[2].x};  // left, right
+    };
+    struct Case {
+        int level;
+        int tile;  // the last ready tile that holds something
+    };
+    for (const auto [level, tile] : {Case{1, 0}, {6, 5}}) {
+        SCOPED_TRACE(level);
+        Season()->m_level = level;
+        for (int index = 0; index < level; ++index) {
+            Season()->m_rewards.at(index)->mState = index == tile ? EState::Ready : EState::Given;
+        }
+        OpenTheRewards(game);
+        const Handle<Popup_BattlePassRewards> popup =
+            PopupManager::Instance()->GetCurrentPopup<Popup_BattlePassRewards>();
+        ASSERT_TRUE(popup);
+        const auto [viewLeft, viewRight] = across(popup->m_scrollRect->Viewport());
+        const auto [left, right] = across(RectTransform::Require(*UiInput::Find(Concat("FreeReward_", tile))));
+        EXPECT_GE(left, viewLeft - 1);
+        EXPECT_LE(right, viewRight + 1);
+        popup->Close(ECloseAction::PopupXButton);
+        RunSeconds(1);
+    }
+}
+
 TEST(BattlePassScenario, BothTracksStandWholeInTheRewardsInEveryWindow) {
     Game game;
     game.GoToMainMenu();

@@ -62,6 +62,12 @@ Handle<BattlePassRewardView> LastGiven(const Tiles& tiles) {
     return found;
 }
 
+/// Where the content goes to show a tile a tile's width in from the view's left edge. The target is measured from the
+/// view's middle, and the content is anchored at its left edge, half a view further on.
+float ContentTargetFor(const RectTransform& tile, float viewWidth) {
+    return -(tile.AnchoredPosition().x + viewWidth / 2 - tile.SizeDelta().x) + viewWidth / 2;
+}
+
 }  // namespace
 
 REGISTER(Popup_BattlePassRewards) {
@@ -221,8 +227,7 @@ void Popup_BattlePassRewards::ScrollToReward(Handle<RectTransform> tile, bool di
     const Handle<RectTransform> view = m_scrollRect->GetGameObject()->GetComponent<RectTransform>();
     Layout::RebuildNow(view);
     const Handle<RectTransform> content = m_scrollRect->content;
-    const float viewWidth = view->LocalRect().width;
-    const float targetX = -(tile->AnchoredPosition().x + viewWidth / 2 - tile->SizeDelta().x);
+    const float targetX = ContentTargetFor(*tile, view->LocalRect().width);
     if (direct) {
         content->SetAnchoredPosition({targetX, content->AnchoredPosition().y});
         return;
@@ -240,7 +245,7 @@ Routine Popup_BattlePassRewards::SmoothScroll(float targetX, float duration) {
     float firstTileTarget = 0;
     if (!m_freeRewardsView.empty()) {
         const auto first = m_freeRewardsView.front()->GetGameObject()->GetComponent<RectTransform>();
-        firstTileTarget = -(first->AnchoredPosition().x + view->LocalRect().width / 2 - first->SizeDelta().x);
+        firstTileTarget = ContentTargetFor(*first, view->LocalRect().width);
     }
     const float reference = std::abs(firstTileTarget - startX);
     const float scaled = reference > 0 ? duration * std::abs(targetX - startX) / reference : 0;
