@@ -17,6 +17,7 @@
 #include "standins/operator/Payments.h"
 #include "support/Game.h"
 #include "support/Hands.h"
+#include "support/Newcomer.h"
 #include "support/ScreenFit.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
@@ -282,4 +283,35 @@ TEST(BattlePassScenario, TheResultsShowTheRunsTokensWholeInEveryWindow) {
         }
         game.Screenshot(Concat("battlepass-results-", width, "x", height));
     }
+}
+
+// A new player's season: the pass's button in the first main menu, the first free tile collected by a tap, and the
+// premium track unlocked by a payment approved on the operator's sheet, which opens its first tier.
+TEST(SeasonPassReached, ANewcomerCollectsTheFirstFreeTileAndPaysForThePremiumTrackOnTheSheet) {
+    Game game;
+    const Newcomer newcomer(game);
+    newcomer.ReachTheMainMenu();
+    ASSERT_TRUE(BattlePassManager::Instance()->IsActive());
+    newcomer.hands.Press("BtnBattlePass");
+    game.WaitUntil("the battle pass's rewards", RewardsShowing);
+    RunSeconds(2);  // the first glide to the tile to collect
+    game.Screenshot("season-pass");
+
+    const int coins = Coins();
+    newcomer.hands.Press("FreeReward_0");
+    RunSeconds(1);
+    newcomer.hands.Confirm();  // a tap anywhere closes what it gave
+    RunSeconds(2);
+    EXPECT_EQ(Coins(), coins + kFirstFreeCoins);
+    EXPECT_EQ(Season()->m_rewards[0]->mState, EState::Given);
+
+    newcomer.hands.Press("BtnUpgrade");
+    game.WaitUntil("the passes on sale",
+                   [] { return static_cast<bool>(PopupManager::Instance()->GetCurrentPopup<Popup_BuyBattlepass>()); });
+    newcomer.PayBy("Premium/BtnCash");
+    EXPECT_TRUE(Season()->m_premiumBattlePassBought);
+    EXPECT_EQ(Season()->GetPendantRewardsToCollect(), 1) << "the first premium tier";
+    const std::vector<standins::Order> orders = Payments::Orders();
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders.front().state, "complete");
 }

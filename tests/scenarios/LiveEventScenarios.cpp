@@ -6,6 +6,7 @@
 #include "app/localization/Localization.h"
 #include "engine/core/Json.h"
 #include "engine/input/InjectInput.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -31,6 +32,7 @@
 #include "shop/inventory/InventoryManager.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
+#include "support/Newcomer.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
 #include "ui/framework/Atlas.h"
@@ -346,4 +348,44 @@ TEST(LiveEventScenario, TheCompetitionPaysItsPlaceOnceAtTheFirstStartAfterItsEnd
     EXPECT_EQ(Rozu::_Instance->_SharkStats->Currency, coins);
     ASSERT_TRUE(Competition());
     EXPECT_TRUE(Competition()->ClaimedReward());
+}
+
+// A new player's first week: the reef competition is current from the first main menu, a run left to starve there still
+// posts its score, and the first start after the competition's end shows the place, pays the tier, and is collected
+// by its button once.
+TEST(LiveEventReached, ANewcomersRunCountsAndThePrizeIsCollectedOnceAfterTheCompetitionsEnd) {
+    Game::Session([] {
+        Game game;
+        const Newcomer newcomer(game);
+        newcomer.ReachTheMainMenu();
+        WaitForTheCompetition(game);
+        newcomer.Play();
+        ASSERT_TRUE(App::gameLogic()->LiveEventSession()) << "the reef shark takes part";
+        newcomer.StarveAndReturn();
+        game.WaitUntil("the post", [] { return Competition()->ScoreToPost() > 0 && !Competition()->DirtyScore(); });
+        Preferences::SetInt("test.coins", Rozu::_Instance->_SharkStats->Currency);
+        Preferences::Save();
+        newcomer.hands.Quit();
+    });
+    Game game;
+    PassTheCompetition();
+    const Newcomer newcomer(game);
+    const int coins = Preferences::GetInt("test.coins");
+    newcomer.ComeBack([] { return static_cast<bool>(PrizePopup()); });
+    game.WaitUntil("the prize", [] { return static_cast<bool>(PrizePopup()); });
+    RunSeconds(2);
+    // The studio's promotion of a new shark may come over the prize.
+    for (int closed = 0; const Handle<StelwinUIPopup> regional = Game::OpenRegionalPopup(); ++closed) {
+        ASSERT_LT(closed, 3);
+        newcomer.hands.Press(Game::CloseButtonOf(*regional)->GetTransform()->Path());
+        RunSeconds(1);
+    }
+    game.Screenshot("live-event");
+    EXPECT_TRUE(Competition()->ClaimedReward());
+    const int paid = Rozu::_Instance->_SharkStats->Currency - coins;
+    EXPECT_GE(paid, 500) << "the last tier pays 500 coins, the others more";
+    newcomer.hands.Press("BtnCollect");
+    game.WaitUntil("the prize closed", [] { return !PrizePopup(); });
+    EXPECT_FALSE(RunUntil([] { return static_cast<bool>(PrizePopup()); }, 3));
+    EXPECT_EQ(Rozu::_Instance->_SharkStats->Currency - coins, paid);
 }

@@ -37,13 +37,13 @@ void Newcomer::ReachTheMainMenu() const {
     StarveAndReturn();
 }
 
-void Newcomer::ComeBack() const {
+void Newcomer::ComeBack(const std::function<bool()>& keepOpen) const {
     m_game.GoToTitle();
-    Dismiss();
+    Dismiss(keepOpen);
     hands.Press("BtnPlay");
     m_game.WaitUntil("the main menu", AtTheMainMenu);
-    Dismiss();
-    LeaveThePromotedMenu();
+    Dismiss(keepOpen);
+    LeaveThePromotedMenu(keepOpen);
 }
 
 void Newcomer::Play() const {
@@ -63,12 +63,13 @@ void Newcomer::StarveAndReturn() const {
     LeaveThePromotedMenu();
 }
 
-void Newcomer::Dismiss() const {
+void Newcomer::Dismiss(const std::function<bool()>& keepOpen) const {
     RunSeconds(1);
     // A spinner first: what it waits for, such as the store's answer before a promotion, may bring a popup.
-    const auto popupAfterTheSpinner = [] {
+    const auto popupAfterTheSpinner = [&keepOpen] {
         static_cast<void>(RunUntil([] { return !GUIRoot::Instance()->IsSpinnerEnabled(); }));
-        return PopupManager::Instance()->IsPopupShowing() || Game::OpenRegionalPopup();
+        if (keepOpen && keepOpen()) return false;
+        return PopupManager::Instance()->IsPopupShowing() || static_cast<bool>(Game::OpenRegionalPopup());
     };
     for (int tries = 0; popupAfterTheSpinner(); RunSeconds(1)) {
         if (++tries > kMostPopupsAtOnce) throw StateError("The popups never end");
@@ -83,11 +84,11 @@ void Newcomer::Dismiss() const {
     }
 }
 
-void Newcomer::LeaveThePromotedMenu() const {
+void Newcomer::LeaveThePromotedMenu(const std::function<bool()>& keepOpen) const {
     if (MenuManager::Instance()->CurrentMenuType != EMenuType::Menu_RechargePackage) return;
     hands.MovesAFocus() ? hands.ClosePopup() : hands.Press("ButtonBack");
     m_game.WaitUntil("the main menu", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Main; });
-    Dismiss();
+    Dismiss(keepOpen);
 }
 
 void Newcomer::PayForGems(const char* product, const std::function<void()>& looking) const {
@@ -95,9 +96,19 @@ void Newcomer::PayForGems(const char* product, const std::function<void()>& look
         const Handle<UIIAPInfoView> card = StoreCards::CardOf(product);
         return card && UiInput::CanReach(card->m_price->GetTransform()->Path());
     });
+    RunSeconds(1);  // the store's cards settle in their row
+    // Every card's buy button has the same path, so the tap goes to this card's own.
+    PayAfter([product] { UiInput::Tap(StoreCards::CardOf(product)->m_price); }, looking);
+}
+
+void Newcomer::PayBy(const std::string& button, const std::function<void()>& looking) const {
+    PayAfter([this, &button] { hands.Press(button); }, looking);
+}
+
+void Newcomer::PayAfter(const std::function<void()>& press, const std::function<void()>& looking) const {
     // A player is asked on the sheet; tests decline unseen unless told otherwise.
     standins::Payments::Next(standins::Payment::Sheet);
-    UiInput::Tap(StoreCards::CardOf(product)->m_price);
+    press();
     m_game.WaitUntil("the payment sheet", standins::PaymentSheet::IsOpen);
     RunSeconds(1);
     if (looking) looking();

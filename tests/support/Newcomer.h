@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "support/Hands.h"
 
@@ -15,21 +16,23 @@ public:
 
     /// From the title of a fresh install: plays the first run out and comes back to the main menu.
     void ReachTheMainMenu() const;
-    /// The same player at a later start: from the title to the main menu.
-    void ComeBack() const;
+    /// The same player at a later start: from the title to the main menu, closing what comes but what `keepOpen` keeps.
+    void ComeBack(const std::function<bool()>& keepOpen = {}) const;
     /// From the main menu: presses play, and closes what the run shows first.
     void Play() const;
     /// In a run: lets the shark starve, declines the second life that its death offers, and comes back to the main
     /// menu through the results.
     void StarveAndReturn() const;
-    /// Reads whatever the game has to say, and closes it.
-    void Dismiss() const;
+    /// Reads whatever the game has to say, and closes it; it stops at the popup for which `keepOpen` holds.
+    void Dismiss(const std::function<bool()>& keepOpen = {}) const;
     /// The first main menu may show off the recharge event's menu in its place; the player goes back from it, by its
     /// back button or by the back key.
-    void LeaveThePromotedMenu() const;
+    void LeaveThePromotedMenu(const std::function<bool()>& keepOpen = {}) const;
     /// Buys the pack of that product in the store that is up, and approves the operator's payment sheet after
     /// `looking` at it.
     void PayForGems(const char* product, const std::function<void()>& looking = {}) const;
+    /// Presses that button, which asks the operator for a payment, and approves the sheet after `looking` at it.
+    void PayBy(const std::string& button, const std::function<void()>& looking = {}) const;
 
     /// Watches the operator's advert that is up past its countdown, and closes it by its button.
     void WatchTheAdvert() const;
@@ -37,5 +40,8 @@ public:
     const Hands hands;
 
 private:
+    /// Asks for a payment by `press`, and approves the sheet after `looking` at it.
+    void PayAfter(const std::function<void()>& press, const std::function<void()>& looking) const;
+
     Game& m_game;
 };
