@@ -13,7 +13,6 @@
 #include "support/EquipCards.h"
 #include "support/Game.h"
 #include "support/Newcomer.h"
-#include "support/StoreCards.h"
 #include "support/Testing.h"
 #include "ui/framework/PopupManager.h"
 
@@ -109,10 +108,7 @@ TEST(BabyReached, ANewcomerBuysABabyMakoForPaidGemsAndItSwimsAlong) {
     Game game;
     const Newcomer newcomer(game);
     newcomer.ReachTheMainMenu();
-    newcomer.hands.Press("BtnAddGems");
-    game.WaitUntil("the store", [] { return static_cast<bool>(StoreCards::Store()); });
-    newcomer.PayForGems("com.tarvo.Gulpy.gems30");
-    newcomer.Dismiss();
+    newcomer.BuyGems("com.tarvo.Gulpy.gems30");
     const int gems = SharkStats::OfRoot()->PremiumCurrency;
 
     newcomer.hands.Press("BtnEquip");

@@ -3,20 +3,18 @@
 #include "app/content/Accessory.h"
 #include "engine/ui/controls/Button.h"
 #include "frontend/equip/MenuEdit_ItemView.h"
-#include "frontend/equip/Popup_ShowControlsOrCalibration.h"
 #include "frontend/equip/UIMenu_Main_SharkEquip.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "frontend/sharkinfo/SharkPrices.h"
 #include "frontend/sharks/Menu_Shark.h"
 #include "frontend/sharks/SharksCarouselManager.h"
-#include "regional/shell/StelwinUIPopup.h"
 #include "run/eating/Edible.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "shop/inventory/InventoryManager.h"
 #include "support/Game.h"
 #include "support/Hands.h"
-#include "ui/framework/GUIRoot.h"
+#include "support/Newcomer.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
 
@@ -26,7 +24,6 @@ using enum Hands::Device;
 using State = Game::State;
 
 constexpr double kLongestIdleRun = 120;
-constexpr int kMostPopups = 15;
 constexpr int kUpgradeAndHatPrice = 120 + 150;
 constexpr int kMostRuns = 6;
 constexpr float kLongestHunt = 100;  // seconds
@@ -54,25 +51,7 @@ protected:
     const Hands hands{GetParam()};
 
     /// Reads whatever the game has to say first, and closes it.
-    /// A spinner first: what it waits for, such as the store's answer before a promotion, may bring a popup.
-    void Dismiss() const {
-        RunSeconds(1);
-        const auto popupAfterTheSpinner = [] {
-            static_cast<void>(RunUntil([] { return !GUIRoot::Instance()->IsSpinnerEnabled(); }));
-            return PopupManager::Instance()->IsPopupShowing() || Game::OpenRegionalPopup();
-        };
-        for (int tries = 0; popupAfterTheSpinner(); RunSeconds(1)) {
-            if (++tries > kMostPopups) throw StateError("The popups never end");
-            // A studio popup hides the others while it is up, unless one came over it later.
-            const Handle<StelwinUIPopup> regional = Game::OpenRegionalPopup();
-            const std::string close = regional ? Game::CloseButtonOf(*regional)->GetTransform()->Path() : "";
-            if (regional && UiInput::CanReach(close)) {
-                hands.Press(close);
-            } else if (const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup()) {
-                popup.As<Popup_ShowControlsOrCalibration>() ? hands.Press("AcceptButton") : hands.ClosePopup();
-            }
-        }
-    }
+    void Dismiss() const { Newcomer::DismissBy(hands); }
 
     void Play(Game& game) const {
         hands.Press("BtnPlay");

@@ -435,12 +435,8 @@ TEST(PaymentReached, ANewcomerPaysOnTheSheetAndHasTheGemsOnceAfterARestart) {
         const Newcomer newcomer(game);
         newcomer.ReachTheMainMenu();
         const int gems = Gems();
-        newcomer.hands.Press("BtnAddGems");
-        game.WaitUntil("the store", [] { return static_cast<bool>(Store()); });
-        newcomer.PayForGems("com.tarvo.Gulpy.gems30", [&game] { game.Screenshot("payment-sheet"); });
+        newcomer.BuyGems("com.tarvo.Gulpy.gems30", [&game] { game.Screenshot("payment-sheet"); });
         EXPECT_EQ(Gems(), gems + 2 * kGemsOfThePack);  // the pack's first purchase counts twice
-        newcomer.Dismiss();
-        EXPECT_EQ(Gems(), gems + 2 * kGemsOfThePack);
         Preferences::SetInt("test.gems", Gems());
         Preferences::Save();
         newcomer.hands.Quit();

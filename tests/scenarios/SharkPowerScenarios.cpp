@@ -39,7 +39,6 @@
 #include "sharks/roster/WeresharkController.h"
 #include "support/EmptySea.h"
 #include "support/Newcomer.h"
-#include "support/StoreCards.h"
 #include "support/UiInput.h"
 #include "ui/hud/UIHudManager.h"
 
@@ -494,10 +493,7 @@ TEST(PowerReached, ANewcomerBuysTheTigerWithPaidGemsAndItsBoostRoars) {
     Game game;
     const Newcomer newcomer(game);
     newcomer.ReachTheMainMenu();
-    newcomer.hands.Press("BtnAddGems");
-    game.WaitUntil("the store", [] { return static_cast<bool>(StoreCards::Store()); });
-    newcomer.PayForGems("com.tarvo.Gulpy.gems30");
-    newcomer.Dismiss();
+    newcomer.BuyGems("com.tarvo.Gulpy.gems30");
 
     SwipeToTheTiger(newcomer, game);
     newcomer.hands.Press("BtnBuyGems");

@@ -63,7 +63,7 @@ void Newcomer::StarveAndReturn() const {
     LeaveThePromotedMenu();
 }
 
-void Newcomer::Dismiss(const std::function<bool()>& keepOpen) const {
+void Newcomer::DismissBy(const Hands& hands, const std::function<bool()>& keepOpen) {
     RunSeconds(1);
     // A spinner first: what it waits for, such as the store's answer before a promotion, may bring a popup.
     const auto popupAfterTheSpinner = [&keepOpen] {
@@ -89,6 +89,13 @@ void Newcomer::LeaveThePromotedMenu(const std::function<bool()>& keepOpen) const
     hands.MovesAFocus() ? hands.ClosePopup() : hands.Press("ButtonBack");
     m_game.WaitUntil("the main menu", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Main; });
     Dismiss(keepOpen);
+}
+
+void Newcomer::BuyGems(const char* product, const std::function<void()>& looking) const {
+    hands.Press("BtnAddGems");
+    m_game.WaitUntil("the store", [] { return static_cast<bool>(StoreCards::Store()); });
+    PayForGems(product, looking);
+    Dismiss();
 }
 
 void Newcomer::PayForGems(const char* product, const std::function<void()>& looking) const {

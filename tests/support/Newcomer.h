@@ -24,10 +24,14 @@ public:
     /// menu through the results.
     void StarveAndReturn() const;
     /// Reads whatever the game has to say, and closes it; it stops at the popup for which `keepOpen` holds.
-    void Dismiss(const std::function<bool()>& keepOpen = {}) const;
+    void Dismiss(const std::function<bool()>& keepOpen = {}) const { DismissBy(hands, keepOpen); }
+    static void DismissBy(const Hands& hands, const std::function<bool()>& keepOpen = {});
     /// The first main menu may show off the recharge event's menu in its place; the player goes back from it, by its
     /// back button or by the back key.
     void LeaveThePromotedMenu(const std::function<bool()>& keepOpen = {}) const;
+    /// From the main menu: opens the store by the gems' plus, buys the gem pack of that product on the operator's
+    /// sheet after `looking` at it, and closes what follows.
+    void BuyGems(const char* product, const std::function<void()>& looking = {}) const;
     /// Buys the pack of that product in the store that is up, and approves the operator's payment sheet after
     /// `looking` at it.
     void PayForGems(const char* product, const std::function<void()>& looking = {}) const;
