@@ -65,6 +65,10 @@ vec4 Recolor(vec4 color) {
 #endif
 
 void main() {
+#ifdef UNTEXTURED
+    // What the rest comes to for a white texel, with its alpha neither scaled nor offset and no shine.
+    vec4 color = v_color;
+#else
     vec4 color = texture(_MainTex, v_uv);
     color.a = clamp(color.a * v_extra.x + v_extra.y, 0.0, 1.0);
     color *= v_color;
@@ -72,6 +76,7 @@ void main() {
     color = Recolor(color);
 #endif
     color.rgb += max(1.0 - abs(v_extra.z), 0.0) * v_extra.w;
+#endif
 #ifdef CLIP_ON
     color.a *= MaskCoverage();
 #endif

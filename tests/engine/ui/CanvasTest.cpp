@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/draw/CanvasBatcher.h"
 #include "engine/ui/draw/UIAtlas.h"
 #include "support/Testing.h"
 #include "support/Trees.h"
@@ -148,6 +149,7 @@ children:
   Card: {extends: UI/Kit/Card, with: {text: 鲨鱼 12, size: 900}}
   Photo: {Image: {}, RectTransform: {size: 6000, position: [9000, 0]}}
 )");
+    tree.Get<Image>("Photo")->SetSprite(New<Sprite>(New<Texture>(Bitmap(590, 590))));
     RunFrames();
     const Bitmap before = Display::Capture();
     EXPECT_EQ(Display::Stats().drawCalls, 1);
@@ -183,13 +185,14 @@ children:
     EXPECT_EQ(ColorAt(0, 150) + ColorAt(0, -150) + ColorAt(700, 0), "FF00000000FF00FF00");
     EXPECT_EQ(Display::Stats().drawCalls, 1);
 
+    // The badge, clear of the list, goes back to the first call.
     tree.Get("Bottom")->SetAnchoredPosition({0, -300});
     EXPECT_EQ(ColorAt(0, -270) + ColorAt(0, -330), "0000FF000000");
-    EXPECT_EQ(Display::Stats().drawCalls, 3);
+    EXPECT_EQ(Display::Stats().drawCalls, 2);
     // A whole row between two cut ones goes with the cut ones rather than split them.
     tree.Get("Top")->SetAnchoredPosition({0, 300});
     EXPECT_EQ(ColorAt(0, 270) + ColorAt(0, 330) + ColorAt(0, 0), "FF0000000000FFFFFF");
-    EXPECT_EQ(Display::Stats().drawCalls, 3);
+    EXPECT_EQ(Display::Stats().drawCalls, 2);
 
     tree.Get("Top")->SetAnchoredPosition({0, 150});
     tree.Get("Bottom")->SetAnchoredPosition({0, -150});
@@ -197,5 +200,45 @@ children:
     tree.Get("List")->GetGameObject()->AddComponent<SoftMask>()->SetSoftness({200, 200});
     EXPECT_EQ(ColorAt(0, -150).substr(0, 4), "0000");
     EXPECT_NE(ColorAt(0, -150), "0000FF");
+    EXPECT_EQ(Display::Stats().drawCalls, 2);
+}
+
+// Rows of boxes and labels: the boxes go back to the first call, drawn without reading the atlas, and the labels share
+// the next; a box over a label stays over it. All of it looks exactly as when each box reads the atlas's white pixel.
+TEST(Canvas, PlainBoxesTakeOneUntexturedCallAndLabelsAnotherWithTheSameLook) {
+    Display::Open({.title = "", .width = 640, .height = 360, .offscreen = true});
+    const Tree tree(R"(
+Canvas: {smallestSize: [1920, 1080]}
+children:
+  Back: {RectTransform: {anchor: Fill}, Image: {color: "#10203080"}}
+  Row: {RectTransform: {size: [900, 150], position: [0, 300]}, Image: {color: "#3b4252"}}
+  RowText: {RectTransform: {size: [900, 150], position: [0, 300]}, Label: {text: "Kill", size: 90, color: "#eceff4"}}
+  Next: {RectTransform: {size: [900, 150], position: [0, 100]}, Image: {color: "#3b4252"}}
+  NextText: {RectTransform: {size: [900, 150], position: [0, 100]}, Label: {text: "Gold Rush", size: 90}}
+  Over: {RectTransform: {size: [300, 200], position: [0, 100]}, Image: {color: "#bf616acc"}}
+  Faded: {RectTransform: {size: [400, 100], position: [0, -200]}, Image: {color: "#a3be8c"}, CanvasGroup: {alpha: 0.5}}
+)");
+    RunFrames();
+    const Bitmap plain = Display::Capture();
     EXPECT_EQ(Display::Stats().drawCalls, 3);
+
+    CanvasContents contents;
+    contents.Gather(*tree.Get<Canvas>(""));
+    CanvasBatcher batcher;
+    batcher.Build(contents, tree.Get<Canvas>("")->ScaleFactor());
+    DrawList list({});
+    batcher.Submit(list, Matrix4(1));
+    std::string kinds;
+    for (const DrawCall& call : list.Calls()) {
+        kinds += call.overrides && call.overrides->IsKeywordEnabled("UNTEXTURED") ? "plain " : "atlas ";
+    }
+    EXPECT_EQ(kinds, "plain atlas plain ");
+
+    for (const char* box : {"Back", "Row", "Next", "Over", "Faded"}) {
+        tree.Get<Image>(box)->SetMaterial(New<Material>("UI/Default"));
+    }
+    RunFrames();
+    const Bitmap read = Display::Capture();
+    EXPECT_GT(Display::Stats().drawCalls, 3);
+    EXPECT_TRUE(plain.bytes == read.bytes);
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/draw/CanvasBatcher.h"
 
 #include <algorithm>
+#include <limits>
 #include <span>
 
 #include "engine/ui/Graphic.h"
@@ -14,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr float kFaintest = 0.5f / 255;
+constexpr size_t kCallsLookedBack = 8;
+const PropertyId kUntextured = "UNTEXTURED";
 
 Vector4 Edges(const Rect& rect) { return {rect.Min(), rect.Max()}; }
 
@@ -55,11 +58,20 @@ bool WhollyInside(std::span<const FlatVertex> vertices, const CanvasContents::Cl
 }  // namespace
 
 void CanvasBatcher::Build(const CanvasContents& contents, float pixelsPerUnit) {
-    if (!m_plainMaterial) m_plainMaterial = Material::Default("UI/Default");
-    m_vertices.clear();
+    if (!m_plainMaterial) {
+        m_plainMaterial = Material::Default("UI/Default");
+        m_untexturedValues.EnableKeyword(kUntextured);
+    }
+    m_arrived.clear();
+    m_pieces.clear();
     m_batches.clear();
     m_clipValues.clear();
-    for (const CanvasContents::Clip& clip : contents.Clips()) m_clipValues.push_back(ClipValues(clip, pixelsPerUnit));
+    m_untexturedClipValues.clear();
+    for (const CanvasContents::Clip& clip : contents.Clips()) {
+        m_clipValues.push_back(ClipValues(clip, pixelsPerUnit));
+        m_untexturedClipValues.push_back(m_clipValues.back());
+        m_untexturedClipValues.back().EnableKeyword(kUntextured);
+    }
     std::vector<Glyph> glyphs;
     for (const CanvasContents::Item& item : contents.Items()) {
         if (item.graphic) item.graphic->ListNewGlyphs(glyphs);
@@ -68,6 +80,7 @@ void CanvasBatcher::Build(const CanvasContents& contents, float pixelsPerUnit) {
     for (const CanvasContents::Item& item : contents.Items()) {
         if (item.graphic) AddItem(contents, item, pixelsPerUnit);
     }
+    GatherBatches();
 }
 
 void CanvasBatcher::AddItem(const CanvasContents& contents, const CanvasContents::Item& item, float pixelsPerUnit) {
@@ -88,7 +101,7 @@ void CanvasBatcher::AddItem(const CanvasContents& contents, const CanvasContents
 
     const GraphicMesh& mesh = graphic.CurrentMesh(pixelsPerUnit * scale);
     const ShineEffect* shine = item.shine.Get();
-    const size_t first = m_vertices.size();
+    const size_t first = m_arrived.size();
     for (FlatVertex vertex : mesh.vertices) {
         if (shine) {
             vertex.extra.z = shine->DistanceFromBand(mesh.rect, ToVector2(vertex.position));
@@ -96,34 +109,96 @@ void CanvasBatcher::AddItem(const CanvasContents& contents, const CanvasContents
         }
         vertex.position = toCanvas[3] + toCanvas[0] * vertex.position.x + toCanvas[1] * vertex.position.y;
         vertex.color = vertex.color * tint;
-        m_vertices.push_back(vertex);
+        m_arrived.push_back(vertex);
     }
     const Ref<Material>& material = graphic.GetMaterial() ? graphic.GetMaterial() : m_plainMaterial;
     const bool whole = item.clip != CanvasContents::kUnclipped &&
-                       WhollyInside(std::span(m_vertices).subspan(first), contents.Clips()[item.clip], pixelsPerUnit);
-    for (const GraphicMesh::Run& run : mesh.runs)
-        ExtendBatches(run.texture, material, item.clip, whole, run.vertexCount);
+                       WhollyInside(std::span(m_arrived).subspan(first), contents.Clips()[item.clip], pixelsPerUnit);
+    size_t runFirst = first;
+    for (const GraphicMesh::Run& run : mesh.runs) {
+        const size_t count = run.vertexCount;
+        if (count == 0) continue;
+        const bool untextured = ShowsOnlyWhite(run.texture, material, runFirst, count);
+        Place({.texture = run.texture, .material = material, .clip = item.clip, .untextured = untextured}, whole,
+              runFirst, count, pixelsPerUnit);
+        runFirst += count;
+    }
 }
 
-void CanvasBatcher::ExtendBatches(const Ref<Texture>& texture, const Ref<Material>& material, int clip,
-                                  bool wholeInClip, size_t count) {
-    Batch* last = m_batches.empty() ? nullptr : &m_batches.back();
-    // What the mask leaves whole looks the same drawn with or without it, so it goes with the batch before it.
-    const bool clipFits = last && (last->clip == clip || (wholeInClip && last->clip == CanvasContents::kUnclipped));
-    if (last && last->texture == texture && last->material == material && clipFits) {
-        last->count += count;
-    } else {
-        const int drawnClip = wholeInClip ? CanvasContents::kUnclipped : clip;
-        m_batches.push_back({texture, material, drawnClip, last ? last->first + last->count : 0, count});
+// The atlas keeps a border of the same white round its white pixel, so that every filtered read inside it is exactly 1;
+// with the alpha neither scaled nor offset and no shine, the colour is then the vertices' own.
+bool CanvasBatcher::ShowsOnlyWhite(const Ref<Texture>& texture, const Ref<Material>& material, size_t first,
+                                   size_t count) const {
+    const AtlasRegion& white = UIAtlas::Shared().White();
+    if (material != m_plainMaterial || texture != white.texture) return false;
+    return std::ranges::all_of(std::span(m_arrived).subspan(first, count), [&](const FlatVertex& vertex) {
+        return vertex.uv.x >= white.uv.XMin() && vertex.uv.x <= white.uv.XMax() && vertex.uv.y >= white.uv.YMin() &&
+               vertex.uv.y <= white.uv.YMax() && vertex.extra.x == 1 && vertex.extra.y == 0 && vertex.extra.w == 0;
+    });
+}
+
+// Walks back over the calls so far while none of them overlaps these vertices; the first of their kind takes them.
+void CanvasBatcher::Place(Batch key, bool wholeInClip, size_t first, size_t count, float pixelsPerUnit) {
+    const std::span<const FlatVertex> vertices = std::span(m_arrived).subspan(first, count);
+    Vector2 low(std::numeric_limits<float>::max());
+    Vector2 high(std::numeric_limits<float>::lowest());
+    for (const FlatVertex& vertex : vertices) {
+        low = glm::min(low, ToVector2(vertex.position));
+        high = glm::max(high, ToVector2(vertex.position));
+    }
+    // A pixel more all round, so that what only touches counts as overlapping.
+    const Vector2 pixel(1 / pixelsPerUnit);
+    const Rect cover = Rect::FromMinMax(low - pixel, high + pixel);
+    const auto fits = [&](const Batch& batch) {
+        // What the mask leaves whole looks the same drawn with or without it.
+        const bool clipFits = batch.clip == key.clip || (wholeInClip && batch.clip == CanvasContents::kUnclipped);
+        return batch.texture == key.texture && batch.material == key.material && batch.untextured == key.untextured &&
+               clipFits;
+    };
+    const size_t oldest = m_batches.size() > kCallsLookedBack ? m_batches.size() - kCallsLookedBack : 0;
+    for (size_t index = m_batches.size(); index-- > oldest;) {
+        Batch& batch = m_batches[index];
+        if (fits(batch)) {
+            batch.covers.push_back(cover);
+            m_pieces.push_back({index, first, count});
+            return;
+        }
+        if (std::ranges::any_of(batch.covers, [&](const Rect& other) { return other.Overlaps(cover); })) break;
+    }
+    if (wholeInClip) key.clip = CanvasContents::kUnclipped;
+    key.covers.push_back(cover);
+    m_pieces.push_back({m_batches.size(), first, count});
+    m_batches.push_back(std::move(key));
+}
+
+void CanvasBatcher::GatherBatches() {
+    for (const Piece& piece : m_pieces) m_batches[piece.batch].count += piece.count;
+    size_t next = 0;
+    for (Batch& batch : m_batches) {
+        batch.first = std::exchange(next, next + batch.count);
+        batch.count = 0;
+        batch.covers.clear();
+    }
+    m_vertices.resize(next);
+    for (const Piece& piece : m_pieces) {
+        Batch& batch = m_batches[piece.batch];
+        std::copy_n(m_arrived.begin() + static_cast<std::ptrdiff_t>(piece.first), piece.count,
+                    m_vertices.begin() + static_cast<std::ptrdiff_t>(batch.first + batch.count));
+        batch.count += piece.count;
     }
 }
 
 void CanvasBatcher::Submit(DrawList& list, const Matrix4& canvasToWorld) const {
     for (const Batch& batch : m_batches) {
+        const bool clipped = batch.clip != CanvasContents::kUnclipped;
         DrawCall call;
         call.material = batch.material.Get();
         call.texture = batch.texture.Get();
-        call.overrides = batch.clip == CanvasContents::kUnclipped ? nullptr : &m_clipValues[batch.clip];
+        if (batch.untextured) {
+            call.overrides = clipped ? &m_untexturedClipValues[batch.clip] : &m_untexturedValues;
+        } else {
+            call.overrides = clipped ? &m_clipValues[batch.clip] : nullptr;
+        }
         call.toWorld = canvasToWorld;
         call.vertices = std::span(m_vertices).subspan(batch.first, batch.count);
         list.Add(call);

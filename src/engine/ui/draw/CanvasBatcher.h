@@ -9,7 +9,9 @@
 namespace engine {
 
 /// Joins the meshes of a canvas's graphics into one list of vertices in the canvas's space. A new draw call starts only
-/// where the texture, the material or the mask changes.
+/// where the texture, the material or the mask changes, and a graphic goes back to an earlier call of its kind when
+/// nothing drawn since then overlaps it, so that rows of boxes and labels take a call for the boxes and one for the
+/// labels. Plain colour, which shows only the atlas's white pixel, is drawn without reading the texture.
 class CanvasBatcher {
 public:
     void Build(const CanvasContents& contents, float pixelsPerUnit);
@@ -20,17 +22,31 @@ private:
         Ref<Texture> texture;
         Ref<Material> material;
         int clip = CanvasContents::kUnclipped;
+        bool untextured = false;
+        std::vector<Rect> covers;  // of the pieces in it, in the canvas's space
+        size_t first = 0;
+        size_t count = 0;
+    };
+
+    /// So many vertices of a graphic, in the order the graphics are drawn, and the call that they went to.
+    struct Piece {
+        size_t batch = 0;
         size_t first = 0;
         size_t count = 0;
     };
 
     void AddItem(const CanvasContents& contents, const CanvasContents::Item& item, float pixelsPerUnit);
-    void ExtendBatches(const Ref<Texture>& texture, const Ref<Material>& material, int clip, bool wholeInClip,
-                       size_t count);
+    void Place(Batch key, bool wholeInClip, size_t first, size_t count, float pixelsPerUnit);
+    bool ShowsOnlyWhite(const Ref<Texture>& texture, const Ref<Material>& material, size_t first, size_t count) const;
+    void GatherBatches();
 
     std::vector<FlatVertex> m_vertices;
+    std::vector<FlatVertex> m_arrived;  // in the graphics' order, before they are gathered by call
+    std::vector<Piece> m_pieces;
     std::vector<Batch> m_batches;
     std::vector<ShaderValues> m_clipValues;
+    std::vector<ShaderValues> m_untexturedClipValues;
+    ShaderValues m_untexturedValues;
     Ref<Material> m_plainMaterial;
 };
 
