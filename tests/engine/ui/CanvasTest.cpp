@@ -203,9 +203,10 @@ children:
     EXPECT_EQ(Display::Stats().drawCalls, 2);
 }
 
-// Rows of boxes and labels: the boxes go back to the first call, drawn without reading the atlas, and the labels share
-// the next; a box over a label stays over it. All of it looks exactly as when each box reads the atlas's white pixel.
-TEST(Canvas, PlainBoxesTakeOneUntexturedCallAndLabelsAnotherWithTheSameLook) {
+// Rows of boxes and labels: the opaque boxes go back to one call, drawn without reading the atlas or blending, and the
+// labels share the next; a box over a label stays over it. All of it looks exactly as when each box reads the atlas's
+// white pixel and is blended.
+TEST(Canvas, PlainBoxesSkipTheAtlasAndOpaqueOnesBlendingWithTheSameLook) {
     Display::Open({.title = "", .width = 640, .height = 360, .offscreen = true});
     const Tree tree(R"(
 Canvas: {smallestSize: [1920, 1080]}
@@ -220,7 +221,7 @@ children:
 )");
     RunFrames();
     const Bitmap plain = Display::Capture();
-    EXPECT_EQ(Display::Stats().drawCalls, 3);
+    EXPECT_EQ(Display::Stats().drawCalls, 4);
 
     CanvasContents contents;
     contents.Gather(*tree.Get<Canvas>(""));
@@ -230,15 +231,16 @@ children:
     batcher.Submit(list, Matrix4(1));
     std::string kinds;
     for (const DrawCall& call : list.Calls()) {
-        kinds += call.overrides && call.overrides->IsKeywordEnabled("UNTEXTURED") ? "plain " : "atlas ";
+        kinds += call.overrides && call.overrides->IsKeywordEnabled("UNTEXTURED") ? "plain" : "atlas";
+        kinds += call.material->state.blend == BlendMode::Opaque ? "/cover " : " ";
     }
-    EXPECT_EQ(kinds, "plain atlas plain ");
+    EXPECT_EQ(kinds, "plain plain/cover atlas plain ");
 
     for (const char* box : {"Back", "Row", "Next", "Over", "Faded"}) {
         tree.Get<Image>(box)->SetMaterial(New<Material>("UI/Default"));
     }
     RunFrames();
     const Bitmap read = Display::Capture();
-    EXPECT_GT(Display::Stats().drawCalls, 3);
+    EXPECT_GT(Display::Stats().drawCalls, 4);
     EXPECT_TRUE(plain.bytes == read.bytes);
 }

@@ -60,6 +60,8 @@ bool WhollyInside(std::span<const FlatVertex> vertices, const CanvasContents::Cl
 void CanvasBatcher::Build(const CanvasContents& contents, float pixelsPerUnit) {
     if (!m_plainMaterial) {
         m_plainMaterial = Material::Default("UI/Default");
+        m_coveringMaterial = New<Material>("UI/Default");
+        m_coveringMaterial->state.blend = BlendMode::Opaque;
         m_untexturedValues.EnableKeyword(kUntextured);
     }
     m_arrived.clear();
@@ -119,8 +121,15 @@ void CanvasBatcher::AddItem(const CanvasContents& contents, const CanvasContents
         const size_t count = run.vertexCount;
         if (count == 0) continue;
         const bool untextured = ShowsOnlyWhite(run.texture, material, runFirst, count);
-        Place({.texture = run.texture, .material = material, .clip = item.clip, .untextured = untextured}, whole,
-              runFirst, count, pixelsPerUnit);
+        // Blending what covers its pixels wholly comes to the same as writing it over them.
+        const bool covers = untextured && (item.clip == CanvasContents::kUnclipped || whole) &&
+                            std::ranges::all_of(std::span(m_arrived).subspan(runFirst, count),
+                                                [](const FlatVertex& vertex) { return vertex.color.a == 1; });
+        Place({.texture = run.texture,
+               .material = covers ? m_coveringMaterial : material,
+               .clip = item.clip,
+               .untextured = untextured},
+              whole, runFirst, count, pixelsPerUnit);
         runFirst += count;
     }
 }

@@ -48,6 +48,7 @@ private:
     std::vector<ShaderValues> m_untexturedClipValues;
     ShaderValues m_untexturedValues;
     Ref<Material> m_plainMaterial;
+    Ref<Material> m_coveringMaterial;  // the plain one, drawn with blending off
 };
 
 }  // namespace engine
