@@ -3,6 +3,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/ScreenSpace.h"
+#include "standins/operator/VideoScreen.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
 #include "ui/framework/GUIRoot.h"
@@ -33,6 +34,11 @@ void Settle() {
     // A banner, such as what a locked button says, takes the next touch: let it go first.
     EXPECT_TRUE(RunUntil([] { return !FindComponent<UINotification>(); }, kMostBannerSeconds)) << "the banner stays";
     if (!GUIRoot::Instance()->IsSpinnerEnabled()) return;
+    // An advert holds the spinner until the player closes it, as the explorer does, unwatched.
+    if (standins::VideoScreen::IsOpen()) {
+        UiInput::Press(Key::Escape);
+        RunSeconds(kSettleSeconds);
+    }
     ASSERT_TRUE(RunUntil([] { return !GUIRoot::Instance()->IsSpinnerEnabled(); }, kMostSpinnerSeconds))
         << "the spinner stays";
     RunSeconds(kSettleSeconds);
