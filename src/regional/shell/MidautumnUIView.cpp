@@ -1,6 +1,8 @@
 #include "regional/shell/MidautumnUIView.h"
 
 #include "app/boot/Rozu.h"
+#include "app/localization/Localization.h"
+#include "engine/core/Format.h"
 #include "engine/core/Register.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
@@ -27,6 +29,8 @@ namespace {
 constexpr const char* kBackground = "StelwinFile/Texture/MidAutumn";
 constexpr float kBackgroundWidth = 2692;
 constexpr float kBackgroundHeight = 1242;
+constexpr const char* kCoinIcon = "UI/Icons/coin";
+
 // The store packs of the first three items, in the order of the manager's items.
 constexpr const char* kPackNames[] = {"MERMAIDNOERA", "MERMAIDRHODA", "MERMAIDZOMBIE"};
 
@@ -133,7 +137,11 @@ void MidautumnUIView::ShowItem(int index, const std::string& itemId) {
         SetLabel(widgets.formerPrice, pack->OriginalPrice());
         widgets.formerPrice->GetGameObject()->SetActive(!pack->OriginalPrice().empty());
     } else if (item) {
-        SetLabel(widgets.buy, std::to_string(item->priceInCoins));
+        // Paid in coins, not money: the button shows the coin, as every coin price of the game does.
+        SetLabel(widgets.buy, ToText(item->priceInCoins, "N0", Localization::instance()->CurrentCultureInfo()));
+        if (const Handle<Transform> icon = widgets.buy->GetTransform()->FindDescendant("Icon")) {
+            icon->GetComponent<Image>()->SetSprite(Resources::Load<Sprite>(kCoinIcon));
+        }
         widgets.formerPrice->GetGameObject()->SetActive(false);
     }
 }

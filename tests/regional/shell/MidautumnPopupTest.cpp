@@ -1,3 +1,6 @@
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "regional/shell/MidautumnUIView.h"
 #include "regional/shell/QRVCheckHaveItemManager.h"
@@ -93,4 +96,24 @@ TEST(MermaidPopup, ItsButtonsAreInReachOverTheMainMenuAndItsCloseButtonClosesIt)
     game.Tap("Midautumn(Clone)/Frame/CloseButton");
     RunSeconds(0.5);
     EXPECT_FALSE(popup);
+}
+
+TEST(MermaidPopup, TheSquidForCoinsShowsTheCoinAndItsPriceAndTheMermaidsTheirMoneyPrices) {
+    Game game;
+    game.GoToMainMenu();
+    const auto popup = OpenTheMermaids();
+    ASSERT_TRUE(popup);
+    const Midautumn& widgets = *popup->componentObj;
+    const auto priceOf = [](const Handle<Button>& button) {
+        return button->GetGameObject()->GetComponentInChildren<Label>(Inactive::Include)->GetText();
+    };
+    const auto iconOf = [](const Handle<Button>& button) {
+        return button->GetTransform()->FindDescendant("Icon")->GetComponent<Image>()->GetSprite();
+    };
+    RunSeconds(0.5);
+    game.Screenshot("mermaids");
+    EXPECT_EQ(priceOf(widgets.wuping4price_btn), "12,000");
+    EXPECT_EQ(iconOf(widgets.wuping4price_btn), Resources::Load<Sprite>("UI/Icons/coin"));
+    EXPECT_EQ(priceOf(widgets.wuping1price_btn), "30元");
+    EXPECT_EQ(iconOf(widgets.wuping1price_btn), Resources::Load<Sprite>("UI/Icons/cart"));
 }
