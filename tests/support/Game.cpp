@@ -43,6 +43,16 @@ const char* ScreenshotFolder() { return std::getenv("GULPY_SCREENSHOTS"); }
 /// The virtual clock starts on the same day in every process, so each session notes when it ended.
 std::filesystem::path SessionEndFile() { return TestFolder() / "session-end"; }
 
+/// The failures that the test has had so far. A session is forked with those of its parent, which are not its own.
+int FailuresSoFar() {
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    int failures = 0;
+    for (int part = 0; part < result.total_part_count(); ++part) failures += result.GetTestPartResult(part).failed();
+    return failures;
+}
+
+int failuresBeforeThisSession = 0;
+
 bool IsIn(Game::State state) {
     return Rozu::_FlowManager && Rozu::_FlowManager->State == state && Rozu::_FlowManager->mNewFLowStateIsReady;
 }
@@ -124,6 +134,7 @@ void Game::Session(const std::function<void()>& play) {
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
+        failuresBeforeThisSession = FailuresSoFar();
         Guarded("a session", play);
         Shutdown();
         CheckForLeaks();
@@ -138,7 +149,7 @@ void Game::Session(const std::function<void()>& play) {
 void Game::Kill() {
     std::ofstream(SessionEndFile()) << Clock::UtcTicks();
     std::fflush(nullptr);
-    _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    _exit(FailuresSoFar() > failuresBeforeThisSession ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 void Game::WaitUntil(std::string_view what, const std::function<bool()>& condition) {
