@@ -249,15 +249,7 @@ TEST(LiveEventScenario, TheExpeditionButtonOpensTheExpeditionsAndThenCountsDownT
     RunSeconds(1);
     const Handle<GameObject> button = UiInput::Find("BtnExpeditions");
     ASSERT_TRUE(button) << "shown while expeditions run";
-    // The left column scrolls under the wheel, and the expeditions come last in it.
-    EXPECT_FALSE(UiInput::CanReach("BtnExpeditions")) << "below the links, out of the column";
-    InjectInput::MouseMove(UiInput::CenterOf("BtnOptions"));
-    for (int notch = 0; notch < 6; ++notch) {
-        InjectInput::Scroll({0, -1});
-        RunFrames(3);
-    }
-    RunSeconds(1);
-    ASSERT_TRUE(UiInput::CanReach("BtnExpeditions"));
+    EXPECT_TRUE(UiInput::CanReach("BtnExpeditions")) << "at the top of the left column, with no scrolling";
     game.Tap("BtnExpeditions");
     game.WaitUntil("the expeditions", [] { return static_cast<bool>(UiInput::Find("Popup_AFKExpeditions(Clone)")); });
     game.AnswerPopups();
