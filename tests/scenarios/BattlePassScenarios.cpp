@@ -251,7 +251,8 @@ TEST(BattlePassScenario, BothTracksStandWholeInTheRewardsInEveryWindow) {
         const auto corners = rect->WorldCorners();
         return std::pair{corners[0].y, corners[1].y};  // bottom, top
     };
-    for (const auto [width, height] : {std::pair{1280, 720}, {1920, 1080}, {1024, 768}, {900, 700}, {3840, 1080}}) {
+    for (const auto [width, height] :
+         {std::pair{1280, 720}, {1920, 1080}, {1024, 768}, {900, 700}, {3840, 1080}, {640, 480}, {2560, 1080}}) {
         SCOPED_TRACE(testing::Message() << width << " x " << height);
         Screen::Resize(width, height);
         RunSeconds(0.5);
