@@ -562,3 +562,23 @@ TEST(SharkPubStopExploring, ConfirmingCallsTheExplorerBackOnlyWhileTheClockIsKno
     EXPECT_TRUE(mission.explorer().empty());
     clock.isReady = ready;
 }
+
+TEST_F(SharkPub, ATaskForASharkNotOwnedSaysSoUnderAPlainNoticeAndStartsNothing) {
+    const Ref<SharkPubTaskReward> task = PubManager().m_pubReward.at(0);
+    task->mUseShark = "mako";
+    Pub()->Init();
+    RunFrames(2);
+    UiInput::Tap("First/BtnStartTask");
+    game.WaitUntil("the notice", [] { return static_cast<bool>(FindComponent<QRV::Popup_Additive_SharkPubWnds>()); });
+    RunSeconds(1);
+    game.Screenshot("pub-not-owned");
+    bool told = false;
+    for (const Handle<Label>& label : FindComponents<Label>()) {
+        EXPECT_EQ(label->GetText().find("账号"), std::string::npos)
+            << label->GetText() << ": the account has no part in it";
+        told |= label->GetText() == Localization::instance()->Get("QRV_HOME_BAR_TASK_TIP34");
+    }
+    EXPECT_TRUE(told);
+    game.AnswerPopups();
+    EXPECT_FALSE(task->mInProgress);
+}
