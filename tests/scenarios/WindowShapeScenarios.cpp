@@ -1,20 +1,29 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <algorithm>
 #include <functional>
+#include <ranges>
+#include <span>
 
 #include "app/boot/App.h"
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
 #include "app/progress/BizLogic.h"
+#include "debug/panel/MDebugPanel.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "frontend/powerups/Popup_PowerUps.h"
 #include "liveops/invaders/Invader.h"
 #include "liveops/invaders/ReduvIvudirodManager.h"
 #include "liveops/jam/QRVGGJManager.h"
+#include "liveops/liveevents/LiveEventsManager.h"
+#include "liveops/rewards/Popup_DailyReward_Screen.h"
 #include "regional/duel/BtnProfileSettings.h"
 #include "regional/duel/Menu_PVP.h"
 #include "regional/duel/Popup_UpdateName.h"
@@ -42,15 +51,22 @@
 #include "run/player/Player.h"
 #include "run/state/GameCamera.h"
 #include "run/state/GameLogic.h"
+#include "shop/popups/Popup_IAP_Store.h"
+#include "shop/popups/UIIAPInfoView.h"
+#include "standins/operator/PaymentSheet.h"
+#include "standins/operator/Payments.h"
 #include "standins/servers/Servers.h"
 #include "support/Duel.h"
 #include "support/Explorer.h"
 #include "support/Game.h"
+#include "support/Hands.h"
 #include "support/ScreenFit.h"
+#include "support/StoreCards.h"
 #include "support/UiInput.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/framework/UIPopup.h"
 #include "ui/hud/ScreenMessage.h"
 #include "ui/hud/TextPreset.h"
 #include "ui/hud/UIHudManager.h"
@@ -64,6 +80,8 @@ struct Shape {
 /// A small window, a squarish one, an upright one, the usual one and two wide ones.
 constexpr Shape kShapes[] = {{640, 480}, {900, 700}, {500, 700}, {1280, 720}, {2560, 1080}, {3840, 1080}};
 constexpr Shape kUsual{1280, 720};
+/// The usual window, a wide one and a small one: enough for the screens that lay out as the others before them do.
+constexpr Shape kThreeShapes[] = {{1280, 720}, {2560, 1080}, {640, 480}};
 constexpr double kSettleSeconds = 0.4;
 
 /// A file name for a picture of a screen that is described by its path.
@@ -76,7 +94,7 @@ std::string PictureName(std::string description) {
 class AnyWindow : public testing::Test {
 protected:
     void ExpectWholeAndReadable(const std::string& screen) {
-        for (const auto& [width, height] : kShapes) {
+        for (const auto& [width, height] : m_shapes) {
             Screen::Resize(width, height);
             RunSeconds(kSettleSeconds);
             if (m_steady) game.WaitUntil("a steady screen", m_steady);
@@ -111,6 +129,8 @@ protected:
 
     /// The next look also keeps its pictures, under that name, where the game's screenshots go.
     void Photograph(std::string name) { m_pictures = std::move(name); }
+    /// Every look of this test is in the three shapes alone.
+    void LookInThreeShapes() { m_shapes = kThreeShapes; }
     /// The next look waits in each shape until this holds, for a screen that changes by itself.
     void WaitEachTimeFor(std::function<bool()> steady) { m_steady = std::move(steady); }
 
@@ -119,6 +139,7 @@ protected:
 private:
     std::string m_pictures;
     std::function<bool()> m_steady;
+    std::span<const Shape> m_shapes = kShapes;
 };
 
 TEST_F(AnyWindow, ShowsTheTitleAndItsPopupsWholeAndReadable) {
@@ -609,4 +630,138 @@ TEST_F(AnyWindow, ShowsTheSevenDayChallengeAndItsCollectPanelWholeAndReadable) {
     RunSeconds(1);
     Photograph("shape-event-sevenday-collect");
     ExpectWholeAndReadable("the seven-day collect panel");
+}
+
+namespace {
+
+/// Whether the daily reward's card of today lies whole in the view of its row, which scrolls in a small window.
+bool TodaysCardInSight() {
+    const Handle<Popup_DailyReward_Screen> popup = FindComponent<Popup_DailyReward_Screen>();
+    if (!popup || popup->m_rewardsViews.empty()) return false;
+    const int today = std::clamp(popup->m_dayToReward - 1, 0, static_cast<int>(popup->m_rewardsViews.size()) - 1);
+    const auto across = [](const Handle<RectTransform>& box) {
+        const auto corners = box->WorldCorners();
+        const auto [least, most] = std::ranges::minmax(corners | std::views::transform(&Vector3::x));
+        return std::pair{least, most};
+    };
+    const auto [cardLeft, cardRight] = across(popup->m_rewardsViews[today]->GetComponent<RectTransform>());
+    const auto [viewLeft, viewRight] =
+        across(popup->m_currentLayout->m_rewardsContainer->GetComponentInParent<ScrollView>()->Viewport());
+    constexpr float kSlack = 1;
+    return cardLeft >= viewLeft - kSlack && cardRight <= viewRight + kSlack;
+}
+
+}  // namespace
+
+TEST_F(AnyWindow, ShowsTheDailyRewardAndItsClaimWholeAndReadable) {
+    LookInThreeShapes();
+    game.GoToMainMenu();
+    game.Tap("BtnDailyReward");
+    RunSeconds(1);
+    Photograph("shape-daily-reward");
+    WaitEachTimeFor(TodaysCardInSight);
+    ExpectWholeAndReadable("the daily reward");
+    game.Tap("BtnClaim");
+    RunSeconds(2);
+    Photograph("shape-daily-reward-claimed");
+    WaitEachTimeFor(TodaysCardInSight);
+    ExpectWholeAndReadable("the daily reward's claim");
+}
+
+TEST_F(AnyWindow, ShowsTheCompetitionsTipWholeAndReadable) {
+    using Tarvo::LiveEventsManager;
+    LookInThreeShapes();
+    game.GoToMainMenu();
+    game.WaitUntil("the competition", [] {
+        return LiveEventsManager::Instance()->IsEventReady() && LiveEventsManager::Instance()->CurrentLiveEvent();
+    });
+    game.ChooseShark(SharkType::reef);
+    game.WaitUntil("the bubble", [] { return static_cast<bool>(UiInput::Find("LiveEventBubble")); });
+    Photograph("shape-live-event-bubble");
+    ExpectWholeAndReadable("the main menu with the competition's bubble");
+    game.Tap("LiveEventBubble");
+    game.WaitUntil("the tip", [] { return static_cast<bool>(UiInput::Find("LiveEventTip_Reef(Clone)")); });
+    RunSeconds(1);
+    Photograph("shape-live-event-tip");
+    ExpectWholeAndReadable("the competition's tip");
+}
+
+TEST_F(AnyWindow, ShowsTheStoresTabsAndThePaymentSheetWholeAndReadable) {
+    LookInThreeShapes();
+    using StoreCards::Store;
+    game.GoToMainMenu();
+    game.Tap("BtnAddGems");
+    game.WaitUntil("the store", [] { return static_cast<bool>(Store()); });
+    RunSeconds(1);
+    for (const auto [open, name] : {std::pair{&Popup_IAP_Store::OnButton_TabGems, "gems"},
+                                    {&Popup_IAP_Store::OnButton_TabCoins, "coins"},
+                                    {&Popup_IAP_Store::OnButton_TabVideoAds, "videos"}}) {
+        (*Store().*open)();
+        RunSeconds(1);
+        Photograph(fmt::format("shape-store-{}", name));
+        ExpectWholeAndReadable(fmt::format("the store's {} tab", name));
+    }
+    Store()->OnButton_TabGems();
+    RunSeconds(1);
+    const Handle<UIIAPInfoView> card = StoreCards::CardOf("com.tarvo.Gulpy.gems6");
+    ASSERT_TRUE(card);
+    standins::Payments::Next(standins::Payment::Sheet);
+    UiInput::Tap(card->m_price);
+    game.WaitUntil("the payment sheet", [] { return standins::PaymentSheet::IsOpen(); });
+    RunSeconds(1);
+    Photograph("shape-payment-sheet");
+    ExpectWholeAndReadable("the payment sheet");
+    StoreCards::AnswerTheSheet(Hands(Hands::Device::Mouse), standins::Payment::Approve);
+    RunSeconds(3);
+    Photograph("shape-store-bought");
+    ExpectWholeAndReadable("the store after a purchase");
+}
+
+TEST_F(AnyWindow, ShowsThePowerUpsOfferedBeforeARunWholeAndReadable) {
+    LookInThreeShapes();
+    game.GoToMainMenu();  // a new player is credited with two runs, and the third is played here
+    game.StartRun();
+    game.EndRun();
+    game.GoToMainMenu();
+    game.Tap("BtnPlay");
+    const auto offered = [] {
+        const Handle<Popup_PowerUps> popup = PopupManager::Instance()->GetCurrentPopup<Popup_PowerUps>();
+        return popup && popup->m_state == UIPopup::EState::Running;
+    };
+    game.WaitUntil("the power-ups", offered);
+    RunSeconds(1);
+    Photograph("shape-power-ups");
+    ExpectWholeAndReadable("the power-ups");
+}
+
+TEST_F(AnyWindow, ShowsTheBabiesTabWholeAndReadable) {
+    LookInThreeShapes();
+    game.GoToMainMenu();
+    game.Tap("BtnEquip");
+    RunSeconds(1);
+    game.Tap("TabBabies");
+    RunSeconds(1);
+    Photograph("shape-babies");
+    ExpectWholeAndReadable("the babies' tab");
+}
+
+// The panel alone: its compact rows are read at the usual sizes, and the overlay's readouts and its cheats button over
+// the main menu are a developer's, not a player's.
+TEST(AnyWindowInADevelopmentBuild, ShowsTheDeveloperPanelWholeAndReadable) {
+    using MorvaneDebugPanel::MDebugPanel;
+    Game game{{.development = true, .tools = true}};
+    game.GoToMainMenu();
+    game.WaitUntil("the cheats button", [] { return UiInput::CanReach("Cheats"); });
+    UiInput::Tap("Cheats");
+    game.WaitUntil("the developer panel", [] { return MDebugPanel::IsVisible(); });
+    for (const auto& [width, height] : {kUsual, Shape{2560, 1080}}) {
+        Screen::Resize(width, height);
+        RunSeconds(kSettleSeconds);
+        for (const std::string& fault : ScreenFit::Faults()) {
+            if (fault.find("MorvaneDebugPanel") != std::string::npos)
+                ADD_FAILURE() << "the developer panel at " << width << " x " << height << ": " << fault;
+        }
+        game.Screenshot(fmt::format("shape-developer-panel-{}x{}", width, height));
+    }
+    Screen::Resize(kUsual.width, kUsual.height);
 }

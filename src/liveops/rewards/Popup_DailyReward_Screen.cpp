@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LineLayout.h"
 #include "foundation/utilities/UtilValues.h"
@@ -276,6 +277,20 @@ void Popup_DailyReward_Screen::Update() {
             m_adOffer.Update(m_currentLayout->m_adsButtonAddOns, mMultiplyEarnedCoinsResult)) {
         m_currentLayout->EnableAdButton(*enable);
     }
+    KeepTodayInSight();
+}
+
+// A row too wide for a small window scrolls, and starts on the card due today, or on tomorrow's, and comes back to
+// it when the window changes shape.
+void Popup_DailyReward_Screen::KeepTodayInSight() {
+    if (m_rewardsViews.empty()) return;
+    const Handle<ScrollView> row = m_currentLayout->m_rewardsContainer->GetComponentInParent<ScrollView>();
+    if (!row || !row->Viewport()) return;
+    const float width = row->Viewport()->Width();
+    if (width == m_rowWidthShown) return;
+    m_rowWidthShown = width;
+    const int today = std::clamp(m_dayToReward - 1, 0, static_cast<int>(m_rewardsViews.size()) - 1);
+    row->ScrollTo(m_rewardsViews[today]->GetComponent<RectTransform>());
 }
 
 Routine Popup_DailyReward_Screen::Countdown() {

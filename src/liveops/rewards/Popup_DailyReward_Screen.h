@@ -110,6 +110,7 @@ public:
 
 private:
     void Update() override;
+    void KeepTodayInSight();
     void BuildTiles();
     void ClearTiles();
     void OnAdResult(AdResultType result);
@@ -120,6 +121,7 @@ private:
     bool m_doubleAvailable = false;
     bool m_claimed = false;
     RoutineHandle m_countdown;
+    float m_rowWidthShown = 0;  // the width of the row's view when today's card was last brought into it
 
     REGISTERED(Popup_DailyReward_Screen, UIPopup);
 };
