@@ -29,6 +29,7 @@ struct DisplayOptions {
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
+    int depthTestsSpared = 0;  // calls that asked for a depth test against a depth that nothing had drawn into yet
 };
 
 }  // namespace engine

@@ -137,8 +137,13 @@ children:
     children: {Model: {model: sharks/reef, Transform: {position: [0, 0, -900], scale: 300}}}
 )");
     EXPECT_NE(ColorAt(0, 0), "FF00FF");
+    EXPECT_EQ(Display::Stats().depthTestsSpared, 0);
     tree.Get<Transform>("Model")->SetLocalPosition({0, 0, 900});
     EXPECT_EQ(ColorAt(0, 0), "FF00FF");
+    // With nothing drawn into the depth before it, the canvas passes every test, and is spared them.
+    tree.Get<Transform>("Model")->GetGameObject()->SetActive(false);
+    EXPECT_EQ(ColorAt(0, 0), "FF00FF");
+    EXPECT_EQ(Display::Stats().depthTestsSpared, 1);
 }
 
 TEST(Canvas, SpritesAndTextShareOneDrawCallEvenAfterTheAtlasOverflows) {

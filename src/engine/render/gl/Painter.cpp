@@ -58,6 +58,7 @@ void Painter::Begin(const Surface& surface, const Matrix4& worldToClip, ShaderVa
     glBindVertexArray(0);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    m_depthUntouched = false;
 }
 
 void Painter::Clear(std::optional<Color> color) {
@@ -65,9 +66,21 @@ void Painter::Clear(std::optional<Color> color) {
     glDepthMask(GL_TRUE);
     if (color) glClearColor(color->r, color->g, color->b, color->a);
     glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+    m_depthUntouched = true;
 }
 
-void Painter::Draw(const DrawCall& call, const RenderState& state) {
+// Every point inside the view passes a test against a cleared depth, so until something writes depth the test only
+// costs: a software driver reads and compares the depth of every pixel, as under a canvas drawn by a camera.
+void Painter::Draw(const DrawCall& call, const RenderState& asked) {
+    RenderState state = asked;
+    if (state.depthTest && m_depthUntouched) {
+        if (state.depthWrite) {
+            m_depthUntouched = false;
+        } else {
+            state.depthTest = false;
+            ++stats.depthTestsSpared;
+        }
+    }
     Apply(state);
     Scissor(call.scissor);
     const bool mirrored = call.mirrored != (glm::determinant(glm::mat3(call.toWorld)) < 0);

@@ -50,6 +50,7 @@ private:
     Surface m_surface;
     Matrix4 m_worldToClip;
     ShaderValues* m_shared = nullptr;
+    bool m_depthUntouched = false;  // the pass's depth holds only what it was cleared to
 };
 
 }  // namespace engine
