@@ -765,3 +765,19 @@ TEST(AnyWindowInADevelopmentBuild, ShowsTheDeveloperPanelWholeAndReadable) {
     }
     Screen::Resize(kUsual.width, kUsual.height);
 }
+
+TEST_F(AnyWindow, ShowsAnInvadersRunWholeAndReadable) {
+    LookInThreeShapes();
+    game.GoToMainMenu();
+    SharkProgress& hammerhead = SharkStats::OfRoot()->GetStats(SharkType::hammerhead)->m_progress;
+    hammerhead.buyLocked = hammerhead.playLocked = false;  // bought, as the mode's lock asks
+    RunSeconds(1);
+    OpenFromTheMainMenu("BtnMode", EMenuType::ReduvIvudirod);
+    game.Tap("BtnPlay");
+    game.WaitFor(Game::State::InGame);
+    game.AnswerPopups();
+    ASSERT_TRUE(ReduvIvudirodManager::Instance()->mEnabledInSettings) << "an invaders run";
+    RunSeconds(2);
+    Photograph("shape-invaders-run");
+    ExpectWholeAndReadable("an invaders run");
+}
