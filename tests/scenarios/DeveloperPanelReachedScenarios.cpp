@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Button.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "support/Game.h"
+#include "support/Newcomer.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
 
@@ -25,7 +26,7 @@ Handle<GameObject> ReachedPanelRow(std::string_view name) {
 
 TEST(DeveloperPanelReached, TheCheatsButtonOfADevelopmentBuildOpensThePanelWhoseMaxValuesFillTheBalances) {
     Game game{{.development = true, .tools = true}};
-    game.GoToMainMenu();
+    Newcomer{game}.ReachTheMainMenu();
     game.WaitUntil("the cheats button", [] { return UiInput::CanReach("Cheats"); });
     UiInput::Tap("Cheats");
     game.WaitUntil("the debug panel", [] { return MDebugPanel::IsVisible() && ReachedPanelRow("Set Max Values"); });

@@ -15,7 +15,7 @@
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Hands.h"
-#include "support/StoreCards.h"
+#include "support/Newcomer.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
 #include "ui/framework/MenuManager.h"
@@ -38,7 +38,9 @@ int DuelGems() { return SharkStats::OfRoot()->PremiumCurrency; }
 class DuelReached : public testing::Test {
 protected:
     void PlayACoinDuelAgainst(int opponentsScore, double secondsSwum) {
-        StoreCards::BuySharkWithGems(game, hands, SharkType::mako);
+        Newcomer newcomer{game};
+        newcomer.ReachTheMainMenu();
+        newcomer.BuySharkWithGems(SharkType::mako);
         const Handle<QRVPVPButton> button = FindComponent<QRVPVPButton>();
         ASSERT_TRUE(button);
         EXPECT_FALSE(button->locked->ActiveSelf()) << "the mako opens the duels";

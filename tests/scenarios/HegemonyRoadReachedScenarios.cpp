@@ -11,7 +11,7 @@
 #include "regional/shell/QRVTool.h"
 #include "support/Game.h"
 #include "support/Hands.h"
-#include "support/StoreCards.h"
+#include "support/Newcomer.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
 
@@ -27,7 +27,9 @@ int ReachedHonour() { return QRV::QRVTool::getUserDataByKey(QRVMenu_HegemonyRoad
 TEST(HegemonyRoadReached, TheHammerheadOpensTheRoadAndItsFreeHonourPackPaysOnce) {
     const Hands hands{Hands::Device::Mouse};
     Game game;
-    StoreCards::BuySharkWithGems(game, hands, SharkType::hammerhead);
+    Newcomer newcomer{game};
+    newcomer.ReachTheMainMenu();
+    newcomer.BuySharkWithGems(SharkType::hammerhead);
     const Handle<QRVModeButton> button = FindComponent<QRVModeButton>();
     ASSERT_TRUE(button);
     EXPECT_FALSE(button->locked->ActiveSelf()) << "the hammerhead opens the event modes";

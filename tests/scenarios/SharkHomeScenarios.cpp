@@ -25,7 +25,7 @@
 #include "standins/operator/Videos.h"
 #include "support/Game.h"
 #include "support/Hands.h"
-#include "support/StoreCards.h"
+#include "support/Newcomer.h"
 #include "support/Testing.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
@@ -262,10 +262,11 @@ TEST(SharkHomeRestart, ARefreshPassesOverALockedChannelAndRestsTwoHoursAcrossARe
 TEST(SharkHomeByGems, GemsBoughtOnTheSheetBuyTheHammerheadThatOpensTheHome) {
     const Hands hands{Mouse};
     Game game;
-    game.GoToMainMenu();
+    Newcomer newcomer{game};
+    newcomer.ReachTheMainMenu();
     game.WaitUntil("the shark home", [] { return QRVSharkHomeManager::Instance()->Enabled(); });
     ASSERT_TRUE(HomeButton()->locked->ActiveSelf());
-    StoreCards::BuySharkWithGems(game, hands, SharkType::hammerhead);
+    newcomer.BuySharkWithGems(SharkType::hammerhead);
     game.Screenshot("home-bought");
     EXPECT_FALSE(HomeButton()->locked->ActiveSelf());
     EXPECT_TRUE(HomeButton()->newHintObj->ActiveSelf());
@@ -277,7 +278,9 @@ TEST(SharkHomeByGems, GemsBoughtOnTheSheetBuyTheHammerheadThatOpensTheHome) {
 TEST(SharkHomeReached, TheRadioPaysAChannelAfterAVideoAndThePubAndTheHeadsOpenFromTheirTabs) {
     const Hands hands{Mouse};
     Game game;
-    StoreCards::BuySharkWithGems(game, hands, SharkType::hammerhead);
+    Newcomer newcomer{game};
+    newcomer.ReachTheMainMenu();
+    newcomer.BuySharkWithGems(SharkType::hammerhead);
     hands.Press("BtnSharkHome");
     game.WaitUntil("the shark home",
                    [] { return HomeScreen() && HomeScreen()->m_SH_SharkRadio->GetGameObject()->ActiveInHierarchy(); });

@@ -6,6 +6,8 @@
 #include "support/UiInput.h"
 
 #include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
+#include "engine/async/Task.h"
 #include "engine/ui/controls/Button.h"
 #include "frontend/equip/Popup_ShowControlsOrCalibration.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
@@ -96,6 +98,20 @@ void Newcomer::BuyGems(const char* product, const std::function<void()>& looking
     m_game.WaitUntil("the store", [] { return static_cast<bool>(StoreCards::Store()); });
     PayForGems(product, looking);
     Dismiss();
+}
+
+void Newcomer::BuySharkWithGems(SharkType shark) const {
+    BuyGems("com.tarvo.Gulpy.gems6", [this] { m_game.Screenshot("gems-bought"); });
+    const SharkStats& sharks = *SharkStats::OfRoot();
+    ASSERT_GE(sharks.PremiumCurrency, sharks.GetStats(shark)->mContent->priceInGems);
+    const Task<> scroll = UIMenu_Main::Current()->TryScrollToSharkAsync(shark);
+    m_game.WaitUntil("the carousel", [&] { return scroll.IsFinished(); });
+    RunSeconds(1);
+    hands.Press("BtnBuyGems");
+    hands.Press("BtnGems");
+    RunSeconds(1);
+    Dismiss();
+    ASSERT_TRUE(sharks.IsSharkOwned(shark));
 }
 
 void Newcomer::PayForGems(const char* product, const std::function<void()>& looking) const {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "sharks/SharkType.h"
 #include "support/Hands.h"
 
 class Game;
@@ -32,6 +33,8 @@ public:
     /// From the main menu: opens the store by the gems' plus, buys the gem pack of that product on the operator's
     /// sheet after `looking` at it, and closes what follows.
     void BuyGems(const char* product, const std::function<void()>& looking = {}) const;
+    /// From the main menu: buys the large gem pack on the sheet, and with its gems that shark from the carousel.
+    void BuySharkWithGems(SharkType shark) const;
     /// Buys the pack of that product in the store that is up, and approves the operator's payment sheet after
     /// `looking` at it.
     void PayForGems(const char* product, const std::function<void()>& looking = {}) const;

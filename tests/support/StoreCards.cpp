@@ -6,13 +6,9 @@
 #include "support/UiInput.h"
 
 #include "analytics/facade/TarvoAnalytics.h"
-#include "app/catalog/SharkStats.h"
-#include "engine/async/Task.h"
-#include "frontend/mainmenu/UIMenu_Main.h"
 #include "shop/iap/ILocalStoreProduct.h"
 #include "shop/popups/Popup_IAP_Store.h"
 #include "shop/popups/UIIAPInfoView.h"
-#include "standins/operator/PaymentSheet.h"
 #include "ui/framework/EPopupType.h"
 #include "ui/framework/PopupManager.h"
 
@@ -52,38 +48,6 @@ void AnswerTheSheet(const Hands& hands, standins::Payment answer) {
     if (answer == Payment::Decline) hands.Step(Hands::kLeft);  // the sheet's focus starts on Approve
     if (answer == Payment::Cancel) return hands.ClosePopup();
     hands.Confirm();
-}
-
-void BuySharkWithGems(Game& game, const Hands& hands, SharkType shark) {
-    game.GoToMainMenu();
-    hands.Press("BtnAddGems");
-    game.WaitUntil("the store", [] { return static_cast<bool>(Store()); });
-    RunSeconds(1);
-    const Handle<UIIAPInfoView> card = CardOf("com.tarvo.Gulpy.gems6");
-    ASSERT_TRUE(card);
-    standins::Payments::Next(standins::Payment::Sheet);
-    UiInput::Tap(card->m_price);
-    game.WaitUntil("the sheet", [] { return standins::PaymentSheet::IsOpen(); });
-    AnswerTheSheet(hands, standins::Payment::Approve);
-    RunSeconds(3);
-    game.Screenshot("gems-bought");
-    while (PopupManager::Instance()->IsPopupShowing() && Store()) {
-        UiInput::Press(Key::Escape);
-        RunSeconds(1);
-    }
-    game.WaitUntil("the store to close", [] { return !Store(); });
-    const SharkStats& sharks = *SharkStats::OfRoot();
-    ASSERT_GE(sharks.PremiumCurrency, sharks.GetStats(shark)->mContent->priceInGems);
-
-    const Task<> scroll = UIMenu_Main::Current()->TryScrollToSharkAsync(shark);
-    game.WaitUntil("the carousel", [&] { return scroll.IsFinished(); });
-    RunSeconds(1);
-    hands.Press("BtnBuyGems");
-    hands.Press("BtnGems");
-    RunSeconds(1);
-    game.AnswerPopups();
-    ASSERT_TRUE(sharks.IsSharkOwned(shark));
-    RunSeconds(1);
 }
 
 }  // namespace StoreCards

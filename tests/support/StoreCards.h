@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "engine/scene/GameObject.h"
-#include "sharks/SharkType.h"
 #include "standins/operator/Payments.h"
 
 class Game;
@@ -22,8 +21,5 @@ void OpenVideoTab(Game& game);
 engine::Handle<UIIAPInfoView> CardOf(std::string_view product);
 /// Approves, declines or closes the operator's payment sheet that is up, as the player would with these hands.
 void AnswerTheSheet(const Hands& hands, standins::Payment answer);
-/// On the main menu: buys the large gem pack on the payment sheet from the gems' plus button, closes the store, and
-/// with the gems buys that shark from the carousel, as a new player who wants a later shark does.
-void BuySharkWithGems(Game& game, const Hands& hands, SharkType shark);
 
 }  // namespace StoreCards
