@@ -1,8 +1,3 @@
-#include <arpa/inet.h>
-#include <dlfcn.h>
-#include <netdb.h>
-
-#include <mutex>
 #include <set>
 
 #include "engine/core/DateTime.h"
@@ -18,6 +13,7 @@
 #include "regional/store/SettingConfigManager.h"
 #include "support/LogLines.h"
 #include "support/Login.h"
+#include "support/LoopbackOnly.h"
 #include "support/OpenWater.h"
 #include "ui/framework/GUIRoot.h"
 
@@ -29,41 +25,9 @@ using QRV::QRVKidsValidate;
 constexpr const char* kChannelWithoutCloud = "3111460031114600";
 constexpr const char* kChannelWithOptionalName = "3113860031138600";
 
-/// Every host that this process has connected to or looked up.
-struct Hosts {
-    static Hosts& Contacted() {
-        static Hosts hosts;
-        return hosts;
-    }
-    void Add(std::string name) {
-        const std::lock_guard lock(mutex);
-        names.insert(std::move(name));
-    }
-
-    std::mutex mutex;
-    std::set<std::string> names;
-};
-
 void SetLocalTime(DateTime time) { Clock::SetUtcTicks(time.ToUniversalTime().Ticks()); }
 
 }  // namespace
-
-// These two stand in front of the C library's for the whole test program, and so for every library in it.
-extern "C" int connect(int socket, const sockaddr* address, socklen_t length) {
-    static const auto next = reinterpret_cast<decltype(&connect)>(dlsym(RTLD_NEXT, "connect"));
-    char host[NI_MAXHOST] = "";
-    if (address->sa_family == AF_INET || address->sa_family == AF_INET6) {
-        getnameinfo(address, length, host, sizeof host, nullptr, 0, NI_NUMERICHOST);
-        Hosts::Contacted().Add(host);
-    }
-    return next(socket, address, length);
-}
-
-extern "C" int getaddrinfo(const char* host, const char* service, const addrinfo* hints, addrinfo** result) {
-    static const auto next = reinterpret_cast<decltype(&getaddrinfo)>(dlsym(RTLD_NEXT, "getaddrinfo"));
-    if (host) Hosts::Contacted().Add(std::string("look-up of ") + host);
-    return next(host, service, hints, result);
-}
 
 TEST(LoginScenario, ANewAccountGetsInWithoutAQuestion) {
     Game game;
@@ -93,9 +57,9 @@ TEST(LoginScenario, AWholeStartAndRunTalkToThisMachineOnly) {
     game.GoToMainMenu();
     SkipSeconds(45);
 
-    const std::lock_guard lock(Hosts::Contacted().mutex);
-    Hosts::Contacted().names.erase("look-up of 127.0.0.1");
-    EXPECT_EQ(Hosts::Contacted().names, std::set<std::string>{"127.0.0.1"});
+    std::set<std::string> contacted = testing::LoopbackOnly::Contacted();
+    contacted.erase("look-up of 127.0.0.1");
+    EXPECT_EQ(contacted, std::set<std::string>{"127.0.0.1"});
 }
 
 TEST(LoginScenario, TheOperatorsAnswersAreHeardInEveryScene) {
