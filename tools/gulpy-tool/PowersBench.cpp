@@ -44,13 +44,6 @@ void KeepTheSeaFull() {
     }
 }
 
-void BringBabies() {
-    const Handle<GameObject> baby = Resources::Load<GameObject>("Prefabs/Accessories/PF_BabyReef");
-    for (int i = 0; i < kBabies; ++i) {
-        SpawnerManager::Spawn(baby, nullptr, kOpenWater + Vector3(Random::Range(-4.0f, 4.0f), 2, 0), kIdentity);
-    }
-}
-
 int BoltsStriking() {
     const auto controllers = FindComponents<LightningController>();
     return static_cast<int>(std::ranges::count_if(controllers, [](const auto& bolt) { return bolt->IsPlaying; }));
@@ -69,13 +62,7 @@ Handle<GameObject> AddWhips() {
 
 void StartPowers() {
     Tarvo::Player& shark = *GameLogic::player();
-    const Handle<GameObject> rain = GameObject::Create("LightningRain");
-    rain->GetTransform()->SetPosition(kOpenWater);
-    const auto ability = rain->AddComponent<LightningRainAbility>();
-    ability->m_lightningPrefab = Resources::Load<LightningController>("Effects/Lightning/Bolt");
-    ability->m_duration = kInfinity;
-    tool::RunFrames(1);
-    ability->OnActivateAbility();
+    tool::StartLightningRain(kOpenWater);
 
     const Handle<GameObject> breath = GameObject::Create("Breath", shark.GetTransform());
     breath->SetActive(false);  // wakes once it has its sound
@@ -93,7 +80,7 @@ BENCH("powers") {
     tool::StartRun();
     tool::ClearTheSea(kOpenWater, kWarmUpFrames);
     KeepTheSeaFull();
-    BringBabies();
+    tool::BringBabies(kOpenWater, kBabies);
     tool::RunFrames(kWarmUpFrames);
     StartPowers();
     const Handle<GameObject> whips = AddWhips();

@@ -1,9 +1,14 @@
-// The whole game, played by its bot on the real ocean at 1280 x 720.
+// The whole game, played by its bot on the real ocean: drawn in a real window at 1280 x 720 and at 1920 x 1080, and
+// simulated without drawing.
 
 #include <fstream>
 #include <numeric>
 
+#include <cstdlib>
+
 #include "BenchGame.h"
+#include "BenchSea.h"
+#include "PrivateServer.h"
 #include "Tool.h"
 #include "debug/panel/InitialDebugPanelInstaller.h"
 #include "debug/panel/MDebugPanel.h"
@@ -12,9 +17,11 @@
 #include "engine/render/Display.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "main/Startup.h"
+#include "run/player/Player.h"
 #include "run/spawning/SpawnedObject.h"
 #include "run/spawning/Spawner.h"
 #include "run/spawning/SpawnerManager.h"
+#include "run/state/GameLogic.h"
 
 namespace {
 
@@ -25,6 +32,8 @@ constexpr int kSecondsOfAShortRun = 15;
 constexpr int kShortRuns = 20;
 constexpr int kSeasSideBySide = 10;
 constexpr double kMostSecondsToBoot = 60;
+constexpr int kBabiesAlong = 1;
+constexpr int kFrontEndFrames = 300;
 
 struct Play {
     std::vector<double> frameMilliseconds;
@@ -53,19 +62,74 @@ double Megabytes(std::string_view figure) {
     throw StateError("The kernel does not report " + std::string(figure));
 }
 
-/// As a development build, for the bot; the developer tools only when asked, so that the other figures are a player's.
-void Boot(bool drawn, bool tools = false) {
-    startup::Begin(
-        {.seed = 1, .headless = true, .offscreen = drawn, .development = true, .tools = tools, .modelsAhead = true});
+/// As a development build, for the bot, up to the title's Play.
+void BootAs(const startup::Options& options) {
+    startup::Begin(options);
     Log::SetPrintLevel(LogLevel::Error);
     startup::LoadFirstScene();
     tool::GoToPlayButton();
+}
+
+/// The developer tools only when asked, so that the other figures are a player's.
+void Boot(bool drawn, bool tools = false) {
+    BootAs({.seed = 1, .headless = true, .offscreen = drawn, .development = true, .tools = tools, .modelsAhead = true});
+}
+
+/// The same in a real window of the given size on an X server of the bench's own, on the wall clock, as a player's
+/// game draws. The server outlives the game's window.
+void BootInAWindow(int width, int height) {
+    static const tool::PrivateServer server;
+    setenv("DISPLAY", server.Name().c_str(), 1);
+    BootAs({.width = width, .height = height, .seed = 1, .development = true, .modelsAhead = true});
 }
 
 /// Draws only if there is a display.
 void FinishFrame() {
     RunFrame();
     Display::Draw();
+}
+
+/// A frame of a game in a window, which draws and shows its picture within the frame.
+double WindowFrameMilliseconds() {
+    const double milliseconds = SecondsIn(RunFrame) * 1e3;
+    WaitForNextFrame();
+    return milliseconds;
+}
+
+/// Each of the bot's runs as the table has it: a baby shark along and the shark's own power, the lightning rain,
+/// striking about it.
+std::function<void()> BringABabyAndAPower() {
+    return [shark = Handle<Tarvo::Player>()]() mutable {
+        const Handle<Tarvo::Player>& now = GameLogic::player();
+        if (!now || now == shark) return;
+        shark = now;
+        tool::BringBabies(now->GetTransform()->Position(), kBabiesAlong);
+        tool::StartLightningRain(now->GetTransform()->Position());
+    };
+}
+
+/// From the first return to the main menu, the jam's run on the mangrove coast, as a new player meets it.
+void EnterTheEventsRun() {
+    tool::EnterRun();
+    tool::EndRun();
+    tool::GoToPlayButton();
+    tool::EnterEventRun();
+    if (!GameEventsManagersController::Instance()->IsPlayingGameEvent) throw StateError("The jam's run did not start");
+}
+
+/// The bot plays the event's run with a baby and a power, drawn in a real window.
+Play PlayInAWindow(int width, int height) {
+    BootInAWindow(width, height);
+    EnterTheEventsRun();
+    std::function<void()> babyAndPower = BringABabyAndAPower();
+    Play play;
+    for (int frame = 0; frame < kDrawnSeconds * kFramesASecond; ++frame) {
+        tool::KeepBotPlaying();
+        babyAndPower();
+        play.frameMilliseconds.push_back(WindowFrameMilliseconds());
+        if (frame % kFramesASecond == 0) play.liveCreatures.push_back(FindComponents<SpawnedObject>().size());
+    }
+    return play;
 }
 
 Play LetTheBotPlay(int seconds, const std::function<void()>& beforeEachFrame = [] {}) {
@@ -111,7 +175,7 @@ BENCH("game boot") {
 }
 
 // On the virtual clock the loading screen's animations take next to no time.
-BENCH("game drawn") {
+BENCH("game drawn offscreen") {
     Boot(/*drawn=*/true);
     Display::Draw();
     const double loadSeconds = SecondsIn([] {
@@ -120,9 +184,32 @@ BENCH("game drawn") {
     });
     const Play play = LetTheBotPlay(kDrawnSeconds);
     bench.Report("run_load_s", loadSeconds, "s");
+    bench.Report("offscreen_frame_ms_p50", Percentile(play.frameMilliseconds, 50), "ms");
+    bench.Report("offscreen_frame_ms_p99", Percentile(play.frameMilliseconds, 99), "ms");
+    bench.Report("rss_mb", Megabytes("VmHWM:"), "MB");
+}
+
+// A player's frame: the event's run with a baby shark and a power, in a real window, timed without the frame cap's
+// wait.
+BENCH("game drawn") {
+    const Play play = PlayInAWindow(1280, 720);
     bench.Report("frame_ms_p50", Percentile(play.frameMilliseconds, 50), "ms");
     bench.Report("frame_ms_p99", Percentile(play.frameMilliseconds, 99), "ms");
-    bench.Report("rss_mb", Megabytes("VmHWM:"), "MB");
+    bench.Report("frame_live_creatures_mean", Mean(play.liveCreatures), "");
+}
+
+BENCH("game drawn 1080") {
+    const Play play = PlayInAWindow(1920, 1080);
+    bench.Report("frame_1080_ms_p50", Percentile(play.frameMilliseconds, 50), "ms");
+    bench.Report("frame_1080_ms_p99", Percentile(play.frameMilliseconds, 99), "ms");
+}
+
+// The main menu as a new player first sees it, in a real window.
+BENCH("game front end") {
+    BootInAWindow(1280, 720);
+    std::vector<double> frames;
+    for (int frame = 0; frame < kFrontEndFrames; ++frame) frames.push_back(WindowFrameMilliseconds());
+    bench.Report("front_end_ms_p99", Percentile(frames, 99), "ms");
 }
 
 // A developer's run: the same, with the debug panel open over it.
@@ -143,11 +230,7 @@ BENCH("game drawn with the debug panel") {
 // The jam's run on the mangrove coast, which every player may play from the first return to the main menu.
 BENCH("game jam drawn") {
     Boot(/*drawn=*/true);
-    tool::EnterRun();
-    tool::EndRun();
-    tool::GoToPlayButton();
-    tool::EnterEventRun();
-    if (!GameEventsManagersController::Instance()->IsPlayingGameEvent) throw StateError("The jam's run did not start");
+    EnterTheEventsRun();
     const Play play = LetTheBotPlay(kDrawnSeconds);
     bench.Report("jam_frame_ms_p50", Percentile(play.frameMilliseconds, 50), "ms");
     bench.Report("jam_frame_ms_p99", Percentile(play.frameMilliseconds, 99), "ms");
@@ -155,9 +238,11 @@ BENCH("game jam drawn") {
     bench.Report("jam_rss_mb", Megabytes("VmHWM:"), "MB");
 }
 
+// The event's run with a baby shark and a power, and each run of the bot's after it with its own.
 BENCH("game simulated") {
     Boot(/*drawn=*/false);
-    const Play play = LetTheBotPlay(kSimulatedSeconds);
+    EnterTheEventsRun();
+    const Play play = LetTheBotPlay(kSimulatedSeconds, BringABabyAndAPower());
     bench.Report("live_creatures_mean", Mean(play.liveCreatures), "");
     bench.Report("sim_ms_p50", Percentile(play.frameMilliseconds, 50), "ms");
     bench.Report("sim_ms_p99", Percentile(play.frameMilliseconds, 99), "ms");
