@@ -2,8 +2,10 @@
 
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
+#include "app/localization/Localization.h"
 #include "app/progress/BizLogic.h"
 #include "engine/core/Json.h"
+#include "engine/ui/Label.h"
 #include "liveops/rewards/DailyRewardManager.h"
 #include "liveops/rewards/Popup_DailyReward.h"
 #include "regional/shell/ServerTimeManager.h"
@@ -23,10 +25,17 @@ int PlayerCoins() { return Rozu::_Instance->_SharkStats->Currency; }
 
 bool DailyRewardIsDue() { return DailyRewardManager::Instance()->EnoughTimeHasPassedToShowNextDailyReward(); }
 
+long LabelsOnScreenReading(const std::string& text) {
+    return std::ranges::count_if(FindComponents<Label>(),
+                                 [&](const Handle<Label>& label) { return label->GetText() == text; });
+}
+
 /// Opens the calendar from the main menu's button and claims what is due.
 void ClaimFromTheMainMenu(Game& game, std::string_view screenshot = {}) {
     game.Tap("BtnDailyReward");
     RunFrames(kCalendarSettleFrames);
+    EXPECT_EQ(LabelsOnScreenReading(Localization::instance()->Get("FE_POPUP_DAILYRWD_TITLE")), 1)
+        << "on its ribbon only";
     if (!screenshot.empty()) game.Screenshot(screenshot);
     game.Tap("BtnClaim");
     RunSeconds(2);
