@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "liveops/bosses/AITrashBoss.h"
@@ -16,6 +17,7 @@
 #include "liveops/jam/DAZManager.h"
 #include "liveops/jam/HUD_DAZGoal.h"
 #include "liveops/jam/HUD_DAZ_FillBar.h"
+#include "liveops/jam/Popup_DAZInfo.h"
 #include "liveops/jam/Popup_GGJamRewards.h"
 #include "run/eating/Edible.h"
 #include "run/player/Player.h"
@@ -94,6 +96,9 @@ TEST(JamScenario, AfterTheFirstRunTheRoadPlaysAMangroveRunWhoseRubbishSeedsAndTr
         OpenTheRoadAndPlay(game);
         EXPECT_TRUE(GameEventsManagersController::Instance()->IsPlayingGameEvent);
         EXPECT_TRUE(Scenes::Find("World_Mangrove"));
+        const auto explanation = PopupManager::Instance()->GetCurrentPopup<Popup_DAZInfo>();
+        ASSERT_TRUE(explanation);
+        EXPECT_GE(explanation->m_worlWideFill->FillAmount(), 0.25f) << "the world's trees well under way";
         game.AnswerPopups();  // the jam's explanation, the first time
         game.WaitUntil("the jam's bar", [] { return static_cast<bool>(HUD_DAZ_FillBar::Instance); });
         const Handle<HUD_DAZ_FillBar> bar = HUD_DAZ_FillBar::Instance;
