@@ -5,12 +5,14 @@
 #include "creatures/ai/TypeAttributes.h"
 #include "engine/core/Format.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "liveops/battlepass/BattlePassEvent.h"
 #include "liveops/battlepass/BattlePassManager.h"
+#include "liveops/battlepass/BattlePassRewardView.h"
 #include "liveops/battlepass/Popup_BattlePassRewards.h"
 #include "liveops/battlepass/Popup_BuyBattlepass.h"
 #include "run/spawning/TokenSpawnerManagers.h"
@@ -239,6 +241,26 @@ TEST(BattlePassScenario, TheRewardsGlideToTheTileToCollectAndShowItWhole) {
         popup->Close(ECloseAction::PopupXButton);
         RunSeconds(1);
     }
+}
+
+TEST(BattlePassScenario, AFreeTierThatGivesNothingShowsNoLockSparkleOrPrize) {
+    Game game;
+    game.GoToMainMenu();
+    OpenTheRewards(game);
+    const Handle<Popup_BattlePassRewards> popup = PopupManager::Instance()->GetCurrentPopup<Popup_BattlePassRewards>();
+    ASSERT_TRUE(popup);
+    int empty = 0;
+    for (const Handle<BattlePassRewardView>& tile :
+         popup->GetGameObject()->GetComponentsInChildren<BattlePassRewardView>()) {
+        if (!tile->GetGameObject()->Name().starts_with("FreeReward_") || !tile->GetReward()->IsEmpty()) continue;
+        SCOPED_TRACE(tile->GetGameObject()->Name());
+        ++empty;
+        for (const Handle<GameObject>& part : {tile->m_rewardView, tile->m_lock, tile->m_stars, tile->m_mask})
+            EXPECT_FALSE(part->ActiveInHierarchy()) << part->Name();
+        EXPECT_NE(tile->m_bgImage->GetColor(), tile->m_colorNormal) << "dimmed";
+        EXPECT_FALSE(tile->m_button->Interactable());
+    }
+    EXPECT_EQ(empty, 2) << "the built-in season's tiers 15 and 35";
 }
 
 TEST(BattlePassScenario, BothTracksStandWholeInTheRewardsInEveryWindow) {

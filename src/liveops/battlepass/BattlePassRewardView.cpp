@@ -70,7 +70,7 @@ void BattlePassRewardView::Setup(const Ref<Reward>& reward, int index, bool useP
     m_colorNormal = m_bgImage->GetColor();
     if (reward->IsEmpty()) {
         m_rewardView->SetActive(false);
-        m_button->SetInteractable(false);
+        ShowNothingToWin();
         return;
     }
     std::string sku = reward->mRewardSku;
@@ -117,14 +117,20 @@ void BattlePassRewardView::ShowSparkle(bool show) {
     SetShown(m_mask, show);
 }
 
+// A tier that gives nothing is a dimmed card: no lock, tick or sparkle suggests a prize behind it.
+void BattlePassRewardView::ShowNothingToWin() {
+    SetShown(m_lock, false);
+    SetShown(m_tick, false);
+    ShowSparkle(false);
+    SetTint(m_colorCollected);
+    m_interactable = false;
+    m_button->SetInteractable(false);
+}
+
 void BattlePassRewardView::Refresh(Reward::EState state) {
     EnableTweens(false);
     if (m_reward->IsEmpty()) {
-        SetShown(m_lock, false);
-        SetShown(m_tick, false);
-        ShowSparkle(false);
-        m_interactable = false;
-        m_button->SetInteractable(false);
+        ShowNothingToWin();
         return;
     }
     const bool premiumOwned =

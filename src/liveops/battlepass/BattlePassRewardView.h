@@ -47,6 +47,7 @@ private:
     void LateUpdate() override;
     void SetTint(Color color);
     void ShowSparkle(bool show);
+    void ShowNothingToWin();
 
     Ref<Reward> m_reward;
     int mIndex = 0;
