@@ -5,6 +5,7 @@
 #include "app/localization/Localization.h"
 #include "engine/ui/Label.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "regional/shell/ZQEAPI.h"
 #include "regional/shell/widgets/QRVTipReward.h"
 #include "regional/store/QRVMenuDino.h"
 #include "regional/store/QRVShopManager.h"
@@ -16,6 +17,7 @@
 #include "support/Hands.h"
 #include "support/StoreCards.h"
 #include "support/Testing.h"
+#include "ui/framework/MenuManager.h"
 
 namespace {
 
@@ -103,6 +105,24 @@ TEST(DinoPackScenario, AButtonWhosePackTheStoreLacksHidesAndTheMarkerFollowsTheS
     RunFrames(1);
     EXPECT_FALSE(DinoMenu());
     EXPECT_TRUE(UIMenu_Main::Current());
+}
+
+// The main menu's promotion may open the recharge menu in the place of the pack's menu while the store has not yet
+// answered. The pack's spinner must not stay behind and hold every touch.
+TEST(DinoPackScenario, AMenuThatTakesItsPlaceBeforeTheStoreAnswersLeavesNoSpinner) {
+    Game game;
+    game.GoToMainMenu();
+    game.Tap("BtnDinoPack");
+    ASSERT_TRUE(DinoMenu());
+    ASSERT_TRUE(QRV::ZQEAPI::isSpinnerRunning()) << "the store has not answered yet";
+    MenuManager::Instance()->OpenRechargePackage();
+    game.WaitUntil("the recharge menu", [] {
+        return MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_RechargePackage && !DinoMenu();
+    });
+    RunSeconds(2);
+    EXPECT_FALSE(QRV::ZQEAPI::isSpinnerRunning());
+    game.Tap("ButtonBack");
+    game.WaitUntil("the main menu", [] { return static_cast<bool>(UIMenu_Main::Current()); });
 }
 
 }  // namespace

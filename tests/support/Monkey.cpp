@@ -2,20 +2,32 @@
 
 #include "app/boot/App.h"
 #include "app/boot/Rozu.h"
+#include "debug/panel/MDebugPanel.h"
 #include "engine/core/Application.h"
 #include "engine/core/Format.h"
 #include "engine/input/InjectInput.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/ScreenSpace.h"
+#include "foundation/build/DeveloperTools.h"
+#include "liveops/bosses/BossIntroRoot.h"
+#include "liveops/gameevents/GameEventsManagersController.h"
+#include "regional/shell/StelwinUIPopup.h"
+#include "run/areas/AreaTransitionManager.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
+#include "standins/operator/PaymentSheet.h"
+#include "standins/operator/VideoScreen.h"
 #include "support/Game.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/framework/UIMenu.h"
+#include "ui/framework/UIPopup.h"
 
 namespace {
 
@@ -50,6 +62,28 @@ const char* WayToARun() {
 }
 
 bool IsAtAMenu() { return WayToARun() != nullptr; }
+
+/// A screen by the name of its object, without the mark of a copy.
+std::string NameOf(const GameObject& object) {
+    std::string name = object.Name();
+    if (name.ends_with("(Clone)")) name.resize(name.size() - std::string_view("(Clone)").size());
+    return name;
+}
+
+/// The area of a run, and what it holds that a plain run does not: an event's own sea, a boss.
+std::string RunName() {
+    const Handle<AreaTransitionManager> areas = AreaTransitionManager::Instance();
+    std::string name = "a run in " + (areas ? EnumName(areas->currentArea()) : std::string("the ocean"));
+    const Ref<GameEventsManagersController> events = GameEventsManagersController::Instance();
+    if (events && events->IsPlayingGameEvent) {
+        name += ", an event's";
+        for (const Handle<Scene>& scene : Scenes::Loaded()) {
+            if (scene->Name().starts_with("World_")) name += " " + scene->Name();
+        }
+    }
+    if (FindComponent<BossIntroRoot>()) name += ", with a boss";
+    return name;
+}
 
 Vector2 CenterOf(const Handle<GameObject>& object) { return ScreenRectOf(*object).Center(); }
 
@@ -225,7 +259,35 @@ void Monkey::Wait() {
 
 void Monkey::Note(std::string_view input) {
     const std::string state = Rozu::_FlowManager ? EnumName(Rozu::_FlowManager->State) : "Splash";
-    m_journal << "frame " << Time::FrameCount() << ", " << state << ": " << input << std::endl;
+    m_journal << "frame " << Time::FrameCount() << ", " << state << ", " << kScreenMark << ShownScreen() << kScreenEnd
+              << input << std::endl;
+}
+
+std::string Monkey::ShownScreen() {
+    if (standins::PaymentSheet::IsOpen()) return "the payment sheet";
+    if (standins::VideoScreen::IsOpen()) return "the advert";
+    if (!Rozu::_FlowManager) return "the splash";
+    if (Tarvo::BuildPlatform::HasDeveloperTools() && MorvaneDebugPanel::MDebugPanel::IsVisible()) {
+        return "the developer panel";
+    }
+    if (const Handle<StelwinUIPopup> regional = PopupManager::Instance()->TopStelwinPopup())
+        return NameOf(*regional->GetGameObject());
+    if (const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup())
+        return NameOf(*popup->GetGameObject());
+    if (FlowIs(Game::State::InGame)) return RunName();
+    if (const Handle<UIMenu> menu = MenuManager::Instance()->GetCurrentMenu()) return NameOf(*menu->GetGameObject());
+    return EnumName(Rozu::_FlowManager->State);
+}
+
+std::map<std::string, int> Monkey::ScreensIn(const std::vector<std::string>& journal) {
+    std::map<std::string, int> screens;
+    for (const std::string& line : journal) {
+        const size_t start = line.find(kScreenMark);
+        const size_t end = line.find(kScreenEnd, start);
+        if (start == line.npos || end == line.npos) continue;
+        ++screens[line.substr(start + kScreenMark.size(), end - start - kScreenMark.size())];
+    }
+    return screens;
 }
 
 Vector2 Monkey::AnyPoint() { return Screen::Size() * Vector2{m_dice.Value(), m_dice.Value()}; }

@@ -22,7 +22,14 @@ public:
     /// Tries what a lost player would until it has both swum and seen a menu, or the game quits. False in a trap.
     [[nodiscard]] bool FindsItsWayRound();
 
+    /// What is on top, by the name of its menu, popup or the sea of its run: each input notes the screen it met.
+    static std::string ShownScreen();
+    /// How many inputs met each screen, by a journal's lines.
+    static std::map<std::string, int> ScreensIn(const std::vector<std::string>& journal);
+
 private:
+    static constexpr std::string_view kScreenMark = "on [";
+    static constexpr std::string_view kScreenEnd = "]: ";
     using Objects = std::vector<engine::Handle<engine::GameObject>>;
 
     void TapAButton();

@@ -56,6 +56,10 @@ void SharkDiscountsCarouselView::Awake() {
     SetupActualTimeBetweenOfferChange();
 }
 
+void SharkDiscountsCarouselView::Start() {
+    if (std::exchange(m_refreshWhenStarted, false)) Refresh(m_sharkDiscounts);
+}
+
 void SharkDiscountsCarouselView::SetupActualTimeBetweenOfferChange() {
     m_actualTimeBetweenOfferChange = RemoteConfigManager::Instance().GetVariableFloat(
         "SharkDiscountsCarousel.SecondsBetweenOfferChange", m_timeBetweenOfferChange);
@@ -67,6 +71,11 @@ Ref<ListContent> SharkDiscountsCarouselView::GetListContent(int index) {
 
 void SharkDiscountsCarouselView::Refresh(const std::vector<Ref<SharkDiscount>>& discounts) {
     m_sharkDiscounts = discounts;
+    // A strip that has never been shown has not woken yet: it shows the offers once it starts.
+    if (!m_carouselStepIndicatorPools) {
+        m_refreshWhenStarted = true;
+        return;
+    }
     const int count = static_cast<int>(m_sharkDiscounts.size());
     m_circularScrollingList->Clear();
     m_circularScrollingList->listType = count < 2 ? CircularListType::Linear : CircularListType::Circular;

@@ -76,8 +76,10 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
     void ShowNextOffer();
 
+    bool m_refreshWhenStarted = false;  // offers given before it was first shown
     std::unique_ptr<Tarvo::Pool<Handle<SharkDiscountsCarouselStepIndicatorView>>> m_carouselStepIndicatorPools;
     Ref<Tween> _automaticMovementTween;
 

@@ -76,10 +76,18 @@ void QRVMenuDino::setup(const Ref<PackLocalStoreProduct>& shown) {
     discount->SetText(pack->Discount());
     priceRuling->SetText("");
     ZQEAPI::SetIsSpinnerRunning(true);
+    m_awaitingTheStore = true;
     PopupManager::Instance()->ConsolidateIAPsWithPopup({this, &QRVMenuDino::OnConsolidated});
 }
 
+/// A menu that takes this one's place before the store answers would otherwise find the spinner on for good, and every
+/// touch held by it.
+void QRVMenuDino::OnDestroy() {
+    if (m_awaitingTheStore) ZQEAPI::SetIsSpinnerRunning(false);
+}
+
 void QRVMenuDino::OnConsolidated(Ref<Tarvo::IAPResult> result) {
+    m_awaitingTheStore = false;
     ZQEAPI::SetIsSpinnerRunning(false);
     if (result->IsSuccess()) {
         const auto info = pack->RemoteProductInfo();

@@ -36,8 +36,11 @@ public:
     Handle<GameObject> sharkInfoButton;
 
 private:
+    void OnDestroy() override;
     void OnConsolidated(Ref<Tarvo::IAPResult> result);
     void OnBought();
+
+    bool m_awaitingTheStore = false;  // its spinner is on until the store answers
 
     REGISTERED(QRVMenuDino, Menu);
 };

@@ -221,6 +221,8 @@ bool AreaTransitionManager::TryGoBack() {
 }
 
 void AreaTransitionManager::GoBack() {
+    // The clock may run out, and the shark starve or die, while it is already on its way: it goes once.
+    if (m_currentTransition) return;
     Shark().SetHealthPower(Shark().healthPowerMax());
     const auto wayBack = New<AreaTransition>();
     wayBack->targetPos = m_originalPlayerPosition;

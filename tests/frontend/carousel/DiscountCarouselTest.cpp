@@ -95,4 +95,22 @@ TEST_F(DiscountCarousel, MovesOnByItselfUnlessDragged) {
     EXPECT_EQ(Lit(), 0);
 }
 
+// The main menu may hand the strip its offers while the strip has never been shown, as when the shark changes behind a
+// popup: it shows them once it is.
+TEST_F(DiscountCarousel, OffersGivenBeforeItIsFirstShownAppearWhenItIs) {
+    Place();
+    const Handle<GameObject> hidden = GameObject::Create<RectTransform>("Hidden");
+    hidden->GetTransform()->SetParent(view->GetTransform()->Parent());
+    hidden->SetActive(false);
+    const Handle<SharkDiscountsCarouselView> later = Instantiate(
+        Resources::Load<SharkDiscountsCarouselView>("UIPrefabs/Nested/SharkDiscountsCarousel"), hidden->GetTransform());
+    later->Refresh(Offers({SharkType::mako, SharkType::tiger, SharkType::ice}));
+    EXPECT_TRUE(later->m_carouselStepIndicators.empty());
+
+    hidden->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(later->m_carouselStepIndicators.size(), 3u);
+    EXPECT_EQ(later->GetContentCount(), 3);
+}
+
 }  // namespace

@@ -78,6 +78,15 @@ TEST_F(Areas, StarvingInATimedAreaSendsTheSharkBack) {
     EXPECT_THROW(Manager().GetAreaTransition(Area::Arctic), KeyError);
 }
 
+TEST_F(Areas, TheClockRunningOutOnTheWayBackSendsTheSharkBackOnce) {
+    Manager().CreateVortexAreaTransition(Manager().GetAreaTransition(Area::VolcanoIsland), false, {}, {})->Begin();
+    ASSERT_TRUE(RunUntil([] { return HasArrivedIn(Area::VolcanoIsland); }));
+    RunSeconds(Manager().TimeRestriction() - 0.1);
+    Shark().SetHealthPower(0);  // starving sends it back; the clock runs out as it goes
+    ASSERT_TRUE(RunUntil([] { return HasArrivedIn(Area::MainMap); }, 3));
+    EXPECT_FALSE(Shark().isDead());
+}
+
 TEST(PortalLocks, AreRestoredFromPairedEntries) {
     const DateTime tomorrow = DateTime::Now().AddDays(1);
     AreaTransitionManager::LoadUnlockTimeForPortals({"A", "", "B"}, {tomorrow, tomorrow});
