@@ -4,9 +4,11 @@
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
+#include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/input/InjectInput.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -33,6 +35,7 @@
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Newcomer.h"
+#include "support/ScreenFit.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
 #include "ui/framework/Atlas.h"
@@ -121,6 +124,16 @@ std::vector<Ref<Tarvo::Leaderboard::Entry>> BoardWithThePlayer(int count, int pl
     return board;
 }
 
+/// The small and the wide windows, ending in the usual one.
+void ExpectWholeAndReadableInEveryWindow(Game& game, std::string_view screen) {
+    for (const auto [width, height] : {std::pair{640, 480}, {500, 700}, {2560, 1080}, {1280, 720}}) {
+        Screen::Resize(width, height);
+        RunSeconds(0.5);
+        for (const std::string& fault : ScreenFit::Faults()) ADD_FAILURE() << width << " x " << height << ": " << fault;
+        game.Screenshot(Concat(screen, "-", width, "x", height));
+    }
+}
+
 }  // namespace
 
 TEST(LiveEventScenario, TheInformationShowsTheTiersTheBoardAndTheDetailsWhenOpenedByHand) {
@@ -142,6 +155,7 @@ TEST(LiveEventScenario, TheInformationShowsTheTiersTheBoardAndTheDetailsWhenOpen
     // The player seventh of a hundred, inside the top ten per cent.
     popup->Setup(false, BoardWithThePlayer(100, 6));
     RunSeconds(0.5);
+    ExpectWholeAndReadableInEveryWindow(game, "live-event-info");
     game.Screenshot("live-event-info");
     EXPECT_EQ(popup->m_youEntry->m_positionLabel->GetText(), "第7名（前10%）");
     EXPECT_EQ(popup->m_youEntry->m_scoreLabel->GetText(), "9,400");
@@ -155,6 +169,7 @@ TEST(LiveEventScenario, TheInformationShowsTheTiersTheBoardAndTheDetailsWhenOpen
     RunSeconds(0.5);
     const Handle<InterstitialLiveEventDetails> details = FindComponent<InterstitialLiveEventDetails>();
     ASSERT_TRUE(details);
+    ExpectWholeAndReadableInEveryWindow(game, "live-event-details");
     game.Screenshot("live-event-details");
     EXPECT_EQ(details->m_sharkName->GetText(), "小礁");
     EXPECT_EQ(details->m_targetName->GetText(), "分数");
@@ -174,6 +189,7 @@ TEST(LiveEventScenario, TheLeaderboardOpenedByHandCentresThePlayersRow) {
     popup->ShowPopup();
     popup->Setup(false, BoardWithThePlayer(40, 10));
     RunSeconds(1);
+    ExpectWholeAndReadableInEveryWindow(game, "live-event-leaderboard");
     game.Screenshot("live-event-leaderboard");
     const float view = popup->m_scrollView->Viewport()->Height();
     EXPECT_FLOAT_EQ(popup->m_scrollContent->AnchoredPosition().y, 10 * 132 + (view - 132) * -0.5f);
