@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "app/catalog/SharkRecord.h"
@@ -41,13 +42,15 @@ TEST(CelebrationReached, ItsPopupFitsEveryWindowAndTheTargetSharkPaidOnTheSheetP
         Game game;
         const Hands hands(Hands::Device::Mouse);
         const Handle<SummerCelebrationUIView> popup = OpenTheCelebrationFromTheMenu(game);
-        for (const auto [width, height] : {std::pair{1280, 720}, {2560, 1080}}) {
+        for (const auto [width, height] :
+             {std::pair{1280, 720}, {2560, 1080}, {3840, 1080}, {900, 700}, {640, 480}, {500, 700}}) {
             Screen::Resize(width, height);
             RunSeconds(0.4);
             for (const std::string& fault : ScreenFit::Faults()) {
                 if (fault.find("Celebration") != std::string::npos || fault.find("CloseButton") != std::string::npos)
                     ADD_FAILURE() << width << " x " << height << ": " << fault;
             }
+            game.Screenshot(fmt::format("celebration-{}x{}", width, height));
         }
         Screen::Resize(1280, 720);
         RunSeconds(0.4);

@@ -234,16 +234,15 @@ void CelebrationUIView::FillTrack(SummerCelebrationTaskType taskType) {
     const std::array<int64_t, 3> thresholds =
         isMonth ? std::array{monthCatalogueNum1, monthCatalogueNum2, monthCatalogueNum3}
                 : std::array{weekCatalogueNum1, weekCatalogueNum2, weekCatalogueNum3};
-    ShowProgress(track, manager.getActivityPro(record.id), thresholds, isMonth ? monthBarWidth : weekBarWidth);
+    ShowProgress(track, manager.getActivityPro(record.id), thresholds);
     ShowClaimed(taskType);
     const auto actions = ClaimActions(taskType);
     for (int i = 0; i < 3; ++i) track.stages[i].claim->onClick += actions[i];
 }
 
-void CelebrationUIView::ShowProgress(const Track& track, int64_t progress, const std::array<int64_t, 3>& thresholds,
-                                     float width) {
+void CelebrationUIView::ShowProgress(const Track& track, int64_t progress, const std::array<int64_t, 3>& thresholds) {
     track.count->SetText(std::to_string(progress));
-    SetBar(track, width, thresholds[2] > 0 ? static_cast<double>(progress) / static_cast<double>(thresholds[2]) : 1);
+    SetBar(track, thresholds[2] > 0 ? static_cast<double>(progress) / static_cast<double>(thresholds[2]) : 1);
     for (int i = 0; i < 3; ++i) {
         const bool reached = progress >= thresholds[i];
         track.stages[i].reached->GetGameObject()->SetActive(reached);
@@ -251,10 +250,16 @@ void CelebrationUIView::ShowProgress(const Track& track, int64_t progress, const
     }
 }
 
-void CelebrationUIView::SetBar(const Track& track, float width, double fraction) {
+void CelebrationUIView::SetBar(const Track& track, double fraction) {
     const float v = static_cast<float>(std::min(fraction, 1.0));
-    track.cut->SetSizeDelta(Vector2(v * width, track.cut->SizeDelta().y));
-    track.marker->SetAnchoredPosition(Vector2(v * width - kMarkerHalfWidth, track.marker->AnchoredPosition().y));
+    // The fill and the marker keep to their share of the bar, which a small or upright window shortens after the
+    // popup has measured it: the fill reaches from the bar's start to v of it, and the marker rides its end.
+    track.cut->SetAnchorMin(Vector2(0, track.cut->AnchorMin().y));
+    track.cut->SetAnchorMax(Vector2(v, track.cut->AnchorMax().y));
+    track.cut->SetSizeDelta(Vector2(0, track.cut->SizeDelta().y));
+    track.marker->SetAnchorMin(Vector2(v, track.marker->AnchorMin().y));
+    track.marker->SetAnchorMax(Vector2(v, track.marker->AnchorMax().y));
+    track.marker->SetAnchoredPosition(Vector2(-kMarkerHalfWidth, track.marker->AnchoredPosition().y));
     track.marker->GetGameObject()->SetActive(v != 1);
 }
 

@@ -121,10 +121,10 @@ private:
     std::array<Action<>, 3> ClaimActions(SummerCelebrationTaskType taskType);
     void SetUpWidgets();
     void FillTrack(SummerCelebrationTaskType taskType);
-    void ShowProgress(const Track& track, int64_t progress, const std::array<int64_t, 3>& thresholds, float width);
+    void ShowProgress(const Track& track, int64_t progress, const std::array<int64_t, 3>& thresholds);
     void ShowClaimed(SummerCelebrationTaskType taskType);
     void Claim(SummerCelebrationTaskType taskType, int stage);
-    void SetBar(const Track& track, float width, double fraction);
+    void SetBar(const Track& track, double fraction);
     void DetachActions();
 
     REGISTERED(CelebrationUIView, StelwinUIPopup);
