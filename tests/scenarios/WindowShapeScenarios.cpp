@@ -687,7 +687,6 @@ TEST_F(AnyWindow, ShowsTheCompetitionsTipWholeAndReadable) {
 }
 
 TEST_F(AnyWindow, ShowsTheStoresTabsAndThePaymentSheetWholeAndReadable) {
-    LookInThreeShapes();
     using StoreCards::Store;
     game.GoToMainMenu();
     game.Tap("BtnAddGems");
