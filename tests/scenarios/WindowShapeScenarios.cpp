@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/events/ScreenSpace.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "frontend/powerups/Popup_PowerUps.h"
 #include "liveops/invaders/Invader.h"
@@ -546,6 +547,25 @@ TEST_F(AnyWindow, ShowsTheProfilePopupOverTheMainMenuWholeAndReadable) {
     RunSeconds(1);
     Photograph("shape-profile");
     ExpectWholeAndReadable("the profile popup");
+}
+
+TEST_F(AnyWindow, KeepsTheEventModesLockedTipClearOfItsCrown) {
+    game.GoToMainMenu();
+    const Handle<GameObject> tip = UiInput::Find("BtnMode/Locked/Tip");
+    const Handle<GameObject> crown = UiInput::Find("BtnMode/Body/Face/Icon");
+    ASSERT_TRUE(tip && crown);
+    ASSERT_TRUE(tip->ActiveInHierarchy()) << "a new player has not yet unlocked the event modes";
+    for (const auto& [width, height] : kShapes) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        Screen::Resize(width, height);
+        RunSeconds(kSettleSeconds);
+        const Rect shared = ScreenRectOf(*tip).Intersection(ScreenRectOf(*crown));
+        EXPECT_FALSE(shared.width > 0 && shared.height > 0) << tip->GetComponent<Label>()->GetText();
+        for (const std::string& fault : ScreenFit::Faults()) {
+            EXPECT_THAT(fault, testing::Not(testing::HasSubstr("BtnMode"))) << "the event modes' button";
+        }
+    }
+    Screen::Resize(kUsual.width, kUsual.height);
 }
 
 TEST_F(AnyWindow, ShowsTheMainMenuWithItsExplorationBadgeWholeAndReadable) {
