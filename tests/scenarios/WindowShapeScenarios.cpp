@@ -764,23 +764,31 @@ TEST_F(AnyWindow, ShowsTheBabiesTabWholeAndReadable) {
     ExpectWholeAndReadable("the babies' tab");
 }
 
-// The panel alone: its compact rows are read at the usual sizes, and the overlay's readouts and its cheats button over
-// the main menu are a developer's, not a player's.
-TEST(AnyWindowInADevelopmentBuild, ShowsTheDeveloperPanelWholeAndReadable) {
+// The overlay over the main menu, whose cheats button must leave the menu's buttons free, and then the panel.
+TEST(AnyWindowInADevelopmentBuild, ShowsTheOverlayAndTheDeveloperPanelWholeAndReadable) {
     using MorvaneDebugPanel::MDebugPanel;
     Game game{{.development = true, .tools = true}};
     game.GoToMainMenu();
     game.WaitUntil("the cheats button", [] { return UiInput::CanReach("Cheats"); });
-    UiInput::Tap("Cheats");
-    game.WaitUntil("the developer panel", [] { return MDebugPanel::IsVisible(); });
-    for (const auto& [width, height] : {kUsual, Shape{2560, 1080}}) {
-        Screen::Resize(width, height);
+    const auto expectWhole = [&](std::string_view what, std::string_view mark, Shape shape) {
+        Screen::Resize(shape.width, shape.height);
         RunSeconds(kSettleSeconds);
         for (const std::string& fault : ScreenFit::Faults()) {
-            if (fault.find("MorvaneDebugPanel") != std::string::npos)
-                ADD_FAILURE() << "the developer panel at " << width << " x " << height << ": " << fault;
+            if (fault.find(mark) != std::string::npos)
+                ADD_FAILURE() << what << " at " << shape.width << " x " << shape.height << ": " << fault;
         }
-        game.Screenshot(fmt::format("shape-developer-panel-{}x{}", width, height));
+    };
+    for (const Shape& shape : kShapes) {
+        expectWhole("the overlay", "DebugLayer", shape);
+        game.Screenshot(fmt::format("shape-developer-overlay-{}x{}", shape.width, shape.height));
+    }
+    Screen::Resize(kUsual.width, kUsual.height);
+    RunSeconds(kSettleSeconds);
+    UiInput::Tap("Cheats");
+    game.WaitUntil("the developer panel", [] { return MDebugPanel::IsVisible(); });
+    for (const Shape& shape : kThreeShapes) {
+        expectWhole("the developer panel", "MorvaneDebugPanel", shape);
+        game.Screenshot(fmt::format("shape-developer-panel-{}x{}", shape.width, shape.height));
     }
     Screen::Resize(kUsual.width, kUsual.height);
 }
