@@ -7,6 +7,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/events/EventSystem.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "regional/duel/QRVPVPManager.h"
 #include "regional/shell/widgets/QRVTipReward.h"
@@ -225,3 +226,56 @@ TEST(CardScenario, WithoutAUserIdTheCardEntryShowsTheIdFailure) {
 }
 
 }  // namespace
+
+namespace {
+
+/// What the keyboard's focus is on, for a failure's message.
+std::string Focused() {
+    const Handle<GameObject> focused = EventSystem::Current()->Selected();
+    return focused ? focused->GetTransform()->Path() : "nothing";
+}
+
+}  // namespace
+
+/// A registration that stalls brings the retry popup, and the tip of what the card gave lies over it: a keyboard player
+/// closes the tip with that key, which leaves the popup, and then answers the popup with Enter.
+void CloseTheRewardTipOverTheRetryPopupBy(void (Hands::*closeTheTip)() const) {
+    Game game;
+    const Hands keys(Keyboard);
+    game.GoToMainMenu();
+    UiInput::Tap("BtnCard");
+    game.WaitUntil("the cards", [] { return CardMenu() && CardMenu()->contentObj->ActiveSelf(); });
+    RunSeconds(1);
+    ExpectError(std::string("Unknown ILocalStoreProduct purchased, not reporting analytics events: ") + kWeeklyCard);
+    Servers::Fail("purchasecard", Failure::Stall);
+    Payments::Next(Payment::Approve);
+    UiInput::Tap("Weekly/BtnBuy");
+    const std::string retry = Localization::instance()->Get("TID_PREVILEGECARD_NETWORKOVERTIME_TIP");
+    // The tip comes with the payment, and the popup when the stalled registration gives up.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return FindComponent<QRV::QRVTipReward>() && Login::PopupSays(retry) &&
+                   !FindComponent<Popup_IAP_InProgress>();
+        },
+        90))
+        << "the tip over the retry popup";
+    RunSeconds(2);
+    (keys.*closeTheTip)();
+    EXPECT_TRUE(RunUntil([] { return !FindComponent<QRV::QRVTipReward>(); }, 3))
+        << "the key reached " << Focused() << ", not the tip";
+    ASSERT_TRUE(Login::PopupSays(retry)) << "the retry popup stays under the tip";
+    EXPECT_EQ(Servers::CountOf("purchasecard"), 1) << "nothing retried unseen";
+    Servers::Recover();
+    RunSeconds(1);
+    keys.Press("AcceptButton");  // to try again
+    EXPECT_TRUE(RunUntil([&] { return !Login::PopupSays(retry); }, 3)) << "the popup answered";
+    game.WaitUntil("the registration", [] { return KeptCardOrders() == 0; });
+}
+
+TEST(CardScenario, AKeyboardPlayerClosesTheRewardTipOverTheRetryPopupWithEnterAndThenAnswersThePopup) {
+    CloseTheRewardTipOverTheRetryPopupBy(&Hands::Confirm);
+}
+
+TEST(CardScenario, AKeyboardPlayerClosesTheRewardTipOverTheRetryPopupWithTheBackKeyAndThenAnswersThePopup) {
+    CloseTheRewardTipOverTheRetryPopupBy(&Hands::ClosePopup);
+}

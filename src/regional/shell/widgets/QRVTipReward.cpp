@@ -1,10 +1,12 @@
 #include "regional/shell/widgets/QRVTipReward.h"
 
+#include "app/boot/Rozu.h"
 #include "engine/core/Register.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/events/EventSystem.h"
 #include "regional/shell/TemplatePath.h"
 #include "regional/shell/widgets/Tween.h"
 #include "ui/framework/GUIRoot.h"
@@ -57,8 +59,26 @@ Routine QRVTipReward::AllowClickAfter(float seconds) {
     noClick = false;
 }
 
+void QRVTipReward::OnEnable() { ++s_showing; }
+
+void QRVTipReward::OnDisable() { --s_showing; }
+
+void QRVTipReward::Update() {
+    const Handle<EventSystem> events = EventSystem::Current();
+    if (!events) return;
+    // A popup that opens under the tip selects its own button, which the confirm key would then press unseen, or
+    // clears the focus as it goes.
+    const Handle<GameObject> focused = events->Selected();
+    if (focused != GetGameObject()) {
+        if (focused) m_focusBehind = focused;
+        GetComponent<Button>()->Select();
+    }
+    if (Rozu::IsBackButtonPressed()) onClicked();
+}
+
 void QRVTipReward::onClicked() {
     if (std::exchange(noClick, true)) return;
+    if (m_focusBehind && m_focusBehind->ActiveInHierarchy()) EventSystem::Current()->SetSelected(m_focusBehind);
     Destroy(GetGameObject());
     onClose();
 }
