@@ -14,29 +14,77 @@
 #include "app/catalog/SharkStats.h"
 #include "engine/async/Task.h"
 #include "engine/core/Callback.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
+#include "regional/duel/Menu_PVPProcess.h"
+#include "regional/duel/Menu_PVPResult.h"
+#include "regional/duel/Popup_PVPBattleRecord.h"
+#include "regional/shell/ZQEAPI.h"
 #include "save/PersistenceManager.h"
 #include "shop/buying/BuyingProgress.h"
 #include "shop/iap/InAppPurchase.h"
 #include "standins/operator/Payments.h"
+#include "standins/servers/Database.h"
+#include "support/Duel.h"
 #include "support/Game.h"
 #include "support/Testing.h"
+#include "support/UiInput.h"
+#include "ui/framework/MenuManager.h"
 
 namespace {
 
 namespace Payments = standins::Payments;
+using QRV::PVPUIManager;
+using QRV::QRVPVPManager;
 using standins::Payment;
+
+constexpr int kDuelScore = 500;
+constexpr int kBotScore = 1;                 // each duel whose score is in is won
+constexpr double kUnscoredSeconds = 3700;    // beyond the hour after which the server scores a missing run 0
+constexpr int kKilledLaneCoins = 1'000'000;  // enough for every wager
 
 /// What the killed games leave for the next start to hold against, in memory shared across the processes.
 struct KillLedger {
     std::atomic<int> gemsBeforeOrders;  // the balance once the setting-up purchases were granted
     std::atomic<int> gemsPerOrder;
-    std::atomic<int> ordersBefore;    // orders of the setting up
-    std::atomic<int> confirmedCoins;  // the last balance whose save was reported written
-    std::atomic<int> starts;          // starts that got as far as checking what the last one left
+    std::atomic<int> ordersBefore;   // orders of the setting up
+    std::atomic<int> wager;          // a coin duel's, taken when it is paired
+    std::atomic<int> duelReward;     // paid by the claim of a duel won
+    std::atomic<int> confirmedSave;  // the last count whose save was reported written
+    std::atomic<int> starts;         // starts that got as far as checking what the last one left
     std::atomic<int> faults;
     std::atomic<int> grantsSeen;  // orders granted by the killed games, as the starts count them
+    std::atomic<int> duelsSeen;   // duels paired, as the starts count them
+    std::atomic<int> claimsSeen;  // claims the duel server recorded
 };
+
+/// The duel server's own record of the lane's matches.
+struct ServerDuels {
+    int paired = 0;
+    int claimed = 0;         // withdrawn by the player
+    int claimedWins = 0;     // of those, the ones won
+    int claimedPending = 0;  // won, withdrawn at the server and still marked for claiming on the device
+    int unscored = 0;        // never played, or killed before the run's score was in
+};
+
+ServerDuels ReadServerDuels() {
+    standins::Database servers{Paths::Data() / "standins" / "servers.db"};
+    ServerDuels duels;
+    const PVPUIManager& device = *PVPUIManager::Instance();
+    for (const standins::Database::Row& row :
+         servers.Run("SELECT match_id, user_side, withdraw, player_score, bot_score FROM duel_matches")) {
+        const int64_t id = row[0].AsInt64();
+        const bool claimed = (row[2].AsInt64() & row[1].AsInt64()) != 0;
+        const bool scored = !row[3].IsNull();
+        const bool won = scored && row[3].AsInt64() > row[4].AsInt64();
+        ++duels.paired;
+        duels.claimed += claimed;
+        duels.claimedWins += claimed && won;
+        duels.claimedPending += claimed && won && std::ranges::count(device.pending2ClaimMatchs, id) > 0;
+        duels.unscored += !scored;
+    }
+    return duels;
+}
 
 SharkStats& KilledSharks() { return *Rozu::_Instance->_SharkStats; }
 
@@ -56,47 +104,160 @@ int CompleteOrders(bool& anyOpen) {
     return complete;
 }
 
-/// Saves a balance and says whether the save was reported written.
-bool SaveKilledCoins(int coins) {
-    KilledSharks().Currency = coins;
+/// Saves a count in a field of the save that nothing else writes, and says whether the save was reported written.
+bool SaveKilledCount(int count) {
+    KilledSharks().SharkOfLibertyPieces = count;
     bool written = false;
     const Task<> saving = Rozu::PersistenceManager()->SaveNow(false, {kNoOwner, [&](bool ok) { written = ok; }});
     while (!saving.IsFinished()) Dispatcher::Run();
     return written;
 }
 
-/// A start after a kill: once the menus settle, every paid order is granted once and the save holds the last
-/// reported balance, or the one whose save was under way.
+/// Whether the lane holds the coins due for the duels the server has paired: every win whose claim the server
+/// recorded paid, unless the device still has it marked for claiming (the payout comes when the match is opened
+/// again), and the wager of every match that was played taken. A match whose run never got its score in may have
+/// been paired as the game was killed, before it learnt of the pairing or saved the wager; such a match can only be
+/// lost.
+bool HoldsTheDuelsCoins(int coins, const KillLedger& ledger, const ServerDuels& duels) {
+    const int owed =
+        kKilledLaneCoins - duels.paired * ledger.wager + (duels.claimedWins - duels.claimedPending) * ledger.duelReward;
+    const int wagersNotTaken = (coins - owed) / ledger.wager;
+    return (coins - owed) % ledger.wager == 0 && wagersNotTaken >= 0 && wagersNotTaken <= duels.unscored;
+}
+
+/// A start after a kill: once the menus settle, every paid order is granted once, every wager taken, every claim
+/// the server recorded paid once or still marked to be, and the save holds the last reported count, or the one whose
+/// save was under way.
 void CheckWhatTheKillLeft(KillLedger& ledger) {
     RunSeconds(2);
     bool anyOpen = false;
     const int complete = CompleteOrders(anyOpen) - ledger.ordersBefore;
     const int gems = KilledSharks().PremiumCurrency;
     const int coins = KilledSharks().Currency;
-    const int confirmed = ledger.confirmedCoins;
+    const int count = KilledSharks().SharkOfLibertyPieces;
+    const int confirmed = ledger.confirmedSave;
+    const ServerDuels duels = ReadServerDuels();
     const bool whole = !anyOpen && gems == ledger.gemsBeforeOrders + complete * ledger.gemsPerOrder &&
-                       (coins == confirmed || coins == confirmed + 1);
+                       HoldsTheDuelsCoins(coins, ledger, duels) && (count == confirmed || count == confirmed + 1);
     if (!whole) {
-        ADD_FAILURE() << "open orders " << anyOpen << ", gems " << gems << " for " << complete << " orders, coins "
-                      << coins << " after " << confirmed;
+        ADD_FAILURE() << "open orders " << anyOpen << ", gems " << gems << " for " << complete << " orders; coins "
+                      << coins << " for " << duels.paired << " duels (" << duels.unscored << " unscored), "
+                      << duels.claimedWins << " wins claimed, " << duels.claimedPending << " of them pending, wager "
+                      << ledger.wager << ", reward " << ledger.duelReward << "; saved " << count << " after "
+                      << confirmed;
         ++ledger.faults;
     }
     ledger.grantsSeen = complete;
-    ledger.confirmedCoins = coins;
+    ledger.duelsSeen = duels.paired;
+    ledger.claimsSeen = duels.claimed;
+    ledger.confirmedSave = count;
     ++ledger.starts;
 }
 
-/// Plays on from a start: a purchase approved unseen, then a save of one more coin, over and over.
-[[noreturn]] void BuyAndSaveUntilKilled(KillLedger& ledger) {
-    for (;;) {
-        BuyGemsUnseen();
+Handle<Menu_PVPProcess> KilledMatchScreen() {
+    const Handle<UIMenu> menu = MenuManager::Instance()->GetCurrentMenu();
+    return menu ? menu->GetComponent<Menu_PVPProcess>() : nullptr;
+}
+
+Handle<Menu_PVPResult> KilledResultScreen() {
+    const Handle<UIMenu> menu = MenuManager::Instance()->GetCurrentMenu();
+    return menu ? menu->GetComponent<Menu_PVPResult>() : nullptr;
+}
+
+/// A coin duel won: searched for on the match screen, which takes the wager; the run's score uploaded as the way
+/// back from a duel run does; the result opened, which claims the reward.
+void PlayAndClaimADuel(Game& game) {
+    standins::DuelServer::SetBotRun(standins::DuelServer::BotRun::AtSetScore, kBotScore);
+    MenuManager::Instance()->OpenPVPProcess(false, QRVPVPManager::Instance()->GetSharkConfig(SharkType::mako));
+    game.WaitUntil("the wager", [] {
+        return KilledMatchScreen() && KilledMatchScreen()->m_matchComplete->ActiveSelf() && PVPUIManager::isPVP;
+    });
+    game.WaitUntil("the wager saved", [] { return !Rozu::PersistenceManager()->IsSaving(); });
+    RunSeconds(1);  // the run
+    GameLogic::SetPlayerScore(kDuelScore);
+    bool uploaded = false;
+    PVPUIManager::Instance()->checkResultPopup({PVPUIManager::Instance(), [&uploaded] { uploaded = true; }});
+    game.WaitUntil("the upload", [&uploaded] { return uploaded; });
+    PVPUIManager::isPVP = false;
+    MenuManager::Instance()->OpenPVPResult(QRVPVPManager::Instance()->currentMatchVo());
+    game.WaitUntil("the claim", [] {
+        return KilledResultScreen() && !QRV::ZQEAPI::isSpinnerRunning() &&
+               !PVPUIManager::Instance()->isPendingMatch(*QRVPVPManager::Instance()->currentMatchVo());
+    });
+}
+
+/// Plays on from a start: a purchase approved unseen, a duel played and claimed, then a save of one more in the
+/// count; then waits to be killed. One round a start keeps every match in the records' reach.
+void PlayARound(Game& game, KillLedger& ledger) {
+    BuyGemsUnseen();
+    RunSeconds(1);
+    PrepareDuel(game);
+    PlayAndClaimADuel(game);
+    if (SaveKilledCount(ledger.confirmedSave + 1)) ++ledger.confirmedSave;
+}
+
+/// As a player would after the last kill: every match settled, each one the records mark unclaimed opened from them.
+void ClaimEveryDuelOwed(Game& game) {
+    Clock::Advance(kUnscoredSeconds);
+    game.ChooseShark(SharkType::mako);
+    RunSeconds(1);
+    game.Tap("BtnDuel");
+    const auto inTheLobby = [] {
+        return MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_PVP && !QRV::ZQEAPI::isSpinnerRunning();
+    };
+    game.WaitUntil("the lobby", inTheLobby);
+    for (int opened = 0;; ++opened) {
         RunSeconds(1);
-        if (SaveKilledCoins(ledger.confirmedCoins + 1)) ++ledger.confirmedCoins;
+        game.Tap("BtnBattleRecord");
+        game.WaitUntil("the records", [] { return !FindComponents<QRV::QRVPVPBattleRecordView>().empty(); });
+        RunSeconds(1);
+        Handle<QRV::QRVPVPBattleRecordView> owed;
+        for (const Handle<QRV::QRVPVPBattleRecordView>& row : FindComponents<QRV::QRVPVPBattleRecordView>()) {
+            if (row->m_textUnclaimedLabel->ActiveInHierarchy()) owed = row;
+        }
+        if (!owed) return;
+        ASSERT_LT(opened, 30) << "a record stays unclaimed";
+        UiInput::Tap(owed->GetGameObject());
+        game.WaitUntil("the result screen", [] { return KilledResultScreen() && !QRV::ZQEAPI::isSpinnerRunning(); });
+        RunSeconds(1);
+        UiInput::Press(Key::Escape);
+        game.WaitUntil("the lobby", inTheLobby);
     }
 }
 
-/// One lane of kills, in a data folder of its own: a purchase and a save set up, then `moments` starts, each killed
-/// at a moment drawn from `seed` while it buys and saves, and one last start that checks the last kill.
+/// Runs a start in a forked child and ends the child with it: a failure or an exception there fails the lane, and
+/// never goes on into the lane's own code.
+[[noreturn]] void GuardedKillChild(const std::function<void()>& start) {
+    try {
+        start();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "A start threw: " << error.what();
+    }
+    std::fflush(nullptr);
+    std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+/// A start that is not killed: it checks what the last one left, then either plays a round, or, after the last
+/// kill, claims what the records show owed and checks that every match was paid for and each win paid once.
+void StartCheckAnd(KillLedger& ledger, bool claimAfter) {
+    Game game;
+    game.GoToMainMenu();
+    CheckWhatTheKillLeft(ledger);
+    if (!claimAfter) return PlayARound(game, ledger);
+    ClaimEveryDuelOwed(game);
+    const ServerDuels duels = ReadServerDuels();
+    EXPECT_EQ(duels.claimed, duels.paired) << "a match was left unclaimed";
+    EXPECT_TRUE(PVPUIManager::Instance()->pending2ClaimMatchs.empty());
+    EXPECT_EQ(duels.claimedPending, 0);
+    EXPECT_TRUE(HoldsTheDuelsCoins(KilledSharks().Currency, ledger, duels))
+        << "each win paid once: " << KilledSharks().Currency << " coins for " << duels.paired << " duels, "
+        << duels.claimedWins << " won";
+    ledger.claimsSeen = duels.claimed;
+}
+
+/// One lane of kills, in a data folder of its own: a purchase, a duel and a save set up, then `moments` starts, each
+/// killed at a moment drawn from `seed` while it buys, duels, claims and saves, and one last start that checks the
+/// last kill, then claims what the records show owed and checks that every match was paid for and paid once.
 void KillALane(int lane, int moments, uint32_t seed) {
     Paths::SetRoot(TestFolder() / ("lane-" + std::to_string(lane)));
     auto* ledger = static_cast<KillLedger*>(
@@ -104,9 +265,14 @@ void KillALane(int lane, int moments, uint32_t seed) {
     ASSERT_NE(ledger, MAP_FAILED);
     new (ledger) KillLedger{};
 
-    // Setting up, not killed: a first purchase, which may pay more than the next, and the price of a second.
+    // Setting up, not killed: a first purchase, which may pay more than the next, and the price of a second; the
+    // duel's profile, wager and reward.
     Game::Session([ledger] {
         Game game;
+        PrepareDuel(game);
+        ledger->wager = PVPUIManager::priceCoins(SharkType::mako);
+        ledger->duelReward = PVPUIManager::rewardCoins(SharkType::mako);
+        KilledSharks().Currency = kKilledLaneCoins;
         game.GoToMainMenu();
         BuyGemsUnseen();
         RunSeconds(2);
@@ -118,24 +284,25 @@ void KillALane(int lane, int moments, uint32_t seed) {
         bool anyOpen = false;
         ledger->ordersBefore = CompleteOrders(anyOpen);
         EXPECT_FALSE(anyOpen);
-        EXPECT_TRUE(SaveKilledCoins(0));
+        EXPECT_TRUE(SaveKilledCount(0));
     });
     ASSERT_GT(ledger->gemsPerOrder, 0);
     ASSERT_EQ(ledger->ordersBefore, 2);
+    ASSERT_GT(ledger->wager, 0);
+    ASSERT_GT(ledger->duelReward, 0);
 
-    // A start and a few rounds of buying and saving, to spread the moments over.
+    // A start and a round of buying, duelling, claiming and saving, to spread the moments over.
     const auto started = std::chrono::steady_clock::now();
-    const auto startAndCheck = [ledger] {
+    const auto startAndCheck = [ledger](bool claimAfter) {
         const pid_t child = fork();
         if (child == 0) {
-            Game game;
-            game.GoToMainMenu();
-            CheckWhatTheKillLeft(*ledger);
-            std::_Exit(EXIT_SUCCESS);
+            GuardedKillChild([ledger, claimAfter] { StartCheckAnd(*ledger, claimAfter); });
         }
-        waitpid(child, nullptr, 0);
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0) << "a start that was not killed failed";
     };
-    startAndCheck();
+    startAndCheck(false);
     const auto span = std::chrono::steady_clock::now() - started + std::chrono::seconds(3);
 
     std::mt19937 draw(seed);
@@ -145,10 +312,13 @@ void KillALane(int lane, int moments, uint32_t seed) {
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
-            Game game;
-            game.GoToMainMenu();
-            CheckWhatTheKillLeft(*ledger);
-            BuyAndSaveUntilKilled(*ledger);
+            GuardedKillChild([ledger] {
+                Game game;
+                game.GoToMainMenu();
+                CheckWhatTheKillLeft(*ledger);
+                PlayARound(game, *ledger);
+                for (;;) RunSeconds(1);
+            });
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(within(draw)));
         kill(child, SIGKILL);
@@ -157,19 +327,24 @@ void KillALane(int lane, int moments, uint32_t seed) {
     }
 
     const int startsBefore = ledger->starts;
-    startAndCheck();
+    startAndCheck(true);
     EXPECT_EQ(ledger->starts, startsBefore + 1) << "the last start never checked";
     EXPECT_EQ(ledger->faults, 0);
     EXPECT_GT(ledger->grantsSeen, 0) << "no kill came after a payment";
-    EXPECT_GT(ledger->confirmedCoins, 0) << "no save got through";
+    EXPECT_GT(ledger->duelsSeen, 1) << "no kill came after a duel";
+    EXPECT_GT(ledger->claimsSeen, 1) << "no claim got through";
+    EXPECT_GT(ledger->confirmedSave, 0) << "no save got through";
+    std::printf("Lane %d: %d starts checked, %d orders granted, %d duels paired, %d claimed, %d saves\n", lane,
+                ledger->starts.load(), ledger->grantsSeen.load(), ledger->duelsSeen.load(), ledger->claimsSeen.load(),
+                ledger->confirmedSave.load());
 }
 
 }  // namespace
 
 // The lanes run side by side, each in its own process and data folder.
-TEST(KilledAtAnyMoment, APaymentIsGrantedOnceAndTheSaveIsWholeAtTheNextStart) {
+TEST(KilledAtAnyMoment, APaymentIsGrantedOnceADuelsWagerAndClaimArePaidOnceAndTheSaveIsWholeAtTheNextStart) {
     constexpr int kMoments = 200;
-    constexpr int kLanes = 5;
+    constexpr int kLanes = 8;
     std::vector<pid_t> lanes;
     for (int lane = 0; lane < kLanes; ++lane) {
         std::fflush(nullptr);
