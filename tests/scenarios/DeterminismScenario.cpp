@@ -1,18 +1,35 @@
 #include <algorithm>
 
+#include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "engine/core/Random.h"
 #include "engine/input/InjectInput.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "liveops/gameevents/GameEventsManagersController.h"
+#include "liveops/jam/Popup_GGJamRewards.h"
 #include "run/player/Player.h"
 #include "run/spawning/SpawnedObject.h"
+#include "run/spawning/SpawnerManager.h"
 #include "run/state/GameLogic.h"
+#include "sharks/abilities/LightningController.h"
+#include "sharks/abilities/LightningRainAbility.h"
+#include "sharks/companions/BabyShark.h"
 #include "support/Game.h"
 #include "support/Soak.h"
+#include "support/UiInput.h"
+#include "ui/framework/PopupManager.h"
 
 namespace {
 
 constexpr int kFiveMinutes = 300;
+constexpr int kShortFormOfTheJam = 60;  // seconds; GULPY_REPLAY_SECONDS makes it five minutes
 constexpr std::uint64_t kInputSeed = 7;
+constexpr Vector3 kBabyFrom{2, 2, 0};  // where the baby joins the shark
+
+/// Where a run is played: the ocean as a new player meets it, or the jam's run on the mangrove coast with a baby reef
+/// shark and the lightning rain along.
+enum class Sea { Ocean, JamWithABabyAndAPower };
 
 /// Numbers are written in full, so that the last bit counts.
 std::string DescribeState() {
@@ -22,11 +39,70 @@ std::string DescribeState() {
         const Vector3 place = creature->GetTransform()->Position();
         creatures += fmt::format("{} {} {} {};", creature->Name(), place.x, place.y, place.z);
     }
+    std::string company;
+    for (const Handle<BabyShark>& baby : FindComponents<BabyShark>()) {
+        const Vector3 place = baby->GetTransform()->Position();
+        company += fmt::format("{} {} {};", place.x, place.y, place.z);
+    }
+    for (const Handle<LightningController>& bolt : FindComponents<LightningController>()) {
+        const Vector3 place = bolt->GetTransform()->Position();
+        company += fmt::format("bolt {} {} {};", place.x, place.y, place.z);
+    }
     RandomGenerator dice = Random::Shared();
-    return fmt::format("frame {}, shark at {} {}, health {}, score {}, eaten {}, coins {}, creatures {:x}, dice {:x}",
-                       Time::FrameCount(), shark.position().x, shark.position().y, shark.healthPower(),
-                       GameLogic::playerScore(), GameLogic::numEats, SharkStats::OfRoot()->Currency,
-                       std::hash<std::string>()(creatures), dice());
+    return fmt::format(
+        "frame {}, shark at {} {}, health {}, score {}, eaten {}, coins {}, creatures {:x}, babies and bolts {:x}, "
+        "dice {:x}",
+        Time::FrameCount(), shark.position().x, shark.position().y, shark.healthPower(), GameLogic::playerScore(),
+        GameLogic::numEats, SharkStats::OfRoot()->Currency, std::hash<std::string>()(creatures),
+        std::hash<std::string>()(company), dice());
+}
+
+/// From the main menu, the jam's road and its run; there, as the benches have it, a baby reef shark along and the
+/// lightning rain, a shark's own power, striking about the shark for as long as the run lasts.
+void PlayTheJamWithABabyAndAPower(Game& game) {
+    game.AnswerPopups();
+    game.WaitUntil("the jam's button", [] { return UiInput::Find("BtnGameEvent") != nullptr; });
+    game.Tap("BtnGameEvent");
+    game.WaitUntil("the jam's road",
+                   [] { return static_cast<bool>(PopupManager::Instance()->GetCurrentPopup<Popup_GGJamRewards>()); });
+    RunSeconds(1);
+    game.Tap("BtnPlay");
+    game.WaitFor(Game::State::InGame);
+    game.AnswerPopups();
+    const Vector3 shark = GameLogic::player()->position();
+    SpawnerManager::Spawn(Resources::Load<GameObject>("Prefabs/Accessories/PF_BabyReef"), nullptr, shark + kBabyFrom,
+                          kIdentity);
+    const Handle<GameObject> rain = GameObject::Create("LightningRain");
+    rain->GetTransform()->SetPosition(shark);
+    const Handle<LightningRainAbility> power = rain->AddComponent<LightningRainAbility>();
+    power->m_lightningPrefab = Resources::Load<LightningController>("Effects/Lightning/Bolt");
+    power->m_duration = kInfinity;
+    RunFrames(1);
+    power->OnActivateAbility();
+}
+
+/// The jam's run is open from the first return to the main menu.
+void EnterTheJamWithABabyAndAPower(Game& game) {
+    game.StartRun();
+    game.EndRun();
+    game.LeaveResults();
+    PlayTheJamWithABabyAndAPower(game);
+}
+
+/// A shark that has died in the jam plays it again, with the same company.
+void StartTheJamAnewIfDead(Game& game) {
+    if (!GameLogic::player()->isDead()) return game.AnswerPopups();
+    game.WaitUntil("the menu after a death", [&game] {
+        game.AnswerPopups();
+        return Rozu::_FlowManager->State == Game::State::InFrontEnd;
+    });
+    game.GoToMainMenu();
+    PlayTheJamWithABabyAndAPower(game);
+}
+
+bool IsTheJamsRunWithABabyAndAPower() {
+    return GameEventsManagersController::Instance()->IsPlayingGameEvent && Scenes::Find("World_Mangrove") &&
+           FindComponent<BabyShark>() && FindComponent<LightningRainAbility>();
 }
 
 /// Leaves holes all over the heap, so that anything ordered by its address comes out in another order.
@@ -39,8 +115,8 @@ std::vector<std::string> LitterTheHeap(std::uint64_t seed) {
     return litter;
 }
 
-/// A new player, steering by the same keys every time. Gives the state after each second.
-std::vector<std::string> Play(std::uint64_t seed, int seconds, std::uint64_t heapSeed) {
+/// A player steering by the same keys every time. Gives the state after each second.
+std::vector<std::string> Play(std::uint64_t seed, int seconds, std::uint64_t heapSeed, Sea sea = Sea::Ocean) {
     std::filesystem::remove_all(TestFolder());
     std::filesystem::create_directories(TestFolder());
     const std::filesystem::path file = TestFolder() / "states";
@@ -49,9 +125,14 @@ std::vector<std::string> Play(std::uint64_t seed, int seconds, std::uint64_t hea
         std::ofstream states(file);
         RandomGenerator hands(kInputSeed);
         Game game({.seed = seed});
-        game.StartRun();
+        sea == Sea::Ocean ? game.StartRun() : EnterTheJamWithABabyAndAPower(game);
         for (int second = 0; second < seconds; ++second) {
-            game.StartAnewIfDead();
+            if (sea == Sea::Ocean) {
+                game.StartAnewIfDead();
+            } else {
+                StartTheJamAnewIfDead(game);
+                EXPECT_TRUE(IsTheJamsRunWithABabyAndAPower()) << "in second " << second + 1;
+            }
             for (Key key : {Key::W, Key::A, Key::S, Key::D, Key::LeftShift}) {
                 hands.Range(0, 2) == 0 ? InjectInput::KeyDown(key) : InjectInput::KeyUp(key);
             }
@@ -73,4 +154,17 @@ TEST(DeterminismScenario, TheSameSeedAndInputGiveTheSameFiveMinutes) {
     for (int i = 0; i < kFiveMinutes; ++i) ASSERT_EQ(first[i], second[i]) << "in second " << i + 1;
 
     EXPECT_NE(Play(seed + 1, 3, 1).at(2), first[2]) << "Another seed must show in the state";
+}
+
+TEST(DeterminismScenario, TheSameSeedAndInputGiveTheSameJamWithABabyAndAPower) {
+    const std::uint64_t seed = Soak::Option("GULPY_REPLAY_SEED", 1);
+    const int seconds = Soak::Option("GULPY_REPLAY_SECONDS", kShortFormOfTheJam);
+    const std::vector<std::string> first = Play(seed, seconds, 1, Sea::JamWithABabyAndAPower);
+    const std::vector<std::string> second = Play(seed, seconds, 2, Sea::JamWithABabyAndAPower);
+    ASSERT_EQ(std::ssize(first), seconds);
+    ASSERT_EQ(std::ssize(second), seconds);
+    for (int i = 0; i < seconds; ++i) ASSERT_EQ(first[i], second[i]) << "in second " << i + 1;
+
+    EXPECT_NE(Play(seed + 1, 3, 1, Sea::JamWithABabyAndAPower).at(2), first[2])
+        << "Another seed must show in the state";
 }

@@ -1,3 +1,5 @@
+#include "app/boot/App.h"
+#include "app/catalog/SharkStats.h"
 #include "creatures/ai/MovementControl.h"
 #include "creatures/ai/TypeAttributes.h"
 #include "creatures/hazards/AIHommingProyectile.h"
@@ -53,6 +55,16 @@ protected:
         return !jets.empty() && std::ranges::all_of(jets, [](const auto& jet) { return jet->isPlaying(); });
     }
 };
+
+// An evolved form of one of the four small sharks plays as its small base, and wears the large jets.
+TEST_F(WornGadget, AnEvolvedSmallSharkHasBothItsLargeJets) {
+    SharkStats& sharks = *App::sharkStats();
+    sharks.currentShark = SharkType::hammerheadEvolved;
+    sharks.currentGameplaySharkType = SharkType::hammerhead;
+    const Handle<JetPack> pack = Wear<JetPack>("JetPack");
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(pack->GetTransform()->Parent()->GetComponentsInChildren<Emitter>().size(), 2u);
+}
 
 TEST_F(WornGadget, JetsFireOnlyAboveTheWaterWhileBoostingForward) {
     const Handle<JetPack> pack = Wear<JetPack>("JetPack");

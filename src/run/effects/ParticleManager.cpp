@@ -89,7 +89,11 @@ void ParticleManager::InitElectricityParticles() {
 }
 
 void ParticleManager::InitJetPackParticles() {
-    if (App::sharkStats()->currentGameplaySharkType > SharkType::tiger) InitPresetOnce(ID::rocketJetLarge);
+    // A jet pack's jets follow the current shark, whose evolved form is large while it may play as a small one.
+    const SharkStats& sharks = *App::sharkStats();
+    if (sharks.currentGameplaySharkType > SharkType::tiger || sharks.currentShark > SharkType::tiger) {
+        InitPresetOnce(ID::rocketJetLarge);
+    }
 }
 
 void ParticleManager::InitPresetOnce(ID id) {
