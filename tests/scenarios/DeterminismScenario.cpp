@@ -1,31 +1,22 @@
 #include <algorithm>
 
-#include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "engine/core/Random.h"
 #include "engine/input/InjectInput.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/Scene.h"
-#include "liveops/gameevents/GameEventsManagersController.h"
-#include "liveops/jam/Popup_GGJamRewards.h"
 #include "run/player/Player.h"
 #include "run/spawning/SpawnedObject.h"
-#include "run/spawning/SpawnerManager.h"
 #include "run/state/GameLogic.h"
 #include "sharks/abilities/LightningController.h"
-#include "sharks/abilities/LightningRainAbility.h"
 #include "sharks/companions/BabyShark.h"
+#include "support/Company.h"
 #include "support/Game.h"
 #include "support/Soak.h"
-#include "support/UiInput.h"
-#include "ui/framework/PopupManager.h"
 
 namespace {
 
 constexpr int kFiveMinutes = 300;
 constexpr int kShortFormOfTheJam = 60;  // seconds; GULPY_REPLAY_SECONDS makes it five minutes
 constexpr std::uint64_t kInputSeed = 7;
-constexpr Vector3 kBabyFrom{2, 2, 0};  // where the baby joins the shark
 
 /// Where a run is played: the ocean as a new player meets it, or the jam's run on the mangrove coast with a baby reef
 /// shark and the lightning rain along.
@@ -57,52 +48,13 @@ std::string DescribeState() {
         std::hash<std::string>()(company), dice());
 }
 
-/// From the main menu, the jam's road and its run; there, as the benches have it, a baby reef shark along and the
-/// lightning rain, a shark's own power, striking about the shark for as long as the run lasts.
-void PlayTheJamWithABabyAndAPower(Game& game) {
-    game.AnswerPopups();
-    game.WaitUntil("the jam's button", [] { return UiInput::Find("BtnGameEvent") != nullptr; });
-    game.Tap("BtnGameEvent");
-    game.WaitUntil("the jam's road",
-                   [] { return static_cast<bool>(PopupManager::Instance()->GetCurrentPopup<Popup_GGJamRewards>()); });
-    RunSeconds(1);
-    game.Tap("BtnPlay");
-    game.WaitFor(Game::State::InGame);
-    game.AnswerPopups();
-    const Vector3 shark = GameLogic::player()->position();
-    SpawnerManager::Spawn(Resources::Load<GameObject>("Prefabs/Accessories/PF_BabyReef"), nullptr, shark + kBabyFrom,
-                          kIdentity);
-    const Handle<GameObject> rain = GameObject::Create("LightningRain");
-    rain->GetTransform()->SetPosition(shark);
-    const Handle<LightningRainAbility> power = rain->AddComponent<LightningRainAbility>();
-    power->m_lightningPrefab = Resources::Load<LightningController>("Effects/Lightning/Bolt");
-    power->m_duration = kInfinity;
-    RunFrames(1);
-    power->OnActivateAbility();
-}
-
 /// The jam's run is open from the first return to the main menu.
 void EnterTheJamWithABabyAndAPower(Game& game) {
     game.StartRun();
     game.EndRun();
     game.LeaveResults();
-    PlayTheJamWithABabyAndAPower(game);
-}
-
-/// A shark that has died in the jam plays it again, with the same company.
-void StartTheJamAnewIfDead(Game& game) {
-    if (!GameLogic::player()->isDead()) return game.AnswerPopups();
-    game.WaitUntil("the menu after a death", [&game] {
-        game.AnswerPopups();
-        return Rozu::_FlowManager->State == Game::State::InFrontEnd;
-    });
-    game.GoToMainMenu();
-    PlayTheJamWithABabyAndAPower(game);
-}
-
-bool IsTheJamsRunWithABabyAndAPower() {
-    return GameEventsManagersController::Instance()->IsPlayingGameEvent && Scenes::Find("World_Mangrove") &&
-           FindComponent<BabyShark>() && FindComponent<LightningRainAbility>();
+    Company::PlayTheJam(game);
+    Company::BringABabyAndAPower();
 }
 
 /// Leaves holes all over the heap, so that anything ordered by its address comes out in another order.
@@ -130,8 +82,8 @@ std::vector<std::string> Play(std::uint64_t seed, int seconds, std::uint64_t hea
             if (sea == Sea::Ocean) {
                 game.StartAnewIfDead();
             } else {
-                StartTheJamAnewIfDead(game);
-                EXPECT_TRUE(IsTheJamsRunWithABabyAndAPower()) << "in second " << second + 1;
+                if (Company::StartTheJamAnewIfDead(game)) Company::BringABabyAndAPower();
+                EXPECT_TRUE(Company::IsInTheJam() && Company::IsAlong()) << "in second " << second + 1;
             }
             for (Key key : {Key::W, Key::A, Key::S, Key::D, Key::LeftShift}) {
                 hands.Range(0, 2) == 0 ? InjectInput::KeyDown(key) : InjectInput::KeyUp(key);

@@ -2,6 +2,7 @@
 #include "engine/core/Random.h"
 #include "run/areas/AreaTransitionManager.h"
 #include "run/spawning/Spawner.h"
+#include "support/Company.h"
 #include "support/RunningGame.h"
 #include "support/Soak.h"
 #include "ui/transitions/Transition.h"
@@ -17,8 +18,9 @@ constexpr double kSecondsForTheGateToClose = 2;
 constexpr float kOceanReach = 1200;  // the areas lie side by side, further apart than this
 constexpr float kAreaReach = 280;
 
-/// The bot takes one shark through every area, and is set down at one spawner after another to meet all that lives
-/// there. Errors in the log and the sanitizers are the judges.
+/// The bot takes one shark through every area and then through the jam's sea, with a baby shark and the lightning rain
+/// along in every run, and is set down at one spawner after another to meet all that lives there. Errors in the log
+/// and the sanitizers are the judges.
 class VoyageScenario : public testing::TestWithParam<SharkType> {
 protected:
     static AreaTransitionManager& Areas() { return *AreaTransitionManager::Instance(); }
@@ -62,22 +64,50 @@ protected:
         RunningGame::PutSharkAt(places[dice.Range(0, static_cast<int>(places.size()))] + kUp);
     }
 
+    /// Each new run of the shark gets its company.
+    void BringCompany() {
+        if (GameLogic::player() == companysShark) return;
+        companysShark = GameLogic::player();
+        Company::BringABabyAndAPower();
+    }
+
+    int PlayASecond() {
+        if (!Shark().GetIsAutoplaying()) Shark().SetAutoplay(true);
+        const int eatsBefore = GameLogic::numEats;
+        RunSeconds(1);
+        return GameLogic::numEats - eatsBefore;
+    }
+
     /// Only the seconds that the bot spends alive in the area count. Gives the number of its meals.
     int PlayIn(Area area, int seconds) {
         int eats = 0;
         for (int played = 0; played < seconds && !HasFailure();) {
             game.StartAnewIfDead();
+            BringCompany();
             if (IsUnderWay()) {
                 game.WaitUntil("the end of a passage", [] { return Shark().isDead() || !IsUnderWay(); });
             } else if (Areas().currentArea() != area) {
                 TravelTo(area);
             } else {
-                if (!Shark().GetIsAutoplaying()) Shark().SetAutoplay(true);
                 if (played++ % kSecondsAtEachPlace == 1) MoveToAnySpawner();
-                const int eatsBefore = GameLogic::numEats;
-                RunSeconds(1);
-                eats += GameLogic::numEats - eatsBefore;
+                eats += PlayASecond();
             }
+        }
+        return eats;
+    }
+
+    /// The jam's run, from the main menu after the last run; the shark plays it again when it dies.
+    int PlayInTheJam(int seconds) {
+        game.EndRun();
+        game.LeaveResults();
+        game.ChooseShark(GetParam());  // the menu may show off another shark after a run
+        Company::PlayTheJam(game);
+        int eats = 0;
+        for (int played = 0; played < seconds && !HasFailure(); ++played) {
+            Company::StartTheJamAnewIfDead(game);
+            BringCompany();
+            EXPECT_TRUE(Company::IsInTheJam() && Company::IsAlong());
+            eats += PlayASecond();
         }
         return eats;
     }
@@ -85,6 +115,7 @@ protected:
     const std::uint64_t seed = Soak::Option("GULPY_VOYAGE_SEED", 1) * 100 + static_cast<int>(GetParam());
     RandomGenerator dice{seed};
     Vector3 arrival{};
+    Handle<Tarvo::Player> companysShark;
     Game game{{.seed = seed, .development = true}};
 };
 
@@ -100,6 +131,7 @@ TEST_P(VoyageScenario, TheBotPlaysInEveryArea) {
         eats += PlayIn(area, seconds);
         EXPECT_EQ(Shark().SharkType, GetParam());
     }
+    eats += PlayInTheJam(seconds);
     EXPECT_GT(eats, 0);
     std::printf("%d meals in %d frames\n", eats, static_cast<int>(Time::FrameCount()));
 }
