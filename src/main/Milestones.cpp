@@ -3,9 +3,11 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <span>
 
 #include "app/boot/App.h"
 #include "app/boot/Rozu.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/ScreenSpace.h"
 #include "frontend/sharks/SharksCarouselManager.h"
+#include "regional/shell/StelwinUIPopup.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "ui/framework/MenuManager.h"
@@ -29,12 +32,23 @@ namespace {
 constexpr const char* kVariable = "GULPY_MILESTONES";
 constexpr const char* kPlayButton = "BtnPlay";
 constexpr const char* kAcceptButton = "AcceptButton";
+// What a player presses to be rid of a popup over the menus or the results, by the buttons' names, likeliest first.
+constexpr std::array<const char*, 6> kButtonsOnAWay = {"BtnNext",     "CloseButton", "CloseButtonSimple",
+                                                       "tcclose_btn", "back_btn",    "AcceptButton"};
+
+constexpr double kSecondsBetweenReminders = 2;
+
+/// A point told, and what it was the point of.
+struct Told {
+    const void* what = nullptr;
+    double seconds = 0;
+};
 
 int descriptor = -1;
-bool titleSeen = false;
-bool loadingSeen = false;
-bool popupSeen = false;
-bool controlSeen = false;
+Told titleTold;
+Told popupTold;
+bool loadingShown = false;
+bool controlShown = false;
 
 using State = FlowManager::EState;
 
@@ -55,19 +69,55 @@ std::optional<Vector2> ClickPoint(const Handle<Transform>& button) {
     return Vector2(centre.x, Screen::Height() - centre.y) / Display::PixelDensity();
 }
 
-std::optional<Vector2> PlayOnTitle() {
-    if (!IsIn(State::InFrontEnd) || PopupManager::Instance()->IsPopupShowing()) return std::nullopt;
+/// A button to click, and the screen or popup that it is on.
+struct PointOf {
+    const void* what = nullptr;
+    Vector2 point;
+};
+
+/// The regional studio's popups are kept apart from the others.
+Handle<StelwinUIPopup> RegionalPopupShown() {
+    const auto& popups = PopupManager::Instance()->StelwinOpenedPopups();
+    for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup) {
+        if (*popup && (*popup)->GetGameObject()->ActiveInHierarchy()) return *popup;
+    }
+    return nullptr;
+}
+
+std::optional<PointOf> PlayOnTitle() {
+    if (!IsIn(State::InFrontEnd) || PopupManager::Instance()->IsPopupShowing() || RegionalPopupShown()) {
+        return std::nullopt;
+    }
     const Handle<UIMenu> menu = MenuManager::Instance()->GetCurrentMenu();
     // Not the menu's own test, whose click guard would take the next click for itself.
     const Handle<SharksCarouselManager> carousel = SharksCarouselManager::Instance();
     if (!menu || (carousel && carousel->SharksAreScrolling())) return std::nullopt;
-    return ClickPoint(menu->GetTransform()->FindDescendant(kPlayButton));
+    const std::optional<Vector2> point = ClickPoint(menu->GetTransform()->FindDescendant(kPlayButton));
+    return point ? std::optional<PointOf>({menu.Get(), *point}) : std::nullopt;
 }
 
-std::optional<Vector2> PopupHoldingUpTheRun() {
-    if (!IsIn(State::InGame)) return std::nullopt;
-    const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup();
-    return popup ? ClickPoint(popup->GetTransform()->FindDescendant(kAcceptButton)) : std::nullopt;
+/// The first of the buttons named that a click would reach.
+std::optional<Vector2> FirstClickPoint(const Transform& popup, std::span<const char* const> names) {
+    for (const char* name : names) {
+        if (const std::optional<Vector2> point = ClickPoint(popup.FindDescendant(name))) return point;
+    }
+    return std::nullopt;
+}
+
+/// In a run, a popup that holds it up until its button is pressed; elsewhere, one that stands between the player and
+/// the next run, with the button that takes it away.
+std::optional<PointOf> PopupInTheWay() {
+    if (!Rozu::_FlowManager || !Rozu::_FlowManager->mNewFLowStateIsReady) return std::nullopt;
+    const bool inRun = IsIn(State::InGame);
+    if (const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup()) {
+        const std::optional<Vector2> point = inRun ? ClickPoint(popup->GetTransform()->FindDescendant(kAcceptButton))
+                                                   : FirstClickPoint(*popup->GetTransform(), kButtonsOnAWay);
+        return point ? std::optional<PointOf>({popup.Get(), *point}) : std::nullopt;
+    }
+    const Handle<StelwinUIPopup> regional = inRun ? nullptr : RegionalPopupShown();
+    if (!regional) return std::nullopt;
+    const std::optional<Vector2> point = FirstClickPoint(*regional->GetTransform(), kButtonsOnAWay);
+    return point ? std::optional<PointOf>({regional.Get(), *point}) : std::nullopt;
 }
 
 bool IsUnderControl() {
@@ -80,10 +130,26 @@ void Write(const std::string& line) {
     if (write(descriptor, line.data(), line.size()) != static_cast<ssize_t>(line.size())) descriptor = -1;
 }
 
-void Tell(bool& seen, const char* name, std::optional<Vector2> point) {
-    if (seen || !point) return;
-    seen = true;
-    Write(fmt::format("{} {:.4f} {:.0f} {:.0f}\n", name, Now(), point->x, point->y));
+void Tell(const char* name, Vector2 point) {
+    Write(fmt::format("{} {:.4f} {:.0f} {:.0f}\n", name, Now(), point.x, point.y));
+}
+
+/// When a point comes on screen, after a frame without it or with another's in its place, and again every few seconds
+/// while it stays, for a click that came too soon to take.
+void TellWhileShown(Told& told, const char* name, const std::optional<PointOf>& shown) {
+    if (!shown) {
+        told = {};
+        return;
+    }
+    const double now = Now();
+    if (told.what == shown->what && now - told.seconds < kSecondsBetweenReminders) return;
+    told = {shown->what, now};
+    Tell(name, shown->point);
+}
+
+/// Once each time it comes.
+void TellOnArrival(bool& shown, const std::string& name, bool showing) {
+    if (!std::exchange(shown, showing) && showing) Write(fmt::format("{} {:.4f} 0 0\n", name, Now()));
 }
 
 }  // namespace
@@ -94,16 +160,11 @@ void Open() {
 }
 
 void AfterFrame() {
-    if (descriptor < 0 || controlSeen) return;
-    Tell(titleSeen, "title", PlayOnTitle());
-    if (titleSeen && Rozu::_FlowManager && Rozu::_FlowManager->State == State::LoadingGame) {
-        Tell(loadingSeen, "loading", Vector2());
-    }
-    Tell(popupSeen, "popup", PopupHoldingUpTheRun());
-    if (IsUnderControl()) {
-        controlSeen = true;
-        Write(fmt::format("control {:.4f}\n", Now()));
-    }
+    if (descriptor < 0) return;
+    TellWhileShown(titleTold, "title", PlayOnTitle());
+    TellOnArrival(loadingShown, "loading", Rozu::_FlowManager && Rozu::_FlowManager->State == State::LoadingGame);
+    TellWhileShown(popupTold, "popup", PopupInTheWay());
+    TellOnArrival(controlShown, "control", IsUnderControl());
 }
 
 }  // namespace startup::Milestones

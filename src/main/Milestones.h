@@ -1,13 +1,16 @@
 #pragma once
 
-/// Tells a measurer outside the process when a player could first act. When the environment names an open file in
-/// GULPY_MILESTONES (its descriptor's number), the game writes one line to it the first time each of these is on
-/// screen:
+/// Tells a measurer outside the process when a player could act, so that it can play as a player would. When the
+/// environment names an open file in GULPY_MILESTONES (its descriptor's number), the game writes one line to it each
+/// time one of these comes on screen, after a frame without it, and repeats a title or a popup every two seconds while
+/// it stays there, for a click that came too soon:
 ///
 ///     title SECONDS X Y     a menu whose Play button takes clicks; X Y is that button's centre in window units
-///     loading SECONDS 0 0   the run's loading screen, after that title
-///     popup SECONDS X Y     a popup that holds up a run until its button, at X Y, is pressed
-///     control SECONDS       the shark answers the player
+///     loading SECONDS 0 0   the run's loading screen
+///     popup SECONDS X Y     in a run, a popup that holds it up until its button, at X Y, is pressed; elsewhere,
+///                           a popup in the way of the next run, such as the results or an offer, and the button at
+///                           X Y that takes it away
+///     control SECONDS 0 0   the shark answers the player
 ///
 /// SECONDS is the system's monotonic clock, which the measurer shares. With no such variable it does nothing.
 namespace startup::Milestones {

@@ -4,18 +4,24 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "engine/render/Screen.h"
 #include "support/Game.h"
+#include "support/Testing.h"
 #include "support/UiInput.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/UIPopup.h"
 
 using namespace engine;
 
 namespace {
 
-/// What the game has told through the pipe so far: each milestone's name with its point, in window units.
+/// What the game has told through the pipe so far: each milestone's name with its last point, in window units, and how
+/// often it was told.
 class Measurer {
 public:
     Measurer() {
@@ -36,10 +42,20 @@ public:
             double seconds = 0;
             Vector2 point;
             line >> heard >> seconds >> point.x >> point.y;
-            EXPECT_TRUE(m_points.emplace(heard, point).second) << heard << " was told twice";
+            m_points[heard] = point;
+            ++m_told[heard];
         }
         return m_points.contains(name);
     }
+
+    /// Forgets what was told, to hear what comes next.
+    void Forget() {
+        Heard("");
+        m_points.clear();
+        m_told.clear();
+    }
+
+    int TimesTold(const std::string& name) const { return m_told.contains(name) ? m_told.at(name) : 0; }
 
     /// Where a player would click, as the game's own input sees it.
     Vector2 ScreenPoint(const std::string& name) const {
@@ -51,6 +67,7 @@ private:
     int m_pipe[2] = {-1, -1};
     std::string m_text;
     std::map<std::string, Vector2> m_points;
+    std::map<std::string, int> m_told;
 };
 
 }  // namespace
@@ -67,4 +84,51 @@ TEST(Milestones, TellWhereAndWhenAPlayerCanFirstActWithoutTakingTheClicks) {
     EXPECT_FALSE(measurer.Heard("control")) << "the controls hold the run up";
     UiInput::TapAt(measurer.ScreenPoint("popup"));
     game.WaitUntil("the shark under control", [&] { return measurer.Heard("control"); });
+}
+
+// A measurer that plays on, run after run, is told the results' button and each popup's in the way of the next run,
+// and then the title again; a button that stays is told again for a click that came too soon, and a run's milestones
+// come once for each run.
+TEST(Milestones, LeadAPlayerPastTheResultsAndThePopupsIntoTheNextRun) {
+    Measurer measurer;
+    Game game;
+    game.WaitUntil("the title", [&] { return measurer.Heard("title"); });
+    UiInput::TapAt(measurer.ScreenPoint("title"));
+    game.WaitUntil("the controls", [&] { return measurer.Heard("popup"); });
+    UiInput::TapAt(measurer.ScreenPoint("popup"));
+    game.WaitUntil("the shark under control", [&] { return measurer.Heard("control"); });
+    RunSeconds(1);
+    measurer.Forget();
+
+    game.EndRun();
+    game.WaitUntil("the results' button", [&] { return measurer.Heard("popup"); });
+    EXPECT_FALSE(measurer.Heard("title")) << "the results hide the title";
+    const Handle<UIPopup> results = PopupManager::Instance()->GetCurrentPopup();
+    measurer.Heard("popup");
+    EXPECT_EQ(measurer.TimesTold("popup"), 1) << "not again at once";
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // the reminders go by the system's clock
+    measurer.Heard("popup");
+    EXPECT_EQ(measurer.TimesTold("popup"), 2) << "a button that stays is told again";
+    EXPECT_EQ(PopupManager::Instance()->GetCurrentPopup(), results) << "being told takes no click";
+
+    int answered = 0;
+    game.WaitUntil("the title after the popups", [&] {
+        if (measurer.Heard("title")) return true;
+        if (measurer.Heard("popup")) {
+            UiInput::TapAt(measurer.ScreenPoint("popup"));
+            ++answered;
+            measurer.Forget();
+        }
+        return false;
+    });
+    EXPECT_GE(answered, 1) << "the results' button, at least";
+    EXPECT_FALSE(PopupManager::Instance()->IsPopupShowing());
+
+    const Vector2 play = measurer.ScreenPoint("title");
+    measurer.Forget();
+    UiInput::TapAt(play);
+    game.WaitUntil("the next run's loading screen", [&] { return measurer.Heard("loading"); });
+    game.WaitUntil("the shark under control again", [&] { return measurer.Heard("control"); });
+    EXPECT_EQ(measurer.TimesTold("loading"), 1);
+    EXPECT_EQ(measurer.TimesTold("title"), 0) << "the title has gone";
 }

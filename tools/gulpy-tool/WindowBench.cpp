@@ -36,8 +36,9 @@ using tool::PrivateServer;
 
 constexpr double kMostSecondsToWait = 60;
 constexpr double kSecondsBeforeClickingAgain = 3;
-constexpr double kSecondsOfPlay = 20;         // swimming east, for the memory that a run takes
-constexpr double kSecondsAfterColdTitle = 8;  // for the shaders that are compiled behind the title
+constexpr double kSecondsOfPlay = 300;           // of a new player's runs, one after another, for their memory
+constexpr double kSecondsBeforeAnswering = 0.3;  // as a player reads a popup
+constexpr double kSecondsAfterColdTitle = 8;     // for the shaders that are compiled behind the title
 constexpr int kPollMilliseconds = 4;
 constexpr int kRowsLookedAt = 9;
 constexpr double kShareThatIsAPicture = 0.1;  // of the pixels looked at, that are not black
@@ -82,7 +83,7 @@ public:
         start.firstPicture = m_firstPicture - m_launched;
         if (playing) {
             start.playToControl = PlayUntilControl();
-            HoldKey(XK_Right, kSecondsOfPlay);
+            PlayOn(kSecondsOfPlay);
         } else {
             Wait(secondsAfterTitle);
         }
@@ -106,6 +107,32 @@ private:
             }
         }
         throw engine::StateError("The shark never came under control");
+    }
+
+    /// Swims east in each run until it ends, then goes on past the results and the popups after them to the next run,
+    /// as a new player does, until `seconds` have passed. The game tells a button again while it stays, so a click
+    /// that came too soon is made again.
+    void PlayOn(double seconds) {
+        const unsigned swim = XKeysymToKeycode(m_x, XK_Right);
+        const auto press = [&](bool down) {
+            XTestFakeKeyEvent(m_x, swim, down, CurrentTime);
+            XSync(m_x, False);
+        };
+        press(true);
+        bool swimming = true;
+        for (const double until = Now() + seconds; Now() < until;) {
+            m_seen.clear();
+            Look();
+            if (m_seen.contains("control") && !swimming) press(swimming = true);
+            if (m_seen.contains("popup")) {
+                if (swimming) press(swimming = false);
+                Wait(kSecondsBeforeAnswering);
+                Click(m_points["popup"]);
+            } else if (m_seen.contains("title")) {
+                Click(m_points["title"]);
+            }
+        }
+        if (swimming) press(false);
     }
 
     double Await(const std::string& milestone) {
@@ -211,15 +238,6 @@ private:
         return when;
     }
 
-    void HoldKey(KeySym key, double seconds) {
-        const unsigned code = XKeysymToKeycode(m_x, key);
-        XTestFakeKeyEvent(m_x, code, True, CurrentTime);
-        XSync(m_x, False);
-        Wait(seconds);
-        XTestFakeKeyEvent(m_x, code, False, CurrentTime);
-        XSync(m_x, False);
-    }
-
     /// The most memory that the game's process has held, from the kernel.
     double PeakMegabytes() const {
         std::ifstream status(fmt::format("/proc/{}/status", m_game->Pid()));
@@ -243,7 +261,8 @@ private:
 }  // namespace
 
 // The first start finds the driver's shader cache empty and the second finds it filled; each has a fresh data folder,
-// so each shows a new player's title, and the second plays that player's first run.
+// so each shows a new player's title, and the second plays that player's first five minutes: run after run, with the
+// results and the popups between them. The peak memory is the higher of the two starts'.
 BENCH("game window") {
     const PrivateServer server;
     const std::filesystem::path folder = engine::Paths::Data();
