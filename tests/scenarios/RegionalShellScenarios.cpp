@@ -2,8 +2,10 @@
 
 #include <set>
 
+#include "analytics/facade/TarvoAnalytics.h"
 #include "analytics/tracking/QRVTracking.h"
 #include "analytics/tracking/Tracker.h"
+#include "app/boot/FailureNotice.h"
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "engine/core/Application.h"
@@ -17,6 +19,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "foundation/tasks/TaskExtensions.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "regional/shell/AnnouncementUIManager.h"
 #include "regional/shell/AnnouncementUIView.h"
@@ -35,7 +38,10 @@
 #include "run/state/GameLogic.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
+#include "ui/framework/MenuLoadingSpinner.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/framework/UINotification.h"
+#include "ui/hud/UIHudManager.h"
 
 namespace {
 
@@ -308,6 +314,31 @@ TEST(RegionalScenario, TheFirstMainMenuOffersTheGreatWhiteAndThenDrainsItsQueue)
     queue.ejectLista = {EPopupType::ComPopupTip};
     queue.open();
     EXPECT_TRUE(FindComponent<AnnouncementUIView>());
+}
+
+// The recharge event's menu is the only promotion on offer, drawn a moment after the first main menu opens; the
+// player has gone on to a run by then. The run keeps its HUD and loads, and the promotion waits for the way back.
+TEST(RegionalScenario, APromotionDueAsARunIsEnteredWaitsForTheMainMenuAgain) {
+    Game game;
+    game.GoToTitle();
+    SharkStats::OfRoot()->UnlockAllSharks();  // no shark pack on sale
+    FlowManager::isNewPlayer = false;
+    TarvoAnalytics::m_GameLoopCount = TarvoAnalytics::m_GameLoopDone = 2;
+    game.Tap("BtnPlay");
+    game.WaitUntil("the main menu", [] {
+        return MenuManager::Instance()->CurrentMenuType == EMenuType::Main && !Tarvo::MenuLoadingSpinner::Instance();
+    });
+    // A quick player's click, before the menu has finished coming in.
+    GameObject::Find("BtnPlay")->GetComponent<Button>()->Click();
+    game.WaitFor(Game::State::InGame);
+    RunSeconds(2);
+    EXPECT_FALSE(FailureNotice::IsShowing());
+    EXPECT_TRUE(UIHudManager::Instance() && UIHudManager::Instance()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(MenuManager::Instance()->CurrentMenuType, EMenuType::None) << "no menu over the run";
+
+    FireAndForget(Rozu::_FlowManager->Launch_FrontEnd_FromGameplay());  // as the developer panel leaves a run
+    game.WaitUntil("the recharge menu",
+                   [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_RechargePackage; });
 }
 
 TEST(RegionalScenario, ThePointShopButtonBesideTheBuyButtonsReachesTheOverlay) {

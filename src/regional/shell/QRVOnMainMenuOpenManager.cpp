@@ -2,6 +2,7 @@
 
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
+#include "app/flow/FlowManager.h"
 #include "engine/core/Random.h"
 #include "regional/shell/FirstchargeUIManager.h"
 #include "regional/shell/MidautumnUIManager.h"
@@ -26,6 +27,13 @@ bool IsRandomSharkPackForSale() {
         const auto pack = Tarvo::InAppPurchase::Instance()->GetByProductId(productId).As<QRV::PackLocalStoreProduct>();
         return pack && pack->needPurchase();
     });
+}
+
+/// The main menu stands open, and no run is being entered from it.
+bool IsMainMenuShowing() {
+    const Ref<FlowManager>& flow = Rozu::_FlowManager;
+    return flow && flow->State == FlowManager::EState::InFrontEnd && flow->mNewFLowStateIsReady &&
+           MenuManager::Instance()->CurrentMenuType == EMenuType::Main && MenuManager::Instance()->GetCurrentMenu();
 }
 
 /// False when the popup's feature declines.
@@ -63,6 +71,9 @@ void QRVOnMainMenuOpenManager::openSPanel() {
 
 Routine QRVOnMainMenuOpenManager::DrawPromotionSoon() {
     co_await Seconds(kPromotionDelay);
+    // A player who has gone on to a run by now meets the promotion on the way back: the recharge menu, opened in the
+    // menus' layer while the run loads, would take the run's HUD away with the main menu's remains.
+    co_await Until(IsMainMenuShowing);
     randomPanel();
 }
 
