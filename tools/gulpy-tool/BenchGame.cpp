@@ -2,11 +2,15 @@
 
 #include "Newcomer.h"
 #include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
 #include "app/flow/FlowManager.h"
 #include "engine/core/Frame.h"
 #include "engine/ui/controls/Button.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "main/Startup.h"
+#include "regional/sharkhome/QRVHomeButton.h"
+#include "regional/sharkhome/QRVMenu_SharkHome.h"
+#include "regional/sharkhome/QRVSharkHomeManager.h"
 #include "regional/shell/StelwinUIPopup.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
@@ -107,6 +111,24 @@ void EnterEventRun() {
         if (menu && IsPlayOffered()) menu->OnButton_Play(true);
     };
     RunUntil("the event's run", [] { return IsIn(State::InGame); }, nudge);
+}
+
+void OpenTheSharkHome() {
+    RunUntil(
+        "the shark home's button", [] { return QRVSharkHomeManager::Instance()->Enabled() && IsPlayOffered(); },
+        ClosePopup);
+    SharkProgress& owned = SharkStats::OfRoot()->GetStats(QRVHomeButton::minRadioUnlockSharkType)->m_progress;
+    owned.buyLocked = owned.playLocked = false;
+    const auto isOpen = [] {
+        const Handle<QRV::QRVMenu_SharkHome> home = FindComponent<QRV::QRVMenu_SharkHome>();
+        return home && home->GetGameObject()->ActiveInHierarchy();
+    };
+    const auto press = [] {
+        ClosePopup();
+        const Handle<GameObject> button = GameObject::Find("BtnSharkHome");
+        if (button && button->ActiveInHierarchy() && IsPlayOffered()) button->GetComponent<Button>()->Click();
+    };
+    RunUntil("the shark home", isOpen, press);
 }
 
 void EndRun() {

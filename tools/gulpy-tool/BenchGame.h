@@ -19,6 +19,8 @@ void GoToPlayButton();
 void EnterRun();
 /// From the main menu, plays the game event's run as its Play on the menu does.
 void EnterEventRun();
+/// From the main menu: makes the shark that the shark home asks for the player's own and presses the home's button.
+void OpenTheSharkHome();
 /// Ends the run as the shark's death does, and waits for the results.
 void EndRun();
 /// Call before each frame that the bot plays: closes popups, starts a new run after a death and switches the bot on.

@@ -204,12 +204,26 @@ BENCH("game drawn 1080") {
     bench.Report("frame_1080_ms_p99", Percentile(play.frameMilliseconds, 99), "ms");
 }
 
-// The main menu as a new player first sees it, in a real window.
+// The main menu as a new player sees it on coming back from the first run, and the shark home, opened from its button
+// there once the player owns the shark that it asks for, in a real window.
 BENCH("game front end") {
     BootInAWindow(1280, 720);
-    std::vector<double> frames;
-    for (int frame = 0; frame < kFrontEndFrames; ++frame) frames.push_back(WindowFrameMilliseconds());
+    tool::EnterRun();
+    tool::EndRun();
+    tool::GoToPlayButton();
+    const auto frontEndFrames = [] {
+        std::vector<double> frames;
+        for (int frame = 0; frame < kFrontEndFrames; ++frame) frames.push_back(WindowFrameMilliseconds());
+        return frames;
+    };
+    std::vector<double> frames = frontEndFrames();
+    const double menuMilliseconds = Percentile(frames, 99);
+    tool::OpenTheSharkHome();
+    const std::vector<double> homeFrames = frontEndFrames();
+    frames.insert(frames.end(), homeFrames.begin(), homeFrames.end());
     bench.Report("front_end_ms_p99", Percentile(frames, 99), "ms");
+    bench.Report("main_menu_ms_p99", menuMilliseconds, "ms");
+    bench.Report("shark_home_ms_p99", Percentile(homeFrames, 99), "ms");
 }
 
 // A developer's run: the same, with the debug panel open over it.
