@@ -8,6 +8,7 @@
 #include <csignal>
 #include <random>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/boot/Rozu.h"
@@ -291,24 +292,37 @@ void KillALane(int lane, int moments, uint32_t seed) {
     ASSERT_GT(ledger->wager, 0);
     ASSERT_GT(ledger->duelReward, 0);
 
-    // A start and a round of buying, duelling, claiming and saving, to spread the moments over.
-    const auto started = std::chrono::steady_clock::now();
-    const auto startAndCheck = [ledger](bool claimAfter) {
+    // A start and a round of buying, duelling, claiming and saving, to spread the moments over: every other moment
+    // is drawn from the start on, the others from the end of the start's checks, so that half of them land in the
+    // round however long a start takes on a busy machine.
+    using Clock = std::chrono::steady_clock;
+    const auto checked = [ledger](int startsBefore, Clock::time_point until) {
+        while (ledger->starts == startsBefore && Clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    const auto startAndCheck = [ledger, &checked](bool claimAfter) {
+        const int startsBefore = ledger->starts;
         const pid_t child = fork();
         if (child == 0) {
             GuardedKillChild([ledger, claimAfter] { StartCheckAnd(*ledger, claimAfter); });
         }
+        checked(startsBefore, Clock::now() + std::chrono::minutes(2));
+        const Clock::time_point roundBegan = Clock::now();
         int status = -1;
         waitpid(child, &status, 0);
         EXPECT_EQ(status, 0) << "a start that was not killed failed";
+        return std::pair{roundBegan, Clock::now()};
     };
-    startAndCheck(false);
-    const auto span = std::chrono::steady_clock::now() - started + std::chrono::seconds(3);
-
+    const Clock::time_point started = Clock::now();
+    const auto [roundBegan, ended] = startAndCheck(false);
+    const auto milliseconds = [](Clock::duration span) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(span + std::chrono::seconds(3)).count();
+    };
     std::mt19937 draw(seed);
-    std::uniform_int_distribution<int64_t> within(0,
-                                                  std::chrono::duration_cast<std::chrono::milliseconds>(span).count());
+    std::uniform_int_distribution<int64_t> fromTheStart(0, milliseconds(ended - started));
+    std::uniform_int_distribution<int64_t> inTheRound(0, milliseconds(ended - roundBegan));
     for (int moment = 0; moment < moments; ++moment) {
+        const int startsBefore = ledger->starts;
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
@@ -320,7 +334,8 @@ void KillALane(int lane, int moments, uint32_t seed) {
                 for (;;) RunSeconds(1);
             });
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(within(draw)));
+        if (moment % 2 == 1) checked(startsBefore, Clock::now() + std::chrono::minutes(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(moment % 2 == 1 ? inTheRound(draw) : fromTheStart(draw)));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         ASSERT_EQ(ledger->faults, 0) << "in lane " << lane << " at moment " << moment;
