@@ -51,7 +51,8 @@ Task<> HideSpinner() {
     return spinner ? spinner->HideAndDestroyAsync() : CompletedTask();
 }
 
-/// While the player looks at the menu, so that loading a run finds them ready.
+/// While the player looks at the menu that the game opens with, so that loading the first run finds them ready. Back
+/// from a run the menus hold no more than their own: the run's loading screen makes them again.
 void PrewarmGameplayShadersAhead() {
     ShaderPrewarmer::PrewarmAhead(Rozu::_Instance->ShaderPrewarmingConfiguration->GameplayShadersCollections);
 }
@@ -96,7 +97,7 @@ Task<> BuildFrontEndScreens(Ref<FlowManager> flow, bool fromGamePlay) {
     co_await LoadSharks(/*firstRun=*/false, /*show=*/true);
     FireAndForget(LoadLoadingScreen());
     const Handle<UIMenu_Main> menu = MenuManager::Instance()->OpenMainMenu(SharkType::none);
-    PrewarmGameplayShadersAhead();
+    if (!fromGamePlay) PrewarmGameplayShadersAhead();
     co_await HideSpinner();
     if (runToRecover) co_await GameProgress::CheckGameRunRecoveryAsync(/*showPopup=*/true);
     if (!fromGamePlay) co_return;

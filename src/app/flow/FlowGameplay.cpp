@@ -123,6 +123,8 @@ void LeaveFrontEnd(FlowManager& flow) {
     flow.mIsStartSession = false;
     FirebaseManager::SetCustomKey("State", "LoadingGamePlay");
     flow.State = FlowManager::EState::LoadingGame;
+    // In the loading screen's frames, where the main thread mostly waits, for those that the menus let go.
+    ShaderPrewarmer::PrewarmAhead(Rozu::_Instance->ShaderPrewarmingConfiguration->GameplayShadersCollections);
     SharkDiscountsManager::Instance()->ResetSharkDiscountPopupAlreadyShownInFrontend();
     GUIRoot::Instance()->CleanMenuLayer();
     GUIRoot::Instance()->CleanPopupLayer();

@@ -6,10 +6,12 @@
 #include "app/boot/Rozu.h"
 #include "app/flow/FlowManager.h"
 #include "app/flow/RequiredScenes.h"
+#include "app/flow/ShaderPrewarmer.h"
 #include "app/progress/BizLogic.h"
 #include "app/progress/GameProgress.h"
 #include "debug/panel/FrontEndDebugPanelInstaller.h"
 #include "engine/render/Shader.h"
+#include "engine/render/ShaderCollection.h"
 #include "foundation/build/BuildPlatform.h"
 #include "foundation/tasks/TaskExtensions.h"
 #include "liveops/battlepass/BattlePassManager.h"
@@ -140,6 +142,8 @@ Task<> UnloadRun(Ref<FlowManager> flow) {
     gui->SetSpinner(true);
     co_await TwoFrames();
     co_await LoadRequiredSceneAsync("Empty", LoadMode::Single, /*setAsActive=*/true);
+    // The menus draw with theirs alone; the next run's loading screen makes the run's again.
+    ShaderCollection::ForgetAllBut(Rozu::_Instance->ShaderPrewarmingConfiguration->FrontEndShadersCollections);
     co_await TwoFrames();
 
     BonusMultiplier::Instance()->Reset();

@@ -255,6 +255,10 @@ void CompileShaders() {
     if (display) display->pipeline->CompileShaders();
 }
 
+void ForgetShaders(const std::function<bool(const Shader&)>& keeps) {
+    if (display) display->pipeline->ForgetShaders(keeps);
+}
+
 void Close() {
     delete std::exchange(display, nullptr);
     GlName::AbandonAll();

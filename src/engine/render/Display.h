@@ -47,6 +47,10 @@ void Open(const DisplayOptions& options);
 /// Compiles every shader now, which a window otherwise does as each is first drawn with. Best done early: compiled
 /// before the rest of the game has filled memory, they leave it less scattered, and the peak lower.
 void CompileShaders();
+/// Deletes the compiled programs of every shader but those that `keeps` names, which frees what the driver holds for
+/// each (about a megabyte); one drawn with again is compiled again, from the driver's cache on disk. For the shaders
+/// of a scene that has gone.
+void ForgetShaders(const std::function<bool(const Shader&)>& keeps);
 /// Starts helper processes that each open a hidden window like the one of `options` and draw once with a share of
 /// every shader's variants, so that the driver's shader cache on disk holds them by the time this process draws with
 /// them. The plain variants, drawn into the screen, come first, since the title draws with those. Call it before

@@ -25,6 +25,12 @@ std::deque<ShaderAhead>& ShadersAhead() {
     return ahead;
 }
 
+/// What has been queued ahead since it was last forgotten.
+std::set<std::pair<const Shader*, DrawTarget>>& QueuedAhead() {
+    static std::set<std::pair<const Shader*, DrawTarget>> queued;
+    return queued;
+}
+
 /// At least one, since the driver's slowest work cannot be cut short. Not before the helpers that fill the driver's
 /// cache are done: what they have not made yet would be made here, in frames that stall for it.
 void WarmSomeShadersAhead() {
@@ -61,14 +67,24 @@ void ShaderCollection::WarmUp() {
 }
 
 void ShaderCollection::WarmUpAhead() {
-    static std::set<std::pair<const Shader*, DrawTarget>> queued;
     if (!Display::Window()) return;
     for (DrawTarget target : targets) {
         for (const std::string& name : shaders) {
             const Ref<Shader> shader = Shader::Find(name);
-            if (queued.emplace(shader.Get(), target).second) ShadersAhead().push_back({shader, target});
+            if (QueuedAhead().emplace(shader.Get(), target).second) ShadersAhead().push_back({shader, target});
         }
     }
+}
+
+void ShaderCollection::ForgetAllBut(const std::vector<Ref<ShaderCollection>>& kept) {
+    std::set<const Shader*> keep;
+    for (const Ref<ShaderCollection>& collection : kept) {
+        for (const std::string& name : collection->shaders) keep.insert(Shader::Find(name).Get());
+    }
+    const auto keeps = [&](const Shader& shader) { return keep.contains(&shader); };
+    Display::ForgetShaders(keeps);
+    std::erase_if(ShadersAhead(), [&](const ShaderAhead& ahead) { return !keeps(*ahead.shader); });
+    std::erase_if(QueuedAhead(), [&](const auto& queued) { return !keeps(*queued.first); });
 }
 
 }  // namespace engine

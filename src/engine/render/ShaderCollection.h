@@ -15,8 +15,11 @@ public:
     virtual void WarmUp();
     /// Warms the collection up a little at the end of each frame to come, in what is left of the frame, once the
     /// helpers that fill the driver's cache are done, so that a `WarmUp` later finds the driver's work done. Each
-    /// shader is warmed up ahead once in the program's life.
+    /// shader is warmed up ahead once, until it is forgotten.
     void WarmUpAhead();
+    /// Deletes the compiled programs of every shader that none of `kept` lists, as a scene that drew with them goes,
+    /// and drops them from the work ahead. A later warm-up, or draw, compiles them again.
+    static void ForgetAllBut(const std::vector<Ref<ShaderCollection>>& kept);
     void OnFieldsRead() override;
 
     std::vector<std::string> shaders;                     // by name

@@ -11,9 +11,11 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
+#include "engine/render/ShaderCollection.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Twirl.h"
 #include "engine/resources/Content.h"
+#include "engine/resources/Preparation.h"
 #include "engine/resources/Resources.h"
 
 using namespace engine;
@@ -63,6 +65,29 @@ protected:
 };
 
 }  // namespace
+
+// A scene that goes takes the programs of the shaders that the next does not list with it: a draw with one of them
+// makes it again and looks as before, and one of a shader that is kept is not made again.
+TEST_F(Drawing, ForgottenShadersAreMadeAgainWhenDrawnWithAndLookTheSame) {
+    Open();
+    AddWall("Particles/Alpha", {1, 0, 0, 0.5f}, 5);
+    AddWall("Unlit/TransparentColor", {0, 1, 0, 0.5f}, 10);  // the same program as the kept one's
+    AddWall("Unlit/Color", Color::kBlue, 15);
+    const Color before = Seen();
+    std::vector<std::string> made;
+    Preparation::Watch([&](Preparation::Work work, std::string_view what) {
+        if (work == Preparation::Work::CompilingShader) made.emplace_back(what);
+    });
+    const Ref<ShaderCollection> kept = New<ShaderCollection>();
+    kept->shaders = {"Unlit/Color"};
+    ShaderCollection::ForgetAllBut({kept});
+    EXPECT_THAT(Seen(), Looks(before));
+    EXPECT_THAT(made, testing::ElementsAre("Particles/Alpha 0"));
+    made.clear();
+    EXPECT_THAT(Seen(), Looks(before));
+    Preparation::Watch({});
+    EXPECT_THAT(made, testing::IsEmpty()) << "made once";
+}
 
 TEST_F(Drawing, BlendsFromFarToNearUnlessQueueOrSortingOrderSaysOtherwise) {
     Open();

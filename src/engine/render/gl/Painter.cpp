@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <set>
+
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/GpuMesh.h"
@@ -111,6 +113,13 @@ void Painter::WarmUp(const Ref<Shader>& shader, const Texture* picture, std::opt
         if (variant == 0) DrawTriangles({.mesh = Mesh::Quad().Get()});
         if (VariantCount(*shader) > 1) DrawTriangles({.mesh = Mesh::Quad().Get(), .posed = posed});
     }
+}
+
+void Painter::Forget(const std::function<bool(const Shader&)>& keeps) {
+    std::erase_if(m_variants, [&](const auto& variant) { return !keeps(*variant.first.first); });
+    std::set<const GpuProgram*> used;
+    for (const auto& [variant, program] : m_variants) used.insert(program);
+    std::erase_if(m_programs, [&](const auto& program) { return !used.contains(program.second.get()); });
 }
 
 GpuProgram& Painter::ProgramFor(const Ref<Shader>& shader, unsigned variant) {

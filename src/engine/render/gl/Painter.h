@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,6 +33,9 @@ public:
 
     /// Compiles every variant of a shader.
     void Compile(const Ref<Shader>& shader);
+    /// Deletes the programs of every shader that `keeps` does not name, with what the driver holds for them; a later
+    /// draw with one of them compiles it again.
+    void Forget(const std::function<bool(const Shader&)>& keeps);
     /// Draws once with every variant, or with `variant` alone when given, and with the geometry that it is likely to
     /// get: drivers finish compiling only then. A flat draw reads `picture`, when there is one, as its main texture,
     /// as a pass over the screen does.

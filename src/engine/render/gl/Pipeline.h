@@ -18,6 +18,7 @@ public:
     explicit Pipeline(bool antialiased) : m_antialiased(antialiased) {}
 
     void CompileShaders();
+    void ForgetShaders(const std::function<bool(const Shader&)>& keeps) { m_painter.Forget(keeps); }
     /// Has the driver finish every shader for drawing into `screen`, or into a texture, so that play does not stall
     /// for one: each shader's every variant, or `variant` alone when given.
     void WarmUp(const Texture* screen, const std::vector<Ref<Shader>>& shaders, DrawTarget target,
