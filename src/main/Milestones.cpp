@@ -32,6 +32,7 @@ namespace {
 constexpr const char* kVariable = "GULPY_MILESTONES";
 constexpr const char* kPlayButton = "BtnPlay";
 constexpr const char* kAcceptButton = "AcceptButton";
+constexpr const char* kBackButton = "ButtonBack";
 // What a player presses to be rid of a popup over the menus or the results, by the buttons' names, likeliest first.
 constexpr std::array<const char*, 6> kButtonsOnAWay = {"BtnNext",     "CloseButton", "CloseButtonSimple",
                                                        "tcclose_btn", "back_btn",    "AcceptButton"};
@@ -120,6 +121,17 @@ std::optional<PointOf> PopupInTheWay() {
     return point ? std::optional<PointOf>({regional.Get(), *point}) : std::nullopt;
 }
 
+/// A menu in the place of the one with Play, such as one that the main menu shows off at once, and its way back.
+std::optional<PointOf> MenuInTheWay() {
+    if (!IsIn(State::InFrontEnd) || PopupManager::Instance()->IsPopupShowing() || RegionalPopupShown()) {
+        return std::nullopt;
+    }
+    const Handle<UIMenu> menu = MenuManager::Instance()->GetCurrentMenu();
+    if (!menu || menu->GetTransform()->FindDescendant(kPlayButton)) return std::nullopt;
+    const std::optional<Vector2> point = ClickPoint(menu->GetTransform()->FindDescendant(kBackButton));
+    return point ? std::optional<PointOf>({menu.Get(), *point}) : std::nullopt;
+}
+
 bool IsUnderControl() {
     const Handle<Tarvo::Player>& player = GameLogic::ms_player;
     return IsIn(State::InGame) && !PopupManager::Instance()->IsPopupShowing() && !App::paused() && player &&
@@ -163,7 +175,8 @@ void AfterFrame() {
     if (descriptor < 0) return;
     TellWhileShown(titleTold, "title", PlayOnTitle());
     TellOnArrival(loadingShown, "loading", Rozu::_FlowManager && Rozu::_FlowManager->State == State::LoadingGame);
-    TellWhileShown(popupTold, "popup", PopupInTheWay());
+    const std::optional<PointOf> popup = PopupInTheWay();
+    TellWhileShown(popupTold, "popup", popup ? popup : MenuInTheWay());
     TellOnArrival(controlShown, "control", IsUnderControl());
 }
 

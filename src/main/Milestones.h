@@ -9,7 +9,8 @@
 ///     loading SECONDS 0 0   the run's loading screen
 ///     popup SECONDS X Y     in a run, a popup that holds it up until its button, at X Y, is pressed; elsewhere,
 ///                           a popup in the way of the next run, such as the results or an offer, and the button at
-///                           X Y that takes it away
+///                           X Y that takes it away; or a menu that stands in the place of the one with Play, and
+///                           its button back
 ///     control SECONDS 0 0   the shark answers the player
 ///
 /// SECONDS is the system's monotonic clock, which the measurer shares. With no such variable it does nothing.

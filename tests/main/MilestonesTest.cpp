@@ -13,6 +13,7 @@
 #include "support/Game.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/UIPopup.h"
 
@@ -131,4 +132,19 @@ TEST(Milestones, LeadAPlayerPastTheResultsAndThePopupsIntoTheNextRun) {
     game.WaitUntil("the shark under control again", [&] { return measurer.Heard("control"); });
     EXPECT_EQ(measurer.TimesTold("loading"), 1);
     EXPECT_EQ(measurer.TimesTold("title"), 0) << "the title has gone";
+}
+
+// A menu that the main menu shows off in its own place, with no Play, is in the way too: its button back is told.
+TEST(Milestones, TellTheWayBackFromAMenuInThePlaceOfTheOneWithPlay) {
+    Measurer measurer;
+    Game game;
+    game.GoToMainMenu();
+    game.WaitUntil("the title", [&] { return measurer.Heard("title"); });
+    measurer.Forget();
+    MenuManager::Instance()->OpenMenu(EMenuType::Menu_RechargePackage);
+    game.WaitUntil("the way back", [&] { return measurer.Heard("popup"); });
+    EXPECT_FALSE(measurer.Heard("title"));
+    UiInput::TapAt(measurer.ScreenPoint("popup"));
+    game.WaitUntil("the title again", [&] { return measurer.Heard("title"); });
+    EXPECT_EQ(MenuManager::Instance()->CurrentMenuType, EMenuType::Main);
 }
