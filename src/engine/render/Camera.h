@@ -21,9 +21,6 @@ class ImageEffect : public Component {
 public:
     /// The material that the camera's picture is drawn through, as its "_MainTex"; nothing to skip this frame.
     virtual Ref<Material> OnRenderImage() = 0;
-    /// The part of the picture, from 0 to 1 across it, outside which the effect leaves each pixel as it is; nothing
-    /// where it may change any of them.
-    virtual std::optional<Rect> ChangedArea() const { return std::nullopt; }
 
     REGISTERED(ImageEffect, Component);
 };

@@ -19,6 +19,4 @@ Ref<Material> Twirl::OnRenderImage() {
     return m_material;
 }
 
-std::optional<Rect> Twirl::ChangedArea() const { return Rect(center - radius, radius * 2.0f); }
-
 }  // namespace engine

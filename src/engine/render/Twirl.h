@@ -11,7 +11,6 @@ class Material;
 class Twirl : public ImageEffect {
 public:
     Ref<Material> OnRenderImage() override;
-    std::optional<Rect> ChangedArea() const override;
 
     float angle = 50;            // degrees, at the centre
     Vector2 center{0.5f, 0.5f};  // of the picture, from 0 to 1

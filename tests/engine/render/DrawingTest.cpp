@@ -37,14 +37,6 @@ class GreenEffect : public ImageEffect {
 };
 REGISTER(GreenEffect) {}
 
-/// Passes the picture on as it is, as a second pass over the whole of it.
-class UnchangedCopy : public ImageEffect {
-    Ref<Material> OnRenderImage() override { return Material::Default("Screen/Copy"); }
-
-    REGISTERED(UnchangedCopy, ImageEffect);
-};
-REGISTER(UnchangedCopy) {}
-
 /// A camera at the origin before a black background, on a small offscreen display.
 class Drawing : public testing::Test {
 protected:
@@ -360,35 +352,6 @@ TEST_F(Drawing, ATwirlTurnsThePictureMostAtItsCentreAndNotAtAllOutsideIt) {
     EXPECT_THAT(Seen(nearCentre), Looks(Color::kBlue));
     EXPECT_THAT(Seen(1, 1), Looks(Color::kRed));
     EXPECT_THAT(Seen(kSize - 2, kSize - 2), Looks(Color::kBlue));
-}
-
-// Alone, a twirl is drawn over its own part of the picture; after it, a copy makes it a pass over the whole.
-TEST_F(Drawing, ATwirlOverAPartOfThePictureLooksAsOneOverTheWholeOfIt) {
-    Open();
-    AddWall("Unlit/Color", Color::kRed, 10);
-    AddWall("Unlit/Color", Color::kBlue, 5)->GetTransform()->SetPosition({50, 0, 5});
-    const Handle<Twirl> twirl = m_camera->GetGameObject()->AddComponent<Twirl>();
-    twirl->angle = 0;
-    const Bitmap still = Display::Capture();
-    twirl->angle = 150;
-    const Handle<UnchangedCopy> copy = m_camera->GetGameObject()->AddComponent<UnchangedCopy>();
-    struct Case {
-        Vector2 center, radius;
-        bool turns;
-    };
-    // Inside the picture, over its top edge, past its bottom and both sides, and wholly beside it.
-    for (const Case& test : {Case{{0.45f, 0.5f}, {0.3f, 0.25f}, true}, Case{{0.5f, 0.97f}, {0.3f, 0.2f}, true},
-                             Case{{0.5f, 0.03f}, {0.6f, 0.1f}, true}, Case{{1.8f, 0.5f}, {0.3f, 0.3f}, false}}) {
-        SCOPED_TRACE(testing::Message() << test.center.x << ", " << test.center.y);
-        twirl->center = test.center;
-        twirl->radius = test.radius;
-        copy->SetEnabled(false);
-        const Bitmap inPart = Display::Capture();
-        copy->SetEnabled(true);
-        const Bitmap whole = Display::Capture();
-        EXPECT_EQ(inPart.bytes, whole.bytes);
-        EXPECT_EQ(inPart.bytes != still.bytes, test.turns);
-    }
 }
 
 TEST_F(Drawing, AFaultyShaderIsReportedWithItsLineBeforePlayStarts) {

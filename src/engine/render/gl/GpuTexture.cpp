@@ -96,16 +96,6 @@ void GpuTexture::Resolve() {
     glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-void GpuTexture::CopyFrom(const GpuTexture* source, const glm::ivec4& area) {
-    m_mipmapsFresh = false;
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source ? source->m_framebuffer.Id() : 0);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_framebuffer.Id());
-    const glm::ivec4 corners(area.x, area.y, area.x + area.z, area.y + area.w);
-    glBlitFramebuffer(corners.x, corners.y, corners.z, corners.w, corners.x, corners.y, corners.z, corners.w,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
 Bitmap GpuTexture::Read() const {
     Bitmap pixels(m_size.x, m_size.y);
     GlName reader;

@@ -22,9 +22,6 @@ public:
     void BindAsTarget() const;
     /// Makes what was drawn available to Bind and Read. It changes the bound framebuffer.
     void Resolve();
-    /// Copies a rectangle of whole pixels (x, y, width, height) of `source`, or of the window when it is null, to the
-    /// same place in this render target. It changes the bound framebuffer.
-    void CopyFrom(const GpuTexture* source, const glm::ivec4& area);
     /// What a render target holds, or any other texture. It changes the bound framebuffer.
     Bitmap Read() const;
 

@@ -21,7 +21,6 @@ constexpr float kOverlayDepth = 10000;
 constexpr int kWarmUpSize = 4;
 constexpr int kOddWarmUpSize = 3;  // not a power of two, as few screens are
 constexpr const char* kCopyShader = "Screen/Copy";
-constexpr float kFilterMargin = 2;  // pixels round a changed part that its filtered reads may reach
 
 Surface WholeOf(const Texture* texture) {
     return {texture, Rect(kZero2, texture ? Vector2(texture->Width(), texture->Height()) : Screen::Size())};
@@ -37,13 +36,13 @@ void SetAtmosphere(ShaderValues& shared, const RenderSettings& settings) {
     shared.SetFloat("u_waterHeight", settings.waterHeight);
 }
 
-std::vector<Pipeline::Effect> Effects(Camera& camera) {
-    std::vector<Pipeline::Effect> effects;
+std::vector<Ref<Material>> EffectMaterials(Camera& camera) {
+    std::vector<Ref<Material>> materials;
     for (const Handle<ImageEffect>& effect : camera.GetComponents<ImageEffect>()) {
         if (!effect->Enabled()) continue;
-        if (Ref<Material> material = effect->OnRenderImage()) effects.push_back({material, effect->ChangedArea()});
+        if (Ref<Material> material = effect->OnRenderImage()) materials.push_back(std::move(material));
     }
-    return effects;
+    return materials;
 }
 
 /// A renderer that throws is switched off, or it would fill the log sixty times a second.
@@ -120,20 +119,10 @@ void Pipeline::DrawFrame(const Texture* screen) {
 void Pipeline::DrawCamera(Camera& camera, const Texture* screen) {
     const Texture* ownTarget = camera.TargetTexture().Get();
     const Surface destination{ownTarget ? ownTarget : screen, camera.PixelRect()};
-    std::vector<Effect> passes = Effects(camera);
+    std::vector<Ref<Material>> passes = EffectMaterials(camera);
     const bool scalable = !ownTarget && camera.useAtmosphere && camera.clearFlags == CameraClear::SolidColor;
     const float scale = scalable ? Screen::RenderScale() : 1;
-    if (scale < 1 && passes.empty()) passes.push_back({Material::Default(kCopyShader)});
-
-    // A software driver would read and write every pixel once more for an effect on a part of the screen: the world is
-    // drawn in place and that part alone is drawn again through the effect. A picture of several samples a pixel
-    // cannot be copied in part.
-    const bool inPlace = !ownTarget && !m_antialiased && scale == 1 && destination.pixels == WholeOf(screen).pixels;
-    if (inPlace && passes.size() == 1 && passes.front().area) {
-        DrawWorld(camera, destination);
-        DrawOver(*passes.front().material, *passes.front().area, destination);
-        return;
-    }
+    if (scale < 1 && passes.empty()) passes.push_back(Material::Default(kCopyShader));
 
     const Vector2Int size = glm::max(Vector2Int(destination.pixels.Size() * scale), 1);
     const auto stage = [&](size_t pass) { return pass < passes.size() ? WholeOf(&Scratch(pass, size)) : destination; };
@@ -141,7 +130,7 @@ void Pipeline::DrawCamera(Camera& camera, const Texture* screen) {
     for (size_t pass = 0; pass < passes.size(); ++pass) {
         const Texture& picture = Scratch(pass, size);
         picture.Gpu().Resolve();
-        DrawThrough(*passes[pass].material, picture, stage(pass + 1));
+        DrawThrough(*passes[pass], picture, stage(pass + 1));
     }
     if (ownTarget) ownTarget->Gpu().Resolve();
 }
@@ -216,27 +205,6 @@ void Pipeline::DrawThrough(const Material& material, const Texture& picture, con
         {{{-1, -1, 0}, {0, 0}}, {{-1, 1, 0}, {0, 1}}, {{1, 1, 0}, {1, 1}}, {{1, -1, 0}, {1, 0}}}};
     BeginPass(surface, {}, false);
     m_painter.Draw({.material = &material, .texture = &picture, .vertices = kCorners}, material.state);
-}
-
-void Pipeline::DrawOver(const Material& material, const Rect& area, const Surface& surface) {
-    const Vector2 size = surface.pixels.Size();
-    const Vector2 low = glm::max(glm::floor(area.Min() * size) - kFilterMargin, kZero2);
-    const Vector2 high = glm::min(glm::ceil(area.Max() * size) + kFilterMargin, size);
-    if (glm::any(glm::lessThanEqual(high, low))) return;
-    // In the same place, so that what the effect reads past the screen's edge is the edge, as it would be.
-    const Texture& copy = Scratch(0, Vector2Int(size));
-    copy.Gpu().CopyFrom(surface.texture ? &surface.texture->Gpu() : nullptr, glm::ivec4(low, high - low));
-
-    const Vector2 uvLow = low / size;
-    const Vector2 uvHigh = high / size;
-    const Vector2 clipLow = uvLow * 2.0f - 1.0f;
-    const Vector2 clipHigh = uvHigh * 2.0f - 1.0f;
-    const std::array<FlatVertex, 4> corners{{{{clipLow.x, clipLow.y, 0}, uvLow},
-                                             {{clipLow.x, clipHigh.y, 0}, {uvLow.x, uvHigh.y}},
-                                             {{clipHigh.x, clipHigh.y, 0}, uvHigh},
-                                             {{clipHigh.x, clipLow.y, 0}, {uvHigh.x, uvLow.y}}}};
-    BeginPass(surface, {}, false);
-    m_painter.Draw({.material = &material, .texture = &copy, .vertices = corners}, material.state);
 }
 
 void Pipeline::BeginPass(const Surface& surface, const Viewpoint& view, bool useAtmosphere) {

@@ -36,12 +36,6 @@ public:
 
     DrawStats Stats() const { return m_painter.stats; }
 
-    /// A full-screen pass of a camera, and the part of the picture that it changes when it says.
-    struct Effect {
-        Ref<Material> material;
-        std::optional<Rect> area;
-    };
-
 private:
     struct SortedCall {
         bool transparent;
@@ -54,8 +48,6 @@ private:
     void DrawWorld(const Camera& camera, const Surface& surface);
     void DrawOverlays(const Surface& surface);
     void DrawThrough(const Material& material, const Texture& picture, const Surface& surface);
-    /// Draws `area` of the surface, from 0 to 1 across it, again through `material`, from a copy of what it holds.
-    void DrawOver(const Material& material, const Rect& area, const Surface& surface);
     void BeginPass(const Surface& surface, const Viewpoint& view, bool useAtmosphere);
     void Collect(Renderer& renderer, DrawList& list, float distance);
     void DrawCollected(const DrawList& list);
