@@ -173,6 +173,7 @@ void Open() {
 
 void AfterFrame() {
     if (descriptor < 0) return;
+    Display::ShowWaitingPicture();  // what is told is in the window from now
     TellWhileShown(titleTold, "title", PlayOnTitle());
     TellOnArrival(loadingShown, "loading", Rozu::_FlowManager && Rozu::_FlowManager->State == State::LoadingGame);
     const std::optional<PointOf> popup = PopupInTheWay();

@@ -89,11 +89,13 @@ void FinishFrame() {
     Display::Draw();
 }
 
-/// A frame of a game in a window, which draws and shows its picture within the frame.
+/// A frame of a game in a window, from its start to the next one's, less the frame cap's sleep. Its picture goes to the
+/// window before the sleep, or while the next frame is worked out.
 double WindowFrameMilliseconds() {
-    const double milliseconds = SecondsIn(RunFrame) * 1e3;
-    WaitForNextFrame();
-    return milliseconds;
+    const auto start = std::chrono::steady_clock::now();
+    RunFrame();
+    const std::chrono::nanoseconds slept = WaitForNextFrame();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start - slept).count();
 }
 
 /// Each of the bot's runs as the table has it: a baby shark along and the shark's own power, the lightning rain,

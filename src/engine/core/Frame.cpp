@@ -89,13 +89,16 @@ void RunFrame() {
     if (TakeSceneUnloaded()) Memory::GiveBackFreePages();
 }
 
-void WaitForNextFrame() {
+std::chrono::nanoseconds WaitForNextFrame() {
     using namespace std::chrono;
     static steady_clock::time_point due = steady_clock::now();
-    if (Clock::IsVirtual()) return;
+    if (Clock::IsVirtual()) return {};
     // A late frame is not made up for by a burst of quick ones.
     due = std::max(due + nanoseconds(seconds(1)) / g_targetFrameRate, steady_clock::now());
+    if (steady_clock::now() < due) RunPhase(Phase::Idle);
+    const steady_clock::time_point asleep = steady_clock::now();
     std::this_thread::sleep_until(due);
+    return std::max(steady_clock::now() - asleep, nanoseconds());
 }
 
 void Shutdown() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/core/Type.h"
 
 namespace engine {
@@ -23,6 +25,8 @@ enum class Phase {
     Draw,
     // OnEndOfFrame hooks and routines waiting for the frame's end; what was destroyed goes.
     FrameEnd,
+    /// In `WaitForNextFrame`, once the next frame is known not to be due yet, before the sleep until it is.
+    Idle,
     /// Once, after `Shutdown` has destroyed every scene and dropped every task.
     Shutdown,
 };
@@ -33,8 +37,8 @@ bool AddFrameSystem(Phase phase, const char* name, void (*run)(), int order = 0)
 /// Runs one frame. On the virtual clock it first moves the clock on by one period of the target frame rate.
 void RunFrame();
 
-/// On the real clock, sleeps until the next frame is due.
-void WaitForNextFrame();
+/// On the real clock, sleeps until the next frame is due, and tells how long it slept.
+std::chrono::nanoseconds WaitForNextFrame();
 
 /// Sends the quit hooks, destroys every object and drops unfinished tasks. The engine is unusable afterwards.
 void Shutdown();

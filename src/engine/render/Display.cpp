@@ -37,6 +37,7 @@ struct OpenDisplay {
     Ref<Texture> frame;
     float pixelDensity = 1;
     bool minimised = false;
+    bool pictureWaiting = false;  // drawn into the window, where the driver's threads may still be filling it in
 };
 
 OpenDisplay* display = nullptr;  // never torn down at exit, when the driver may already have gone
@@ -135,12 +136,16 @@ void PumpEvents() {
     if (Window()) FollowWindowSize();
 }
 
+/// The picture goes to the window when the frame loop would sleep anyway, or else when the next frame draws: in the
+/// meantime the driver's threads fill it in while the next frame's play is worked out.
 void Show() {
+    ShowWaitingPicture();
     const Texture* target = UsualTarget();
     DrawInto(target);
     if (!Window()) return glFlush();
     if (target) display->pipeline->CopyToWindow(*target);
-    SDL_GL_SwapWindow(Window());
+    glFlush();
+    display->pictureWaiting = true;
 }
 
 void ShowFrame() {
@@ -210,6 +215,7 @@ void ReapHelpers() {
 
 FRAME_SYSTEM(Phase::Input, PumpEvents, kBeforeInput);
 FRAME_SYSTEM(Phase::FrameEnd, ReapHelpers);
+FRAME_SYSTEM(Phase::Idle, ShowWaitingPicture);
 FRAME_SYSTEM(Phase::Draw, ShowFrame);
 FRAME_SYSTEM(Phase::Shutdown, Close);
 
@@ -265,7 +271,12 @@ void Close() {
 }
 
 void WarmUp(Shader& shader, DrawTarget target) {
+    ShowWaitingPicture();
     if (Window()) display->pipeline->WarmUp(UsualTarget(), {&shader}, target);
+}
+
+void ShowWaitingPicture() {
+    if (display && std::exchange(display->pictureWaiting, false)) SDL_GL_SwapWindow(Window());
 }
 
 bool IsOpen() { return display != nullptr; }
@@ -281,17 +292,20 @@ void SetDrawsEveryFrame(bool draws) { drawsEveryFrame = draws; }
 
 void Draw() {
     if (!display) return;
+    ShowWaitingPicture();
     DrawInto(UsualTarget());
     glFinish();
 }
 
 void PresentPicture(const Texture& picture, const Rect& where) {
     if (!Window()) return;
+    ShowWaitingPicture();
     display->pipeline->ShowInWindow(picture, where);
     SDL_GL_SwapWindow(Window());
 }
 
 void DrawCamera(Camera& camera) {
+    ShowWaitingPicture();
     if (display) display->pipeline->DrawCamera(camera, UsualTarget());
 }
 

@@ -81,6 +81,9 @@ void AddPainter(std::function<void()> painter);
 
 /// While off, frames draw nothing: for running fast up to a screenshot.
 void SetDrawsEveryFrame(bool draws);
+/// A frame's picture goes to the window once the driver has filled it in, which it does while the next frame's play is
+/// worked out: when the frame loop would sleep, or before anything draws into the window again. This shows it at once.
+void ShowWaitingPicture();
 /// Draws all cameras and overlays now and waits for the driver to finish, without showing the result.
 void Draw();
 /// Shows a picture in the window at once over a rectangle of screen pixels, black around it, with the simplest of

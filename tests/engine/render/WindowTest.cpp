@@ -1,11 +1,45 @@
+#include "engine/core/Frame.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
 #include "engine/render/gl/NativeWindow.h"
 #include "support/Testing.h"
 
+// Last, for the X headers define words such as None and Bool.
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
+
 using namespace engine;
 
+namespace {
+
+constexpr int kFramesToShowAWindow = 60;
+
+/// What the desktop shows now in the middle of the game's window, as red, green and blue bytes.
+std::optional<uint32_t> ShownInTheMiddle() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(engine::Display::Window(), &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    ::Display* desktop = info.info.x11.display;
+    const Vector2Int middle = Vector2Int(engine::Screen::Size()) / 2;
+    const ::Window root = DefaultRootWindow(desktop);
+    int x = 0;
+    int y = 0;
+    ::Window child = 0;
+    if (!XTranslateCoordinates(desktop, info.info.x11.window, root, middle.x, middle.y, &x, &y, &child)) return {};
+    XImage* image = XGetImage(desktop, root, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return std::nullopt;
+    const uint32_t pixel = XGetPixel(image, 0, 0) & 0xffffff;
+    XDestroyImage(image);
+    return pixel;
+}
+
+}  // namespace
+
 TEST(Window, DrawsAtTheSizeThatTheDesktopGivesItAfterFullScreen) {
+    namespace Display = engine::Display;
+    namespace Screen = engine::Screen;
     if (!Display::HasDesktop()) GTEST_SKIP() << "There is no desktop to open a window on";
     Display::Open({.title = "", .width = 1000, .height = 600});
     RunFrames();
@@ -23,5 +57,31 @@ TEST(Window, DrawsAtTheSizeThatTheDesktopGivesItAfterFullScreen) {
         EXPECT_EQ(Vector2Int(picture.width, picture.height), *shown);
     }
     EXPECT_EQ(Screen::Size(), Vector2(1000, 600));
+    Display::Close();
+}
+
+TEST(Window, ShowsEachFramesPictureOnceTheDriverHasItAndBeforeAnythingElseDrawsIntoTheWindow) {
+    namespace Display = engine::Display;
+    if (!Display::HasDesktop()) GTEST_SKIP() << "There is no desktop to open a window on";
+    Display::Open({.title = "", .width = 200, .height = 100});
+    const Handle<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->clearFlags = CameraClear::SolidColor;
+    camera->backgroundColor = Color::kRed;
+    // The desktop may place and show a new window only after its first pictures.
+    for (int frame = 0; frame < kFramesToShowAWindow && ShownInTheMiddle() != 0xff0000u; ++frame) {
+        RunFrame();
+        Display::ShowWaitingPicture();
+    }
+    ASSERT_EQ(ShownInTheMiddle(), 0xff0000u);
+
+    // A frame's picture waits for the driver's threads until the next frame draws, or until the frame loop sleeps.
+    camera->backgroundColor = Color::kGreen;
+    RunFrame();
+    camera->backgroundColor = Color::kBlue;
+    RunFrame();
+    EXPECT_EQ(ShownInTheMiddle(), 0x00ff00u);
+    // Whatever else draws into the window shows it first, here the shaders' warming up between frames.
+    Display::WarmUp(*Shader::Find("Unlit/Color"));
+    EXPECT_EQ(ShownInTheMiddle(), 0x0000ffu);
     Display::Close();
 }
