@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/core/Frame.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -14,7 +17,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFramesToShowAWindow = 60;
+constexpr std::chrono::seconds kWaitForTheWindow{10};
 
 /// What the desktop shows now in the middle of the game's window, as red, green and blue bytes.
 std::optional<uint32_t> ShownInTheMiddle() {
@@ -67,10 +70,12 @@ TEST(Window, ShowsEachFramesPictureOnceTheDriverHasItAndBeforeAnythingElseDrawsI
     const Handle<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
     camera->clearFlags = CameraClear::SolidColor;
     camera->backgroundColor = Color::kRed;
-    // The desktop may place and show a new window only after its first pictures.
-    for (int frame = 0; frame < kFramesToShowAWindow && ShownInTheMiddle() != 0xff0000u; ++frame) {
+    // The desktop may place and show a new window only a while after its first pictures.
+    const auto giveUp = std::chrono::steady_clock::now() + kWaitForTheWindow;
+    while (ShownInTheMiddle() != 0xff0000u && std::chrono::steady_clock::now() < giveUp) {
         RunFrame();
         Display::ShowWaitingPicture();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_EQ(ShownInTheMiddle(), 0xff0000u);
 
