@@ -1,7 +1,9 @@
 #include "engine/ui/draw/UIAtlas.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "engine/core/Errors.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/draw/AtlasPictures.h"
 #include "engine/ui/text/Font.h"
@@ -14,7 +16,6 @@ namespace {
 constexpr int kPageWidth = 2048;
 constexpr int kLargestSide = 600;
 constexpr int kMostHalvings = 4;
-constexpr int kShelfStep = 8;
 
 }  // namespace
 
@@ -102,22 +103,51 @@ AtlasRegion UIAtlas::Add(const Bitmap& picture) {
     return {m_pages.back(), Rect(Vector2(corner + 1) * pixel, Vector2(picture.width, picture.height) * pixel)};
 }
 
-/// Finds room on the last page, after starting a new one if need be.
+/// Finds the lowest room on the last page, after starting a new one if need be.
 Vector2Int UIAtlas::Allocate(Vector2Int size) {
-    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    for (Shelf& shelf : m_shelves) {
-        const bool suits = shelf.height >= height && shelf.height <= height * 3 / 2;
-        if (suits && shelf.used + size.x <= kPageWidth)
-            return {std::exchange(shelf.used, shelf.used + size.x), shelf.y};
-    }
-    int top = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().height;
-    if (m_pages.empty() || top + height > m_pageHeight) {
+    const auto lowest = [&]() -> std::optional<std::pair<size_t, int>> {
+        std::optional<std::pair<size_t, int>> best;  // first span and top of the room
+        for (size_t first = 0; first < m_skyline.size() && m_skyline[first].x + size.x <= kPageWidth; ++first) {
+            int top = 0;
+            for (size_t span = first; span < m_skyline.size() && m_skyline[span].x < m_skyline[first].x + size.x;
+                 ++span) {
+                top = std::max(top, m_skyline[span].bottom);
+            }
+            if (top + size.y <= m_pageHeight && (!best || top < best->second)) best = {first, top};
+        }
+        return best;
+    };
+    std::optional<std::pair<size_t, int>> room = m_pages.empty() ? std::nullopt : lowest();
+    if (!room) {
         m_pages.push_back(Texture::CreateCanvas({kPageWidth, m_pageHeight}));
-        m_shelves.clear();
-        top = 0;
+        m_skyline = {{0, kPageWidth, 0}};
+        room = lowest();
+        if (!room) throw ArgumentError("A picture larger than a page of the atlas");
     }
-    m_shelves.push_back({top, height, size.x});
-    return {0, top};
+    const auto [first, top] = *room;
+    const int left = m_skyline[first].x;
+    const int right = left + size.x;
+    // The new span covers those it lies on; the last of them may stick out on the right.
+    size_t last = first;
+    while (last < m_skyline.size() && m_skyline[last].x + m_skyline[last].width <= right) ++last;
+    if (last < m_skyline.size() && m_skyline[last].x < right) {
+        Span& rest = m_skyline[last];
+        rest.width -= right - rest.x;
+        rest.x = right;
+    }
+    m_skyline.erase(m_skyline.begin() + static_cast<ptrdiff_t>(first),
+                    m_skyline.begin() + static_cast<ptrdiff_t>(last));
+    m_skyline.insert(m_skyline.begin() + static_cast<ptrdiff_t>(first), {left, size.x, top + size.y});
+    // Neighbours at one height are one span.
+    for (size_t span = 1; span < m_skyline.size();) {
+        if (m_skyline[span - 1].bottom == m_skyline[span].bottom) {
+            m_skyline[span - 1].width += m_skyline[span].width;
+            m_skyline.erase(m_skyline.begin() + static_cast<ptrdiff_t>(span));
+        } else {
+            ++span;
+        }
+    }
+    return {left, top};
 }
 
 }  // namespace engine

@@ -19,9 +19,11 @@ struct AtlasRegion {
 };
 
 /// Packs the sprites and glyphs that are on screen into one texture, so that a whole screen is a few draw calls. A
-/// sprite is stored at about the size it is shown, which stands in for mipmaps. Once the first page has overflowed, or
-/// the driver has lost a page, everything is dropped and packed again as it is asked for, on pages twice as high until
-/// they are square. The software driver keeps each page in main memory, and a run's screens fill half a square one.
+/// sprite is stored at about the size it is shown, which stands in for mipmaps. Each picture goes as low on the page as
+/// it fits, on top of those already there, so that the glyphs fill the room beside a tall sprite. Once the first page
+/// has overflowed, or the driver has lost a page, everything is dropped and packed again as it is asked for, on pages
+/// twice as high until they are square. The software driver keeps each page in main memory, and a run's screens, with
+/// the glyphs of their hidden labels, fit in half a square one.
 class UIAtlas {
 public:
     struct GlyphImage {
@@ -44,10 +46,11 @@ public:
     void Compact();
 
 private:
-    struct Shelf {
-        int y = 0;
-        int height = 0;
-        int used = 0;
+    /// A stretch of the last page's width, filled from the top down to `bottom`.
+    struct Span {
+        int x = 0;
+        int width = 0;
+        int bottom = 0;
     };
     using SpriteKey = std::tuple<uint64_t, int, int, int, int, int>;  // texture, rectangle, halvings
 
@@ -56,7 +59,7 @@ private:
     Vector2Int Allocate(Vector2Int size);
 
     std::vector<Ref<Texture>> m_pages;
-    std::vector<Shelf> m_shelves;  // of the last page
+    std::vector<Span> m_skyline;  // of the last page, left to right, across its whole width
     std::map<SpriteKey, AtlasRegion> m_sprites;
     std::map<std::pair<const void*, uint32_t>, GlyphImage> m_glyphs;
     AtlasRegion m_white;

@@ -1,0 +1,59 @@
+#include "engine/ui/draw/UIAtlas.h"
+
+#include "engine/render/Sprite.h"
+#include "support/Testing.h"
+
+using namespace engine;
+
+namespace {
+
+struct PackedPicture {
+    AtlasRegion region;
+    Vector2Int size;
+    Color color;
+};
+
+/// A picture of one colour of its own, packed.
+PackedPicture PackPictureOfOneColor(UIAtlas& atlas, Vector2Int size, int number) {
+    const Color color = Color::FromBytes(uint8_t(number * 37), uint8_t(number * 11 + 40), uint8_t(255 - number), 255);
+    Bitmap picture(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) picture.SetPixel(x, y, color);
+    }
+    return {atlas.SpriteRegion(Sprite(New<Texture>(std::move(picture))), 1), size, color};
+}
+
+}  // namespace
+
+// What a run's first screens ask of the atlas: a few tall pictures of different heights, and many glyphs, together
+// some two thirds of a page. Shelves as high as each tall picture overflowed the page; packed low, they share one.
+TEST(UIAtlas, FillsTheRoomBesideTallPicturesAndKeepsEveryPictureWhole) {
+    UIAtlas atlas;
+    std::vector<PackedPicture> packed;
+    int number = 0;
+    packed.push_back(PackPictureOfOneColor(atlas, {1, 1}, number++));
+    for (const Vector2Int& size : {Vector2Int(130, 134), {160, 166}, {560, 38}, {190, 198}, {600, 600}, {16, 22}})
+        packed.push_back(PackPictureOfOneColor(atlas, size, number++));
+    for (int glyph = 0; glyph < 240; ++glyph)
+        packed.push_back(PackPictureOfOneColor(atlas, {40 + glyph % 29, 50 + glyph % 19}, number++));
+
+    const Ref<Texture> page = packed.front().region.texture;
+    const Bitmap pixels = page->ReadBack();
+    for (const PackedPicture& picture : packed) {
+        SCOPED_TRACE(testing::Message() << picture.size.x << " x " << picture.size.y);
+        ASSERT_EQ(picture.region.texture, page);
+        const Vector2 corner = picture.region.uv.Min() * Vector2(float(page->Width()), float(page->Height()));
+        EXPECT_NEAR(picture.region.uv.width * float(page->Width()), float(picture.size.x), 1e-3f);
+        EXPECT_NEAR(picture.region.uv.height * float(page->Height()), float(picture.size.y), 1e-3f);
+        // With the border that filtering reads, the picture is all there and nothing else has been drawn over it.
+        int wrong = 0;
+        for (int y = -1; y <= picture.size.y; ++y) {
+            for (int x = -1; x <= picture.size.x; ++x)
+                wrong += pixels.Pixel(RoundToInt(corner.x) + x, RoundToInt(corner.y) + y) != picture.color;
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+    const int generation = atlas.Generation();
+    atlas.Compact();
+    EXPECT_EQ(atlas.Generation(), generation);
+}
