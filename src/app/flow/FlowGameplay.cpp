@@ -10,11 +10,14 @@
 #include "app/flow/LoadingScreenManager.h"
 #include "app/flow/RequiredScenes.h"
 #include "app/flow/ShaderPrewarmer.h"
+#include "app/localization/Localization.h"
 #include "app/progress/BizLogic.h"
 #include "debug/panel/FrontEndDebugPanelInstaller.h"
 #include "engine/physics/Physics.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/draw/UIAtlas.h"
 #include "foundation/build/BuildPlatform.h"
 #include "foundation/build/DeveloperTools.h"
 #include "foundation/loading/ResourcesExtensions.h"
@@ -47,7 +50,9 @@
 #include "shop/inventory/InventoryManager.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/framework/UILocalizePro.h"
 #include "ui/hud/ScreenMessage.h"
+#include "ui/hud/UIHud.h"
 #include "ui/hud/UIHudManager.h"
 
 using TarvoAnalytics::ELoadingTimesAction;
@@ -62,6 +67,7 @@ constexpr const char* kHud = "UIPrefabs/HUD/HUD_ingame";
 constexpr float kTimeScaleWhileRevealing = 0.3f;
 constexpr float kLiveEventStartDelay = 1;
 constexpr int kRunsThatExplainControls = 2;
+constexpr size_t kGlyphsMadeAFrame = 16;
 
 SharkType CurrentShark() { return Rozu::_Instance->_SharkStats->currentShark; }
 
@@ -165,6 +171,41 @@ Task<> LoadWorld(Ref<FlowManager> flow) {
     }
 }
 
+bool IsControlsPopupDue();
+
+/// The glyphs that the labels below `root` show first, switched on or not: a label with a text key shows its text.
+void ListGlyphsToShow(const SceneThing& root, std::vector<Glyph>& glyphs) {
+    for (const Handle<Label>& label : root.GetComponentsInChildren<Label>(Inactive::Include)) {
+        const Handle<UILocalizePro> localized = label->GetComponent<UILocalizePro>();
+        const bool keyed = localized && !localized->key.empty();
+        label->ListGlyphsFor(keyed ? Localization::instance()->Get(localized->key) : label->GetText(), glyphs);
+    }
+}
+
+/// While the loading screen hides the run, the main thread waits on its tweens. It makes ahead what the run's first
+/// frame would: the controls popup's template, and the glyphs of that popup and of the HUD.
+Task<> PrepareRunsFirstFrame() {
+    co_await Yield();
+    std::vector<Glyph> glyphs;
+    if (IsControlsPopupDue()) {
+        const Handle<GameObject> popup =
+            PopupManager::Instance()->GetPopupTemplate(EPopupType::ShowControlsOrCalibration);
+        if (popup) ListGlyphsToShow(*popup, glyphs);
+        co_await Yield();
+    }
+    if (const Handle<UIHudManager> hud = UIHudManager::Instance(); hud && hud->Hud())
+        ListGlyphsToShow(*hud->Hud(), glyphs);
+    const auto key = [](const Glyph& glyph) { return std::pair(glyph.face, glyph.index); };
+    std::ranges::sort(glyphs, {}, key);
+    glyphs.erase(std::ranges::unique(glyphs, {}, key).begin(), glyphs.end());
+    // A few a frame, so that the bar fills smoothly.
+    for (size_t start = 0; start < glyphs.size(); start += kGlyphsMadeAFrame) {
+        const auto end = glyphs.begin() + static_cast<ptrdiff_t>(std::min(glyphs.size(), start + kGlyphsMadeAFrame));
+        UIAtlas::Shared().PrepareGlyphs({glyphs.begin() + static_cast<ptrdiff_t>(start), end});
+        co_await Yield();
+    }
+}
+
 Task<> LoadAndEnterRun(Ref<FlowManager> flow) {
     const Handle<LoadingScreenManager> screen = PlaceLoadingScreen();
     BuildRunScenesAhead();
@@ -189,6 +230,7 @@ Task<> LoadAndEnterRun(Ref<FlowManager> flow) {
     GameLogic::ms_player->GetGameObject()->SetActive(true);
     App::SetPaused(false);
     Time::SetScale(kTimeScaleWhileRevealing);
+    FireAndForget(PrepareRunsFirstFrame());
     co_await screen->HideAsync();
     Time::SetScale(1);
     flow->mNewFLowStateIsReady = true;

@@ -111,6 +111,10 @@ void Label::ListGlyphs(std::vector<Glyph>& glyphs) const {
     }
 }
 
+void Label::ListGlyphsFor(std::string_view text, std::vector<Glyph>& glyphs) const {
+    TextLayout::ListGlyphs(m_richText ? RichText::Parse(text) : RichText::Plain(text), Settings(), glyphs);
+}
+
 const RichText& Label::Parsed() const {
     if (!m_cache.parsed) m_cache.parsed = m_richText ? RichText::Parse(m_text) : RichText::Plain(m_text);
     return *m_cache.parsed;

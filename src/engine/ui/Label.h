@@ -20,6 +20,9 @@ public:
     bool IsRichText() const { return m_richText; }
     void SetRichText(bool rich) { SetTextField(m_richText, rich); }
 
+    /// Adds the glyphs that the label would draw for this text, so that they can be made before it shows it.
+    void ListGlyphsFor(std::string_view text, std::vector<Glyph>& glyphs) const;
+
     /// The default font unless another was set.
     Ref<Font> GetFont() const { return m_font ? m_font : Font::Default(); }
     void SetFont(Ref<Font> font) { SetTextField(m_font, font); }

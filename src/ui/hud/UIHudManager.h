@@ -84,6 +84,8 @@ public:
     bool IsMapOpened() const;
     void EnableTouch(bool enable);
     void ShowHUD(bool show);
+    /// The run's HUD, which `ShowHUD` switches on and off.
+    const Handle<UIHud>& Hud() const { return m_hud; }
     /// Offers to bring the shark back. When no more saves are allowed, the callback runs at once.
     void ShowSaveMe(float seconds, SaveMeCallback callback);
     void ShowPlayerKillsInvader(const Ref<Invader>& invader);

@@ -1,5 +1,7 @@
 #include "engine/ui/Label.h"
 
+#include <set>
+
 #include "engine/core/Text.h"
 #include "engine/resources/ContentCheck.h"
 #include "support/Testing.h"
@@ -130,4 +132,27 @@ TEST(Label, TheContentCheckNamesMissingGlyphsAndSprites) {
     EXPECT_TRUE(problems[0].ends_with("U+1F988")) << problems[0];
     EXPECT_TRUE(problems[1].ends_with("'UI/Icons/nope'")) << problems[1];
     EXPECT_TRUE(problems[2].ends_with("U+0E01")) << problems[2];
+}
+
+TEST(Label, ListsAheadTheGlyphsThatItDrawsOnceGivenTheText) {
+    const auto keys = [](const std::vector<Glyph>& glyphs) {
+        std::set<std::pair<const FontFace*, uint32_t>> found;
+        for (const Glyph& glyph : glyphs) found.emplace(glyph.face, glyph.index);
+        return found;
+    };
+    const Handle<Label> label = MakeLabel("", {2000, 100});
+    for (const bool rich : {true, false}) {
+        label->SetRichText(rich);
+        for (const char* text : {"鲨鱼 Gulp!", "<b>加速</b>\t<size=40>跳</size>", "地图<sprite name=\"coin\">\u200b 12",
+                                 "", "\U0001F988 <nope>"}) {
+            SCOPED_TRACE(testing::Message() << text << (rich ? " rich" : " plain"));
+            std::vector<Glyph> ahead;
+            label->ListGlyphsFor(text, ahead);
+            label->SetText(text);
+            std::vector<Glyph> drawn;
+            label->ListNewGlyphs(drawn);
+            EXPECT_EQ(keys(ahead), keys(drawn));
+            EXPECT_EQ(keys(ahead).empty(), std::string_view(text).empty());
+        }
+    }
 }

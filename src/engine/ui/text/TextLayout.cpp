@@ -215,6 +215,13 @@ TextLayout TextLayout::ShapeToFit(const RichText& text, TextSettings settings, c
     return Shape(text, settings, box);
 }
 
+void TextLayout::ListGlyphs(const RichText& text, const TextSettings& settings, std::vector<Glyph>& glyphs) {
+    for (const StyledCharacter& character : text.characters) {
+        if (const PlacedCharacter placed = Measure(character, settings); placed.glyph.face)
+            glyphs.push_back(placed.glyph);
+    }
+}
+
 Rect TextLayout::CharacterBox(int index) const {
     const PlacedCharacter& character = characters.at(index);
     const Rect& line = lines[character.line].box;

@@ -45,6 +45,8 @@ struct TextLayout {
     static TextLayout Shape(const RichText& text, const TextSettings& settings, const Rect& box);
     /// Uses the largest font size, from `minFontSize` to that of the settings, at which the text fits.
     static TextLayout ShapeToFit(const RichText& text, TextSettings settings, const Rect& box, float minFontSize);
+    /// Adds the glyphs that any shape of the text draws, in any box, without placing them.
+    static void ListGlyphs(const RichText& text, const TextSettings& settings, std::vector<Glyph>& glyphs);
 
     /// As wide as the character's advance and as high as its line.
     Rect CharacterBox(int index) const;
