@@ -186,6 +186,30 @@ void ExpectNotice() {
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 
+// While the player looks at the menus, the run's scenes are built, once; Play only has to wake them.
+TEST(FlowScenario, TheMenusBuildTheRunsScenesAheadForPlayToWake) {
+    const auto builtAhead = [] {
+        std::vector<std::string> built;
+        for (const char* quality : {"low", "medium", "high"}) {
+            for (const std::string scene : {"Master_", "Master_spawn_"}) {
+                if (Scenes::IsBuiltAhead(scene + quality)) built.push_back(scene + quality);
+            }
+        }
+        return built;
+    };
+    Game game;
+    game.GoToTitle();
+    RunSeconds(1);
+    const std::vector<std::string> built = builtAhead();
+    ASSERT_EQ(built.size(), 2u);
+    EXPECT_EQ("Master_spawn_" + built[0].substr(std::string("Master_").size()), built[1]);
+    game.Tap("BtnPlay");
+    game.WaitFor(State::InGame);
+    EXPECT_TRUE(builtAhead().empty());
+    for (const std::string& scene : built) EXPECT_TRUE(Scenes::Find(scene)) << scene;
+    EXPECT_TRUE(GameLogic::ms_player->GetGameObject()->ActiveInHierarchy());
+}
+
 TEST(BrokenInstall, TheBootStopsWithoutTheMainScene) {
     Damage("scenes/MainMenu.yaml");
     ExpectError("MainMenu");

@@ -38,6 +38,17 @@ namespace {
 
 constexpr float kFrontEndTaskInterval = 0.25f;
 
+bool titleWasSettled = false;  // at the last pass of the front-end tasks
+
+/// The player looks at the title's menu, with nothing over it and the sharks at rest.
+bool IsTitleSettled() {
+    const MenuManager& menus = *MenuManager::Instance();
+    const Handle<SharksCarouselManager> carousel = SharksCarouselManager::Instance();
+    return menus.GetCurrentMenu() &&
+           (menus.CurrentMenuType == EMenuType::Main || menus.CurrentMenuType == EMenuType::FirstRun) &&
+           !PopupManager::Instance()->IsPopupShowing() && !(carousel && carousel->SharksAreScrolling());
+}
+
 void Detach(Task<> work) { FireAndForget(FailureNotice::Watch(std::move(work))); }
 
 Task<> LoadSharks(bool firstRun, bool show) {
@@ -178,6 +189,10 @@ void FlowManager::FlowTasksWhileUserIsInFrontEnd() {
         GUIRoot::Instance()->IsSpinnerEnabled())
         return;
     if (!FlowPopups::TryWhileIdle(mIsStartSession, firtIterationDone)) firtIterationDone = true;
+    // Once the title has stood still for a pass, so that it takes clicks first and Play only has to wake the scenes.
+    const bool settled = IsTitleSettled();
+    if (settled && titleWasSettled) BuildRunScenesAhead();
+    titleWasSettled = settled;
 }
 
 Task<> FlowManager::LaunchFrontEnd(bool fromGamePlay) {

@@ -109,13 +109,6 @@ Task<> RunLoadingSteps(std::vector<LoadingStep> steps) {
     screen->OnLoadingComplete();
 }
 
-/// While the loading screen comes in, so that the steps that load them only have to wake them.
-void BuildRunScenesAhead() {
-    if (IsPlayingGameEvent()) return;
-    Scenes::BuildAhead("Master_" + DeviceQualityTag());
-    Scenes::BuildAhead("Master_spawn_" + DeviceQualityTag());
-}
-
 Handle<LoadingScreenManager> PlaceLoadingScreen() {
     const bool is2024Event =
         IsPlayingGameEvent() && GameEventsManagersController::Instance()->GameEventManager.As<GameEventManager2024>();
@@ -208,7 +201,7 @@ Task<> PrepareRunsFirstFrame() {
 
 Task<> LoadAndEnterRun(Ref<FlowManager> flow) {
     const Handle<LoadingScreenManager> screen = PlaceLoadingScreen();
-    BuildRunScenesAhead();
+    FlowManager::BuildRunScenesAhead();  // while the loading screen comes in, unless built at the menus already
     co_await screen->ShowAsync();
     LeaveFrontEnd(*flow);
     co_await Yield();
@@ -311,6 +304,12 @@ Task<> FlowManager::LoadLeaderboardNames() {
     };
     LiveEventsManager::Instance()->RequestLeaderboardEntries(liveEvent, {this, onEntries}, /*force=*/false);
     return AwaitUntil({this, [done] { return *done; }});
+}
+
+void FlowManager::BuildRunScenesAhead() {
+    if (IsPlayingGameEvent()) return;
+    Scenes::BuildAhead("Master_" + DeviceQualityTag());
+    Scenes::BuildAhead("Master_spawn_" + DeviceQualityTag());
 }
 
 void FlowManager::LaunchGamePlay() {

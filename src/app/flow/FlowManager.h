@@ -56,6 +56,8 @@ public:
     Task<> LoadAllGamePlayScenesInSteps();
     Task<> LoadEventWorldInSteps(std::string sceneName);
     Task<> LoadLeaderboardNames();
+    /// Builds the scenes of the next run ahead, a frame each, so that its loading steps only have to wake them.
+    static void BuildRunScenesAhead();
     void LaunchGamePlay();
     void ShowNeededPopupsBeforeGamePlayStarts(Action<> callback);
     void OpenPowerUpsPopup(Action<> callback);
