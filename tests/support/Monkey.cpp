@@ -15,6 +15,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/ScreenSpace.h"
 #include "foundation/build/DeveloperTools.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
 #include "liveops/bosses/BossIntroRoot.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "regional/shell/StelwinUIPopup.h"
@@ -52,9 +53,11 @@ bool IsSwimming() {
            GameLogic::player()->CanEnterPortal();
 }
 
-/// On a menu, the button that leads towards a run: a shark that is not owned has no Play. Elsewhere, nothing.
+/// On the main menu, the button that leads towards a run: a shark that is not owned has no Play. Elsewhere, nothing:
+/// another menu, such as the explorers' choice, may have arrows of the same name that lead nowhere.
 const char* WayToARun() {
     if (!FlowIs(Game::State::InFrontEnd) || PopupManager::Instance()->IsPopupShowing()) return nullptr;
+    if (!UIMenu_Main::Current()) return nullptr;
     for (const char* button : {"BtnPlay", "BtnPreviousShark"}) {
         if (UiInput::CanReach(button)) return button;
     }
