@@ -24,6 +24,7 @@ constexpr float kSlack = 1;          // pixels, for rounding
 constexpr float kSizeSlack = 0.05f;  // pixels
 constexpr float kOverlapSlack = 3;   // pixels that two texts may share, for their outlines
 constexpr float kOpaqueAlpha = 0.95f;
+constexpr float kBadgeGraze = 0.25f;  // of a character or a control, which a badge over it may cover unseen
 
 /// A text, a control or an opaque picture as drawn, in the order of drawing.
 struct Drawn {
@@ -210,7 +211,9 @@ bool IsBackdrop(const Drawn& drawn) {
 class SpritePixels {
 public:
     /// Whether a picture shows its colour at this point of the screen, rather than letting what lies under it through.
-    /// A sprite drawn in nine slices counts as opaque between its borders only, whose corners are often round.
+    /// A sprite drawn in nine slices counts as opaque between its borders only, whose corners are often round; but a
+    /// badge, which carries a word of its own and is mostly border, is read through its slices, whose borders keep
+    /// their size while the middle stretches.
     bool ShowsAt(const Drawn& picture, Vector2 point) {
         const auto* image = dynamic_cast<const Image*>(picture.graphic);
         const Ref<Sprite> sprite = image ? image->ShownSprite() : Ref<Sprite>();
@@ -220,6 +223,7 @@ public:
         Vector2 local = (point - box.Min()) / box.Size() * size;
         if (image->ImageType() != Image::Type::Simple && sprite->HasBorder()) {
             const Insets borders = image->BordersFor(size);
+            if (IsBadge(*image)) return Opaque(*sprite, SlicedPoint(*sprite, borders, size, local));
             return local.x >= borders.left && local.x <= size.x - borders.right && local.y >= borders.bottom &&
                    local.y <= size.y - borders.top;
         }
@@ -230,16 +234,54 @@ public:
             local -= (size - drawn) * image->GetRectTransform()->Pivot();
             if (local.x < 0 || local.y < 0 || local.x > drawn.x || local.y > drawn.y) return false;
         }
-        const Bitmap& pixels = PixelsOf(*sprite->texture);
-        if (pixels.bytes.empty()) return true;
-        const Vector2 texel = sprite->rect.Min() + glm::fract(local / drawn * 0.9999f) * sprite->rect.Size();
-        const int x = std::clamp(static_cast<int>(texel.x), 0, pixels.width - 1);
-        const int y = std::clamp(static_cast<int>(texel.y), 0, pixels.height - 1);
-        return pixels.Pixel(x, y).a >= kShownAlpha;
+        return Opaque(*sprite, glm::fract(local / drawn * 0.9999f) * sprite->Size());
+    }
+
+    /// A small picture that carries a word of its own, hardly taller than the word.
+    static bool IsBadge(const Image& image) {
+        const float height = image.GetRectTransform()->LocalRect().height;
+        const std::vector<Handle<Transform>> children = image.GetTransform()->Children();
+        return std::ranges::any_of(children, [height](const Handle<Transform>& child) {
+            const Handle<Label> word = child->GetComponent<Label>();
+            return word && word->IsActiveAndEnabled() && !word->GetText().empty() &&
+                   height <= kBadgeHeightPerWord * word->FontSize();
+        });
     }
 
 private:
     static constexpr float kShownAlpha = 0.5f;
+    static constexpr float kBadgeHeightPerWord = 2.5f;
+
+    /// The point of the sprite, in its own units, that a point of a picture drawn in nine slices shows.
+    static Vector2 SlicedPoint(const Sprite& sprite, const Insets& drawn, Vector2 size, Vector2 local) {
+        const Vector2 natural = sprite.Size();
+        const Vector2 low(sprite.border.x, sprite.border.y), high(sprite.border.z, sprite.border.w);
+        const Vector2 drawnLow(drawn.left, drawn.bottom), drawnHigh(drawn.right, drawn.top);
+        Vector2 shown;
+        for (const int axis : {0, 1}) {
+            const float at = local[axis], middle = size[axis] - drawnLow[axis] - drawnHigh[axis];
+            if (at < drawnLow[axis]) {
+                shown[axis] = drawnLow[axis] > 0 ? at / drawnLow[axis] * low[axis] : 0;
+            } else if (at > size[axis] - drawnHigh[axis]) {
+                const float fromEnd = size[axis] - at;
+                shown[axis] = natural[axis] - (drawnHigh[axis] > 0 ? fromEnd / drawnHigh[axis] * high[axis] : 0);
+            } else {
+                const float through = middle > 0 ? (at - drawnLow[axis]) / middle : 0.5f;
+                shown[axis] = low[axis] + through * (natural[axis] - low[axis] - high[axis]);
+            }
+        }
+        return shown;
+    }
+
+    /// Whether the sprite is opaque at that point of its own units.
+    bool Opaque(const Sprite& sprite, Vector2 point) {
+        const Bitmap& pixels = PixelsOf(*sprite.texture);
+        if (pixels.bytes.empty()) return true;
+        const Vector2 texel = sprite.rect.Min() + point / sprite.Size() * sprite.rect.Size();
+        const int x = std::clamp(static_cast<int>(texel.x), 0, pixels.width - 1);
+        const int y = std::clamp(static_cast<int>(texel.y), 0, pixels.height - 1);
+        return pixels.Pixel(x, y).a >= kShownAlpha;
+    }
 
     const Bitmap& PixelsOf(const Texture& texture) {
         const auto [place, added] = m_pixels.try_emplace(&texture);
@@ -279,10 +321,15 @@ void CheckCovered(const std::vector<Drawn>& drawn, std::vector<std::string>& fau
         if (under->kind == Drawn::kPicture || Floats(*under)) continue;
         for (auto cover = under + 1; cover != drawn.end() && !IsBackdrop(*cover); ++cover) {
             if (!cover->opaque || DrawnOn(*under, *cover)) continue;
+            // A badge's round ends may graze the room about a word's letters; it must cover a good part of one.
+            const auto* image = dynamic_cast<const Image*>(cover->graphic);
+            const bool badge = image && SpritePixels::IsBadge(*image);
             std::optional<Rect> hidden;
             for (const Rect& character : under->boxes) {
                 const Rect shared = character.Intersection(cover->boxes.front());
-                if (shared.width <= kOverlapSlack || shared.height <= kOverlapSlack) continue;
+                const Vector2 least =
+                    badge ? glm::max(Vector2(kOverlapSlack), character.Size() * kBadgeGraze) : Vector2(kOverlapSlack);
+                if (shared.width <= least.x || shared.height <= least.y) continue;
                 if (ShowsIn(sprites, *cover, shared)) {
                     hidden = shared;
                     break;
