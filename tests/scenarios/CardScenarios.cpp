@@ -279,3 +279,25 @@ TEST(CardScenario, AKeyboardPlayerClosesTheRewardTipOverTheRetryPopupWithEnterAn
 TEST(CardScenario, AKeyboardPlayerClosesTheRewardTipOverTheRetryPopupWithTheBackKeyAndThenAnswersThePopup) {
     CloseTheRewardTipOverTheRetryPopupBy(&Hands::ClosePopup);
 }
+
+// The tip of a card bought lies over the cards: the back key closes the tip alone, and the next one leaves the cards.
+TEST(CardScenario, TheBackKeyClosesTheRewardTipAloneAndThenLeavesTheCards) {
+    Game game;
+    const Hands keys(Keyboard);
+    game.GoToMainMenu();
+    UiInput::Tap("BtnCard");
+    game.WaitUntil("the cards", [] { return CardMenu() && CardMenu()->contentObj->ActiveSelf(); });
+    RunSeconds(1);
+    ExpectError(std::string("Unknown ILocalStoreProduct purchased, not reporting analytics events: ") + kWeeklyCard);
+    Payments::Next(Payment::Approve);
+    UiInput::Tap("Weekly/BtnBuy");
+    game.WaitUntil("the tip",
+                   [] { return FindComponent<QRV::QRVTipReward>() && !FindComponent<Popup_IAP_InProgress>(); });
+    RunSeconds(2);
+    keys.ClosePopup();
+    EXPECT_TRUE(RunUntil([] { return !FindComponent<QRV::QRVTipReward>(); }, 3)) << "the back key closes the tip";
+    RunSeconds(1);
+    EXPECT_TRUE(CardMenu()) << "and only the tip";
+    keys.ClosePopup();
+    game.WaitUntil("the main menu", [] { return static_cast<bool>(UIMenu_Main::Current()); });
+}

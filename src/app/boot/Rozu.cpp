@@ -41,6 +41,7 @@
 #include "regional/identity/QRVUpLoadPersistence.h"
 #include "regional/shell/CelebrationDataReportManager.h"
 #include "regional/shell/QRVManager.h"
+#include "regional/shell/widgets/QRVTipReward.h"
 #include "run/input/InputManager.h"
 #include "run/state/EnemiesConfiguration.h"
 #include "run/state/GameStats.h"
@@ -228,7 +229,8 @@ bool Rozu::ShouldIgnoreButtonClick() {
 
 bool Rozu::IsBackButtonPressed() {
     const Handle<InputManager> input = InputManager::Instance();
-    return mBackButtonCount == 0 && input && input->IsCancelDown();
+    // A reward tip lies over every menu and popup, and takes the back key itself.
+    return mBackButtonCount == 0 && input && input->IsCancelDown() && !QRV::QRVTipReward::IsShowing();
 }
 
 bool Rozu::CheckEnemiExist(std::string_view id) {

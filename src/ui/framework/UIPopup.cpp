@@ -12,7 +12,6 @@
 #include "foundation/utilities/UtilScene.h"
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "regional/shell/QRVOnMainMenuOpenManager.h"
-#include "regional/shell/widgets/QRVTipReward.h"
 #include "services/device/PlatformUtils.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
@@ -123,7 +122,6 @@ void UIPopup::UpdateOpening() {
 
 void UIPopup::UpdateRunning() {
     if (!m_showClosePopupButton || m_ignoreDeviceBackButton || !Rozu::IsBackButtonPressed()) return;
-    if (QRV::QRVTipReward::IsShowing()) return;  // it lies over the popup and closes by the back key first
     if (const Handle<UINotification> banner = PopupManager::Instance()->m_notification) {
         banner->OnNotification_Clicked();
     } else {

@@ -1,6 +1,5 @@
 #include "regional/shell/widgets/QRVTipReward.h"
 
-#include "app/boot/Rozu.h"
 #include "engine/core/Register.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "regional/shell/TemplatePath.h"
 #include "regional/shell/widgets/Tween.h"
+#include "run/input/InputManager.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/PopupManager.h"
 
@@ -73,7 +73,8 @@ void QRVTipReward::Update() {
         if (focused) m_focusBehind = focused;
         GetComponent<Button>()->Select();
     }
-    if (Rozu::IsBackButtonPressed()) onClicked();
+    const Handle<InputManager> input = InputManager::Instance();
+    if (input && input->IsCancelDown()) onClicked();
 }
 
 void QRVTipReward::onClicked() {

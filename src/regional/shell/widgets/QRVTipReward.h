@@ -33,7 +33,7 @@ class QRVTipReward : public Component {
 public:
     using Items = std::vector<QRVTipItemView::TipItem>;
 
-    /// Whether a tip is up, over every popup: it takes the back key before them.
+    /// Whether a tip is up, over every menu and popup: the back key is its alone.
     static bool IsShowing() { return s_showing > 0; }
 
     static Handle<QRVTipReward> show(const Items& items, Action<> onClose = nullptr);
