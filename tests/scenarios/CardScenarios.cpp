@@ -235,18 +235,21 @@ std::string Focused() {
     return focused ? focused->GetTransform()->Path() : "nothing";
 }
 
-}  // namespace
+/// Opens the cards from the main menu, ready to buy the weekly card, whose sale the analytics do not know.
+void OpenTheCardsToBuy(Game& game) {
+    game.GoToMainMenu();
+    UiInput::Tap("BtnCard");
+    game.WaitUntil("the cards", [] { return CardMenu() && CardMenu()->contentObj->ActiveSelf(); });
+    RunSeconds(1);
+    ExpectError(std::string("Unknown ILocalStoreProduct purchased, not reporting analytics events: ") + kWeeklyCard);
+}
 
 /// A registration that stalls brings the retry popup, and the tip of what the card gave lies over it: a keyboard player
 /// closes the tip with that key, which leaves the popup, and then answers the popup with Enter.
 void CloseTheRewardTipOverTheRetryPopupBy(void (Hands::*closeTheTip)() const) {
     Game game;
     const Hands keys(Keyboard);
-    game.GoToMainMenu();
-    UiInput::Tap("BtnCard");
-    game.WaitUntil("the cards", [] { return CardMenu() && CardMenu()->contentObj->ActiveSelf(); });
-    RunSeconds(1);
-    ExpectError(std::string("Unknown ILocalStoreProduct purchased, not reporting analytics events: ") + kWeeklyCard);
+    OpenTheCardsToBuy(game);
     Servers::Fail("purchasecard", Failure::Stall);
     Payments::Next(Payment::Approve);
     UiInput::Tap("Weekly/BtnBuy");
@@ -272,6 +275,8 @@ void CloseTheRewardTipOverTheRetryPopupBy(void (Hands::*closeTheTip)() const) {
     game.WaitUntil("the registration", [] { return KeptCardOrders() == 0; });
 }
 
+}  // namespace
+
 TEST(CardScenario, AKeyboardPlayerClosesTheRewardTipOverTheRetryPopupWithEnterAndThenAnswersThePopup) {
     CloseTheRewardTipOverTheRetryPopupBy(&Hands::Confirm);
 }
@@ -284,11 +289,7 @@ TEST(CardScenario, AKeyboardPlayerClosesTheRewardTipOverTheRetryPopupWithTheBack
 TEST(CardScenario, TheBackKeyClosesTheRewardTipAloneAndThenLeavesTheCards) {
     Game game;
     const Hands keys(Keyboard);
-    game.GoToMainMenu();
-    UiInput::Tap("BtnCard");
-    game.WaitUntil("the cards", [] { return CardMenu() && CardMenu()->contentObj->ActiveSelf(); });
-    RunSeconds(1);
-    ExpectError(std::string("Unknown ILocalStoreProduct purchased, not reporting analytics events: ") + kWeeklyCard);
+    OpenTheCardsToBuy(game);
     Payments::Next(Payment::Approve);
     UiInput::Tap("Weekly/BtnBuy");
     game.WaitUntil("the tip",
