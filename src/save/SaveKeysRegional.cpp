@@ -14,6 +14,7 @@
 #include "regional/shell/SummerCelebrationUIManager.h"
 #include "regional/shell/ZQEMissionDiscovery.h"
 #include "regional/shell/ZhongqiuCelebrationUIManager.h"
+#include "regional/store/CardManager.h"
 #include "run/areas/AreaTransitionPortal.h"
 #include "save/PersistenceData.h"
 #include "save/PersistenceManager.h"
@@ -71,6 +72,7 @@ Steps Regional() {
     return {Dictionary("GreenGameJam", QRVGGJManager::Instance()),
             PortalCooldown(),
             RegionalDictionary("qrv.pvp.pMIDs", PVPUIManager::Instance()),
+            RegionalDictionary("qrv.card.pending", CardManager::Instance()),
             RegionalDictionary("qrv.mDiscovery", QRVManager::Instance()->missionDiscovery),
             RegionalDictionary("qrv.evo", DataSharkEvo::Instance()),
             Dictionary("qrv.sharkHome", QRVSharkHomeManager::Instance()),

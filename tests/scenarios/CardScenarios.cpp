@@ -19,6 +19,7 @@
 #include "shop/popups/Popup_IAP_InProgress.h"
 #include "standins/operator/PaymentSheet.h"
 #include "standins/operator/Payments.h"
+#include "standins/servers/DuelServer.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Hands.h"
@@ -46,6 +47,15 @@ int Gems() { return SharkStats::OfRoot()->PremiumCurrency; }
 Handle<QRV::QRVMenu_MonthlyCard> CardMenu() { return FindComponent<QRV::QRVMenu_MonthlyCard>(); }
 Handle<QRV::CardButton> Reminder() { return FindComponent<QRV::CardButton>(); }
 size_t KeptCardOrders() { return QRV::QuickSave::Instance().LoadOrders().size(); }
+
+void OpenTheCardMenu(Game& game) {
+    UiInput::Tap("BtnCard");
+    game.WaitUntil("the cards", [] { return CardMenu() && CardMenu()->contentObj->ActiveSelf(); });
+}
+
+void ExpectTheWeeklyCardUnreported() {
+    ExpectError(std::string("Unknown ILocalStoreProduct purchased, not reporting analytics events: ") + kWeeklyCard);
+}
 
 bool ServerHasWeeklyCard() {
     QRV::CardManager::Instance()->requestCardInfo();
@@ -142,10 +152,8 @@ TEST(CardScenario, ACardPaidButNeverRegisteredRegistersOnceAtTheNextOpening) {
     Game::Session([] {
         Game game;
         game.GoToMainMenu();
-        UiInput::Tap("BtnCard");
-        game.WaitUntil("the cards", [] { return CardMenu() && CardMenu()->contentObj->ActiveSelf(); });
-        ExpectError(std::string("Unknown ILocalStoreProduct purchased, not reporting analytics events: ") +
-                    kWeeklyCard);
+        OpenTheCardMenu(game);
+        ExpectTheWeeklyCardUnreported();
         Servers::Fail("purchasecard", Failure::Stall);
         Payments::Next(Payment::Approve);
         UiInput::Tap("Weekly/BtnBuy");
@@ -174,6 +182,71 @@ TEST(CardScenario, ACardPaidButNeverRegisteredRegistersOnceAtTheNextOpening) {
     EXPECT_EQ(KeptCardOrders(), 0u);
     EXPECT_EQ(Servers::CountOf("purchasecard"), 1);
     EXPECT_TRUE(ServerHasWeeklyCard());
+}
+
+constexpr int kCardTestCoins = 50000;
+constexpr int kCardTestGems = 1000;
+constexpr int kCardDailyCoins = QRV::QRVMenu_MonthlyCard::weeklyCoinsDailyAmout;
+constexpr int kCardDailyGems = QRV::QRVMenu_MonthlyCard::weeklyGemsDailyAmout;
+
+/// The game is killed while a day's claim is on its way: the server carried it out and its answer was lost, or it never
+/// reached the server. At the next start the day is paid exactly when the server recorded it, and once.
+void KillTheCardClaimOnItsWay(bool recorded) {
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        OpenTheCardMenu(game);
+        ExpectTheWeeklyCardUnreported();
+        Payments::Next(Payment::Approve);
+        UiInput::Tap("Weekly/BtnBuy");
+        game.WaitUntil("the registration", [] {
+            return KeptCardOrders() == 0 && CardMenu()->weekly->btnClaim->GetGameObject()->ActiveSelf();
+        });
+        RunSeconds(2);
+        SharkStats::OfRoot()->Currency = kCardTestCoins;
+        SharkStats::OfRoot()->PremiumCurrency = kCardTestGems;
+        bool saved = false;
+        Rozu::SaveGame(false, {kNoOwner, [&saved](bool written) { saved = written; }});
+        game.WaitUntil("the save", [&saved] { return saved; });
+    });
+    Game::Session([recorded] {
+        Game game;
+        game.GoToMainMenu();
+        ASSERT_EQ(Coins(), kCardTestCoins);
+        OpenTheCardMenu(game);
+        ASSERT_TRUE(CardMenu()->weekly->btnClaim->Interactable());
+        if (recorded) {
+            standins::DuelServer::LoseReplies("withdrawcardreward");
+        } else {
+            Servers::Fail("withdrawcardreward", Failure::Refuse);
+        }
+        UiInput::Tap("Weekly/BtnClaim");
+        game.WaitUntil("the claim's failure", [] {
+            return Login::PopupSays(Localization::instance()->Get("TID_PREVILEGECARD_NETWORKOVERTIME_TIP"));
+        });
+        EXPECT_EQ(Coins(), kCardTestCoins) << "nothing paid without the server's answer";
+        Game::Kill();
+    });
+    Game game;
+    game.GoToMainMenu();
+    game.WaitUntil("the claim settled", [] { return !QRV::CardManager::Instance()->hasPendingClaim(); });
+    EXPECT_EQ(Coins(), kCardTestCoins + (recorded ? kCardDailyCoins : 0));
+    EXPECT_EQ(Gems(), kCardTestGems + (recorded ? kCardDailyGems : 0));
+    OpenTheCardMenu(game);
+    RunSeconds(1);
+    EXPECT_EQ(CardMenu()->weekly->btnClaim->Interactable(), !recorded) << "the day is offered again only when unpaid";
+    if (!recorded) {
+        UiInput::Tap("Weekly/BtnClaim");
+        game.WaitUntil("the reward tip", [] { return static_cast<bool>(FindComponent<QRV::QRVTipReward>()); });
+    }
+    EXPECT_EQ(Coins(), kCardTestCoins + kCardDailyCoins) << "paid once";
+    EXPECT_EQ(Gems(), kCardTestGems + kCardDailyGems);
+}
+
+TEST(CardKilledInTheClaim, AClaimTheServerRecordedIsPaidAtTheNextStart) { KillTheCardClaimOnItsWay(true); }
+
+TEST(CardKilledInTheClaim, AClaimThatNeverReachedTheServerIsOfferedAgainAndPaidOnce) {
+    KillTheCardClaimOnItsWay(false);
 }
 
 TEST(CardScenario, AFailedOrWrongStateQueryShowsTheNetworkMessageAndGoesBack) {
@@ -238,10 +311,9 @@ std::string Focused() {
 /// Opens the cards from the main menu, ready to buy the weekly card, whose sale the analytics do not know.
 void OpenTheCardsToBuy(Game& game) {
     game.GoToMainMenu();
-    UiInput::Tap("BtnCard");
-    game.WaitUntil("the cards", [] { return CardMenu() && CardMenu()->contentObj->ActiveSelf(); });
+    OpenTheCardMenu(game);
     RunSeconds(1);
-    ExpectError(std::string("Unknown ILocalStoreProduct purchased, not reporting analytics events: ") + kWeeklyCard);
+    ExpectTheWeeklyCardUnreported();
 }
 
 /// A registration that stalls brings the retry popup, and the tip of what the card gave lies over it: a keyboard player

@@ -15,6 +15,8 @@ REGISTER(CardButton) { OPTIONAL_FIELD(exclamation); }
 void CardButton::Start() { StartRoutine(Refresh()); }
 
 Routine CardButton::Refresh() {
+    // A claim that the game stopped during is settled by the server's state as soon as the main menu is back.
+    if (CardManager::Instance()->hasPendingClaim()) CardManager::Instance()->requestCardInfo();
     if (hasExclamation && exclamation) exclamation->SetActive(true);
     if (exclamation && exclamation->ActiveSelf()) co_return;
     co_await NextFrame();

@@ -28,15 +28,37 @@ public:
     void request(const std::string& userID, const std::string& cardType, ResponseCallBack callBack);
 };
 
-/// One privilege card as the game server last told it: the server is the authority, and nothing here is saved.
+/// One privilege card as the game server last told it: the server is the authority, and nothing here is saved but a
+/// claim under way.
 class CardType : public Object {
 public:
     CardType(std::string code, int32_t days);
+
+    /// A day's reward that was claimed but may not be paid yet. It is saved before the claim goes out, so that a claim
+    /// that the server records is paid once, even when the game stops before the payment is saved.
+    struct PendingClaim {
+        int32_t coins = 0;
+        int32_t gems = 0;
+    };
 
     /// The state query; none is sent while one is pending.
     void request();
     void requestBuy(const std::string& transactionID, Action<bool> callback);
     void requestClaim(Action<bool> callback);
+    /// Before a claim of this run: it is under way until its answer comes.
+    void markClaimPending(int32_t coins, int32_t gems) {
+        m_pendingClaim = PendingClaim{coins, gems};
+        m_claimInFlight = true;
+    }
+    /// One that an earlier run left.
+    void restorePendingClaim(PendingClaim claim) { m_pendingClaim = claim; }
+    const std::optional<PendingClaim>& pendingClaim() const { return m_pendingClaim; }
+    void forgetPendingClaim() {
+        m_pendingClaim.reset();
+        m_claimInFlight = false;
+    }
+    /// Ends the pending claim: pays it when the server recorded it, and saves. Whether it paid.
+    bool settleClaim(bool recorded);
 
     bool claimed() const { return m_claimed; }
     bool hasCard() const { return m_hasCard; }
@@ -61,6 +83,8 @@ private:
     int32_t m_remainingDays = 0;
     bool m_isFail = false;
     int32_t m_totalDays = 0;
+    std::optional<PendingClaim> m_pendingClaim;
+    bool m_claimInFlight = false;  // this run's claim, from its mark until its answer
 };
 
 /// The weekly and the monthly card.
@@ -80,6 +104,12 @@ public:
     bool isFail() const;
     /// A card is active and its reward not drawn yet.
     bool hasReward() const;
+    /// A claim of either card waits to be settled by the server's state.
+    bool hasPendingClaim() const;
+
+    /// The pending claims, kept in the save.
+    Value save() const;
+    void load(const Value& saved);
 
 private:
     Ref<CardType> weekly;

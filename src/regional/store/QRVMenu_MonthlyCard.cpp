@@ -8,7 +8,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/NarrowPlacement.h"
-#include "regional/shell/Currency.h"
 #include "regional/shell/QRVPopupMessage.h"
 #include "regional/shell/QRVSprite.h"
 #include "regional/shell/ZQEAPI.h"
@@ -175,16 +174,25 @@ void CardUI::requestBuyFun(std::optional<std::string> orderId) {
 
 void CardUI::claimReward() {
     ZQEAPI::SetIsSpinnerRunning(true);
+    // The claim is marked before it goes out: a stop after the server has recorded it pays it at the next state query.
+    card->markClaimPending(dailyCoins, dailyGems);
+    Rozu::SaveGame(false, {this, [this](bool written) {
+                               if (written) return sendClaim();
+                               card->forgetPendingClaim();
+                               ZQEAPI::SetIsSpinnerRunning(false);
+                               tipRetry({this, &CardUI::claimReward});
+                           }});
+}
+
+void CardUI::sendClaim() {
     card->requestClaim(
         {this, [this](bool success) {
              ZQEAPI::SetIsSpinnerRunning(false);
+             // A failed claim stays marked: the server may have recorded it all the same.
              if (!success) return tipRetry({this, &CardUI::claimReward});
-             using Mode = SharkStats::EAddCurrencyMode;
-             Currency::addCoins(dailyCoins, TarvoAnalytics::CURRENCY_SOURCES::ClaimWeeklyCard, Mode::Animated);
-             Currency::addGems(dailyGems, TarvoAnalytics::CURRENCY_SOURCES::ClaimWeeklyCard, Mode::Animated);
-             SharkStats::OfRoot()->addOneLevelForPlayerMaxBasicShark();
-             Rozu::SaveGame();
+             const bool paid = card->settleClaim(true);
              refreshClaim();
+             if (!paid) return;  // a state query that answered first has paid it
              const Ref<Localization> texts = Localization::instance();
              const QRVSprite& sprites = *QRVSprite::Instance();
              QRVTipReward::show({

@@ -44,6 +44,7 @@ private:
     void refreshClaim();
     void requestBuy();
     void requestBuyFun(std::optional<std::string> orderId);
+    void sendClaim();
     void tipRetry(Action<> retry);
     void CardResCallBackFun(std::string productId, std::string orderId);
     /// The order that waits to be registered: the one that the store handed over, else one kept since it was paid.

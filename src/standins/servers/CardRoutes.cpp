@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
@@ -8,6 +9,7 @@
 #include "engine/platform/Setting.h"
 #include "standins/operator/OrderBook.h"
 #include "standins/servers/Database.h"
+#include "standins/servers/DuelServer.h"
 #include "standins/servers/Routes.h"
 
 namespace standins {
@@ -120,6 +122,7 @@ std::string CardClaim(Database& database, const Request& request) {
     if (state->DrawnToday()) return CardRefused("already drawn today");
     state->claimedDay = Today();
     Store(database, user, card, *state);
+    if (DuelServer::TakeLostReply("withdrawcardreward")) throw std::runtime_error("the reply to the claim was lost");
     return CardDone();
 }
 
