@@ -121,7 +121,7 @@ TEST_F(Popups, TheBackKeyNeedsACloseButtonAndTakesTheBannerFirst) {
     EXPECT_THAT(closes, ElementsAre(PopupXButton));
 }
 
-TEST_F(Popups, TheFirstKeyAfterTheMouseOnlyShowsTheFocus) {
+TEST_F(Popups, TheFirstKeyAfterTheMouseOnlyShowsTheFocusWhereTheChoiceIsNotPlain) {
     Ask();
     RunFrames(5);
     EXPECT_EQ(UiInput::SelectedName(), "");
@@ -131,6 +131,26 @@ TEST_F(Popups, TheFirstKeyAfterTheMouseOnlyShowsTheFocus) {
     UiInput::Press(Key::Enter);
     RunFrames(2);
     EXPECT_THAT(closes, ElementsAre(AcceptButton));
+}
+
+TEST_F(Popups, TheFirstEnterPressesTheOnlyButton) {
+    for (const Key key : {Key::Enter, Key::Space, Key::DownArrow}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        closes.clear();
+        const Handle<Popup_Message> popup = popups->showMessage("Title", "Text", "OK", Record(), false);
+        RunFrames(5);
+        ASSERT_EQ(UiInput::SelectedName(), "");
+        UiInput::Press(key);
+        RunFrames(2);
+        if (key == Key::DownArrow) {
+            EXPECT_TRUE(closes.empty());
+            EXPECT_EQ(UiInput::SelectedName(), "AcceptButton");
+            popup->Close(PopupXButton);
+            RunFrames(2);
+        } else {
+            EXPECT_THAT(closes, ElementsAre(AcceptButton));
+        }
+    }
 }
 
 TEST_F(Popups, AButtonWithACallbackLeavesTheMessageOpen) {

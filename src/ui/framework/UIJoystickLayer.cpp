@@ -3,7 +3,10 @@
 #include "app/boot/Rozu.h"
 #include "app/flow/FlowManager.h"
 #include "engine/core/Register.h"
+#include "engine/core/Time.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/events/Dispatch.h"
+#include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/events/EventSystem.h"
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "regional/shell/StelwinUIPopup.h"
@@ -28,9 +31,32 @@ bool IsGamepadNavigating() {
     return input->UINavigationHorizontal() != 0 || input->UINavigationVertical() != 0;
 }
 
+/// Enter or Space, which press the focused control.
+bool SubmitKeyDown() {
+    const Handle<InputManager> input = InputManager::Instance();
+    return input && (input->GetKeyDown(Key::Enter) || input->GetKeyDown(Key::Space));
+}
+
+/// The screen that was on top with nothing selected, and the frame in which it was: the one whose Enter found no
+/// control to press. A screen that comes up in a frame, or is uncovered by a press, has not seen that press.
+const UIJoystickLayer* s_idleLayer = nullptr;
+int s_idleFrame = -1;
+
 bool CanTakeFocus(const Handle<Selectable>& control) {
     return control && control->IsActiveAndEnabled() && control->IsInteractable() &&
            control->navigation.mode != NavigationMode::None;
+}
+
+/// Whether it is the one control of the screen that can take the focus.
+bool IsOnlyControl(const UIJoystickLayer& layer, const Handle<GameObject>& object) {
+    int controls = 0;
+    bool isAmong = false;
+    for (const Handle<Selectable>& control : layer.GetComponentsInChildren<Selectable>()) {
+        if (!CanTakeFocus(control)) continue;
+        ++controls;
+        isAmong = isAmong || control->GetGameObject() == object;
+    }
+    return controls == 1 && isAmong;
 }
 
 }  // namespace
@@ -104,6 +130,11 @@ void UIJoystickLayer::Update() {
     if (!PlatformUtils::Instance().IsAndroidPC || IsCovered()) return;
     Handle<GameObject> selected = ButtonSelectedForJoystick();
     if (selected && !selected->ActiveInHierarchy()) selected = nullptr;  // a click hid its own button
+    const bool wasIdle = s_idleLayer == this && s_idleFrame == Time::FrameCount() - 1;
+    if (!selected) {
+        s_idleLayer = this;
+        s_idleFrame = Time::FrameCount();
+    }
     if (mUsingKeyboardInAndroidPC) {
         mUsingKeyboardInAndroidPC = static_cast<bool>(selected);  // nothing selected: back to the mouse
         if (selected) mButtonFocusForJoystick = selected;
@@ -111,6 +142,11 @@ void UIJoystickLayer::Update() {
         if (const Handle<GameObject> focus = FocusToResume()) {
             Select(focus);
             mUsingKeyboardInAndroidPC = true;
+            // Where the screen has one control, Enter can mean nothing else and presses it at once. Elsewhere the
+            // first key only shows which control the next Enter will press.
+            if (wasIdle && SubmitKeyDown() && IsOnlyControl(*this, focus)) {
+                Dispatch::Send<NavigationHandler>(focus, [](NavigationHandler& handler) { handler.OnSubmit(); });
+            }
         }
     }
 }
