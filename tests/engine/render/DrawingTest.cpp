@@ -354,6 +354,106 @@ TEST_F(Drawing, ATwirlTurnsThePictureMostAtItsCentreAndNotAtAllOutsideIt) {
     EXPECT_THAT(Seen(kSize - 2, kSize - 2), Looks(Color::kBlue));
 }
 
+namespace {
+
+/// The picture read at a point, between the centres of its pixels as the driver reads it, its sides held fast.
+Vector4 ReadBetweenPixels(const Bitmap& picture, Vector2 uv) {
+    const Vector2 at = uv * Vector2(picture.width, picture.height) - 0.5f;
+    const Vector2 low = glm::floor(at);
+    const Vector2 share = at - low;
+    const auto pixel = [&](int x, int y) {
+        x = std::clamp(x, 0, picture.width - 1);
+        y = std::clamp(y, 0, picture.height - 1);
+        const uint8_t* bytes = &picture.bytes[(static_cast<size_t>(y) * picture.width + x) * 4];
+        return Vector4(bytes[0], bytes[1], bytes[2], bytes[3]);
+    };
+    const int x = static_cast<int>(low.x), y = static_cast<int>(low.y);
+    return glm::mix(glm::mix(pixel(x, y), pixel(x + 1, y), share.x),
+                    glm::mix(pixel(x, y + 1), pixel(x + 1, y + 1), share.x), share.y);
+}
+
+/// The exact turn of a point of the picture.
+Vector2 TwirledPoint(Vector2 uv, float angle, Vector2 center, Vector2 radius) {
+    const Vector2 offset = (uv - center) / radius;
+    const float falloff = std::max(1.0f - glm::length(offset), 0.0f);
+    const float turn = glm::radians(angle) * falloff * falloff;
+    const float c = std::cos(turn), s = std::sin(turn);
+    return center + Vector2(c * offset.x - s * offset.y, s * offset.x + c * offset.y) * radius;
+}
+
+}  // namespace
+
+// The turn is worked out at the corners of a grid: at each pixel the picture is within a few levels of one turned
+// exactly, at the angles and sizes the game uses and beyond. The striped wall changes by up to a hundred levels a
+// pixel, so a grid whose cells were a few times larger would stray by tens of levels.
+TEST_F(Drawing, ATwirlOverAGridLooksAsIfTurnedAtEveryPixel) {
+    Content::Provide("shaders/test.yaml", "Test/Stripes: {source: stripes.glsl, cull: 'Off'}");
+    Content::Provide("shaders/stripes.glsl", R"(#ifdef VERTEX
+        void main() { gl_Position = ToClip(WorldPosition()); }
+        #else
+        void main() {
+            vec2 at = gl_FragCoord.xy;
+            o_color = vec4(0.5 + 0.5 * sin(at.x * 0.9), 0.5 + 0.5 * sin(at.y * 0.7), 0.5 + 0.5 * sin((at.x + at.y) * 0.5), 1.0);
+        }
+        #endif)");
+    struct Case {
+        int width, height;
+        float angle;
+        Vector2 center, radius;
+    };
+    const Case cases[] = {
+        {1920, 1080, 3.75f, {0.5f, 0.5f}, {0.7f, 0.7f}},  // the game's camera at its largest swing
+        {320, 180, -3.75f, {0.5f, 0.5f}, {0.7f, 0.7f}},
+        {180, 320, 20, {0.3f, 0.6f}, {0.5f, 0.3f}},
+        {320, 240, 70, {0.5f, 0.5f}, {0.4f, 0.4f}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.width << " x " << test.height << ", " << test.angle << " degrees");
+        Display::Open({.width = test.width, .height = test.height, .offscreen = true});
+        const Handle<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
+        AddWall("Test/Stripes", Color::kWhite, 5);
+        const Handle<Twirl> twirl = camera->GetGameObject()->AddComponent<Twirl>();
+        twirl->center = test.center;
+        twirl->radius = test.radius;
+        twirl->angle = 0;
+        const Bitmap still = Display::Capture();
+        twirl->angle = test.angle;
+        const Bitmap turned = Display::Capture();
+        float worst = 0;
+        for (int y = 0; y < test.height; ++y) {
+            for (int x = 0; x < test.width; ++x) {
+                const Vector2 uv = (Vector2(x, y) + 0.5f) / Vector2(test.width, test.height);
+                const Vector4 expected =
+                    ReadBetweenPixels(still, TwirledPoint(uv, test.angle, test.center, test.radius));
+                const uint8_t* seen = &turned.bytes[(static_cast<size_t>(y) * test.width + x) * 4];
+                for (int channel = 0; channel < 3; ++channel) {
+                    worst = std::max(worst, std::abs(expected[channel] - seen[channel]));
+                }
+            }
+        }
+        EXPECT_LT(worst, 12);
+        Display::Close();
+    }
+}
+
+// An angle that would move no pixel by a tenth of one costs no pass; one that moves them a little more does.
+TEST_F(Drawing, ATwirlTooSmallToMoveAPixelDrawsNothingExtra) {
+    Open();
+    AddWall("Unlit/Color", Color::kRed, 10);
+    const Handle<Twirl> twirl = m_camera->GetGameObject()->AddComponent<Twirl>();
+    twirl->radius = {0.7f, 0.7f};
+    twirl->angle = 0;
+    Display::Capture();
+    const int plain = Display::Stats().drawCalls;
+    // 0.1 pixel is reached at 0.1 / (4/27 * 0.7 * 32) radians, about 1.7 degrees
+    twirl->angle = 1.5f;
+    Display::Capture();
+    EXPECT_EQ(Display::Stats().drawCalls, plain);
+    twirl->angle = -2;
+    Display::Capture();
+    EXPECT_EQ(Display::Stats().drawCalls, plain + 1);
+}
+
 TEST_F(Drawing, AFaultyShaderIsReportedWithItsLineBeforePlayStarts) {
     Content::Provide("shaders/test.yaml", "Test/Faulty: {source: faulty.glsl}");
     Content::Provide("shaders/faulty.glsl", "void main() {\n\n    nonsense();\n}\n");

@@ -36,13 +36,18 @@ void SetAtmosphere(ShaderValues& shared, const RenderSettings& settings) {
     shared.SetFloat("u_waterHeight", settings.waterHeight);
 }
 
-std::vector<Ref<Material>> EffectMaterials(Camera& camera) {
-    std::vector<Ref<Material>> materials;
+struct EffectPass {
+    Ref<Material> material;
+    Handle<ImageEffect> effect;  // none for a plain copy
+};
+
+std::vector<EffectPass> EffectPasses(Camera& camera) {
+    std::vector<EffectPass> passes;
     for (const Handle<ImageEffect>& effect : camera.GetComponents<ImageEffect>()) {
         if (!effect->Enabled()) continue;
-        if (Ref<Material> material = effect->OnRenderImage()) materials.push_back(std::move(material));
+        if (Ref<Material> material = effect->OnRenderImage()) passes.push_back({std::move(material), effect});
     }
-    return materials;
+    return passes;
 }
 
 /// A renderer that throws is switched off, or it would fill the log sixty times a second.
@@ -119,10 +124,10 @@ void Pipeline::DrawFrame(const Texture* screen) {
 void Pipeline::DrawCamera(Camera& camera, const Texture* screen) {
     const Texture* ownTarget = camera.TargetTexture().Get();
     const Surface destination{ownTarget ? ownTarget : screen, camera.PixelRect()};
-    std::vector<Ref<Material>> passes = EffectMaterials(camera);
+    std::vector<EffectPass> passes = EffectPasses(camera);
     const bool scalable = !ownTarget && camera.useAtmosphere && camera.clearFlags == CameraClear::SolidColor;
     const float scale = scalable ? Screen::RenderScale() : 1;
-    if (scale < 1 && passes.empty()) passes.push_back(Material::Default(kCopyShader));
+    if (scale < 1 && passes.empty()) passes.push_back({Material::Default(kCopyShader), {}});
 
     const Vector2Int size = glm::max(Vector2Int(destination.pixels.Size() * scale), 1);
     const auto stage = [&](size_t pass) { return pass < passes.size() ? WholeOf(&Scratch(pass, size)) : destination; };
@@ -130,7 +135,9 @@ void Pipeline::DrawCamera(Camera& camera, const Texture* screen) {
     for (size_t pass = 0; pass < passes.size(); ++pass) {
         const Texture& picture = Scratch(pass, size);
         picture.Gpu().Resolve();
-        DrawThrough(*passes[pass], picture, stage(pass + 1));
+        const Surface next = stage(pass + 1);
+        const Handle<ImageEffect>& effect = passes[pass].effect;
+        DrawThrough(*passes[pass].material, picture, next, effect ? effect->Cells(next.pixels.Size()) : Vector2Int(1));
     }
     if (ownTarget) ownTarget->Gpu().Resolve();
 }
@@ -200,11 +207,37 @@ void Pipeline::DrawLayer(const Texture* screen, const std::function<void(DrawLis
     }
 }
 
-void Pipeline::DrawThrough(const Material& material, const Texture& picture, const Surface& surface) {
+void Pipeline::DrawThrough(const Material& material, const Texture& picture, const Surface& surface, Vector2Int cells) {
     static const std::array<FlatVertex, 4> kCorners{
         {{{-1, -1, 0}, {0, 0}}, {{-1, 1, 0}, {0, 1}}, {{1, 1, 0}, {1, 1}}, {{1, -1, 0}, {1, 0}}}};
     BeginPass(surface, {}, false);
-    m_painter.Draw({.material = &material, .texture = &picture, .vertices = kCorners}, material.state);
+    if (cells == Vector2Int(1)) {
+        m_painter.Draw({.material = &material, .texture = &picture, .vertices = kCorners}, material.state);
+        return;
+    }
+    if (cells != m_gridCells) {
+        m_gridCells = cells;
+        m_grid.clear();
+        m_gridIndices.clear();
+        const Vector2 step = 1.0f / Vector2(cells);
+        for (int y = 0; y <= cells.y; ++y) {
+            for (int x = 0; x <= cells.x; ++x) {
+                const Vector2 uv = glm::min(Vector2(x, y) * step, 1.0f);
+                m_grid.push_back({Vector3(uv * 2.0f - 1.0f, 0), uv});
+            }
+        }
+        const auto corner = [&](int x, int y) { return static_cast<uint32_t>(y * (cells.x + 1) + x); };
+        for (int y = 0; y < cells.y; ++y) {
+            for (int x = 0; x < cells.x; ++x) {
+                for (uint32_t index : {corner(x, y), corner(x, y + 1), corner(x + 1, y + 1), corner(x, y),
+                                       corner(x + 1, y + 1), corner(x + 1, y)}) {
+                    m_gridIndices.push_back(index);
+                }
+            }
+        }
+    }
+    m_painter.Draw({.material = &material, .texture = &picture, .vertices = m_grid, .indices = m_gridIndices},
+                   material.state);
 }
 
 void Pipeline::BeginPass(const Surface& surface, const Viewpoint& view, bool useAtmosphere) {

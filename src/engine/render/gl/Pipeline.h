@@ -47,7 +47,9 @@ private:
 
     void DrawWorld(const Camera& camera, const Surface& surface);
     void DrawOverlays(const Surface& surface);
-    void DrawThrough(const Material& material, const Texture& picture, const Surface& surface);
+    /// Over a grid of cells, across and up, at whose corners the material's vertex program may move the picture.
+    void DrawThrough(const Material& material, const Texture& picture, const Surface& surface,
+                     Vector2Int cells = Vector2Int(1));
     void BeginPass(const Surface& surface, const Viewpoint& view, bool useAtmosphere);
     void Collect(Renderer& renderer, DrawList& list, float distance);
     void DrawCollected(const DrawList& list);
@@ -60,6 +62,9 @@ private:
     std::array<Ref<Texture>, 2> m_scratch;
     Ref<Texture> m_warmUpTarget;
     Ref<Texture> m_warmUpPicture;
+    Vector2Int m_gridCells{0};
+    std::vector<FlatVertex> m_grid;
+    std::vector<uint32_t> m_gridIndices;
 };
 
 }  // namespace engine
