@@ -77,7 +77,7 @@ Handle<engine::GameObject> EquipPanelContent() { return engine::GameObject::Find
 
 /// The shown name of an item card's root button; none when the button is no card.
 std::optional<std::string> CardName(const engine::GameObject& button) {
-    const auto name = button.GetTransform()->Find("Card/ItemName");
+    const auto name = button.GetTransform()->Find("Card/Title/ItemName");
     if (!name) return std::nullopt;
     const auto label = name->GetComponentInChildren<engine::Label>(engine::Inactive::Include);
     return label ? label->GetText() : std::string();
