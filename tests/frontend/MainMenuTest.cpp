@@ -34,6 +34,11 @@ bool IsShown(std::string_view name) { return static_cast<bool>(UiInput::Find(nam
 
 void Own(SharkType shark) { Record(shark)->m_progress.buyLocked = Record(shark)->m_progress.playLocked = false; }
 
+auto FirstSecretShark() {
+    return std::ranges::find_if(SharkStats::basicTypes(),
+                                [](SharkType shark) { return Record(shark)->isSecretShark(); });
+}
+
 void TapSlotOf(SharkType shark) {
     UiInput::Tap("Slot_" + std::to_string(Menu()->m_sharkNavigator->GetSharkIndex(shark)));
     RunSeconds(kScrollAndSettle);
@@ -174,9 +179,8 @@ TEST(MainMenu, EvolvingKeepsTheHigherLevelsAndTurningBackCapsThem) {
 TEST(MainMenu, RevealsASecretSharkOnceThePreviousOneIsOwned) {
     Game game;
     game.GoToMainMenu();
-    const auto& sharks = SharkStats::basicTypes();
-    const auto secret = std::ranges::find_if(sharks, [](SharkType shark) { return Record(shark)->isSecretShark(); });
-    ASSERT_NE(secret, sharks.end());
+    const auto secret = FirstSecretShark();
+    ASSERT_NE(secret, SharkStats::basicTypes().end());
     game.StartRun();
     game.EndRun();
     Own(*std::prev(secret));
@@ -187,6 +191,29 @@ TEST(MainMenu, RevealsASecretSharkOnceThePreviousOneIsOwned) {
     EXPECT_EQ(Record(*secret)->m_lastVisibility, SecretSharkVisibility::shark);
     TapSlotOf(reef);
     EXPECT_EQ(Menu()->CurrentShark, reef) << "the menu takes input again";
+}
+
+TEST(MainMenu, ARunStartedAsTheRevealBeginsLeavesTheScreensTouchableAndTheRevealForLater) {
+    Game game;
+    game.GoToMainMenu();
+    const auto secret = FirstSecretShark();
+    ASSERT_NE(secret, SharkStats::basicTypes().end());
+    Own(*std::prev(secret));
+    // As the event modes start their runs: the main menu is opened and its Play pressed at once.
+    MenuManager::Instance()->OpenMainMenu(SharkType::none);
+    ASSERT_FALSE(GUIRoot::Instance()->InteractableUI()) << "the reveal holds the menu still";
+    Menu()->OnButton_Play(false);
+    game.WaitUntil("the run", [] { return Rozu::_FlowManager->State == Game::State::InGame; });
+    RunSeconds(1);
+    EXPECT_TRUE(GUIRoot::Instance()->InteractableUI()) << "the screens of the run take input";
+    EXPECT_EQ(Record(*secret)->m_lastVisibility, SecretSharkVisibility::siluette) << "not yet shown";
+
+    game.EndRun();
+    game.GoToMainMenu();
+    RunSeconds(2);
+    EXPECT_EQ(Menu()->CurrentShark, *secret) << "the reveal is played at the next opening";
+    EXPECT_EQ(Record(*secret)->m_lastVisibility, SecretSharkVisibility::shark);
+    EXPECT_TRUE(GUIRoot::Instance()->InteractableUI());
 }
 
 TEST(MainMenu, TheQuitDialogQuitsOnlyWhenAccepted) {

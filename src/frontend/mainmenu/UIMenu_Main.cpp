@@ -164,6 +164,11 @@ void UIMenu_Main::AwakeTarvo() {
 }
 
 void UIMenu_Main::OnDestroy() {
+    // A run started as a secret shark's reveal began (the event modes press Play as they open the menu) takes the
+    // menu away before the reveal ends: the screens must not stay held. The shark is still unseen, so the next opening
+    // plays its reveal.
+    if (std::exchange(m_playUnlockSecretShark, false) && GUIRoot::Instance())
+        GUIRoot::Instance()->SetInteractableUI(true);
     if (const auto carousel = SharksCarouselManager::Instance()) {
         carousel->OnScrollFinished.RemoveAll(this);
         carousel->OnHideMenuButtons.RemoveAll(this);
