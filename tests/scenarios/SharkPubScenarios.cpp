@@ -18,6 +18,7 @@
 #include "regional/sharkhome/QRVMI_SP_SharkEquip.h"
 #include "regional/sharkhome/QRVMenu_SharkHome.h"
 #include "regional/sharkhome/QRVSharkHomeManager.h"
+#include "regional/sharkhome/SharkPubEnter.h"
 #include "regional/sharkhome/SharkPubStop.h"
 #include "regional/shell/QRVManager.h"
 #include "regional/shell/ServerTimeManager.h"
@@ -29,6 +30,7 @@
 #include "support/Game.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
 
 namespace {
@@ -473,6 +475,32 @@ TEST(SharkPubRestart, ATaskThatRanOutWhileTheGameWasClosedPaysItsMultipliedRewar
     if (config->mSku == "Coins") EXPECT_EQ(balances.Currency, coins + amount * multiplier);
     if (config->mSku == "Gems") EXPECT_EQ(balances.PremiumCurrency, gems + amount * multiplier);
     EXPECT_EQ(PubManager().m_currentPubCompleteNum, 1);
+}
+
+TEST(SharkPubEnterEarly, TheEntryOpensThePubOnlyOnceTheHomeIsRead) {
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        SharkProgress& hammerhead = SharkStats::OfRoot()->GetStats(SharkType::hammerhead)->m_progress;
+        hammerhead.buyLocked = hammerhead.playLocked = false;
+        Rozu::SaveGame();
+        RunFrames(2);
+    });
+    Game game;
+    // The main menu's first frames at the next start, before the live events, which bring the home's configuration,
+    // are read: the pub's entry and stop buttons open the pub this way.
+    const auto menu = [] { return MenuManager::Instance() ? MenuManager::Instance()->CurrentMenuType : EMenuType{}; };
+    game.WaitUntil("the first menu", [&] { return menu() == EMenuType::FirstRun || menu() == EMenuType::Main; });
+    if (menu() == EMenuType::FirstRun) UiInput::Tap("BtnPlay");
+    game.WaitUntil("the main menu", [&] { return menu() == EMenuType::Main; });
+    ASSERT_FALSE(PubManager().Enabled());
+    QRV::SharkPubEnter::OpenPubOrTellWhy();
+    RunSeconds(1);
+    EXPECT_FALSE(PubHomeScreen());
+
+    game.WaitUntil("the shark home", [] { return PubManager().Enabled(); });
+    QRV::SharkPubEnter::OpenPubOrTellWhy();
+    game.WaitUntil("the pub", [] { return PubHomeScreen() && Pub()->GetGameObject()->ActiveInHierarchy(); });
 }
 
 TEST_F(SharkPub, AStopConfirmedAfterTheTaskEndedLeadsToThePubAndKeepsTheReward) {

@@ -147,6 +147,35 @@ TEST_F(Babies, ARecruiterKeepsItsSquadFullButNeverLarger) {
     EXPECT_EQ(std::ranges::count_if(fish, [](const auto& one) { return !one; }), 4);
 }
 
+/// A pet bought in the shop, in place of the baby reef shark.
+class APetOfTheShop : public Babies {
+protected:
+    void Prepare() override { Owned().AddItemToInventory("Baby Parrot", 1, true, SharkType::reef); }
+};
+
+TEST_F(APetOfTheShop, EveryPetJoinsTheRunAndWanders) {
+    ASSERT_EQ(GameLogic::babySharks().size(), 1u);
+    EXPECT_TRUE(Baby().Name().starts_with("PF_BabyParrot")) << Baby().Name();
+    EXPECT_EQ(Baby().state(), State::wander);
+
+    // Every other pet of the shop, joining the same run.
+    constexpr const char* kPets[] = {"PF_BabyHammer",   "PF_BabyMako",     "PF_BabySeal",      "PF_BabyRobo",
+                                     "PF_BabyGuard",    "PF_BabyNarwhal",  "PF_BabyEMI",       "PF_BabyAstronaut",
+                                     "PF_MermaidNoera", "PF_MermaidRhoda", "PF_MermaidZombie", "PF_VampireSquid",
+                                     "PF_SquadReef",    "PF_SquadTiger",   "PF_SquadVaquita"};
+    std::vector<Handle<BabyShark>> pets;
+    for (const char* pet : kPets) {
+        const Handle<GameObject> prefab = Resources::Load<GameObject>(std::string("Prefabs/Accessories/") + pet);
+        ASSERT_TRUE(prefab) << pet;
+        pets.push_back(SpawnerManager::Spawn(prefab, nullptr, BabyAt(), kIdentity)->GetComponent<BabyShark>());
+    }
+    RunFrames(2);
+    for (size_t i = 0; i < pets.size(); ++i) {
+        ASSERT_TRUE(pets[i]) << kPets[i];
+        EXPECT_EQ(pets[i]->state(), State::wander) << kPets[i];
+    }
+}
+
 class Abysshark : public RunningGame {
 protected:
     void Prepare() override {

@@ -53,13 +53,15 @@ void SharkPubEnter::Start() {
 }
 
 void SharkPubEnter::Update() {
-    const bool open = m_QRVHomeButton && m_QRVHomeButton->m_IsModeEnabled;
+    // The pub cannot show before the home has read its configuration, which comes with the live events.
+    const bool open = m_QRVHomeButton && m_QRVHomeButton->m_IsModeEnabled && QRVSharkHomeManager::Instance()->Enabled();
     locked->SetActive(!open);
     if (colorFX) ZQEAPI::setColorFXRamp(colorFX, open);
 }
 
 void SharkPubEnter::OpenPubOrTellWhy() {
     if (QRVHomeButton::IsModeEnabled()) {
+        if (!QRVSharkHomeManager::Instance()->Enabled()) return;  // not read yet: the entry stays locked meanwhile
         QRVSharkHomeManager::Instance()->m_SharkHomeType = SharkHomeType::sharkPub;
         MenuManager::Instance()->OpenMenuSharkRadio();
         return;
