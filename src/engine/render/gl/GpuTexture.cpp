@@ -1,6 +1,11 @@
 #include "engine/render/gl/GpuTexture.h"
 
 #include <GLES3/gl3.h>
+// after the core names, which it uses
+#include <GLES2/gl2ext.h>
+
+#include <sstream>
+#include <string>
 
 namespace engine {
 namespace {
@@ -8,6 +13,23 @@ namespace {
 constexpr int kSamples = 4;  // what every OpenGL ES 3 driver offers
 
 GLenum LayoutOf(const Bitmap& pixels) { return pixels.format == PixelFormat::Rgba ? GL_RGBA : GL_RED; }
+
+bool DriverOffers(std::string_view extension) {
+    const auto* names = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    std::istringstream words(names ? names : "");
+    for (std::string word; words >> word;) {
+        if (word == extension) return true;
+    }
+    return false;
+}
+
+void Store(Vector2Int size, bool blueFirst) {
+    const Bitmap blank(size.x, size.y);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLenum layout = blueFirst ? GL_BGRA_EXT : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, blueFirst ? GL_BGRA_EXT : GL_RGBA8, size.x, size.y, 0, layout, GL_UNSIGNED_BYTE,
+                 blank.bytes.data());
+}
 
 GlName AttachBuffer(GLenum attachment, GLenum format, Vector2Int size, int samples) {
     GlName buffer(GlName::Kind::Renderbuffer);
@@ -33,9 +55,16 @@ GpuTexture::GpuTexture(const Bitmap& pixels) : m_size(pixels.width, pixels.heigh
 }
 
 // A target may be first sampled in the middle of a pass, so this leaves the bound framebuffer as it was.
-GpuTexture::GpuTexture(Vector2Int size, bool antialiased) : GpuTexture(Bitmap(size.x, size.y)) {
+//
+// A software driver lays its pictures out blue first, as the window is, and a pass that reads the world's picture from
+// a target laid out that way costs it much less. A target that is resolved from an antialiased one keeps the usual
+// order, which a resolve needs on both sides; so does one that the driver cannot draw into in that order.
+GpuTexture::GpuTexture(Vector2Int size, bool antialiased) : m_size(size) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    const bool blueFirst = !antialiased && DriverOffers("GL_EXT_texture_format_BGRA8888");
+    glBindTexture(GL_TEXTURE_2D, m_texture.Id());
+    Store(size, blueFirst);
     m_framebuffer = BindNewFramebuffer();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture.Id(), 0);
     if (antialiased) {
@@ -43,6 +72,10 @@ GpuTexture::GpuTexture(Vector2Int size, bool antialiased) : GpuTexture(Bitmap(si
         m_sampledColor = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, kSamples);
     }
     m_depth = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, antialiased ? kSamples : 0);
+    if (blueFirst && glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glBindTexture(GL_TEXTURE_2D, m_texture.Id());
+        Store(size, false);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }
 
