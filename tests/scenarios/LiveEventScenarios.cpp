@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/boot/App.h"
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
@@ -7,6 +9,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/input/InjectInput.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
@@ -28,6 +31,7 @@
 #include "regional/shell/StelwinUIPopup.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
+#include "save/PersistenceManager.h"
 #include "services/server/TarvoServer.h"
 #include "shop/catalog/ShopItem.h"
 #include "shop/catalog/ShopManager.h"
@@ -91,11 +95,14 @@ void ComeBackToTheMenu(Game& game) {
 
 Handle<Popup_LiveEventReward> PrizePopup() { return FindComponent<Popup_LiveEventReward>(); }
 
-/// Closes what the start brings before the prize, such as a discount; false when no prize comes.
-bool WaitForThePrize() {
+bool PrizeShown() { return static_cast<bool>(PrizePopup()); }
+
+/// Closes what the start brings before the prize, such as a discount; false when no prize comes. Returns at the frame
+/// in which `came` first holds.
+bool WaitForThePrize(bool (*came)() = PrizeShown) {
     constexpr int kMostTries = 60;
     for (int tries = 0; tries < kMostTries; ++tries) {
-        if (PrizePopup()) return true;
+        if (came()) return true;
         // The recharge event's menu, promoted at the main menu's opening, holds the queue until it is left.
         if (MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_RechargePackage) UiInput::Tap("ButtonBack");
         const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup();
@@ -104,7 +111,7 @@ bool WaitForThePrize() {
         } else if (const Handle<StelwinUIPopup> regional = Game::OpenRegionalPopup()) {
             Game::CloseButtonOf(*regional)->Click();  // such as the new shark's tip
         }
-        RunSeconds(0.5);
+        if (RunUntil(came, 0.5)) return true;
     }
     return false;
 }
@@ -356,6 +363,50 @@ TEST(LiveEventScenario, TheCompetitionPaysItsPlaceOnceAtTheFirstStartAfterItsEnd
     EXPECT_EQ(Rozu::_Instance->_SharkStats->Currency, coins);
     ASSERT_TRUE(Competition());
     EXPECT_TRUE(Competition()->ClaimedReward());
+}
+
+// The game is killed as the prize's save begins to write: the server keeps no claims and answers the same at every
+// start, so the next one pays the place again, and only once in all.
+TEST(LiveEventKilledInTheClaim, APrizeKilledBeforeItsSaveIsPaidOnceAtTheNextStart) {
+    const std::filesystem::path paid = TestFolder() / "prize-paid";
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        WaitForTheCompetition(game);
+        PlayAScoredReefRun(game);
+    });
+    Game::Session([&paid] {
+        Game game;
+        PassTheCompetition();
+        ComeBackToTheMenu(game);
+        static int coins = 0;
+        static const std::filesystem::path* record = nullptr;
+        coins = Rozu::_Instance->_SharkStats->Currency;
+        record = &paid;
+        Files::InjectFailures([](Files::Step step, const Files::Path& path) {
+            if (step != Files::Step::Create || !path.string().ends_with(".temp")) return false;
+            if (!Competition() || !Competition()->ClaimedReward()) return false;
+            std::ofstream(*record) << coins << ' ' << Rozu::_Instance->_SharkStats->Currency - coins;
+            Game::Kill();
+        });
+        EXPECT_FALSE(WaitForThePrize([] { return Competition() && Competition()->ClaimedReward(); }));
+    });
+    Game game;
+    PassTheCompetition();
+    ComeBackToTheMenu(game);
+    int coins = -1;
+    int prize = -1;
+    std::ifstream(paid) >> coins >> prize;
+    ASSERT_GE(prize, 500) << "the last tier pays 500 coins, the others more";
+    ASSERT_EQ(Rozu::_Instance->_SharkStats->Currency, coins) << "the paid prize was never written";
+    ASSERT_TRUE(WaitForThePrize()) << "the place is paid again";
+    EXPECT_EQ(Rozu::_Instance->_SharkStats->Currency, coins + prize);
+    EXPECT_TRUE(Competition()->ClaimedReward());
+    Game::CloseRegionalPopups();
+    game.Tap("BtnCollect");
+    game.WaitUntil("the prize closed", [] { return !PrizePopup(); });
+    EXPECT_FALSE(RunUntil(PrizeShown, 3)) << "paid once";
+    EXPECT_EQ(Rozu::_Instance->_SharkStats->Currency, coins + prize);
 }
 
 // A new player's first week: the reef competition is current from the first main menu, a run left to starve there still

@@ -12,8 +12,8 @@ namespace standins::DuelServer {
 /// the player's score once it is in.
 ENUM(BotRun, Usual, AtOnce, Never, AtSetScore, AtPlayersScore);
 
-/// The next `times` requests of that message ("withdraw", "purchase", "scorev2", "register", and the privilege card's
-/// "withdrawcardreward") are carried out, and their replies lost.
+/// The next `times` requests of that message ("withdraw", "purchase", "scorev2", "register", "dailyevent", and the
+/// privilege card's "withdrawcardreward") are carried out, and their replies lost.
 void LoseReplies(const std::string& message, int times = 1);
 /// Whether a reply of that message is to be lost now; uses up one turn.
 bool TakeLostReply(const std::string& message);

@@ -79,7 +79,7 @@ std::string DailyEventRoute(Database& database, const Request& request) {
     }
     database.Run("INSERT INTO duel_daily_claims (user_id, task, day) VALUES (?, ?, ?)", {user, task, day});
     AddDuelPoints(database, user, points);
-    return DuelData(ValueMap{{"pvppoint", DuelPointsOf(database, user)}});
+    return DuelDelivered("dailyevent", DuelData(ValueMap{{"pvppoint", DuelPointsOf(database, user)}}));
 }
 
 }  // namespace

@@ -247,6 +247,16 @@ TEST_F(DailyShark, TheDuelServerPaysTheDuelTasksPointsOnceADay) {
     EXPECT_EQ(pay(), Result::Success) << "paid before today: the server's errcode 80";
     EXPECT_EQ(standins::DuelServer::Points(user), 50);
 
+    // The next day's claim is carried out and its answer lost, as when the game is killed before it comes: the task
+    // stays unclaimed, and claiming it again hears that it was paid, and pays nothing more.
+    QRV::QRVTool::setUserDataByKey(QRV::UserDataKey::taskKey,
+                                   DailySharkController::getKey(QRV::ServerTimeManager::Now().AddDays(1)));
+    standins::DuelServer::LoseReplies("dailyevent");
+    EXPECT_EQ(pay(), Result::Fail);
+    EXPECT_EQ(standins::DuelServer::Points(user), 70);
+    EXPECT_EQ(pay(), Result::Success);
+    EXPECT_EQ(standins::DuelServer::Points(user), 70) << "paid once";
+
     standins::Servers::Answer("dailyevent", R"({"err": {"errcode": 81}})", 1);
     EXPECT_EQ(pay(), Result::Fail);
 }
