@@ -148,6 +148,13 @@ void FacetNormals(Surface& surface) {
 
 Surface CutAway(Surface& surface, const Field& field) {
     Surface positive, slivers;
+    CutAway(surface, field, positive, slivers);
+    return positive;
+}
+
+void CutAway(Surface& surface, const Field& field, Surface& positive, Surface& slivers) {
+    positive.clear();
+    slivers.clear();
     size_t kept = 0;
     for (const Triangle& triangle : surface) {
         const std::array values{field(triangle[0]), field(triangle[1]), field(triangle[2])};
@@ -169,7 +176,6 @@ Surface CutAway(Surface& surface, const Field& field) {
     }
     surface.resize(kept);
     Append(surface, slivers);
-    return positive;
 }
 
 std::optional<Vertex> CastOutward(const Surface& surface, const Vector3& origin, const Vector3& direction) {

@@ -87,6 +87,9 @@ void FacetNormals(Surface& surface);
 
 /// Removes and returns the part where `field` is positive, splitting the triangles that straddle its zero.
 Surface CutAway(Surface& surface, const Field& field);
+/// The same into `positive`, which it empties first, with `slivers` as room to work in: lists kept from one call to the
+/// next keep their room, which spares taking it anew for each piece of a large model.
+void CutAway(Surface& surface, const Field& field, Surface& positive, Surface& slivers);
 
 /// The last point at which a ray from inside the surface leaves it.
 std::optional<Vertex> CastOutward(const Surface& surface, const Vector3& origin, const Vector3& direction);

@@ -1,6 +1,8 @@
 #include "engine/models/terrain/Ground.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 
 #include "engine/core/Workers.h"
 #include "engine/models/geometry/Noise.h"
@@ -51,6 +53,14 @@ struct Ground::Chunk {
     PackedMesh packed;
     std::vector<DepthField::Edge> surface;
     Surface core;  // of a chunk that lies wholly deep in the rock
+};
+
+/// A chunk's working lists, handed on to the next chunk on the same thread: a large ground has hundreds of chunks,
+/// and taking the room of each list anew for each of them costs more than the work that fills it.
+struct Ground::Scratch {
+    Surface rock, flats, sand, paleBeds, slivers;
+    std::vector<DepthField::CellCorner> polygon;
+    std::vector<Vertex> corners;
 };
 
 /// Positive within the sand.
@@ -131,7 +141,7 @@ std::pair<float, float> Ground::DepthRange(const Vector2Int& first) const {
     return {least, most};
 }
 
-Ground::Chunk Ground::BuildChunk(const Vector2Int& first) const {
+Ground::Chunk Ground::BuildChunk(const Vector2Int& first, Scratch& scratch) const {
     const Vector2Int last = glm::min(first + kChunkCells, m_field.Cells());
     const auto [least, most] = DepthRange(first);
     Chunk chunk;
@@ -153,9 +163,9 @@ Ground::Chunk Ground::BuildChunk(const Vector2Int& first) const {
         return chunk;
     }
 
-    Surface rock, flats;
-    std::vector<DepthField::CellCorner> polygon;
-    std::vector<Vertex> corners;
+    auto& [rock, flats, sand, paleBeds, slivers, polygon, corners] = scratch;
+    rock.clear();
+    flats.clear();
     for (int y = first.y; y < last.y; ++y) {
         int runStart = first.x;
         for (int x = first.x; x < last.x; ++x) {
@@ -180,7 +190,7 @@ Ground::Chunk Ground::BuildChunk(const Vector2Int& first) const {
         }
     }
 
-    Surface sand = CutAway(rock, [](const Vertex& vertex) { return vertex.height; });
+    CutAway(rock, [](const Vertex& vertex) { return vertex.height; }, sand, slivers);
     ForEachVertex(sand, [&](Vertex& vertex) {
         const float open = vertex.color.a;
         vertex.color = Zoned(Sample(m_style.sand, vertex.position.y), vertex.position, &GroundZone::sand);
@@ -191,8 +201,9 @@ Ground::Chunk Ground::BuildChunk(const Vector2Int& first) const {
             vertex.color =
                 Shaded(vertex.color, glm::mix(kShadeUnderSand, 1.0f, Clamp01(-vertex.height / m_style.sandDepth)));
     });
-    Surface paleBeds = CutAway(rock, [](const Vertex& vertex) { return vertex.length; });
+    CutAway(rock, [](const Vertex& vertex) { return vertex.length; }, paleBeds, slivers);
     ForEachVertex(paleBeds, [](Vertex& vertex) { vertex.color = Shaded(vertex.color, kPaleBedShade); });
+    rock.reserve(rock.size() + sand.size() + paleBeds.size() + flats.size());
     for (const Surface* more : {&sand, &paleBeds, &flats}) Append(rock, *more);
     chunk.mesh = ToMeshData(rock);
     return chunk;
@@ -201,10 +212,24 @@ Ground::Chunk Ground::BuildChunk(const Vector2Int& first) const {
 Ground::Meshes Ground::Build() const {
     const Vector2Int count = (m_field.Cells() + kChunkCells - 1) / kChunkCells;
     std::vector<Chunk> chunks(static_cast<size_t>(count.x) * count.y);
+    // At most one scratch for each thread at work, all let go of when the ground is built.
+    std::vector<std::unique_ptr<Scratch>> idle;
+    std::mutex idling;
     Workers::ForEach(chunks.size(), [&](size_t index) {
+        std::unique_ptr<Scratch> scratch;
+        {
+            const std::scoped_lock lock(idling);
+            if (!idle.empty()) {
+                scratch = std::move(idle.back());
+                idle.pop_back();
+            }
+        }
+        if (!scratch) scratch = std::make_unique<Scratch>();
         const int at = static_cast<int>(index);
-        Chunk& chunk = chunks[index] = BuildChunk(Vector2Int(at % count.x, at / count.x) * kChunkCells);
+        Chunk& chunk = chunks[index] = BuildChunk(Vector2Int(at % count.x, at / count.x) * kChunkCells, *scratch);
         chunk.packed = PackedMesh::Pack(std::exchange(chunk.mesh, {}));
+        const std::scoped_lock lock(idling);
+        idle.push_back(std::move(scratch));
     });
 
     Meshes meshes;

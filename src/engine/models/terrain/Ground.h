@@ -60,10 +60,11 @@ public:
 
 private:
     struct Chunk;
+    struct Scratch;
 
     /// The least and the greatest depth in a chunk.
     std::pair<float, float> DepthRange(const Vector2Int& first) const;
-    Chunk BuildChunk(const Vector2Int& first) const;
+    Chunk BuildChunk(const Vector2Int& first, Scratch& scratch) const;
     Vertex FaceVertex(const DepthField::CellCorner& corner) const;
     Vertex WallVertex(const Vector2& point, float z) const;
     Vector4 Zoned(Vector4 color, const Vector3& position, Vector4 GroundZone::* zoneColor) const;
