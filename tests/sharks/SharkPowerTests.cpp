@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
+#include "run/areas/Meteor.h"
 #include "run/eating/Edible.h"
 #include "run/effects/MonoPooler.h"
 #include "run/effects/ObjectPresenter.h"
@@ -128,6 +129,27 @@ TEST_F(SharkPower, AMeteoriteZoneThrowsThreeMeteorsASecondWhileToldTo) {
     rush->ThrowMeteorites(false);
     RunSeconds(1);
     EXPECT_EQ(thrown(), 4);
+}
+
+TEST_F(SharkPower, AVolcanoMeteorBackFromThePoolIsScaledFromItsOwnSizeAgain) {
+    PutAt({0, GameLogic::WaterHeight - 3, 0});
+    const Handle<PrefabTimedMonoPooler> pool = Poolers::Instance()->VolcanoMeteorPooler();
+    const float made = pool->m_pooledPrefab->GetTransform()->LocalScale().x;
+    const Tree zone("{FireRushAbility: {m_isMeteoriteZone: true, m_damageToPlayer: true}}");
+    zone.Get<FireRushAbility>()->ThrowMeteorites(true);
+    int thrown = 0;
+    float largest = 0;
+    for (int frame = 0; frame < 600; ++frame) {  // some thirty meteors, each sent back to the pool as it comes
+        RunFrames(1);
+        for (const Handle<Tarvo::Meteor>& meteor : FindComponents<Tarvo::Meteor>()) {
+            ++thrown;
+            largest = std::max(largest, meteor->GetTransform()->LocalScale().x);
+            meteor->DespawnSelf();
+        }
+    }
+    EXPECT_GE(thrown, 20);
+    EXPECT_GE(largest, 2 * made);
+    EXPECT_LE(largest, 3 * made * 1.001f);
 }
 
 TEST_F(SharkPower, AFootprintKillsWhatItTouchesButABuildingOnlyFillsTheMeter) {

@@ -76,8 +76,11 @@ void FireRushAbility::SpawnMeteor() {
     const auto item = m_meteorPooler->SpawnObject({x, top, 0}, Euler(s, kTilt, 0));
     if (!item) return;
     if (const auto meteor = item->GetComponent<Tarvo::Meteor>()) meteor->SetPooler(m_meteorPooler);
+    // A meteor comes back from the pool as large as it left: it is scaled from its size as made, never grown again.
     const Handle<Transform> pose = item->GetTransform();
-    pose->SetLocalScale(pose->LocalScale() * static_cast<float>(Random::Range(2, 4)));
+    const Handle<GameObject>& made = m_meteorPooler->m_pooledPrefab;
+    const Vector3 size = made ? made->GetTransform()->LocalScale() : pose->LocalScale();
+    pose->SetLocalScale(size * static_cast<float>(Random::Range(2, 4)));
     if (const auto body = item->GetComponent<RigidBody>()) {
         body->AddRelativeTorque(kTorque * EulerAngles(Random::Rotation()));
         body->SetVelocity({s, -kFallSpeed, 0});
