@@ -1,6 +1,7 @@
 #include "engine/models/terrain/Ground.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <mutex>
 
@@ -55,12 +56,70 @@ struct Ground::Chunk {
     Surface core;  // of a chunk that lies wholly deep in the rock
 };
 
+namespace {
+
+/// The vertices of a chunk by where they lie. A corner of the rock face is shared by up to four cells and two walls,
+/// and a point of a wall by two of its quads: each is worked out once.
+class SharedVertices {
+public:
+    /// `kind` tells the face (0) from each row of the walls.
+    template <class Make>
+    Vertex Find(const Vector2& point, float depth, uint32_t kind, const Make& make) {
+        const Key key{std::bit_cast<uint32_t>(point.x), std::bit_cast<uint32_t>(point.y),
+                      std::bit_cast<uint32_t>(depth), kind};
+        size_t slot = Hash(key) & (m_slots.size() - 1);
+        for (; m_slots[slot] != kFree; slot = (slot + 1) & (m_slots.size() - 1)) {
+            if (m_entries[m_slots[slot]].first == key) return m_entries[m_slots[slot]].second;
+        }
+        m_slots[slot] = static_cast<uint32_t>(m_entries.size());
+        m_entries.emplace_back(key, make());
+        if (m_entries.size() * 2 > m_slots.size()) Rehash(m_slots.size() * 2);
+        return m_entries.back().second;
+    }
+
+    void Clear() {
+        m_entries.clear();
+        std::ranges::fill(m_slots, kFree);
+    }
+
+private:
+    static constexpr uint32_t kFree = UINT32_MAX;
+    struct Key {
+        uint32_t x, y, depth, kind;
+        bool operator==(const Key&) const = default;
+    };
+
+    static size_t Hash(const Key& key) {
+        uint64_t hash = 0;
+        for (uint32_t part : {key.x, key.y, key.depth, key.kind}) {
+            hash = (hash ^ part) * 0x9e3779b97f4a7c15ull;
+            hash ^= hash >> 29;
+        }
+        return hash;
+    }
+
+    void Rehash(size_t slots) {
+        m_slots.assign(slots, kFree);
+        for (uint32_t index = 0; index < m_entries.size(); ++index) {
+            size_t slot = Hash(m_entries[index].first) & (slots - 1);
+            while (m_slots[slot] != kFree) slot = (slot + 1) & (slots - 1);
+            m_slots[slot] = index;
+        }
+    }
+
+    std::vector<uint32_t> m_slots = std::vector<uint32_t>(4096, kFree);
+    std::vector<std::pair<Key, Vertex>> m_entries;
+};
+
+}  // namespace
+
 /// A chunk's working lists, handed on to the next chunk on the same thread: a large ground has hundreds of chunks,
 /// and taking the room of each list anew for each of them costs more than the work that fills it.
 struct Ground::Scratch {
     Surface rock, flats, sand, paleBeds, slivers;
     std::vector<DepthField::CellCorner> polygon;
     std::vector<Vertex> corners;
+    SharedVertices shared;
 };
 
 /// Positive within the sand.
@@ -163,9 +222,13 @@ Ground::Chunk Ground::BuildChunk(const Vector2Int& first, Scratch& scratch) cons
         return chunk;
     }
 
-    auto& [rock, flats, sand, paleBeds, slivers, polygon, corners] = scratch;
+    auto& [rock, flats, sand, paleBeds, slivers, polygon, corners, shared] = scratch;
     rock.clear();
     flats.clear();
+    shared.Clear();
+    auto faceVertex = [this, &shared](const DepthField::CellCorner& corner) {
+        return shared.Find(corner.point, corner.depth, 0, [&] { return FaceVertex(corner); });
+    };
     for (int y = first.y; y < last.y; ++y) {
         int runStart = first.x;
         for (int x = first.x; x < last.x; ++x) {
@@ -175,16 +238,19 @@ Ground::Chunk Ground::BuildChunk(const Vector2Int& first, Scratch& scratch) cons
             if (runStart < x) addFlat(flats, {runStart, y}, {x, y + 1});
             runStart = x + 1;
             corners.clear();
-            for (const DepthField::CellCorner& corner : polygon) corners.push_back(FaceVertex(corner));
+            for (const DepthField::CellCorner& corner : polygon) corners.push_back(faceVertex(corner));
             for (size_t i = 2; i < corners.size(); ++i) rock.push_back({corners[0], corners[i], corners[i - 1]});
         }
         if (runStart < last.x) addFlat(flats, {runStart, y}, {last.x, y + 1});
     }
     for (const auto& [from, to] : chunk.surface) {
-        std::array near{FaceVertex({from}), FaceVertex({to})};
+        std::array near{faceVertex({from}), faceVertex({to})};
         for (size_t row = 0; row <= kWallRows.size(); ++row) {
             const float z = row == 0 ? 0 : kWallRows[row - 1] * m_style.back;
-            const std::array far{WallVertex(from, z), WallVertex(to, z)};
+            auto wallVertex = [&](const Vector2& point) {
+                return shared.Find(point, z, static_cast<uint32_t>(row + 1), [&] { return WallVertex(point, z); });
+            };
+            const std::array far{wallVertex(from), wallVertex(to)};
             AddQuad(rock, near[0], near[1], far[1], far[0]);
             near = far;
         }
