@@ -14,6 +14,7 @@
 #include "regional/shell/ServerTimeManager.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
+#include "standins/operator/VideoScreen.h"
 #include "standins/operator/Videos.h"
 #include "support/Game.h"
 #include "ui/framework/GUIRoot.h"
@@ -103,6 +104,26 @@ TEST_F(EvolutionTrial, AGemTrialPlaysOneRunAndComesBackWithTheHammerhead) {
     EXPECT_EQ(TextOf("TrialGem/Info"), "今日剩余 0 次");
     EXPECT_FALSE(UiInput::Find("BtnTrialGem")->GetComponent<Button>()->IsInteractable())
         << "the day's trials are spent";
+}
+
+TEST_F(EvolutionTrial, TheBackKeyAsTheTrialSetsOffLeavesTheTrialRunAndItsWayBackWhole) {
+    OpenTrial(0);
+    Videos::Next(Video::Screen);
+    game.Tap("BtnTrialAd");
+    ASSERT_TRUE(RunUntil(&standins::VideoScreen::IsOpen, 2));
+    RunSeconds(standins::VideoScreen::kCountdownSeconds + 1);
+    UiInput::Press(Key::Enter);  // the advert watched to its end
+    ASSERT_TRUE(RunUntil([] { return DataSharkEvo::Instance()->isTrial; }, 3));
+    RunFrames(1);
+    UiInput::Press(Key::Backspace);  // the run is on its way: the menu stays until it goes
+    game.WaitFor(Game::State::InGame);
+    EXPECT_EQ(GameLogic::player()->SharkType, SharkType::hammerheadEvolved);
+
+    game.EndRun();
+    game.AnswerPopups();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(EvolutionMenu()); }, 30)) << "back to the trial, not the menu";
+    EXPECT_EQ(EvolutionMenu()->shark, SharkType::hammerheadEvolved);
+    EXPECT_EQ(Sharks().currentShark, SharkType::hammerhead);
 }
 
 TEST_F(EvolutionTrial, ShortOfGemsNothingIsSpentAndNoRunStarts) {

@@ -37,6 +37,10 @@ void RenderDisabled(const SceneThing& control, bool disabled) {
     control.GetGameObject()->GetOrAddComponent<UIColorFX>()->SetSaturation(disabled ? kGreyedOut : 0);
 }
 
+/// From the moment a trial run sets off, the menu takes no input: a way back to the main menu would make its shark
+/// the one played, and the trial's own way back would then look for the evolved form of a shark that has none.
+bool TrialSettingOff() { return DataSharkEvo::Instance()->isTrial; }
+
 bool LockedByRecharge(SharkType shark) {
     const auto rewards = QRVApp::Instance()->m_qrvIAPRechargeReward;
     return rewards && rewards->isLocked(shark);
@@ -105,17 +109,17 @@ void MenuSharkEvo::setTrial(const Handle<GameObject>& root, bool enable, int rem
 }
 
 void MenuSharkEvo::OnBackButtonClicked() {
-    if (IsMenuTouchBlockedQRV()) return;
+    if (TrialSettingOff() || IsMenuTouchBlockedQRV()) return;
     MenuManager::Instance()->backMain(SharkType::none);
 }
 
 void MenuSharkEvo::sharkInfoClick() {
-    if (IsMenuTouchBlockedQRV()) return;
+    if (TrialSettingOff() || IsMenuTouchBlockedQRV()) return;
     QRVShowSharkInfo::showSharkInfo(shark);
 }
 
 void MenuSharkEvo::buyWithCoin() {
-    if (IsMenuTouchBlockedQRV()) return;
+    if (TrialSettingOff() || IsMenuTouchBlockedQRV()) return;
     const DataSharkEvo::SharkInfo& info = DataSharkEvo::Instance()->sharkInfo(shark);
     if (info.disableBuyWithCoins()) {
         ZQEAPI::showNotification(Format(Localization::instance()->Get("QRV_830_SHARK_EVO_COINUNLOCK"), info.coinShark,
@@ -126,7 +130,7 @@ void MenuSharkEvo::buyWithCoin() {
 }
 
 void MenuSharkEvo::buyWithGem() {
-    if (IsMenuTouchBlockedQRV()) return;
+    if (TrialSettingOff() || IsMenuTouchBlockedQRV()) return;
     const DataSharkEvo::SharkInfo& info = DataSharkEvo::Instance()->sharkInfo(shark);
     BuyingProgress::Instance()->BuyEvolvedShark(shark, nullptr, {this, &MenuSharkEvo::OnBought}, info.gemPrice, true);
 }
@@ -136,7 +140,7 @@ void MenuSharkEvo::OnBought(bool bought) {
 }
 
 void MenuSharkEvo::trialWithAd() {
-    if (IsMenuTouchBlockedQRV()) return;
+    if (TrialSettingOff() || IsMenuTouchBlockedQRV()) return;
     ZQEAPI::SetIsSpinnerRunning(true);
     VideoAdsManager::Instance()->ShowAd(AdLocationName::v4vcGems, {this, &MenuSharkEvo::OnVideo}, false, "shark_trial",
                                         "shark_trial");
@@ -151,7 +155,7 @@ void MenuSharkEvo::OnVideo(const AdResult& result) {
 }
 
 void MenuSharkEvo::trialWithGem() {
-    if (IsMenuTouchBlockedQRV()) return;
+    if (TrialSettingOff() || IsMenuTouchBlockedQRV()) return;
     const int price = DataSharkEvo::Instance()->sharkInfo(shark).gemTrial;
     BuyingProgress::Instance()->buySharkEvolvedTrial(price, shark, {this, &MenuSharkEvo::OnGemTrialPaid});
 }
@@ -165,7 +169,7 @@ void MenuSharkEvo::OnGemTrialPaid(bool paid) {
 }
 
 void MenuSharkEvo::gotoRecharge() {
-    if (IsMenuTouchBlockedQRV()) return;
+    if (TrialSettingOff() || IsMenuTouchBlockedQRV()) return;
     MenuManager::Instance()->tryOpenRecharge();
 }
 
