@@ -7,6 +7,7 @@
 #include "engine/core/Register.h"
 #include "engine/platform/Compression.h"
 #include "engine/platform/Memory.h"
+#include "engine/render/Display.h"
 #include "engine/render/gl/GpuTexture.h"
 
 namespace engine {
@@ -91,9 +92,17 @@ Ref<Texture> Texture::FromPacked(Vector2Int size, std::function<const Bytes&()> 
     return texture;
 }
 
+// With a display open, straight into the driver, with no copy in main memory even for a moment.
 Ref<Texture> Texture::CreateCanvas(Vector2Int size) {
-    Ref<Texture> canvas = New<Texture>(Bitmap(size.x, size.y));
+    if (!Display::IsOpen()) {
+        Ref<Texture> canvas = New<Texture>(Bitmap(size.x, size.y));
+        canvas->m_isCanvas = true;
+        return canvas;
+    }
+    Ref<Texture> canvas = New<Texture>();
+    canvas->m_size = size;
     canvas->m_isCanvas = true;
+    canvas->m_gpu = std::make_unique<GpuTexture>(size);
     return canvas;
 }
 
@@ -123,6 +132,13 @@ void Texture::Paste(const Bitmap& source, int x, int y) {
     if (m_gpu && m_gpu->IsAlive() && rowCount > 0) m_gpu->UpdateRows(m_pixels, firstRow, rowCount);
 }
 
+void Texture::LetGoOfCanvas() {
+    if (!m_isCanvas) return;
+    m_gpu.reset();
+    std::vector<uint8_t>().swap(m_pixels.bytes);
+    m_isLost = true;
+}
+
 Bitmap Texture::ReadBack() const {
     if (m_packed) {
         Bitmap picture(m_size.x, m_size.y);
@@ -138,7 +154,7 @@ GpuTexture& Texture::Gpu() const {
     const bool wasInDriver = m_isCanvas && m_pixels.bytes.empty();
     m_gpu = m_isRenderTarget ? std::make_unique<GpuTexture>(m_size, m_antialiased)
             : m_packed       ? std::make_unique<GpuTexture>(ReadBack())
-            : wasInDriver    ? std::make_unique<GpuTexture>(Bitmap(m_size.x, m_size.y))
+            : wasInDriver    ? std::make_unique<GpuTexture>(m_size)
                              : std::make_unique<GpuTexture>(m_pixels);
     m_isLost = m_isLost || wasInDriver;
     if (m_isCanvas) std::vector<uint8_t>().swap(m_pixels.bytes);

@@ -74,6 +74,9 @@ public:
     bool IsRenderTarget() const { return m_isRenderTarget; }
     /// Whether a canvas has lost what was pasted into it.
     bool IsLost() const { return m_isLost; }
+    /// Lets go of what was pasted into a canvas that nothing will draw again, here and in the driver, even while
+    /// others still hold it. It is lost from then on.
+    void LetGoOfCanvas();
 
     /// Empty for a render target, a packed texture and a canvas in the driver: see ReadBack.
     const Bitmap& Pixels() const { return m_pixels; }

@@ -267,6 +267,9 @@ TEST_F(Drawing, ChangedMeshesAndTexturesShowInTheNextPicture) {
 TEST_F(Drawing, ACanvasIsKeptByTheDriverOnceDrawnAndSaysWhenItIsLost) {
     Open();
     const Ref<Texture> canvas = Texture::CreateCanvas({4, 4});
+    // With a display open, it goes to the driver at once, transparent, and main memory never holds its pixels.
+    EXPECT_TRUE(canvas->Pixels().bytes.empty());
+    EXPECT_TRUE(std::ranges::all_of(canvas->ReadBack().bytes, [](uint8_t byte) { return byte == 0; }));
     AddWall("Unlit/Color", Color::kWhite, 5)->OwnMaterial()->SetMainTexture(canvas);
     Bitmap red(4, 4), blue(2, 2);
     for (int i = 0; i < 16; ++i) red.SetPixel(i % 4, i / 4, Color::kRed);

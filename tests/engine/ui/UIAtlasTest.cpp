@@ -57,3 +57,24 @@ TEST(UIAtlas, FillsTheRoomBesideTallPicturesAndKeepsEveryPictureWhole) {
     atlas.Compact();
     EXPECT_EQ(atlas.Generation(), generation);
 }
+
+// Once the first page has overflowed, what still holds the old pages (a hidden screen's meshes, say) keeps none of
+// their pixels alive: the pages of the new generation are made beside them.
+TEST(UIAtlas, PagesLeftBehindByAnOverflowHoldNoPixels) {
+    UIAtlas atlas;
+    std::vector<Ref<Texture>> pages;
+    for (int number = 0; pages.size() < 2; ++number) {
+        const Ref<Texture> page = PackPictureOfOneColor(atlas, {590, 590}, number).region.texture;
+        if (std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
+    }
+    const int generation = atlas.Generation();
+    atlas.Compact();
+    ASSERT_GT(atlas.Generation(), generation);
+    for (const Ref<Texture>& page : pages) {
+        EXPECT_TRUE(page->Pixels().bytes.empty());
+        EXPECT_TRUE(page->IsLost());
+    }
+    const PackedPicture again = PackPictureOfOneColor(atlas, {590, 590}, 1);
+    EXPECT_EQ(std::ranges::find(pages, again.region.texture), pages.end());
+    EXPECT_EQ(again.region.texture->ReadBack().Pixel(300, 300), again.color);
+}

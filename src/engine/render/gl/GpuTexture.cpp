@@ -54,6 +54,19 @@ GpuTexture::GpuTexture(const Bitmap& pixels) : m_size(pixels.width, pixels.heigh
                  LayoutOf(pixels), GL_UNSIGNED_BYTE, pixels.bytes.data());
 }
 
+// Cleared a band at a time, so that main memory never holds a picture of the whole size beside the driver's.
+GpuTexture::GpuTexture(Vector2Int size) : m_size(size) {
+    constexpr int kRowsABand = 64;
+    glBindTexture(GL_TEXTURE_2D, m_texture.Id());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_size.x, m_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const std::vector<uint8_t> band(static_cast<size_t>(m_size.x) * std::min(m_size.y, kRowsABand) * 4);
+    for (int row = 0; row < m_size.y; row += kRowsABand) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, m_size.x, std::min(kRowsABand, m_size.y - row), GL_RGBA,
+                        GL_UNSIGNED_BYTE, band.data());
+    }
+}
+
 // A target may be first sampled in the middle of a pass, so this leaves the bound framebuffer as it was.
 //
 // A software driver lays its pictures out blue first, as the window is, and a pass that reads the world's picture from

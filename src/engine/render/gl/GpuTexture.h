@@ -9,6 +9,8 @@ namespace engine {
 class GpuTexture {
 public:
     explicit GpuTexture(const Bitmap& pixels);
+    /// Transparent.
+    explicit GpuTexture(Vector2Int size);
     GpuTexture(Vector2Int size, bool antialiased);
 
     bool IsAlive() const { return m_texture.IsAlive(); }

@@ -89,6 +89,9 @@ void UIAtlas::Compact() {
     const int generation = m_generation + 1;
     const bool overflowed = m_pages.size() > m_pagesNeeded;
     const int pageHeight = overflowed ? std::min(m_pageHeight * 2, kPageWidth) : m_pageHeight;
+    // Meshes not yet built again, such as those of hidden screens, still hold the old pages, but none draws from them:
+    // each is built again for the new generation before it is drawn. Their pixels go now, before the new pages come.
+    for (const Ref<Texture>& page : m_pages) page->LetGoOfCanvas();
     *this = UIAtlas();
     m_generation = generation;
     m_pageHeight = pageHeight;
