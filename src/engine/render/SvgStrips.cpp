@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr int kFewestRowsInAStrip = 64;
+constexpr int kRowsInAStrip = 32;              // when there are more than enough rows for every painter
 constexpr double kMostScaleDifference = 1e-4;  // between across and down, as a share
 
 /// The root element's opening tag, with the attributes that place the drawing.
@@ -79,8 +80,11 @@ std::optional<Bitmap> PaintSvgInStrips(std::string_view svg) {
     if (!root || root->width != std::floor(root->width) || root->height != std::floor(root->height))
         return std::nullopt;
     const int height = static_cast<int>(root->height);
-    const int strips = std::min<int>(Workers::Count(), height / kFewestRowsInAStrip);
-    if (strips < 2) return std::nullopt;
+    const int painters = std::min<int>(Workers::Count(), height / kFewestRowsInAStrip);
+    if (painters < 2) return std::nullopt;
+    // Each strip is held twice over while it is painted. With many more strips than painters, only a few are alive at
+    // once beside the whole picture, rather than all of them.
+    const int strips = std::max(painters, height / kRowsInAStrip);
 
     Bitmap whole(static_cast<int>(root->width), height);
     const auto firstRow = [&](size_t strip) { return static_cast<int>(strip * height / strips); };
