@@ -17,10 +17,14 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
+#include "engine/ui/controls/Button.h"
 #include "regional/duel/Menu_PVPProcess.h"
 #include "regional/duel/Menu_PVPResult.h"
 #include "regional/duel/Popup_PVPBattleRecord.h"
 #include "regional/shell/ZQEAPI.h"
+#include "regional/shell/widgets/QRVTipReward.h"
+#include "regional/store/CardManager.h"
+#include "regional/store/QRVMenu_MonthlyCard.h"
 #include "save/PersistenceManager.h"
 #include "shop/buying/BuyingProgress.h"
 #include "shop/iap/InAppPurchase.h"
@@ -43,6 +47,8 @@ constexpr int kDuelScore = 500;
 constexpr int kBotScore = 1;                 // each duel whose score is in is won
 constexpr double kUnscoredSeconds = 3700;    // beyond the hour after which the server scores a missing run 0
 constexpr int kKilledLaneCoins = 1'000'000;  // enough for every wager
+constexpr int kCardCoins = QRV::QRVMenu_MonthlyCard::weeklyCoinsDailyAmout;
+constexpr int kCardGems = QRV::QRVMenu_MonthlyCard::weeklyGemsDailyAmout;
 
 /// What the killed games leave for the next start to hold against, in memory shared across the processes.
 struct KillLedger {
@@ -54,9 +60,13 @@ struct KillLedger {
     std::atomic<int> confirmedSave;  // the last count whose save was reported written
     std::atomic<int> starts;         // starts that got as far as checking what the last one left
     std::atomic<int> faults;
-    std::atomic<int> grantsSeen;  // orders granted by the killed games, as the starts count them
-    std::atomic<int> duelsSeen;   // duels paired, as the starts count them
-    std::atomic<int> claimsSeen;  // claims the duel server recorded
+    std::atomic<int> grantsSeen;      // orders granted by the killed games, as the starts count them
+    std::atomic<int> duelsSeen;       // duels paired, as the starts count them
+    std::atomic<int> claimsSeen;      // claims the duel server recorded
+    std::atomic<int> cardFirstDay;    // the weekly card's first day at the server, before any claim of the lane
+    std::atomic<int> cardClaims;      // claims of the card that its server recorded, as the starts counted them
+    std::atomic<int> cardClaimsSent;  // claims of the card that were begun
+    std::atomic<int> cardClaimsPaid;  // of those, the ones paid in their own round, before any kill
 };
 
 /// The duel server's own record of the lane's matches.
@@ -88,6 +98,72 @@ ServerDuels ReadServerDuels() {
 }
 
 SharkStats& KilledSharks() { return *Rozu::_Instance->_SharkStats; }
+
+/// The card server's record of the weekly card: its first day, and the day last claimed, -1 for none.
+struct ServerCard {
+    int firstDay = 0;
+    int claimedDay = -1;
+};
+
+ServerCard ReadServerCard() {
+    standins::Database servers{Paths::Data() / "standins" / "servers.db"};
+    const auto rows = servers.Run("SELECT first_day, claimed_day FROM cards WHERE card = 'w'");
+    if (rows.empty()) return {};
+    return {static_cast<int>(rows[0][0].ToInt64()), static_cast<int>(rows[0][1].ToInt64())};
+}
+
+/// The claims of the weekly card that its server recorded. Every start of a lane comes on the same day, and the card
+/// pays once a day: each claim recorded is moved into the card's first day, a day earlier for each, which leaves
+/// today unclaimed for the next round's claim. One statement does it, so that a kill leaves the count whole.
+int CountServerCardClaims(const KillLedger& ledger) {
+    standins::Database servers{Paths::Data() / "standins" / "servers.db"};
+    servers.Run("UPDATE cards SET first_day = first_day - 1, claimed_day = -1 WHERE card = 'w' AND claimed_day >= 0");
+    return ledger.cardFirstDay - ReadServerCard().firstDay;
+}
+
+Handle<QRV::QRVMenu_MonthlyCard> KilledCardMenu() { return FindComponent<QRV::QRVMenu_MonthlyCard>(); }
+
+void OpenTheKilledCards(Game& game) {
+    UiInput::Tap("BtnCard");
+    game.WaitUntil("the cards", [] { return KilledCardMenu() && KilledCardMenu()->contentObj->ActiveSelf(); });
+}
+
+/// Closes the reward tip, once it takes clicks, when one comes.
+void CloseTheKilledTip(Game& game) {
+    const auto tip = [] { return static_cast<bool>(FindComponent<QRV::QRVTipReward>()); };
+    if (!RunUntil(tip, 3)) return;
+    RunSeconds(1);
+    UiInput::Press(Key::Enter);
+    game.WaitUntil("the tip closed", [&tip] { return !tip(); });
+}
+
+/// The weekly card bought on the payment sheet's approval, and registered with the card server.
+void BuyTheWeeklyCard(Game& game) {
+    ExpectError("Unknown ILocalStoreProduct purchased, not reporting analytics events: com.tarvo.Gulpy.weekcard");
+    OpenTheKilledCards(game);
+    Payments::Next(Payment::Approve);
+    UiInput::Tap("Weekly/BtnBuy");
+    game.WaitUntil("the registration",
+                   [] { return KilledCardMenu()->weekly->btnClaim->GetGameObject()->ActiveSelf(); });
+    CloseTheKilledTip(game);
+    UiInput::Tap("ButtonBack");
+    game.WaitUntil("the main menu", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Main; });
+    game.GoToMainMenu();
+}
+
+/// The day's reward of the weekly card claimed from the cards.
+void ClaimTheCardsDay(Game& game, KillLedger& ledger) {
+    OpenTheKilledCards(game);
+    if (KilledCardMenu()->weekly->btnClaim->Interactable()) {
+        ++ledger.cardClaimsSent;
+        UiInput::Tap("Weekly/BtnClaim");
+        game.WaitUntil("the card's reward", [] { return !QRV::CardManager::Instance()->hasPendingClaim(); });
+        ++ledger.cardClaimsPaid;
+        CloseTheKilledTip(game);
+    }
+    UiInput::Tap("ButtonBack");
+    game.WaitUntil("the main menu", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Main; });
+}
 
 void BuyGemsUnseen() {
     Payments::Next(Payment::Approve);
@@ -131,6 +207,9 @@ bool HoldsTheDuelsCoins(int coins, const KillLedger& ledger, const ServerDuels& 
 /// save was under way.
 void CheckWhatTheKillLeft(KillLedger& ledger) {
     RunSeconds(2);
+    // A card claim that the kill cut short is settled by the card server's state, which the main menu asks for.
+    const bool cardSettled = RunUntil([] { return !QRV::CardManager::Instance()->hasPendingClaim(); }, 10);
+    const int cardClaims = CountServerCardClaims(ledger);
     bool anyOpen = false;
     const int complete = CompleteOrders(anyOpen) - ledger.ordersBefore;
     const int gems = KilledSharks().PremiumCurrency;
@@ -138,19 +217,22 @@ void CheckWhatTheKillLeft(KillLedger& ledger) {
     const int count = KilledSharks().SharkOfLibertyPieces;
     const int confirmed = ledger.confirmedSave;
     const ServerDuels duels = ReadServerDuels();
-    const bool whole = !anyOpen && gems == ledger.gemsBeforeOrders + complete * ledger.gemsPerOrder &&
-                       HoldsTheDuelsCoins(coins, ledger, duels) && (count == confirmed || count == confirmed + 1);
+    const bool whole = !anyOpen && cardSettled &&
+                       gems == ledger.gemsBeforeOrders + complete * ledger.gemsPerOrder + cardClaims * kCardGems &&
+                       HoldsTheDuelsCoins(coins - cardClaims * kCardCoins, ledger, duels) &&
+                       (count == confirmed || count == confirmed + 1);
     if (!whole) {
-        ADD_FAILURE() << "open orders " << anyOpen << ", gems " << gems << " for " << complete << " orders; coins "
-                      << coins << " for " << duels.paired << " duels (" << duels.unscored << " unscored), "
-                      << duels.claimedWins << " wins claimed, " << duels.claimedPending << " of them pending, wager "
-                      << ledger.wager << ", reward " << ledger.duelReward << "; saved " << count << " after "
-                      << confirmed;
+        ADD_FAILURE() << "open orders " << anyOpen << ", card claim settled " << cardSettled << ", recorded "
+                      << cardClaims << "; gems " << gems << " for " << complete << " orders; coins " << coins << " for "
+                      << duels.paired << " duels (" << duels.unscored << " unscored), " << duels.claimedWins
+                      << " wins claimed, " << duels.claimedPending << " of them pending, wager " << ledger.wager
+                      << ", reward " << ledger.duelReward << "; saved " << count << " after " << confirmed;
         ++ledger.faults;
     }
     ledger.grantsSeen = complete;
     ledger.duelsSeen = duels.paired;
     ledger.claimsSeen = duels.claimed;
+    ledger.cardClaims = cardClaims;
     ledger.confirmedSave = count;
     ++ledger.starts;
 }
@@ -187,9 +269,11 @@ void PlayAndClaimADuel(Game& game) {
     });
 }
 
-/// Plays on from a start: a purchase approved unseen, a duel played and claimed, then a save of one more in the
-/// count; then waits to be killed. One round a start keeps every match in the records' reach.
-void PlayARound(Game& game, KillLedger& ledger) {
+/// Plays on from a start: the card's day claimed, a purchase approved unseen, a duel played and claimed, then a save
+/// of one more in the count; then waits to be killed. One round a start keeps every match in the records' reach. The
+/// round that is not killed, whose length the moments are drawn over, leaves the card to those that are.
+void PlayARound(Game& game, KillLedger& ledger, bool claimTheCard = true) {
+    if (claimTheCard) ClaimTheCardsDay(game, ledger);
     BuyGemsUnseen();
     RunSeconds(1);
     PrepareDuel(game);
@@ -244,13 +328,21 @@ void StartCheckAnd(KillLedger& ledger, bool claimAfter) {
     Game game;
     game.GoToMainMenu();
     CheckWhatTheKillLeft(ledger);
-    if (!claimAfter) return PlayARound(game, ledger);
+    if (!claimAfter) return PlayARound(game, ledger, false);
     ClaimEveryDuelOwed(game);
     const ServerDuels duels = ReadServerDuels();
     EXPECT_EQ(duels.claimed, duels.paired) << "a match was left unclaimed";
     EXPECT_TRUE(PVPUIManager::Instance()->pending2ClaimMatchs.empty());
     EXPECT_EQ(duels.claimedPending, 0);
-    EXPECT_TRUE(HoldsTheDuelsCoins(KilledSharks().Currency, ledger, duels))
+    const int cardClaims = CountServerCardClaims(ledger);
+    ledger.cardClaims = cardClaims;
+    EXPECT_FALSE(QRV::CardManager::Instance()->hasPendingClaim());
+    bool anyOpen = false;
+    EXPECT_EQ(KilledSharks().PremiumCurrency,
+              ledger.gemsBeforeOrders + (CompleteOrders(anyOpen) - ledger.ordersBefore) * ledger.gemsPerOrder +
+                  cardClaims * kCardGems)
+        << "each order and the card's day paid once";
+    EXPECT_TRUE(HoldsTheDuelsCoins(KilledSharks().Currency - cardClaims * kCardCoins, ledger, duels))
         << "each win paid once: " << KilledSharks().Currency << " coins for " << duels.paired << " duels, "
         << duels.claimedWins << " won";
     ledger.claimsSeen = duels.claimed;
@@ -273,8 +365,11 @@ void KillALane(int lane, int moments, uint32_t seed) {
         PrepareDuel(game);
         ledger->wager = PVPUIManager::priceCoins(SharkType::mako);
         ledger->duelReward = PVPUIManager::rewardCoins(SharkType::mako);
-        KilledSharks().Currency = kKilledLaneCoins;
         game.GoToMainMenu();
+        BuyTheWeeklyCard(game);
+        KilledSharks().Currency = kKilledLaneCoins;
+        ledger->cardFirstDay = ReadServerCard().firstDay;
+        EXPECT_EQ(ReadServerCard().claimedDay, -1);
         BuyGemsUnseen();
         RunSeconds(2);
         const int afterFirst = KilledSharks().PremiumCurrency;
@@ -288,7 +383,7 @@ void KillALane(int lane, int moments, uint32_t seed) {
         EXPECT_TRUE(SaveKilledCount(0));
     });
     ASSERT_GT(ledger->gemsPerOrder, 0);
-    ASSERT_EQ(ledger->ordersBefore, 2);
+    ASSERT_EQ(ledger->ordersBefore, 3) << "the card's and two of gems";
     ASSERT_GT(ledger->wager, 0);
     ASSERT_GT(ledger->duelReward, 0);
 
@@ -349,9 +444,13 @@ void KillALane(int lane, int moments, uint32_t seed) {
     EXPECT_GT(ledger->duelsSeen, 1) << "no kill came after a duel";
     EXPECT_GT(ledger->claimsSeen, 1) << "no claim got through";
     EXPECT_GT(ledger->confirmedSave, 0) << "no save got through";
-    std::printf("Lane %d: %d starts checked, %d orders granted, %d duels paired, %d claimed, %d saves\n", lane,
-                ledger->starts.load(), ledger->grantsSeen.load(), ledger->duelsSeen.load(), ledger->claimsSeen.load(),
-                ledger->confirmedSave.load());
+    EXPECT_GT(ledger->cardClaims, 0) << "no card claim got through";
+    std::printf(
+        "Lane %d: %d starts checked, %d orders granted, %d duels paired, %d claimed, %d card claims begun, %d paid in "
+        "their round, %d recorded, %d saves\n",
+        lane, ledger->starts.load(), ledger->grantsSeen.load(), ledger->duelsSeen.load(), ledger->claimsSeen.load(),
+        ledger->cardClaimsSent.load(), ledger->cardClaimsPaid.load(), ledger->cardClaims.load(),
+        ledger->confirmedSave.load());
 }
 
 }  // namespace
