@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <cstring>
 #include <future>
 #include <semaphore>
 
@@ -36,11 +37,43 @@ private:
     bool m_ahead;
 };
 
+constexpr int kRowsABand = 64;  // of a packed picture
+
+/// Band after band of rows, each packed apart behind its packed size, so that one band at a time can be unpacked.
 Bytes Pack(const Bitmap& picture) {
-    Bytes bytes = Compression::LzfCompress({reinterpret_cast<const char*>(picture.bytes.data()), picture.bytes.size()});
+    const size_t rowBytes = static_cast<size_t>(picture.width) * picture.BytesPerPixel();
+    Bytes bytes;
+    for (int row = 0; row < picture.height; row += kRowsABand) {
+        const size_t rows = std::min(kRowsABand, picture.height - row);
+        const Bytes band = Compression::LzfCompress(
+            {reinterpret_cast<const char*>(picture.bytes.data()) + row * rowBytes, rows * rowBytes});
+        const auto size = static_cast<uint32_t>(band.size());
+        bytes.append(reinterpret_cast<const char*>(&size), sizeof(size));
+        bytes += band;
+    }
     bytes.shrink_to_fit();
     return bytes;
 }
+
+/// Unpacks the bands in turn, each into the rows it is given: as many as it holds.
+class Unpacker {
+public:
+    explicit Unpacker(const Bytes& packed) : m_packed(packed) {}
+
+    void Next(std::span<uint8_t> rows) {
+        uint32_t size = 0;
+        if (m_packed.size() - m_read < sizeof(size)) throw FormatError("A packed picture ends too soon");
+        std::memcpy(&size, m_packed.data() + m_read, sizeof(size));
+        m_read += sizeof(size);
+        if (m_packed.size() - m_read < size) throw FormatError("A packed picture ends too soon");
+        Compression::LzfDecompressInto(BytesView(m_packed).substr(m_read, size), rows);
+        m_read += size;
+    }
+
+private:
+    const Bytes& m_packed;
+    size_t m_read = 0;
+};
 
 }  // namespace
 
@@ -142,7 +175,12 @@ void Texture::LetGoOfCanvas() {
 Bitmap Texture::ReadBack() const {
     if (m_packed) {
         Bitmap picture(m_size.x, m_size.y);
-        Compression::LzfDecompressInto(m_packed(), picture.bytes);
+        Unpacker unpacker(m_packed());
+        const size_t rowBytes = static_cast<size_t>(picture.width) * picture.BytesPerPixel();
+        for (int row = 0; row < picture.height; row += kRowsABand) {
+            const size_t rows = std::min(kRowsABand, picture.height - row);
+            unpacker.Next(std::span(picture.bytes).subspan(row * rowBytes, rows * rowBytes));
+        }
         return picture;
     }
     if (!m_isRenderTarget && !(m_isCanvas && m_pixels.bytes.empty())) return m_pixels;
@@ -153,7 +191,9 @@ GpuTexture& Texture::Gpu() const {
     if (m_gpu && m_gpu->IsAlive()) return *m_gpu;
     const bool wasInDriver = m_isCanvas && m_pixels.bytes.empty();
     m_gpu = m_isRenderTarget ? std::make_unique<GpuTexture>(m_size, m_antialiased)
-            : m_packed       ? std::make_unique<GpuTexture>(ReadBack())
+            : m_packed       ? std::make_unique<GpuTexture>(m_size, kRowsABand,
+                                                            [unpacker = std::make_shared<Unpacker>(m_packed())](
+                                                          Bitmap& band, int) { unpacker->Next(band.bytes); })
             : wasInDriver    ? std::make_unique<GpuTexture>(m_size)
                              : std::make_unique<GpuTexture>(m_pixels);
     m_isLost = m_isLost || wasInDriver;

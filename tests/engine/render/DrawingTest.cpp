@@ -14,6 +14,7 @@
 #include "engine/render/ShaderCollection.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Twirl.h"
+#include "engine/render/gl/GpuTexture.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Preparation.h"
 #include "engine/resources/Resources.h"
@@ -289,6 +290,16 @@ TEST_F(Drawing, ACanvasIsKeptByTheDriverOnceDrawnAndSaysWhenItIsLost) {
     AddWall("Unlit/Color", Color::kWhite, 5)->OwnMaterial()->SetMainTexture(canvas);
     EXPECT_THAT(Seen(), Looks(Color::kBlack));
     EXPECT_TRUE(canvas->IsLost());
+}
+
+// A packed picture is unpacked a band of rows at a time, straight into the driver; the last band is a short one.
+TEST_F(Drawing, APackedPictureReachesTheDriverWholeBandByBand) {
+    Open();
+    Bitmap picture(37, 150);
+    for (size_t i = 0; i < picture.bytes.size(); ++i) picture.bytes[i] = static_cast<uint8_t>(i * 7 % 251);
+    const Ref<Texture> texture = Texture::CreatePacked(picture);
+    EXPECT_EQ(texture->ReadBack().bytes, picture.bytes);
+    EXPECT_EQ(texture->Gpu().Read().bytes, picture.bytes);
 }
 
 TEST_F(Drawing, PackedGeometryIsDrawnInPlaceAndOutlivesTheDisplay) {

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr int kSamples = 4;  // what every OpenGL ES 3 driver offers
+constexpr int kRowsClearedAtOnce = 64;
 
 GLenum LayoutOf(const Bitmap& pixels) { return pixels.format == PixelFormat::Rgba ? GL_RGBA : GL_RED; }
 
@@ -55,15 +56,19 @@ GpuTexture::GpuTexture(const Bitmap& pixels) : m_size(pixels.width, pixels.heigh
 }
 
 // Cleared a band at a time, so that main memory never holds a picture of the whole size beside the driver's.
-GpuTexture::GpuTexture(Vector2Int size) : m_size(size) {
-    constexpr int kRowsABand = 64;
+GpuTexture::GpuTexture(Vector2Int size) : GpuTexture(size, kRowsClearedAtOnce, nullptr) {}
+
+GpuTexture::GpuTexture(Vector2Int size, int rowsABand, const std::function<void(Bitmap&, int)>& fill) : m_size(size) {
     glBindTexture(GL_TEXTURE_2D, m_texture.Id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_size.x, m_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    const std::vector<uint8_t> band(static_cast<size_t>(m_size.x) * std::min(m_size.y, kRowsABand) * 4);
-    for (int row = 0; row < m_size.y; row += kRowsABand) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, m_size.x, std::min(kRowsABand, m_size.y - row), GL_RGBA,
-                        GL_UNSIGNED_BYTE, band.data());
+    Bitmap band(m_size.x, std::min(m_size.y, rowsABand));
+    for (int row = 0; row < m_size.y; row += rowsABand) {
+        band.height = std::min(rowsABand, m_size.y - row);
+        band.bytes.resize(static_cast<size_t>(band.width) * band.height * band.BytesPerPixel());
+        if (fill) fill(band, row);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.bytes.data());
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlName.h"
 
@@ -11,6 +13,8 @@ public:
     explicit GpuTexture(const Bitmap& pixels);
     /// Transparent.
     explicit GpuTexture(Vector2Int size);
+    /// Rows `rowsABand` at a time, from the bottom: `fill` is given each band of a picture in turn.
+    GpuTexture(Vector2Int size, int rowsABand, const std::function<void(Bitmap& band, int firstRow)>& fill);
     GpuTexture(Vector2Int size, bool antialiased);
 
     bool IsAlive() const { return m_texture.IsAlive(); }
