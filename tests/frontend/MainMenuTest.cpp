@@ -1,3 +1,4 @@
+#include "analytics/facade/AnalyticsEnums.h"
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "engine/core/Application.h"
@@ -13,6 +14,7 @@
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "frontend/sharks/Menu_Shark.h"
 #include "frontend/sharks/SharksCarouselManager.h"
+#include "liveops/battlepass/BattlePassManager.h"
 #include "offers/discounts/SharkDiscountsManager.h"
 #include "regional/store/SettingConfigManager.h"
 #include "run/state/GameStats.h"
@@ -174,6 +176,46 @@ TEST(MainMenu, EvolvingKeepsTheHigherLevelsAndTurningBackCapsThem) {
     EXPECT_EQ(Menu()->CurrentShark, hammerhead);
     EXPECT_EQ(basic.speedLevel, 5);
     EXPECT_TRUE(IsShown("Slot_2") && !IsShown("Slot_3"));
+}
+
+TEST(MainMenu, TwoChangesOfFormAtOnceBothEnd) {
+    Game game;
+    game.GoToMainMenu();
+    for (const SharkType shark : {hammerhead, hammerheadEvolved, tiger, tigerEvolved}) Own(shark);
+    // As an evolution put on at the opening and a shark chosen in its evolved form by the test agent meet.
+    Menu()->EvolveShark(hammerhead, false);
+    Menu()->EvolveShark(tiger, false);
+    RunSeconds(2);
+    EXPECT_TRUE(Record(hammerhead)->IsEvolved);
+    EXPECT_TRUE(Record(tiger)->IsEvolved);
+    EXPECT_FALSE(Menu()->mIsSharkEvolving);
+}
+
+TEST(MainMenu, AChangeOfFormCutShortByAScreenThatHidesTheMenuEndsWhenTheMenuComesBack) {
+    Game game;
+    game.GoToMainMenu();
+    Own(hammerhead);
+    Own(hammerheadEvolved);
+    TapSlotOf(hammerhead);
+    ASSERT_TRUE(BattlePassManager::Instance()->IsActive());
+    for (const SharkType after : {hammerheadEvolved, hammerhead}) {
+        SCOPED_TRACE(EnumName(after));
+        game.Tap("BtnEvolvedLook");
+        RunSeconds(0.2);
+        ASSERT_TRUE(Menu()->mIsSharkEvolving);
+        // The season pass's rewards take the whole window and hide the menu behind them.
+        BattlePassManager::Instance()->OpenPopupBattlePass(TarvoAnalytics::EBattlePassPopupSource::mainMenu);
+        RunSeconds(2);
+        ASSERT_FALSE(Menu()->GetGameObject()->ActiveSelf());
+        PopupManager::Instance()->GetCurrentPopup()->Close(ECloseAction::PopupXButton);
+        RunSeconds(1.5);
+        EXPECT_FALSE(Menu()->mIsSharkEvolving) << "the change of form ended";
+        EXPECT_EQ(Menu()->CurrentShark, after);
+        EXPECT_EQ(Record(hammerhead)->IsEvolved, after == hammerheadEvolved);
+        EXPECT_EQ(Carousel()->GetSharkIndex(after), 2) << "the carousel shows the new form";
+    }
+    TapSlotOf(reef);
+    EXPECT_EQ(Menu()->CurrentShark, reef) << "the menu takes input again";
 }
 
 TEST(MainMenu, RevealsASecretSharkOnceThePreviousOneIsOwned) {

@@ -333,8 +333,12 @@ Routine UIMenu_Main_SharkNavigator::PlayEvolveAnimation(SharkType sharkFrom, Sha
     Tweens::AnchoredMove(m_fakeSlot, start + Vector2(static_cast<float>(steps) * kSlotSpacing, 0), kEvolveSeconds)
         ->OnComplete({this, [this] { m_playingAnimation = false; }});
     while (m_playingAnimation) co_await NextFrame();
+    LandEvolveAnimation(sharkTo);
+}
 
-    to->GetGameObject()->SetActive(true);
+void UIMenu_Main_SharkNavigator::LandEvolveAnimation(SharkType sharkTo) {
+    m_playingAnimation = false;
+    m_sharkSlots[GetSharkIndex(sharkTo)]->GetGameObject()->SetActive(true);
     m_fakeSlot->GetGameObject()->SetActive(false);
     SetInitShark(sharkTo);
     RepaintSharks();

@@ -44,6 +44,8 @@ public:
 
     /// The selector stays hidden until `EndEvolveAnimation`.
     Routine PlayEvolveAnimation(SharkType sharkFrom, SharkType sharkTo);
+    /// Where the animation ends: the new form's slot shown and chosen.
+    void LandEvolveAnimation(SharkType sharkTo);
     void EndEvolveAnimation();
 
     /// Both are ignored while the selector glides.

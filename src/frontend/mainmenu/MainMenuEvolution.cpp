@@ -111,9 +111,10 @@ Routine UIMenu_Main::EvolveSharkWithDelay(SharkType shark, bool isBuying) {
     MoveEquipment(shark, evolved->sharkType());
     Rozu::SaveGame();
 
+    const ChangeOfForm change{shark, evolved->sharkType(), true};
+    m_changesOfForm.push_back(change);
     co_await m_sharkNavigator->PlayEvolveAnimation(shark, evolved->sharkType());
-    SharksCarouselManager::Instance()->LoadEvolvedShark(basic, true);
-    FinishChangeOfForm(evolved->sharkType());
+    EndChangeOfForm(change);
 }
 
 Routine UIMenu_Main::UnevolveSharkWithDelay(SharkType shark) {
@@ -125,9 +126,28 @@ Routine UIMenu_Main::UnevolveSharkWithDelay(SharkType shark) {
     MoveEquipment(shark, base->sharkType());
     Rozu::SaveGame();
 
+    const ChangeOfForm change{shark, base->sharkType(), false};
+    m_changesOfForm.push_back(change);
     co_await m_sharkNavigator->PlayEvolveAnimation(shark, base->sharkType());
-    SharksCarouselManager::Instance()->LoadUnevolveShark(evolved, true);
-    FinishChangeOfForm(base->sharkType());
+    EndChangeOfForm(change);
+}
+
+void UIMenu_Main::OnEnable() {
+    // A screen that hid the menu, such as the season pass's rewards, stopped the animations of the changes of form
+    // with it: they land at once.
+    for (const ChangeOfForm& change : std::exchange(m_changesOfForm, {})) {
+        m_sharkNavigator->LandEvolveAnimation(change.to);
+        EndChangeOfForm(change);
+    }
+}
+
+void UIMenu_Main::EndChangeOfForm(const ChangeOfForm& change) {
+    if (const auto pending = std::ranges::find(m_changesOfForm, change); pending != m_changesOfForm.end())
+        m_changesOfForm.erase(pending);
+    const Ref<SharkRecord> from = SharkStats::OfRoot()->GetStats(change.from);
+    const Handle<SharksCarouselManager> carousel = SharksCarouselManager::Instance();
+    change.evolving ? carousel->LoadEvolvedShark(from, true) : carousel->LoadUnevolveShark(from, true);
+    FinishChangeOfForm(change.to);
 }
 
 void UIMenu_Main::FinishChangeOfForm(SharkType shark) {

@@ -129,6 +129,7 @@ private:
     struct RegionalWidgets;
 
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -165,10 +166,16 @@ private:
     Task<> BuySharkWithCurrencyAsync(bool /*useGems*/) { return CompletedTask(); }
 
     // Evolution and reveals
+    struct ChangeOfForm {
+        SharkType from, to;
+        bool evolving;
+        bool operator==(const ChangeOfForm&) const = default;
+    };
     void CheckAutomaticEvolution();
     Routine doEvolveShark(SharkType sharkType);
     Routine EvolveSharkWithDelay(SharkType shark, bool isBuying);
     Routine UnevolveSharkWithDelay(SharkType shark);
+    void EndChangeOfForm(const ChangeOfForm& change);
     void FinishChangeOfForm(SharkType shark);
     Routine PlayMaxLevelReachedAndSwipeToNextShark(Ref<SharkRecord> stats, SharkType nextSharkType);
     bool IsRevealPending(SharkType shark) const;
@@ -235,6 +242,7 @@ private:
     SharkType m_secretShark = SharkType::none;
     float m_animTime = 0;
     bool m_playUnlockSecretShark = false;
+    std::vector<ChangeOfForm> m_changesOfForm;  // while their animations play
     ScrollAnimState m_scrollState = ScrollAnimState::Init;
     float mJoystickPressTimer = 0;
     float mSharkDiscountIconCheckTimer = 0;
