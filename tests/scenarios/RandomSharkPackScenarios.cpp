@@ -130,6 +130,46 @@ TEST(RandomSharkPackScenario, TheReelStopsOnTheSecondPassAtTheDrawnAmount) {
     EXPECT_EQ(Recorded(kAlienKey), 600);
 }
 
+TEST(RandomSharkPackScenario, APaidRollAlwaysLandsOnGemsToClaim) {
+    struct Case {
+        const char* what;
+        int32_t drawnBefore;  // 0: nothing drawn yet
+        bool claimedBefore;
+    };
+    for (const auto [what, drawnBefore, claimedBefore] :
+         {Case{"the offer's page opened without the menu's promotion", 0, false},
+          Case{"the same pack's gems claimed in an earlier purchase", 600, true}}) {
+        SCOPED_TRACE(what);
+        Game::Session([&] {
+            Game game;
+            game.GoToMainMenu();
+            Value record = Value::NewMap();
+            if (claimedBefore) record.Set(kAlienKey, 0);
+            QRV::QRVTool::setUserDataDictionaryByKey(NewRandomSharkManager::NEW_RANDOMSHARK_PACK_KEY, record);
+            NewRandomSharkManager& packs = *NewRandomSharkManager::Instance();
+            packs.oweRoll(kAlien);
+            packs.currentPackStr = kAlienKey;
+            packs.isClaimGemsShow = false;
+            QRV::QRVRandomPack::_randomGems = drawnBefore;
+            PopupManager::Instance()->StelwinOpenTop(EPopupType::NewSharkRandomGames);
+            RunSeconds(0.5);
+            const Handle<NewRandomSharkPackGems> popup = GemPopup();
+            ASSERT_TRUE(popup);
+            game.Tap("BtnRoll");
+            game.WaitUntil("the claim", [&] { return popup->claimGems->ActiveSelf(); });
+            const int drawn = Recorded(kAlienKey);
+            EXPECT_NE(std::ranges::find(popup->allGemsItems, drawn), popup->allGemsItems.end()) << drawn;
+            if (drawnBefore) EXPECT_EQ(drawn, drawnBefore);
+            EXPECT_TRUE(packs.firstOwedRoll().empty());
+            const int gems = Gems();
+            game.Tap("BtnClaim");
+            RunSeconds(2);
+            EXPECT_EQ(Gems(), gems + drawn);
+            EXPECT_FALSE(GemPopup());
+        });
+    }
+}
+
 TEST(RandomSharkPackScenario, TheButtonClaimsTheFirstUnclaimedAmountAndGoesOnceEveryPackIsOwned) {
     Game game;
     game.GoToMainMenu();

@@ -1,5 +1,7 @@
 #include "regional/shell/NewRandomSharkPackGems.h"
 
+#include <algorithm>
+
 #include "analytics/tracking/QRVTracking.h"
 #include "app/boot/Rozu.h"
 #include "app/localization/Localization.h"
@@ -80,6 +82,10 @@ void NewRandomSharkPackGems::checkGachaGems(const Handle<GameObject>& tapped) {
 
 void NewRandomSharkPackGems::gachaGemsBegin(const Handle<GameObject>& tapped) {
     if (const Handle<Button> button = tapped->GetComponent<Button>()) button->SetInteractable(false);
+    // Opened by a way that drew nothing yet, such as the offer's page or a roll owed since the last launch: the roll
+    // draws its own amount, so that it never lands on none.
+    if (std::ranges::find(allGemsItems, QRV::QRVRandomPack::getRandomGems()) == allGemsItems.end())
+        QRV::QRVRandomPack::drawRandomGems();
     gachaGemsRootY = QRV::GemReel::Target(allGemsItems, QRV::QRVRandomPack::getRandomGems(), moveDirection);
     moveDirection = gachaGemsRoot->LocalPosition().y < static_cast<float>(gachaGemsRootY) ? 1 : -1;
 }
@@ -114,7 +120,9 @@ void NewRandomSharkPackGems::saveTheGachaGems() {
     if (key.empty()) return;
     Value record = Record();
     if (!record.IsMap()) record = Value::NewMap();
-    if (record.Contains(key)) {
+    // A second roll for the same pack keeps the first amount while it waits to be claimed; once claimed (0), the
+    // pack bought again has its own roll.
+    if (record.Contains(key) && record[key].ToInt() != 0) {
         Debug::LogError("存在了 ?? " + key);
     } else {
         record.Set(key, drawn);

@@ -75,6 +75,7 @@ void QRVRandomPack::Awake() { button = GetComponent<Button>(); }
 
 void QRVRandomPack::Start() {
     _allGemsItems = randomGems.allValues();
+    _gemOdds = randomGems;
     QRVOnMainMenuOpenManager::Instance()->RandomGemsAct += {this, &QRVRandomPack::RandomGemsAct};
 }
 

@@ -29,6 +29,8 @@ public:
 
     static const std::vector<int32_t>& getAllGemsItems() { return _allGemsItems; }
     static int32_t getRandomGems() { return _randomGems; }
+    /// Draws the gems that the gem popup's reel lands on, by the odds of the menu's button.
+    static void drawRandomGems() { _randomGems = _gemOdds.random(0); }
     /// Those of the block on offer.
     static int32_t gems();
     static Ref<PackLocalStoreProduct> getCurrentPackProduct();
@@ -49,6 +51,7 @@ public:
     static inline std::optional<QRVDateBlock> currentDateBlock;  // of the pack on offer or to claim
     static inline std::vector<int32_t> _allGemsItems;
     static inline int32_t _randomGems = 0;  // the gems that the gem popup's reel lands on
+    static inline RandomInt _gemOdds;       // `randomGems` of the menu's button
 
 private:
     static constexpr int kClaimDays = 3;
