@@ -16,11 +16,13 @@ constexpr int kMostInputsInASession = 3000;
 constexpr int kMostHoursAway = 40;
 constexpr int kSessionsForADevelopmentBuild = 8;
 constexpr size_t kInputsShownOnFailure = 30;
+constexpr int kLevelTheInvadersComeAt = 12;
 
 std::filesystem::path Journal() { return TestFolder() / "journal"; }
 
 /// Now and then the monkey is made rich, or nearly poor, so that it gets to buy things and to be refused. The richest
-/// also own the sharks that open the duels, the event modes and the shark home, as a player who has bought them does.
+/// also own the sharks that open the duels, the event modes and the shark home, as a player who has bought them does,
+/// and have grown a reef shark as far as the invaders come.
 void ChangeFortune(RandomGenerator& dice) {
     struct Fortune {
         int coins, gems;
@@ -35,6 +37,8 @@ void ChangeFortune(RandomGenerator& dice) {
         SharkProgress& progress = SharkStats::OfRoot()->GetStats(shark)->m_progress;
         progress.buyLocked = progress.playLocked = false;
     }
+    SharkProgress& grown = SharkStats::OfRoot()->GetStats(SharkType::reef)->m_progress;
+    grown.sizeLevel = std::max(grown.sizeLevel, kLevelTheInvadersComeAt);
 }
 
 void ExpectNoDebt() {

@@ -16,11 +16,14 @@
 #include "engine/ui/events/ScreenSpace.h"
 #include "foundation/build/DeveloperTools.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
-#include "liveops/bosses/BossIntroRoot.h"
+#include "liveops/bosses/AITrashBoss.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
+#include "regional/duel/modes/QRVMenu_HegemonyRoad.h"
+#include "regional/duel/modes/QRVModeSelectPage.h"
 #include "regional/shell/StelwinUIPopup.h"
 #include "run/areas/AreaTransitionManager.h"
 #include "run/player/Player.h"
+#include "run/spawning/ReduvIvudiroDpawner.h"
 #include "run/state/GameLogic.h"
 #include "standins/operator/PaymentSheet.h"
 #include "standins/operator/VideoScreen.h"
@@ -43,6 +46,8 @@ constexpr int kGamepadButtons = static_cast<int>(GamepadButton::DpadRight) + 1;
 constexpr int kMostFramesBetweenInputs = 4;
 constexpr int kInputsBetweenRests = 25;
 constexpr float kLongestRest = 1.5f;  // seconds
+constexpr double kSecondsTowardsABoss = 1;
+constexpr int kTapsBetweenDoors = 4;
 constexpr int kTriesToGetOut = 400;
 constexpr double kSecondsForEachTry = 0.5;
 
@@ -73,7 +78,26 @@ std::string NameOf(const GameObject& object) {
     return name;
 }
 
-/// The area of a run, and what it holds that a plain run does not: an event's own sea, a boss.
+/// A boss out in the sea of an event's run, which its spawner sends when the shark comes near its channel.
+Handle<GameObject> AWakeBoss() {
+    for (const Handle<AITrashBoss>& boss : FindComponents<AITrashBoss>()) {
+        if (boss->GetGameObject()->ActiveInHierarchy()) return boss->GetGameObject();
+    }
+    return nullptr;
+}
+
+/// Where a curious player heads in an event's sea: to the boss, or to the channel where it waits. Nowhere elsewhere.
+std::optional<Vector2> WayToABoss() {
+    if (!IsSwimming()) return std::nullopt;
+    Handle<GameObject> goal = AWakeBoss();
+    if (!goal) goal = GameObject::Find("SP_TrashBossChannel");
+    if (!goal) return std::nullopt;
+    const Vector3 way = goal->GetTransform()->Position() - GameLogic::player()->position();
+    const Vector2 flat(way.x, way.y);
+    return glm::length(flat) > 0.01f ? glm::normalize(flat) : Vector2(1, 0);
+}
+
+/// The area of a run, and what it holds that a plain run does not: an event's own sea, the invaders, a boss.
 std::string RunName() {
     const Handle<AreaTransitionManager> areas = AreaTransitionManager::Instance();
     std::string name = "a run in " + (areas ? EnumName(areas->currentArea()) : std::string("the ocean"));
@@ -84,11 +108,40 @@ std::string RunName() {
             if (scene->Name().starts_with("World_")) name += " " + scene->Name();
         }
     }
-    if (FindComponent<BossIntroRoot>()) name += ", with a boss";
+    if (FindComponent<ReduvIvudiroDpawner>()) name += ", with the invaders";
+    if (AWakeBoss()) name += ", with a boss";
     return name;
 }
 
+/// The event modes' menu by its page: the seven-day challenge, the invaders' tasks and the invaders met, the road.
+std::string MenuName(const UIMenu& menu) {
+    std::string name = NameOf(*menu.GetGameObject());
+    if (!menu.GetGameObject()->GetComponent<QRV::QRVMenu_HegemonyRoad>()) return name;
+    constexpr const char* kPages[] = {"the seven-day challenge", "the invaders' tasks", "the road"};
+    const int page = QRV::QRVModeSelectPage::m_index;
+    return name + ", " + (page >= 0 && page < int{std::size(kPages)} ? kPages[page] : "a page");
+}
+
 Vector2 CenterOf(const Handle<GameObject>& object) { return ScreenRectOf(*object).Center(); }
+
+/// The live event's tip, which leads on to its prizes and its board.
+bool LiveEventTipIsShown() {
+    for (const Handle<GameObject>& tip :
+         {GameObject::Find("LiveEventTip_Reef"), GameObject::Find("LiveEventTip_Reef(Clone)")}) {
+        if (tip && tip->ActiveInHierarchy()) return true;
+    }
+    return false;
+}
+
+/// Buttons into the screens that chance seldom reaches: the live event's bubble by Play and the prizes its tip leads
+/// on to, and the invaders' button.
+bool IsADoor(const Handle<GameObject>& button) {
+    const std::string path = button->GetTransform()->Path();
+    for (const char* door : {"/LiveEventBubble", "/LiveEventSwitchBubble", "/BtnInvaders"}) {
+        if (path.ends_with(door)) return true;
+    }
+    return path.ends_with("/AcceptButton") && path.find("Popup_Message") != path.npos && LiveEventTipIsShown();
+}
 
 /// Disabled ones too: a press on those must do no harm either.
 std::vector<Handle<GameObject>> ReachableButtons() {
@@ -112,11 +165,17 @@ void Monkey::Act() {
         int inMenus, whileSwimming;  // per cent
     };
     static constexpr Habit kHabits[] = {
-        {&Monkey::TapAButton, 46, 2},         {&Monkey::TapTwoButtonsAtOnce, 4, 1},
-        {&Monkey::TapAnywhere, 6, 8},         {&Monkey::Drag, 8, 15},
-        {&Monkey::TurnTheWheel, 3, 1},        {&Monkey::PressAKey, 17, 8},
-        {&Monkey::HoldOrReleaseAKey, 2, 48},  {&Monkey::PressAGamepadButton, 9, 6},
-        {&Monkey::MoveAStick, 2, 9},          {&Monkey::Type, 2, 1},
+        {&Monkey::TapAButton, 46, 2},
+        {&Monkey::TapTwoButtonsAtOnce, 4, 1},
+        {&Monkey::TapAnywhere, 6, 8},
+        {&Monkey::Drag, 8, 15},
+        {&Monkey::TurnTheWheel, 3, 1},
+        {&Monkey::PressAKey, 17, 8},
+        {&Monkey::HoldOrReleaseAKey, 2, 42},
+        {&Monkey::PressAGamepadButton, 9, 6},
+        {&Monkey::MoveAStick, 2, 9},
+        {&Monkey::SwimTowardsABoss, 0, 6},
+        {&Monkey::Type, 2, 1},
         {&Monkey::MeddleWithTheWindow, 1, 1},
     };
     const bool swimming = IsSwimming();
@@ -160,6 +219,9 @@ void Monkey::TapAButton() {
     };
     Handle<GameObject> button = AnyOf(buttons);
     if (const Handle<GameObject> other = AnyOf(buttons); taps(other) < taps(button)) button = other;
+    if (OneIn(kTapsBetweenDoors)) {
+        if (const auto door = std::ranges::find_if(buttons, IsADoor); door != buttons.end()) button = *door;
+    }
     ++taps(button);
 
     const Vector2 point = CenterOf(button);
@@ -227,6 +289,16 @@ void Monkey::MoveAStick() {
     InjectInput::GamepadMove(UiInput::Gamepad(), GamepadAxis::LeftStickY, tilt.y);
 }
 
+/// In an event's sea it is drawn to the boss now and then, as a player is; elsewhere it just tilts the stick.
+void Monkey::SwimTowardsABoss() {
+    const std::optional<Vector2> way = WayToABoss();
+    if (!way) return MoveAStick();
+    Note("swim towards the boss");
+    InjectInput::GamepadMove(UiInput::Gamepad(), GamepadAxis::LeftStickX, way->x);
+    InjectInput::GamepadMove(UiInput::Gamepad(), GamepadAxis::LeftStickY, way->y);
+    RunSeconds(kSecondsTowardsABoss);
+}
+
 void Monkey::Type() {
     const std::string text = AnyOf(kTexts);
     Note("type " + text);
@@ -276,9 +348,9 @@ std::string Monkey::ShownScreen() {
     if (const Handle<StelwinUIPopup> regional = PopupManager::Instance()->TopStelwinPopup())
         return NameOf(*regional->GetGameObject());
     if (const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup())
-        return NameOf(*popup->GetGameObject());
+        return NameOf(*popup->GetGameObject()) + (LiveEventTipIsShown() ? ", the live event's tip" : "");
     if (FlowIs(Game::State::InGame)) return RunName();
-    if (const Handle<UIMenu> menu = MenuManager::Instance()->GetCurrentMenu()) return NameOf(*menu->GetGameObject());
+    if (const Handle<UIMenu> menu = MenuManager::Instance()->GetCurrentMenu()) return MenuName(*menu);
     return EnumName(Rozu::_FlowManager->State);
 }
 

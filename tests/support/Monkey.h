@@ -41,6 +41,7 @@ private:
     void HoldOrReleaseAKey();
     void PressAGamepadButton();
     void MoveAStick();
+    void SwimTowardsABoss();
     void Type();
     void MeddleWithTheWindow();
 
