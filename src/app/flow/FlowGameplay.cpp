@@ -14,6 +14,7 @@
 #include "app/progress/BizLogic.h"
 #include "debug/panel/FrontEndDebugPanelInstaller.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/sea/SeaRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
@@ -219,6 +220,8 @@ Task<> LoadAndEnterRun(Ref<FlowManager> flow) {
     flow->mLoadGamePlayTaskDuration = TarvoAnalytics::ReportLoadingTimeNow(ELoadingTimesAction::GameStart);
     co_await UIHudManager::ScreenMessage()->PrewarmPresetsAsync();
     MapManager::FinishPreparingChart();
+    // The loading let go of the driver's copies of the pictures, and the sky's are large.
+    SeaRenderer::PreparePictures();
 
     GameLogic::ms_player->GetGameObject()->SetActive(true);
     App::SetPaused(false);

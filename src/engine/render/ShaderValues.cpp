@@ -83,6 +83,14 @@ const Texture* ShaderValues::FindTexture(PropertyId id) const {
     return texture ? texture->Get() : nullptr;
 }
 
+std::vector<const Texture*> ShaderValues::Textures() const {
+    std::vector<const Texture*> textures;
+    for (const auto& [id, texture] : m_textures) {
+        if (texture) textures.push_back(texture.Get());
+    }
+    return textures;
+}
+
 void ShaderValues::FillFrom(const ShaderValues& defaults) {
     AddMissing(m_numbers, defaults.m_numbers);
     AddMissing(m_textures, defaults.m_textures);

@@ -59,6 +59,8 @@ public:
     /// Null when not set.
     const Vector4* FindNumbers(PropertyId id) const;
     const Texture* FindTexture(PropertyId id) const;
+    /// Every texture that was set.
+    std::vector<const Texture*> Textures() const;
     /// Takes over those of `defaults` that are not set here.
     void FillFrom(const ShaderValues& defaults);
     /// Sets the members of a map: numbers, "#colours", lists of numbers and the paths of textures.

@@ -187,6 +187,8 @@ Bitmap Texture::ReadBack() const {
     return m_gpu && m_gpu->IsAlive() ? m_gpu->Read() : Bitmap(m_size.x, m_size.y);
 }
 
+bool Texture::IsInDriver() const { return m_gpu && m_gpu->IsAlive(); }
+
 GpuTexture& Texture::Gpu() const {
     if (m_gpu && m_gpu->IsAlive()) return *m_gpu;
     const bool wasInDriver = m_isCanvas && m_pixels.bytes.empty();

@@ -87,6 +87,8 @@ public:
     Bitmap ReadBack() const;
 
     GpuTexture& Gpu() const;
+    /// Whether the graphics driver holds its picture now, so that drawing with it uploads nothing.
+    bool IsInDriver() const;
 
     TextureWrap wrap = TextureWrap::Clamp;
     TextureFilter filter = TextureFilter::Bilinear;

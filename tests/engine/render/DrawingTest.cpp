@@ -4,6 +4,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Register.h"
+#include "engine/platform/Memory.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/MeshRenderer.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/Twirl.h"
 #include "engine/render/gl/GpuTexture.h"
+#include "engine/render/sea/SeaSky.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Preparation.h"
 #include "engine/resources/Resources.h"
@@ -494,4 +496,22 @@ TEST_F(Drawing, TheSeaLeavesNoGapAtAnyHeightAndDarkensWithDepth) {
         if (height < -10) EXPECT_LT(green, lastGreen);
         lastGreen = green;
     }
+}
+
+// A run's loading puts the sky's pictures into the driver, the day's next one and the clouds too, so that none is
+// unpacked and uploaded in the middle of play, when the sky first comes into view.
+TEST_F(Drawing, TheSeasPicturesCanGoToTheDriverBeforeTheSkyIsSeen) {
+    Open();
+    const Handle<SeaSky> sky = Instantiate(Resources::Load<GameObject>("Sea/Sea"))->GetComponentInChildren<SeaSky>();
+    const Ref<Texture> next = Resources::Load<Texture>("Sea/SkyNight");
+    sky->OwnMaterial()->SetTexture("_NextTex", next);
+    const std::vector<const Texture*> pictures = {sky->ShownMaterial().MainTexture().Get(), next.Get(),
+                                                  Resources::Load<Texture>("Sea/Clouds").Get()};
+    m_camera->GetTransform()->SetPosition({0, -300, -30});  // so deep that the sky is out of sight
+    Memory::ReleaseUnused();
+    RunFrame();
+    for (const Texture* picture : pictures) EXPECT_FALSE(picture->IsInDriver());
+
+    SeaRenderer::PreparePictures();
+    for (const Texture* picture : pictures) EXPECT_TRUE(picture->IsInDriver());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Register.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/GameObject.h"
 
@@ -50,6 +51,22 @@ Bounds SeaRenderer::WorldBounds() const { return {kZero3, Vector3(kExtent)}; }
 
 bool SeaRenderer::IsSeenBy(const Camera& camera, const Frustum&) const {
     return camera.useAtmosphere && !camera.orthographic && camera.SeesLayer(GetGameObject()->Layer());
+}
+
+void SeaRenderer::PreparePictures() {
+    if (!Display::IsOpen()) return;
+    std::vector<const Texture*> pictures;
+    for (const Renderer* renderer : Renderer::AllEnabled()) {
+        if (const auto* sea = dynamic_cast<const SeaRenderer*>(renderer)) sea->ListPictures(pictures);
+    }
+    for (const Texture* picture : pictures) picture->Gpu();
+}
+
+void SeaRenderer::ListPictures(std::vector<const Texture*>& pictures) const {
+    for (int slot = 0; slot < MaterialCount(); ++slot) {
+        const std::vector<const Texture*> textures = ShownMaterial(slot).Textures();
+        pictures.insert(pictures.end(), textures.begin(), textures.end());
+    }
 }
 
 float SeaRenderer::FrontOf(const Viewpoint& view) { return std::max(kFront, view.position.z + kNearestFront); }

@@ -37,7 +37,15 @@ public:
     Bounds WorldBounds() const override;
     bool IsSeenBy(const Camera& camera, const Frustum& frustum) const override;
 
+    /// Puts the pictures of every enabled part of the sea into the graphics driver now. Each would otherwise be
+    /// unpacked and uploaded at its first draw, in the middle of play, and a large one could still be painting then.
+    /// Without a display it does nothing.
+    static void PreparePictures();
+
 protected:
+    /// What it draws with: its materials' textures, unless it says more.
+    virtual void ListPictures(std::vector<const Texture*>& pictures) const;
+
     /// Columns across the screen for whatever follows the waves.
     static constexpr int kWaveColumns = 72;
     /// No wave in sea.glsl is higher or deeper.

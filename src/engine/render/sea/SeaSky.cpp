@@ -44,6 +44,11 @@ void SeaSky::Submit(DrawList& list) {
     m_cloudQuads.AddTo(list, *Material::Default("Sea/Clouds"), m_clouds.Get());
 }
 
+void SeaSky::ListPictures(std::vector<const Texture*>& pictures) const {
+    SeaRenderer::ListPictures(pictures);
+    if (m_clouds) pictures.push_back(m_clouds.Get());
+}
+
 void SeaSky::AddClouds(const Viewpoint& view, const Rect& pane, float z) {
     const float scale = z - view.position.z;
     m_cloudQuads.Clear();
