@@ -7,6 +7,7 @@
 #include "sharks/powerups/PowerUpsManager.h"
 #include "standins/operator/Videos.h"
 #include "support/RunningGame.h"
+#include "ui/framework/GUIRoot.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/Popup_Message.h"
 
@@ -113,6 +114,27 @@ TEST_F(PowerUpPopup, AnAdvertClosedEarlySaysSoAndHidesTheRowsButtonsButACancelle
     EXPECT_FALSE(row->m_buttonBuy->ActiveSelf());
     EXPECT_FALSE(row->IsBought);
     EXPECT_EQ(Count(popup), "0/1");
+}
+
+// The run may end while the advert plays, and the popup goes with it: the answer then finds nobody, and the spinner
+// raised for it must not stay over the results and hold every touch.
+TEST_F(PowerUpPopup, AnAdvertAnsweredAfterThePopupHasGoneLeavesNoSpinner) {
+    const auto popup = Opened({"T_Skateboard_Ads"});
+    const Handle<PowerUpView> row = popup->rows()[0];
+    standins::Videos::Next(standins::Video::NeverAnswer);
+    row->OnClick_BuyWithAds();
+    RunFrames(3);
+    const Handle<GUIRoot> gui = GUIRoot::Instance();
+    ASSERT_TRUE(gui->IsSpinnerEnabled());
+    gui->CleanPopupLayer();
+    RunFrames(3);
+    ASSERT_FALSE(row);
+    ASSERT_TRUE(gui->IsSpinnerEnabled()) << "the advert is still awaited";
+
+    QRVEventBus::Instance()->TriggerEvent(QRVEvents::ShowVideoADEnd, AdResult(AdResultType::Success, "watched"));
+    RunFrames(3);
+    EXPECT_FALSE(gui->IsSpinnerEnabled());
+    EXPECT_FALSE(VideoAdsManager::Instance()->IsWaitingForAnswer());
 }
 
 TEST_F(PowerUpPopup, ClosingWithNothingSelectedAppliesNothingEvenWhenRowsWereBought) {

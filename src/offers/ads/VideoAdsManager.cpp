@@ -162,7 +162,14 @@ void VideoAdsManager::HandleAnswer(const AdResult& result) {
     m_answerDeadline.reset();
     if (result.Type != AdResultType::Success) closeSaveVideoMid = result.Type == AdResultType::Error;
     // One answer for each request: a second one, or one after the wait gave up, finds nobody waiting.
-    if (const Action<const AdResult&> callback = std::exchange(showAdCallback, {})) callback(result);
+    const Action<const AdResult&> callback = std::exchange(showAdCallback, {});
+    if (callback) {
+        callback(result);
+    } else if (callback.OwnerIsGone()) {
+        // Whoever asked went while the advert played (its popup closed with the run): the spinner it raised for the
+        // answer would otherwise hold every touch for good.
+        if (const auto gui = GUIRoot::Instance()) gui->SetSpinner(false);
+    }
     TarvoAnalytics::ReportAdEnd(result.Type == AdResultType::Success, kProvider, std::string_view(kVideoPlace), 0);
 }
 
