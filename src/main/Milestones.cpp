@@ -31,13 +31,16 @@ namespace {
 
 constexpr const char* kVariable = "GULPY_MILESTONES";
 constexpr const char* kPlayButton = "BtnPlay";
-constexpr const char* kAcceptButton = "AcceptButton";
+// What holds a run up until it is pressed: the controls' and the power-ups' before the shark swims.
+constexpr std::array<const char*, 2> kButtonsInARun = {"AcceptButton", "BtnContinue"};
 constexpr const char* kBackButton = "ButtonBack";
 // What a player presses to be rid of a popup over the menus or the results, by the buttons' names, likeliest first.
 constexpr std::array<const char*, 6> kButtonsOnAWay = {"BtnNext",     "CloseButton", "CloseButtonSimple",
                                                        "tcclose_btn", "back_btn",    "AcceptButton"};
 
 constexpr double kSecondsBetweenReminders = 2;
+
+constexpr float kStillUnits = 0.5F;  // how far a button may move in a frame and still be clicked where it was
 
 /// A point told, and what it was the point of.
 struct Told {
@@ -59,7 +62,7 @@ bool IsIn(State state) {
     return Rozu::_FlowManager && Rozu::_FlowManager->State == state && Rozu::_FlowManager->mNewFLowStateIsReady;
 }
 
-/// The centre of a button in window units, when a click there would reach it.
+/// The centre of a button in screen pixels from the bottom left, when a click there would reach it.
 std::optional<Vector2> ClickPoint(const Handle<Transform>& button) {
     if (!button || !button->GetGameObject()->ActiveInHierarchy()) return std::nullopt;
     const Handle<Selectable> control = button->GetGameObject()->GetComponent<Selectable>();
@@ -67,7 +70,12 @@ std::optional<Vector2> ClickPoint(const Handle<Transform>& button) {
     const Vector2 centre = ScreenRectOf(*button).Center();
     const Handle<GameObject> hit = EventSystem::ObjectAt(centre);
     if (!hit || !hit->GetTransform()->IsChildOf(button)) return std::nullopt;
-    return Vector2(centre.x, Screen::Height() - centre.y) / Display::PixelDensity();
+    return centre;
+}
+
+/// In window units from the top left, as the measurer clicks.
+Vector2 InWindowUnits(Vector2 screenPoint) {
+    return Vector2(screenPoint.x, Screen::Height() - screenPoint.y) / Display::PixelDensity();
 }
 
 /// A button to click, and the screen or popup that it is on.
@@ -75,6 +83,22 @@ struct PointOf {
     const void* what = nullptr;
     Vector2 point;
 };
+
+/// What was found in the last frame, so that a button is told only once it stands still: a popup that pops in or a
+/// menu that slides moves its buttons away from under a click.
+struct Found {
+    std::optional<PointOf> last;
+
+    std::optional<PointOf> IfStill(const std::optional<PointOf>& now) {
+        const std::optional<PointOf> before = std::exchange(last, now);
+        const bool still = now && before && before->what == now->what &&
+                           Distance(InWindowUnits(before->point), InWindowUnits(now->point)) <= kStillUnits;
+        return still ? now : std::nullopt;
+    }
+};
+
+Found titleFound;
+Found popupFound;
 
 /// The regional studio's popups are kept apart from the others.
 Handle<StelwinUIPopup> RegionalPopupShown() {
@@ -111,14 +135,23 @@ std::optional<PointOf> PopupInTheWay() {
     if (!Rozu::_FlowManager || !Rozu::_FlowManager->mNewFLowStateIsReady) return std::nullopt;
     const bool inRun = IsIn(State::InGame);
     if (const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup()) {
-        const std::optional<Vector2> point = inRun ? ClickPoint(popup->GetTransform()->FindDescendant(kAcceptButton))
-                                                   : FirstClickPoint(*popup->GetTransform(), kButtonsOnAWay);
-        return point ? std::optional<PointOf>({popup.Get(), *point}) : std::nullopt;
+        const std::span<const char* const> buttons =
+            inRun ? std::span<const char* const>(kButtonsInARun) : kButtonsOnAWay;
+        const std::optional<Vector2> point = FirstClickPoint(*popup->GetTransform(), buttons);
+        if (point) return PointOf{popup.Get(), *point};
+        // A regional popup, such as the shark pack, may have come up over it and hide its buttons.
+        if (inRun) return std::nullopt;
     }
-    const Handle<StelwinUIPopup> regional = inRun ? nullptr : RegionalPopupShown();
-    if (!regional) return std::nullopt;
-    const std::optional<Vector2> point = FirstClickPoint(*regional->GetTransform(), kButtonsOnAWay);
-    return point ? std::optional<PointOf>({regional.Get(), *point}) : std::nullopt;
+    if (inRun) return std::nullopt;
+    // The one whose button a click reaches: the last opened is not always the one drawn on top.
+    const auto& regionals = PopupManager::Instance()->StelwinOpenedPopups();
+    for (auto regional = regionals.rbegin(); regional != regionals.rend(); ++regional) {
+        if (!*regional || !(*regional)->GetGameObject()->ActiveInHierarchy()) continue;
+        if (const std::optional<Vector2> point = FirstClickPoint(*(*regional)->GetTransform(), kButtonsOnAWay)) {
+            return PointOf{regional->Get(), *point};
+        }
+    }
+    return std::nullopt;
 }
 
 /// A menu in the place of the one with Play, such as one that the main menu shows off at once, and its way back.
@@ -132,6 +165,12 @@ std::optional<PointOf> MenuInTheWay() {
     return point ? std::optional<PointOf>({menu.Get(), *point}) : std::nullopt;
 }
 
+/// What is in the way of the next run, and how to be rid of it.
+std::optional<PointOf> WayOn() {
+    const std::optional<PointOf> popup = PopupInTheWay();
+    return popup ? popup : MenuInTheWay();
+}
+
 bool IsUnderControl() {
     const Handle<Tarvo::Player>& player = GameLogic::ms_player;
     return IsIn(State::InGame) && !PopupManager::Instance()->IsPopupShowing() && !App::paused() && player &&
@@ -142,7 +181,8 @@ void Write(const std::string& line) {
     if (write(descriptor, line.data(), line.size()) != static_cast<ssize_t>(line.size())) descriptor = -1;
 }
 
-void Tell(const char* name, Vector2 point) {
+void Tell(const char* name, Vector2 screenPoint) {
+    const Vector2 point = InWindowUnits(screenPoint);
     Write(fmt::format("{} {:.4f} {:.0f} {:.0f}\n", name, Now(), point.x, point.y));
 }
 
@@ -174,11 +214,15 @@ void Open() {
 void AfterFrame() {
     if (descriptor < 0) return;
     Display::ShowWaitingPicture();  // what is told is in the window from now
-    TellWhileShown(titleTold, "title", PlayOnTitle());
+    TellWhileShown(titleTold, "title", titleFound.IfStill(PlayOnTitle()));
     TellOnArrival(loadingShown, "loading", Rozu::_FlowManager && Rozu::_FlowManager->State == State::LoadingGame);
-    const std::optional<PointOf> popup = PopupInTheWay();
-    TellWhileShown(popupTold, "popup", popup ? popup : MenuInTheWay());
+    TellWhileShown(popupTold, "popup", popupFound.IfStill(WayOn()));
     TellOnArrival(controlShown, "control", IsUnderControl());
+}
+
+std::optional<Vector2> ButtonInTheWay() {
+    const std::optional<PointOf> way = WayOn();
+    return way ? std::optional<Vector2>(way->point) : std::nullopt;
 }
 
 }  // namespace startup::Milestones

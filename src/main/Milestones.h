@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/Math.h"
+
 /// Tells a measurer outside the process when a player could act, so that it can play as a player would. When the
 /// environment names an open file in GULPY_MILESTONES (its descriptor's number), the game writes one line to it each
 /// time one of these comes on screen, after a frame without it, and repeats a title or a popup every two seconds while
@@ -13,12 +17,17 @@
 ///                           its button back
 ///     control SECONDS 0 0   the shark answers the player
 ///
-/// SECONDS is the system's monotonic clock, which the measurer shares. With no such variable it does nothing.
+/// SECONDS is the system's monotonic clock, which the measurer shares. With no such variable it does nothing. A button
+/// is told once it has stood still for a frame, so that a click at X Y still finds it there.
 namespace startup::Milestones {
 
 /// Once, before the first frame.
 void Open();
 /// After each frame that has been shown.
 void AfterFrame();
+
+/// The button that `popup` tells, or would tell now, in screen pixels from the bottom left as input is given; none
+/// while nothing stands in the way of the next run. Whether it stands still is the caller's to see.
+std::optional<engine::Vector2> ButtonInTheWay();
 
 }  // namespace startup::Milestones

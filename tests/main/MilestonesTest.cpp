@@ -4,12 +4,20 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <sstream>
 #include <thread>
 
+#include "app/boot/Rozu.h"
+#include "app/flow/FlowManager.h"
 #include "engine/render/Screen.h"
+#include "frontend/powerups/Popup_PowerUps.h"
+#include "regional/shell/StelwinUIPopup.h"
+#include "run/player/Player.h"
+#include "run/state/GameLogic.h"
+#include "sharks/powerups/PowerUpsManager.h"
 #include "support/Game.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
@@ -71,6 +79,15 @@ private:
     std::map<std::string, int> m_told;
 };
 
+/// Clicks Play and then the controls' button, each where and when the game tells, until the shark answers.
+void IntoTheFirstRun(Measurer& measurer, Game& game) {
+    game.WaitUntil("the title", [&] { return measurer.Heard("title"); });
+    UiInput::TapAt(measurer.ScreenPoint("title"));
+    game.WaitUntil("the controls", [&] { return measurer.Heard("popup"); });
+    UiInput::TapAt(measurer.ScreenPoint("popup"));
+    game.WaitUntil("the shark under control", [&] { return measurer.Heard("control"); });
+}
+
 }  // namespace
 
 // A player clicks where the game says, when it says: the title's Play button, then the button of the controls that a
@@ -93,11 +110,7 @@ TEST(Milestones, TellWhereAndWhenAPlayerCanFirstActWithoutTakingTheClicks) {
 TEST(Milestones, LeadAPlayerPastTheResultsAndThePopupsIntoTheNextRun) {
     Measurer measurer;
     Game game;
-    game.WaitUntil("the title", [&] { return measurer.Heard("title"); });
-    UiInput::TapAt(measurer.ScreenPoint("title"));
-    game.WaitUntil("the controls", [&] { return measurer.Heard("popup"); });
-    UiInput::TapAt(measurer.ScreenPoint("popup"));
-    game.WaitUntil("the shark under control", [&] { return measurer.Heard("control"); });
+    IntoTheFirstRun(measurer, game);
     RunSeconds(1);
     measurer.Forget();
 
@@ -134,6 +147,23 @@ TEST(Milestones, LeadAPlayerPastTheResultsAndThePopupsIntoTheNextRun) {
     EXPECT_EQ(measurer.TimesTold("title"), 0) << "the title has gone";
 }
 
+// The power-ups offered as a run starts hold it up too, until their Continue is pressed.
+TEST(Milestones, TellTheContinueOfThePowerUpsThatHoldTheRunUp) {
+    Measurer measurer;
+    Game game;
+    IntoTheFirstRun(measurer, game);
+    GameLogic::player()->IsGodMode = true;  // through the popup's wait
+    measurer.Forget();
+
+    const auto powerUps = PopupManager::Instance()->GetPopup<Popup_PowerUps>(EPopupType::PowerUps);
+    powerUps->Setup({PowerUpsManager::Instance()->GetPowerUpTransaction("T_Shield_Coins")});
+    powerUps->ShowPopup();
+    game.WaitUntil("the power-ups' Continue", [&] { return measurer.Heard("popup"); });
+    UiInput::TapAt(measurer.ScreenPoint("popup"));
+    game.WaitUntil("the run going on", [] { return !PopupManager::Instance()->IsPopupShowing(); });
+    EXPECT_EQ(Rozu::_FlowManager->State, FlowManager::EState::InGame);
+}
+
 // A menu that the main menu shows off in its own place, with no Play, is in the way too: its button back is told.
 TEST(Milestones, TellTheWayBackFromAMenuInThePlaceOfTheOneWithPlay) {
     Measurer measurer;
@@ -147,4 +177,45 @@ TEST(Milestones, TellTheWayBackFromAMenuInThePlaceOfTheOneWithPlay) {
     UiInput::TapAt(measurer.ScreenPoint("popup"));
     game.WaitUntil("the title again", [&] { return measurer.Heard("title"); });
     EXPECT_EQ(MenuManager::Instance()->CurrentMenuType, EMenuType::Main);
+}
+
+// A regional popup opened last may lie under one on the top layer, such as the shark pack, which hides its close
+// button: the button told is the one that a click reaches, once the popup has popped in and the button stands still,
+// and each popup's in turn leads back to the title.
+TEST(Milestones, TellTheButtonThatAClickReachesWhenRegionalPopupsLieOverOneAnother) {
+    Measurer measurer;
+    Game game;
+    game.GoToMainMenu();
+    game.WaitUntil("the title", [&] { return measurer.Heard("title"); });
+    measurer.Forget();
+    PopupManager* popups = PopupManager::Instance();
+    popups->StelwinOpenTop(EPopupType::NewSharkChouJiang);
+    popups->StelwinOpenPopup(EPopupType::FirstRecharge);
+    const auto isOpen = [&](EPopupType type) {
+        return std::ranges::any_of(popups->StelwinOpenedPopups(),
+                                   [&](const auto& popup) { return popup && popup->mPopupType == type; });
+    };
+    ASSERT_TRUE(isOpen(EPopupType::NewSharkChouJiang) && isOpen(EPopupType::FirstRecharge));
+
+    game.WaitUntil("the shark pack's close button", [&] { return measurer.Heard("popup"); });
+    const Vector2 sharkPackClose = measurer.ScreenPoint("popup");
+    measurer.Forget();
+    UiInput::TapAt(sharkPackClose);
+    game.WaitUntil("the first-charge popup's close button", [&] { return measurer.Heard("popup"); });
+    EXPECT_FALSE(isOpen(EPopupType::NewSharkChouJiang));
+    EXPECT_TRUE(isOpen(EPopupType::FirstRecharge)) << "the click reached the popup on top";
+    const Vector2 firstChargeClose = measurer.ScreenPoint("popup");
+    measurer.Forget();
+    UiInput::TapAt(firstChargeClose);
+    // Its close may bring the main menu's next offer, which is answered in turn.
+    game.WaitUntil("the title again", [&] {
+        if (measurer.Heard("title")) return true;
+        if (measurer.Heard("popup")) {
+            const Vector2 next = measurer.ScreenPoint("popup");
+            measurer.Forget();
+            UiInput::TapAt(next);
+        }
+        return false;
+    });
+    EXPECT_FALSE(isOpen(EPopupType::FirstRecharge));
 }

@@ -4,9 +4,13 @@
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "app/flow/FlowManager.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Format.h"
 #include "engine/core/Frame.h"
+#include "engine/input/InjectInput.h"
 #include "engine/ui/controls/Button.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "main/Milestones.h"
 #include "main/Startup.h"
 #include "regional/sharkhome/QRVHomeButton.h"
 #include "regional/sharkhome/QRVMenu_SharkHome.h"
@@ -25,7 +29,7 @@ using State = FlowManager::EState;
 
 constexpr int kMostFramesToWait = 5000;
 constexpr int kFramesBetweenPresses = 30;
-constexpr std::string_view kRegionalCloseButtons[] = {"tcclose_btn", "back_btn", "CloseButton"};
+constexpr int kFramesOfAClick = 2;
 
 bool IsIn(State state) {
     return Rozu::_FlowManager && Rozu::_FlowManager->State == state && Rozu::_FlowManager->mNewFLowStateIsReady;
@@ -35,10 +39,25 @@ void PressPlay() {
     if (IsPlayOffered()) GameObject::Find("BtnPlay")->GetComponent<Button>()->Click();
 }
 
+/// What stood in the way, for the message of a wait in vain.
+std::string WhatIsShown() {
+    std::string shown = Concat("flow ", Rozu::_FlowManager ? EnumName(Rozu::_FlowManager->State) : "none", ", menu ",
+                               EnumName(MenuManager::Instance()->CurrentMenuType));
+    if (const auto popup = PopupManager::Instance()->GetCurrentPopup()) {
+        shown += ", popup " + popup->GetGameObject()->Name();
+    }
+    for (const Handle<StelwinUIPopup>& popup : PopupManager::Instance()->StelwinOpenedPopups()) {
+        if (popup) shown += ", regional popup " + popup->GetGameObject()->Name();
+    }
+    if (FindComponent<Tarvo::MenuLoadingSpinner>()) shown += ", a spinner";
+    if (!GameObject::Find("BtnPlay")) shown += ", no Play button";
+    return shown;
+}
+
 /// Runs frames until `isDone`, calling `nudge` now and then.
 void RunUntil(const std::string& what, const std::function<bool()>& isDone, const std::function<void()>& nudge) {
     for (int frame = 0; !isDone(); ++frame) {
-        if (frame == kMostFramesToWait) throw StateError("Waited in vain for " + what);
+        if (frame == kMostFramesToWait) throw StateError("Waited in vain for " + what + " (" + WhatIsShown() + ")");
         if (frame % kFramesBetweenPresses == 0) nudge();
         RunFrame();
     }
@@ -53,26 +72,16 @@ Handle<StelwinUIPopup> ShownRegionalPopup() {
     return nullptr;
 }
 
-/// Presses a regional popup's close button, as a player does.
-void CloseRegionalPopup(const StelwinUIPopup& popup) {
-    for (const Handle<Button>& button : popup.GetComponentsInChildren<Button>()) {
-        if (std::ranges::count(kRegionalCloseButtons, button->GetGameObject()->Name()) == 0) continue;
-        if (!button->GetGameObject()->ActiveInHierarchy() || !button->Enabled()) continue;
-        button->Click();
-        return;
-    }
-    throw StateError("The regional popup " + popup.GetGameObject()->Name() + " has no close button to press");
-}
-
 }  // namespace
 
 void ClosePopup() {
-    if (!Rozu::_FlowManager) return;
-    if (const auto popup = PopupManager::Instance()->GetCurrentPopup()) {
-        popup->Close(ECloseAction::PopupXButton);
-    } else if (const Handle<StelwinUIPopup> regional = ShownRegionalPopup()) {
-        CloseRegionalPopup(*regional);
-    }
+    const std::optional<Vector2> button = startup::Milestones::ButtonInTheWay();
+    if (!button) return;
+    RunFrame();
+    // Not while it pops in or slides, which would take it from under the click.
+    if (startup::Milestones::ButtonInTheWay() != button) return;
+    InjectInput::Click(*button);
+    RunFrames(kFramesOfAClick);
 }
 
 void RunFrames(int count) {

@@ -3,7 +3,8 @@
 namespace tool {
 
 void RunFrames(int count);
-/// Closes the topmost popup, if there is one.
+/// Clicks the button that takes away the popup or the menu in the way of the next run, as a player does, once it
+/// stands still, and runs the frames of the click.
 void ClosePopup();
 
 /// Boots the real game headless and plays through to a running shark.

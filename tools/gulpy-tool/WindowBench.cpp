@@ -123,16 +123,31 @@ private:
         for (const double until = Now() + seconds; Now() < until;) {
             m_seen.clear();
             Look();
+            if (m_seen.contains("control") || m_seen.contains("loading")) m_clicking = {};
             if (m_seen.contains("control") && !swimming) press(swimming = true);
             if (m_seen.contains("popup")) {
                 if (swimming) press(swimming = false);
                 Wait(kSecondsBeforeAnswering);
-                Click(m_points["popup"]);
+                ClickAgainAndAgain("popup");
             } else if (m_seen.contains("title")) {
-                Click(m_points["title"]);
+                ClickAgainAndAgain("title");
             }
         }
         if (swimming) press(false);
+    }
+
+    /// Clicks the button told, and fails when the game has told the same one for a minute of clicks: the play is
+    /// stuck, and what it would measure from then on is not a player's.
+    void ClickAgainAndAgain(const std::string& milestone) {
+        const engine::Vector2 point = m_points[milestone];
+        const double now = Now();
+        if (m_clicking.milestone != milestone || m_clicking.point != point) {
+            m_clicking = {milestone, point, now};
+        } else if (now - m_clicking.since > kMostSecondsToWait) {
+            throw engine::StateError(
+                fmt::format("The {} at {:.0f} {:.0f} took no click for a minute", milestone, point.x, point.y));
+        }
+        Click(point);
     }
 
     double Await(const std::string& milestone) {
@@ -256,6 +271,12 @@ private:
     std::map<std::string, double> m_seen;
     std::map<std::string, engine::Vector2> m_points;
     double m_firstPicture = 0;
+    /// The button clicked last, and since when it has been told again and again.
+    struct {
+        std::string milestone;
+        engine::Vector2 point;
+        double since = 0;
+    } m_clicking;
 };
 
 }  // namespace
