@@ -34,6 +34,7 @@ constexpr int kSeasSideBySide = 10;
 constexpr double kMostSecondsToBoot = 60;
 constexpr int kBabiesAlong = 1;
 constexpr int kFrontEndFrames = 300;
+constexpr int kFramesToSettle = 2 * kFramesASecond;  // for what the main menu brings after its Play first takes clicks
 
 struct Play {
     std::vector<double> frameMilliseconds;
@@ -273,7 +274,9 @@ BENCH("game wide sea") {
     bench.Report("sim_ms_p50_10x_world", Percentile(play.frameMilliseconds, 50), "ms");
 }
 
-// One picture a second is enough to send everything in sight to the driver.
+// One picture a second is enough to send everything in sight to the driver. The memory after each run is read in the
+// main menu as a player leaves it for the next run: once what it loads behind its first frames has come and the popups
+// that it shows have been closed, since the moment that Play first takes clicks is not the same from run to run.
 BENCH("game many runs") {
     Boot(/*drawn=*/true);
     std::vector<double> megabytesAfterRun;
@@ -283,6 +286,8 @@ BENCH("game many runs") {
             frame % kFramesASecond == 0 ? FinishFrame() : RunFrame();
         }
         tool::EndRun();
+        tool::GoToPlayButton();
+        tool::RunFrames(kFramesToSettle);
         tool::GoToPlayButton();
         megabytesAfterRun.push_back(Megabytes("VmRSS:"));
     }
