@@ -31,8 +31,9 @@ namespace {
 
 constexpr const char* kVariable = "GULPY_MILESTONES";
 constexpr const char* kPlayButton = "BtnPlay";
-// What holds a run up until it is pressed: the controls' and the power-ups' before the shark swims.
-constexpr std::array<const char*, 2> kButtonsInARun = {"AcceptButton", "BtnContinue"};
+// What lets a run go on past a popup that holds it up, such as the controls, the power-ups or the jam's tale before the
+// shark swims, likeliest first.
+constexpr std::array<const char*, 3> kButtonsInARun = {"AcceptButton", "BtnContinue", "CloseButton"};
 constexpr const char* kBackButton = "ButtonBack";
 // What a player presses to be rid of a popup over the menus or the results, by the buttons' names, likeliest first.
 constexpr std::array<const char*, 6> kButtonsOnAWay = {"BtnNext",     "CloseButton", "CloseButtonSimple",

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -147,21 +148,31 @@ TEST(Milestones, LeadAPlayerPastTheResultsAndThePopupsIntoTheNextRun) {
     EXPECT_EQ(measurer.TimesTold("title"), 0) << "the title has gone";
 }
 
-// The power-ups offered as a run starts hold it up too, until their Continue is pressed.
-TEST(Milestones, TellTheContinueOfThePowerUpsThatHoldTheRunUp) {
+// Other popups hold a run up as it starts, such as the power-ups until their Continue is pressed and the jam's tale
+// until it is closed: their buttons are told too, and a tap there lets the run go on.
+TEST(Milestones, TellTheButtonsOfThePopupsThatHoldTheRunUp) {
     Measurer measurer;
     Game game;
     IntoTheFirstRun(measurer, game);
-    GameLogic::player()->IsGodMode = true;  // through the popup's wait
-    measurer.Forget();
-
-    const auto powerUps = PopupManager::Instance()->GetPopup<Popup_PowerUps>(EPopupType::PowerUps);
-    powerUps->Setup({PowerUpsManager::Instance()->GetPowerUpTransaction("T_Shield_Coins")});
-    powerUps->ShowPopup();
-    game.WaitUntil("the power-ups' Continue", [&] { return measurer.Heard("popup"); });
-    UiInput::TapAt(measurer.ScreenPoint("popup"));
-    game.WaitUntil("the run going on", [] { return !PopupManager::Instance()->IsPopupShowing(); });
-    EXPECT_EQ(Rozu::_FlowManager->State, FlowManager::EState::InGame);
+    GameLogic::player()->IsGodMode = true;  // through the popups' wait
+    const std::function<Handle<UIPopup>()> opened[] = {
+        [] {
+            const auto powerUps = PopupManager::Instance()->GetPopup<Popup_PowerUps>(EPopupType::PowerUps);
+            powerUps->Setup({PowerUpsManager::Instance()->GetPowerUpTransaction("T_Shield_Coins")});
+            return powerUps.As<UIPopup>();
+        },
+        [] { return PopupManager::Instance()->GetPopup(EPopupType::DAZ_Info); },
+    };
+    for (const auto& open : opened) {
+        measurer.Forget();
+        const Handle<UIPopup> popup = open();
+        SCOPED_TRACE(popup->GetGameObject()->Name());
+        popup->ShowPopup();
+        game.WaitUntil("the popup's button", [&] { return measurer.Heard("popup"); });
+        UiInput::TapAt(measurer.ScreenPoint("popup"));
+        game.WaitUntil("the run going on", [] { return !PopupManager::Instance()->IsPopupShowing(); });
+        EXPECT_EQ(Rozu::_FlowManager->State, FlowManager::EState::InGame);
+    }
 }
 
 // A menu that the main menu shows off in its own place, with no Play, is in the way too: its button back is told.
