@@ -233,6 +233,7 @@ BENCH("game front end") {
 BENCH("game drawn with the debug panel") {
     Boot(/*drawn=*/true, /*tools=*/true);
     tool::EnterRun();
+    tool::KeepBotPlaying();  // past the controls popup, whose button the panel would cover
     const Handle<MorvaneDebugPanel::InitialDebugPanelInstaller> installer =
         FindComponent<MorvaneDebugPanel::InitialDebugPanelInstaller>();
     if (!installer) throw StateError("The developer tools were not placed");
