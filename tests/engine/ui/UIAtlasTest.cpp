@@ -1,11 +1,27 @@
 #include "engine/ui/draw/UIAtlas.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/FontFace.h"
 #include "support/Testing.h"
 
 using namespace engine;
 
 namespace {
+
+/// The pixels of a region.
+Bitmap PixelsOf(const AtlasRegion& region) {
+    const Texture& page = *region.texture;
+    const Bitmap pixels = page.ReadBack();
+    const Vector2 pageSize(float(page.Width()), float(page.Height()));
+    const Vector2Int corner(glm::round(region.uv.Min() * pageSize));
+    const Vector2Int size(glm::round(region.uv.Size() * pageSize));
+    Bitmap cut(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) cut.SetPixel(x, y, pixels.Pixel(corner.x + x, corner.y + y));
+    }
+    return cut;
+}
 
 struct PackedPicture {
     AtlasRegion region;
@@ -77,4 +93,38 @@ TEST(UIAtlas, PagesLeftBehindByAnOverflowHoldNoPixels) {
     const PackedPicture again = PackPictureOfOneColor(atlas, {590, 590}, 1);
     EXPECT_EQ(std::ranges::find(pages, again.region.texture), pages.end());
     EXPECT_EQ(again.region.texture->ReadBack().Pixel(300, 300), again.color);
+}
+
+// Packing everything again after an overflow keeps each glyph's distance field rather than rendering it again: the
+// glyphs come back on the new pages as the font renders them, in their boxes, whichever way they were asked for.
+TEST(UIAtlas, GlyphsPackedAgainAfterAnOverflowAreAsTheFontRendersThem) {
+    UIAtlas atlas;
+    const Ref<Font> font = Font::Default();
+    const std::vector<Glyph> glyphs{font->GlyphFor(U'鲨'), font->GlyphFor(U'g'), font->GlyphFor(U' '),
+                                    font->GlyphFor(U'8')};
+    const auto expectAsRendered = [&](const char* when) {
+        for (size_t i = 0; i < glyphs.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << when << ", glyph " << i);
+            const FontFace::DistanceField rendered = glyphs[i].face->Render(glyphs[i].index);
+            const UIAtlas::GlyphImage& packed = atlas.GlyphRegion(glyphs[i]);
+            ASSERT_EQ(!packed.region.texture, rendered.picture.bytes.empty());
+            if (!packed.region.texture) continue;  // a space draws nothing
+            EXPECT_EQ(packed.box, rendered.box);
+            const Bitmap pixels = PixelsOf(packed.region);
+            EXPECT_EQ(pixels.width, rendered.picture.width);
+            EXPECT_EQ(pixels.height, rendered.picture.height);
+            EXPECT_EQ(pixels.bytes, rendered.picture.bytes);
+        }
+    };
+    atlas.PrepareGlyphs(glyphs);
+    expectAsRendered("first");
+    const Ref<Texture> firstPage = atlas.GlyphRegion(glyphs[0]).region.texture;
+
+    for (int number = 0; atlas.Generation() == 0; ++number) {
+        PackPictureOfOneColor(atlas, {590, 590}, number);
+        atlas.Compact();
+    }
+    atlas.PrepareGlyphs({glyphs[0], glyphs[2]});
+    EXPECT_NE(atlas.GlyphRegion(glyphs[0]).region.texture, firstPage);
+    expectAsRendered("packed again");
 }

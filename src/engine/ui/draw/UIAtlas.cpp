@@ -47,30 +47,54 @@ AtlasRegion UIAtlas::SpriteRegion(const Sprite& sprite, float shrink) {
 }
 
 const UIAtlas::GlyphImage& UIAtlas::GlyphRegion(const Glyph& glyph) {
-    const auto [entry, isNew] = m_glyphs.try_emplace({glyph.face, glyph.index});
-    if (isNew) {
+    const GlyphKey key(glyph.face, glyph.index);
+    if (!m_glyphs.contains(key) && !m_fields.contains(key)) {
         const FontFace::DistanceField field = glyph.face->Render(glyph.index);
-        Keep(entry->second, field.picture, field.box);
+        Keep(key, field.picture, field.box);
     }
+    const auto [entry, isNew] = m_glyphs.try_emplace(key);
+    if (isNew) Paste(entry->second, m_fields.at(key));
     return entry->second;
 }
 
 void UIAtlas::PrepareGlyphs(const std::vector<Glyph>& glyphs) {
     std::map<const FontFace*, std::vector<uint32_t>> missing;
     for (const Glyph& glyph : glyphs) {
-        if (!m_glyphs.contains({glyph.face, glyph.index})) missing[glyph.face].push_back(glyph.index);
+        const GlyphKey key(glyph.face, glyph.index);
+        if (m_glyphs.contains(key)) continue;
+        if (const auto kept = m_fields.find(key); kept != m_fields.end()) {
+            Paste(m_glyphs[key], kept->second);
+        } else {
+            missing[glyph.face].push_back(glyph.index);
+        }
     }
     for (auto& [face, indices] : missing) {
         std::ranges::sort(indices);
         indices.erase(std::ranges::unique(indices).begin(), indices.end());
         const std::vector<FontFace::DistanceField> fields = face->RenderAll(indices);
-        for (size_t i = 0; i < indices.size(); ++i)
-            Keep(m_glyphs[{face, indices[i]}], fields[i].picture, fields[i].box);
+        for (size_t i = 0; i < indices.size(); ++i) {
+            const GlyphKey key(face, indices[i]);
+            Keep(key, fields[i].picture, fields[i].box);
+            Paste(m_glyphs[key], m_fields.at(key));
+        }
     }
 }
 
-void UIAtlas::Keep(GlyphImage& entry, const Bitmap& picture, const Rect& box) {
-    if (!picture.bytes.empty()) entry = {Add(picture), box};
+void UIAtlas::Keep(const GlyphKey& key, const Bitmap& picture, const Rect& box) {
+    Field& field = m_fields[key];
+    field = {.width = picture.width, .height = picture.height, .box = box};
+    field.alpha.reserve(picture.bytes.size() / 4);
+    for (size_t alpha = 3; alpha < picture.bytes.size(); alpha += 4) field.alpha.push_back(picture.bytes[alpha]);
+}
+
+void UIAtlas::Paste(GlyphImage& entry, const Field& field) {
+    if (field.alpha.empty()) return;  // a space: it draws nothing
+    Bitmap picture(field.width, field.height);
+    for (size_t pixel = 0; pixel < field.alpha.size(); ++pixel) {
+        std::fill_n(picture.bytes.begin() + static_cast<std::ptrdiff_t>(pixel * 4), 3, UINT8_MAX);
+        picture.bytes[pixel * 4 + 3] = field.alpha[pixel];
+    }
+    entry = {Add(picture), field.box};
 }
 
 const AtlasRegion& UIAtlas::White() {
@@ -92,7 +116,9 @@ void UIAtlas::Compact() {
     // Meshes not yet built again, such as those of hidden screens, still hold the old pages, but none draws from them:
     // each is built again for the new generation before it is drawn. Their pixels go now, before the new pages come.
     for (const Ref<Texture>& page : m_pages) page->LetGoOfCanvas();
+    std::map<GlyphKey, Field> fields = std::move(m_fields);
     *this = UIAtlas();
+    m_fields = std::move(fields);
     m_generation = generation;
     m_pageHeight = pageHeight;
     m_justCompacted = true;

@@ -23,7 +23,9 @@ struct AtlasRegion {
 /// it fits, on top of those already there, so that the glyphs fill the room beside a tall sprite. Once the first page
 /// has overflowed, or the driver has lost a page, everything is dropped and packed again as it is asked for, on pages
 /// twice as high until they are square. The software driver keeps each page in main memory, and a run's screens, with
-/// the glyphs of their hidden labels, fit in half a square one.
+/// the glyphs of their hidden labels, fit in half a square one. Each glyph's distance field is kept, its alpha alone,
+/// for as long as the atlas lives: packing again pastes the glyphs anew rather than rendering them again, which cost
+/// the frame that packs them a hundred milliseconds or more of the workers' time.
 class UIAtlas {
 public:
     struct GlyphImage {
@@ -53,15 +55,26 @@ private:
         int bottom = 0;
     };
     using SpriteKey = std::tuple<uint64_t, int, int, int, int, int>;  // texture, rectangle, halvings
+    using GlyphKey = std::pair<const void*, uint32_t>;                // face, index
 
-    void Keep(GlyphImage& entry, const Bitmap& picture, const Rect& box);
+    /// A rendered distance field, white but for its alpha, which alone is kept.
+    struct Field {
+        int width = 0;
+        int height = 0;
+        std::vector<uint8_t> alpha;  // bottom row first
+        Rect box;
+    };
+
+    void Keep(const GlyphKey& key, const Bitmap& picture, const Rect& box);
+    void Paste(GlyphImage& entry, const Field& field);
     AtlasRegion Add(const Bitmap& picture);
     Vector2Int Allocate(Vector2Int size);
 
     std::vector<Ref<Texture>> m_pages;
     std::vector<Span> m_skyline;  // of the last page, left to right, across its whole width
     std::map<SpriteKey, AtlasRegion> m_sprites;
-    std::map<std::pair<const void*, uint32_t>, GlyphImage> m_glyphs;
+    std::map<GlyphKey, GlyphImage> m_glyphs;
+    std::map<GlyphKey, Field> m_fields;  // outlives a packing again
     AtlasRegion m_white;
     int m_generation = 0;
     size_t m_pagesNeeded = 1;
