@@ -21,9 +21,10 @@ class ImageEffect : public Component {
 public:
     /// The material that the camera's picture is drawn through, as its "_MainTex"; nothing to skip this frame.
     virtual Ref<Material> OnRenderImage() = 0;
-    /// The grid of cells, across and up, that the material is drawn over a picture of these pixels with: a smooth warp
-    /// worked out at the cells' corners costs the driver far less than one worked out at every pixel.
-    virtual Vector2Int Cells(Vector2 /*pixels*/) const { return {1, 1}; }
+    /// The side, in pixels, of the square cells that the material is drawn over a picture of these pixels with, laid
+    /// from its lower left corner: a smooth warp worked out at the cells' corners costs the driver far less than one
+    /// worked out at every pixel. None (0) draws the picture as one quad.
+    virtual int CellSide(Vector2 /*pixels*/) const { return 0; }
 
     REGISTERED(ImageEffect, Component);
 };

@@ -38,15 +38,19 @@ Ref<Material> Twirl::OnRenderImage() {
     return m_material;
 }
 
-// Straight lines between the corners stray from the turned picture by at most an eighth of a cell's side squared
-// times the warp's bend. The bend grows as the angle and its square over the half-axis: 4 (a + a^2) / r at most,
-// and a cell's diagonal stands for its side, hence the side below.
-Vector2Int Twirl::Cells(Vector2 pixels) const {
+// Each half of a cell is drawn straight between its corners, which strays from the turned picture by at most an
+// eighth of the cell's diagonal squared, a quarter of its side squared, times the warp's bend. The bend is greatest at
+// the centre, where the turn falls by 2a over a half-axis: 4a over it across a circle, 4 a^2 more at large angles. An
+// ellipse turns in its own shares, so a step along its short half-axis r bends the picture along its long one R:
+// 4 (a + a^2) R / r^2 at most.
+int Twirl::CellSide(Vector2 pixels) const {
     const float turn = std::abs(glm::radians(angle));
-    const float axis = std::max(std::min(radius.x * pixels.x, radius.y * pixels.y), 1.0f);
-    const float bend = 4 * (turn + turn * turn) / axis;
-    const float side = bend > 0 ? std::max(std::sqrt(4 * kMostError / bend), kSmallestCell) : pixels.x + pixels.y;
-    return glm::max(Vector2Int(glm::ceil(pixels / side)), 1);
+    const Vector2 axes = glm::max(radius * pixels, kOne2);
+    const float shortAxis = std::min(axes.x, axes.y);
+    const float bend = 4 * (turn + turn * turn) * std::max(axes.x, axes.y) / (shortAxis * shortAxis);
+    if (!(bend > 0)) return 0;
+    const int side = static_cast<int>(std::min(std::sqrt(4 * kMostError / bend), pixels.x + pixels.y));
+    return side >= kCellAlignment ? side / kCellAlignment * kCellAlignment : std::max(side, kSmallestCell);
 }
 
 }  // namespace engine

@@ -422,6 +422,7 @@ TEST_F(Drawing, ATwirlOverAGridLooksAsIfTurnedAtEveryPixel) {
         {320, 180, -3.75f, {0.5f, 0.5f}, {0.7f, 0.7f}},
         {180, 320, 20, {0.3f, 0.6f}, {0.5f, 0.3f}},
         {320, 240, 70, {0.5f, 0.5f}, {0.4f, 0.4f}},
+        {960, 120, 3, {0.5f, 0.5f}, {0.45f, 0.45f}},  // an ellipse eight times as wide as high bends the most
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::Message() << test.width << " x " << test.height << ", " << test.angle << " degrees");

@@ -137,7 +137,7 @@ void Pipeline::DrawCamera(Camera& camera, const Texture* screen) {
         picture.Gpu().Resolve();
         const Surface next = stage(pass + 1);
         const Handle<ImageEffect>& effect = passes[pass].effect;
-        DrawThrough(*passes[pass].material, picture, next, effect ? effect->Cells(next.pixels.Size()) : Vector2Int(1));
+        DrawThrough(*passes[pass].material, picture, next, effect ? effect->CellSide(next.pixels.Size()) : 0);
     }
     if (ownTarget) ownTarget->Gpu().Resolve();
 }
@@ -207,19 +207,23 @@ void Pipeline::DrawLayer(const Texture* screen, const std::function<void(DrawLis
     }
 }
 
-void Pipeline::DrawThrough(const Material& material, const Texture& picture, const Surface& surface, Vector2Int cells) {
+void Pipeline::DrawThrough(const Material& material, const Texture& picture, const Surface& surface, int cellSide) {
     static const std::array<FlatVertex, 4> kCorners{
         {{{-1, -1, 0}, {0, 0}}, {{-1, 1, 0}, {0, 1}}, {{1, 1, 0}, {1, 1}}, {{1, -1, 0}, {1, 0}}}};
     BeginPass(surface, {}, false);
+    const Vector2 pixels = glm::max(surface.pixels.Size(), kOne2);
+    const Vector2Int cells =
+        cellSide > 0 ? Vector2Int(glm::ceil(pixels / static_cast<float>(cellSide))) : Vector2Int(1);
     if (cells == Vector2Int(1)) {
         m_painter.Draw({.material = &material, .texture = &picture, .vertices = kCorners}, material.state);
         return;
     }
-    if (cells != m_gridCells) {
+    const Vector2 step = static_cast<float>(cellSide) / pixels;
+    if (cells != m_gridCells || step != m_gridStep) {
         m_gridCells = cells;
+        m_gridStep = step;
         m_grid.clear();
         m_gridIndices.clear();
-        const Vector2 step = 1.0f / Vector2(cells);
         for (int y = 0; y <= cells.y; ++y) {
             for (int x = 0; x <= cells.x; ++x) {
                 const Vector2 uv = glm::min(Vector2(x, y) * step, 1.0f);

@@ -47,9 +47,9 @@ private:
 
     void DrawWorld(const Camera& camera, const Surface& surface);
     void DrawOverlays(const Surface& surface);
-    /// Over a grid of cells, across and up, at whose corners the material's vertex program may move the picture.
-    void DrawThrough(const Material& material, const Texture& picture, const Surface& surface,
-                     Vector2Int cells = Vector2Int(1));
+    /// Over a grid of square cells of this side in pixels (none: one quad), at whose corners the material's vertex
+    /// program may move the picture. The last row and column end at the picture's edge.
+    void DrawThrough(const Material& material, const Texture& picture, const Surface& surface, int cellSide = 0);
     void BeginPass(const Surface& surface, const Viewpoint& view, bool useAtmosphere);
     void Collect(Renderer& renderer, DrawList& list, float distance);
     void DrawCollected(const DrawList& list);
@@ -63,6 +63,7 @@ private:
     Ref<Texture> m_warmUpTarget;
     Ref<Texture> m_warmUpPicture;
     Vector2Int m_gridCells{0};
+    Vector2 m_gridStep{0};  // a cell's side in shares of the picture's width and height
     std::vector<FlatVertex> m_grid;
     std::vector<uint32_t> m_gridIndices;
 };
