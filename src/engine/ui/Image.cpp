@@ -12,11 +12,22 @@ constexpr int kMostTiles = 4096;
 constexpr float kQuarterTurn = 90;
 constexpr float kFullTurn = 360;
 
+/// How many of the sprite's pixels fall on one of the screen when all of it is shown at `shownSize`.
+float Shrink(const Sprite& sprite, Vector2 shownSize, const GraphicMesh& mesh) {
+    const Vector2 shrink = sprite.rect.Size() / glm::max(shownSize * mesh.pixelsPerUnit, kOne2);
+    return std::min(shrink.x, shrink.y);
+}
+
 /// The sprite at the detail that suits showing all of it at `shownSize`.
 AtlasRegion RegionFor(const Ref<Sprite>& sprite, Vector2 shownSize, const GraphicMesh& mesh) {
     if (!sprite) return UIAtlas::Shared().White();
-    const Vector2 shrink = sprite->rect.Size() / glm::max(shownSize * mesh.pixelsPerUnit, kOne2);
-    return UIAtlas::Shared().SpriteRegion(*sprite, std::min(shrink.x, shrink.y));
+    return UIAtlas::Shared().SpriteRegion(*sprite, Shrink(*sprite, shownSize, mesh));
+}
+
+/// The same without its clear margin.
+TrimmedRegion TrimmedRegionFor(const Ref<Sprite>& sprite, Vector2 shownSize, const GraphicMesh& mesh) {
+    if (!sprite) return {UIAtlas::Shared().White()};
+    return UIAtlas::Shared().TrimmedSpriteRegion(*sprite, Shrink(*sprite, shownSize, mesh));
 }
 
 /// Where a hand at so many degrees clockwise from the top meets the edge of `area`.
@@ -107,8 +118,9 @@ void Image::AddSlices(GraphicMesh& mesh, const Rect& area, const Rect& visible) 
     const Ref<Sprite>& sprite = ShownSprite();
     const Paint paint{GetColor().WithAlpha(1)};
     if (!UsesBorders()) {
-        const AtlasRegion region = RegionFor(sprite, area.Size(), mesh);
-        mesh.AddCroppedQuad(region.texture, area, region.uv, paint, visible);
+        const TrimmedRegion trimmed = TrimmedRegionFor(sprite, area.Size(), mesh);
+        const Rect shown(area.Min() + trimmed.part.Min() * area.Size(), trimmed.part.Size() * area.Size());
+        mesh.AddCroppedQuad(trimmed.region.texture, shown, trimmed.region.uv, paint, visible);
         return;
     }
 

@@ -128,3 +128,52 @@ TEST(UIAtlas, GlyphsPackedAgainAfterAnOverflowAreAsTheFontRendersThem) {
     EXPECT_NE(atlas.GlyphRegion(glyphs[0]).region.texture, firstPage);
     expectAsRendered("packed again");
 }
+
+// A sprite is packed without the clear margin round its picture, but for the one pixel beside it that filtering
+// reads, and says which part of its rectangle that is; a picture with no such margin is packed whole.
+TEST(UIAtlas, TrimsTheClearMarginOfASpriteButThePixelThatFilteringReads) {
+    struct Case {
+        const char* name;
+        Vector2Int inkLow, inkHigh;  // the corners of the visible pixels, both inside; none for a clear picture
+        Vector2Int keptLow, keptSize;
+    };
+    const Vector2Int size(40, 20);
+    const Case cases[] = {
+        {"margin all round", {10, 4}, {19, 9}, {9, 3}, {12, 8}},
+        {"against the left and lower edges", {0, 0}, {5, 6}, {0, 0}, {7, 8}},
+        {"wholly visible", {0, 0}, {39, 19}, {0, 0}, {40, 20}},
+        {"one pixel short of the edges", {1, 1}, {38, 18}, {0, 0}, {40, 20}},
+        {"wholly clear", {1, 1}, {0, 0}, {0, 0}, {40, 20}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        UIAtlas atlas;
+        Bitmap picture(size.x, size.y);
+        for (int y = test.inkLow.y; y <= test.inkHigh.y; ++y) {
+            for (int x = test.inkLow.x; x <= test.inkHigh.x; ++x) {
+                picture.SetPixel(x, y, Color::FromBytes(uint8_t(x * 6), uint8_t(y * 12), 90, uint8_t(100 + x)));
+            }
+        }
+        const Bitmap source = picture;
+        const TrimmedRegion trimmed = atlas.TrimmedSpriteRegion(Sprite(New<Texture>(std::move(picture))), 1);
+        const Vector2 whole(size);
+        EXPECT_EQ(trimmed.part, Rect(Vector2(test.keptLow) / whole, Vector2(test.keptSize) / whole));
+
+        const Ref<Texture>& page = trimmed.region.texture;
+        const Vector2 pagePixels(float(page->Width()), float(page->Height()));
+        EXPECT_NEAR(trimmed.region.uv.width * pagePixels.x, float(test.keptSize.x), 1e-3f);
+        EXPECT_NEAR(trimmed.region.uv.height * pagePixels.y, float(test.keptSize.y), 1e-3f);
+        const Vector2Int corner(glm::round(trimmed.region.uv.Min() * pagePixels));
+        const Bitmap pixels = page->ReadBack();
+        int wrong = 0;
+        for (int y = 0; y < test.keptSize.y; ++y) {
+            for (int x = 0; x < test.keptSize.x; ++x) {
+                const Color shown = pixels.Pixel(corner.x + x, corner.y + y);
+                const Color expected = source.Pixel(test.keptLow.x + x, test.keptLow.y + y);
+                // Clear pixels take a visible neighbour's colour; only their clearness counts.
+                wrong += expected.a == 0 ? shown.a != 0 : shown != expected;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}

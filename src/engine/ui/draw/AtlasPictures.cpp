@@ -28,6 +28,22 @@ Bitmap Crop(const Bitmap& source, Vector2Int corner, Vector2Int size) {
     return part;
 }
 
+std::optional<PixelBox> VisibleBounds(const Bitmap& picture, int margin) {
+    Vector2Int low(picture.width, picture.height);
+    Vector2Int high(-1);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (PixelAt(picture, x, y)[kAlpha] == 0) continue;
+            low = glm::min(low, Vector2Int(x, y));
+            high = glm::max(high, Vector2Int(x, y));
+        }
+    }
+    if (high.x < 0) return std::nullopt;
+    low = glm::max(low - margin, 0);
+    high = glm::min(high + margin, Vector2Int(picture.width, picture.height) - 1);
+    return PixelBox{low, high - low + 1};
+}
+
 Bitmap Halve(const Bitmap& source) {
     Bitmap half((source.width + 1) / 2, (source.height + 1) / 2);
     for (int y = 0; y < half.height; ++y) {

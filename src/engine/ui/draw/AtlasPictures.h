@@ -1,11 +1,22 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Texture.h"
 
 /// Prepares RGBA pictures for an atlas.
 namespace engine::AtlasPictures {
 
+/// Whole pixels of a picture, from its first row.
+struct PixelBox {
+    Vector2Int corner;
+    Vector2Int size;
+};
+
 Bitmap Crop(const Bitmap& source, Vector2Int corner, Vector2Int size);
+/// The smallest rectangle that holds every pixel that is not wholly clear, grown by `margin` pixels on each side
+/// within the picture; nothing when every pixel is clear.
+std::optional<PixelBox> VisibleBounds(const Bitmap& picture, int margin);
 /// Half as wide and high, rounded up.
 Bitmap Halve(const Bitmap& source);
 /// Repeats the outermost pixels once on every side, so that filtering never reads a neighbour.

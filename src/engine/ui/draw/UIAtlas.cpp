@@ -24,26 +24,56 @@ UIAtlas& UIAtlas::Shared() {
     return atlas;
 }
 
-AtlasRegion UIAtlas::SpriteRegion(const Sprite& sprite, float shrink) {
-    if (!sprite.texture) return White();
+int UIAtlas::Halvings(float shrink) {
+    int halvings = 0;
+    for (; shrink >= 2 && halvings < kMostHalvings; shrink /= 2) ++halvings;
+    return halvings;
+}
+
+UIAtlas::SpriteKey UIAtlas::KeyOf(const Sprite& sprite, int halvings) {
+    const Vector2Int corner(sprite.rect.Min());
+    const Vector2Int size(sprite.rect.Size());
+    return {sprite.texture->InstanceId(), corner.x, corner.y, size.x, size.y, halvings};
+}
+
+std::optional<Bitmap> UIAtlas::PackablePicture(const Sprite& sprite, int halvings) const {
     const Texture& texture = *sprite.texture;
     const Vector2Int corner(sprite.rect.Min());
     const Vector2Int size(sprite.rect.Size());
-    int halvings = 0;
-    for (; shrink >= 2 && halvings < kMostHalvings; shrink /= 2) ++halvings;
-
     const bool packable = !texture.IsRenderTarget() && texture.Width() > 0 &&
                           texture.Pixels().format == PixelFormat::Rgba && size.x > 0 && size.y > 0;
-    if (!packable || (std::max(size.x, size.y) >> halvings) > kLargestSide) return {sprite.texture, sprite.UvRect()};
+    if (!packable || (std::max(size.x, size.y) >> halvings) > kLargestSide) return std::nullopt;
+    Bitmap picture = AtlasPictures::Crop(texture.ReadBack(), corner, size);
+    for (int step = 0; step < halvings; ++step) picture = AtlasPictures::Halve(picture);
+    return picture;
+}
 
-    AtlasRegion& region = m_sprites[{sprite.texture->InstanceId(), corner.x, corner.y, size.x, size.y, halvings}];
-    if (!region.texture) {
-        Bitmap picture = AtlasPictures::Crop(texture.ReadBack(), corner, size);
-        for (int step = 0; step < halvings; ++step) picture = AtlasPictures::Halve(picture);
-        AtlasPictures::BleedColors(picture);
-        region = Add(picture);
+AtlasRegion UIAtlas::SpriteRegion(const Sprite& sprite, float shrink) {
+    if (!sprite.texture) return White();
+    const int halvings = Halvings(shrink);
+    const SpriteKey key = KeyOf(sprite, halvings);
+    if (const auto known = m_sprites.find(key); known != m_sprites.end()) return known->second;
+    std::optional<Bitmap> picture = PackablePicture(sprite, halvings);
+    if (!picture) return {sprite.texture, sprite.UvRect()};
+    AtlasPictures::BleedColors(*picture);
+    return m_sprites[key] = Add(*picture);
+}
+
+TrimmedRegion UIAtlas::TrimmedSpriteRegion(const Sprite& sprite, float shrink) {
+    if (!sprite.texture) return {White()};
+    const int halvings = Halvings(shrink);
+    const SpriteKey key = KeyOf(sprite, halvings);
+    if (const auto known = m_trimmedSprites.find(key); known != m_trimmedSprites.end()) return known->second;
+    std::optional<Bitmap> picture = PackablePicture(sprite, halvings);
+    if (!picture) return {{sprite.texture, sprite.UvRect()}};
+    const std::optional<AtlasPictures::PixelBox> kept = AtlasPictures::VisibleBounds(*picture, 1);
+    if (!kept || kept->size == Vector2Int(picture->width, picture->height)) {
+        return m_trimmedSprites[key] = {SpriteRegion(sprite, shrink)};
     }
-    return region;
+    Bitmap part = AtlasPictures::Crop(*picture, kept->corner, kept->size);
+    AtlasPictures::BleedColors(part);
+    const Vector2 whole(picture->width, picture->height);
+    return m_trimmedSprites[key] = {Add(part), Rect(Vector2(kept->corner) / whole, Vector2(kept->size) / whole)};
 }
 
 const UIAtlas::GlyphImage& UIAtlas::GlyphRegion(const Glyph& glyph) {

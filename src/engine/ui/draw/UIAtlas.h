@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -16,6 +17,12 @@ struct Glyph;
 struct AtlasRegion {
     Ref<Texture> texture;
     Rect uv;
+};
+
+/// A sprite's region without the clear margin round its picture, which would cost blending and show nothing.
+struct TrimmedRegion {
+    AtlasRegion region;
+    Rect part{0, 0, 1, 1};  // of the sprite's rectangle that the region shows, in shares of its width and height
 };
 
 /// Packs the sprites and glyphs that are on screen into one texture, so that a whole screen is a few draw calls. A
@@ -37,6 +44,9 @@ public:
 
     /// `shrink` is how many of the sprite's pixels fall on one of the screen. A very large one keeps its own texture.
     AtlasRegion SpriteRegion(const Sprite& sprite, float shrink);
+    /// The same without the margin in which every pixel is clear, all but the one pixel beside the visible ones that
+    /// filtering reads: drawn over the matching part of the sprite's rectangle, it looks the same.
+    TrimmedRegion TrimmedSpriteRegion(const Sprite& sprite, float shrink);
     const GlyphImage& GlyphRegion(const Glyph& glyph);
     /// Makes the glyphs that the atlas lacks, all at once on the worker threads.
     void PrepareGlyphs(const std::vector<Glyph>& glyphs);
@@ -65,6 +75,10 @@ private:
         Rect box;
     };
 
+    /// The sprite's picture at so many halvings, or nothing when the atlas does not keep it.
+    std::optional<Bitmap> PackablePicture(const Sprite& sprite, int halvings) const;
+    static int Halvings(float shrink);
+    static SpriteKey KeyOf(const Sprite& sprite, int halvings);
     void Keep(const GlyphKey& key, const Bitmap& picture, const Rect& box);
     void Paste(GlyphImage& entry, const Field& field);
     AtlasRegion Add(const Bitmap& picture);
@@ -73,6 +87,7 @@ private:
     std::vector<Ref<Texture>> m_pages;
     std::vector<Span> m_skyline;  // of the last page, left to right, across its whole width
     std::map<SpriteKey, AtlasRegion> m_sprites;
+    std::map<SpriteKey, TrimmedRegion> m_trimmedSprites;
     std::map<GlyphKey, GlyphImage> m_glyphs;
     std::map<GlyphKey, Field> m_fields;  // outlives a packing again
     AtlasRegion m_white;
