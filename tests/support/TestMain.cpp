@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/WorkCache.h"
 #include "standins/device/Device.h"
 #include "standins/operator/Operator.h"
 #include "standins/operator/Payments.h"
@@ -171,6 +172,8 @@ int main(int argc, char** argv) {
     engine::Clock::UseVirtual();
     engine::Log::SetPrinting(false);
     engine::Paths::SetRoot(TestFolder());
+    // Most tests build the same seas: what one test process meshed, the next ones read back from the build folder.
+    engine::WorkCache::SetFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "work-cache");
     standins::InstallDevice();
     standins::InstallOperator();
     standins::Payments::SetDefault(standins::Payment::Decline);  // a test that wants the sheet asks for it

@@ -1,11 +1,16 @@
 #include "engine/models/Terrain.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "engine/core/Errors.h"
 #include "engine/models/Model.h"
+#include "engine/models/terrain/Ground.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/WorkCache.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PackedMesh.h"
 #include "engine/render/Renderer.h"
@@ -266,6 +271,61 @@ TEST(Terrain, FaultsGiveFileAndLine) {
             << fault;
     }
     EXPECT_THROW(Build("cell: 0.001"), ContentError);
+}
+
+/// The meshes and the surface as bytes, to tell whether two builds are the same to the last bit.
+std::string BitsOf(const models::Ground::Meshes& meshes) {
+    std::string bits;
+    auto add = [&](const auto& values) {
+        bits.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof values[0]);
+    };
+    for (const PackedMesh& chunk : meshes.chunks) {
+        add(chunk.vertices);
+        add(chunk.indices);
+        add(std::array{chunk.bounds.center, chunk.bounds.extents, chunk.middle, Vector3(chunk.step)});
+    }
+    add(meshes.surface);
+    return bits;
+}
+
+TEST(Terrain, GroundMeshedByAnEarlierProcessIsReadBackTheSameAndADamagedCopyIsMeshedAgain) {
+    namespace fs = std::filesystem;
+    const models::Ground ground(
+        models::DepthField({{.outline = {{-40, -10}, {40, -12}, {30, -50}, {-45, -55}}, .rough = {1.5f, 4}},
+                            {.outline = {{-10, -20}, {10, -20}, {0, -35}}, .carves = true}},
+                           0.5f, 7),
+        {.rock = {{0, Vector4(0.5f, 0.4f, 0.3f, 1)}, {-40, Vector4(0.2f, 0.2f, 0.3f, 1)}},
+         .sand = {{0, Vector4(0.9f, 0.8f, 0.5f, 1)}},
+         .zones = {{.box = {-20, -30, 20, 10}, .rock = Vector4(1, 0, 0, 1), .sand = Vector4(0, 1, 0, 1)}},
+         .seed = 11});
+    WorkCache::SetFolder({});
+    const std::string anew = BitsOf(ground.Build());
+    ASSERT_GT(anew.size(), 100000u);
+
+    const fs::path folder = TestFolder() / "work-cache";
+    WorkCache::SetFolder(folder);
+    EXPECT_EQ(BitsOf(ground.Build()), anew);
+    ASSERT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    const fs::path kept = fs::directory_iterator(folder)->path();
+    const auto size = fs::file_size(kept);
+    struct stat before{};
+    ASSERT_EQ(stat(kept.c_str(), &before), 0);
+    EXPECT_EQ(BitsOf(ground.Build()), anew);
+    struct stat after{};
+    ASSERT_EQ(stat(kept.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "read back, not written again";
+
+    // Another ground has a key of its own.
+    models::GroundStyle other = ground.Style();
+    other.seed = 12;
+    EXPECT_NE(BitsOf(models::Ground(ground.Depths(), other).Build()), anew);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+
+    for (const auto length : {size / 2, size - 1, decltype(size){0}}) {
+        fs::resize_file(kept, length);
+        EXPECT_EQ(BitsOf(ground.Build()), anew) << length;
+        EXPECT_EQ(fs::file_size(kept), size) << "kept whole again";
+    }
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ public:
     float Reach() const { return kReachInCells * m_cell; }
     Vector2 NodePosition(const Vector2Int& node) const { return m_origin + Vector2(node) * m_cell; }
     float AtNode(const Vector2Int& node) const { return (*m_depths)[static_cast<size_t>(node.y) * m_nodes.x + node.x]; }
+    /// The depths at all the nodes, row by row.
+    const std::vector<float>& Nodes() const { return *m_depths; }
 
     float Depth(const Vector2& point) const;
     /// The unit direction in which the rock ends soonest.

@@ -4,10 +4,12 @@
 #include <bit>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "engine/core/Workers.h"
 #include "engine/models/geometry/Noise.h"
 #include "engine/models/geometry/ToMesh.h"
+#include "engine/platform/WorkCache.h"
 
 namespace engine::models {
 namespace {
@@ -275,7 +277,83 @@ Ground::Chunk Ground::BuildChunk(const Vector2Int& first, Scratch& scratch) cons
     return chunk;
 }
 
+namespace {
+
+void WriteStrata(WorkCache::Writer& writer, const Strata& strata) {
+    writer.Put(strata.size());
+    for (const auto& [y, color] : strata) {
+        writer.Put(y);
+        writer.Put(color);
+    }
+}
+
+Bytes WriteMeshes(const Ground::Meshes& meshes) {
+    WorkCache::Writer writer;
+    writer.Put(meshes.chunks.size());
+    for (const PackedMesh& chunk : meshes.chunks) {
+        writer.PutAll(chunk.vertices);
+        writer.PutAll(chunk.indices);
+        writer.Put(chunk.bounds.center);
+        writer.Put(chunk.bounds.extents);
+        writer.Put(chunk.middle);
+        writer.Put(chunk.step);
+    }
+    writer.PutAll(meshes.surface);
+    return Bytes(writer.Written());
+}
+
+std::optional<Ground::Meshes> ReadMeshes(BytesView bytes) {
+    WorkCache::Reader reader(bytes);
+    Ground::Meshes meshes;
+    const auto count = reader.Take<size_t>();
+    for (size_t i = 0; i < count && !reader.HasFailed(); ++i) {
+        PackedMesh& chunk = meshes.chunks.emplace_back();
+        chunk.vertices = reader.TakeAll<PackedMesh::Vertex>();
+        chunk.indices = reader.TakeAll<uint16_t>();
+        chunk.bounds.center = reader.Take<Vector3>();
+        chunk.bounds.extents = reader.Take<Vector3>();
+        chunk.middle = reader.Take<Vector3>();
+        chunk.step = reader.Take<float>();
+    }
+    meshes.surface = reader.TakeAll<DepthField::Edge>();
+    if (!reader.IsWhole() || meshes.chunks.size() != count) return std::nullopt;
+    return meshes;
+}
+
+}  // namespace
+
+std::string Ground::CacheKey() const {
+    if (!WorkCache::IsOn()) return {};
+    WorkCache::Writer input;
+    input.Put(m_field.NodePosition({0, 0}));
+    input.Put(m_field.Cells());
+    input.Put(m_field.CellSize());
+    input.PutAll(m_field.Nodes());
+    WriteStrata(input, m_style.rock);
+    WriteStrata(input, m_style.sand);
+    input.Put(m_style.zones.size());
+    for (const GroundZone& zone : m_style.zones) {
+        input.Put(zone.box);
+        input.Put(zone.fade);
+        input.Put(zone.rock);
+        input.Put(zone.sand);
+    }
+    for (float value : {m_style.sandDepth, m_style.z, m_style.front, m_style.back}) input.Put(value);
+    input.Put(m_style.seed);
+    return WorkCache::Key("ground", input.Written());
+}
+
 Ground::Meshes Ground::Build() const {
+    const std::string key = CacheKey();
+    if (const std::optional<Bytes> kept = WorkCache::Find(key)) {
+        if (std::optional<Meshes> meshes = ReadMeshes(*kept)) return std::move(*meshes);
+    }
+    Meshes meshes = BuildAnew();
+    if (!key.empty()) WorkCache::Keep(key, WriteMeshes(meshes));
+    return meshes;
+}
+
+Ground::Meshes Ground::BuildAnew() const {
     const Vector2Int count = (m_field.Cells() + kChunkCells - 1) / kChunkCells;
     std::vector<Chunk> chunks(static_cast<size_t>(count.x) * count.y);
     // At most one scratch for each thread at work, all let go of when the ground is built.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/models/geometry/Surface.h"
@@ -40,7 +41,7 @@ public:
         std::vector<PackedMesh> chunks;  // small enough to be culled
         std::vector<DepthField::Edge> surface;
     };
-    /// Works on all cores.
+    /// Works on all cores, unless the work cache holds the meshes of the same ground from an earlier process.
     Meshes Build() const;
 
     /// The surface that `Build` gives, without the work of the meshes.
@@ -61,6 +62,10 @@ public:
 private:
     struct Chunk;
     struct Scratch;
+
+    Meshes BuildAnew() const;
+    /// The key of these meshes in the work cache; empty when it is off.
+    std::string CacheKey() const;
 
     /// The least and the greatest depth in a chunk.
     std::pair<float, float> DepthRange(const Vector2Int& first) const;
