@@ -4,11 +4,14 @@
 #include <freetype/ftadvanc.h>
 #include <freetype/ftmodapi.h>
 
+#include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Workers.h"
+#include "engine/platform/WorkCache.h"
 
 namespace engine {
 
@@ -69,7 +72,59 @@ FontFace::DistanceField RenderWith(FT_Face face, uint32_t index) {
     return {std::move(picture), Rect(corner * kPixel, Vector2(width, height) * kPixel)};
 }
 
+/// The path, size and time of the font file, so that a font that changes no longer finds the glyphs of the old one.
+std::string IdentityOf(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    const auto time = std::filesystem::last_write_time(path, error).time_since_epoch().count();
+    return error ? std::string() : path + "\n" + std::to_string(size) + "\n" + std::to_string(time);
+}
+
+Bytes WriteField(const FontFace::DistanceField& field) {
+    WorkCache::Writer writer;
+    writer.Put(field.picture.width);
+    writer.Put(field.picture.height);
+    writer.Put(field.box);
+    std::vector<uint8_t> alpha;
+    for (size_t at = 3; at < field.picture.bytes.size(); at += 4) alpha.push_back(field.picture.bytes[at]);
+    writer.PutAll(alpha);
+    return Bytes(writer.Written());
+}
+
+std::optional<FontFace::DistanceField> ReadField(BytesView bytes) {
+    WorkCache::Reader reader(bytes);
+    const auto width = reader.Take<int>(), height = reader.Take<int>();
+    const auto box = reader.Take<Rect>();
+    const auto alpha = reader.TakeAll<uint8_t>();
+    if (!reader.IsWhole() || width < 0 || height < 0 || alpha.size() != static_cast<size_t>(width) * height) {
+        return std::nullopt;
+    }
+    if (alpha.empty()) return FontFace::DistanceField{};
+    FontFace::DistanceField field{Bitmap(width, height), box};
+    for (size_t i = 0; i < alpha.size(); ++i) {
+        std::fill_n(field.picture.bytes.begin() + static_cast<ptrdiff_t>(i * 4), 3, UINT8_MAX);
+        field.picture.bytes[i * 4 + 3] = alpha[i];
+    }
+    return field;
+}
+
 }  // namespace
+
+template <class Rendering>
+FontFace::DistanceField FontFace::Kept(uint32_t index, const Rendering& render) const {
+    std::string key;
+    if (WorkCache::IsOn() && !m_identity.empty()) {
+        WorkCache::Writer input;
+        input.Put(index);
+        key = WorkCache::Key("glyph", m_identity + std::string(input.Written()));
+    }
+    if (const std::optional<Bytes> kept = WorkCache::Find(key)) {
+        if (std::optional<DistanceField> field = ReadField(*kept)) return std::move(*field);
+    }
+    DistanceField field = render();
+    if (!key.empty()) WorkCache::Keep(key, WriteField(field));
+    return field;
+}
 
 /// Faces of the same file that no thread is using, kept for the next time; never closed.
 class FontFace::Copies {
@@ -99,7 +154,8 @@ private:
     std::vector<FT_Face> m_idle;
 };
 
-FontFace::FontFace(const std::string& path) : m_face(OpenFace(path)), m_copies(std::make_unique<Copies>(m_face)) {}
+FontFace::FontFace(const std::string& path)
+    : m_face(OpenFace(path)), m_identity(IdentityOf(path)), m_copies(std::make_unique<Copies>(m_face)) {}
 
 FontFace::FontFace(FontFace&&) noexcept = default;
 FontFace::~FontFace() = default;
@@ -118,7 +174,9 @@ float FontFace::Advance(uint32_t index) const {
     return static_cast<float>(advance) / m_face->units_per_EM;
 }
 
-FontFace::DistanceField FontFace::Render(uint32_t index) const { return RenderWith(m_face, index); }
+FontFace::DistanceField FontFace::Render(uint32_t index) const {
+    return Kept(index, [&] { return RenderWith(m_face, index); });
+}
 
 std::vector<FontFace::DistanceField> FontFace::RenderAll(std::span<const uint32_t> indices) const {
     std::vector<DistanceField> fields(indices.size());
@@ -127,9 +185,12 @@ std::vector<FontFace::DistanceField> FontFace::RenderAll(std::span<const uint32_
         return fields;
     }
     Workers::ForEach(indices.size(), [&](size_t i) {
-        FT_Face face = m_copies->Take();
-        fields[i] = RenderWith(face, indices[i]);
-        m_copies->Give(face);
+        fields[i] = Kept(indices[i], [&] {
+            FT_Face face = m_copies->Take();
+            DistanceField field = RenderWith(face, indices[i]);
+            m_copies->Give(face);
+            return field;
+        });
     });
     return fields;
 }

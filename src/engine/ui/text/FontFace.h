@@ -44,8 +44,12 @@ private:
     class Copies;
 
     explicit FontFace(const std::string& path);
+    /// Renders a glyph, unless the work cache holds it from an earlier process.
+    template <class Rendering>
+    DistanceField Kept(uint32_t index, const Rendering& render) const;
 
     FT_FaceRec_* m_face = nullptr;
+    std::string m_identity;            // of the file, for the work cache: its path, size and time
     std::unique_ptr<Copies> m_copies;  // of the file, opened apart for the workers, since a face serves one thread
 };
 
