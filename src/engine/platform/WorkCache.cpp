@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 
 #include "engine/platform/Crypto.h"
@@ -81,10 +80,13 @@ std::string Key(std::string_view kind, BytesView input) {
 std::optional<Bytes> Find(const std::string& key) {
     const fs::path folder = Folder();
     if (key.empty() || folder.empty()) return std::nullopt;
-    std::ifstream file(folder / key, std::ios::binary);
+    std::ifstream file(folder / key, std::ios::binary | std::ios::ate);
     if (!file) return std::nullopt;
-    Bytes result((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) return std::nullopt;
+    const std::streamoff size = file.tellg();
+    if (size < 0) return std::nullopt;
+    Bytes result(static_cast<size_t>(size), '\0');
+    file.seekg(0);
+    if (!file.read(result.data(), size)) return std::nullopt;
     return result;
 }
 

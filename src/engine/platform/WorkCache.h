@@ -44,7 +44,7 @@ public:
     template <Plain T>
     void PutAll(const std::vector<T>& values) {
         Put(static_cast<uint64_t>(values.size()));
-        m_bytes.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
+        if (!values.empty()) m_bytes.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
     }
     BytesView Written() const { return m_bytes; }
 
@@ -77,7 +77,7 @@ public:
             return {};
         }
         std::vector<T> values(count);
-        std::memcpy(values.data(), m_left.data(), count * sizeof(T));
+        if (count > 0) std::memcpy(values.data(), m_left.data(), count * sizeof(T));
         m_left.remove_prefix(count * sizeof(T));
         return values;
     }

@@ -290,19 +290,28 @@ std::string BitsOf(const models::Ground::Meshes& meshes) {
 
 TEST(Terrain, GroundMeshedByAnEarlierProcessIsReadBackTheSameAndADamagedCopyIsMeshedAgain) {
     namespace fs = std::filesystem;
+    const std::vector<models::GroundShape> shapes{
+        {.outline = {{-40, -10}, {40, -12}, {30, -50}, {-45, -55}}, .rough = {1.5f, 4}},
+        {.outline = {{-10, -20}, {10, -20}, {0, -35}}, .carves = true}};
+    const fs::path folder = TestFolder() / "work-cache";
+    WorkCache::SetFolder({});
+    const std::vector<float> measured = models::DepthField(shapes, 0.5f, 7).Nodes();
+    WorkCache::SetFolder(folder);
+    for (int pass = 0; pass < 2; ++pass) EXPECT_EQ(models::DepthField(shapes, 0.5f, 7).Nodes(), measured) << pass;
+    EXPECT_NE(models::DepthField(shapes, 0.5f, 8).Nodes(), measured);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+    fs::remove_all(folder);
+    WorkCache::SetFolder({});
+
     const models::Ground ground(
-        models::DepthField({{.outline = {{-40, -10}, {40, -12}, {30, -50}, {-45, -55}}, .rough = {1.5f, 4}},
-                            {.outline = {{-10, -20}, {10, -20}, {0, -35}}, .carves = true}},
-                           0.5f, 7),
+        models::DepthField(shapes, 0.5f, 7),
         {.rock = {{0, Vector4(0.5f, 0.4f, 0.3f, 1)}, {-40, Vector4(0.2f, 0.2f, 0.3f, 1)}},
          .sand = {{0, Vector4(0.9f, 0.8f, 0.5f, 1)}},
          .zones = {{.box = {-20, -30, 20, 10}, .rock = Vector4(1, 0, 0, 1), .sand = Vector4(0, 1, 0, 1)}},
          .seed = 11});
-    WorkCache::SetFolder({});
     const std::string anew = BitsOf(ground.Build());
     ASSERT_GT(anew.size(), 100000u);
 
-    const fs::path folder = TestFolder() / "work-cache";
     WorkCache::SetFolder(folder);
     EXPECT_EQ(BitsOf(ground.Build()), anew);
     ASSERT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Workers.h"
 #include "engine/models/geometry/Noise.h"
+#include "engine/platform/WorkCache.h"
 
 namespace engine::models {
 namespace {
@@ -87,10 +89,43 @@ DepthField::DepthField(const std::vector<GroundShape>& shapes, float cell, uint3
     const Rect extent = Extent(shapes, cell);
     m_origin = extent.Min();
     m_nodes = Vector2Int(glm::ceil(extent.Size() / cell)) + 1;
-    m_depths = std::make_shared<std::vector<float>>(static_cast<size_t>(m_nodes.x) * m_nodes.y, -Reach());
+    const size_t count = static_cast<size_t>(m_nodes.x) * m_nodes.y;
+    const std::string key = CacheKey(shapes, seed);
+    if (const std::optional<Bytes> kept = WorkCache::Find(key)) {
+        WorkCache::Reader reader(*kept);
+        std::vector<float> depths = reader.TakeAll<float>();
+        if (reader.IsWhole() && depths.size() == count) {
+            m_depths = std::make_shared<std::vector<float>>(std::move(depths));
+            return;
+        }
+    }
+    m_depths = std::make_shared<std::vector<float>>(count, -Reach());
     std::vector<Stamp> stamps(shapes.size());
     Workers::ForEach(shapes.size(), [&](size_t index) { stamps[index] = Measure(shapes[index], seed); });
     for (const Stamp& stamp : stamps) Apply(stamp);
+    if (!key.empty()) {
+        WorkCache::Writer result;
+        result.PutAll(*m_depths);
+        WorkCache::Keep(key, result.Written());
+    }
+}
+
+std::string DepthField::CacheKey(const std::vector<GroundShape>& shapes, uint32_t seed) const {
+    if (!WorkCache::IsOn()) return {};
+    WorkCache::Writer input;
+    input.Put(m_origin);
+    input.Put(m_nodes);
+    input.Put(m_cell);
+    input.Put(seed);
+    input.Put(shapes.size());
+    for (const GroundShape& shape : shapes) {
+        input.PutAll(shape.outline);
+        input.Put(shape.carves);
+        input.Put(shape.grow);
+        input.Put(shape.top);
+        input.Put(shape.rough);
+    }
+    return WorkCache::Key("depths", input.Written());
 }
 
 DepthField::Stamp DepthField::Measure(const GroundShape& shape, uint32_t seed) const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -31,6 +32,7 @@ public:
     };
 
     DepthField() = default;
+    /// Reads the depths back from the work cache when an earlier process measured the same shapes.
     DepthField(const std::vector<GroundShape>& shapes, float cell, uint32_t seed);
 
     /// The area that a field of these shapes spans.
@@ -64,6 +66,8 @@ private:
         std::vector<float> depths;
     };
     Stamp Measure(const GroundShape& shape, uint32_t seed) const;
+    /// The key of this field's depths in the work cache, once its grid is laid out; empty when it is off.
+    std::string CacheKey(const std::vector<GroundShape>& shapes, uint32_t seed) const;
     void Apply(const Stamp& stamp);
 
     Vector2 m_origin{0};
