@@ -5,6 +5,7 @@
 #include "engine/core/Errors.h"
 #include "engine/models/Model.h"
 #include "engine/models/ModelPicture.h"
+#include "engine/platform/WorkCache.h"
 #include "engine/render/Display.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SvgStrips.h"
@@ -81,10 +82,42 @@ Bitmap WithModel(Bitmap picture, const PictureFile& file) {
     return picture;
 }
 
-Bitmap Decode(const PictureFile& file) {
-    if (file.path.ends_with(".svg")) {
-        if (std::optional<Bitmap> painted = PaintSvgInStrips(file.bytes)) return std::move(*painted);
+Bitmap PaintSvg(const PictureFile& file) {
+    if (std::optional<Bitmap> painted = PaintSvgInStrips(file.bytes)) return std::move(*painted);
+    return Bitmap::Decode({reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size()});
+}
+
+/// A drawing is painted from its text alone, so the work cache keeps what an earlier process painted of the same text.
+Bitmap PaintSvgOrReadItBack(const PictureFile& file) {
+    const std::string key = WorkCache::Key("drawing", file.bytes);
+    if (const std::optional<Bytes> kept = WorkCache::Find(key)) {
+        WorkCache::Reader reader(*kept);
+        Bitmap picture;
+        picture.width = reader.Take<int>();
+        picture.height = reader.Take<int>();
+        picture.format = reader.Take<PixelFormat>();
+        picture.bytes = reader.TakeAll<uint8_t>();
+        const size_t pixelSize = picture.format == PixelFormat::Gray ? 1 : 4;
+        if (reader.IsWhole() && picture.width > 0 && picture.height > 0 &&
+            (picture.format == PixelFormat::Rgba || picture.format == PixelFormat::Gray) &&
+            picture.bytes.size() == static_cast<size_t>(picture.width) * picture.height * pixelSize) {
+            return picture;
+        }
     }
+    Bitmap picture = PaintSvg(file);
+    if (!key.empty()) {
+        WorkCache::Writer result;
+        result.Put(picture.width);
+        result.Put(picture.height);
+        result.Put(picture.format);
+        result.PutAll(picture.bytes);
+        WorkCache::Keep(key, result.Written());
+    }
+    return picture;
+}
+
+Bitmap Decode(const PictureFile& file) {
+    if (file.path.ends_with(".svg")) return PaintSvgOrReadItBack(file);
     return Bitmap::Decode({reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size()});
 }
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/Errors.h"
+#include "engine/platform/WorkCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
+#include "support/Testing.h"
 
 using namespace engine;
 
@@ -44,4 +48,35 @@ TEST(PictureFiles, APictureIsKeptPackedAndComesBackWhole) {
         EXPECT_EQ(texture->ReadBack().Pixel(width / 2 - 1, 7), Color::kRed);
         EXPECT_EQ(texture->ReadBack().Pixel(width / 2, 7).a, 0);
     }
+}
+
+// A drawing that an earlier process painted is read back as it was painted, and a damaged copy is painted again.
+TEST(PictureFiles, ADrawingPaintedByAnEarlierProcessIsReadBackAsItWasPainted) {
+    namespace fs = std::filesystem;
+    constexpr const char* kDrawing = R"svg(<svg width="64" height="48"><defs><linearGradient id="g">
+        <stop offset="0" stop-color="#ff8000"/><stop offset="1" stop-color="#0040ff" stop-opacity="0.5"/>
+        </linearGradient></defs><circle cx="30" cy="20" r="18" fill="url(#g)"/></svg>)svg";
+    int copies = 0;
+    const auto painted = [&] {
+        const std::string path = fmt::format("Test/Kept{}", ++copies);
+        Content::Provide("resources/" + path + ".svg", kDrawing);
+        return Resources::Load<Texture>(path)->ReadBack().bytes;
+    };
+    WorkCache::SetFolder({});
+    const std::vector<uint8_t> anew = painted();
+    ASSERT_EQ(anew.size(), 64u * 48 * 4);
+
+    const fs::path folder = TestFolder() / "work-cache";
+    WorkCache::SetFolder(folder);
+    EXPECT_EQ(painted(), anew);
+    ASSERT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    const fs::path kept = fs::directory_iterator(folder)->path();
+    const auto written = fs::last_write_time(kept);
+    const auto size = fs::file_size(kept);
+    EXPECT_EQ(painted(), anew);
+    EXPECT_EQ(fs::last_write_time(kept), written) << "read back, not painted and written again";
+
+    fs::resize_file(kept, size - 3);
+    EXPECT_EQ(painted(), anew);
+    EXPECT_EQ(fs::file_size(kept), size);
 }
