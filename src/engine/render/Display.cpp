@@ -136,10 +136,10 @@ void PumpEvents() {
     if (Window()) FollowWindowSize();
 }
 
-/// The picture goes to the window when the frame loop would sleep anyway, or else when the next frame draws: in the
-/// meantime the driver's threads fill it in while the next frame's play is worked out.
+/// The picture goes to the window when the frame loop would sleep anyway, or else when the next frame first draws into
+/// the window: in the meantime the driver's threads fill it in while the next frame's play is worked out and its world
+/// is drawn into a texture.
 void Show() {
-    ShowWaitingPicture();
     const Texture* target = UsualTarget();
     DrawInto(target);
     if (!Window()) return glFlush();
@@ -233,6 +233,7 @@ void Open(const DisplayOptions& options) {
         display->softwareDriver = DriverIsSoftware();
         display->antialiased = options.alwaysAntialias || !display->softwareDriver;
         display->pipeline = std::make_unique<Pipeline>(display->antialiased);
+        display->pipeline->beforeWindowPass = ShowWaitingPicture;
         Ripples::Prepare();
         Screen::Resize(options.width, options.height);
         Input::SetViewport(Screen::Size(), Screen::Size());

@@ -245,6 +245,7 @@ void Pipeline::DrawThrough(const Material& material, const Texture& picture, con
 }
 
 void Pipeline::BeginPass(const Surface& surface, const Viewpoint& view, bool useAtmosphere) {
+    if (!surface.texture && beforeWindowPass) beforeWindowPass();
     const float time = Time::UnscaledNow();
     const Ripples::Moment ripples = Ripples::At(time);
     m_shared.SetFloat("u_time", time);

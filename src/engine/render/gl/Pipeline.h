@@ -36,6 +36,9 @@ public:
 
     DrawStats Stats() const { return m_painter.stats; }
 
+    /// Runs before each pass into the window: what the window still waits to show must be out of the way by then.
+    std::function<void()> beforeWindowPass;
+
 private:
     struct SortedCall {
         bool transparent;
