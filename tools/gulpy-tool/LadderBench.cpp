@@ -16,6 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/controls/Button.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "frontend/sharks/SharksCarouselManager.h"
 #include "liveops/missions/MissionAchievementsManager.h"
 #include "run/eating/Edible.h"
 #include "run/player/Player.h"
@@ -74,6 +75,7 @@ constexpr int kFramesForABlast = 60;
 constexpr float kUnhurtable = 1e6;
 constexpr int kRunsOfAReturningPlayer = 2;
 constexpr int kMostFrames = 5000;
+constexpr int kMostTurnsToAShark = 3;
 
 struct Meetings {
     std::array<bool, kCreatures.size()> eats{}, hurtBy{};  // by creature
@@ -104,8 +106,19 @@ void ChooseShark(SharkType shark) {
     }
     SharkProgress& progress = SharkStats::OfRoot()->GetStats(shark)->m_progress;
     progress.buyLocked = progress.playLocked = false;
-    const Task<> scroll = UIMenu_Main::Current()->TryScrollToSharkAsync(shark);
-    RunFramesUntil("the carousel", [&] { return scroll.IsFinished(); });
+    // The menu may turn the carousel on its own as it opens, to show a secret shark that has come into sight, and
+    // only some frames later: a turn to the shark before then would be undone.
+    const auto settled = [] {
+        return !UIMenu_Main::Current()->IsRevealingSecretShark() &&
+               !SharksCarouselManager::Instance()->SharksAreScrolling();
+    };
+    int turns = 0;
+    do {
+        RunFramesUntil("the menu to settle", settled);
+        const Task<> scroll = UIMenu_Main::Current()->TryScrollToSharkAsync(shark);
+        RunFramesUntil("the carousel", [&] { return scroll.IsFinished(); });
+        RunFramesUntil("the menu to settle", settled);
+    } while (UIMenu_Main::Current()->CurrentShark != shark && ++turns < kMostTurnsToAShark);
     tool::GoToPlayButton();
 }
 

@@ -46,6 +46,8 @@ public:
     void SetSubMenuPanel(ESubPanel panel);
     ESubPanel GetSubPanel() const { return mCurrentSubPanel; }
     bool SkipPopups() const { return mDontShowPopupsWhenOpened; }
+    /// While the carousel is turned to a secret shark to show it, from the menu's opening until the turn is done.
+    bool IsRevealingSecretShark() const { return m_playUnlockSecretShark; }
     const Handle<UIMenu_Main_SharkProgress>& SharkProgress() const { return m_sharkProgress; }
     void OnMenuClosed() override;
     void OnPopupsClosed() override;
