@@ -14,6 +14,7 @@
 #include "app/progress/BizLogic.h"
 #include "debug/panel/FrontEndDebugPanelInstaller.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Memory.h"
 #include "engine/render/sea/SeaRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -83,6 +84,13 @@ std::string DeviceQualityTag() {
 LoadingStep SceneStep(std::string info, const std::string& scene, LoadMode mode, bool setAsActive = false) {
     const auto load = [=]() -> Task<> { return LoadRequiredSceneAsync(scene, mode, setAsActive); };
     return {std::move(info), {kNoOwner, load}};
+}
+
+Task<> LoadEmptyScene() {
+    co_await LoadRequiredSceneAsync("Empty", LoadMode::Single, /*setAsActive=*/true);
+    // The menus are gone now: the driver lets go of the pictures that only they showed before the run's scenes are
+    // built beside them, rather than after.
+    Memory::ReleaseUnused();
 }
 
 Task<> LoadHud() {
@@ -272,7 +280,7 @@ Task<> FlowManager::LoadAllGamePlayScenesInSteps() {
     const std::string master = "Master_" + DeviceQualityTag();
     const std::string spawners = "Master_spawn_" + DeviceQualityTag();
     std::vector<LoadingStep> steps = {
-        SceneStep("Load Empty Scene", "Empty", LoadMode::Single, /*setAsActive=*/true),
+        {"Load Empty Scene", &LoadEmptyScene},
         SceneStep("Load " + master, master, LoadMode::Single),
         SceneStep("Load " + spawners, spawners, LoadMode::Additive),
         {"Load Hud", &LoadHud},

@@ -120,8 +120,10 @@ Ref<Texture> Texture::FromPacked(Vector2Int size, std::function<const Bytes&()> 
     Ref<Texture> texture = New<Texture>();
     texture->m_size = size;
     texture->m_packed = std::move(packed);
-    // The driver's copy is made again if the picture is still on show.
-    Memory::Releasing() += {texture.Get(), [raw = texture.Get()] { raw->m_gpu.reset(); }};
+    // One on show keeps its copy, which it would otherwise make again at once.
+    Memory::Releasing() += {texture.Get(), [raw = texture.Get()] {
+                                if (!(raw->m_gpu && raw->m_gpu->WasDrawnWithin(1))) raw->m_gpu.reset();
+                            }};
     return texture;
 }
 

@@ -304,6 +304,35 @@ TEST_F(Drawing, APackedPictureReachesTheDriverWholeBandByBand) {
     EXPECT_EQ(texture->Gpu().Read().bytes, picture.bytes);
 }
 
+// Released memory takes the driver's copies of the packed pictures that are not on show, but not of one that is,
+// which would only be unpacked and uploaded again at once; one let go of comes back the same when it is next drawn.
+TEST_F(Drawing, ReleasingMemoryKeepsOnlyTheDriversCopiesOfPicturesOnShow) {
+    Open();
+    Bitmap red(2, 2);
+    for (int i = 0; i < 4; ++i) red.SetPixel(i % 2, i / 2, Color::kRed);
+    const Ref<Texture> shown = Texture::CreatePacked(red);
+    const Ref<Texture> gone = Texture::CreatePacked(red);
+    const Ref<Texture> ahead = Texture::CreatePacked(red);
+    const Handle<MeshRenderer> wall = AddWall("Unlit/Color", Color::kWhite, 5);
+    const Handle<MeshRenderer> popup = AddWall("Unlit/Color", Color::kWhite, 4);
+    wall->OwnMaterial()->SetMainTexture(shown);
+    popup->OwnMaterial()->SetMainTexture(gone);
+    ahead->Gpu();
+    EXPECT_THAT(Seen(), Looks(Color::kRed));
+    DestroyImmediate(popup->GetGameObject());
+    for (int frame = 0; frame < 2; ++frame) RunFrame();
+    EXPECT_THAT(Seen(), Looks(Color::kRed));
+    RunFrame();
+
+    Memory::ReleaseUnused();
+    EXPECT_TRUE(shown->IsInDriver());
+    EXPECT_FALSE(gone->IsInDriver());
+    EXPECT_FALSE(ahead->IsInDriver());
+    wall->OwnMaterial()->SetMainTexture(gone);
+    EXPECT_THAT(Seen(), Looks(Color::kRed));
+    EXPECT_TRUE(gone->IsInDriver());
+}
+
 TEST_F(Drawing, PackedGeometryIsDrawnInPlaceAndOutlivesTheDisplay) {
     // Red over the left half of the view only, which shows that the packed positions are put back in place.
     const Ref<Mesh> mesh =

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/Time.h"
+
 namespace engine {
 namespace {
 
@@ -98,6 +100,7 @@ GpuTexture::GpuTexture(Vector2Int size, bool antialiased) : m_size(size) {
 }
 
 void GpuTexture::Bind(TextureWrap wrap, TextureFilter filter) {
+    m_drawnFrame = Time::FrameCount();
     glBindTexture(GL_TEXTURE_2D, m_texture.Id());
     const bool mipmapped = filter == TextureFilter::Mipmapped;
     if (mipmapped && !std::exchange(m_mipmapsFresh, true)) glGenerateMipmap(GL_TEXTURE_2D);
@@ -109,6 +112,10 @@ void GpuTexture::Bind(TextureWrap wrap, TextureFilter filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : magnify);
+}
+
+bool GpuTexture::WasDrawnWithin(int frames) const {
+    return m_drawnFrame && Time::FrameCount() - *m_drawnFrame <= frames;
 }
 
 void GpuTexture::UpdateRows(const Bitmap& pixels, int firstRow, int rowCount) {

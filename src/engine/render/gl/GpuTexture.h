@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlName.h"
@@ -18,8 +19,10 @@ public:
     GpuTexture(Vector2Int size, bool antialiased);
 
     bool IsAlive() const { return m_texture.IsAlive(); }
-    /// Binds it to the active texture unit.
+    /// Binds it to the active texture unit, for a draw that reads it.
     void Bind(TextureWrap wrap, TextureFilter filter);
+    /// Whether a draw has read it in the last `frames` frames.
+    bool WasDrawnWithin(int frames) const;
     void UpdateRows(const Bitmap& pixels, int firstRow, int rowCount);
     /// Puts a picture of the same format with its lower left corner at (x, y). What overhangs is left out.
     void Paste(const Bitmap& source, int x, int y);
@@ -36,6 +39,7 @@ private:
     GlName m_texture{GlName::Kind::Texture};
     std::optional<std::pair<TextureWrap, TextureFilter>> m_sampling;
     bool m_mipmapsFresh = false;
+    std::optional<int> m_drawnFrame;
 
     GlName m_framebuffer;
     GlName m_depth;
