@@ -54,16 +54,26 @@ const Bytes& BuildId() {
     return id;
 }
 
+}  // namespace
+
+void SetFolder(const fs::path& folder) {
+    fs::path own;
+    if (!folder.empty() && !BuildId().empty()) {
+        own = folder / Encoding::ToHex(BuildId());
+        // What other builds kept is never found again: it goes, so that the folder holds no more than one build's.
+        std::error_code error;
+        for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+            std::error_code ignored;
+            if (entry->path().filename() != own.filename()) fs::remove_all(entry->path(), ignored);
+        }
+    }
+    const std::scoped_lock lock(g_mutex);
+    g_folder = std::move(own);
+}
+
 fs::path Folder() {
     const std::scoped_lock lock(g_mutex);
     return g_folder;
-}
-
-}  // namespace
-
-void SetFolder(fs::path folder) {
-    const std::scoped_lock lock(g_mutex);
-    g_folder = std::move(folder);
 }
 
 bool IsOn() { return !Folder().empty(); }

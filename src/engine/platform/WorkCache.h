@@ -21,9 +21,12 @@ namespace engine::WorkCache {
 template <class T>
 concept Plain = std::is_standard_layout_v<T> && std::is_trivially_destructible_v<T>;
 
-/// An empty folder switches it off.
-void SetFolder(std::filesystem::path folder);
+/// Results are kept in a folder of this build's own inside `folder`, and the folders of other builds are removed. An
+/// empty folder switches it off.
+void SetFolder(const std::filesystem::path& folder);
 bool IsOn();
+/// Where this build's results are kept; empty when it is off.
+std::filesystem::path Folder();
 
 /// The key of a kind of work over this input; empty when the cache is off or the program has no build id.
 std::string Key(std::string_view kind, BytesView input);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Errors.h"
 #include "engine/models/Model.h"
@@ -296,10 +297,14 @@ TEST(Terrain, GroundMeshedByAnEarlierProcessIsReadBackTheSameAndADamagedCopyIsMe
     const fs::path folder = TestFolder() / "work-cache";
     WorkCache::SetFolder({});
     const std::vector<float> measured = models::DepthField(shapes, 0.5f, 7).Nodes();
+    fs::create_directories(folder / "another-build");
+    std::ofstream(folder / "another-build" / "ground-1") << "kept by another build of the program";
     WorkCache::SetFolder(folder);
+    EXPECT_FALSE(fs::exists(folder / "another-build")) << "its results are never found again";
+    EXPECT_EQ(WorkCache::Folder().parent_path(), folder);
     for (int pass = 0; pass < 2; ++pass) EXPECT_EQ(models::DepthField(shapes, 0.5f, 7).Nodes(), measured) << pass;
     EXPECT_NE(models::DepthField(shapes, 0.5f, 8).Nodes(), measured);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(WorkCache::Folder()), fs::directory_iterator()), 2);
     fs::remove_all(folder);
     WorkCache::SetFolder({});
 
@@ -314,8 +319,8 @@ TEST(Terrain, GroundMeshedByAnEarlierProcessIsReadBackTheSameAndADamagedCopyIsMe
 
     WorkCache::SetFolder(folder);
     EXPECT_EQ(BitsOf(ground.Build()), anew);
-    ASSERT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
-    const fs::path kept = fs::directory_iterator(folder)->path();
+    ASSERT_EQ(std::distance(fs::directory_iterator(WorkCache::Folder()), fs::directory_iterator()), 1);
+    const fs::path kept = fs::directory_iterator(WorkCache::Folder())->path();
     const auto size = fs::file_size(kept);
     struct stat before{};
     ASSERT_EQ(stat(kept.c_str(), &before), 0);
@@ -328,7 +333,7 @@ TEST(Terrain, GroundMeshedByAnEarlierProcessIsReadBackTheSameAndADamagedCopyIsMe
     models::GroundStyle other = ground.Style();
     other.seed = 12;
     EXPECT_NE(BitsOf(models::Ground(ground.Depths(), other).Build()), anew);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(WorkCache::Folder()), fs::directory_iterator()), 2);
 
     for (const auto length : {size / 2, size - 1, decltype(size){0}}) {
         fs::resize_file(kept, length);

@@ -69,8 +69,8 @@ TEST(PictureFiles, ADrawingPaintedByAnEarlierProcessIsReadBackAsItWasPainted) {
     const fs::path folder = TestFolder() / "work-cache";
     WorkCache::SetFolder(folder);
     EXPECT_EQ(painted(), anew);
-    ASSERT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
-    const fs::path kept = fs::directory_iterator(folder)->path();
+    ASSERT_EQ(std::distance(fs::directory_iterator(WorkCache::Folder()), fs::directory_iterator()), 1);
+    const fs::path kept = fs::directory_iterator(WorkCache::Folder())->path();
     const auto written = fs::last_write_time(kept);
     const auto size = fs::file_size(kept);
     EXPECT_EQ(painted(), anew);

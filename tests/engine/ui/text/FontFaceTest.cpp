@@ -55,7 +55,7 @@ TEST(FontFace, GlyphsKeptByAnEarlierProcessAreReadBackAsTheyWereMade) {
     // Each file that is read back is left as it was, not written anew.
     auto files = [&] {
         std::set<std::pair<std::string, ino_t>> found;
-        for (const auto& entry : fs::directory_iterator(folder)) {
+        for (const auto& entry : fs::directory_iterator(WorkCache::Folder())) {
             struct stat status{};
             stat(entry.path().c_str(), &status);
             found.emplace(entry.path().filename().string(), status.st_ino);
