@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr double kSecondsWarmingAheadEachFrame = 0.003;  // a cached shader takes about a millisecond
+constexpr int kAfterShowingThePicture = 1;               // the idle time's `ShowWaitingPicture` comes first
 
 struct ShaderAhead {
     Ref<Shader> shader;
@@ -32,7 +33,9 @@ std::set<std::pair<const Shader*, DrawTarget>>& QueuedAhead() {
 }
 
 /// At least one, since the driver's slowest work cannot be cut short. Not before the helpers that fill the driver's
-/// cache are done: what they have not made yet would be made here, in frames that stall for it.
+/// cache are done: what they have not made yet would be made here, in frames that stall for it. Only in the time that a
+/// frame leaves before the next is due, once its picture is shown: a warm-up draws, and the driver first finishes
+/// filling in the frame's picture, which a late frame leaves to be filled in while the next one is made.
 void WarmSomeShadersAhead() {
     if (!Display::Window()) return ShadersAhead().clear();
     if (Display::IsWarmingShadersElsewhere()) return;
@@ -47,7 +50,7 @@ void WarmSomeShadersAhead() {
 
 }  // namespace
 
-FRAME_SYSTEM(Phase::FrameEnd, WarmSomeShadersAhead);
+FRAME_SYSTEM(Phase::Idle, WarmSomeShadersAhead, kAfterShowingThePicture);
 
 REGISTER(ShaderCollection) {
     FIELD(shaders);
