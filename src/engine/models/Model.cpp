@@ -40,6 +40,16 @@ Ref<Material> Translucent(const Material& opaque) {
     return material;
 }
 
+/// A shader that draws both sides of what it is given, as a plant's does, needs only the side that faces the eye of
+/// a closed surface: the other is hidden behind it.
+Ref<Material> Opaque(std::string_view shader, bool closed) {
+    Ref<Material> material = Material::Default(shader);
+    if (!closed || material->state.cull != CullMode::Off) return material;
+    material = material->Copy();
+    material->state.cull = CullMode::Back;
+    return material;
+}
+
 /// What a model file makes, short of the engine objects, which only the main thread may create.
 struct Shaped {
     Recipe recipe;
@@ -47,6 +57,7 @@ struct Shaped {
     MeshData geometry;
     size_t opaqueCount = 0;
     bool hasTranslucent = false;
+    bool closedOpaque = false;  // worked out only for a plant, the one kind drawn from both sides
 };
 
 /// Safe on any thread. Opaque triangles make the first sub-mesh, and translucent ones, in the order of their parts, the
@@ -65,6 +76,7 @@ Shaped Shape(const Data& source) {
 
     const std::vector<Joint>& bones = shaped.blueprint.skeleton.Bones();
     shaped.geometry = ToMeshData(surface, !bones.empty());
+    if (!shaped.geometry.sways.empty()) shaped.closedOpaque = IsClosed(std::span(surface).first(shaped.opaqueCount));
     for (const Joint& bone : bones) shaped.geometry.bindPoses.push_back(glm::translate(Matrix4(1), -bone.position));
     return shaped;
 }
@@ -81,7 +93,8 @@ Ref<Model> Finish(Shaped shaped, const Data& source) {
     const Recipe shaderName = recipe["shader"];
     const std::string shader = shaderName.Text(geometry.sways.empty() ? "Standard" : "Plant");
     if (!Shader::Find(shader)) shaderName.Fail("there is no shader '" + shader + "'");
-    if (shaped.opaqueCount > 0 || !shaped.hasTranslucent) model->materials.push_back(Material::Default(shader));
+    if (shaped.opaqueCount > 0 || !shaped.hasTranslucent)
+        model->materials.push_back(Opaque(shader, shaped.closedOpaque));
     if (shaped.hasTranslucent) model->materials.push_back(Translucent(*Material::Default(shader)));
     if (model->materials.size() == 2) geometry.subMeshStarts.push_back(shaped.opaqueCount * 3);
     model->mesh = New<Mesh>(std::move(geometry));

@@ -115,6 +115,30 @@ TEST(Model, TranslucentPartsGetABlendedMaterialOfTheirOwn) {
     EXPECT_EQ(model->materials.at(1)->state.blend, BlendMode::Alpha);
 }
 
+TEST(Model, APlantIsDrawnFromBothSidesOnlyWhereItIsOpen) {
+    struct Case {
+        const char* parts;
+        CullMode opaque;
+    };
+    for (
+        const auto& [parts, opaque] : {
+            Case{
+                "{leaf: {shape: fin, outline: [[0, 0], [1, 1], [0, 2]]}, stem: {shape: tube, path: [[0, 0, 0, 0.1], [0, 2, 0, 0.1]]}}",
+                CullMode::Back},
+            {"{pipe: {shape: lathe, profile: [[0.1, 0], [0.1, 2]], round: 0}}", CullMode::Off},
+        }) {
+        SCOPED_TRACE(parts);
+        const Ref<Model> plant = Make(fmt::format("sway: 0.5\nparts: {}", parts));
+        EXPECT_EQ(plant->materials.at(0)->GetShader()->Name(), "Plant");
+        EXPECT_EQ(plant->materials.at(0)->state.cull, opaque);
+    }
+    const Ref<Model> bulb =
+        Make("sway: 0.5\nparts: {glass: {shape: ball, size: 2, color: '#ffffff80'}, core: {shape: ball, size: 1}}");
+    EXPECT_EQ(bulb->materials.at(0)->state.cull, CullMode::Back);
+    EXPECT_EQ(bulb->materials.at(1)->state.cull, CullMode::Off);  // the core shows through both sides of the glass
+    EXPECT_EQ(Material::Default("Plant")->state.cull, CullMode::Off);
+}
+
 TEST(Model, ClipsMoveTheBonesAndSkinOfACopy) {
     Content::Provide("models/walker.yaml", kWalker);
     const Handle<GameObject> walker = Spawn("walker");

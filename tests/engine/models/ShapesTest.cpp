@@ -57,10 +57,22 @@ TEST(Shapes, AreClosedAndFaceOutward) {
                            {"pillow", Pillow({{0, 0}, {2, 0}, {2, 2}, {0, 2}}, 3), 4}}) {
         SCOPED_TRACE(name);
         EXPECT_NEAR(Volume(surface), volume, volume * 0.02f);
+        EXPECT_TRUE(IsClosed(surface));
         for (const Triangle& triangle : surface) {
             ASSERT_GT(glm::dot(FaceNormal(triangle), triangle[0].normal + triangle[1].normal + triangle[2].normal), 0);
         }
     }
+}
+
+TEST(Shapes, ASurfaceWithAnEdgeMetOnlyOnceIsOpen) {
+    Surface flatFin = Pillow(kLetterC, 0);
+    EXPECT_TRUE(IsClosed(flatFin));  // its two sheets share every edge, each the other way round
+    flatFin.resize(flatFin.size() / 2);
+    EXPECT_FALSE(IsClosed(flatFin));
+    EXPECT_FALSE(IsClosed(Lathe({{1, 0}, {1, 2}}, 12)));  // a pipe, open at both ends
+    Surface box = RoundedBox({1, 2, 3}, 0, 1);
+    box.pop_back();
+    EXPECT_FALSE(IsClosed(box));
 }
 
 TEST(Shapes, AConcaveOutlineIsFilledWithoutOverlap) {

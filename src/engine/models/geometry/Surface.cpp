@@ -19,6 +19,14 @@ size_t HashPosition(const Vector3& position) {
     return hash;
 }
 
+/// An edge from one position to another.
+struct Edge {
+    Vector3 from, to;
+    bool operator==(const Edge&) const = default;
+};
+
+size_t HashEdge(const Edge& edge) { return HashPosition(edge.from) * 31 ^ HashPosition(edge.to); }
+
 Vector3 AreaNormal(const Vector3& a, const Vector3& b, const Vector3& c) { return glm::cross(b - a, c - a); }
 
 void AddTriangle(Surface& surface, const Vertex& a, const Vertex& b, const Vertex& c) {
@@ -118,6 +126,23 @@ void ApplyMatrix(Surface& surface, const Matrix4& matrix) {
     if (glm::determinant(linear) < 0) {
         for (Triangle& triangle : surface) std::swap(triangle[1], triangle[2]);
     }
+}
+
+bool IsClosed(std::span<const Triangle> surface) {
+    // The edges not yet met in reverse, with how many times.
+    std::unordered_map<Edge, int, decltype(&HashEdge)> balance(surface.size() * 3, HashEdge);
+    for (const Triangle& triangle : surface) {
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const Vector3 from = triangle[corner].position + 0.0f, to = triangle[(corner + 1) % 3].position + 0.0f;
+            if (from == to) continue;
+            if (const auto reverse = balance.find({to, from}); reverse != balance.end()) {
+                if (--reverse->second == 0) balance.erase(reverse);
+            } else {
+                ++balance[{from, to}];
+            }
+        }
+    }
+    return balance.empty();
 }
 
 void TurnInsideOut(Surface& surface) {

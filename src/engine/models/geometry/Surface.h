@@ -84,6 +84,10 @@ void ApplyMatrix(Surface& surface, const Matrix4& matrix);
 void TurnInsideOut(Surface& surface);
 void SmoothNormals(Surface& surface);
 void FacetNormals(Surface& surface);
+/// Whether every edge, by the positions of its ends, is met as often in one direction as in the other: each side of
+/// the surface is then covered, wherever it is seen from, by triangles that face the eye, and those that face away
+/// are hidden behind them. Two sheets back to back, such as a flat fin's, count as closed.
+bool IsClosed(std::span<const Triangle> surface);
 
 /// Removes and returns the part where `field` is positive, splitting the triangles that straddle its zero.
 Surface CutAway(Surface& surface, const Field& field);
