@@ -28,16 +28,31 @@ Color Shade(Color color, Vector3 normal, float glow) {
 
 float Edge(Vector3 a, Vector3 b, Vector3 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
-/// A finer grid than the picture's, with a depth for each sample.
+/// A finer grid than the picture's, with a depth for each sample, of which only a band of rows is kept: the band of
+/// the picture's rows being painted, and as many more on each side as the outline looks across. A whole grid of a
+/// large picture would need twenty bytes a sample, tens of megabytes at once.
 class Samples {
 public:
-    explicit Samples(Vector2Int size) : m_size(size), m_colors(size.x * size.y), m_depths(m_colors.size(), kFar) {}
+    /// Rows `firstRow` to `endRow` of a grid of `size` samples, on which `places` lie.
+    Samples(Vector2Int size, int firstRow, int endRow, const std::vector<Vector3>& places)
+        : m_size(size), m_firstRow(firstRow), m_endRow(endRow), m_places(places) {
+        for (int i = 0; i < kOutlineProbes; ++i) {
+            const float angle = glm::radians(360.0f * static_cast<float>(i) / kOutlineProbes);
+            m_probes.emplace_back(Vector2(std::cos(angle), std::sin(angle)) *
+                                  (kOutlineShare * static_cast<float>(m_size.y)));
+        }
+        int reach = 0;
+        for (const Vector2Int& probe : m_probes) reach = std::max(reach, std::abs(probe.y));
+        m_lowestKept = std::max(m_firstRow - reach, 0);
+        m_endKept = std::min(m_endRow + reach, m_size.y);
+        m_colors.resize(static_cast<size_t>(m_size.x) * (m_endKept - m_lowestKept));
+        m_depths.assign(m_colors.size(), kFar);
+    }
 
     void Draw(const MeshData& mesh, Quaternion rotation) {
-        const std::vector<Vector3> places = Fit(mesh, rotation);
         for (size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
             const uint32_t a = mesh.indices[first], b = mesh.indices[first + 1], c = mesh.indices[first + 2];
-            Fill(places[a], places[b], places[c], [&](Vector3 weights) {
+            Fill(m_places[a], m_places[b], m_places[c], [&](Vector3 weights) {
                 const auto mix = [&](const auto& list) {
                     return list[a] * weights.x + list[b] * weights.y + list[c] * weights.z;
                 };
@@ -48,16 +63,10 @@ public:
     }
 
     void Outline() {
-        std::vector<Vector2Int> probes;
-        for (int i = 0; i < kOutlineProbes; ++i) {
-            const float angle = glm::radians(360.0f * static_cast<float>(i) / kOutlineProbes);
-            probes.emplace_back(Vector2(std::cos(angle), std::sin(angle)) *
-                                (kOutlineShare * static_cast<float>(m_size.y)));
-        }
-        for (int y = 0; y < m_size.y; ++y) {
+        for (int y = m_firstRow; y < m_endRow; ++y) {
             for (int x = 0; x < m_size.x; ++x) {
                 const auto isNear = [&](Vector2Int probe) { return IsCovered(x + probe.x, y + probe.y); };
-                if (!IsCovered(x, y) && std::ranges::any_of(probes, isNear)) m_colors[y * m_size.x + x] = kInk;
+                if (!IsCovered(x, y) && std::ranges::any_of(m_probes, isNear)) m_colors[Index(x, y)] = kInk;
             }
         }
     }
@@ -66,19 +75,15 @@ public:
     Color Resolve(int x, int y, Color behind) const {
         Color sum;
         for (int i = 0; i < kSamples * kSamples; ++i) {
-            const Color sample = m_colors[(y * kSamples + i / kSamples) * m_size.x + x * kSamples + i % kSamples];
+            const Color sample = m_colors[Index(x * kSamples + i % kSamples, y * kSamples + i / kSamples)];
             sum = sum + (sample.a > 0 ? sample : behind.WithAlpha(1) * behind.a);
         }
         return sum.a > 0 ? (sum * (1 / sum.a)).WithAlpha(sum.a / (kSamples * kSamples)) : kInk.WithAlpha(0);
     }
 
-private:
-    bool IsCovered(int x, int y) const {
-        return x >= 0 && y >= 0 && x < m_size.x && y < m_size.y && m_depths[y * m_size.x + x] != kFar;
-    }
-
-    /// Only the vertices that triangles use count, so that a part of a mesh fills the picture as a whole one does.
-    std::vector<Vector3> Fit(const MeshData& mesh, Quaternion rotation) const {
+    /// Where the vertices that triangles use lie on a grid of `size` samples, as large as fits: a part of a mesh fills
+    /// the picture as a whole one does.
+    static std::vector<Vector3> Fit(const MeshData& mesh, Quaternion rotation, Vector2Int size) {
         std::vector<Vector3> places = mesh.positions;
         for (Vector3& place : places) place = rotation * place;
         Vector3 low(kFar), high(-kFar);
@@ -86,33 +91,46 @@ private:
             low = glm::min(low, places[index]);
             high = glm::max(high, places[index]);
         }
-        const Vector2 room = Vector2(m_size) / glm::max(Vector2(high - low), 1e-6f);
+        const Vector2 room = Vector2(size) / glm::max(Vector2(high - low), 1e-6f);
         const float scale = kFilledShare * std::min(room.x, room.y);
-        for (Vector3& place : places)
-            place = (place - (low + high) / 2.0f) * scale + Vector3(Vector2(m_size) / 2.0f, 0);
+        for (Vector3& place : places) place = (place - (low + high) / 2.0f) * scale + Vector3(Vector2(size) / 2.0f, 0);
         return places;
+    }
+
+private:
+    size_t Index(int x, int y) const { return static_cast<size_t>(y - m_lowestKept) * m_size.x + x; }
+
+    bool IsCovered(int x, int y) const {
+        return x >= 0 && y >= m_lowestKept && x < m_size.x && y < m_endKept && m_depths[Index(x, y)] != kFar;
     }
 
     template <class Paint>
     void Fill(Vector3 a, Vector3 b, Vector3 c, const Paint& paint) {
         const float area = Edge(a, b, c);
         if (area >= 0) return;  // it faces away
-        const Vector2Int low = glm::max(Vector2Int(glm::min(a, glm::min(b, c))), 0);
-        const Vector2Int high = glm::min(Vector2Int(glm::max(a, glm::max(b, c))), m_size - 1);
+        const Vector2Int low = glm::max(Vector2Int(glm::min(a, glm::min(b, c))), Vector2Int(0, m_lowestKept));
+        const Vector2Int high = glm::min(Vector2Int(glm::max(a, glm::max(b, c))), Vector2Int(m_size.x, m_endKept) - 1);
         for (int y = low.y; y <= high.y; ++y) {
             for (int x = low.x; x <= high.x; ++x) {
                 const Vector3 point = Vector3(x, y, 0) + 0.5f;
                 const Vector3 weights = Vector3(Edge(b, c, point), Edge(c, a, point), Edge(a, b, point)) / area;
                 const float depth = glm::dot(weights, Vector3(a.z, b.z, c.z));
-                const int index = y * m_size.x + x;
+                const size_t index = Index(x, y);
                 if (std::min({weights.x, weights.y, weights.z}) < 0 || depth >= m_depths[index]) continue;
                 m_depths[index] = depth;
-                m_colors[index] = paint(weights);
+                // Beside the band only what is covered counts, for the outline.
+                if (y >= m_firstRow && y < m_endRow) m_colors[index] = paint(weights);
             }
         }
     }
 
     Vector2Int m_size;
+    int m_firstRow;
+    int m_endRow;
+    int m_lowestKept = 0;
+    int m_endKept = 0;
+    const std::vector<Vector3>& m_places;
+    std::vector<Vector2Int> m_probes;
     std::vector<Color> m_colors;
     std::vector<float> m_depths;
 };
@@ -164,12 +182,18 @@ MeshData FrontOf(const MeshData& mesh, float share) {
     return head;
 }
 
-void PaintModel(Bitmap& picture, const MeshData& mesh, Vector3 turn) {
-    Samples samples(Vector2Int(picture.width, picture.height) * kSamples);
-    samples.Draw(mesh, Euler(0, 0, turn.z) * Euler(turn.x, 0, 0) * Euler(0, turn.y, 0));
-    samples.Outline();
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) picture.SetPixel(x, y, samples.Resolve(x, y, picture.Pixel(x, y)));
+void PaintModel(Bitmap& picture, const MeshData& mesh, Vector3 turn, int rowsABand) {
+    const Vector2Int size = Vector2Int(picture.width, picture.height) * kSamples;
+    const Quaternion rotation = Euler(0, 0, turn.z) * Euler(turn.x, 0, 0) * Euler(0, turn.y, 0);
+    const std::vector<Vector3> places = Samples::Fit(mesh, rotation, size);
+    for (int first = 0; first < picture.height; first += rowsABand) {
+        const int end = std::min(first + rowsABand, picture.height);
+        Samples samples(size, first * kSamples, end * kSamples, places);
+        samples.Draw(mesh, rotation);
+        samples.Outline();
+        for (int y = first; y < end; ++y) {
+            for (int x = 0; x < picture.width; ++x) picture.SetPixel(x, y, samples.Resolve(x, y, picture.Pixel(x, y)));
+        }
     }
 }
 

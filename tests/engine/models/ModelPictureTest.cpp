@@ -37,5 +37,25 @@ TEST(ModelPicture, ATurnedBoneCarriesItsVerticesAboutItsPlace) {
     EXPECT_THROW(PoseMesh(TwoTriangles(), kBones, {{"Tail", {0, 0, 10}}}), ContentError);
 }
 
+// A picture painted a few rows at a time is the one painted whole, outline and all, also where a band's edge crosses
+// the model or its outline.
+TEST(ModelPicture, APicturePaintedInBandsIsTheOnePaintedWhole) {
+    MeshData mesh = TwoTriangles();
+    mesh.colors = {Color::kRed, Color::kGreen, Color::kBlue, Color::kWhite, Color::kRed, Color::kGreen};
+    Bitmap background(90, 61);
+    for (int y = 0; y < background.height; ++y) {
+        for (int x = 0; x < background.width; ++x) background.SetPixel(x, y, Color(x / 90.0f, y / 61.0f, 0.5f, 0.5f));
+    }
+    Bitmap whole = background;
+    PaintModel(whole, mesh, {20, 30, 10}, whole.height);
+    ASSERT_NE(whole.bytes, background.bytes);
+    for (const int rows : {1, 7, 32, 60}) {
+        SCOPED_TRACE(rows);
+        Bitmap banded = background;
+        PaintModel(banded, mesh, {20, 30, 10}, rows);
+        EXPECT_EQ(banded.bytes, whole.bytes);
+    }
+}
+
 }  // namespace
 }  // namespace engine
