@@ -30,6 +30,7 @@ struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
     int depthTestsSpared = 0;  // calls that asked for a depth test against a depth that nothing had drawn into yet
+    int depthClears = 0;       // that reached the driver, with the colour's or alone
 };
 
 }  // namespace engine

@@ -132,6 +132,31 @@ TEST_F(Drawing, CamerasDrawTheirLayersInOrderOfDepth) {
     EXPECT_THAT(Seen(5, kSize - 2), Looks(Color::kRed));
 }
 
+// Over the world, a camera that clears only depth costs a clear only if what it draws writes depth.
+TEST_F(Drawing, ACameraClearsDepthOnlyForWhatWritesIt) {
+    Open();
+    AddWall("Unlit/Color", Color::kRed, 5);
+    const Handle<MeshRenderer> behind = AddWall("Unlit/Color", Color::kGreen, 10);
+    behind->GetGameObject()->SetLayer(5);
+    m_camera->cullingMask = ~(1 << 5);
+    const Handle<Camera> second = GameObject::Create("Second")->AddComponent<Camera>();
+    second->cullingMask = 1 << 5;
+    second->clearFlags = CameraClear::Depth;
+    second->depth = 1;
+    struct Case {
+        const char* shader;
+        int depthClears;
+    };
+    // The green wall lies behind the red one, and shows only where the depth was cleared or is not tested.
+    for (auto [shader, depthClears] : {Case{"Unlit/Color", 2}, {"Unlit/TransparentColor", 1}, {"Unlit/Color", 2}}) {
+        SCOPED_TRACE(shader);
+        behind->SetSharedMaterial(Material::Default(shader));
+        behind->OwnMaterial()->SetMainColor(Color::kGreen);
+        EXPECT_THAT(Seen(), Looks(Color::kGreen));
+        EXPECT_EQ(Display::Stats().depthClears, depthClears);
+    }
+}
+
 TEST_F(Drawing, ACameraThatPaintsTheWholeScreenSparesTheDrawingOfThoseBeforeIt) {
     Open();
     m_camera->cullingMask = ~(1 << 5);

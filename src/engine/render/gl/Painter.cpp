@@ -15,6 +15,8 @@ namespace engine {
 namespace {
 
 const PropertyId kOpaque = "u_opaque";
+constexpr size_t kMostOwedDepthClears =
+    4;  // of parts of the screen, which cameras with moving rectangles could pile up
 
 unsigned VariantCount(const Shader& shader) { return 1u << shader.variants.size(); }
 
@@ -41,6 +43,11 @@ glm::ivec4 WholePixels(const Rect& area) {
     return {min, glm::max(max - min, 0)};
 }
 
+bool Covers(const Rect& outer, const Rect& inner) {
+    return outer.XMin() <= inner.XMin() && outer.YMin() <= inner.YMin() && outer.XMax() >= inner.XMax() &&
+           outer.YMax() >= inner.YMax();
+}
+
 }  // namespace
 
 Painter::Painter() = default;
@@ -63,18 +70,47 @@ void Painter::Begin(const Surface& surface, const Matrix4& worldToClip, ShaderVa
     m_depthUntouched = false;
 }
 
+// A software driver fills every pixel of a cleared depth, as it does those of a colour: a camera that only clears
+// depth under a layer that tests none, as one over the world may, would cost a screen's fill for nothing. Only the
+// screen's depth waits, since another target may be gone before its clear is due.
+void Painter::BeginFrame(const Texture* screen) {
+    if (screen != m_screen) m_owedDepth.clear();  // what was the screen is no longer drawn
+    m_screen = screen;
+}
+
 void Painter::Clear(std::optional<Color> color) {
+    m_depthUntouched = true;
+    if (m_surface.texture == m_screen) {
+        std::erase_if(m_owedDepth, [&](const Rect& owed) { return Covers(m_surface.pixels, owed); });
+        if (!color) {
+            m_owedDepth.push_back(m_surface.pixels);
+            if (m_owedDepth.size() > kMostOwedDepthClears) ClearOwedDepth();
+            return;
+        }
+    }
     Scissor(m_surface.pixels);
     glDepthMask(GL_TRUE);
     if (color) glClearColor(color->r, color->g, color->b, color->a);
     glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
-    m_depthUntouched = true;
+    ++stats.depthClears;
+}
+
+void Painter::ClearOwedDepth() {
+    if (m_surface.texture != m_screen) return;
+    for (const Rect& owed : m_owedDepth) {
+        Scissor(owed);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        ++stats.depthClears;
+    }
+    m_owedDepth.clear();
 }
 
 // Every point inside the view passes a test against a cleared depth, so until something writes depth the test only
 // costs: a software driver reads and compares the depth of every pixel, as under a canvas drawn by a camera.
 void Painter::Draw(const DrawCall& call, const RenderState& asked) {
     RenderState state = asked;
+    if (state.depthTest && (state.depthWrite || !m_depthUntouched)) ClearOwedDepth();
     if (state.depthTest && m_depthUntouched) {
         if (state.depthWrite) {
             m_depthUntouched = false;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
@@ -27,7 +28,10 @@ public:
 
     /// Starts a pass. `shared` holds the u_... uniforms and must last until the pass ends.
     void Begin(const Surface& surface, const Matrix4& worldToClip, ShaderValues& shared);
-    /// Clears the pass's depth, and its colour too when one is given.
+    /// Says where this frame's picture is drawn: the window (null) or a render target.
+    void BeginFrame(const Texture* screen);
+    /// Clears the pass's depth, and its colour too when one is given. The screen's depth alone is cleared only once a
+    /// draw needs it, which a pass that draws nothing solid never does.
     void Clear(std::optional<Color> color);
     void Draw(const DrawCall& call, const RenderState& state);
 
@@ -48,6 +52,7 @@ private:
     GpuProgram& ProgramFor(const Ref<Shader>& shader, unsigned variant);
     void Apply(const RenderState& state);
     void Scissor(const std::optional<Rect>& pixels) const;
+    void ClearOwedDepth();
 
     std::map<std::string, std::unique_ptr<GpuProgram>> m_programs;  // by signature
     std::map<std::pair<const Shader*, unsigned>, GpuProgram*> m_variants;
@@ -55,6 +60,8 @@ private:
     Matrix4 m_worldToClip;
     ShaderValues* m_shared = nullptr;
     bool m_depthUntouched = false;  // the pass's depth holds only what it was cleared to
+    const Texture* m_screen = nullptr;
+    std::vector<Rect> m_owedDepth;  // where the screen's depth is still to be cleared, before anything reads it
 };
 
 }  // namespace engine

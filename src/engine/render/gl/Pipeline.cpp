@@ -102,6 +102,7 @@ void Pipeline::WarmUp(const Texture* screen, const std::vector<Ref<Shader>>& sha
 
 void Pipeline::DrawFrame(const Texture* screen) {
     m_painter.stats = {};
+    m_painter.BeginFrame(screen);
     std::vector<Handle<Camera>> cameras = Camera::All();
     // Textures come first, so that the screen shows this frame's.
     std::ranges::stable_partition(cameras, [](const Handle<Camera>& camera) { return !!camera->TargetTexture(); });
