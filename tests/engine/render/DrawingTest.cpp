@@ -26,6 +26,7 @@ using namespace engine;
 namespace {
 
 constexpr int kSize = 32;
+constexpr int kFramesASecond = 60;
 
 MATCHER_P(Looks, expected, "") {
     *result_listener << "it is #" << arg.ToHex() << ", not #" << expected.ToHex();
@@ -70,13 +71,15 @@ protected:
 }  // namespace
 
 // A scene that goes takes the programs of the shaders that the next does not list with it: a draw with one of them
-// makes it again and looks as before, and one of a shader that is kept is not made again.
+// makes it again and looks as before, and one of a shader that is kept is not made again. A second of frames first
+// has the driver let go of its compiler, which it then builds again.
 TEST_F(Drawing, ForgottenShadersAreMadeAgainWhenDrawnWithAndLookTheSame) {
     Open();
     AddWall("Particles/Alpha", {1, 0, 0, 0.5f}, 5);
     AddWall("Unlit/TransparentColor", {0, 1, 0, 0.5f}, 10);  // the same program as the kept one's
     AddWall("Unlit/Color", Color::kBlue, 15);
     const Color before = Seen();
+    for (int frame = 0; frame < kFramesASecond; ++frame) Display::Draw();
     std::vector<std::string> made;
     Preparation::Watch([&](Preparation::Work work, std::string_view what) {
         if (work == Preparation::Work::CompilingShader) made.emplace_back(what);

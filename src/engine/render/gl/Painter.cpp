@@ -17,6 +17,7 @@ namespace {
 const PropertyId kOpaque = "u_opaque";
 constexpr size_t kMostOwedDepthClears =
     4;  // of parts of the screen, which cameras with moving rectangles could pile up
+constexpr int kFramesBeforeFreeingTheCompiler = 30;  // a warm-up makes its programs over a few frames
 
 unsigned VariantCount(const Shader& shader) { return 1u << shader.variants.size(); }
 
@@ -165,10 +166,19 @@ GpuProgram& Painter::ProgramFor(const Ref<Shader>& shader, unsigned variant) {
         if (!program) {
             Preparation::Note(Preparation::Work::CompilingShader, fmt::format("{} {}", shader->Name(), variant));
             program = std::make_unique<GpuProgram>(*shader, variant);
+            m_framesSinceMaking = 0;
         }
         known = program.get();
     }
     return *known;
+}
+
+// The driver keeps what it has built for compiling, some 6 MB, until told that it is not needed; a later program
+// builds it again, once.
+void Painter::EndFrame() {
+    if (m_framesSinceMaking < 0 || ++m_framesSinceMaking < kFramesBeforeFreeingTheCompiler) return;
+    glReleaseShaderCompiler();
+    m_framesSinceMaking = -1;
 }
 
 void Painter::Apply(const RenderState& state) {

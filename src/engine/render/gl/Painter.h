@@ -46,6 +46,10 @@ public:
     void WarmUp(const Ref<Shader>& shader, const Texture* picture = nullptr,
                 std::optional<unsigned> variant = std::nullopt);
 
+    /// Comes at the end of each frame's drawing. Once a while has passed with no program made, the driver may let go
+    /// of what its compiler keeps for the next one; it makes that again, once, for a later program.
+    void EndFrame();
+
     DrawStats stats;
 
 private:
@@ -62,6 +66,7 @@ private:
     bool m_depthUntouched = false;  // the pass's depth holds only what it was cleared to
     const Texture* m_screen = nullptr;
     std::vector<Rect> m_owedDepth;  // where the screen's depth is still to be cleared, before anything reads it
+    int m_framesSinceMaking = -1;   // since a program was last made; none while the compiler holds nothing
 };
 
 }  // namespace engine

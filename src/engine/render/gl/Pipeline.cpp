@@ -120,6 +120,7 @@ void Pipeline::DrawFrame(const Texture* screen) {
         if (*camera && (camera >= firstShown || (*camera)->TargetTexture())) DrawCamera(**camera, screen);
     }
     DrawOverlays(WholeOf(screen));
+    m_painter.EndFrame();
 }
 
 void Pipeline::DrawCamera(Camera& camera, const Texture* screen) {
