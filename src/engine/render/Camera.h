@@ -16,15 +16,23 @@ struct Viewpoint;
 
 ENUM(CameraClear, SolidColor, Depth, Nothing);
 
+/// The lines of a grid over a picture, in pixels from its lower left corner. Each list rises from 0 to the picture's
+/// width or height.
+struct EffectGrid {
+    std::vector<float> columns;
+    std::vector<float> rows;
+
+    bool operator==(const EffectGrid&) const = default;
+};
+
 /// A full-screen effect on the camera of the same object. Effects run in component order while they are enabled.
 class ImageEffect : public Component {
 public:
     /// The material that the camera's picture is drawn through, as its "_MainTex"; nothing to skip this frame.
     virtual Ref<Material> OnRenderImage() = 0;
-    /// The side, in pixels, of the square cells that the material is drawn over a picture of these pixels with, laid
-    /// from its lower left corner: a smooth warp worked out at the cells' corners costs the driver far less than one
-    /// worked out at every pixel. None (0) draws the picture as one quad.
-    virtual int CellSide(Vector2 /*pixels*/) const { return 0; }
+    /// The cells that the material is drawn over a picture of these pixels with: a smooth warp worked out at the
+    /// cells' corners costs the driver far less than one worked out at every pixel. None draws the picture as one quad.
+    virtual EffectGrid Grid(Vector2 /*pixels*/) const { return {}; }
 
     REGISTERED(ImageEffect, Component);
 };

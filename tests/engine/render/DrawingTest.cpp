@@ -479,7 +479,8 @@ TEST_F(Drawing, ATwirlOverAGridLooksAsIfTurnedAtEveryPixel) {
         {320, 180, -3.75f, {0.5f, 0.5f}, {0.7f, 0.7f}},
         {180, 320, 20, {0.3f, 0.6f}, {0.5f, 0.3f}},
         {320, 240, 70, {0.5f, 0.5f}, {0.4f, 0.4f}},
-        {960, 120, 3, {0.5f, 0.5f}, {0.45f, 0.45f}},  // an ellipse eight times as wide as high bends the most
+        {960, 120, 3, {0.5f, 0.5f}, {0.45f, 0.45f}},   // an ellipse eight times as wide as high bends the most
+        {320, 240, 30, {0.95f, 0.05f}, {0.6f, 0.5f}},  // cells laid from a centre in a corner
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::Message() << test.width << " x " << test.height << ", " << test.angle << " degrees");

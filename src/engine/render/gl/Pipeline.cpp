@@ -139,7 +139,7 @@ void Pipeline::DrawCamera(Camera& camera, const Texture* screen) {
         picture.Gpu().Resolve();
         const Surface next = stage(pass + 1);
         const Handle<ImageEffect>& effect = passes[pass].effect;
-        DrawThrough(*passes[pass].material, picture, next, effect ? effect->CellSide(next.pixels.Size()) : 0);
+        DrawThrough(*passes[pass].material, picture, next, effect ? effect->Grid(next.pixels.Size()) : EffectGrid());
     }
     if (ownTarget) ownTarget->Gpu().Resolve();
 }
@@ -209,32 +209,33 @@ void Pipeline::DrawLayer(const Texture* screen, const std::function<void(DrawLis
     }
 }
 
-void Pipeline::DrawThrough(const Material& material, const Texture& picture, const Surface& surface, int cellSide) {
+void Pipeline::DrawThrough(const Material& material, const Texture& picture, const Surface& surface,
+                           const EffectGrid& grid) {
     static const std::array<FlatVertex, 4> kCorners{
         {{{-1, -1, 0}, {0, 0}}, {{-1, 1, 0}, {0, 1}}, {{1, 1, 0}, {1, 1}}, {{1, -1, 0}, {1, 0}}}};
     BeginPass(surface, {}, false);
-    const Vector2 pixels = glm::max(surface.pixels.Size(), kOne2);
-    const Vector2Int cells =
-        cellSide > 0 ? Vector2Int(glm::ceil(pixels / static_cast<float>(cellSide))) : Vector2Int(1);
-    if (cells == Vector2Int(1)) {
+    if (grid.columns.size() < 3 && grid.rows.size() < 3) {
         m_painter.Draw({.material = &material, .texture = &picture, .vertices = kCorners}, material.state);
         return;
     }
-    const Vector2 step = static_cast<float>(cellSide) / pixels;
-    if (cells != m_gridCells || step != m_gridStep) {
-        m_gridCells = cells;
-        m_gridStep = step;
+    const Vector2 pixels = glm::max(surface.pixels.Size(), kOne2);
+    const auto shares = [](std::vector<float> lines, float side) {
+        if (lines.size() < 2) return std::vector<float>{0, 1};
+        for (float& line : lines) line = std::clamp(line / side, 0.0f, 1.0f);
+        return lines;
+    };
+    const EffectGrid lines{shares(grid.columns, pixels.x), shares(grid.rows, pixels.y)};
+    if (lines != m_gridLines) {
+        m_gridLines = lines;
         m_grid.clear();
         m_gridIndices.clear();
-        for (int y = 0; y <= cells.y; ++y) {
-            for (int x = 0; x <= cells.x; ++x) {
-                const Vector2 uv = glm::min(Vector2(x, y) * step, 1.0f);
-                m_grid.push_back({Vector3(uv * 2.0f - 1.0f, 0), uv});
-            }
+        for (float y : lines.rows) {
+            for (float x : lines.columns) m_grid.push_back({Vector3(Vector2(x, y) * 2.0f - 1.0f, 0), Vector2(x, y)});
         }
-        const auto corner = [&](int x, int y) { return static_cast<uint32_t>(y * (cells.x + 1) + x); };
-        for (int y = 0; y < cells.y; ++y) {
-            for (int x = 0; x < cells.x; ++x) {
+        const auto columns = static_cast<uint32_t>(lines.columns.size());
+        const auto corner = [&](uint32_t x, uint32_t y) { return y * columns + x; };
+        for (uint32_t y = 0; y + 1 < lines.rows.size(); ++y) {
+            for (uint32_t x = 0; x + 1 < columns; ++x) {
                 for (uint32_t index : {corner(x, y), corner(x, y + 1), corner(x + 1, y + 1), corner(x, y),
                                        corner(x + 1, y + 1), corner(x + 1, y)}) {
                     m_gridIndices.push_back(index);

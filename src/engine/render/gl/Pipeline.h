@@ -4,11 +4,11 @@
 #include <functional>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/render/gl/Painter.h"
 
 namespace engine {
 
-class Camera;
 class Material;
 class Renderer;
 
@@ -50,9 +50,9 @@ private:
 
     void DrawWorld(const Camera& camera, const Surface& surface);
     void DrawOverlays(const Surface& surface);
-    /// Over a grid of square cells of this side in pixels (none: one quad), at whose corners the material's vertex
-    /// program may move the picture. The last row and column end at the picture's edge.
-    void DrawThrough(const Material& material, const Texture& picture, const Surface& surface, int cellSide = 0);
+    /// Over a grid (none: one quad), at whose corners the material's vertex program may move the picture.
+    void DrawThrough(const Material& material, const Texture& picture, const Surface& surface,
+                     const EffectGrid& grid = {});
     void BeginPass(const Surface& surface, const Viewpoint& view, bool useAtmosphere);
     void Collect(Renderer& renderer, DrawList& list, float distance);
     void DrawCollected(const DrawList& list);
@@ -65,8 +65,7 @@ private:
     std::array<Ref<Texture>, 2> m_scratch;
     Ref<Texture> m_warmUpTarget;
     Ref<Texture> m_warmUpPicture;
-    Vector2Int m_gridCells{0};
-    Vector2 m_gridStep{0};  // a cell's side in shares of the picture's width and height
+    EffectGrid m_gridLines;  // in shares of the picture's width and height
     std::vector<FlatVertex> m_grid;
     std::vector<uint32_t> m_gridIndices;
 };
