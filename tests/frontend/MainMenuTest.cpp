@@ -18,6 +18,7 @@
 #include "offers/discounts/SharkDiscountsManager.h"
 #include "regional/store/SettingConfigManager.h"
 #include "run/state/GameStats.h"
+#include "save/PersistenceManager.h"
 #include "shop/buying/BuyingProgress.h"
 #include "support/Game.h"
 #include "ui/framework/GUIRoot.h"
@@ -256,6 +257,38 @@ TEST(MainMenu, ARunStartedAsTheRevealBeginsLeavesTheScreensTouchableAndTheReveal
     EXPECT_EQ(Menu()->CurrentShark, *secret) << "the reveal is played at the next opening";
     EXPECT_EQ(Record(*secret)->m_lastVisibility, SecretSharkVisibility::shark);
     EXPECT_TRUE(GUIRoot::Instance()->InteractableUI());
+}
+
+// A launch's first main menu draws a promotion a moment after it opens, and then opens the queued popups, as do the
+// popups that a menu shows while it stands idle: while the carousel still turns to a secret shark that the player
+// earned before the launch, the menu must stay held.
+TEST(MainMenu, ARevealAtTheFirstMenuOfALaunchHoldsTheMenuStillUntilItEnds) {
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        game.StartRun();
+        Own(*std::prev(FirstSecretShark()));
+        game.EndRun();
+        const Task<> saving = Rozu::PersistenceManager()->SaveNow(false);
+        game.WaitUntil("the save", [&] { return saving.IsFinished(); });
+        Game::Kill();  // before the main menu shows the shark: its reveal waits for the next launch
+    });
+    Game game;
+    game.GoToTitle();
+    game.Tap("BtnPlay");
+    game.WaitUntil("the reveal", [] { return Menu() && Menu()->IsRevealingSecretShark(); });
+    int framesHeld = 0;
+    for (; Menu()->IsRevealingSecretShark(); ++framesHeld) {
+        ASSERT_FALSE(GUIRoot::Instance()->InteractableUI()) << "after " << framesHeld << " frames of the reveal";
+        RunFrames(1);
+    }
+    EXPECT_GT(framesHeld, 30);
+    EXPECT_EQ(Menu()->CurrentShark, *FirstSecretShark());
+    EXPECT_EQ(Record(*FirstSecretShark())->m_lastVisibility, SecretSharkVisibility::shark);
+    EXPECT_TRUE(GUIRoot::Instance()->InteractableUI());
+    RunSeconds(1);
+    EXPECT_TRUE(Game::OpenRegionalPopup() || MenuManager::Instance()->CurrentMenuType != EMenuType::Main)
+        << "the promotion comes once the reveal is over";
 }
 
 TEST(MainMenu, TheQuitDialogQuitsOnlyWhenAccepted) {

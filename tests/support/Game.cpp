@@ -164,9 +164,14 @@ void Game::WaitFor(State state) {
 }
 
 void Game::WaitForMenu() {
-    WaitUntil("a menu", [] {
+    // A secret shark's reveal holds the main menu still, and its popups wait for the reveal's end.
+    const auto isRevealing = [] {
+        const Handle<UIMenu_Main> menu = UIMenu_Main::Current();
+        return menu && menu->IsRevealingSecretShark();
+    };
+    WaitUntil("a menu", [&] {
         return IsIn(State::InFrontEnd) && MenuManager::Instance()->GetCurrentMenu() &&
-               !FindComponent<Tarvo::MenuLoadingSpinner>();
+               !FindComponent<Tarvo::MenuLoadingSpinner>() && !isRevealing();
     });
     RunSeconds(kSettleSeconds);
 }

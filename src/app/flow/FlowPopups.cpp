@@ -122,7 +122,8 @@ bool TryWhileIdle(bool isStartSession, bool quiet) {
     const MenuManager& menus = *MenuManager::Instance();
     if (menus.CurrentMenuType == EMenuType::FirstRun) return TryIncomingReward();
     const Handle<UIMenu_Main> menu = menus.GetCurrentMenu().As<UIMenu_Main>();
-    return menus.CurrentMenuType == EMenuType::Main && menu &&
+    // A secret shark's reveal holds the menu still; what would come over it waits for the reveal's end.
+    return menus.CurrentMenuType == EMenuType::Main && menu && !menu->IsRevealingSecretShark() &&
            menu->mCurrentSubPanel == UIMenu_Main::ESubPanel::SharkNavigator &&
            TryOnSharkNavigator(isStartSession, quiet);
 }

@@ -4,6 +4,7 @@
 #include "app/catalog/SharkStats.h"
 #include "app/flow/FlowManager.h"
 #include "engine/core/Random.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
 #include "regional/shell/FirstchargeUIManager.h"
 #include "regional/shell/MidautumnUIManager.h"
 #include "regional/shell/NewRandomSharkCell.h"
@@ -73,7 +74,12 @@ Routine QRVOnMainMenuOpenManager::DrawPromotionSoon() {
     co_await Seconds(kPromotionDelay);
     // A player who has gone on to a run by now meets the promotion on the way back: the recharge menu, opened in the
     // menus' layer while the run loads, would take the run's HUD away with the main menu's remains.
-    co_await Until(IsMainMenuShowing);
+    // Nor does it come while a secret shark's reveal holds the menu still: the promotion would let the screens take
+    // taps again, and the recharge menu would take the main menu's place, reveal and all.
+    co_await Until([] {
+        const Handle<UIMenu_Main> menu = UIMenu_Main::Current();
+        return IsMainMenuShowing() && !(menu && menu->IsRevealingSecretShark());
+    });
     randomPanel();
 }
 
