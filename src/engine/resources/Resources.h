@@ -77,6 +77,9 @@ bool AddObjectKey(const char* key, void (*apply)(GameObject& object, const Data&
 
 /// Builds an object from template data under `parent`. An object key's `apply` uses it to place other templates.
 Handle<GameObject> BuildChild(GameObject& parent, const std::string& name, const Data& data);
+/// The same from data whose `extends`, `params` and `with` are resolved already (`ExtendObject` with "resources"), so
+/// that a template placed many times is resolved once.
+Handle<GameObject> BuildExtendedChild(GameObject& parent, const std::string& name, const Data& extended);
 
 }  // namespace engine
 

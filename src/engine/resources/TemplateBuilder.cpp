@@ -130,9 +130,12 @@ void TemplateBuilder::ApplyChild(GameObject& object, const Data::Member& entry,
 }
 
 Handle<GameObject> BuildChild(GameObject& parent, const std::string& name, const Data& data) {
+    return BuildExtendedChild(parent, name, ExtendObject("resources", data));
+}
+
+Handle<GameObject> BuildExtendedChild(GameObject& parent, const std::string& name, const Data& extended) {
     TemplateBuilder builder;
-    const Ref<GameObject> child =
-        builder.MakeObjects(name, ExtendObject("resources", data), parent.GetTransform().Get());
+    const Ref<GameObject> child = builder.MakeObjects(name, extended, parent.GetTransform().Get());
     builder.ReadFields();
     Lifecycle::RefreshActive(*child);
     return child;

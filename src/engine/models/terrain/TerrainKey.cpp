@@ -15,6 +15,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/platform/Memory.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/resources/Extending.h"
 #include "engine/resources/Preparation.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -232,12 +233,16 @@ void AddScatter(GameObject& parent, const std::string& name, const Recipe& entry
     entry.RejectUnknownKeys();
 
     const Handle<GameObject> group = GameObject::Create(name, parent.GetTransform());
+    std::optional<Data> extended;  // the template, resolved at its first place
     for (size_t i = 0; i < places.size(); ++i) {
         const std::string childName = fmt::format("{}{}", name, i);
         Handle<GameObject> child;
         if (object) {
-            child = BuildChild(*group, childName,
-                               object.IsScalar() ? Data::MakeMap({{"extends", object}}, object) : object);
+            if (!extended) {
+                extended = ExtendObject("resources",
+                                        object.IsScalar() ? Data::MakeMap({{"extends", object}}, object) : object);
+            }
+            child = BuildExtendedChild(*group, childName, *extended);
         } else {
             child = GameObject::Create(childName, group->GetTransform());
             variants[i % variants.size()]->AddTo(*child);
