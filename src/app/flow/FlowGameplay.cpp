@@ -19,6 +19,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScreenCover.h"
 #include "engine/ui/draw/UIAtlas.h"
 #include "foundation/build/BuildPlatform.h"
 #include "foundation/build/DeveloperTools.h"
@@ -185,8 +186,9 @@ void ListGlyphsToShow(const SceneThing& root, std::vector<Glyph>& glyphs) {
 }
 
 /// While the loading screen hides the run, the main thread waits on its tweens. It makes ahead what the run's first
-/// frame would: the controls popup's template, and the glyphs of that popup and of the HUD.
-Task<> PrepareRunsFirstFrame() {
+/// frame would: the controls popup's template, the glyphs of that popup and of the HUD, and the HUD's first draw,
+/// under the loading screen's backdrop, rather than as the backdrop fades.
+Task<> PrepareRunsFirstFrame(Handle<LoadingScreenManager> screen) {
     co_await Yield();
     std::vector<Glyph> glyphs;
     if (IsControlsPopupDue()) {
@@ -205,6 +207,10 @@ Task<> PrepareRunsFirstFrame() {
         const auto end = glyphs.begin() + static_cast<ptrdiff_t>(std::min(glyphs.size(), start + kGlyphsMadeAFrame));
         UIAtlas::Shared().PrepareGlyphs({glyphs.begin() + static_cast<ptrdiff_t>(start), end});
         co_await Yield();
+    }
+    if (!screen) co_return;
+    if (const Handle<ScreenCover> backdrop = screen->GetComponentInChildren<ScreenCover>()) {
+        backdrop->SetHidesItsCanvas(false);
     }
 }
 
@@ -234,7 +240,7 @@ Task<> LoadAndEnterRun(Ref<FlowManager> flow) {
     GameLogic::ms_player->GetGameObject()->SetActive(true);
     App::SetPaused(false);
     Time::SetScale(kTimeScaleWhileRevealing);
-    FireAndForget(PrepareRunsFirstFrame());
+    FireAndForget(PrepareRunsFirstFrame(screen));
     co_await screen->HideAsync();
     Time::SetScale(1);
     flow->mNewFLowStateIsReady = true;

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/draw/CanvasContents.h"
 #include "engine/ui/events/ScreenSpace.h"
 
 namespace engine {
@@ -54,6 +55,26 @@ size_t ScreenCover::FirstSeen(const std::vector<Handle<Camera>>& cameras) {
         if (!drawer) return cameras.size();
         const auto place = std::ranges::find(cameras, drawer);
         if (place != cameras.end()) first = std::max(first, static_cast<size_t>(place - cameras.begin()));
+    }
+    return first;
+}
+
+void ScreenCover::SetHidesItsCanvas(bool hides) {
+    m_hidesItsCanvas = hides;
+    SetCanvasDirty();
+}
+
+size_t ScreenCover::FirstSeen(const CanvasContents& contents) {
+    const std::vector<CanvasContents::Item>& items = contents.Items();
+    size_t first = 0;
+    for (const Handle<ScreenCover>& cover : EnabledCovers()) {
+        if (!cover || !cover->m_hidesItsCanvas || !cover->Hides()) continue;
+        const Handle<Graphic> graphic = cover->GetGameObject()->GetComponent<Graphic>();
+        // Its groups' alpha comes with its place on the canvas; a mask there could cut it short of the screen.
+        const auto place = std::ranges::find_if(items, [&](const CanvasContents::Item& item) {
+            return item.graphic == graphic && item.clip == CanvasContents::kUnclipped && item.alpha >= kOpaque;
+        });
+        if (place != items.end()) first = std::max(first, static_cast<size_t>(place - items.begin()));
     }
     return first;
 }

@@ -82,3 +82,43 @@ children:
     EXPECT_EQ(Display::Capture().Pixel(10, 10).ToHex(), "FF00FF");
     Display::Close();
 }
+
+TEST(ScreenCover, LeavesOutWhatComesBeforeItOnItsOwnCanvasWhileItHides) {
+    Display::Open({.title = "", .width = kWidth, .height = kHeight, .offscreen = true});
+    const Tree tree(R"(
+children:
+  Screen:
+    Canvas: {}
+    children:
+      Under: {RectTransform: {size: 40}, Image: {color: "#00ff00"}}
+      Group:
+        RectTransform: {anchor: Fill}
+        CanvasGroup: {}
+        children: {Cover: {RectTransform: {anchor: Fill}, Image: {color: "#ff00ff"}, ScreenCover: {}}}
+      Badge: {RectTransform: {size: 10}, Image: {color: "#0000ff"}}
+)");
+    const auto triangles = [] {
+        RunFrames();
+        return Display::Stats().triangles;
+    };
+    const Handle<GameObject> under = tree.Get("Under")->GetGameObject();
+    const int covered = triangles();
+    under->SetActive(false);
+    EXPECT_EQ(triangles(), covered);
+    under->SetActive(true);
+    EXPECT_EQ(Display::Capture().Pixel(kWidth / 2 - 30, kHeight / 2).ToHex(), "FF00FF");
+    tree.Get("Badge")->GetGameObject()->SetActive(false);
+    EXPECT_LT(triangles(), covered);  // what comes after it is drawn
+    tree.Get("Badge")->GetGameObject()->SetActive(true);
+
+    tree.Get<ScreenCover>("Cover")->SetHidesItsCanvas(false);
+    EXPECT_GT(triangles(), covered);
+    tree.Get<ScreenCover>("Cover")->SetHidesItsCanvas(true);
+    EXPECT_EQ(triangles(), covered);
+
+    tree.Get<CanvasGroup>("Group")->SetAlpha(0.5f);
+    const int faded = triangles();
+    under->SetActive(false);
+    EXPECT_LT(triangles(), faded);
+    Display::Close();
+}

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 #include <span>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScreenCover.h"
 #include "engine/ui/ShineEffect.h"
 #include "engine/ui/draw/GraphicMesh.h"
 #include "engine/ui/draw/UIAtlas.h"
@@ -74,12 +76,13 @@ void CanvasBatcher::Build(const CanvasContents& contents, float pixelsPerUnit) {
         m_untexturedClipValues.push_back(m_clipValues.back());
         m_untexturedClipValues.back().EnableKeyword(kUntextured);
     }
+    const auto seen = std::views::drop(contents.Items(), static_cast<ptrdiff_t>(ScreenCover::FirstSeen(contents)));
     std::vector<Glyph> glyphs;
-    for (const CanvasContents::Item& item : contents.Items()) {
+    for (const CanvasContents::Item& item : seen) {
         if (item.graphic) item.graphic->ListNewGlyphs(glyphs);
     }
     if (!glyphs.empty()) UIAtlas::Shared().PrepareGlyphs(glyphs);
-    for (const CanvasContents::Item& item : contents.Items()) {
+    for (const CanvasContents::Item& item : seen) {
         if (item.graphic) AddItem(contents, item, pixelsPerUnit);
     }
     GatherBatches();
