@@ -42,6 +42,12 @@ bool ParseWhole(std::string_view text, T& value, Base... base) {
 std::shared_ptr<Data::Node> Data::Node::Make(Kind kind, const Data& origin) {
     auto node = std::make_shared<Node>();
     node->kind = kind;
+    switch (kind) {
+        case Kind::Null: break;
+        case Kind::Scalar: node->m_held.emplace<std::string>(); break;
+        case Kind::List: node->m_held.emplace<std::vector<Data>>(); break;
+        case Kind::Map: node->m_held.emplace<std::vector<Member>>(); break;
+    }
     if (origin.m_node) {
         node->file = origin.m_node->file;
         node->line = origin.m_node->line;
@@ -51,20 +57,20 @@ std::shared_ptr<Data::Node> Data::Node::Make(Kind kind, const Data& origin) {
 
 Data Data::MakeScalar(std::string text, Style style, const Data& origin) {
     auto node = Node::Make(Node::Kind::Scalar, origin);
-    node->text = std::move(text);
+    node->Text() = std::move(text);
     node->style = style;
     return Data(node);
 }
 
 Data Data::MakeList(std::vector<Data> items, const Data& origin) {
     auto node = Node::Make(Node::Kind::List, origin);
-    node->items = std::move(items);
+    node->Items() = std::move(items);
     return Data(node);
 }
 
 Data Data::MakeMap(std::vector<Member> members, const Data& origin) {
     auto node = Node::Make(Node::Kind::Map, origin);
-    node->members = std::move(members);
+    node->Members() = std::move(members);
     return Data(node);
 }
 
@@ -94,7 +100,7 @@ Data::Style Data::ScalarStyle() const { return m_node ? m_node->style : Style::P
 
 const std::string& Data::Text() const {
     if (!IsScalar()) Fail(*this ? "expected a single value" : "a value is missing (write a colour or a '#' in quotes)");
-    return m_node->text;
+    return m_node->Text();
 }
 
 double Data::Double() const {
@@ -127,7 +133,8 @@ bool Data::Bool() const {
 const std::vector<Data>& Data::Items() const {
     static const auto* none = new std::vector<Data>;
     if (*this && !IsList()) Fail("expected a list");
-    return m_node ? m_node->items : *none;
+    const std::vector<Data>* items = m_node ? m_node->FindItems() : nullptr;
+    return items ? *items : *none;
 }
 
 const std::vector<Data>& Data::Items(size_t exactCount) const {
@@ -138,7 +145,8 @@ const std::vector<Data>& Data::Items(size_t exactCount) const {
 const std::vector<Data::Member>& Data::Members() const {
     static const auto* none = new std::vector<Member>;
     if (*this && !IsMap()) Fail("expected a map");
-    return m_node ? m_node->members : *none;
+    const std::vector<Member>* members = m_node ? m_node->FindMembers() : nullptr;
+    return members ? *members : *none;
 }
 
 const Data& Data::operator[](std::string_view key) const {

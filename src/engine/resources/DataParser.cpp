@@ -38,7 +38,7 @@ public:
     void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
                   const std::string& text) override {
         auto node = NewNode(Kind::Scalar, mark);
-        node->text = text;
+        node->Text() = text;
         node->style = tag == "!" ? Data::Style::Text : Data::Style::Plain;
         Add({Data(node), 1}, anchor);
     }
@@ -90,9 +90,14 @@ private:
         const Unfinished closed = std::move(m_open.back());
         m_open.pop_back();
         std::set<std::string_view> keys;
-        for (const Data::Member& member : closed.node->members) {
-            if (!keys.insert(member.key).second) member.value.Fail("'" + member.key + "' is given twice");
+        if (const std::vector<Data::Member>* members = closed.node->FindMembers()) {
+            for (const Data::Member& member : *members) {
+                if (!keys.insert(member.key).second) member.value.Fail("'" + member.key + "' is given twice");
+            }
         }
+        // The content's files are kept as long as the game runs, so their lists keep no room to grow.
+        if (closed.node->kind == Kind::List) closed.node->Items().shrink_to_fit();
+        if (closed.node->kind == Kind::Map) closed.node->Members().shrink_to_fit();
         Add({Data(closed.node), closed.nodes}, closed.anchor);
     }
 
@@ -105,11 +110,11 @@ private:
         Unfinished& parent = m_open.back();
         if ((parent.nodes += value.nodes) > kMostNodes) value.data.Fail("the file is too large");
         if (parent.node->kind == Kind::List) {
-            parent.node->items.push_back(value.data);
+            parent.node->Items().push_back(value.data);
         } else if (!parent.key) {
             parent.key = value.data;
         } else {
-            parent.node->members.push_back({parent.key->Text(), value.data});
+            parent.node->Members().push_back({parent.key->Text(), value.data});
             parent.key.reset();
         }
     }
