@@ -56,6 +56,21 @@ inline constexpr Color Color::kYellow{1, 0.92f, 0.016f};
 inline constexpr Color Color::kCyan{0, 1, 1};
 inline constexpr Color Color::kMagenta{1, 0, 1};
 
+/// A colour in the four bytes that vertices and textures store, red in the lowest. Long lists of colours, such as a
+/// mesh's, keep them so, in a quarter of the room of `Color`s; each reads as the `Color` that it stands for.
+struct Color32 {
+    uint32_t packed = 0;  // clear
+
+    constexpr Color32() = default;
+    Color32(Color color) : packed(color.Packed()) {}
+    constexpr operator Color() const {
+        return Color::FromBytes(packed & 255, packed >> 8 & 255, packed >> 16 & 255, packed >> 24 & 255);
+    }
+    /// As the colour that it stands for, so that a blend of several reads as one of `Color`s.
+    constexpr Color operator*(float factor) const { return Color(*this) * factor; }
+    constexpr bool operator==(const Color32&) const = default;
+};
+
 constexpr Color LerpUnclamped(Color from, Color to, float t) { return from + (to - from) * t; }
 constexpr Color Lerp(Color from, Color to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
 

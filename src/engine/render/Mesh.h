@@ -26,7 +26,7 @@ struct BoneWeight {
 struct MeshData {
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;
-    std::vector<Color> colors;    // white when empty
+    std::vector<Color32> colors;  // white when empty
     std::vector<Vector2> uvs;     // (0, 0) is a texture's lower left corner
     std::vector<float> glows;     // 0 is lit, 1 shines by itself
     std::vector<float> sways;     // how far the current moves this vertex of a plant, in world units

@@ -14,8 +14,6 @@ constexpr float kMostSteps = 32767;
 
 int8_t ToSignedByte(float value) { return static_cast<int8_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 127)); }
 
-uint8_t ToByte(float value) { return static_cast<uint8_t>(std::lround(Clamp01(value) * 255)); }
-
 }  // namespace
 
 PackedMesh PackedMesh::Pack(const MeshData& geometry) {
@@ -44,8 +42,8 @@ PackedMesh PackedMesh::Pack(const MeshData& geometry) {
         }
         const Vector3 normal = geometry.normals.empty() ? kBack : geometry.normals[index];
         for (int axis = 0; axis < 3; ++axis) vertex.normal[axis] = ToSignedByte(normal[axis]);
-        const Color color = geometry.colors.empty() ? Color::kWhite : geometry.colors[index];
-        vertex.color = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+        const uint32_t color = geometry.colors.empty() ? Color32(Color::kWhite).packed : geometry.colors[index].packed;
+        for (int channel = 0; channel < 4; ++channel) vertex.color[channel] = color >> 8 * channel & 255;
         packed.vertices.push_back(vertex);
     }
     packed.indices.assign(geometry.indices.begin(), geometry.indices.end());

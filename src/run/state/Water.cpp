@@ -88,7 +88,7 @@ void Water::Start() {
         MeshData& mesh = _Mesh->Edit();
         mesh.positions = source._Vertices;
         mesh.indices = source._Indices;
-        mesh.colors = source._Colours;
+        mesh.colors.assign(source._Colours.begin(), source._Colours.end());
         mesh.uvs = source._UV;
     }
     if (!m_areaWaterInfos.empty()) ListenToArea({this, &Water::HandleCurrentAreaChanged});

@@ -124,7 +124,7 @@ TEST(CausticRays, TurnsEachPatchRoundItsCentre) {
     const MeshData& mesh = rays.Get<MeshRenderer>()->SharedMesh()->Geometry();
     ASSERT_EQ(mesh.indices.size(), 12u);
     EXPECT_TRUE(Near(Vector2(mesh.positions[4]), {10.364f, 2.206f}));
-    EXPECT_EQ(mesh.colors[7].b, 0.5f);
+    EXPECT_NEAR(Color(mesh.colors[7]).b, 0.5f, 1.0f / 255);  // as the driver is given it, in a byte
 }
 
 TEST(Distortion, WrapsItsOffsets) {

@@ -92,6 +92,14 @@ TEST(Color, ReadsAndWritesHexAndHsv) {
     EXPECT_THAT(Color(0.5f, 0.25f, 0.5f).ToHsv(), Near({5 / 6.0f, 0.5f, 0.5f}));
 }
 
+TEST(Color, FourBytesHoldTheColourThatTheDriverIsGiven) {
+    const Color32 stored = Color(1, 0.5f, 2, -1);
+    EXPECT_EQ(stored.packed, 0x00FF80FFu);
+    EXPECT_EQ(Color(stored), Color::FromBytes(255, 128, 255, 0));
+    EXPECT_EQ(Color32(Color(stored)), stored);  // read and stored again, it loses nothing more
+    EXPECT_EQ(stored * 0.5f, Color::FromBytes(255, 128, 255, 0) * 0.5f);
+}
+
 TEST(Geometry, EdgesAndRays) {
     Rect rect(0, 0, 2, 2);
     EXPECT_TRUE(rect.Contains({0, 0}));

@@ -85,7 +85,7 @@ parts:
 )");
     const Ref<Model> model = Make("extends: family\nwith: {width: 3, color: '#00ff00'}\nparts: {lump: null}");
     EXPECT_AT(model->mesh->LocalBounds().Size(), 3, 6, 7);
-    EXPECT_EQ(model->mesh->Geometry().colors.front(), Color(0, 0.5f, 0));
+    EXPECT_EQ(model->mesh->Geometry().colors.front(), Color32(Color(0, 0.5f, 0)));
     EXPECT_EQ(Model::Load("Family"), Model::Load("family"));
 }
 

@@ -99,7 +99,7 @@ TEST(Terrain, SandLiesOnlyOnWhatFacesUp) {
     for (const auto& renderer : Build()->GetComponentsInChildren<MeshRenderer>()) {
         const MeshData geometry = Drawn(*renderer->SharedMesh());
         for (size_t i = 0; i < geometry.positions.size(); ++i) {
-            if (geometry.colors[i].r == 0) continue;
+            if (Color(geometry.colors[i]).r == 0) continue;
             const float y = geometry.positions[i].y;
             ASSERT_TRUE((y > -13 && y < -9) || (y > -43 && y < -38)) << y;
             ++(y > -20 ? onTop : inRoom);
@@ -117,7 +117,7 @@ TEST(Terrain, TheSeasLightIsLetOntoTheFrontOnlyThroughTheRockAboveIt) {
         for (size_t i = 0; i < geometry.positions.size(); ++i) {
             const Vector3& at = geometry.positions[i];
             if (geometry.normals[i].z > -0.7f || std::abs(at.x) > 40 || at.y < -15) continue;
-            EXPECT_NEAR(geometry.colors[i].a, 1 - (-10 - at.y) / 16, 0.03f) << at.x << ", " << at.y;
+            EXPECT_NEAR(Color(geometry.colors[i]).a, 1 - (-10 - at.y) / 16, 0.03f) << at.x << ", " << at.y;
             ++checked;
         }
     }

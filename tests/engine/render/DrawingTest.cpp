@@ -365,7 +365,7 @@ TEST_F(Drawing, PackedGeometryIsDrawnInPlaceAndOutlivesTheDisplay) {
     // Red over the left half of the view only, which shows that the packed positions are put back in place.
     const Ref<Mesh> mesh =
         New<Mesh>(PackedMesh::Pack({.positions = {{-50, -50, 5}, {-50, 50, 5}, {0, 50, 5}, {0, -50, 5}},
-                                    .colors = std::vector(4, Color::kRed),
+                                    .colors = std::vector(4, Color32(Color::kRed)),
                                     .indices = {0, 1, 2, 0, 2, 3}}));
     const auto show = [&] {
         const auto renderer = GameObject::Create("Packed")->AddComponent<MeshRenderer>();

@@ -24,7 +24,7 @@ TEST(PackedMesh, KeepsPositionsNormalsAndColoursCloseEnoughToDrawTheSame) {
         SCOPED_TRACE(i);
         EXPECT_LT(Distance(unpacked.positions[i], geometry.positions[i]), 0.01f);
         EXPECT_LT(Distance(unpacked.normals[i], geometry.normals[i]), 0.01f);
-        EXPECT_LT(glm::distance(unpacked.colors[i].ToVector4(), geometry.colors[i].ToVector4()), 0.005f);
+        EXPECT_EQ(unpacked.colors[i], geometry.colors[i]);
         EXPECT_LT(Distance(MultiplyPoint(packed.ToLocal(),
                                          Vector3(packed.vertices[i].position[0], packed.vertices[i].position[1],
                                                  packed.vertices[i].position[2])),

@@ -29,7 +29,7 @@ PackedVertex Pack(const MeshData& geometry, size_t index) {
     const Vector3 paints = ValueOr(geometry.paints, index, kZero3);
     return {geometry.positions[index], ValueOr(geometry.normals, index, kBack),
             Vector3(ValueOr(geometry.uvs, index, kZero2), ValueOr(geometry.sways, index, 0.0f)),
-            ValueOr(geometry.colors, index, Color::kWhite).Packed(),
+            ValueOr(geometry.colors, index, Color32(Color::kWhite)).packed,
             Color(paints.x, paints.y, paints.z, ValueOr(geometry.glows, index, 0.0f)).Packed()};
 }
 
