@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <optional>
 
 #include "engine/core/Workers.h"
@@ -100,9 +101,20 @@ DepthField::DepthField(const std::vector<GroundShape>& shapes, float cell, uint3
         }
     }
     m_depths = std::make_shared<std::vector<float>>(count, -Reach());
-    std::vector<Stamp> stamps(shapes.size());
-    Workers::ForEach(shapes.size(), [&](size_t index) { stamps[index] = Measure(shapes[index], seed); });
-    for (const Stamp& stamp : stamps) Apply(stamp);
+    // The shapes are laid on in their order, each as soon as those before it are, and let go of then: a large
+    // terrain's stamps, held all at once, would take as much room again as its grid.
+    std::vector<std::optional<Stamp>> stamps(shapes.size());
+    std::mutex laying;
+    size_t laid = 0;
+    Workers::ForEach(shapes.size(), [&](size_t index) {
+        Stamp stamp = Measure(shapes[index], seed);
+        const std::scoped_lock lock(laying);
+        stamps[index] = std::move(stamp);
+        for (; laid < stamps.size() && stamps[laid]; ++laid) {
+            Apply(*stamps[laid]);
+            stamps[laid].reset();
+        }
+    });
     if (!key.empty()) {
         WorkCache::Writer result;
         result.PutAll(*m_depths);
@@ -140,18 +152,20 @@ DepthField::Stamp DepthField::Measure(const GroundShape& shape, uint32_t seed) c
     Patch patch{stamp.high - stamp.low + 1, Influence(shape, m_cell) / m_cell};
     patch.Measure(inCells);
 
-    stamp.depths.reserve(patch.values.size());
+    // Each node's depth takes the place of its distance, which nothing reads again: the stamp of a large shape is as
+    // large as the whole grid.
     for (int y = stamp.low.y; y <= stamp.high.y; ++y) {
         for (int x = stamp.low.x; x <= stamp.high.x; ++x) {
-            float depth = std::min(patch.At(x - stamp.low.x, y - stamp.low.y) * m_cell + shape.grow,
-                                   shape.top - NodePosition({x, y}).y);
+            float& depth = patch.At(x - stamp.low.x, y - stamp.low.y);
+            depth = std::min(depth * m_cell + shape.grow, shape.top - NodePosition({x, y}).y);
             if (std::abs(depth) < Reach() + 1.4f * std::abs(shape.rough.x)) {
                 const Vector2 place = NodePosition({x, y}) / shape.rough.y;
                 depth += shape.rough.x * (Noise(place, seed) + 0.35f * Noise(place * 2.7f, seed + 1));
             }
-            stamp.depths.push_back(std::clamp(depth, -Reach(), Reach()));
+            depth = std::clamp(depth, -Reach(), Reach());
         }
     }
+    stamp.depths = std::move(patch.values);
     return stamp;
 }
 
