@@ -15,6 +15,7 @@
 #include "engine/render/ShaderCollection.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Twirl.h"
+#include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/GpuTexture.h"
 #include "engine/render/sea/SeaSky.h"
 #include "engine/resources/Content.h"
@@ -378,6 +379,40 @@ TEST_F(Drawing, PackedGeometryIsDrawnInPlaceAndOutlivesTheDisplay) {
         show();
         EXPECT_THAT(Seen(4), Looks(Color::kRed));
         EXPECT_THAT(Seen(kSize - 4), Looks(Color::kBlack));
+        Display::Close();
+    }
+}
+
+// A mesh that 16-bit indices can number goes to the driver with them, and one larger with 32 bits; each draws its
+// two material slots where they are, red on the left and blue on the right, from vertices at the end of its list.
+TEST_F(Drawing, AModelMeshDrawsEachSlotWithIndicesAsShortAsItsVerticesAllow) {
+    struct Case {
+        size_t unused;
+        int indexSize;
+    };
+    for (auto [unused, indexSize] : {Case{0, 2}, {65528, 2}, {65529, 4}, {70000, 4}}) {
+        SCOPED_TRACE(unused);
+        Open();
+        MeshData geometry{.positions = std::vector(unused, Vector3(0, 0, 5))};
+        for (float left : {-50.0f, 0.0f}) {
+            const auto first = static_cast<uint32_t>(geometry.positions.size());
+            geometry.positions.insert(geometry.positions.end(),
+                                      {{left, -50, 5}, {left, 50, 5}, {left + 50, 50, 5}, {left + 50, -50, 5}});
+            geometry.indices.insert(geometry.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        geometry.subMeshStarts = {6};
+        const Ref<Mesh> mesh = New<Mesh>(std::move(geometry));
+        const auto renderer = GameObject::Create("Model")->AddComponent<MeshRenderer>();
+        renderer->SetSharedMesh(mesh);
+        std::vector<Ref<Material>> slots;
+        for (Color color : {Color::kRed, Color::kBlue}) {
+            slots.push_back(New<Material>("Unlit/Color"));
+            slots.back()->SetMainColor(color);
+        }
+        renderer->SetSharedMaterials(slots);
+        EXPECT_THAT(Seen(4), Looks(Color::kRed));
+        EXPECT_THAT(Seen(kSize - 4), Looks(Color::kBlue));
+        EXPECT_EQ(mesh->Gpu().IndexSize(), indexSize);
         Display::Close();
     }
 }

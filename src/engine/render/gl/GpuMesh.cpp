@@ -9,6 +9,9 @@
 namespace engine {
 namespace {
 
+// The most vertices that 16-bit indices can number.
+constexpr size_t kShortIndexVertices = 65536;
+
 // The locations in common.glsl.
 enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kExtra };
 
@@ -91,7 +94,8 @@ int DrawMesh(const DrawCall& call) {
     if (call.mesh->TriangleCount() == 0) return 0;
     if (const PackedMesh* packed = call.mesh->Packed()) return DrawPacked(*packed);
     const MeshData& geometry = call.mesh->Geometry();
-    call.mesh->Gpu().Bind();
+    const GpuMesh& gpu = call.mesh->Gpu();
+    gpu.Bind();
     if (!call.posed.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         PointAt(kPosition, 3, GL_FLOAT, sizeof(PosedVertex), &call.posed.front().position);
@@ -101,8 +105,10 @@ int DrawMesh(const DrawCall& call) {
     const auto& starts = geometry.subMeshStarts;
     const size_t begin = subMesh == 0 ? 0 : starts[subMesh - 1];
     const size_t end = subMesh < starts.size() ? starts[subMesh] : geometry.indices.size();
-    glDrawRangeElements(GL_TRIANGLES, 0, geometry.positions.size() - 1, end - begin, GL_UNSIGNED_INT,
-                        BufferOffset(begin * sizeof(uint32_t)));
+    const auto indexSize = static_cast<size_t>(gpu.IndexSize());
+    glDrawRangeElements(GL_TRIANGLES, 0, geometry.positions.size() - 1, end - begin,
+                        indexSize == sizeof(uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                        BufferOffset(begin * indexSize));
     return static_cast<int>((end - begin) / 3);
 }
 
@@ -114,8 +120,15 @@ GpuMesh::GpuMesh(const MeshData& geometry) {
     for (size_t index = 0; index < geometry.positions.size(); ++index) vertices.push_back(Pack(geometry, index));
     Bind();
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(geometry.indices).size_bytes(), geometry.indices.data(),
-                 GL_STATIC_DRAW);
+    if (geometry.positions.size() <= kShortIndexVertices) {
+        const std::vector<uint16_t> shortIndices(geometry.indices.begin(), geometry.indices.end());
+        m_indexSize = sizeof(uint16_t);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(shortIndices).size_bytes(), shortIndices.data(),
+                     GL_STATIC_DRAW);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(geometry.indices).size_bytes(), geometry.indices.data(),
+                     GL_STATIC_DRAW);
+    }
 }
 
 void GpuMesh::Bind() const {

@@ -7,7 +7,8 @@ namespace engine {
 struct DrawCall;
 struct MeshData;
 
-/// The driver's copy of a mesh.
+/// The driver's copy of a mesh. The software driver keeps it in main memory, so a mesh whose vertices 16 bits can
+/// number has its indices in 16 bits there, half the room of the 32 that `MeshData` keeps.
 class GpuMesh {
 public:
     explicit GpuMesh(const MeshData& geometry);
@@ -15,10 +16,13 @@ public:
     bool IsAlive() const { return m_vertices.IsAlive(); }
     /// Points the vertex attributes and the indices at this mesh.
     void Bind() const;
+    /// The bytes of each index in the driver's copy: 2 or 4.
+    int IndexSize() const { return m_indexSize; }
 
 private:
     GlName m_vertices{GlName::Kind::Buffer};
     GlName m_indices{GlName::Kind::Buffer};
+    int m_indexSize = 4;
 };
 
 /// Draws a call's geometry with the program and state in use. Returns the number of triangles.
