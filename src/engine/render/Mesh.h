@@ -30,7 +30,9 @@ struct MeshData {
     std::vector<Vector2> uvs;     // (0, 0) is a texture's lower left corner
     std::vector<float> glows;     // 0 is lit, 1 shines by itself
     std::vector<float> sways;     // how far the current moves this vertex of a plant, in world units
-    std::vector<Vector3> paints;  // 0 to 1: the share of "_ColorR", "_ColorG" and "_ColorB", on materials that set them
+    // The shares of "_ColorR", "_ColorG" and "_ColorB" in red, green and blue, on materials that set them; alpha is
+    // unused. In bytes, as the driver is given them.
+    std::vector<Color32> paints;
     std::vector<BoneWeight> boneWeights;
     std::vector<Matrix4> bindPoses;  // for each bone: from the mesh's space into the bone's, at rest
     std::vector<uint32_t> indices;

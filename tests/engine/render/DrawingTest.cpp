@@ -219,6 +219,28 @@ TEST_F(Drawing, TheToonShaderTintsFadesAndCuts) {
     EXPECT_THAT(Seen(kSize - 4), Looks(Color::kBlack));
 }
 
+// A vertex's paints are its shares of the material's three replacement colours: here of "_ColorG" alone.
+TEST_F(Drawing, TheToonShaderPaintsEachVertexWithItsSharesOfTheThreeColours) {
+    Open();
+    const auto wall = AddWall("Standard", Color::kBlue, 40);
+    const Ref<Material> material = wall->OwnMaterial();
+    material->SetFloat("_RimIntensity", 0);
+    const Color blue = Seen();
+    material->SetMainColor(Color::kWhite);
+    const Color white = Seen();
+    material->SetColor("_ColorG", Color::kBlue);
+    material->SetColor("_ColorR", Color::kRed);
+    struct Case {
+        float share;
+        Color seen;
+    };
+    for (auto [share, seen] : {Case{0, white}, {1, blue}, {0.5f, Lerp(white, blue, 0.5f)}}) {
+        SCOPED_TRACE(share);
+        wall->OwnMesh()->Edit().paints.assign(4, Color(0, share, 0, 0));
+        EXPECT_THAT(Seen(), Looks(seen));
+    }
+}
+
 TEST_F(Drawing, TheToonShaderGlowsLightsItsRimAndBlendsTextures) {
     Open();
     const auto wall = AddWall("Standard", Color(0.4f, 0.4f, 0.4f), 40);

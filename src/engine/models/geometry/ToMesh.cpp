@@ -20,7 +20,9 @@ MeshData ToMeshData(const Surface& surface, bool skinned) {
     gather(mesh.colors, [](const Vertex& at) { return Color(at.color.r, at.color.g, at.color.b, at.color.a); });
     gatherIfUsed(mesh.glows, &Vertex::glow);
     gatherIfUsed(mesh.sways, &Vertex::sway);
-    gatherIfUsed(mesh.paints, &Vertex::dye);
+    if (std::ranges::any_of(welded.vertices, [](const Vertex& at) { return at.dye != kZero3; })) {
+        gather(mesh.paints, [](const Vertex& at) { return Color32(Color(at.dye.x, at.dye.y, at.dye.z, 0)); });
+    }
     if (skinned) {
         gather(mesh.boneWeights, [](const Vertex& at) {
             const auto& bones = at.skin.bones;

@@ -29,11 +29,11 @@ T ValueOr(const std::vector<T>& values, size_t index, T fallback) {
 }
 
 PackedVertex Pack(const MeshData& geometry, size_t index) {
-    const Vector3 paints = ValueOr(geometry.paints, index, kZero3);
+    const Color paints = ValueOr(geometry.paints, index, Color32());
     return {geometry.positions[index], ValueOr(geometry.normals, index, kBack),
             Vector3(ValueOr(geometry.uvs, index, kZero2), ValueOr(geometry.sways, index, 0.0f)),
             ValueOr(geometry.colors, index, Color32(Color::kWhite)).packed,
-            Color(paints.x, paints.y, paints.z, ValueOr(geometry.glows, index, 0.0f)).Packed()};
+            Color(paints.r, paints.g, paints.b, ValueOr(geometry.glows, index, 0.0f)).Packed()};
 }
 
 const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
