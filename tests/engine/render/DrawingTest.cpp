@@ -439,6 +439,26 @@ TEST_F(Drawing, AModelMeshDrawsEachSlotWithIndicesAsShortAsItsVerticesAllow) {
     }
 }
 
+// A mesh without texture coordinates samples its texture at (0, 0) wherever it is drawn, also after one with them.
+TEST_F(Drawing, AMeshWithoutTextureCoordinatesReadsItsTextureAtTheOrigin) {
+    Open();
+    Bitmap halves(2, 1);
+    halves.SetPixel(0, 0, Color::kRed);
+    halves.SetPixel(1, 0, Color::kGreen);
+    const Ref<Texture> texture = New<Texture>(std::move(halves));
+    texture->filter = TextureFilter::Point;
+    const auto textured = AddWall("Unlit/Color", Color::kWhite, 10);
+    textured->OwnMaterial()->SetMainTexture(texture);
+    EXPECT_THAT(Seen(kSize - 4), Looks(Color::kGreen));
+    const auto plain = AddWall("Unlit/Color", Color::kWhite, 5);
+    plain->OwnMesh()->Edit().uvs.clear();
+    plain->OwnMaterial()->SetMainTexture(texture);
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_THAT(Seen(4), Looks(Color::kRed));
+        EXPECT_THAT(Seen(kSize - 4), Looks(Color::kRed));
+    }
+}
+
 TEST_F(Drawing, APortraitKeepsItsBackgroundClear) {
     Open();
     AddWall("Unlit/Color", Color::kRed, 5)->GetTransform()->SetLocalScale(Vector3(2));

@@ -23,6 +23,15 @@ struct PackedVertex {
     uint32_t paintsAndGlow;
 };
 
+// The same without texture coordinates or sway, for a mesh that has neither, as the creatures have: the driver then
+// reads (0, 0, 0) for them, which is what a `PackedVertex` would have held.
+struct PlainVertex {
+    Vector3 position;
+    Vector3 normal;
+    uint32_t color;
+    uint32_t paintsAndGlow;
+};
+
 template <class T>
 T ValueOr(const std::vector<T>& values, size_t index, T fallback) {
     return values.empty() ? fallback : values[index];
@@ -36,12 +45,41 @@ PackedVertex Pack(const MeshData& geometry, size_t index) {
             Color(paints.r, paints.g, paints.b, ValueOr(geometry.glows, index, 0.0f)).Packed()};
 }
 
+PlainVertex Plain(const PackedVertex& vertex) {
+    return {vertex.position, vertex.normal, vertex.color, vertex.paintsAndGlow};
+}
+
 const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 // Bytes are read as shares of their largest value; shorts as they are.
 void PointAt(Attribute attribute, int size, GLenum type, int stride, const void* first) {
     glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(attribute, size, type, type == GL_UNSIGNED_BYTE || type == GL_BYTE, stride, first);
+}
+
+template <class Vertex>
+void UploadVertices(const MeshData& geometry, Vertex (*convert)(const PackedVertex&)) {
+    std::vector<Vertex> vertices;
+    vertices.reserve(geometry.positions.size());
+    for (size_t index = 0; index < geometry.positions.size(); ++index) {
+        vertices.push_back(convert(Pack(geometry, index)));
+    }
+    glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STATIC_DRAW);
+}
+
+template <class Vertex>
+void PointAtVertices() {
+    constexpr int kStride = sizeof(Vertex);
+    PointAt(kPosition, 3, GL_FLOAT, kStride, BufferOffset(offsetof(Vertex, position)));
+    PointAt(kNormal, 3, GL_FLOAT, kStride, BufferOffset(offsetof(Vertex, normal)));
+    if constexpr (requires { &Vertex::uvAndSway; }) {
+        PointAt(kUv, 3, GL_FLOAT, kStride, BufferOffset(offsetof(Vertex, uvAndSway)));
+    } else {
+        glDisableVertexAttribArray(kUv);
+        glVertexAttrib3f(kUv, 0, 0, 0);
+    }
+    PointAt(kColor, 4, GL_UNSIGNED_BYTE, kStride, BufferOffset(offsetof(Vertex, color)));
+    PointAt(kExtra, 4, GL_UNSIGNED_BYTE, kStride, BufferOffset(offsetof(Vertex, paintsAndGlow)));
 }
 
 std::span<const uint32_t> QuadIndices(size_t quads) {
@@ -114,12 +152,13 @@ int DrawMesh(const DrawCall& call) {
 
 }  // namespace
 
-GpuMesh::GpuMesh(const MeshData& geometry) {
-    std::vector<PackedVertex> vertices;
-    vertices.reserve(geometry.positions.size());
-    for (size_t index = 0; index < geometry.positions.size(); ++index) vertices.push_back(Pack(geometry, index));
+GpuMesh::GpuMesh(const MeshData& geometry) : m_plain(geometry.uvs.empty() && geometry.sways.empty()) {
     Bind();
-    glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STATIC_DRAW);
+    if (m_plain) {
+        UploadVertices<PlainVertex>(geometry, Plain);
+    } else {
+        UploadVertices<PackedVertex>(geometry, [](const PackedVertex& vertex) { return vertex; });
+    }
     if (geometry.positions.size() <= kShortIndexVertices) {
         const std::vector<uint16_t> shortIndices(geometry.indices.begin(), geometry.indices.end());
         m_indexSize = sizeof(uint16_t);
@@ -132,14 +171,13 @@ GpuMesh::GpuMesh(const MeshData& geometry) {
 }
 
 void GpuMesh::Bind() const {
-    constexpr int kStride = sizeof(PackedVertex);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices.Id());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.Id());
-    PointAt(kPosition, 3, GL_FLOAT, kStride, BufferOffset(offsetof(PackedVertex, position)));
-    PointAt(kNormal, 3, GL_FLOAT, kStride, BufferOffset(offsetof(PackedVertex, normal)));
-    PointAt(kUv, 3, GL_FLOAT, kStride, BufferOffset(offsetof(PackedVertex, uvAndSway)));
-    PointAt(kColor, 4, GL_UNSIGNED_BYTE, kStride, BufferOffset(offsetof(PackedVertex, color)));
-    PointAt(kExtra, 4, GL_UNSIGNED_BYTE, kStride, BufferOffset(offsetof(PackedVertex, paintsAndGlow)));
+    if (m_plain) {
+        PointAtVertices<PlainVertex>();
+    } else {
+        PointAtVertices<PackedVertex>();
+    }
 }
 
 int DrawTriangles(const DrawCall& call) { return call.mesh ? DrawMesh(call) : DrawFlat(call); }

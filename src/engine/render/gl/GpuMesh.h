@@ -8,7 +8,8 @@ struct DrawCall;
 struct MeshData;
 
 /// The driver's copy of a mesh. The software driver keeps it in main memory, so a mesh whose vertices 16 bits can
-/// number has its indices in 16 bits there, half the room of the 32 that `MeshData` keeps.
+/// number has its indices in 16 bits there, half the room of the 32 that `MeshData` keeps, and a mesh with neither
+/// texture coordinates nor sway leaves room for neither.
 class GpuMesh {
 public:
     explicit GpuMesh(const MeshData& geometry);
@@ -23,6 +24,7 @@ private:
     GlName m_vertices{GlName::Kind::Buffer};
     GlName m_indices{GlName::Kind::Buffer};
     int m_indexSize = 4;
+    bool m_plain;  // with neither texture coordinates nor sway
 };
 
 /// Draws a call's geometry with the program and state in use. Returns the number of triangles.
