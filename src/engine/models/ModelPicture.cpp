@@ -1,9 +1,12 @@
 #include "engine/models/ModelPicture.h"
 
+#include <array>
 #include <limits>
+#include <memory>
 #include <ranges>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Workers.h"
 
 namespace engine {
 
@@ -28,61 +31,68 @@ Color Shade(Color color, Vector3 normal, float glow) {
 
 float Edge(Vector3 a, Vector3 b, Vector3 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
-/// A finer grid than the picture's, with a depth for each sample, of which only a band of rows is kept: the band of
-/// the picture's rows being painted, and as many more on each side as the outline looks across. A whole grid of a
-/// large picture would need twenty bytes a sample, tens of megabytes at once.
-class Samples {
+/// Sets each of `count` flags that is set in `from` as well.
+void Merge(uint8_t* __restrict into, const uint8_t* __restrict from, int count) {
+    for (int i = 0; i < count; ++i) into[i] |= from[i];
+}
+
+/// What every band of a picture shares: a finer grid than the picture's, where the mesh's vertices lie on it, the
+/// triangles that face it, and the probes of the outline.
+class Layout {
 public:
-    /// Rows `firstRow` to `endRow` of a grid of `size` samples, on which `places` lie.
-    Samples(Vector2Int size, int firstRow, int endRow, const std::vector<Vector3>& places)
-        : m_size(size), m_firstRow(firstRow), m_endRow(endRow), m_places(places) {
+    Layout(Vector2Int size, const MeshData& mesh, Quaternion rotation)
+        : m_size(size), m_mesh(mesh), m_rotation(rotation), m_places(Fit(mesh, rotation, size)) {
         for (int i = 0; i < kOutlineProbes; ++i) {
             const float angle = glm::radians(360.0f * static_cast<float>(i) / kOutlineProbes);
             m_probes.emplace_back(Vector2(std::cos(angle), std::sin(angle)) *
                                   (kOutlineShare * static_cast<float>(m_size.y)));
         }
-        int reach = 0;
-        for (const Vector2Int& probe : m_probes) reach = std::max(reach, std::abs(probe.y));
-        m_lowestKept = std::max(m_firstRow - reach, 0);
-        m_endKept = std::min(m_endRow + reach, m_size.y);
-        m_colors.resize(static_cast<size_t>(m_size.x) * (m_endKept - m_lowestKept));
-        m_depths.assign(m_colors.size(), kFar);
-    }
-
-    void Draw(const MeshData& mesh, Quaternion rotation) {
-        for (size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
-            const uint32_t a = mesh.indices[first], b = mesh.indices[first + 1], c = mesh.indices[first + 2];
-            Fill(m_places[a], m_places[b], m_places[c], [&](Vector3 weights) {
-                const auto mix = [&](const auto& list) {
-                    return list[a] * weights.x + list[b] * weights.y + list[c] * weights.z;
-                };
-                return Shade(mesh.colors.empty() ? Color::kWhite : mix(mesh.colors),
-                             glm::normalize(rotation * mix(mesh.normals)), mesh.glows.empty() ? 0 : mix(mesh.glows));
-            });
+        for (const Vector2Int& probe : m_probes) m_reach = std::max(m_reach, std::abs(probe.y));
+        for (size_t corner = 0; corner + 2 < mesh.indices.size(); corner += 3) {
+            const auto [a, b, c] = Corners(static_cast<uint32_t>(corner));
+            if (Edge(a, b, c) >= 0) continue;  // it faces away
+            m_facing.push_back({static_cast<uint32_t>(corner), glm::max(Vector2Int(glm::min(a, glm::min(b, c))), 0),
+                                glm::min(Vector2Int(glm::max(a, glm::max(b, c))), m_size - 1)});
         }
     }
 
-    void Outline() {
-        for (int y = m_firstRow; y < m_endRow; ++y) {
-            for (int x = 0; x < m_size.x; ++x) {
-                const auto isNear = [&](Vector2Int probe) { return IsCovered(x + probe.x, y + probe.y); };
-                if (!IsCovered(x, y) && std::ranges::any_of(m_probes, isNear)) m_colors[Index(x, y)] = kInk;
-            }
-        }
+    /// A triangle that faces the picture, by its first corner's place in the indices, and the samples round it.
+    struct Facing {
+        uint32_t corner;
+        Vector2Int low, high;
+    };
+
+    Vector2Int Size() const { return m_size; }
+    const std::vector<Facing>& FacingTriangles() const { return m_facing; }
+    const std::vector<Vector2Int>& Probes() const { return m_probes; }
+    /// How many rows above or below a sample the outline looks.
+    int Reach() const { return m_reach; }
+
+    std::array<Vector3, 3> Corners(uint32_t corner) const {
+        return {m_places[m_mesh.indices[corner]], m_places[m_mesh.indices[corner + 1]],
+                m_places[m_mesh.indices[corner + 2]]};
     }
 
-    /// The average of one pixel's samples, each of which hides `behind` or shows it.
-    Color Resolve(int x, int y, Color behind) const {
-        Color sum;
-        for (int i = 0; i < kSamples * kSamples; ++i) {
-            const Color sample = m_colors[Index(x * kSamples + i % kSamples, y * kSamples + i / kSamples)];
-            sum = sum + (sample.a > 0 ? sample : behind.WithAlpha(1) * behind.a);
-        }
-        return sum.a > 0 ? (sum * (1 / sum.a)).WithAlpha(sum.a / (kSamples * kSamples)) : kInk.WithAlpha(0);
+    /// Where a sample's centre lies within a triangle.
+    static Vector3 Weights(const std::array<Vector3, 3>& corners, int x, int y) {
+        const auto& [a, b, c] = corners;
+        const Vector3 point = Vector3(x, y, 0) + 0.5f;
+        return Vector3(Edge(b, c, point), Edge(c, a, point), Edge(a, b, point)) / Edge(a, b, c);
     }
 
-    /// Where the vertices that triangles use lie on a grid of `size` samples, as large as fits: a part of a mesh fills
-    /// the picture as a whole one does.
+    /// The shade of a triangle at a sample.
+    Color ShadeAt(uint32_t corner, int x, int y) const {
+        const Vector3 weights = Weights(Corners(corner), x, y);
+        const uint32_t a = m_mesh.indices[corner], b = m_mesh.indices[corner + 1], c = m_mesh.indices[corner + 2];
+        const auto mix = [&](const auto& list) {
+            return list[a] * weights.x + list[b] * weights.y + list[c] * weights.z;
+        };
+        return Shade(m_mesh.colors.empty() ? Color::kWhite : mix(m_mesh.colors),
+                     glm::normalize(m_rotation * mix(m_mesh.normals)), m_mesh.glows.empty() ? 0 : mix(m_mesh.glows));
+    }
+
+private:
+    /// Only the vertices that triangles use count, so that a part of a mesh fills the picture as a whole one does.
     static std::vector<Vector3> Fit(const MeshData& mesh, Quaternion rotation, Vector2Int size) {
         std::vector<Vector3> places = mesh.positions;
         for (Vector3& place : places) place = rotation * place;
@@ -97,42 +107,134 @@ public:
         return places;
     }
 
-private:
-    size_t Index(int x, int y) const { return static_cast<size_t>(y - m_lowestKept) * m_size.x + x; }
+    Vector2Int m_size;
+    const MeshData& m_mesh;
+    Quaternion m_rotation;
+    std::vector<Vector3> m_places;
+    std::vector<Facing> m_facing;
+    std::vector<Vector2Int> m_probes;
+    int m_reach = 0;
+};
 
-    bool IsCovered(int x, int y) const {
-        return x >= 0 && y >= m_lowestKept && x < m_size.x && y < m_endKept && m_depths[Index(x, y)] != kFar;
+/// A band of rows of the grid of samples, painted by one worker. Each of its samples keeps its depth and the triangle
+/// that shows there, which is shaded only once the nearest is known. Beside the band, as many rows on each side as the
+/// outline looks across, only whether a sample is covered is kept. A whole grid of a large picture would need tens
+/// of megabytes at once.
+class Band {
+public:
+    /// Rows `firstRow` to `endRow` of the layout's grid.
+    Band(const Layout& layout, int firstRow, int endRow)
+        : m_layout(layout),
+          m_width(layout.Size().x),
+          m_firstRow(firstRow),
+          m_endRow(endRow),
+          m_lowestKept(std::max(firstRow - layout.Reach(), 0)),
+          m_endKept(std::min(endRow + layout.Reach(), layout.Size().y)) {
+        const size_t inBand = static_cast<size_t>(m_width) * (m_endRow - m_firstRow);
+        m_depths.reset(new float[inBand]);
+        std::fill_n(m_depths.get(), inBand, kFar);
+        m_triangles.reset(new uint32_t[inBand]);
+        std::fill_n(m_triangles.get(), inBand, kNone);
+        m_inked.reset(new uint8_t[inBand]());
+        m_covered.reset(new uint8_t[static_cast<size_t>(m_width) * (m_endKept - m_lowestKept)]());
+        m_spans.resize(m_endKept - m_lowestKept);
     }
 
-    template <class Paint>
-    void Fill(Vector3 a, Vector3 b, Vector3 c, const Paint& paint) {
-        const float area = Edge(a, b, c);
-        if (area >= 0) return;  // it faces away
-        const Vector2Int low = glm::max(Vector2Int(glm::min(a, glm::min(b, c))), Vector2Int(0, m_lowestKept));
-        const Vector2Int high = glm::min(Vector2Int(glm::max(a, glm::max(b, c))), Vector2Int(m_size.x, m_endKept) - 1);
-        for (int y = low.y; y <= high.y; ++y) {
-            for (int x = low.x; x <= high.x; ++x) {
-                const Vector3 point = Vector3(x, y, 0) + 0.5f;
-                const Vector3 weights = Vector3(Edge(b, c, point), Edge(c, a, point), Edge(a, b, point)) / area;
-                const float depth = glm::dot(weights, Vector3(a.z, b.z, c.z));
-                const size_t index = Index(x, y);
-                if (std::min({weights.x, weights.y, weights.z}) < 0 || depth >= m_depths[index]) continue;
-                m_depths[index] = depth;
-                // Beside the band only what is covered counts, for the outline.
-                if (y >= m_firstRow && y < m_endRow) m_colors[index] = paint(weights);
+    /// Fills the band with the facing triangles, in their order, so the picture is the same however the bands fall.
+    void Draw() {
+        for (const Layout::Facing& triangle : m_layout.FacingTriangles()) {
+            if (triangle.low.y < m_endKept && triangle.high.y >= m_lowestKept) Fill(triangle);
+        }
+        for (int y = m_lowestKept; y < m_endKept; ++y) {
+            const uint8_t* row = &m_covered[Kept(0, y)];
+            std::pair<int, int>& span = m_spans[y - m_lowestKept];
+            for (int x = 0; x < m_width; ++x) {
+                if (row[x]) span = {span.second > 0 ? span.first : x, x + 1};
             }
         }
     }
 
-    Vector2Int m_size;
+    /// Inks the uncovered samples from which one of the probes round them reaches a covered one.
+    void Outline() {
+        for (int y = m_firstRow; y < m_endRow; ++y) {
+            for (const Vector2Int& probe : m_layout.Probes()) {
+                if (y + probe.y < m_lowestKept || y + probe.y >= m_endKept) continue;  // off the grid
+                // A row's covered samples lie from its first to its last: a probe reaches no others.
+                const auto [from, to] = m_spans[y + probe.y - m_lowestKept];
+                const int start = std::max(from - probe.x, 0), stop = std::min(to - probe.x, m_width);
+                if (start < stop) {
+                    Merge(&m_inked[InBand(start, y)], &m_covered[Kept(start + probe.x, y + probe.y)], stop - start);
+                }
+            }
+            for (int x = 0; x < m_width; ++x) m_inked[InBand(x, y)] &= !m_covered[Kept(x, y)];
+        }
+    }
+
+    /// The average of one pixel's samples, each of which hides `behind` or shows it.
+    Color Resolve(int x, int y, Color behind) const {
+        Color sum;
+        for (int i = 0; i < kSamples * kSamples; ++i) {
+            const Color sample = Sample(x * kSamples + i % kSamples, y * kSamples + i / kSamples);
+            sum = sum + (sample.a > 0 ? sample : behind.WithAlpha(1) * behind.a);
+        }
+        return sum.a > 0 ? (sum * (1 / sum.a)).WithAlpha(sum.a / (kSamples * kSamples)) : kInk.WithAlpha(0);
+    }
+
+private:
+    static constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
+
+    size_t InBand(int x, int y) const { return static_cast<size_t>(y - m_firstRow) * m_width + x; }
+    size_t Kept(int x, int y) const { return static_cast<size_t>(y - m_lowestKept) * m_width + x; }
+
+    /// The nearest triangle's shade, the ink of the outline, or nothing.
+    Color Sample(int x, int y) const {
+        const uint32_t corner = m_triangles[InBand(x, y)];
+        if (corner == kNone) return m_inked[InBand(x, y)] ? kInk : Color();
+        return m_layout.ShadeAt(corner, x, y);
+    }
+
+    /// The kept rows of one triangle.
+    void Fill(const Layout::Facing& triangle) {
+        const std::array<Vector3, 3> corners = m_layout.Corners(triangle.corner);
+        const Vector3 depths(corners[0].z, corners[1].z, corners[2].z);
+        const int low = std::max(triangle.low.y, m_lowestKept), high = std::min(triangle.high.y, m_endKept - 1);
+        for (int y = low; y <= high; ++y) {
+            uint8_t* covered = &m_covered[Kept(0, y)];
+            if (y < m_firstRow || y >= m_endRow) {
+                // Beside the band only what is covered counts, for the outline.
+                for (int x = triangle.low.x; x <= triangle.high.x; ++x) {
+                    if (covered[x]) continue;
+                    const Vector3 weights = Layout::Weights(corners, x, y);
+                    const float depth = glm::dot(weights, depths);
+                    covered[x] = !(std::min({weights.x, weights.y, weights.z}) < 0 || depth >= kFar);
+                }
+                continue;
+            }
+            float* nearest = &m_depths[InBand(0, y)];
+            uint32_t* shown = &m_triangles[InBand(0, y)];
+            for (int x = triangle.low.x; x <= triangle.high.x; ++x) {
+                const Vector3 weights = Layout::Weights(corners, x, y);
+                const float depth = glm::dot(weights, depths);
+                if (std::min({weights.x, weights.y, weights.z}) < 0 || depth >= nearest[x]) continue;
+                nearest[x] = depth;
+                shown[x] = triangle.corner;
+                covered[x] = 1;
+            }
+        }
+    }
+
+    const Layout& m_layout;
+    int m_width;
     int m_firstRow;
     int m_endRow;
-    int m_lowestKept = 0;
-    int m_endKept = 0;
-    const std::vector<Vector3>& m_places;
-    std::vector<Vector2Int> m_probes;
-    std::vector<Color> m_colors;
-    std::vector<float> m_depths;
+    int m_lowestKept;
+    int m_endKept;
+    std::unique_ptr<float[]> m_depths;  // of the band's samples
+    std::unique_ptr<uint32_t[]>
+        m_triangles;                       // of the band's samples: the first corner's place in the indices, or kNone
+    std::unique_ptr<uint8_t[]> m_inked;    // of the band's samples
+    std::unique_ptr<uint8_t[]> m_covered;  // of the kept rows' samples
+    std::vector<std::pair<int, int>> m_spans;  // of each kept row, the first covered sample and one past the last
 };
 
 }  // namespace
@@ -183,18 +285,19 @@ MeshData FrontOf(const MeshData& mesh, float share) {
 }
 
 void PaintModel(Bitmap& picture, const MeshData& mesh, Vector3 turn, int rowsABand) {
-    const Vector2Int size = Vector2Int(picture.width, picture.height) * kSamples;
-    const Quaternion rotation = Euler(0, 0, turn.z) * Euler(turn.x, 0, 0) * Euler(0, turn.y, 0);
-    const std::vector<Vector3> places = Samples::Fit(mesh, rotation, size);
-    for (int first = 0; first < picture.height; first += rowsABand) {
-        const int end = std::min(first + rowsABand, picture.height);
-        Samples samples(size, first * kSamples, end * kSamples, places);
-        samples.Draw(mesh, rotation);
-        samples.Outline();
+    const Layout layout(Vector2Int(picture.width, picture.height) * kSamples, mesh,
+                        Euler(0, 0, turn.z) * Euler(turn.x, 0, 0) * Euler(0, turn.y, 0));
+    // The workers take the bands in turn, each one at a time, so no more bands are held at once than there are workers.
+    const int bands = (picture.height + rowsABand - 1) / rowsABand;
+    Workers::ForEach(bands, [&](size_t index) {
+        const int first = static_cast<int>(index) * rowsABand, end = std::min(first + rowsABand, picture.height);
+        Band band(layout, first * kSamples, end * kSamples);
+        band.Draw();
+        band.Outline();
         for (int y = first; y < end; ++y) {
-            for (int x = 0; x < picture.width; ++x) picture.SetPixel(x, y, samples.Resolve(x, y, picture.Pixel(x, y)));
+            for (int x = 0; x < picture.width; ++x) picture.SetPixel(x, y, band.Resolve(x, y, picture.Pixel(x, y)));
         }
-    }
+    });
 }
 
 }  // namespace engine

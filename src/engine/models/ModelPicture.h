@@ -9,11 +9,12 @@
 
 namespace engine {
 
-constexpr int kModelPictureRowsABand = 64;
+constexpr int kModelPictureRowsABand = 16;
 
 /// Paints a mesh at rest over a picture, as large as fits, with toon shading and an ink outline. It needs no display.
-/// `turn` is in degrees: about y first, then x, then z. It paints `rowsABand` rows of the picture at a time, which
-/// looks the same whatever their number, and the fewer the less memory it needs.
+/// `turn` is in degrees: about y first, then x, then z. The workers paint bands of `rowsABand` rows of the picture
+/// side by side, one band each at a time, which looks the same whatever their number, and the fewer the less memory
+/// it needs.
 void PaintModel(Bitmap& picture, const MeshData& mesh, Vector3 turn, int rowsABand = kModelPictureRowsABand);
 
 /// A bone turned away from rest, in degrees as `PaintModel`'s turn, with everything that hangs from it.

@@ -37,6 +37,26 @@ TEST(ModelPicture, ATurnedBoneCarriesItsVerticesAboutItsPlace) {
     EXPECT_THROW(PoseMesh(TwoTriangles(), kBones, {{"Tail", {0, 0, 10}}}), ContentError);
 }
 
+TEST(ModelPicture, PaintsTheModelInsideAnInkOutlineOverWhatWasThere) {
+    MeshData square;  // one unit, facing the picture
+    square.positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}};
+    square.normals.assign(4, {0, 0, -1});
+    square.indices = {0, 1, 2, 2, 1, 3};
+    Bitmap picture(64, 64);
+    picture.SetPixel(0, 32, Color::kWhite);
+    PaintModel(picture, square, {0, 0, 0});
+    // The square fills 0.9 of the picture, from 3.2 to 60.8 pixels; the outline is about a pixel wide.
+    for (const int row : {4, 32, 59}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(picture.Pixel(2, row), Color::FromRgb(0x0a1f3f));
+        EXPECT_EQ(picture.Pixel(61, row), Color::FromRgb(0x0a1f3f));
+        EXPECT_GT(picture.Pixel(32, row).b, 0.9f);
+        EXPECT_EQ(picture.Pixel(32, row).a, 1);
+    }
+    EXPECT_EQ(picture.Pixel(0, 32), Color::kWhite);
+    EXPECT_EQ(picture.Pixel(63, 32).a, 0);
+}
+
 // A picture painted a few rows at a time is the one painted whole, outline and all, also where a band's edge crosses
 // the model or its outline.
 TEST(ModelPicture, APicturePaintedInBandsIsTheOnePaintedWhole) {
