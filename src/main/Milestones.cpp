@@ -3,11 +3,13 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "app/boot/App.h"
 #include "app/boot/Rozu.h"
@@ -41,7 +43,10 @@ constexpr std::array<const char*, 6> kButtonsOnAWay = {"BtnNext",     "CloseButt
 
 constexpr double kSecondsBetweenReminders = 2;
 
-constexpr float kStillUnits = 0.5F;  // how far a button may move in a frame and still be clicked where it was
+// A click is pressed in the frame after a button is told and let go a few frames later: a button that moves, in a
+// frame, no more than its reach over this keeps the point told within its reach until then.
+constexpr float kFramesOfAClick = 6;
+constexpr float kStillUnits = 0.5F;  // how far any button may move in a frame and still be clicked where it was
 
 /// A point told, and what it was the point of.
 struct Told {
@@ -63,15 +68,22 @@ bool IsIn(State state) {
     return Rozu::_FlowManager && Rozu::_FlowManager->State == state && Rozu::_FlowManager->mNewFLowStateIsReady;
 }
 
-/// The centre of a button in screen pixels from the bottom left, when a click there would reach it.
-std::optional<Vector2> ClickPoint(const Handle<Transform>& button) {
+/// Where a click reaches a button, in screen pixels from the bottom left: its centre, and how far from the centre a
+/// click still lands on it.
+struct Target {
+    Vector2 centre;
+    float reach = 0;
+};
+
+/// The centre of a button, when a click there would reach it.
+std::optional<Target> ClickPoint(const Handle<Transform>& button) {
     if (!button || !button->GetGameObject()->ActiveInHierarchy()) return std::nullopt;
     const Handle<Selectable> control = button->GetGameObject()->GetComponent<Selectable>();
     if (control && (!control->IsActiveAndEnabled() || !control->IsInteractable())) return std::nullopt;
-    const Vector2 centre = ScreenRectOf(*button).Center();
-    const Handle<GameObject> hit = EventSystem::ObjectAt(centre);
+    const Rect rect = ScreenRectOf(*button);
+    const Handle<GameObject> hit = EventSystem::ObjectAt(rect.Center());
     if (!hit || !hit->GetTransform()->IsChildOf(button)) return std::nullopt;
-    return centre;
+    return Target{rect.Center(), std::min(rect.width, rect.height) / 2};
 }
 
 /// In window units from the top left, as the measurer clicks.
@@ -83,18 +95,22 @@ Vector2 InWindowUnits(Vector2 screenPoint) {
 struct PointOf {
     const void* what = nullptr;
     Vector2 point;
+    float reach = 0;
 };
 
-/// What was found in the last frame, so that a button is told only once it stands still: a popup that pops in or a
-/// menu that slides moves its buttons away from under a click.
+PointOf On(const void* what, const Target& target) { return {what, target.centre, target.reach}; }
+
+/// What was found in the last frame, so that a button is told only once it stands still enough: a popup that pops in
+/// or a menu that slides may move its buttons away from under a click.
 struct Found {
     std::optional<PointOf> last;
 
     std::optional<PointOf> IfStill(const std::optional<PointOf>& now) {
         const std::optional<PointOf> before = std::exchange(last, now);
-        const bool still = now && before && before->what == now->what &&
-                           Distance(InWindowUnits(before->point), InWindowUnits(now->point)) <= kStillUnits;
-        return still ? now : std::nullopt;
+        if (!now || !before || before->what != now->what) return std::nullopt;
+        const float moved = Distance(InWindowUnits(before->point), InWindowUnits(now->point));
+        const float reach = now->reach / Display::PixelDensity();
+        return moved <= std::max(kStillUnits, reach / kFramesOfAClick) ? now : std::nullopt;
     }
 };
 
@@ -118,14 +134,14 @@ std::optional<PointOf> PlayOnTitle() {
     // Not the menu's own test, whose click guard would take the next click for itself.
     const Handle<SharksCarouselManager> carousel = SharksCarouselManager::Instance();
     if (!menu || (carousel && carousel->SharksAreScrolling())) return std::nullopt;
-    const std::optional<Vector2> point = ClickPoint(menu->GetTransform()->FindDescendant(kPlayButton));
-    return point ? std::optional<PointOf>({menu.Get(), *point}) : std::nullopt;
+    const std::optional<Target> target = ClickPoint(menu->GetTransform()->FindDescendant(kPlayButton));
+    return target ? std::optional<PointOf>(On(menu.Get(), *target)) : std::nullopt;
 }
 
 /// The first of the buttons named that a click would reach.
-std::optional<Vector2> FirstClickPoint(const Transform& popup, std::span<const char* const> names) {
+std::optional<Target> FirstClickPoint(const Transform& popup, std::span<const char* const> names) {
     for (const char* name : names) {
-        if (const std::optional<Vector2> point = ClickPoint(popup.FindDescendant(name))) return point;
+        if (const std::optional<Target> target = ClickPoint(popup.FindDescendant(name))) return target;
     }
     return std::nullopt;
 }
@@ -138,8 +154,8 @@ std::optional<PointOf> PopupInTheWay() {
     if (const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup()) {
         const std::span<const char* const> buttons =
             inRun ? std::span<const char* const>(kButtonsInARun) : kButtonsOnAWay;
-        const std::optional<Vector2> point = FirstClickPoint(*popup->GetTransform(), buttons);
-        if (point) return PointOf{popup.Get(), *point};
+        const std::optional<Target> target = FirstClickPoint(*popup->GetTransform(), buttons);
+        if (target) return On(popup.Get(), *target);
         // A regional popup, such as the shark pack, may have come up over it and hide its buttons.
         if (inRun) return std::nullopt;
     }
@@ -148,8 +164,8 @@ std::optional<PointOf> PopupInTheWay() {
     const auto& regionals = PopupManager::Instance()->StelwinOpenedPopups();
     for (auto regional = regionals.rbegin(); regional != regionals.rend(); ++regional) {
         if (!*regional || !(*regional)->GetGameObject()->ActiveInHierarchy()) continue;
-        if (const std::optional<Vector2> point = FirstClickPoint(*(*regional)->GetTransform(), kButtonsOnAWay)) {
-            return PointOf{regional->Get(), *point};
+        if (const std::optional<Target> target = FirstClickPoint(*(*regional)->GetTransform(), kButtonsOnAWay)) {
+            return On(regional->Get(), *target);
         }
     }
     return std::nullopt;
@@ -162,8 +178,8 @@ std::optional<PointOf> MenuInTheWay() {
     }
     const Handle<UIMenu> menu = MenuManager::Instance()->GetCurrentMenu();
     if (!menu || menu->GetTransform()->FindDescendant(kPlayButton)) return std::nullopt;
-    const std::optional<Vector2> point = ClickPoint(menu->GetTransform()->FindDescendant(kBackButton));
-    return point ? std::optional<PointOf>({menu.Get(), *point}) : std::nullopt;
+    const std::optional<Target> target = ClickPoint(menu->GetTransform()->FindDescendant(kBackButton));
+    return target ? std::optional<PointOf>(On(menu.Get(), *target)) : std::nullopt;
 }
 
 /// What is in the way of the next run, and how to be rid of it.
@@ -182,10 +198,23 @@ void Write(const std::string& line) {
     if (write(descriptor, line.data(), line.size()) != static_cast<ssize_t>(line.size())) descriptor = -1;
 }
 
-void Tell(const char* name, Vector2 screenPoint) {
-    const Vector2 point = InWindowUnits(screenPoint);
-    Write(fmt::format("{} {:.4f} {:.0f} {:.0f}\n", name, Now(), point.x, point.y));
+/// What the last frame told, in window units, for when its picture is in the window.
+struct Line {
+    const char* name;
+    Vector2 point;
+};
+std::vector<Line> toldAfterPicture;
+
+/// Once the picture that shows them is in the window: the measurer must not see them sooner, and the game must not
+/// hurry its picture for it, since a player's game goes on with the next frame while the driver fills this one in.
+void WriteTold() {
+    const double now = Now();
+    for (const Line& line : std::exchange(toldAfterPicture, {})) {
+        Write(fmt::format("{} {:.4f} {:.0f} {:.0f}\n", line.name, now, line.point.x, line.point.y));
+    }
 }
+
+void Tell(const char* name, Vector2 screenPoint) { toldAfterPicture.push_back({name, InWindowUnits(screenPoint)}); }
 
 /// When a point comes on screen, after a frame without it or with another's in its place, and again every few seconds
 /// while it stays, for a click that came too soon to take.
@@ -201,8 +230,8 @@ void TellWhileShown(Told& told, const char* name, const std::optional<PointOf>& 
 }
 
 /// Once each time it comes.
-void TellOnArrival(bool& shown, const std::string& name, bool showing) {
-    if (!std::exchange(shown, showing) && showing) Write(fmt::format("{} {:.4f} 0 0\n", name, Now()));
+void TellOnArrival(bool& shown, const char* name, bool showing) {
+    if (!std::exchange(shown, showing) && showing) toldAfterPicture.push_back({name, Vector2(0, 0)});
 }
 
 }  // namespace
@@ -210,15 +239,16 @@ void TellOnArrival(bool& shown, const std::string& name, bool showing) {
 void Open() {
     const char* value = std::getenv(kVariable);
     if (value && *value) descriptor = std::atoi(value);
+    if (descriptor >= 0) Display::OnPictureShown(WriteTold);
 }
 
 void AfterFrame() {
     if (descriptor < 0) return;
-    Display::ShowWaitingPicture();  // what is told is in the window from now
     TellWhileShown(titleTold, "title", titleFound.IfStill(PlayOnTitle()));
     TellOnArrival(loadingShown, "loading", Rozu::_FlowManager && Rozu::_FlowManager->State == State::LoadingGame);
     TellWhileShown(popupTold, "popup", popupFound.IfStill(WayOn()));
     TellOnArrival(controlShown, "control", IsUnderControl());
+    if (!Display::IsPictureWaiting()) WriteTold();
 }
 
 std::optional<Vector2> ButtonInTheWay() {

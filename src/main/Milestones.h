@@ -17,8 +17,10 @@
 ///                           its button back
 ///     control SECONDS 0 0   the shark answers the player
 ///
-/// SECONDS is the system's monotonic clock, which the measurer shares. With no such variable it does nothing. A button
-/// is told once it has stood still for a frame, so that a click at X Y still finds it there.
+/// SECONDS is the system's monotonic clock, which the measurer shares, at the moment that the frame's picture reached
+/// the window. With no such variable it does nothing. A button is told once it moves slowly enough, for its size, that
+/// a click at X Y, pressed in the next frame and let go a few frames later, still lands on it: at rest, or as a popup's
+/// button pops in, since it takes clicks from the first.
 namespace startup::Milestones {
 
 /// Once, before the first frame.

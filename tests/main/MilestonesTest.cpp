@@ -105,6 +105,29 @@ TEST(Milestones, TellWhereAndWhenAPlayerCanFirstActWithoutTakingTheClicks) {
     game.WaitUntil("the shark under control", [&] { return measurer.Heard("control"); });
 }
 
+// The controls' button takes clicks as soon as the popup comes, and is told while the popup still pops in, where a
+// click held for a few frames, as a player's is, still lands on it.
+TEST(Milestones, TellAPopupsButtonAsItPopsInWhereAHeldClickStillLands) {
+    Measurer measurer;
+    Game game;
+    game.WaitUntil("the title", [&] { return measurer.Heard("title"); });
+    UiInput::TapAt(measurer.ScreenPoint("title"));
+    int framesShown = 0;
+    game.WaitUntil("the controls", [&] {
+        framesShown += PopupManager::Instance()->IsPopupShowing();
+        return measurer.Heard("popup");
+    });
+    constexpr int kFramesOfThePop = 13;  // 0.22 s
+    EXPECT_LE(framesShown, kFramesOfThePop / 2)
+        << "told while the popup pops in, not after " << framesShown << " frames";
+    const Handle<UIPopup> controls = PopupManager::Instance()->GetCurrentPopup();
+    ASSERT_TRUE(controls);
+    constexpr int kFramesHeld = 4;  // some 60 ms
+    UiInput::Drag(measurer.ScreenPoint("popup"), measurer.ScreenPoint("popup"), kFramesHeld);
+    game.WaitUntil("the shark under control", [&] { return measurer.Heard("control"); });
+    EXPECT_FALSE(controls);
+}
+
 // A measurer that plays on, run after run, is told the results' button and each popup's in the way of the next run,
 // and then the title again; a button that stays is told again for a click that came too soon, and a run's milestones
 // come once for each run.

@@ -9,6 +9,7 @@
 #include "app/sound/SoundPlayer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Register.h"
+#include "engine/input/InjectInput.h"
 #include "engine/platform/Preferences.h"
 #include "engine/resources/Content.h"
 #include "engine/scene/Scene.h"
@@ -186,17 +187,19 @@ void ExpectNotice() {
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 
+std::vector<std::string> RunScenesBuiltAhead() {
+    std::vector<std::string> built;
+    for (const char* quality : {"low", "medium", "high"}) {
+        for (const std::string scene : {"Master_", "Master_spawn_"}) {
+            if (Scenes::IsBuiltAhead(scene + quality)) built.push_back(scene + quality);
+        }
+    }
+    return built;
+}
+
 // While the player looks at the menus, the run's scenes are built, once; Play only has to wake them.
 TEST(FlowScenario, TheMenusBuildTheRunsScenesAheadForPlayToWake) {
-    const auto builtAhead = [] {
-        std::vector<std::string> built;
-        for (const char* quality : {"low", "medium", "high"}) {
-            for (const std::string scene : {"Master_", "Master_spawn_"}) {
-                if (Scenes::IsBuiltAhead(scene + quality)) built.push_back(scene + quality);
-            }
-        }
-        return built;
-    };
+    const auto builtAhead = RunScenesBuiltAhead;
     Game game;
     game.GoToTitle();
     RunSeconds(1);
@@ -208,6 +211,22 @@ TEST(FlowScenario, TheMenusBuildTheRunsScenesAheadForPlayToWake) {
     EXPECT_TRUE(builtAhead().empty());
     for (const std::string& scene : built) EXPECT_TRUE(Scenes::Find(scene)) << scene;
     EXPECT_TRUE(GameLogic::ms_player->GetGameObject()->ActiveInHierarchy());
+}
+
+// A player who presses Play at once, on a title that has only just come, does not wait for the menus to build the
+// run's scenes: they are built while Play is held down, before it is let go.
+TEST(FlowScenario, PlayHeldDownBuildsTheRunsScenesBeforeItIsLetGo) {
+    Game game;
+    game.WaitUntil("Play", [] { return UiInput::CanReach("BtnPlay"); });
+    ASSERT_TRUE(RunScenesBuiltAhead().empty()) << "the title has not stood still yet";
+    InjectInput::MouseMove(UiInput::CenterOf("BtnPlay"));
+    InjectInput::MouseDown();
+    RunFrames(2);
+    EXPECT_EQ(RunScenesBuiltAhead().size(), 2u);
+    EXPECT_EQ(Rozu::_FlowManager->State, State::InFrontEnd) << "a press alone starts no run";
+    InjectInput::MouseUp();
+    game.WaitFor(State::InGame);
+    EXPECT_TRUE(RunScenesBuiltAhead().empty()) << "the run woke them";
 }
 
 TEST(BrokenInstall, TheBootStopsWithoutTheMainScene) {

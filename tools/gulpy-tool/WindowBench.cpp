@@ -235,15 +235,14 @@ private:
         return looked > 0 && lit >= looked * kShareThatIsAPicture;
     }
 
-    /// Moves the pointer to a point of the window and clicks there. Returns when.
+    /// Moves the pointer to a point of the window and clicks there at once: a press carries its own place, so it
+    /// needs no pause after the move, and a player's hand is on its way while the button comes. Returns when.
     double Click(engine::Vector2 point) {
         int x = 0;
         int y = 0;
         Window child = 0;
         XTranslateCoordinates(m_x, GameWindow(), DefaultRootWindow(m_x), int(point.x), int(point.y), &x, &y, &child);
         XTestFakeMotionEvent(m_x, -1, x, y, CurrentTime);
-        XSync(m_x, False);
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
         const double when = Now();
         XTestFakeButtonEvent(m_x, 1, True, CurrentTime);
         XSync(m_x, False);

@@ -11,6 +11,7 @@
 #include "app/sound/AudioSlots.h"
 #include "debug/panel/FrontEndDebugPanelInstaller.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/controls/Selectable.h"
 #include "foundation/build/DeveloperTools.h"
 #include "foundation/profiling/Profiling.h"
 #include "foundation/tasks/TaskExtensions.h"
@@ -30,6 +31,7 @@
 #include "ui/framework/MenuLoadingSpinner.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/framework/UIMenu.h"
 #include "ui/widgets/UICurrency.h"
 
 using Tarvo::MenuLoadingSpinner;
@@ -37,8 +39,17 @@ using Tarvo::MenuLoadingSpinner;
 namespace {
 
 constexpr float kFrontEndTaskInterval = 0.25f;
+constexpr const char* kPlayButton = "BtnPlay";
 
 bool titleWasSettled = false;  // at the last pass of the front-end tasks
+
+/// Whether the player holds Play down: a press there is most often let go there, and starts a run.
+bool IsPlayHeld() {
+    const Handle<UIMenu> menu = MenuManager::Instance()->GetCurrentMenu();
+    const Handle<Transform> play = menu ? menu->GetTransform()->FindDescendant(kPlayButton) : nullptr;
+    const Handle<Selectable> button = play ? play->GetGameObject()->GetComponent<Selectable>() : nullptr;
+    return button && button->State() == SelectionState::Pressed;
+}
 
 /// The player looks at the title's menu, with nothing over it and the sharks at rest.
 bool IsTitleSettled() {
@@ -177,6 +188,8 @@ void FlowManager::LogicUpdate() {
         firtIterationDone = false;
         return;
     }
+    // While Play is held down, before it is let go, so that the click only has to wake the run's scenes.
+    if (State == EState::InFrontEnd && IsPlayHeld()) BuildRunScenesAhead();
     mFlowStateDeltaTime -= Time::Delta();
     if (mFlowStateDeltaTime > 0) return;
     mFlowStateDeltaTime = kFrontEndTaskInterval;

@@ -59,6 +59,11 @@ std::vector<std::function<void()>>& Painters() {
     return painters;
 }
 
+std::function<void()>& PictureShownListener() {
+    static std::function<void()> listener;
+    return listener;
+}
+
 bool DriverIsSoftware() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name.starts_with("llvmpipe") || name.starts_with("softpipe");
@@ -277,8 +282,13 @@ void WarmUp(Shader& shader, DrawTarget target) {
 }
 
 void ShowWaitingPicture() {
-    if (display && std::exchange(display->pictureWaiting, false)) SDL_GL_SwapWindow(Window());
+    if (!display || !std::exchange(display->pictureWaiting, false)) return;
+    SDL_GL_SwapWindow(Window());
+    if (PictureShownListener()) PictureShownListener()();
 }
+
+bool IsPictureWaiting() { return display && display->pictureWaiting; }
+void OnPictureShown(std::function<void()> shown) { PictureShownListener() = std::move(shown); }
 
 bool IsOpen() { return display != nullptr; }
 void ExpectWindow() { windowExpected = true; }

@@ -85,6 +85,11 @@ void SetDrawsEveryFrame(bool draws);
 /// A frame's picture goes to the window once the driver has filled it in, which it does while the next frame's play is
 /// worked out: when the frame loop would sleep, or before anything draws into the window again. This shows it at once.
 void ShowWaitingPicture();
+/// Whether a frame's picture has been drawn and not yet shown.
+bool IsPictureWaiting();
+/// Calls `shown` each time, right after, a frame's picture has gone to the window: for one who must know when the
+/// player sees what a frame drew, without hurrying the picture.
+void OnPictureShown(std::function<void()> shown);
 /// Draws all cameras and overlays now and waits for the driver to finish, without showing the result.
 void Draw();
 /// Shows a picture in the window at once over a rectangle of screen pixels, black around it, with the simplest of

@@ -66,6 +66,7 @@ const GraphicMesh& Graphic::CurrentMesh(float pixelsPerUnit) {
         mesh.atlasGeneration = generation;
         mesh.vertices.clear();
         mesh.runs.clear();
+        mesh.opaque.clear();
         BuildMesh(mesh);
     }
     return mesh;

@@ -30,6 +30,11 @@ TrimmedRegion TrimmedRegionFor(const Ref<Sprite>& sprite, Vector2 shownSize, con
     return UIAtlas::Shared().TrimmedSpriteRegion(*sprite, Shrink(*sprite, shownSize, mesh));
 }
 
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return outer.XMin() <= inner.XMin() && outer.YMin() <= inner.YMin() && outer.XMax() >= inner.XMax() &&
+           outer.YMax() >= inner.YMax();
+}
+
 /// Where a hand at so many degrees clockwise from the top meets the edge of `area`.
 Vector2 EdgePoint(const Rect& area, float degrees) {
     const Vector2 direction(std::sin(degrees * kDegToRad), std::cos(degrees * kDegToRad));
@@ -121,6 +126,7 @@ void Image::AddSlices(GraphicMesh& mesh, const Rect& area, const Rect& visible) 
         const TrimmedRegion trimmed = TrimmedRegionFor(sprite, area.Size(), mesh);
         const Rect shown(area.Min() + trimmed.part.Min() * area.Size(), trimmed.part.Size() * area.Size());
         mesh.AddCroppedQuad(trimmed.region.texture, shown, trimmed.region.uv, paint, visible);
+        if (!sprite) mesh.opaque.push_back(shown.Intersection(visible));
         return;
     }
 
@@ -141,6 +147,7 @@ void Image::AddSlices(GraphicMesh& mesh, const Rect& area, const Rect& visible) 
             mesh.AddCroppedQuad(region.texture, cell(cuts, column, row), cell(uvCuts, column, row), paint, visible);
         }
     }
+    if (Encloses(region.opaqueUv, cell(uvCuts, 1, 1))) mesh.opaque.push_back(center.Intersection(visible));
 }
 
 void Image::AddTiles(GraphicMesh& mesh) const {

@@ -1,5 +1,7 @@
 #include <chrono>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Frame.h"
 #include "engine/render/Camera.h"
@@ -79,14 +81,23 @@ TEST(Window, ShowsEachFramesPictureOnceTheDriverHasItAndBeforeAnythingElseDrawsI
     }
     ASSERT_EQ(ShownInTheMiddle(), 0xff0000u);
 
-    // A frame's picture waits for the driver's threads until the next frame draws, or until the frame loop sleeps.
+    // A frame's picture waits for the driver's threads until the next frame draws, or until the frame loop sleeps; one
+    // who listens hears of each picture once it is in the window, and not before.
+    std::vector<std::optional<uint32_t>> heard;
+    Display::OnPictureShown([&] { heard.push_back(ShownInTheMiddle()); });
     camera->backgroundColor = Color::kGreen;
     RunFrame();
+    EXPECT_TRUE(Display::IsPictureWaiting());
+    EXPECT_TRUE(heard.empty());
     camera->backgroundColor = Color::kBlue;
     RunFrame();
     EXPECT_EQ(ShownInTheMiddle(), 0x00ff00u);
+    EXPECT_EQ(heard, std::vector<std::optional<uint32_t>>{0x00ff00u});
     // Whatever else draws into the window shows it first, here the shaders' warming up between frames.
     Display::WarmUp(*Shader::Find("Unlit/Color"));
     EXPECT_EQ(ShownInTheMiddle(), 0x0000ffu);
+    EXPECT_EQ(heard, (std::vector<std::optional<uint32_t>>{0x00ff00u, 0x0000ffu}));
+    EXPECT_FALSE(Display::IsPictureWaiting());
+    Display::OnPictureShown({});
     Display::Close();
 }

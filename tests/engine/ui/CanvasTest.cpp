@@ -249,3 +249,39 @@ children:
     EXPECT_GT(Display::Stats().drawCalls, 4);
     EXPECT_TRUE(plain.bytes == read.bytes);
 }
+
+// A label and a box wholly under a panel's opaque middle, drawn after them, are left out and the picture stays as it
+// is; what shows past the panel's edge is drawn, and a panel that lets anything through hides nothing.
+TEST(Canvas, WhatAnOpaquePanelWhollyCoversIsLeftOut) {
+    Display::Open({.title = "", .width = 640, .height = 360, .offscreen = true});
+    const Tree tree(R"(
+Canvas: {smallestSize: [1920, 1080]}
+children:
+  Back: {RectTransform: {anchor: Fill}, Image: {color: "#204060"}}
+  Under: {RectTransform: {size: [300, 120]}, Label: {text: "Kill", size: 90}}
+  Box: {RectTransform: {size: [300, 120], position: [0, -200]}, Image: {color: "#00ff00"}}
+  Across: {RectTransform: {size: [300, 120], position: [600, 0]}, Image: {color: "#ff0000"}}
+  Panel: {RectTransform: {size: [1200, 700]}, Image: {sprite: UI/Sprites/panel}}
+)");
+    const auto show = [&](const char* name, bool shown) {
+        tree.Get<Transform>(name)->GetGameObject()->SetActive(shown);
+    };
+    const auto triangles = [] {
+        RunFrames();
+        return Display::Stats().triangles;
+    };
+    const int all = triangles();
+    const Bitmap picture = Display::Capture();
+    show("Under", false);
+    show("Box", false);
+    EXPECT_EQ(triangles(), all);
+    EXPECT_TRUE(Display::Capture().bytes == picture.bytes);
+    show("Across", false);
+    EXPECT_LT(triangles(), all);
+    show("Across", true);
+
+    tree.Get<Image>("Panel")->SetAlpha(0.99f);
+    const int throughNone = triangles();
+    show("Under", true);
+    EXPECT_GT(triangles(), throughNone);
+}

@@ -4,6 +4,7 @@
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/FontFace.h"
 #include "support/Testing.h"
+#include "support/Trees.h"
 
 using namespace engine;
 
@@ -175,5 +176,41 @@ TEST(UIAtlas, TrimsTheClearMarginOfASpriteButThePixelThatFilteringReads) {
             }
         }
         EXPECT_EQ(wrong, 0);
+    }
+}
+
+// A sprite's region says where filtering reads only wholly opaque pixels: a pixel in from the box about its centre that
+// holds no clear or faded pixel, narrowed alike on every side from the centre's row and column. A picture whose centre
+// is not opaque says nothing.
+TEST(UIAtlas, KnowsWhereASpriteIsWhollyOpaqueAboutItsCentre) {
+    struct Case {
+        const char* name;
+        int cornerCut;         // pixels faded at each corner, along both edges
+        int centreAlpha;       // of the centre pixel
+        Vector2Int low, size;  // of the opaque pixels that filtering alone reads, none for a size of 0
+    };
+    const Vector2Int size(40, 20);
+    const Case cases[] = {
+        {"wholly opaque", 0, 255, {1, 1}, {38, 18}},
+        {"round corners", 3, 255, {3, 3}, {34, 14}},
+        {"faded centre", 0, 254, {0, 0}, {0, 0}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        UIAtlas atlas;
+        Bitmap picture(size.x, size.y);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                const int fromCorner = std::min(x, size.x - 1 - x) + std::min(y, size.y - 1 - y);
+                picture.SetPixel(x, y, Color::FromBytes(20, 60, 90, uint8_t(fromCorner < test.cornerCut ? 128 : 255)));
+            }
+        }
+        picture.SetPixel(size.x / 2, size.y / 2, Color::FromBytes(20, 60, 90, uint8_t(test.centreAlpha)));
+        const AtlasRegion region = atlas.SpriteRegion(Sprite(New<Texture>(std::move(picture))), 1);
+        const Vector2 uvPerPixel = region.uv.Size() / Vector2(size);
+        const Rect pixels = region.opaqueUv.width > 0 ? Rect((region.opaqueUv.Min() - region.uv.Min()) / uvPerPixel,
+                                                             region.opaqueUv.Size() / uvPerPixel)
+                                                      : Rect();
+        EXPECT_TRUE(Near(pixels, Rect(Vector2(test.low), Vector2(test.size))));
     }
 }

@@ -44,6 +44,31 @@ std::optional<PixelBox> VisibleBounds(const Bitmap& picture, int margin) {
     return PixelBox{low, high - low + 1};
 }
 
+std::optional<PixelBox> OpaqueCenter(const Bitmap& picture) {
+    const int width = picture.width;
+    const int height = picture.height;
+    const auto opaque = [&](int x, int y) { return PixelAt(picture, x, y)[kAlpha] == UINT8_MAX; };
+    const Vector2Int center(width / 2, height / 2);
+    if (width <= 0 || height <= 0 || !opaque(center.x, center.y)) return std::nullopt;
+    // How many pixels below and left of each corner are not opaque, so that any box is counted at once.
+    std::vector<int> unseen(static_cast<size_t>(width + 1) * (height + 1));
+    const auto at = [&](int x, int y) -> int& { return unseen[static_cast<size_t>(y) * (width + 1) + x]; };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) at(x + 1, y + 1) = at(x, y + 1) + at(x + 1, y) - at(x, y) + !opaque(x, y);
+    }
+    Vector2Int low = center;
+    Vector2Int high = center + 1;  // past the box
+    while (low.x > 0 && opaque(low.x - 1, center.y)) --low.x;
+    while (high.x < width && opaque(high.x, center.y)) ++high.x;
+    while (low.y > 0 && opaque(center.x, low.y - 1)) --low.y;
+    while (high.y < height && opaque(center.x, high.y)) ++high.y;
+    while (at(high.x, high.y) - at(low.x, high.y) - at(high.x, low.y) + at(low.x, low.y) > 0) {
+        low = glm::min(low + 1, center);
+        high = glm::max(high - 1, center + 1);
+    }
+    return PixelBox{low, high - low};
+}
+
 Bitmap Halve(const Bitmap& source) {
     Bitmap half((source.width + 1) / 2, (source.height + 1) / 2);
     for (int y = 0; y < half.height; ++y) {

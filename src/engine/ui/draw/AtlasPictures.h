@@ -17,6 +17,10 @@ Bitmap Crop(const Bitmap& source, Vector2Int corner, Vector2Int size);
 /// The smallest rectangle that holds every pixel that is not wholly clear, grown by `margin` pixels on each side
 /// within the picture; nothing when every pixel is clear.
 std::optional<PixelBox> VisibleBounds(const Bitmap& picture, int margin);
+/// The box about the picture's centre in which every pixel is wholly opaque, found by narrowing the opaque runs of the
+/// centre's row and column on every side alike until nothing in it is clear; nothing when the centre pixel is not
+/// opaque.
+std::optional<PixelBox> OpaqueCenter(const Bitmap& picture);
 /// Half as wide and high, rounded up.
 Bitmap Halve(const Bitmap& source);
 /// Repeats the outermost pixels once on every side, so that filtering never reads a neighbour.

@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kFaintest = 0.5f / 255;
 constexpr size_t kCallsLookedBack = 8;
+constexpr size_t kMostCovers = 16;  // the latest opaque rectangles, which the graphics before them are tested against
+constexpr float kOverhang = 200;    // how far a label may write beyond its rectangle
 const PropertyId kUntextured = "UNTEXTURED";
 
 Vector4 Edges(const Rect& rect) { return {rect.Min(), rect.Max()}; }
@@ -57,7 +59,90 @@ bool WhollyInside(std::span<const FlatVertex> vertices, const CanvasContents::Cl
     });
 }
 
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return outer.XMin() <= inner.XMin() && outer.YMin() <= inner.YMin() && outer.XMax() >= inner.XMax() &&
+           outer.YMax() >= inner.YMax();
+}
+
+/// How a graphic lies on its canvas.
+struct Placing {
+    Matrix4 toCanvas{1};
+    float scale = 0;
+};
+
+Placing PlacingOf(const CanvasContents& contents, const Graphic& graphic) {
+    const Matrix4 toCanvas = contents.WorldToCanvas() * graphic.GetRectTransform()->LocalToWorld();
+    return {toCanvas, std::max(Magnitude(Vector3(toCanvas[0])), Magnitude(Vector3(toCanvas[1])))};
+}
+
+/// A screen cover may let what lies under it be drawn while it hides it, for the first draw's sake.
+bool LetsItsCanvasBeDrawn(const Graphic& graphic) {
+    const Handle<ScreenCover> cover = graphic.GetGameObject()->GetComponent<ScreenCover>();
+    return cover && !cover->HidesItsCanvas();
+}
+
+Color TintOf(const Graphic& graphic, const CanvasContents::Item& item) {
+    return graphic.Tint() * Color(1, 1, 1, graphic.Alpha() * item.alpha);
+}
+
+/// The canvas's box round what a graphic draws.
+Rect DrawnBox(const GraphicMesh& mesh, const Matrix4& toCanvas) {
+    Vector2 low(std::numeric_limits<float>::max());
+    Vector2 high(std::numeric_limits<float>::lowest());
+    for (const FlatVertex& vertex : mesh.vertices) {
+        const Vector3 point = toCanvas * Vector4(vertex.position, 1);
+        low = glm::min(low, ToVector2(point));
+        high = glm::max(high, ToVector2(point));
+    }
+    return Rect::FromMinMax(low, high);
+}
+
 }  // namespace
+
+// From the last graphic back: one that lies wholly within an opaque rectangle of a graphic drawn after it would be
+// painted over to the last pixel, as the main menu is under a promotion's panel, and only costs the driver its pixels.
+// Only plain, unmasked and upright graphics cover others, since their pixels are the mesh's own.
+std::vector<bool> CanvasBatcher::HiddenItems(std::span<const CanvasContents::Item> items,
+                                             const CanvasContents& contents, float pixelsPerUnit) {
+    std::vector<bool> hidden(items.size());
+    std::vector<Rect> covers;
+    for (size_t index = items.size(); index-- > 0;) {
+        const CanvasContents::Item& item = items[index];
+        if (!item.graphic) continue;
+        Graphic& graphic = *item.graphic;
+        const Placing placing = PlacingOf(contents, graphic);
+        const Matrix4& toCanvas = placing.toCanvas;
+        if (!(placing.scale > 0) || TintOf(graphic, item).a < kFaintest) continue;
+        const auto covered = [&](const Rect& box) {
+            return std::ranges::any_of(covers, [&](const Rect& cover) { return Encloses(cover, box); });
+        };
+        // A masked graphic, such as a row of a long list, is only shaped once it is known to show.
+        if (item.clip != CanvasContents::kUnclipped) {
+            const Rect reach =
+                Insets{-kOverhang, -kOverhang, -kOverhang, -kOverhang}.Shrink(graphic.GetRectTransform()->LocalRect());
+            hidden[index] = covered(CanvasContents::BoxAround(reach, toCanvas));
+            continue;
+        }
+        const GraphicMesh& mesh = graphic.CurrentMesh(pixelsPerUnit * placing.scale);
+        if (mesh.vertices.empty()) continue;
+        if (covered(DrawnBox(mesh, toCanvas))) {
+            hidden[index] = true;
+            continue;
+        }
+        const bool upright = toCanvas[0].y == 0 && toCanvas[1].x == 0;
+        const bool plain = !graphic.GetMaterial() || graphic.GetMaterial() == m_plainMaterial;
+        if (mesh.opaque.empty() || !upright || !plain || item.shine || TintOf(graphic, item).a < 1 ||
+            LetsItsCanvasBeDrawn(graphic)) {
+            continue;
+        }
+        for (const Rect& opaque : mesh.opaque) {
+            if (!(opaque.width > 0 && opaque.height > 0)) continue;
+            covers.insert(covers.begin(), CanvasContents::BoxAround(opaque, toCanvas));
+            if (covers.size() > kMostCovers) covers.pop_back();
+        }
+    }
+    return hidden;
+}
 
 void CanvasBatcher::Build(const CanvasContents& contents, float pixelsPerUnit) {
     if (!m_plainMaterial) {
@@ -82,24 +167,23 @@ void CanvasBatcher::Build(const CanvasContents& contents, float pixelsPerUnit) {
         if (item.graphic) item.graphic->ListNewGlyphs(glyphs);
     }
     if (!glyphs.empty()) UIAtlas::Shared().PrepareGlyphs(glyphs);
-    for (const CanvasContents::Item& item : seen) {
-        if (item.graphic) AddItem(contents, item, pixelsPerUnit);
+    const std::span<const CanvasContents::Item> shown(seen.begin(), seen.end());
+    const std::vector<bool> hidden = HiddenItems(shown, contents, pixelsPerUnit);
+    for (size_t index = 0; index < shown.size(); ++index) {
+        if (shown[index].graphic && !hidden[index]) AddItem(contents, shown[index], pixelsPerUnit);
     }
     GatherBatches();
 }
 
 void CanvasBatcher::AddItem(const CanvasContents& contents, const CanvasContents::Item& item, float pixelsPerUnit) {
     Graphic& graphic = *item.graphic;
-    const Color tint = graphic.Tint() * Color(1, 1, 1, graphic.Alpha() * item.alpha);
+    const Color tint = TintOf(graphic, item);
     if (tint.a < kFaintest) return;
 
     const Handle<RectTransform> transform = graphic.GetRectTransform();
-    const Matrix4 toCanvas = contents.WorldToCanvas() * transform->LocalToWorld();
-    const float scale = std::max(Magnitude(Vector3(toCanvas[0])), Magnitude(Vector3(toCanvas[1])));
+    const auto [toCanvas, scale] = PlacingOf(contents, graphic);
     if (!(scale > 0)) return;
     if (item.clip != CanvasContents::kUnclipped) {
-        // A label may write beyond its rectangle.
-        constexpr float kOverhang = 200;
         const Rect reach = Insets{-kOverhang, -kOverhang, -kOverhang, -kOverhang}.Shrink(transform->LocalRect());
         if (!CanvasContents::BoxAround(reach, toCanvas).Overlaps(contents.Clips()[item.clip].rect)) return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -35,6 +36,8 @@ private:
         size_t count = 0;
     };
 
+    std::vector<bool> HiddenItems(std::span<const CanvasContents::Item> items, const CanvasContents& contents,
+                                  float pixelsPerUnit);
     void AddItem(const CanvasContents& contents, const CanvasContents::Item& item, float pixelsPerUnit);
     void Place(Batch key, bool wholeInClip, size_t first, size_t count, float pixelsPerUnit);
     bool ShowsOnlyWhite(const Ref<Texture>& texture, const Ref<Material>& material, size_t first, size_t count) const;

@@ -37,6 +37,8 @@ struct GraphicMesh {
     int atlasGeneration = 0;
     std::vector<FlatVertex> vertices;
     std::vector<Run> runs;
+    /// Rectangles in its own space where its quads leave no pixel less than wholly opaque, before the canvas's tint.
+    std::vector<Rect> opaque;
 };
 
 }  // namespace engine

@@ -56,7 +56,15 @@ AtlasRegion UIAtlas::SpriteRegion(const Sprite& sprite, float shrink) {
     std::optional<Bitmap> picture = PackablePicture(sprite, halvings);
     if (!picture) return {sprite.texture, sprite.UvRect()};
     AtlasPictures::BleedColors(*picture);
-    return m_sprites[key] = Add(*picture);
+    AtlasRegion region = Add(*picture);
+    // A pixel in from its edges, which filtering blends with the pixels beyond them.
+    if (const auto opaque = AtlasPictures::OpaqueCenter(*picture);
+        opaque && glm::all(glm::greaterThan(opaque->size, Vector2Int(2)))) {
+        const Vector2 uvPerPixel = region.uv.Size() / Vector2(picture->width, picture->height);
+        region.opaqueUv =
+            Rect(region.uv.Min() + Vector2(opaque->corner + 1) * uvPerPixel, Vector2(opaque->size - 2) * uvPerPixel);
+    }
+    return m_sprites[key] = region;
 }
 
 TrimmedRegion UIAtlas::TrimmedSpriteRegion(const Sprite& sprite, float shrink) {

@@ -17,6 +17,8 @@ struct Glyph;
 struct AtlasRegion {
     Ref<Texture> texture;
     Rect uv;
+    /// Where filtering reads only wholly opaque pixels, in the texture's coordinates; empty where that is not known.
+    Rect opaqueUv;
 };
 
 /// A sprite's region without the clear margin round its picture, which would cost blending and show nothing.
