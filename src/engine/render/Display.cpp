@@ -244,7 +244,7 @@ void Open(const DisplayOptions& options) {
         Input::SetViewport(Screen::Size(), Screen::Size());
         if (Window()) FollowWindowSize();
         if (Window() && !options.hidden) Input::OpenDevices();
-        if (!Window()) display->pipeline->CompileShaders();
+        if (!Window()) display->pipeline->CompileShaders(true);
     } catch (...) {
         Close();
         throw;
@@ -264,7 +264,7 @@ void WarmShadersElsewhere(const DisplayOptions& options) {
 bool IsWarmingShadersElsewhere() { return !Helpers().empty(); }
 
 void CompileShaders() {
-    if (display) display->pipeline->CompileShaders();
+    if (display) display->pipeline->CompileShaders(false);
 }
 
 void ForgetShaders(const std::function<bool(const Shader&)>& keeps) {

@@ -45,8 +45,10 @@ bool HasDesktop();
 /// Offscreen, it compiles every shader too; a window compiles each when it is first drawn with, so that its first
 /// picture comes at once. Throws, with a message for the player, when it cannot.
 void Open(const DisplayOptions& options);
-/// Compiles every shader now, which a window otherwise does as each is first drawn with. Best done early: compiled
-/// before the rest of the game has filled memory, they leave it less scattered, and the peak lower.
+/// Compiles every shader's plain variant now, which a window otherwise does as each is first drawn with. Best done
+/// early: compiled before the rest of the game has filled memory, they leave it less scattered, and the peak lower.
+/// The others, most of them combinations of keywords and textures that no material sets, are compiled as they are
+/// first drawn with, from the driver's cache that the helpers fill.
 void CompileShaders();
 /// Deletes the compiled programs of every shader but those that `keeps` names, which frees what the driver holds for
 /// each (about a megabyte); one drawn with again is compiled again, from the driver's cache on disk. For the shaders
@@ -66,8 +68,8 @@ bool IsOpen();
 void ExpectWindow();
 /// Whether a display is open, or a window expected.
 bool WillDraw();
-/// Draws once with each variant of a shader into the kind of target given, unseen, since drivers put off work until
-/// then. Only a window needs it.
+/// Draws once with a shader's plain variant, and with each variant that has been drawn with before, into the kind of
+/// target given, unseen, since drivers put off work until then. Only a window needs it.
 void WarmUp(Shader& shader, DrawTarget target = DrawTarget::Screen);
 /// Null when offscreen or closed.
 SDL_Window* Window();

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -6,9 +8,14 @@
 #include "engine/core/Frame.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
+#include "engine/render/ShaderCollection.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/NativeWindow.h"
+#include "engine/resources/Preparation.h"
 #include "support/Testing.h"
 
 // Last, for the X headers define words such as None and Bool.
@@ -99,5 +106,43 @@ TEST(Window, ShowsEachFramesPictureOnceTheDriverHasItAndBeforeAnythingElseDrawsI
     EXPECT_EQ(heard, (std::vector<std::optional<uint32_t>>{0x00ff00u, 0x0000ffu}));
     EXPECT_FALSE(Display::IsPictureWaiting());
     Display::OnPictureShown({});
+    Display::Close();
+}
+
+// A window makes a shader's other variants, most of them combinations that nothing draws with, only as they are first
+// drawn with; a warm-up then makes the plain variant and those that have been drawn with, also once forgotten.
+TEST(Window, MakesAVariantWhenFirstDrawnWithAndWarmsUpOnlyThoseDrawnWith) {
+    namespace Display = engine::Display;
+    if (!Display::HasDesktop()) GTEST_SKIP() << "There is no desktop to open a window on";
+    Display::Open({.title = "", .width = 64, .height = 64});
+    std::vector<std::string> made;
+    Preparation::Watch([&](Preparation::Work work, std::string_view what) {
+        if (work == Preparation::Work::CompilingShader) made.emplace_back(what);
+    });
+    Display::CompileShaders();
+    EXPECT_THAT(made, testing::Contains("Unlit/Color 0"));
+    EXPECT_THAT(made, testing::Contains("Standard 0"));
+    EXPECT_THAT(made, testing::Not(testing::Contains(testing::EndsWith(" 1"))));
+
+    GameObject::Create("Camera")->AddComponent<Camera>()->GetGameObject()->SetTag("MainCamera");
+    const Handle<MeshRenderer> wall = GameObject::Create("Wall")->AddComponent<MeshRenderer>();
+    wall->SetSharedMesh(Mesh::Quad());
+    wall->SetSharedMaterial(Material::Default("Unlit/Color"));
+    wall->OwnMaterial()->SetMainTexture(Texture::White());
+    wall->GetTransform()->SetPosition({0, 0, 5});
+    wall->GetTransform()->SetLocalScale(Vector3(100));
+    made.clear();
+    Display::Draw();
+    EXPECT_THAT(made, testing::ElementsAre("Unlit/Color 1"));
+
+    ShaderCollection::ForgetAllBut({});
+    made.clear();
+    Display::WarmUp(*Shader::Find("Unlit/Color"));
+    Display::WarmUp(*Shader::Find("Standard"));
+    EXPECT_THAT(made, testing::ElementsAre("Unlit/Color 0", "Unlit/Color 1", "Standard 0"));
+    made.clear();
+    Display::Draw();
+    EXPECT_THAT(made, testing::IsEmpty()) << "made ahead";
+    Preparation::Watch({});
     Display::Close();
 }

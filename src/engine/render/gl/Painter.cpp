@@ -124,13 +124,18 @@ void Painter::Draw(const DrawCall& call, const RenderState& asked) {
     Scissor(call.scissor);
     const bool mirrored = call.mirrored != (glm::determinant(glm::mat3(call.toWorld)) < 0);
     glFrontFace(mirrored ? GL_CCW : GL_CW);
-    ProgramFor(call.material->GetShader(), GpuProgram::VariantFor(call)).Use(call, *m_shared, m_worldToClip);
+    const Ref<Shader>& shader = call.material->GetShader();
+    const unsigned variant = GpuProgram::VariantFor(call);
+    if (variant != 0) m_drawn.emplace(shader.Get(), variant);
+    ProgramFor(shader, variant).Use(call, *m_shared, m_worldToClip);
     stats.triangles += DrawTriangles(call);
     ++stats.drawCalls;
 }
 
-void Painter::Compile(const Ref<Shader>& shader) {
-    for (unsigned variant = 0; variant < VariantCount(*shader); ++variant) ProgramFor(shader, variant);
+void Painter::Compile(const Ref<Shader>& shader, bool everyVariant) {
+    for (unsigned variant = 0; variant < (everyVariant ? VariantCount(*shader) : 1); ++variant) {
+        ProgramFor(shader, variant);
+    }
 }
 
 void Painter::WarmUp(const Ref<Shader>& shader, const Texture* picture, std::optional<unsigned> only) {
@@ -139,7 +144,7 @@ void Painter::WarmUp(const Ref<Shader>& shader, const Texture* picture, std::opt
     const std::array<PosedVertex, 4> posed;
     Apply(shader->state);
     for (unsigned variant = 0; variant < VariantCount(*shader); ++variant) {
-        if (only && variant != *only) continue;
+        if (only ? variant != *only : variant != 0 && !m_drawn.contains({shader.Get(), variant})) continue;
         GpuProgram& program = ProgramFor(shader, variant);
         program.Use({.material = material.Get(), .texture = picture}, *m_shared, m_worldToClip);
         if (!program.ReadsNormals()) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/render/Display.h"
@@ -35,14 +36,14 @@ public:
     void Clear(std::optional<Color> color);
     void Draw(const DrawCall& call, const RenderState& state);
 
-    /// Compiles every variant of a shader.
-    void Compile(const Ref<Shader>& shader);
+    /// Compiles every variant of a shader, or its plain one alone.
+    void Compile(const Ref<Shader>& shader, bool everyVariant);
     /// Deletes the programs of every shader that `keeps` does not name, with what the driver holds for them; a later
     /// draw with one of them compiles it again.
     void Forget(const std::function<bool(const Shader&)>& keeps);
-    /// Draws once with every variant, or with `variant` alone when given, and with the geometry that it is likely to
-    /// get: drivers finish compiling only then. A flat draw reads `picture`, when there is one, as its main texture,
-    /// as a pass over the screen does.
+    /// Draws once with `variant` when given, or else with the plain variant and those that have been drawn with
+    /// before, and with the geometry that it is likely to get: drivers finish compiling only then. A flat draw reads
+    /// `picture`, when there is one, as its main texture, as a pass over the screen does.
     void WarmUp(const Ref<Shader>& shader, const Texture* picture = nullptr,
                 std::optional<unsigned> variant = std::nullopt);
 
@@ -60,6 +61,10 @@ private:
 
     std::map<std::string, std::unique_ptr<GpuProgram>> m_programs;  // by signature
     std::map<std::pair<const Shader*, unsigned>, GpuProgram*> m_variants;
+    // The variants other than the plain ones that draws have used, forgotten or not. Most of a shader's variants are
+    // combinations of keywords and textures that no material sets, and each program holds about a megabyte in the
+    // driver, so a warm-up makes no more than these and the plain one; any other is made when first drawn with.
+    std::set<std::pair<const Shader*, unsigned>> m_drawn;
     Surface m_surface;
     Matrix4 m_worldToClip;
     ShaderValues* m_shared = nullptr;

@@ -80,8 +80,8 @@ bool CoversScreen(const Handle<Camera>& camera) {
 
 }  // namespace
 
-void Pipeline::CompileShaders() {
-    for (const Ref<Shader>& shader : Shader::All()) m_painter.Compile(shader);
+void Pipeline::CompileShaders(bool everyVariant) {
+    for (const Ref<Shader>& shader : Shader::All()) m_painter.Compile(shader, everyVariant);
 }
 
 // The driver also makes other code for reading a picture whose sides are not powers of two, as a pass over the screen

@@ -17,10 +17,11 @@ class Pipeline {
 public:
     explicit Pipeline(bool antialiased) : m_antialiased(antialiased) {}
 
-    void CompileShaders();
+    /// Compiles every shader, with every variant or with its plain one alone.
+    void CompileShaders(bool everyVariant);
     void ForgetShaders(const std::function<bool(const Shader&)>& keeps) { m_painter.Forget(keeps); }
     /// Has the driver finish every shader for drawing into `screen`, or into a texture, so that play does not stall
-    /// for one: each shader's every variant, or `variant` alone when given.
+    /// for one: each shader's plain variant and those drawn with before, or `variant` alone when given.
     void WarmUp(const Texture* screen, const std::vector<Ref<Shader>>& shaders, DrawTarget target,
                 std::optional<unsigned> variant = std::nullopt);
     /// Draws every enabled camera and then the overlays into `screen`, which is null for the window, and
