@@ -111,11 +111,9 @@ Ref<Mesh> Mesh::Quad() {
     return quad;
 }
 
-GpuMesh& Mesh::Gpu(bool posed) const {
+GpuMesh& Mesh::Gpu() const {
     Measure();
-    if (!m_gpu || !m_gpu->IsAlive() || !(posed || m_gpu->HoldsPositions())) {
-        m_gpu = std::make_unique<GpuMesh>(m_geometry, !posed);
-    }
+    if (!m_gpu || !m_gpu->IsAlive()) m_gpu = std::make_unique<GpuMesh>(m_geometry);
     return *m_gpu;
 }
 

@@ -70,9 +70,7 @@ public:
     /// A square of side 1 round the origin, facing -z.
     static Ref<Mesh> Quad();
 
-    /// The driver's copy, made when first needed. `posed` when the draw brings its own positions and normals, which
-    /// the copy then need not hold; a later draw that is not posed makes it again, whole.
-    GpuMesh& Gpu(bool posed = false) const;
+    GpuMesh& Gpu() const;
 
 private:
     void Measure() const;
