@@ -10,6 +10,7 @@
 #include "engine/core/FrameClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Memory.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
@@ -89,6 +90,9 @@ void BuildOneSceneAhead() {
     if (List().toBuildAhead.empty()) return;
     const std::string name = std::move(List().toBuildAhead.front());
     List().toBuildAhead.pop_front();
+    // Scenes built ahead come on top of all that is on show, at the program's busiest: before the first of them, what
+    // nothing has drawn or used since the last frame goes back, such as the pictures of popups closed meanwhile.
+    if (List().builtAhead.empty()) Memory::ReleaseUnused();
     try {
         List().builtAhead.emplace(name, BuildScene(name));
     } catch (const std::exception&) {

@@ -44,7 +44,8 @@ Task<Handle<Scene>> LoadAsync(std::string_view name, LoadMode mode = LoadMode::S
 
 /// Builds the scene's objects at the end of a later frame, running none of their hooks, so that its next load only has
 /// to wake them. One scene is built a frame, in the order of the calls; a scene built or asked for already, and a
-/// missing one, are left as they are. A faulty one is not built, and its load reports the fault.
+/// missing one, are left as they are. A faulty one is not built, and its load reports the fault. Before the first one
+/// that is built while none is held, memory that nothing uses goes back (`Memory::ReleaseUnused`).
 void BuildAhead(std::string_view name);
 /// Whether the scene has been built ahead and not loaded since.
 bool IsBuiltAhead(std::string_view name);

@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Register.h"
+#include "engine/platform/Memory.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -264,6 +265,30 @@ TEST(Scenes, BuiltAheadOneAFrameAndWokenOnlyByTheirNextLoad) {
     Scenes::Load("One", LoadMode::Additive);
     EXPECT_EQ(Probe::Take(), "first.Awake first.OnEnable");
     EXPECT_EQ(one->RootObjects().size(), 1u);
+}
+
+TEST(Scenes, BuildingAheadFirstHandsBackWhatNothingUses) {
+    Content::Provide("scenes/One.yaml", "children: {first: {Probe: }}");
+    Content::Provide("scenes/Two.yaml", "children: {two: {Probe: }}");
+    int releases = 0;
+    const Action<> noteRelease{kNoOwner, [&] {
+                                   EXPECT_FALSE(Scenes::IsBuiltAhead("One"));
+                                   ++releases;
+                               }};
+    Memory::Releasing() += noteRelease;
+    RunFrames();
+    EXPECT_EQ(releases, 0);  // with nothing to build
+    Scenes::BuildAhead("One");
+    Scenes::BuildAhead("Two");
+    RunFrames(3);
+    EXPECT_TRUE(Scenes::IsBuiltAhead("Two"));
+    EXPECT_EQ(releases, 1);  // before the first of them only
+    Scenes::Load("One");
+    Scenes::Load("Two");
+    Scenes::BuildAhead("One");
+    RunFrames();
+    Memory::Releasing() -= noteRelease;
+    EXPECT_EQ(releases, 2);
 }
 
 TEST(Scenes, ALoadBeforeItsBuildAheadTakesItsPlaceAndAFaultWaitsForTheLoad) {
