@@ -6,6 +6,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PackedMesh.h"
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/GpuProgram.h"
 #include "engine/render/gl/GpuTexture.h"
@@ -47,6 +48,48 @@ glm::ivec4 WholePixels(const Rect& area) {
 bool Covers(const Rect& outer, const Rect& inner) {
     return outer.XMin() <= inner.XMin() && outer.YMin() <= inner.YMin() && outer.XMax() >= inner.XMax() &&
            outer.YMax() >= inner.YMax();
+}
+
+const std::array<PosedVertex, 4> kPoses;
+
+/// Squares laid out in the driver as models' meshes are, with and without texture coordinates: one only drawn at rest,
+/// whose copy holds its positions and normals, and one only drawn posed, whose copy does not.
+struct WarmUpMeshes {
+    Ref<Mesh> still;
+    Ref<Mesh> posed;
+
+    static const WarmUpMeshes& WithUvs() {
+        static const WarmUpMeshes meshes = Of(Mesh::Quad()->Geometry());
+        return meshes;
+    }
+    static const WarmUpMeshes& WithoutUvs() {
+        static const WarmUpMeshes meshes = [] {
+            MeshData plain = Mesh::Quad()->Geometry();
+            plain.uvs.clear();
+            return Of(plain);
+        }();
+        return meshes;
+    }
+    /// A square laid out as ground is.
+    static const Ref<Mesh>& Packed() {
+        static const Ref<Mesh> packed = New<Mesh>(PackedMesh::Pack(Mesh::Quad()->Geometry()));
+        return packed;
+    }
+
+private:
+    static WarmUpMeshes Of(const MeshData& geometry) { return {New<Mesh>(geometry), New<Mesh>(geometry)}; }
+};
+
+/// The software driver makes a program's vertex code anew for each layout of the vertices that it is first drawn with,
+/// some 0.1 s each, and keeps it in its cache on disk. The helpers that fill that cache draw with every layout that
+/// meshes come in; the game's own warm-ups draw with one or two, and the driver takes the others from its cache, in
+/// about a millisecond each, as they are first drawn with.
+void DrawEveryLayout(bool still, bool posed) {
+    if (still) DrawTriangles({.mesh = WarmUpMeshes::Packed().Get()});
+    for (const WarmUpMeshes* meshes : {&WarmUpMeshes::WithUvs(), &WarmUpMeshes::WithoutUvs()}) {
+        if (still) DrawTriangles({.mesh = meshes->still.Get()});
+        if (posed) DrawTriangles({.mesh = meshes->posed.Get(), .posed = kPoses});
+    }
 }
 
 }  // namespace
@@ -141,7 +184,6 @@ void Painter::Compile(const Ref<Shader>& shader, bool everyVariant) {
 void Painter::WarmUp(const Ref<Shader>& shader, const Texture* picture, std::optional<unsigned> only) {
     const Ref<Material> material = New<Material>(shader);
     const std::array<FlatVertex, 4> flat;
-    const std::array<PosedVertex, 4> posed;
     Apply(shader->state);
     for (unsigned variant = 0; variant < VariantCount(*shader); ++variant) {
         if (only ? variant != *only : variant != 0 && !m_drawn.contains({shader.Get(), variant})) continue;
@@ -151,9 +193,14 @@ void Painter::WarmUp(const Ref<Shader>& shader, const Texture* picture, std::opt
             DrawTriangles({.vertices = flat});
             continue;
         }
-        // The variants are the effects of skinned creatures.
+        // The variants are the effects of skinned creatures, which are drawn posed.
+        const bool posed = VariantCount(*shader) > 1;
+        if (only) {
+            DrawEveryLayout(variant == 0, posed);
+            continue;
+        }
         if (variant == 0) DrawTriangles({.mesh = Mesh::Quad().Get()});
-        if (VariantCount(*shader) > 1) DrawTriangles({.mesh = Mesh::Quad().Get(), .posed = posed});
+        if (posed) DrawTriangles({.mesh = Mesh::Quad().Get(), .posed = kPoses});
     }
 }
 
