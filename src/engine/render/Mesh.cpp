@@ -111,9 +111,11 @@ Ref<Mesh> Mesh::Quad() {
     return quad;
 }
 
-GpuMesh& Mesh::Gpu() const {
+GpuMesh& Mesh::Gpu(bool posed) const {
     Measure();
-    if (!m_gpu || !m_gpu->IsAlive()) m_gpu = std::make_unique<GpuMesh>(m_geometry);
+    if (!m_gpu || !m_gpu->IsAlive() || !(posed || m_gpu->HoldsPositions())) {
+        m_gpu = std::make_unique<GpuMesh>(m_geometry, !posed);
+    }
     return *m_gpu;
 }
 

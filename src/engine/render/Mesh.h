@@ -70,7 +70,9 @@ public:
     /// A square of side 1 round the origin, facing -z.
     static Ref<Mesh> Quad();
 
-    GpuMesh& Gpu() const;
+    /// The driver's copy, made when first needed. `posed` when the draw brings its own positions and normals, which
+    /// the copy then need not hold; a later draw that is not posed makes it again, whole.
+    GpuMesh& Gpu(bool posed = false) const;
 
 private:
     void Measure() const;

@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderCollection.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Twirl.h"
 #include "engine/render/gl/GpuMesh.h"
@@ -437,6 +438,56 @@ TEST_F(Drawing, AModelMeshDrawsEachSlotWithIndicesAsShortAsItsVerticesAllow) {
         EXPECT_EQ(mesh->Gpu().IndexSize(), indexSize);
         Display::Close();
     }
+}
+
+// A mesh without texture coordinates samples its texture at (0, 0) wherever it is drawn, also after one with them.
+TEST_F(Drawing, AMeshWithoutTextureCoordinatesReadsItsTextureAtTheOrigin) {
+    Open();
+    Bitmap halves(2, 1);
+    halves.SetPixel(0, 0, Color::kRed);
+    halves.SetPixel(1, 0, Color::kGreen);
+    const Ref<Texture> texture = New<Texture>(std::move(halves));
+    texture->filter = TextureFilter::Point;
+    const auto textured = AddWall("Unlit/Color", Color::kWhite, 10);
+    textured->OwnMaterial()->SetMainTexture(texture);
+    EXPECT_THAT(Seen(kSize - 4), Looks(Color::kGreen));
+    const auto plain = AddWall("Unlit/Color", Color::kWhite, 5);
+    plain->OwnMesh()->Edit().uvs.clear();
+    plain->OwnMaterial()->SetMainTexture(texture);
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_THAT(Seen(4), Looks(Color::kRed));
+        EXPECT_THAT(Seen(kSize - 4), Looks(Color::kRed));
+    }
+}
+
+// A skinned mesh's copy in the driver holds no positions while it is only drawn posed; drawn at rest as well, by a
+// plain renderer, it holds them too, and both draws stand where they should: at rest on the left, posed on the right.
+TEST_F(Drawing, ASkinnedMeshIsDrawnPosedWithoutPositionsInTheDriverAndAtRestWithThem) {
+    Open();
+    const Ref<Mesh> mesh = New<Mesh>(MeshData{.positions = {{-50, -50, 5}, {-50, 50, 5}, {0, 50, 5}, {0, -50, 5}},
+                                              .boneWeights = std::vector(4, BoneWeight{}),
+                                              .bindPoses = {Matrix4(1)},
+                                              .indices = {0, 1, 2, 0, 2, 3}});
+    const Handle<GameObject> fish = GameObject::Create("Fish");
+    const Handle<GameObject> bone = GameObject::Create("Bone");
+    bone->GetTransform()->SetParent(fish->GetTransform());
+    bone->GetTransform()->SetPosition({50, 0, 0});
+    const auto skin = fish->AddComponent<SkinnedMeshRenderer>();
+    skin->SetSharedMesh(mesh);
+    skin->SetBones({bone->GetTransform()});
+    skin->SetSharedMaterial(Material::Default("Unlit/Color"));
+    EXPECT_THAT(Seen(4), Looks(Color::kBlack));
+    EXPECT_THAT(Seen(kSize - 4), Looks(Color::kWhite));
+    EXPECT_FALSE(mesh->Gpu(true).HoldsPositions());
+
+    const auto still = GameObject::Create("Still")->AddComponent<MeshRenderer>();
+    still->SetSharedMesh(mesh);
+    still->SetSharedMaterial(Material::Default("Unlit/Color"));
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_THAT(Seen(4), Looks(Color::kWhite));
+        EXPECT_THAT(Seen(kSize - 4), Looks(Color::kWhite));
+    }
+    EXPECT_TRUE(mesh->Gpu(true).HoldsPositions());
 }
 
 TEST_F(Drawing, APortraitKeepsItsBackgroundClear) {

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PackedMesh.h"
@@ -22,6 +24,9 @@ struct PackedVertex {
     uint32_t color;
     uint32_t paintsAndGlow;
 };
+// The driver's copy takes each pair of neighbours in one piece.
+static_assert(offsetof(PackedVertex, normal) == offsetof(PackedVertex, position) + sizeof(Vector3));
+static_assert(offsetof(PackedVertex, paintsAndGlow) == offsetof(PackedVertex, color) + sizeof(uint32_t));
 
 template <class T>
 T ValueOr(const std::vector<T>& values, size_t index, T fallback) {
@@ -42,6 +47,31 @@ const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(by
 void PointAt(Attribute attribute, int size, GLenum type, int stride, const void* first) {
     glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(attribute, size, type, type == GL_UNSIGNED_BYTE || type == GL_BYTE, stride, first);
+}
+
+// Where each part of a vertex lies in the driver's copy, whose parts are those of a `PackedVertex` less those that
+// nothing reads. The driver then reads the constants that `Bind` gives in their place: zero for the texture
+// coordinates and sway, as the copy would have held them, and nothing for positions and normals, which posed draws
+// bring along.
+struct Layout {
+    bool positions;  // and normals
+    bool uvs;        // and sway
+
+    size_t UvsAt() const { return positions ? 2 * sizeof(Vector3) : 0; }
+    size_t ColorAt() const { return UvsAt() + (uvs ? sizeof(Vector3) : 0); }
+    size_t Stride() const { return ColorAt() + 2 * sizeof(uint32_t); }
+};
+
+void UploadVertices(const MeshData& geometry, const Layout& layout) {
+    std::vector<std::byte> bytes(geometry.positions.size() * layout.Stride());
+    for (size_t index = 0; index < geometry.positions.size(); ++index) {
+        const PackedVertex vertex = Pack(geometry, index);
+        std::byte* at = &bytes[index * layout.Stride()];
+        if (layout.positions) std::memcpy(at, &vertex.position, 2 * sizeof(Vector3));
+        if (layout.uvs) std::memcpy(at + layout.UvsAt(), &vertex.uvAndSway, sizeof(Vector3));
+        std::memcpy(at + layout.ColorAt(), &vertex.color, 2 * sizeof(uint32_t));
+    }
+    glBufferData(GL_ARRAY_BUFFER, std::span(bytes).size_bytes(), bytes.data(), GL_STATIC_DRAW);
 }
 
 std::span<const uint32_t> QuadIndices(size_t quads) {
@@ -94,7 +124,7 @@ int DrawMesh(const DrawCall& call) {
     if (call.mesh->TriangleCount() == 0) return 0;
     if (const PackedMesh* packed = call.mesh->Packed()) return DrawPacked(*packed);
     const MeshData& geometry = call.mesh->Geometry();
-    const GpuMesh& gpu = call.mesh->Gpu();
+    const GpuMesh& gpu = call.mesh->Gpu(!call.posed.empty());
     gpu.Bind();
     if (!call.posed.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -114,12 +144,10 @@ int DrawMesh(const DrawCall& call) {
 
 }  // namespace
 
-GpuMesh::GpuMesh(const MeshData& geometry) {
-    std::vector<PackedVertex> vertices;
-    vertices.reserve(geometry.positions.size());
-    for (size_t index = 0; index < geometry.positions.size(); ++index) vertices.push_back(Pack(geometry, index));
+GpuMesh::GpuMesh(const MeshData& geometry, bool withPositions)
+    : m_positions(withPositions), m_uvs(!geometry.uvs.empty() || !geometry.sways.empty()) {
     Bind();
-    glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STATIC_DRAW);
+    UploadVertices(geometry, {m_positions, m_uvs});
     if (geometry.positions.size() <= kShortIndexVertices) {
         const std::vector<uint16_t> shortIndices(geometry.indices.begin(), geometry.indices.end());
         m_indexSize = sizeof(uint16_t);
@@ -132,14 +160,25 @@ GpuMesh::GpuMesh(const MeshData& geometry) {
 }
 
 void GpuMesh::Bind() const {
-    constexpr int kStride = sizeof(PackedVertex);
+    const Layout layout{m_positions, m_uvs};
+    const auto stride = static_cast<int>(layout.Stride());
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices.Id());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.Id());
-    PointAt(kPosition, 3, GL_FLOAT, kStride, BufferOffset(offsetof(PackedVertex, position)));
-    PointAt(kNormal, 3, GL_FLOAT, kStride, BufferOffset(offsetof(PackedVertex, normal)));
-    PointAt(kUv, 3, GL_FLOAT, kStride, BufferOffset(offsetof(PackedVertex, uvAndSway)));
-    PointAt(kColor, 4, GL_UNSIGNED_BYTE, kStride, BufferOffset(offsetof(PackedVertex, color)));
-    PointAt(kExtra, 4, GL_UNSIGNED_BYTE, kStride, BufferOffset(offsetof(PackedVertex, paintsAndGlow)));
+    if (m_positions) {
+        PointAt(kPosition, 3, GL_FLOAT, stride, BufferOffset(0));
+        PointAt(kNormal, 3, GL_FLOAT, stride, BufferOffset(sizeof(Vector3)));
+    } else {
+        glDisableVertexAttribArray(kPosition);
+        glDisableVertexAttribArray(kNormal);
+    }
+    if (m_uvs) {
+        PointAt(kUv, 3, GL_FLOAT, stride, BufferOffset(layout.UvsAt()));
+    } else {
+        glDisableVertexAttribArray(kUv);
+        glVertexAttrib3f(kUv, 0, 0, 0);
+    }
+    PointAt(kColor, 4, GL_UNSIGNED_BYTE, stride, BufferOffset(layout.ColorAt()));
+    PointAt(kExtra, 4, GL_UNSIGNED_BYTE, stride, BufferOffset(layout.ColorAt() + sizeof(uint32_t)));
 }
 
 int DrawTriangles(const DrawCall& call) { return call.mesh ? DrawMesh(call) : DrawFlat(call); }
