@@ -165,7 +165,8 @@ struct WarmUpDraw {
 };
 
 /// Every draw that the helpers share, in the order that the game comes to need them: each shader's plain variant into
-/// the screen, which is what the title draws with, then the other variants, then the same into a texture. The
+/// the screen, which is what the title draws with, then the other variants, then the same into a texture and with every
+/// layout that meshes come in: a layout's vertex code serves either target, and the title draws with few of them. The
 /// canvases' shaders lead each of these, since every screen draws with them before anything of the world.
 std::vector<WarmUpDraw> WarmUpDraws() {
     std::vector<Ref<Shader>> shaders = Shader::All();
@@ -197,7 +198,9 @@ std::vector<WarmUpDraw> WarmUpDraws() {
         const std::vector<WarmUpDraw> draws = WarmUpDraws();
         for (size_t index = first; index < draws.size(); index += count) {
             const WarmUpDraw& draw = draws[index];
-            display->pipeline->WarmUp(UsualTarget(), {draw.shader}, draw.target, draw.variant);
+            // A layout's vertex code is the same for either target: it is made once, in the later draws.
+            const bool everyLayout = draw.target == DrawTarget::Texture;
+            display->pipeline->WarmUp(UsualTarget(), {draw.shader}, draw.target, draw.variant, everyLayout);
         }
         glFinish();
         Close();  // lets the driver finish writing its cache

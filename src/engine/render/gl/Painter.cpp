@@ -181,7 +181,8 @@ void Painter::Compile(const Ref<Shader>& shader, bool everyVariant) {
     }
 }
 
-void Painter::WarmUp(const Ref<Shader>& shader, const Texture* picture, std::optional<unsigned> only) {
+void Painter::WarmUp(const Ref<Shader>& shader, const Texture* picture, std::optional<unsigned> only,
+                     bool everyLayout) {
     const Ref<Material> material = New<Material>(shader);
     const std::array<FlatVertex, 4> flat;
     Apply(shader->state);
@@ -195,7 +196,7 @@ void Painter::WarmUp(const Ref<Shader>& shader, const Texture* picture, std::opt
         }
         // The variants are the effects of skinned creatures, which are drawn posed.
         const bool posed = VariantCount(*shader) > 1;
-        if (only) {
+        if (everyLayout) {
             DrawEveryLayout(variant == 0, posed);
             continue;
         }

@@ -41,12 +41,12 @@ public:
     /// Deletes the programs of every shader that `keeps` does not name, with what the driver holds for them; a later
     /// draw with one of them compiles it again.
     void Forget(const std::function<bool(const Shader&)>& keeps);
-    /// Draws once with `variant` when given, with every layout of geometry that it may get, as the helpers that fill
-    /// the driver's cache do; or else with the plain variant and those that have been drawn with before, and with the
-    /// geometry that it is likely to get: drivers finish compiling only then. A flat draw reads `picture`, when there
-    /// is one, as its main texture, as a pass over the screen does.
+    /// Draws once with `variant` when given, or else with the plain variant and those that have been drawn with
+    /// before, and with the geometry that it is likely to get, or with `everyLayout` that it may get, as the helpers
+    /// that fill the driver's cache do: drivers finish compiling only then. A flat draw reads `picture`, when there is
+    /// one, as its main texture, as a pass over the screen does.
     void WarmUp(const Ref<Shader>& shader, const Texture* picture = nullptr,
-                std::optional<unsigned> variant = std::nullopt);
+                std::optional<unsigned> variant = std::nullopt, bool everyLayout = false);
 
     /// Comes at the end of each frame's drawing. Once a while has passed with no program made, the driver may let go
     /// of what its compiler keeps for the next one; it makes that again, once, for a later program.

@@ -87,7 +87,7 @@ void Pipeline::CompileShaders(bool everyVariant) {
 // The driver also makes other code for reading a picture whose sides are not powers of two, as a pass over the screen
 // reads the picture of the passes before it.
 void Pipeline::WarmUp(const Texture* screen, const std::vector<Ref<Shader>>& shaders, DrawTarget target,
-                      std::optional<unsigned> variant) {
+                      std::optional<unsigned> variant, bool everyLayout) {
     if (!m_warmUpTarget) {
         m_warmUpTarget = Texture::CreateRenderTarget(kWarmUpSize, kWarmUpSize, m_antialiased);
         m_warmUpPicture = Texture::CreateRenderTarget(kOddWarmUpSize, kOddWarmUpSize, false);
@@ -96,7 +96,8 @@ void Pipeline::WarmUp(const Texture* screen, const std::vector<Ref<Shader>>& sha
     BeginPass({target == DrawTarget::Texture ? m_warmUpTarget.Get() : screen, Rect(0, 0, kWarmUpSize, kWarmUpSize)}, {},
               true);
     for (const Ref<Shader>& shader : shaders) {
-        m_painter.WarmUp(shader, shader->source == screenPasses ? m_warmUpPicture.Get() : nullptr, variant);
+        m_painter.WarmUp(shader, shader->source == screenPasses ? m_warmUpPicture.Get() : nullptr, variant,
+                         everyLayout);
     }
 }
 

@@ -23,7 +23,7 @@ public:
     /// Has the driver finish every shader for drawing into `screen`, or into a texture, so that play does not stall
     /// for one: each shader's plain variant and those drawn with before, or `variant` alone when given.
     void WarmUp(const Texture* screen, const std::vector<Ref<Shader>>& shaders, DrawTarget target,
-                std::optional<unsigned> variant = std::nullopt);
+                std::optional<unsigned> variant = std::nullopt, bool everyLayout = false);
     /// Draws every enabled camera and then the overlays into `screen`, which is null for the window, and
     /// leaves it bound.
     void DrawFrame(const Texture* screen);
