@@ -96,6 +96,28 @@ TEST(UIAtlas, PagesLeftBehindByAnOverflowHoldNoPixels) {
     EXPECT_EQ(again.region.texture->ReadBack().Pixel(300, 300), again.color);
 }
 
+// A page that overflows long after it was packed holds mostly the pictures of screens gone since, so everything is
+// packed again on a page of the same height; one that overflows soon after packing is too small for the screens on
+// show, and the next pages are half as high again as the first, up to square ones.
+TEST(UIAtlas, PagesGrowOnlyWhenTheyOverflowSoonAfterPacking) {
+    UIAtlas atlas;
+    int number = 0;
+    // Three of these fill a page of 2048 x 1024, and a fourth begins the next.
+    const auto overflow = [&] {
+        for (const int generation = atlas.Generation(); atlas.Generation() == generation; atlas.Compact()) {
+            for (int picture = 0; picture < 4; ++picture) PackPictureOfOneColor(atlas, {590, 590}, number++);
+        }
+        return PackPictureOfOneColor(atlas, {590, 590}, number++).region.texture->Height();
+    };
+    // Frames shown before each overflow, and the height of the pages packed after it.
+    const std::pair<int, int> overflows[] = {{3600, 1024}, {3600, 1024}, {10, 1536},  {3600, 1536},
+                                             {10, 2048},   {10, 2048},   {3600, 2048}};
+    for (const auto& [frames, height] : overflows) {
+        for (int frame = 0; frame < frames; ++frame) atlas.Compact();
+        EXPECT_EQ(overflow(), height);
+    }
+}
+
 // Packing everything again after an overflow keeps each glyph's distance field rather than rendering it again: the
 // glyphs come back on the new pages as the font renders them, in their boxes, whichever way they were asked for.
 TEST(UIAtlas, GlyphsPackedAgainAfterAnOverflowAreAsTheFontRendersThem) {

@@ -16,6 +16,9 @@ namespace {
 constexpr int kPageWidth = 2048;
 constexpr int kLargestSide = 600;
 constexpr int kMostHalvings = 4;
+constexpr int kPageGrowth = kPageWidth / 4;  // rows, half the first page's height
+/// An overflow within so many frames of packing everything again comes of the screens on show, which need taller pages.
+constexpr int kFramesOfACrowdedPage = 120;
 
 }  // namespace
 
@@ -145,12 +148,15 @@ const AtlasRegion& UIAtlas::White() {
 }
 
 void UIAtlas::Compact() {
+    ++m_framesSincePacked;
     if (std::exchange(m_justCompacted, false)) m_pagesNeeded = std::max<size_t>(1, m_pages.size());
     const bool isLost = std::ranges::any_of(m_pages, [](const Ref<Texture>& page) { return page->IsLost(); });
     if (m_pages.size() <= m_pagesNeeded && !isLost) return;
     const int generation = m_generation + 1;
-    const bool overflowed = m_pages.size() > m_pagesNeeded;
-    const int pageHeight = overflowed ? std::min(m_pageHeight * 2, kPageWidth) : m_pageHeight;
+    // An overflow long after the last packing comes of the pictures of screens gone since, which packing again drops.
+    const bool crowded =
+        m_pages.size() > m_pagesNeeded && (m_pagesNeeded > 1 || m_framesSincePacked < kFramesOfACrowdedPage);
+    const int pageHeight = crowded ? std::min(m_pageHeight + kPageGrowth, kPageWidth) : m_pageHeight;
     // Meshes not yet built again, such as those of hidden screens, still hold the old pages, but none draws from them:
     // each is built again for the new generation before it is drawn. Their pixels go now, before the new pages come.
     for (const Ref<Texture>& page : m_pages) page->LetGoOfCanvas();

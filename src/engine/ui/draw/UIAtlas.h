@@ -30,11 +30,13 @@ struct TrimmedRegion {
 /// Packs the sprites and glyphs that are on screen into one texture, so that a whole screen is a few draw calls. A
 /// sprite is stored at about the size it is shown, which stands in for mipmaps. Each picture goes as low on the page as
 /// it fits, on top of those already there, so that the glyphs fill the room beside a tall sprite. Once the first page
-/// has overflowed, or the driver has lost a page, everything is dropped and packed again as it is asked for, on pages
-/// twice as high until they are square. The software driver keeps each page in main memory, and a run's screens, with
-/// the glyphs of their hidden labels, fit in half a square one. Each glyph's distance field is kept, its alpha alone,
-/// for as long as the atlas lives: packing again pastes the glyphs anew rather than rendering them again, which cost
-/// the frame that packs them a hundred milliseconds or more of the workers' time.
+/// has overflowed, or the driver has lost a page, everything is dropped and packed again as it is asked for. A page
+/// that overflows long after it was packed is full of the pictures of screens gone since, and the new one is as high;
+/// one that overflows within a couple of seconds is too small for the screens on show, and the new one is half as high
+/// again as the first, up to a square one. The software driver keeps each page in main memory, and a run's screens,
+/// with the glyphs of their hidden labels, fit in half a square one. Each glyph's distance field is kept, its alpha
+/// alone, for as long as the atlas lives: packing again pastes the glyphs anew rather than rendering them again, which
+/// cost the frame that packs them a hundred milliseconds or more of the workers' time.
 class UIAtlas {
 public:
     struct GlyphImage {
@@ -97,6 +99,7 @@ private:
     size_t m_pagesNeeded = 1;
     int m_pageHeight = 1024;  // pixels; a page is 2048 wide
     bool m_justCompacted = false;
+    int m_framesSincePacked = 0;  // calls of Compact since the pages were last packed anew
 };
 
 }  // namespace engine
