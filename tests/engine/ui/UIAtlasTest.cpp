@@ -96,6 +96,23 @@ TEST(UIAtlas, PagesLeftBehindByAnOverflowHoldNoPixels) {
     EXPECT_EQ(again.region.texture->ReadBack().Pixel(300, 300), again.color);
 }
 
+// What overflows a page serves for a frame or two at most, and needs no page as high as the first.
+TEST(UIAtlas, APageBegunByAnOverflowIsOnlyAsHighAsItsPictureNeeds) {
+    for (const auto [pictureHeight, pageHeight] : {std::pair(40, 256), {254, 256}, {300, 302}, {590, 592}}) {
+        SCOPED_TRACE(pictureHeight);
+        UIAtlas atlas;
+        int number = 0;
+        // Eight of these, with their borders, fill a page of 2048 x 1024.
+        const Ref<Texture> first = PackPictureOfOneColor(atlas, {510, 510}, number++).region.texture;
+        for (; number < 8; ++number) ASSERT_EQ(PackPictureOfOneColor(atlas, {510, 510}, number).region.texture, first);
+        ASSERT_EQ(first->Height(), 1024);
+        const PackedPicture overflow = PackPictureOfOneColor(atlas, {600, pictureHeight}, number);
+        ASSERT_NE(overflow.region.texture, first);
+        EXPECT_EQ(overflow.region.texture->Height(), pageHeight);
+        EXPECT_EQ(PixelsOf(overflow.region).Pixel(599, pictureHeight - 1), overflow.color);
+    }
+}
+
 // A page that overflows long after it was packed holds mostly the pictures of screens gone since, so everything is
 // packed again on a page of the same height; one that overflows soon after packing is too small for the screens on
 // show, and the next pages are half as high again as the first, up to square ones.

@@ -19,6 +19,9 @@ constexpr int kMostHalvings = 4;
 constexpr int kPageGrowth = kPageWidth / 4;  // rows, half the first page's height
 /// An overflow within so many frames of packing everything again comes of the screens on show, which need taller pages.
 constexpr int kFramesOfACrowdedPage = 120;
+/// Rows of a page begun when the last one overflows, unless a taller picture needs more: it serves only until the next
+/// frame packs everything again on one page, or holds the few pictures that the screens on show add to a full one.
+constexpr int kOverflowPageHeight = 256;
 
 }  // namespace
 
@@ -172,7 +175,7 @@ AtlasRegion UIAtlas::Add(const Bitmap& picture) {
     const Bitmap padded = AtlasPictures::Extrude(picture);
     const Vector2Int corner = Allocate({padded.width, padded.height});
     m_pages.back()->Paste(padded, corner.x, corner.y);
-    const Vector2 pixel = 1.0f / Vector2(kPageWidth, m_pageHeight);
+    const Vector2 pixel = 1.0f / Vector2(kPageWidth, m_pages.back()->Height());
     return {m_pages.back(), Rect(Vector2(corner + 1) * pixel, Vector2(picture.width, picture.height) * pixel)};
 }
 
@@ -186,13 +189,14 @@ Vector2Int UIAtlas::Allocate(Vector2Int size) {
                  ++span) {
                 top = std::max(top, m_skyline[span].bottom);
             }
-            if (top + size.y <= m_pageHeight && (!best || top < best->second)) best = {first, top};
+            if (top + size.y <= m_pages.back()->Height() && (!best || top < best->second)) best = {first, top};
         }
         return best;
     };
     std::optional<std::pair<size_t, int>> room = m_pages.empty() ? std::nullopt : lowest();
     if (!room) {
-        m_pages.push_back(Texture::CreateCanvas({kPageWidth, m_pageHeight}));
+        const int height = m_pages.empty() ? m_pageHeight : std::clamp(size.y, kOverflowPageHeight, m_pageHeight);
+        m_pages.push_back(Texture::CreateCanvas({kPageWidth, height}));
         m_skyline = {{0, kPageWidth, 0}};
         room = lowest();
         if (!room) throw ArgumentError("A picture larger than a page of the atlas");

@@ -30,7 +30,8 @@ struct TrimmedRegion {
 /// Packs the sprites and glyphs that are on screen into one texture, so that a whole screen is a few draw calls. A
 /// sprite is stored at about the size it is shown, which stands in for mipmaps. Each picture goes as low on the page as
 /// it fits, on top of those already there, so that the glyphs fill the room beside a tall sprite. Once the first page
-/// has overflowed, or the driver has lost a page, everything is dropped and packed again as it is asked for. A page
+/// has overflowed, or the driver has lost a page, everything is dropped and packed again as it is asked for; until then
+/// what overflows goes on a page only as high as it needs, a quarter of the first at the least. A page
 /// that overflows long after it was packed is full of the pictures of screens gone since, and the new one is as high;
 /// one that overflows within a couple of seconds is too small for the screens on show, and the new one is half as high
 /// again as the first, up to a square one. The software driver keeps each page in main memory, and a run's screens,
