@@ -10,6 +10,7 @@
 #include "app/progress/BizLogic.h"
 #include "app/progress/GameProgress.h"
 #include "debug/panel/FrontEndDebugPanelInstaller.h"
+#include "engine/platform/Memory.h"
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderCollection.h"
 #include "foundation/build/BuildPlatform.h"
@@ -144,6 +145,9 @@ Task<> UnloadRun(Ref<FlowManager> flow) {
     co_await LoadRequiredSceneAsync("Empty", LoadMode::Single, /*setAsActive=*/true);
     // The menus draw with theirs alone; the next run's loading screen makes the run's again.
     ShaderCollection::ForgetAllBut(Rozu::_Instance->ShaderPrewarmingConfiguration->FrontEndShadersCollections);
+    // The run is gone: the driver lets go of the pictures that only it showed, such as its skies and the loading
+    // screen's backdrop, before the menus' own come beside them.
+    Memory::ReleaseUnused();
     co_await TwoFrames();
 
     BonusMultiplier::Instance()->Reset();
