@@ -90,8 +90,9 @@ LoadingStep SceneStep(std::string info, const std::string& scene, LoadMode mode,
 Task<> LoadEmptyScene() {
     co_await LoadRequiredSceneAsync("Empty", LoadMode::Single, /*setAsActive=*/true);
     // The menus are gone now: the driver lets go of the pictures that only they showed before the run's scenes are
-    // built beside them, rather than after.
+    // built beside them, rather than after, and the screens' atlas of the pages that they grew.
     Memory::ReleaseUnused();
+    UIAtlas::Shared().PackAnew();
 }
 
 Task<> LoadHud() {

@@ -13,6 +13,7 @@
 #include "engine/platform/Memory.h"
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderCollection.h"
+#include "engine/ui/draw/UIAtlas.h"
 #include "foundation/build/BuildPlatform.h"
 #include "foundation/tasks/TaskExtensions.h"
 #include "liveops/battlepass/BattlePassManager.h"
@@ -146,8 +147,9 @@ Task<> UnloadRun(Ref<FlowManager> flow) {
     // The menus draw with theirs alone; the next run's loading screen makes the run's again.
     ShaderCollection::ForgetAllBut(Rozu::_Instance->ShaderPrewarmingConfiguration->FrontEndShadersCollections);
     // The run is gone: the driver lets go of the pictures that only it showed, such as its skies and the loading
-    // screen's backdrop, before the menus' own come beside them.
+    // screen's backdrop, before the menus' own come beside them, and the screens' atlas of the run's.
     Memory::ReleaseUnused();
+    UIAtlas::Shared().PackAnew();
     co_await TwoFrames();
 
     BonusMultiplier::Instance()->Reset();

@@ -135,6 +135,34 @@ TEST(UIAtlas, PagesGrowOnlyWhenTheyOverflowSoonAfterPacking) {
     }
 }
 
+// Once the screens that grew the pages have gone, what is still asked for is packed again on a page as high as the
+// first, rather than on pages as tall as theirs.
+TEST(UIAtlas, PacksAnewOnAPageOfTheFirstHeightOnceTheScreensHaveGone) {
+    UIAtlas atlas;
+    int number = 0;
+    // Pages of the first height are kept.
+    const PackedPicture first = PackPictureOfOneColor(atlas, {590, 590}, number++);
+    atlas.PackAnew();
+    atlas.Compact();
+    ASSERT_FALSE(first.region.texture->IsLost());
+    // Three of these fill a page of 2048 x 1024; a fourth, soon after packing, makes the next ones taller.
+    for (const int generation = atlas.Generation(); atlas.Generation() == generation; atlas.Compact()) {
+        for (int picture = 0; picture < 4; ++picture) PackPictureOfOneColor(atlas, {590, 590}, number++);
+    }
+    const PackedPicture shown = PackPictureOfOneColor(atlas, {590, 590}, number++);
+    ASSERT_EQ(shown.region.texture->Height(), 1536);
+    atlas.Compact();
+    const int generation = atlas.Generation();
+    atlas.PackAnew();
+    EXPECT_EQ(atlas.Generation(), generation);  // its regions hold for the rest of the frame
+    atlas.Compact();
+    EXPECT_GT(atlas.Generation(), generation);
+    EXPECT_TRUE(shown.region.texture->IsLost());
+    const PackedPicture again = PackPictureOfOneColor(atlas, {590, 590}, number++);
+    EXPECT_EQ(again.region.texture->Height(), 1024);
+    EXPECT_EQ(PixelsOf(again.region).Pixel(0, 589), again.color);
+}
+
 // Packing everything again after an overflow keeps each glyph's distance field rather than rendering it again: the
 // glyphs come back on the new pages as the font renders them, in their boxes, whichever way they were asked for.
 TEST(UIAtlas, GlyphsPackedAgainAfterAnOverflowAreAsTheFontRendersThem) {

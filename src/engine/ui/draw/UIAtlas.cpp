@@ -154,12 +154,15 @@ void UIAtlas::Compact() {
     ++m_framesSincePacked;
     if (std::exchange(m_justCompacted, false)) m_pagesNeeded = std::max<size_t>(1, m_pages.size());
     const bool isLost = std::ranges::any_of(m_pages, [](const Ref<Texture>& page) { return page->IsLost(); });
-    if (m_pages.size() <= m_pagesNeeded && !isLost) return;
+    const bool anew = std::exchange(m_packAnew, false);
+    if (m_pages.size() <= m_pagesNeeded && !isLost && !anew) return;
     const int generation = m_generation + 1;
     // An overflow long after the last packing comes of the pictures of screens gone since, which packing again drops.
     const bool crowded =
         m_pages.size() > m_pagesNeeded && (m_pagesNeeded > 1 || m_framesSincePacked < kFramesOfACrowdedPage);
-    const int pageHeight = crowded ? std::min(m_pageHeight + kPageGrowth, kPageWidth) : m_pageHeight;
+    const int pageHeight = anew      ? kFirstPageHeight
+                           : crowded ? std::min(m_pageHeight + kPageGrowth, kPageWidth)
+                                     : m_pageHeight;
     // Meshes not yet built again, such as those of hidden screens, still hold the old pages, but none draws from them:
     // each is built again for the new generation before it is drawn. Their pixels go now, before the new pages come.
     for (const Ref<Texture>& page : m_pages) page->LetGoOfCanvas();

@@ -61,6 +61,9 @@ public:
     int Generation() const { return m_generation; }
     /// Call once a frame, before anything is drawn.
     void Compact();
+    /// For when the screens that filled the pages have gone: pages taller than the first go at the next Compact, and
+    /// what is asked for from then on is packed on a page of the first height.
+    void PackAnew() { m_packAnew = m_pageHeight > kFirstPageHeight; }
 
 private:
     /// A stretch of the last page's width, filled from the top down to `bottom`.
@@ -98,8 +101,10 @@ private:
     AtlasRegion m_white;
     int m_generation = 0;
     size_t m_pagesNeeded = 1;
-    int m_pageHeight = 1024;  // pixels; a page is 2048 wide
+    static constexpr int kFirstPageHeight = 1024;  // pixels; a page is 2048 wide
+    int m_pageHeight = kFirstPageHeight;
     bool m_justCompacted = false;
+    bool m_packAnew = false;
     int m_framesSincePacked = 0;  // calls of Compact since the pages were last packed anew
 };
 
