@@ -15,6 +15,10 @@ namespace engine {
 namespace {
 
 uint64_t g_revision = 1;
+// An opaque area counts only when it spares the driver a good deal: each costs a clear of its own.
+constexpr float kLeastOpaqueSide = 32;  // pixels
+constexpr size_t kMostOpaqueAreas = 4;
+constexpr float kRoundingError = 0.01f;  // of a pixel, in an edge worked out through the camera
 
 std::vector<Handle<Canvas>>& EnabledCanvases() {
     static std::vector<Handle<Canvas>> canvases;
@@ -83,6 +87,39 @@ void Canvas::ForceUpdate() {
 
 void Canvas::MarkChanged() { ++g_revision; }
 
+// A pixel is drawn by the quad that holds its centre: only those wholly inside an area, with one more all round for
+// how the vertices fall, are sure to be painted.
+std::vector<Rect> Canvas::OpaqueScreenAreas() {
+    std::vector<Rect> areas;
+    if (!OnTheScreen()) return areas;
+    const Matrix4 toWorld = GetTransform()->LocalToWorld();
+    const Handle<Camera> camera = WorldCamera();
+    const auto onScreen = [&](Vector2 point) {
+        const Vector3 world = toWorld * Vector4(point, 0, 1);
+        return ToVector2(camera ? camera->WorldToScreenPoint(world) : world);
+    };
+    for (const Rect& area : Batches().OpaqueAreas()) {
+        const Vector2 one = onScreen(area.Min());
+        const Vector2 other = onScreen(area.Max());
+        const Vector2 low = glm::ceil(glm::min(one, other) - kRoundingError) + 1.0f;
+        const Vector2 high = glm::floor(glm::max(one, other) + kRoundingError) - 1.0f;
+        if (glm::all(glm::greaterThanEqual(high - low, Vector2(kLeastOpaqueSide)))) {
+            areas.push_back(Rect::FromMinMax(low, high));
+        }
+    }
+    std::ranges::sort(areas, std::greater{}, [](const Rect& area) { return area.width * area.height; });
+    std::vector<Rect> largest;
+    for (const Rect& area : areas) {
+        if (largest.size() == kMostOpaqueAreas) break;
+        const auto encloses = [&](const Rect& outer) {
+            return outer.XMin() <= area.XMin() && outer.YMin() <= area.YMin() && outer.XMax() >= area.XMax() &&
+                   outer.YMax() >= area.YMax();
+        };
+        if (std::ranges::none_of(largest, encloses)) largest.push_back(area);
+    }
+    return largest;
+}
+
 std::vector<Handle<Graphic>> Canvas::Raycast(Vector2 screenPoint) {
     std::vector<Handle<Graphic>> hits;
     if (!receivesHits || !IsActiveAndEnabled()) return hits;
@@ -144,9 +181,7 @@ Bounds Canvas::WorldBounds() const {
 void Canvas::Submit(DrawList& list) {
     if (!DrawsItself()) return;
     ForceUpdate();  // for a picture taken between frames
-    const CanvasContents& contents = Contents();
-    if (std::exchange(m_batchesRevision, g_revision) != g_revision) m_batcher->Build(contents, ScaleFactor());
-    m_batcher->Submit(list, GetTransform()->LocalToWorld());
+    Batches().Submit(list, GetTransform()->LocalToWorld());
 }
 
 bool Canvas::IsOverlay() const { return Outermost().m_mode != Mode::World && !WorldCamera(); }
@@ -209,6 +244,12 @@ void Canvas::FitToScreen() {
 const CanvasContents& Canvas::Contents() {
     if (std::exchange(m_contentsRevision, g_revision) != g_revision) m_contents->Gather(*this);
     return *m_contents;
+}
+
+const CanvasBatcher& Canvas::Batches() {
+    const CanvasContents& contents = Contents();
+    if (std::exchange(m_batchesRevision, g_revision) != g_revision) m_batcher->Build(contents, ScaleFactor());
+    return *m_batcher;
 }
 
 }  // namespace engine

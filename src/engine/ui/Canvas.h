@@ -47,6 +47,12 @@ public:
 
     /// The hits on this canvas alone, topmost first.
     std::vector<Handle<Graphic>> Raycast(Vector2 screenPoint);
+    /// Whether it is drawn upright on the screen by itself: an overlay, or filling its camera's view.
+    bool OnTheScreen() const { return DrawsItself() && Outermost().m_mode != Mode::World; }
+    /// Rectangles of whole screen pixels, from the lower left corner, that this canvas paints over with wholly opaque
+    /// graphics, so that nothing drawn there before it shows; none for a canvas in the world, or one that is drawn
+    /// only inside another's batches. The few largest, each a good part of the screen, none inside another.
+    std::vector<Rect> OpaqueScreenAreas();
 
     Handle<RectTransform> GetRectTransform() const { return RectTransform::Of(*this); }
     Mode GetMode() const { return m_mode; }
@@ -87,6 +93,7 @@ private:
     Vector2 ScreenSize() const;
     void FitToScreen();
     const CanvasContents& Contents();
+    const CanvasBatcher& Batches();
 
     Mode m_mode = Mode::Overlay;
     Handle<Camera> m_camera;

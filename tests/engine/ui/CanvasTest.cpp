@@ -285,3 +285,56 @@ children:
     show("Under", true);
     EXPECT_GT(triangles(), throughNone);
 }
+
+// The world drawn under an opaque box of a canvas over it is left out there, and every pixel stays as it was: those
+// that differ from the picture without the box are the box's own, and they are all of it. A box that lets anything
+// through, or is turned on the screen, leaves nothing out.
+TEST(Canvas, TheWorldUnderAnOpaqueBoxOfALaterCameraIsLeftOut) {
+    OpenSmallDisplay();
+    const Tree tree(R"(
+children:
+  World: {Camera: {orthographic: true, useAtmosphere: false, backgroundColor: "#102030"}}
+  Model: {model: rocks/boulder, Transform: {position: [0, 0, 10], scale: 12}}
+  Eye:
+    Transform: {position: [0, 0, -1000]}
+    Camera: {orthographic: true, orthographicSize: 540, depth: 1, clearFlags: Depth, useAtmosphere: false}
+  Screen:
+    Canvas: {mode: Camera, camera: Eye, smallestSize: [1920, 1080]}
+    children: {Box: {RectTransform: {size: [800, 500], position: [-400, -200]}, Image: {color: "#ff00ff"}}}
+)");
+    const Handle<GameObject> box = tree.Get("Box")->GetGameObject();
+    // 10 units a pixel: the box covers x 16 to 96 and y 9 to 59 from the lower left, less a pixel all round.
+    RunFrames();
+    const std::vector<Rect> areas = tree.Get<Canvas>("Screen")->OpaqueScreenAreas();
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas[0], Rect(17, 10, 78, 48));
+
+    const auto picture = [&](bool boxShown) {
+        box->SetActive(boxShown);
+        RunFrames();
+        return Display::Capture();
+    };
+    const Bitmap world = picture(false);
+    const Bitmap covered = picture(true);
+    EXPECT_EQ(Display::Stats().areasLeftOut, 1);
+    int boxPixels = 0;
+    int worldPixelsUnderTheBox = 0;
+    for (int y = 0; y < world.height; ++y) {
+        for (int x = 0; x < world.width; ++x) {
+            if (world.Pixel(x, y) == covered.Pixel(x, y)) continue;
+            ++boxPixels;
+            EXPECT_EQ(covered.Pixel(x, y).ToHex(), "FF00FF") << x << ", " << y;
+            worldPixelsUnderTheBox += world.Pixel(x, y).ToHex() != "102030";
+        }
+    }
+    EXPECT_EQ(boxPixels, 80 * 50);
+    EXPECT_GT(worldPixelsUnderTheBox, 0);  // the model reaches under the box
+
+    tree.Get<Image>("Box")->SetAlpha(0.99f);
+    picture(true);
+    EXPECT_EQ(Display::Stats().areasLeftOut, 0);
+    tree.Get<Image>("Box")->SetAlpha(1);
+    box->GetTransform()->SetLocalRotation(Quaternion(Vector3(0, 0, 0.3f)));
+    picture(true);
+    EXPECT_EQ(Display::Stats().areasLeftOut, 0);
+}

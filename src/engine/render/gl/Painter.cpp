@@ -150,6 +150,23 @@ void Painter::ClearOwedDepth() {
     m_owedDepth.clear();
 }
 
+// A software driver tests depth before it shades a pixel, and skips the shading of a block of pixels that all fail.
+void Painter::LeaveOut(const std::vector<Rect>& paintedOver) {
+    if (paintedOver.empty()) return;
+    ClearOwedDepth();
+    glDepthMask(GL_TRUE);
+    glClearDepthf(0);
+    for (const Rect& area : paintedOver) {
+        const Rect inside = area.Intersection(m_surface.pixels);
+        if (!(inside.width > 0 && inside.height > 0)) continue;
+        Scissor(inside);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        ++stats.areasLeftOut;
+    }
+    glClearDepthf(1);
+    m_depthUntouched = false;
+}
+
 // Every point inside the view passes a test against a cleared depth, so until something writes depth the test only
 // costs: a software driver reads and compares the depth of every pixel, as under a canvas drawn by a camera.
 void Painter::Draw(const DrawCall& call, const RenderState& asked) {

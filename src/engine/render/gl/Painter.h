@@ -35,6 +35,9 @@ public:
     /// draw needs it, which a pass that draws nothing solid never does.
     void Clear(std::optional<Color> color);
     void Draw(const DrawCall& call, const RenderState& state);
+    /// Sets the pass's depth nearest of all over these rectangles of the target's pixels, which a later pass paints
+    /// over: the draws that test depth then leave them alone.
+    void LeaveOut(const std::vector<Rect>& paintedOver);
 
     /// Compiles every variant of a shader, or its plain one alone.
     void Compile(const Ref<Shader>& shader, bool everyVariant);

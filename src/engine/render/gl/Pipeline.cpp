@@ -11,6 +11,7 @@
 #include "engine/render/gl/GpuTexture.h"
 #include "engine/render/sea/Ripples.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScreenCover.h"
 
 namespace engine {
@@ -78,6 +79,47 @@ bool CoversScreen(const Handle<Camera>& camera) {
            camera->rect == Rect(0, 0, 1, 1);
 }
 
+/// Whether what a camera draws lands in the screen's pixels as they are, with no full-screen pass between.
+bool DrawsStraightIntoScreen(Camera& camera) {
+    const bool scaled =
+        camera.useAtmosphere && camera.clearFlags == CameraClear::SolidColor && Screen::RenderScale() < 1;
+    return !camera.TargetTexture() && !scaled && EffectPasses(camera).empty();
+}
+
+/// For each of `cameras` in drawing order, the opaque areas of the canvases drawn after it, over whatever it drew
+/// there: those of the overlays, and of the cameras from `first` on that draw straight into the screen and test their
+/// canvases against no depth but their own. Each canvas on the screen is laid out here in the order that the cameras
+/// would lay it out, so that what it adds to the atlas lands where it would.
+std::vector<std::vector<Rect>> PaintedOverAfterEach(const std::vector<Handle<Camera>>& cameras, size_t first) {
+    std::vector<std::vector<Rect>> paintedOver(cameras.size());
+    std::vector<std::pair<size_t, Canvas*>> canvases;  // with the place of the camera that draws each
+    for (Renderer* renderer : Renderer::AllEnabled()) {
+        auto* canvas = dynamic_cast<Canvas*>(renderer);
+        if (!canvas || !canvas->OnTheScreen()) continue;
+        const Handle<Camera> drawer = canvas->WorldCamera();
+        const size_t place =
+            drawer ? static_cast<size_t>(std::ranges::find(cameras, drawer) - cameras.begin()) : cameras.size();
+        if (place >= first && (place < cameras.size() || canvas->IsOverlay())) canvases.emplace_back(place, canvas);
+    }
+    if (canvases.empty()) return paintedOver;
+    std::ranges::stable_sort(canvases, {}, &std::pair<size_t, Canvas*>::first);
+    Canvas::ForceUpdate();  // for a picture taken between frames
+    for (const auto& [place, canvas] : canvases) {
+        if (place < cameras.size() &&
+            (cameras[place]->clearFlags == CameraClear::Nothing || !DrawsStraightIntoScreen(*cameras[place]))) {
+            canvas->OpaqueScreenAreas();
+            continue;
+        }
+        const Rect drawn = place < cameras.size() ? cameras[place]->PixelRect() : WholeOf(nullptr).pixels;
+        for (const Rect& area : canvas->OpaqueScreenAreas()) {
+            const Rect inside = area.Intersection(drawn);
+            if (!(inside.width > 0 && inside.height > 0)) continue;
+            for (size_t earlier = first; earlier < place; ++earlier) paintedOver[earlier].push_back(inside);
+        }
+    }
+    return paintedOver;
+}
+
 }  // namespace
 
 void Pipeline::CompileShaders(bool everyVariant) {
@@ -117,14 +159,23 @@ void Pipeline::DrawFrame(const Texture* screen) {
         m_painter.Clear(Color::kBlack);
     }
     firstShown = std::max(firstShown, firstUncovered);
+    // Laid out once the cameras that draw into textures, which come first, have laid out theirs.
+    std::optional<std::vector<std::vector<Rect>>> paintedOver;
     for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
-        if (*camera && (camera >= firstShown || (*camera)->TargetTexture())) DrawCamera(**camera, screen);
+        if (!*camera || (camera < firstShown && !(*camera)->TargetTexture())) continue;
+        if ((*camera)->TargetTexture()) {
+            DrawCamera(**camera, screen);
+            continue;
+        }
+        const auto place = static_cast<size_t>(camera - cameras.begin());
+        if (!paintedOver) paintedOver = PaintedOverAfterEach(cameras, place);
+        DrawCamera(**camera, screen, (*paintedOver)[place]);
     }
     DrawOverlays(WholeOf(screen));
     m_painter.EndFrame();
 }
 
-void Pipeline::DrawCamera(Camera& camera, const Texture* screen) {
+void Pipeline::DrawCamera(Camera& camera, const Texture* screen, const std::vector<Rect>& paintedOver) {
     const Texture* ownTarget = camera.TargetTexture().Get();
     const Surface destination{ownTarget ? ownTarget : screen, camera.PixelRect()};
     std::vector<EffectPass> passes = EffectPasses(camera);
@@ -134,7 +185,7 @@ void Pipeline::DrawCamera(Camera& camera, const Texture* screen) {
 
     const Vector2Int size = glm::max(Vector2Int(destination.pixels.Size() * scale), 1);
     const auto stage = [&](size_t pass) { return pass < passes.size() ? WholeOf(&Scratch(pass, size)) : destination; };
-    DrawWorld(camera, stage(0));
+    DrawWorld(camera, stage(0), passes.empty() && !ownTarget ? paintedOver : std::vector<Rect>{});
     for (size_t pass = 0; pass < passes.size(); ++pass) {
         const Texture& picture = Scratch(pass, size);
         picture.Gpu().Resolve();
@@ -163,7 +214,7 @@ void Pipeline::ShowInWindow(const Texture& picture, const Rect& where) {
     m_painter.Draw({.material = &copy, .texture = &picture, .vertices = corners}, copy.state);
 }
 
-void Pipeline::DrawWorld(const Camera& camera, const Surface& surface) {
+void Pipeline::DrawWorld(const Camera& camera, const Surface& surface, const std::vector<Rect>& paintedOver) {
     DrawList list(camera.GetViewpoint());
     const Viewpoint& view = list.View();
     const Frustum frustum(view.projection * view.view);
@@ -181,6 +232,7 @@ void Pipeline::DrawWorld(const Camera& camera, const Surface& surface) {
     BeginPass(surface, view, camera.useAtmosphere);
     if (camera.clearFlags == CameraClear::SolidColor) m_painter.Clear(camera.backgroundColor);
     if (camera.clearFlags == CameraClear::Depth) m_painter.Clear(std::nullopt);
+    m_painter.LeaveOut(paintedOver);
     DrawCollected(list);
 }
 

@@ -27,8 +27,9 @@ public:
     /// Draws every enabled camera and then the overlays into `screen`, which is null for the window, and
     /// leaves it bound.
     void DrawFrame(const Texture* screen);
-    /// Draws into the camera's own target if it has one, else into `screen`.
-    void DrawCamera(Camera& camera, const Texture* screen);
+    /// Draws into the camera's own target if it has one, else into `screen`. What it would draw in `paintedOver`,
+    /// rectangles of screen pixels that later passes paint over, may be left out.
+    void DrawCamera(Camera& camera, const Texture* screen, const std::vector<Rect>& paintedOver = {});
     /// Draws over `screen` what `submit` adds, in screen pixels and in the order added, with no depth test.
     void DrawLayer(const Texture* screen, const std::function<void(DrawList&)>& submit);
     void CopyToWindow(const Texture& picture);
@@ -49,7 +50,7 @@ private:
         RenderState state;
     };
 
-    void DrawWorld(const Camera& camera, const Surface& surface);
+    void DrawWorld(const Camera& camera, const Surface& surface, const std::vector<Rect>& paintedOver = {});
     void DrawOverlays(const Surface& surface);
     /// Over a grid (none: one quad), at whose corners the material's vertex program may move the picture.
     void DrawThrough(const Material& material, const Texture& picture, const Surface& surface,

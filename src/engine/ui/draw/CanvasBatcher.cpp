@@ -138,6 +138,7 @@ std::vector<bool> CanvasBatcher::HiddenItems(std::span<const CanvasContents::Ite
         for (const Rect& opaque : mesh.opaque) {
             if (!(opaque.width > 0 && opaque.height > 0)) continue;
             covers.insert(covers.begin(), CanvasContents::BoxAround(opaque, toCanvas));
+            m_opaqueAreas.push_back(covers.front());
             if (covers.size() > kMostCovers) covers.pop_back();
         }
     }
@@ -152,6 +153,7 @@ void CanvasBatcher::Build(const CanvasContents& contents, float pixelsPerUnit) {
         m_untexturedValues.EnableKeyword(kUntextured);
     }
     m_arrived.clear();
+    m_opaqueAreas.clear();
     m_pieces.clear();
     m_batches.clear();
     m_clipValues.clear();

@@ -17,6 +17,9 @@ class CanvasBatcher {
 public:
     void Build(const CanvasContents& contents, float pixelsPerUnit);
     void Submit(DrawList& list, const Matrix4& canvasToWorld) const;
+    /// Of the last build, the rectangles in the canvas's space where its graphics leave no pixel less than wholly
+    /// opaque, whatever lay there before the canvas was drawn.
+    const std::vector<Rect>& OpaqueAreas() const { return m_opaqueAreas; }
 
 private:
     struct Batch {
@@ -47,6 +50,7 @@ private:
     std::vector<FlatVertex> m_arrived;  // in the graphics' order, before they are gathered by call
     std::vector<Piece> m_pieces;
     std::vector<Batch> m_batches;
+    std::vector<Rect> m_opaqueAreas;
     std::vector<ShaderValues> m_clipValues;
     std::vector<ShaderValues> m_untexturedClipValues;
     ShaderValues m_untexturedValues;
