@@ -89,9 +89,20 @@ void RunFrame() {
     if (TakeSceneUnloaded()) Memory::GiveBackFreePages();
 }
 
+namespace {
+
+std::chrono::steady_clock::time_point& Due() {
+    static std::chrono::steady_clock::time_point due = std::chrono::steady_clock::now();
+    return due;
+}
+
+}  // namespace
+
+std::chrono::steady_clock::time_point NextFrameDue() { return Due(); }
+
 std::chrono::nanoseconds WaitForNextFrame() {
     using namespace std::chrono;
-    static steady_clock::time_point due = steady_clock::now();
+    steady_clock::time_point& due = Due();
     if (Clock::IsVirtual()) return {};
     // A late frame is not made up for by a burst of quick ones.
     due = std::max(due + nanoseconds(seconds(1)) / g_targetFrameRate, steady_clock::now());

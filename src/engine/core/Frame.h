@@ -39,6 +39,8 @@ void RunFrame();
 
 /// On the real clock, sleeps until the next frame is due, and tells how long it slept.
 std::chrono::nanoseconds WaitForNextFrame();
+/// When the next frame is due on the real clock, as the `Idle` phase sees it.
+std::chrono::steady_clock::time_point NextFrameDue();
 
 /// Sends the quit hooks, destroys every object and drops unfinished tasks. The engine is unusable afterwards.
 void Shutdown();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/Errors.h"
@@ -26,7 +27,8 @@ namespace {
 
 constexpr int kBeforeInput = -100;
 constexpr const char* kCanvasShader = "UI/Default";  // what the canvases draw with when nothing else is asked for
-constexpr unsigned kCoresForEachHelper = 2;          // the game itself loads on the rest meanwhile
+constexpr auto kWhileTheDriverFills = std::chrono::microseconds(250);  // between looks at a picture not yet filled in
+constexpr unsigned kCoresForEachHelper = 2;                            // the game itself loads on the rest meanwhile
 
 /// Everything that exists only while the display is open.
 struct OpenDisplay {
@@ -37,7 +39,8 @@ struct OpenDisplay {
     Ref<Texture> frame;
     float pixelDensity = 1;
     bool minimised = false;
-    bool pictureWaiting = false;  // drawn into the window, where the driver's threads may still be filling it in
+    bool pictureWaiting = false;     // drawn into the window, where the driver's threads may still be filling it in
+    GLsync pictureFilled = nullptr;  // signalled once they have
 };
 
 OpenDisplay* display = nullptr;  // never torn down at exit, when the driver may already have gone
@@ -149,8 +152,23 @@ void Show() {
     DrawInto(target);
     if (!Window()) return glFlush();
     if (target) display->pipeline->CopyToWindow(*target);
+    if (display->pictureFilled) glDeleteSync(display->pictureFilled);
+    display->pictureFilled = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
     display->pictureWaiting = true;
+}
+
+/// Before the frame loop sleeps: the picture goes to the window if the driver has filled it in by the time the next
+/// frame is due. Waiting for it beyond would hold up the next frame's play, which can be worked out while the driver
+/// finishes; its first draw into the window shows the picture then. The driver is asked without a wait, since one
+/// with a time-out may sleep it out whole.
+void ShowFilledPicture() {
+    if (!display || !display->pictureWaiting) return;
+    while (display->pictureFilled && glClientWaitSync(display->pictureFilled, 0, 0) == GL_TIMEOUT_EXPIRED) {
+        if (std::chrono::steady_clock::now() + kWhileTheDriverFills >= NextFrameDue()) return;
+        std::this_thread::sleep_for(kWhileTheDriverFills);
+    }
+    ShowWaitingPicture();
 }
 
 void ShowFrame() {
@@ -223,7 +241,7 @@ void ReapHelpers() {
 
 FRAME_SYSTEM(Phase::Input, PumpEvents, kBeforeInput);
 FRAME_SYSTEM(Phase::FrameEnd, ReapHelpers);
-FRAME_SYSTEM(Phase::Idle, ShowWaitingPicture);
+FRAME_SYSTEM(Phase::Idle, ShowFilledPicture);
 FRAME_SYSTEM(Phase::Draw, ShowFrame);
 FRAME_SYSTEM(Phase::Shutdown, Close);
 
