@@ -27,6 +27,7 @@ Ref<AnimationClip> WaveClip(std::string name, float degrees) {
             const float time = static_cast<float>(key) / kKeys;
             track.AddKey(time, Euler(0, degrees * std::sin(2 * kPi * time + bone), 0));
         }
+        track.ForgetEvenTimes();  // as a model's sampled clips do
     }
     return clip;
 }

@@ -41,10 +41,22 @@ struct AnimationTrack {
     AnimatedProperty property = AnimatedProperty::Position;
     /// The values go on top of the rest pose: positions are added, scales multiplied, rotations are rest * value.
     bool relative = false;
-    std::vector<AnimationKey> keys;
+    /// The keys' values, a rotation as a quaternion (x, y, z, w).
+    std::vector<Vector4> values;
+    /// The keys' times in seconds, one for each value; empty once `ForgetEvenTimes` found them spread evenly from 0 to
+    /// `evenSpan`, as a model's sampled clips are.
+    std::vector<float> times;
+    float evenSpan = 0;
+    float evenStepsPerSecond = 0;  // from one key to the next, where the times are forgotten
 
-    void AddKey(float time, const Vector3& value);
+    void AddKey(float time, const Vector4& value);
+    void AddKey(float time, const Vector3& value) { AddKey(time, Vector4(value, 0)); }
     void AddKey(float time, const Quaternion& value);
+    /// Lets go of the times where each one is what `KeyTime` works out from its place, so that nothing changes.
+    void ForgetEvenTimes();
+
+    size_t KeyCount() const { return values.size(); }
+    float KeyTime(size_t key) const;
     Vector4 Evaluate(float time) const;
 };
 

@@ -44,7 +44,7 @@ Vector4 ReadValue(const Data& data, AnimatedProperty property) {
 
 void AddKey(AnimationTrack& track, float time, Vector4 value) {
     const bool isRotation = track.property == AnimatedProperty::Rotation;
-    track.keys.push_back({time, isRotation ? Packed(Euler(Vector3(value))) : value});
+    track.AddKey(time, isRotation ? Packed(Euler(Vector3(value))) : value);
 }
 
 /// Playback only interpolates linearly, so eases and wide turns become several keys.
@@ -85,6 +85,7 @@ void ReadData(const Data& data, AnimationTrack& track) {
     const PropertyName& named = *std::ranges::find_if(kProperties, isNamed);
     track = {ReadOr<std::string>(data["target"], ""), named.property, ReadOr(data["relative"], false), {}};
     ReadKeys(data.Required(named.name), track);
+    track.ForgetEvenTimes();
 }
 
 void ReadData(const Data& data, AnimationEvent& event) {

@@ -24,7 +24,7 @@ int PoseBlender::Bind(Ref<AnimationClip> clip) {
     bound.tracks.reserve(bound.clip->tracks.size());
     for (const AnimationTrack& track : bound.clip->tracks) {
         const std::optional<AnimatedValue> target = AnimatedValue::Find(m_root, track);
-        if (!target || track.keys.empty()) continue;
+        if (!target || track.values.empty()) continue;
         const size_t channel = std::ranges::find(m_channels, *target, &Channel::target) - m_channels.begin();
         if (channel == m_channels.size()) m_channels.push_back({*target, target->Read(), target->Read()});
         bound.tracks.push_back({&track, channel});

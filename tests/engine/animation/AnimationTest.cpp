@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <bit>
+#include <cmath>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Register.h"
 #include "engine/core/Time.h"
@@ -72,6 +76,50 @@ struct Puppet {
     Handle<Animation> player = object->GetComponent<Animation>();
     Handle<Animator> animator = object->GetComponent<Animator>();
 };
+
+std::array<uint32_t, 4> Bits(const Vector4& value) {
+    return {std::bit_cast<uint32_t>(value.x), std::bit_cast<uint32_t>(value.y), std::bit_cast<uint32_t>(value.z),
+            std::bit_cast<uint32_t>(value.w)};
+}
+
+// A model's clips are sampled evenly and keep no times; they play as they would with them, to the bit.
+TEST(AnimationTrack, EvenKeysForgetTheirTimesAndPlayTheSame) {
+    for (const auto& [span, count] : {std::pair{1.0f, 17}, {0.7f, 24}, {2.35f, 9}, {1.0f, 2}, {0.0f, 3}}) {
+        for (const AnimatedProperty property : {AnimatedProperty::Rotation, AnimatedProperty::Active}) {
+            AnimationTrack keyed{.property = property};
+            for (int i = 0; i < count; ++i) {
+                keyed.AddKey(span * i / (count - 1), Euler(0, 37.0f * i, 11.0f * static_cast<float>(i * i)));
+            }
+            AnimationTrack even = keyed;
+            even.ForgetEvenTimes();
+            ASSERT_TRUE(even.times.empty()) << span << " " << count;
+            std::vector<float> times{-1, span + 1, std::nanf("")};
+            for (const float key : keyed.times) {
+                times.insert(times.end(), {key, std::nextafter(key, -kInfinity), std::nextafter(key, kInfinity)});
+            }
+            for (int step = 0; step < 8 * count; ++step) times.push_back(span * step / (8 * (count - 1)));
+            for (const float time : times) {
+                EXPECT_EQ(Bits(even.Evaluate(time)), Bits(keyed.Evaluate(time))) << span << " " << count << " " << time;
+            }
+            EXPECT_EQ(even.KeyTime(count - 1), span);
+        }
+    }
+}
+
+TEST(AnimationTrack, UnevenKeysKeepTheirTimesAndAKeyAddedLaterBringsThemBack) {
+    for (const std::vector<float>& times : {std::vector<float>{0, 0.3f, 1}, {0.5f, 1, 1.5f}, {0.25f}}) {
+        AnimationTrack track;
+        for (const float time : times) track.AddKey(time, Vector3(time * 10));
+        track.ForgetEvenTimes();
+        EXPECT_EQ(track.times, times);
+    }
+    AnimationTrack track;
+    for (const float time : {0.0f, 0.5f, 1.0f}) track.AddKey(time, Vector3(time * 10));
+    track.ForgetEvenTimes();
+    track.AddKey(3, Vector3(0));
+    EXPECT_EQ(track.times, (std::vector<float>{0, 0.5f, 1, 3}));
+    EXPECT_EQ(track.Evaluate(2).x, 5);
+}
 
 TEST(Animation, WrapModesDecideWhatHappensPastTheEnd) {
     struct Case {

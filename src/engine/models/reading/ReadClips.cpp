@@ -85,9 +85,11 @@ public:
                 if (std::ranges::all_of(offsets, [&](const Offset& offset) { return offset.*channel == kZero3; }))
                     return;
                 AnimationTrack& track = clip.AddTrack(m_blueprint.skeleton.Bones()[bone].name, property, true);
-                track.keys.reserve(m_samples + 1);  // a clip is kept as long as its model: none to spare
+                track.values.reserve(m_samples + 1);  // a clip is kept as long as its model: none to spare
+                track.times.reserve(m_samples + 1);
                 for (int i = 0; i <= m_samples; ++i)
                     track.AddKey(clip.length * i / m_samples, toValue(offsets[i].*channel));
+                track.ForgetEvenTimes();
             };
             write(&Offset::turn, AnimatedProperty::Rotation, [](const Vector3& turn) { return Euler(turn); });
             write(&Offset::move, AnimatedProperty::Position,
