@@ -181,7 +181,10 @@ TEST(UIAtlas, GlyphsPackedAgainAfterAnOverflowAreAsTheFontRendersThem) {
             const Bitmap pixels = PixelsOf(packed.region);
             EXPECT_EQ(pixels.width, rendered.picture.width);
             EXPECT_EQ(pixels.height, rendered.picture.height);
-            EXPECT_EQ(pixels.bytes, rendered.picture.bytes);
+            // White, with the field's alpha.
+            std::vector<uint8_t> white;
+            for (const uint8_t alpha : rendered.picture.bytes) white.insert(white.end(), {255, 255, 255, alpha});
+            EXPECT_EQ(pixels.bytes, white);
         }
     };
     atlas.PrepareGlyphs(glyphs);

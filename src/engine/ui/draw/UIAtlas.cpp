@@ -93,8 +93,8 @@ TrimmedRegion UIAtlas::TrimmedSpriteRegion(const Sprite& sprite, float shrink) {
 const UIAtlas::GlyphImage& UIAtlas::GlyphRegion(const Glyph& glyph) {
     const GlyphKey key(glyph.face, glyph.index);
     if (!m_glyphs.contains(key) && !m_fields.contains(key)) {
-        const FontFace::DistanceField field = glyph.face->Render(glyph.index);
-        Keep(key, field.picture, field.box);
+        FontFace::DistanceField field = glyph.face->Render(glyph.index);
+        Keep(key, std::move(field.picture), field.box);
     }
     const auto [entry, isNew] = m_glyphs.try_emplace(key);
     if (isNew) Paste(entry->second, m_fields.at(key));
@@ -115,20 +115,17 @@ void UIAtlas::PrepareGlyphs(const std::vector<Glyph>& glyphs) {
     for (auto& [face, indices] : missing) {
         std::ranges::sort(indices);
         indices.erase(std::ranges::unique(indices).begin(), indices.end());
-        const std::vector<FontFace::DistanceField> fields = face->RenderAll(indices);
+        std::vector<FontFace::DistanceField> fields = face->RenderAll(indices);
         for (size_t i = 0; i < indices.size(); ++i) {
             const GlyphKey key(face, indices[i]);
-            Keep(key, fields[i].picture, fields[i].box);
+            Keep(key, std::move(fields[i].picture), fields[i].box);
             Paste(m_glyphs[key], m_fields.at(key));
         }
     }
 }
 
-void UIAtlas::Keep(const GlyphKey& key, const Bitmap& picture, const Rect& box) {
-    Field& field = m_fields[key];
-    field = {.width = picture.width, .height = picture.height, .box = box};
-    field.alpha.reserve(picture.bytes.size() / 4);
-    for (size_t alpha = 3; alpha < picture.bytes.size(); alpha += 4) field.alpha.push_back(picture.bytes[alpha]);
+void UIAtlas::Keep(const GlyphKey& key, Bitmap&& alpha, const Rect& box) {
+    m_fields[key] = {.width = alpha.width, .height = alpha.height, .alpha = std::move(alpha.bytes), .box = box};
 }
 
 void UIAtlas::Paste(GlyphImage& entry, const Field& field) {

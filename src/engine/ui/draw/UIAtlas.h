@@ -87,7 +87,7 @@ private:
     std::optional<Bitmap> PackablePicture(const Sprite& sprite, int halvings) const;
     static int Halvings(float shrink);
     static SpriteKey KeyOf(const Sprite& sprite, int halvings);
-    void Keep(const GlyphKey& key, const Bitmap& picture, const Rect& box);
+    void Keep(const GlyphKey& key, Bitmap&& alpha, const Rect& box);
     void Paste(GlyphImage& entry, const Field& field);
     AtlasRegion Add(const Bitmap& picture);
     Vector2Int Allocate(Vector2Int size);

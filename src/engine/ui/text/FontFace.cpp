@@ -59,13 +59,10 @@ FontFace::DistanceField RenderWith(FT_Face face, uint32_t index) {
 
     const int width = static_cast<int>(slot->bitmap.width);
     const int height = static_cast<int>(slot->bitmap.rows);
-    Bitmap picture(width, height);
+    Bitmap picture(width, height, PixelFormat::Gray);
     auto out = picture.bytes.begin();
     for (int row = height - 1; row >= 0; --row) {
-        for (int column = 0; column < width; ++column) {
-            out = std::fill_n(out, 3, UINT8_MAX);
-            *out++ = slot->bitmap.buffer[row * slot->bitmap.pitch + column];
-        }
+        out = std::copy_n(slot->bitmap.buffer + static_cast<ptrdiff_t>(row) * slot->bitmap.pitch, width, out);
     }
     constexpr float kPixel = 1.0f / FontFace::kEmPixels;
     const Vector2 corner(slot->bitmap_left, slot->bitmap_top - height);
@@ -85,9 +82,7 @@ Bytes WriteField(const FontFace::DistanceField& field) {
     writer.Put(field.picture.width);
     writer.Put(field.picture.height);
     writer.Put(field.box);
-    std::vector<uint8_t> alpha;
-    for (size_t at = 3; at < field.picture.bytes.size(); at += 4) alpha.push_back(field.picture.bytes[at]);
-    writer.PutAll(alpha);
+    writer.PutAll(field.picture.bytes);
     return Bytes(writer.Written());
 }
 
@@ -95,16 +90,16 @@ std::optional<FontFace::DistanceField> ReadField(BytesView bytes) {
     WorkCache::Reader reader(bytes);
     const auto width = reader.Take<int>(), height = reader.Take<int>();
     const auto box = reader.Take<Rect>();
-    const auto alpha = reader.TakeAll<uint8_t>();
+    auto alpha = reader.TakeAll<uint8_t>();
     if (!reader.IsWhole() || width < 0 || height < 0 || alpha.size() != static_cast<size_t>(width) * height) {
         return std::nullopt;
     }
     if (alpha.empty()) return FontFace::DistanceField{};
-    FontFace::DistanceField field{Bitmap(width, height), box};
-    for (size_t i = 0; i < alpha.size(); ++i) {
-        std::fill_n(field.picture.bytes.begin() + static_cast<ptrdiff_t>(i * 4), 3, UINT8_MAX);
-        field.picture.bytes[i * 4 + 3] = alpha[i];
-    }
+    FontFace::DistanceField field{.box = box};
+    field.picture.width = width;
+    field.picture.height = height;
+    field.picture.format = PixelFormat::Gray;
+    field.picture.bytes = std::move(alpha);
     return field;
 }
 

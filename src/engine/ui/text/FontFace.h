@@ -21,10 +21,11 @@ public:
     /// How far from a glyph's edge its distance field reaches, each way.
     static constexpr float kSpread = static_cast<float>(kSpreadPixels) / kEmPixels;
 
-    /// White, with an alpha of one half on the glyph's edge that rises inwards.
+    /// White, with an alpha of one half on the glyph's edge that rises inwards: the picture holds the alpha alone, one
+    /// byte a pixel, and is empty for a glyph that draws nothing.
     struct DistanceField {
-        Bitmap picture;
-        Rect box;  // from the pen
+        Bitmap picture;  // gray
+        Rect box;        // from the pen
     };
 
     FontFace(FontFace&&) noexcept;

@@ -34,7 +34,10 @@ TEST(FontFace, GlyphsMadeTogetherMatchThoseMadeOneByOne) {
         EXPECT_TRUE(together[i].picture.bytes == alone.picture.bytes);
         EXPECT_EQ(together[i].box.Min(), alone.box.Min());
     }
-    EXPECT_FALSE(together[0].picture.bytes.empty());
+    ASSERT_FALSE(together[0].picture.bytes.empty());
+    EXPECT_EQ(together[0].picture.format, PixelFormat::Gray);  // the alpha alone
+    EXPECT_EQ(together[0].picture.bytes.size(),
+              static_cast<size_t>(together[0].picture.width) * together[0].picture.height);
     EXPECT_TRUE(together[0].picture.bytes == together[7].picture.bytes);
 }
 
