@@ -163,13 +163,14 @@ TEST(UIAtlas, PacksAnewOnAPageOfTheFirstHeightOnceTheScreensHaveGone) {
     EXPECT_EQ(PixelsOf(again.region).Pixel(0, 589), again.color);
 }
 
-// Packing everything again after an overflow keeps each glyph's distance field rather than rendering it again: the
-// glyphs come back on the new pages as the font renders them, in their boxes, whichever way they were asked for.
+// Packing everything again after an overflow keeps each glyph's distance field, packed, rather than rendering it again:
+// the glyphs come back on the new pages as the font renders them, in their boxes, whichever way they were asked for
+// (the last only ever one by one).
 TEST(UIAtlas, GlyphsPackedAgainAfterAnOverflowAreAsTheFontRendersThem) {
     UIAtlas atlas;
     const Ref<Font> font = Font::Default();
     const std::vector<Glyph> glyphs{font->GlyphFor(U'鲨'), font->GlyphFor(U'g'), font->GlyphFor(U' '),
-                                    font->GlyphFor(U'8')};
+                                    font->GlyphFor(U'8'),  font->GlyphFor(U'|'), font->GlyphFor(U'鱼')};
     const auto expectAsRendered = [&](const char* when) {
         for (size_t i = 0; i < glyphs.size(); ++i) {
             SCOPED_TRACE(testing::Message() << when << ", glyph " << i);
@@ -187,7 +188,7 @@ TEST(UIAtlas, GlyphsPackedAgainAfterAnOverflowAreAsTheFontRendersThem) {
             EXPECT_EQ(pixels.bytes, white);
         }
     };
-    atlas.PrepareGlyphs(glyphs);
+    atlas.PrepareGlyphs({glyphs.begin(), glyphs.end() - 1});
     expectAsRendered("first");
     const Ref<Texture> firstPage = atlas.GlyphRegion(glyphs[0]).region.texture;
 

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Workers.h"
+#include "engine/platform/Compression.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/draw/AtlasPictures.h"
 #include "engine/ui/text/Font.h"
@@ -92,12 +94,15 @@ TrimmedRegion UIAtlas::TrimmedSpriteRegion(const Sprite& sprite, float shrink) {
 
 const UIAtlas::GlyphImage& UIAtlas::GlyphRegion(const Glyph& glyph) {
     const GlyphKey key(glyph.face, glyph.index);
-    if (!m_glyphs.contains(key) && !m_fields.contains(key)) {
-        FontFace::DistanceField field = glyph.face->Render(glyph.index);
-        Keep(key, std::move(field.picture), field.box);
-    }
     const auto [entry, isNew] = m_glyphs.try_emplace(key);
-    if (isNew) Paste(entry->second, m_fields.at(key));
+    if (!isNew) return entry->second;
+    if (const auto kept = m_fields.find(key); kept != m_fields.end()) {
+        Paste(entry->second, kept->second);
+    } else {
+        FontFace::DistanceField field = glyph.face->Render(glyph.index);
+        Paste(entry->second, field.picture, field.box);
+        m_fields[key] = Pack(std::move(field.picture), field.box);
+    }
     return entry->second;
 }
 
@@ -117,25 +122,43 @@ void UIAtlas::PrepareGlyphs(const std::vector<Glyph>& glyphs) {
         indices.erase(std::ranges::unique(indices).begin(), indices.end());
         std::vector<FontFace::DistanceField> fields = face->RenderAll(indices);
         for (size_t i = 0; i < indices.size(); ++i) {
-            const GlyphKey key(face, indices[i]);
-            Keep(key, std::move(fields[i].picture), fields[i].box);
-            Paste(m_glyphs[key], m_fields.at(key));
+            Paste(m_glyphs[GlyphKey(face, indices[i])], fields[i].picture, fields[i].box);
         }
+        std::vector<Field> packed(fields.size());
+        Workers::ForEach(fields.size(),
+                         [&](size_t i) { packed[i] = Pack(std::move(fields[i].picture), fields[i].box); });
+        for (size_t i = 0; i < indices.size(); ++i) m_fields[GlyphKey(face, indices[i])] = std::move(packed[i]);
     }
 }
 
-void UIAtlas::Keep(const GlyphKey& key, Bitmap&& alpha, const Rect& box) {
-    m_fields[key] = {.width = alpha.width, .height = alpha.height, .alpha = std::move(alpha.bytes), .box = box};
+UIAtlas::Field UIAtlas::Pack(Bitmap&& alpha, const Rect& box) {
+    Field field{.width = alpha.width, .height = alpha.height, .box = box};
+    std::vector<uint8_t>& rows = alpha.bytes;
+    if (rows.empty()) return field;
+    const size_t width = static_cast<size_t>(alpha.width);
+    for (size_t at = rows.size() - 1; at >= width; --at) rows[at] -= rows[at - width];
+    const Bytes packed = Compression::LzfCompress(BytesView(reinterpret_cast<const char*>(rows.data()), rows.size()));
+    field.packed = packed;  // a copy of its own size: the packer leaves room to spare
+    return field;
+}
+
+void UIAtlas::Paste(GlyphImage& entry, const Bitmap& alpha, const Rect& box) {
+    if (alpha.bytes.empty()) return;  // a space: it draws nothing
+    Bitmap picture(alpha.width, alpha.height);
+    for (size_t pixel = 0; pixel < alpha.bytes.size(); ++pixel) {
+        std::fill_n(picture.bytes.begin() + static_cast<std::ptrdiff_t>(pixel * 4), 3, UINT8_MAX);
+        picture.bytes[pixel * 4 + 3] = alpha.bytes[pixel];
+    }
+    entry = {Add(picture), box};
 }
 
 void UIAtlas::Paste(GlyphImage& entry, const Field& field) {
-    if (field.alpha.empty()) return;  // a space: it draws nothing
-    Bitmap picture(field.width, field.height);
-    for (size_t pixel = 0; pixel < field.alpha.size(); ++pixel) {
-        std::fill_n(picture.bytes.begin() + static_cast<std::ptrdiff_t>(pixel * 4), 3, UINT8_MAX);
-        picture.bytes[pixel * 4 + 3] = field.alpha[pixel];
-    }
-    entry = {Add(picture), field.box};
+    if (field.packed.empty()) return;
+    Bitmap alpha(field.width, field.height, PixelFormat::Gray);
+    Compression::LzfDecompressInto(field.packed, alpha.bytes);
+    const size_t width = static_cast<size_t>(field.width);
+    for (size_t at = width; at < alpha.bytes.size(); ++at) alpha.bytes[at] += alpha.bytes[at - width];
+    Paste(entry, alpha, field.box);
 }
 
 const AtlasRegion& UIAtlas::White() {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -36,8 +37,8 @@ struct TrimmedRegion {
 /// one that overflows within a couple of seconds is too small for the screens on show, and the new one is half as high
 /// again as the first, up to a square one. The software driver keeps each page in main memory, and a run's screens,
 /// with the glyphs of their hidden labels, fit in half a square one. Each glyph's distance field is kept, its alpha
-/// alone, for as long as the atlas lives: packing again pastes the glyphs anew rather than rendering them again, which
-/// cost the frame that packs them a hundred milliseconds or more of the workers' time.
+/// alone and packed, for as long as the atlas lives: packing again pastes the glyphs anew rather than rendering them
+/// again, which cost the frame that packs them a hundred milliseconds or more of the workers' time.
 class UIAtlas {
 public:
     struct GlyphImage {
@@ -75,11 +76,13 @@ private:
     using SpriteKey = std::tuple<uint64_t, int, int, int, int, int>;  // texture, rectangle, halvings
     using GlyphKey = std::pair<const void*, uint32_t>;                // face, index
 
-    /// A rendered distance field, white but for its alpha, which alone is kept.
+    /// A rendered distance field, white but for its alpha, which alone is kept, packed: each row goes as its difference
+    /// from the one below, which in a field that changes smoothly is small and much the same along the row, and packs
+    /// into some half the bytes.
     struct Field {
         int width = 0;
         int height = 0;
-        std::vector<uint8_t> alpha;  // bottom row first
+        std::string packed;  // empty for a glyph that draws nothing
         Rect box;
     };
 
@@ -87,7 +90,9 @@ private:
     std::optional<Bitmap> PackablePicture(const Sprite& sprite, int halvings) const;
     static int Halvings(float shrink);
     static SpriteKey KeyOf(const Sprite& sprite, int halvings);
-    void Keep(const GlyphKey& key, Bitmap&& alpha, const Rect& box);
+    static Field Pack(Bitmap&& alpha, const Rect& box);
+    /// Adds the glyph to the page, from its field's alpha.
+    void Paste(GlyphImage& entry, const Bitmap& alpha, const Rect& box);
     void Paste(GlyphImage& entry, const Field& field);
     AtlasRegion Add(const Bitmap& picture);
     Vector2Int Allocate(Vector2Int size);
