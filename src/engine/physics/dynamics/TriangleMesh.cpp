@@ -1,7 +1,7 @@
 #include "engine/physics/dynamics/TriangleMesh.h"
 
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
-#include <BulletCollision/CollisionShapes/btTriangleMesh.h>
+#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
@@ -40,14 +40,31 @@ public:
 
 }  // namespace
 
+/// Reads the corners where the triangles keep them, each triangle's three after the one before and its normal, rather
+/// than from a copy of its own.
 struct TriangleMesh::Tree {
-    explicit Tree(const std::vector<Triangle>& triangles) {
-        for (const Triangle& face : triangles)
-            storage.addTriangle(ToBullet(face.a), ToBullet(face.b), ToBullet(face.c));
+    static constexpr int kVectorsATriangle = 4;  // its corners and its normal
+    static_assert(sizeof(Vector3) == 3 * sizeof(float) && sizeof(Triangle) == kVectorsATriangle * sizeof(Vector3));
+
+    explicit Tree(const std::vector<Triangle>& triangles) : corners(triangles.size() * 3) {
+        for (size_t place = 0; place < corners.size(); ++place) {
+            corners[place] = static_cast<int>(place / 3 * kVectorsATriangle + place % 3);
+        }
+        btIndexedMesh mesh;
+        mesh.m_numTriangles = static_cast<int>(triangles.size());
+        mesh.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(corners.data());
+        mesh.m_triangleIndexStride = 3 * sizeof(int);
+        mesh.m_numVertices = static_cast<int>(triangles.size()) * kVectorsATriangle;
+        mesh.m_vertexBase = reinterpret_cast<const unsigned char*>(&triangles.front().a);
+        mesh.m_vertexStride = sizeof(Vector3);
+        mesh.m_indexType = PHY_INTEGER;
+        mesh.m_vertexType = PHY_FLOAT;
+        storage.addIndexedMesh(mesh, PHY_INTEGER);
         shape = std::make_unique<btBvhTriangleMeshShape>(&storage, /*useQuantizedAabbCompression=*/true);
     }
 
-    btTriangleMesh storage;
+    std::vector<int> corners;  // three for each triangle, counted in vectors from the first corner of the first
+    btTriangleIndexVertexArray storage;
     std::unique_ptr<btBvhTriangleMeshShape> shape;
 };
 
@@ -56,6 +73,7 @@ TriangleMesh::TriangleMesh(std::span<const Vector3> positions, std::span<const u
         throw std::out_of_range("A collision mesh names a vertex that it does not have");
     }
     const bool mirrored = scale.x * scale.y * scale.z < 0;
+    m_triangles.reserve(indices.size() / 3);
     for (size_t first = 0; first + 2 < indices.size(); first += 3) {
         Triangle face{positions[indices[first]] * scale, positions[indices[first + 1]] * scale,
                       positions[indices[first + 2]] * scale, kZero3};
@@ -67,6 +85,7 @@ TriangleMesh::TriangleMesh(std::span<const Vector3> positions, std::span<const u
         for (Vector3 corner : {face.a, face.b, face.c}) m_bounds.Encapsulate(corner);
         m_triangles.push_back(face);
     }
+    m_triangles.shrink_to_fit();  // where some had no area
     if (!m_triangles.empty()) m_tree = std::make_unique<Tree>(m_triangles);
 }
 

@@ -25,7 +25,7 @@ public:
 private:
     struct Tree;
 
-    std::vector<Triangle> m_triangles;
+    std::vector<Triangle> m_triangles;  // which the tree reads in place: never changed once made
     Bounds m_bounds;
     std::unique_ptr<Tree> m_tree;  // null without triangles
 };
