@@ -60,8 +60,8 @@ struct Shaped {
     bool closedOpaque = false;  // worked out only for a plant, the one kind drawn from both sides
 };
 
-/// Safe on any thread. Opaque triangles make the first sub-mesh, and translucent ones, in the order of their parts, the
-/// last.
+/// Safe on any thread, and the same each time. Opaque triangles make the first sub-mesh, and translucent ones, in the
+/// order of their parts, the last.
 Shaped Shape(const Data& source) {
     const Recipe recipe = Recipe::Open(source);
     Blueprint blueprint = Blueprint::Read(recipe);
@@ -78,6 +78,8 @@ Shaped Shape(const Data& source) {
     shaped.geometry = ToMeshData(surface, !bones.empty());
     if (!shaped.geometry.sways.empty()) shaped.closedOpaque = IsClosed(std::span(surface).first(shaped.opaqueCount));
     for (const Joint& bone : bones) shaped.geometry.bindPoses.push_back(glm::translate(Matrix4(1), -bone.position));
+    if (shaped.opaqueCount > 0 && shaped.hasTranslucent)
+        shaped.geometry.subMeshStarts.push_back(shaped.opaqueCount * 3);
     return shaped;
 }
 
@@ -96,8 +98,8 @@ Ref<Model> Finish(Shaped shaped, const Data& source) {
     if (shaped.opaqueCount > 0 || !shaped.hasTranslucent)
         model->materials.push_back(Opaque(shader, shaped.closedOpaque));
     if (shaped.hasTranslucent) model->materials.push_back(Translucent(*Material::Default(shader)));
-    if (model->materials.size() == 2) geometry.subMeshStarts.push_back(shaped.opaqueCount * 3);
     model->mesh = New<Mesh>(std::move(geometry));
+    model->mesh->SetSource([source] { return Shape(source).geometry; });
     recipe.RejectUnknownKeys();
     return model;
 }

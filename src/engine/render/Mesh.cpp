@@ -46,14 +46,49 @@ Mesh::Mesh(PackedMesh packed) : m_packed(std::make_unique<const PackedMesh>(std:
 
 Mesh::~Mesh() = default;
 
+const MeshData& Mesh::Geometry() const {
+    if (m_released) {
+        Restore();
+        m_kept = true;
+    }
+    return m_geometry;
+}
+
 MeshData& Mesh::Edit() {
+    if (m_released) Restore();
+    m_source = nullptr;
     m_measured = false;
     m_gpu.reset();
     m_packed.reset();
     return m_geometry;
 }
 
-size_t Mesh::TriangleCount() const { return (m_packed ? m_packed->indices.size() : m_geometry.indices.size()) / 3; }
+void Mesh::SetSource(std::function<MeshData()> source) { m_source = std::move(source); }
+
+size_t Mesh::TriangleCount() const { return (m_packed ? m_packed->indices.size() : IndexCount()) / 3; }
+
+size_t Mesh::VertexCount() const { return m_released ? m_vertexCount : m_geometry.positions.size(); }
+
+size_t Mesh::IndexCount() const { return m_released ? m_indexCount : m_geometry.indices.size(); }
+
+void Mesh::Release() const {
+    m_vertexCount = m_geometry.positions.size();
+    m_indexCount = m_geometry.indices.size();
+    MeshData kept{.subMeshStarts = std::move(m_geometry.subMeshStarts)};
+    if (HasBones()) {
+        kept.positions = std::move(m_geometry.positions);
+        kept.normals = std::move(m_geometry.normals);
+        kept.boneWeights = std::move(m_geometry.boneWeights);
+        kept.bindPoses = std::move(m_geometry.bindPoses);
+    }
+    m_geometry = std::move(kept);
+    m_released = true;
+}
+
+void Mesh::Restore() const {
+    m_geometry = m_source();
+    m_released = false;
+}
 
 const Bounds& Mesh::LocalBounds() const {
     Measure();
@@ -114,7 +149,9 @@ Ref<Mesh> Mesh::Quad() {
 GpuMesh& Mesh::Gpu(bool posed) const {
     Measure();
     if (!m_gpu || !m_gpu->IsAlive() || !(posed || m_gpu->HoldsPositions())) {
+        if (m_released) Restore();
         m_gpu = std::make_unique<GpuMesh>(m_geometry, !posed);
+        if (m_source && !m_kept && (m_gpu->HoldsPositions() || HasBones())) Release();
     }
     return *m_gpu;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,12 @@ struct MeshData {
 
 /// Geometry that renderers share. It lives in main memory and goes to the graphics driver when it is first drawn.
 /// Packed geometry stays in main memory alone and is drawn from there; it has no `Geometry()`.
+///
+/// A mesh that knows how to make its geometry again (`SetSource`) lets go of it once the driver has a copy, since the
+/// software driver keeps that copy in main memory too: all of it but where its material slots begin, or, for a mesh
+/// with bones, all but what posing it takes (`PoseData()`). Asking for `Geometry()` then makes it again, and keeps it
+/// from then on; a driver's copy that is lost is made again from it too. Only the main thread may ask for the
+/// geometry of such a mesh.
 class Mesh : public Asset {
 public:
     Mesh();
@@ -51,19 +58,32 @@ public:
     explicit Mesh(PackedMesh packed);
     ~Mesh() override;
 
-    const MeshData& Geometry() const { return m_geometry; }
-    /// The geometry, to be changed now; call it anew for each later change.
+    const MeshData& Geometry() const;
+    /// The geometry, to be changed now; call it anew for each later change. The mesh forgets its source.
     MeshData& Edit();
     void Clear() { Edit() = {}; }
+
+    /// Makes the same geometry as the mesh holds now, each time that it is called.
+    void SetSource(std::function<MeshData()> source);
+    /// False while the mesh has let go of its geometry, which the driver then holds alone.
+    bool HoldsGeometry() const { return !m_released; }
+    /// Whether the vertices are moved by bones; known also while the geometry is let go of.
+    bool HasBones() const { return !m_geometry.boneWeights.empty(); }
+    /// Of a mesh with bones, the positions, normals, bone weights and bind poses, which it keeps throughout.
+    const MeshData& PoseData() const { return m_geometry; }
 
     /// Null unless the mesh was made packed.
     const PackedMesh* Packed() const { return m_packed.get(); }
     size_t TriangleCount() const;
+    size_t VertexCount() const;
+    size_t IndexCount() const;
 
     const Bounds& LocalBounds() const;
     /// For each bone, a box in the bone's space round the vertices that it moves most; a negative size if none.
     const std::vector<Bounds>& BoneBounds() const;
     int SubMeshCount() const { return static_cast<int>(m_geometry.subMeshStarts.size()) + 1; }
+    /// Where in the indices the second and later material slots begin; known also while the geometry is let go of.
+    const std::vector<uint32_t>& SubMeshStarts() const { return m_geometry.subMeshStarts; }
     /// Throws when the lists differ in length or an index is out of range.
     void Validate() const;
 
@@ -76,9 +96,16 @@ public:
 
 private:
     void Measure() const;
+    void Release() const;
+    void Restore() const;
 
-    MeshData m_geometry;
+    mutable MeshData m_geometry;  // while released, only what `SubMeshStarts` and `PoseData` read
     std::unique_ptr<const PackedMesh> m_packed;
+    std::function<MeshData()> m_source;
+    mutable bool m_released = false;
+    mutable bool m_kept = false;       // asked for since it was last made again: never let go of again
+    mutable size_t m_vertexCount = 0;  // while released
+    mutable size_t m_indexCount = 0;
     mutable bool m_measured = false;
     mutable Bounds m_bounds;
     mutable std::vector<Bounds> m_boneBounds;

@@ -35,12 +35,12 @@ Lanes Turn(const Columns& matrix, Vector3 vector) {
 
 REGISTER(SkinnedMeshRenderer) { FIELD_AS(m_bones, "bones"); }
 
-bool SkinnedMeshRenderer::IsSkinned() const { return SharedMesh() && !SharedMesh()->Geometry().boneWeights.empty(); }
+bool SkinnedMeshRenderer::IsSkinned() const { return SharedMesh() && SharedMesh()->HasBones(); }
 
 // A bone that is missing, or was destroyed, stays at rest.
 Matrix4 SkinnedMeshRenderer::BoneToWorld(size_t bone) const {
     if (bone < m_bones.size() && m_bones[bone]) return m_bones[bone]->LocalToWorld();
-    return GetTransform()->LocalToWorld() * Inverse(SharedMesh()->Geometry().bindPoses[bone]);
+    return GetTransform()->LocalToWorld() * Inverse(SharedMesh()->PoseData().bindPoses[bone]);
 }
 
 const std::vector<PosedVertex>& SkinnedMeshRenderer::Pose() {
@@ -48,7 +48,7 @@ const std::vector<PosedVertex>& SkinnedMeshRenderer::Pose() {
         m_posed.clear();
         return m_posed;
     }
-    const MeshData& geometry = SharedMesh()->Geometry();
+    const MeshData& geometry = SharedMesh()->PoseData();
     static std::vector<Columns> skin;
     skin.resize(SharedMesh()->BoneBounds().size());
     for (size_t bone = 0; bone < skin.size(); ++bone) {

@@ -4,6 +4,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Register.h"
+#include "engine/models/Model.h"
 #include "engine/platform/Memory.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -488,6 +489,74 @@ TEST_F(Drawing, ASkinnedMeshIsDrawnPosedWithoutPositionsInTheDriverAndAtRestWith
         EXPECT_THAT(Seen(kSize - 4), Looks(Color::kWhite));
     }
     EXPECT_TRUE(mesh->Gpu(true).HoldsPositions());
+}
+
+// A model's mesh lets go of its geometry once the driver has it, and draws the same from the driver's copy, and again
+// when a new display has lost that copy; a skinned model's mesh keeps only what posing it takes in each frame. Asked
+// for, the geometry is that of the model made anew, and is then kept.
+TEST_F(Drawing, AModelsMeshIsKeptByTheDriverAloneAndMadeAgainWhenAskedForOrLost) {
+    Content::Provide("models/releasedLamp.yaml", R"(
+parts:
+  glass: {shape: ball, size: 2, color: '#ffffff80'}
+  core: {shape: box, size: 1, radius: 0, color: '#ff4000'}
+)");
+    Content::Provide("models/keptFin.yaml", R"(
+bones: {Root: {}}
+parts: {fin: {shape: box, size: 1, radius: 0, color: '#00ff00'}}
+)");
+    const Ref<Model> lamp = Model::Load("releasedLamp");
+    const Ref<Model> fin = Model::Load("keptFin");
+    std::vector<Handle<GameObject>> shown;
+    const auto show = [&] {
+        for (const Handle<GameObject>& object : std::exchange(shown, {})) DestroyImmediate(object);
+        for (const auto& [model, x] : {std::pair(lamp, -2.0f), {fin, 2.0f}}) {
+            shown.push_back(GameObject::Create("Model"));
+            model->AddTo(*shown.back());
+            shown.back()->GetTransform()->SetPosition({x, 0, 8});
+            shown.back()->GetTransform()->SetLocalScale(Vector3(3));
+        }
+    };
+    std::vector<Bitmap> pictures;
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        Open();
+        show();
+        EXPECT_EQ(lamp->mesh->HoldsGeometry(), opening == 0);
+        const size_t triangles = lamp->mesh->TriangleCount();
+        pictures.push_back(Display::Capture());
+        EXPECT_FALSE(lamp->mesh->HoldsGeometry());
+        EXPECT_FALSE(fin->mesh->HoldsGeometry());
+        EXPECT_EQ(lamp->mesh->TriangleCount(), triangles);
+        EXPECT_TRUE(lamp->mesh->PoseData().positions.empty());
+        EXPECT_EQ(fin->mesh->PoseData().positions.size(), fin->mesh->VertexCount());
+        EXPECT_TRUE(fin->mesh->PoseData().colors.empty());
+        EXPECT_EQ(Display::Capture().bytes, pictures.back().bytes);
+        Display::Close();
+    }
+    EXPECT_EQ(pictures[0].bytes, pictures[1].bytes);
+    EXPECT_THAT(pictures[0].Pixel(kSize / 4, kSize / 2), testing::Not(Looks(Color::kBlack)));
+
+    for (const char* name : {"releasedLamp", "keptFin"}) {
+        SCOPED_TRACE(name);
+        const MeshData& made = Model::Load(name)->mesh->Geometry();
+        const Ref<Model> again = Model::From(Data::Parse(fmt::format("extends: {}", name), "inline.yaml"));
+        const MeshData& expected = again->mesh->Geometry();
+        EXPECT_EQ(made.positions, expected.positions);
+        EXPECT_EQ(made.normals, expected.normals);
+        EXPECT_EQ(made.colors, expected.colors);
+        EXPECT_EQ(made.uvs, expected.uvs);
+        EXPECT_EQ(made.paints, expected.paints);
+        EXPECT_EQ(made.boneWeights.size(), expected.boneWeights.size());
+        EXPECT_EQ(made.bindPoses, expected.bindPoses);
+        EXPECT_EQ(made.indices, expected.indices);
+        EXPECT_EQ(made.subMeshStarts, expected.subMeshStarts);
+    }
+    EXPECT_FALSE(lamp->mesh->Geometry().subMeshStarts.empty());
+    Open();
+    show();
+    EXPECT_EQ(Display::Capture().bytes, pictures[0].bytes);
+    EXPECT_TRUE(lamp->mesh->HoldsGeometry());
+    EXPECT_TRUE(fin->mesh->HoldsGeometry());
 }
 
 TEST_F(Drawing, APortraitKeepsItsBackgroundClear) {

@@ -123,8 +123,8 @@ int DrawPacked(const PackedMesh& mesh) {
 int DrawMesh(const DrawCall& call) {
     if (call.mesh->TriangleCount() == 0) return 0;
     if (const PackedMesh* packed = call.mesh->Packed()) return DrawPacked(*packed);
-    const MeshData& geometry = call.mesh->Geometry();
-    const GpuMesh& gpu = call.mesh->Gpu(!call.posed.empty());
+    const Mesh& mesh = *call.mesh;
+    const GpuMesh& gpu = mesh.Gpu(!call.posed.empty());
     gpu.Bind();
     if (!call.posed.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -132,11 +132,11 @@ int DrawMesh(const DrawCall& call) {
         PointAt(kNormal, 3, GL_FLOAT, sizeof(PosedVertex), &call.posed.front().normal);
     }
     const auto subMesh = static_cast<size_t>(call.subMesh);
-    const auto& starts = geometry.subMeshStarts;
+    const auto& starts = mesh.SubMeshStarts();
     const size_t begin = subMesh == 0 ? 0 : starts[subMesh - 1];
-    const size_t end = subMesh < starts.size() ? starts[subMesh] : geometry.indices.size();
+    const size_t end = subMesh < starts.size() ? starts[subMesh] : mesh.IndexCount();
     const auto indexSize = static_cast<size_t>(gpu.IndexSize());
-    glDrawRangeElements(GL_TRIANGLES, 0, geometry.positions.size() - 1, end - begin,
+    glDrawRangeElements(GL_TRIANGLES, 0, mesh.VertexCount() - 1, end - begin,
                         indexSize == sizeof(uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                         BufferOffset(begin * indexSize));
     return static_cast<int>((end - begin) / 3);
