@@ -410,8 +410,11 @@ void KillALane(int lane, int moments, uint32_t seed) {
     };
     const Clock::time_point started = Clock::now();
     const auto [roundBegan, ended] = startAndCheck(false);
+    // A little past the span measured, since a start that is killed may take longer; a kill after the round has ended
+    // finds what a kill after its last save finds.
     const auto milliseconds = [](Clock::duration span) {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(span + std::chrono::seconds(3)).count();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(span + span / 4 + std::chrono::milliseconds(500))
+            .count();
     };
     std::mt19937 draw(seed);
     std::uniform_int_distribution<int64_t> fromTheStart(0, milliseconds(ended - started));
@@ -459,6 +462,9 @@ void KillALane(int lane, int moments, uint32_t seed) {
 TEST(KilledAtAnyMoment, APaymentIsGrantedOnceADuelsWagerAndClaimArePaidOnceAndTheSaveIsWholeAtTheNextStart) {
     constexpr int kMoments = 200;
     constexpr int kLanes = 8;
+    // Every start shapes the same models from the same files: shaped once here, before any lane is forked, each start
+    // takes them as they are.
+    Game::ShapeModelsForForks();
     std::vector<pid_t> lanes;
     for (int lane = 0; lane < kLanes; ++lane) {
         std::fflush(nullptr);

@@ -11,6 +11,8 @@
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "engine/core/Frame.h"
+#include "engine/core/Workers.h"
+#include "engine/models/Model.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Display.h"
 #include "engine/ui/controls/Button.h"
@@ -144,6 +146,11 @@ void Game::Session(const std::function<void()>& play) {
     waitpid(child, &status, 0);
     EXPECT_EQ(status, 0) << "A session failed or crashed";
     Preferences::Reload();
+}
+
+void Game::ShapeModelsForForks() {
+    engine::Model::PrepareAhead(engine::Model::AllPaths());
+    Workers::FinishBackground();  // no thread may run at a fork
 }
 
 void Game::Kill() {

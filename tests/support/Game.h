@@ -37,6 +37,9 @@ public:
     /// Runs `play` in a process of its own on the same data folder, and then quits as a player would. Its failures
     /// fail the test. Call it before this process has a game; what it changes in memory does not come back.
     static void Session(const std::function<void()>& play);
+    /// Shapes every model file here, before this process has a game, for the games of processes forked from it to
+    /// take as they are, rather than each shaping them again.
+    static void ShapeModelsForForks();
     /// Inside a session: ends it at once, with no chance to save.
     [[noreturn]] static void Kill();
 

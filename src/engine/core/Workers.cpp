@@ -39,9 +39,13 @@ public:
 
     void Stop() {
         m_stopping = true;
+        Finish();
+        m_stopping = false;
+    }
+
+    void Finish() {
         for (std::thread& thread : m_threads) thread.join();
         m_threads.clear();
-        m_stopping = false;
     }
 
 private:
@@ -108,6 +112,8 @@ void InBackground(std::vector<std::function<void()>> jobs, std::function<void()>
     (void)stopsOnQuit;
     TheBackground().Start(std::move(jobs), std::move(afterAll), priority);
 }
+
+void FinishBackground() { TheBackground().Finish(); }
 
 void StopBackground() { TheBackground().Stop(); }
 

@@ -27,6 +27,8 @@ enum class Priority {
 /// the last of them once the list is done. A job must catch its own faults. Only the main thread may call it.
 void InBackground(std::vector<std::function<void()>> jobs, std::function<void()> afterAll = {},
                   Priority priority = Priority::Low);
+/// Lets every background job run, and waits for their threads to end.
+void FinishBackground();
 /// Lets the background jobs that have begun finish, drops the others, and waits. Done when the game quits, and when
 /// the program ends.
 void StopBackground();
