@@ -163,6 +163,37 @@ TEST(UIAtlas, PacksAnewOnAPageOfTheFirstHeightOnceTheScreensHaveGone) {
     EXPECT_EQ(PixelsOf(again.region).Pixel(0, 589), again.color);
 }
 
+// Screens that needed a page and an overflow page leave both behind them: once they have gone, what is still asked
+// for goes on one page of the first height, and the next screens' overflow does not grow the pages.
+TEST(UIAtlas, PacksAnewOnOnePageOnceTheScreensThatNeededTwoHaveGone) {
+    UIAtlas atlas;
+    int number = 0;
+    // Three of these fill a page of 2048 x 1024, and a fourth begins an overflow page.
+    const auto fillAndOverflow = [&] {
+        for (int picture = 0; picture < 4; ++picture) PackPictureOfOneColor(atlas, {590, 590}, number++);
+    };
+    for (int frame = 0; frame < 3600; ++frame) atlas.Compact();
+    fillAndOverflow();
+    atlas.Compact();  // packs again on a page of the first height, long after the last packing
+    fillAndOverflow();
+    const PackedPicture overflowed = PackPictureOfOneColor(atlas, {590, 100}, number++);
+    atlas.Compact();  // the screens on show need both pages, which are kept
+    const int generation = atlas.Generation();
+    ASSERT_FALSE(overflowed.region.texture->IsLost());
+    ASSERT_EQ(overflowed.region.texture->Height(), 592);  // the overflow page, as high as the first picture on it
+
+    atlas.PackAnew();
+    atlas.Compact();
+    EXPECT_GT(atlas.Generation(), generation);
+    EXPECT_TRUE(overflowed.region.texture->IsLost());
+    for (int frame = 0; frame < 3600; ++frame) atlas.Compact();
+    fillAndOverflow();
+    atlas.Compact();
+    const PackedPicture again = PackPictureOfOneColor(atlas, {590, 590}, number++);
+    EXPECT_EQ(again.region.texture->Height(), 1024);
+    EXPECT_EQ(PixelsOf(again.region).Pixel(0, 589), again.color);
+}
+
 // Packing everything again after an overflow keeps each glyph's distance field, packed, rather than rendering it again:
 // the glyphs come back on the new pages as the font renders them, in their boxes, whichever way they were asked for
 // (the last only ever one by one).

@@ -62,9 +62,10 @@ public:
     int Generation() const { return m_generation; }
     /// Call once a frame, before anything is drawn.
     void Compact();
-    /// For when the screens that filled the pages have gone: pages taller than the first go at the next Compact, and
-    /// what is asked for from then on is packed on a page of the first height.
-    void PackAnew() { m_packAnew = m_pageHeight > kFirstPageHeight; }
+    /// For when the screens that filled the pages have gone: pages taller than the first, or more than one, go at the
+    /// next Compact, and what is asked for from then on is packed on a page of the first height. Pages that the screens
+    /// gone had needed would otherwise stay, and the next screens' first overflow would count as crowded and grow them.
+    void PackAnew() { m_packAnew = m_pageHeight > kFirstPageHeight || m_pages.size() > 1; }
 
 private:
     /// A stretch of the last page's width, filled from the top down to `bottom`.
