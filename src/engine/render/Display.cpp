@@ -154,7 +154,7 @@ void Show() {
     if (target) display->pipeline->CopyToWindow(*target);
     if (display->pictureFilled) glDeleteSync(display->pictureFilled);
     display->pictureFilled = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    glFlush();
+    display->pipeline->HandOver();
     display->pictureWaiting = true;
 }
 
@@ -258,7 +258,7 @@ void Open(const DisplayOptions& options) {
     try {
         display->softwareDriver = DriverIsSoftware();
         display->antialiased = options.alwaysAntialias || !display->softwareDriver;
-        display->pipeline = std::make_unique<Pipeline>(display->antialiased);
+        display->pipeline = std::make_unique<Pipeline>(display->antialiased, display->softwareDriver);
         display->pipeline->beforeWindowPass = ShowWaitingPicture;
         Ripples::Prepare();
         Screen::Resize(options.width, options.height);

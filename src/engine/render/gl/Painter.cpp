@@ -94,7 +94,19 @@ void DrawEveryLayout(bool still, bool posed) {
 
 }  // namespace
 
-Painter::Painter() = default;
+/// Signalled once the driver has finished the draws that were made before it.
+struct HandedOver {
+    GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+
+    HandedOver() { glFlush(); }
+    ~HandedOver() { glDeleteSync(fence); }
+    HandedOver(const HandedOver&) = delete;
+    HandedOver& operator=(const HandedOver&) = delete;
+
+    bool IsFinished() const { return glClientWaitSync(fence, 0, 0) != GL_TIMEOUT_EXPIRED; }
+};
+
+Painter::Painter(bool handsOverEarly) : m_handsOverEarly(handsOverEarly) {}
 Painter::~Painter() = default;
 
 void Painter::Begin(const Surface& surface, const Matrix4& worldToClip, ShaderValues& shared) {
@@ -190,6 +202,17 @@ void Painter::Draw(const DrawCall& call, const RenderState& asked) {
     ProgramFor(shader, variant).Use(call, *m_shared, m_worldToClip);
     stats.triangles += DrawTriangles(call);
     ++stats.drawCalls;
+    if (m_handsOverEarly && (!m_handedOver || m_handedOver->IsFinished())) HandOver();
+}
+
+// A software driver lays out each draw's triangles on the thread that draws, and its own threads fill in their pixels
+// only once the draws are handed over to them, which would otherwise happen when a pass ends or the window's picture
+// is shown. The world's pass into a texture would then wait to be filled in until the whole of it had been laid out,
+// with the driver's threads idle. Handing over whenever they have finished what they were given keeps them busy while
+// the rest is laid out, and never has the driver wait for them before it can take more.
+void Painter::HandOver() {
+    m_handedOver.reset();
+    m_handedOver = std::make_unique<HandedOver>();
 }
 
 void Painter::Compile(const Ref<Shader>& shader, bool everyVariant) {

@@ -14,6 +14,7 @@
 namespace engine {
 
 class GpuProgram;
+struct HandedOver;
 
 /// Where a pass is drawn: a rectangle of a render target, or of the window when there is no texture.
 struct Surface {
@@ -24,7 +25,9 @@ struct Surface {
 /// Carries out draw calls. It is the only owner of OpenGL's drawing state, and keeps the compiled shaders.
 class Painter {
 public:
-    Painter();
+    /// `handsOverEarly` has each draw handed over to the driver once it has finished what it was given before, which
+    /// keeps a software driver's threads at work while the rest of a pass is laid out.
+    explicit Painter(bool handsOverEarly);
     ~Painter();
 
     /// Starts a pass. `shared` holds the u_... uniforms and must last until the pass ends.
@@ -35,6 +38,8 @@ public:
     /// draw needs it, which a pass that draws nothing solid never does.
     void Clear(std::optional<Color> color);
     void Draw(const DrawCall& call, const RenderState& state);
+    /// Has the driver start on all that has been drawn so far, without waiting for it.
+    void HandOver();
     /// Sets the pass's depth nearest of all over these rectangles of the target's pixels, which a later pass paints
     /// over: the draws that test depth then leave them alone.
     void LeaveOut(const std::vector<Rect>& paintedOver);
@@ -76,6 +81,8 @@ private:
     const Texture* m_screen = nullptr;
     std::vector<Rect> m_owedDepth;  // where the screen's depth is still to be cleared, before anything reads it
     int m_framesSinceMaking = -1;   // since a program was last made; none while the compiler holds nothing
+    bool m_handsOverEarly;
+    std::unique_ptr<HandedOver> m_handedOver;  // the last draws that the driver was given
 };
 
 }  // namespace engine

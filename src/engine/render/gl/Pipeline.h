@@ -15,11 +15,14 @@ class Renderer;
 /// Turns cameras and renderers into pictures: it culls, sorts, runs full-screen effects and draws the overlays.
 class Pipeline {
 public:
-    explicit Pipeline(bool antialiased) : m_antialiased(antialiased) {}
+    /// `handsOverEarly` as `Painter` has it.
+    Pipeline(bool antialiased, bool handsOverEarly) : m_antialiased(antialiased), m_painter(handsOverEarly) {}
 
     /// Compiles every shader, with every variant or with its plain one alone.
     void CompileShaders(bool everyVariant);
     void ForgetShaders(const std::function<bool(const Shader&)>& keeps) { m_painter.Forget(keeps); }
+    /// Has the driver start on all that has been drawn so far, without waiting for it.
+    void HandOver() { m_painter.HandOver(); }
     /// Has the driver finish every shader for drawing into `screen`, or into a texture, so that play does not stall
     /// for one: each shader's plain variant and those drawn with before, or `variant` alone when given.
     void WarmUp(const Texture* screen, const std::vector<Ref<Shader>>& shaders, DrawTarget target,
