@@ -24,6 +24,7 @@ constexpr int kPollMilliseconds = 5;            // how soon a transfer to this m
 constexpr int kLongestPollMilliseconds = 1000;  // libcurl wakes sooner when one of its transfers needs it
 
 std::mutex stallMutex;
+std::uint64_t sentSoFar = 0;  // the main thread's
 std::set<int> stalledPorts;
 
 bool TakeStall(int clientPort) {
@@ -38,14 +39,16 @@ struct Request {
         : request(std::move(web)), makeBody(std::move(body)), isLoopback(Transfer::IsLoopbackUrl(request.url)) {}
 
     bool IsAwaited() const { return isLoopback && !stalled; }
+    bool IsAwaitedAmongFirst(std::uint64_t count) const { return IsAwaited() && number < count; }
     /// Whether the frame's end on the virtual clock waits for it.
     bool IsHeldFor() const { return isSeen && !isFinished && (IsAwaited() || isTimingOut); }
 
     WebRequest request;  // the network thread's once it has taken it
     std::function<Bytes()> makeBody;
     const bool isLoopback;
-    double deadline = 0;                   // on the game's clock; libcurl keeps the real one
-    CompletionSource<WebResponse> answer;  // the main thread's
+    const std::uint64_t number = sentSoFar++;  // in the order of sending
+    double deadline = 0;                       // on the game's clock; libcurl keeps the real one
+    CompletionSource<WebResponse> answer;      // the main thread's
 
     bool isTaken = false;
     bool isSeen = false;  // by a frame's end, which lets it go out and its answer be handed over later
@@ -62,7 +65,7 @@ public:
     Client() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         m_multi = curl_multi_init();
-        Scenes::HoldLoadsWhile([] { return LoopbackInFlight() > 0; });
+        Scenes::HoldLoadsWhile(&Http::SentSoFar, &Http::AwaitsLoopbackAmongFirst);
         m_thread = std::thread([this] { Run(); });
     }
     ~Client() {
@@ -87,6 +90,11 @@ public:
     int CountLoopback() {
         const std::lock_guard lock(m_mutex);
         return std::ranges::count_if(m_requests, &Request::IsAwaited);
+    }
+
+    bool AwaitsLoopbackAmongFirst(std::uint64_t count) {
+        const std::lock_guard lock(m_mutex);
+        return std::ranges::any_of(m_requests, [count](const Request& r) { return r.IsAwaitedAmongFirst(count); });
     }
 
     /// Lets the requests sent in this frame go out, all at once as the frame ends, and ends the stalled ones whose time
@@ -271,6 +279,13 @@ Task<WebResponse> Send(WebRequest request, std::function<Bytes()> makeBody) {
 int LoopbackInFlight() {
     Client* current = CurrentClient();
     return current ? current->CountLoopback() : 0;
+}
+
+std::uint64_t SentSoFar() { return sentSoFar; }
+
+bool AwaitsLoopbackAmongFirst(std::uint64_t count) {
+    Client* current = CurrentClient();
+    return current && current->AwaitsLoopbackAmongFirst(count);
 }
 
 void MarkStalled(int clientPort) {

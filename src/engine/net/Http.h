@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/async/Task.h"
@@ -21,6 +22,11 @@ Task<WebResponse> Send(WebRequest request, std::function<Bytes()> makeBody);
 
 /// Requests to this machine whose answer has not been handed over yet, stalled ones aside.
 int LoopbackInFlight();
+
+/// How many requests have been sent so far.
+std::uint64_t SentSoFar();
+/// Whether one of the first `count` requests sent goes to this machine and waits for its answer, stalled ones aside.
+bool AwaitsLoopbackAmongFirst(std::uint64_t count);
 
 /// For a stand-in that was told to stall, from any thread: nothing waits for the request that came from `clientPort`
 /// any more, and it times out on the game's clock.

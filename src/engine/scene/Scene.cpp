@@ -26,6 +26,7 @@ struct QueuedLoad {
     std::string name;
     LoadMode mode;
     CompletionSource<Handle<Scene>> done;
+    std::uint64_t mark = 0;  // what the hold's mark answered as the load was asked for
     Stopwatch waited = Stopwatch::StartNew();
 };
 
@@ -38,7 +39,8 @@ struct SceneList {
     std::deque<std::string> toBuildAhead;
     std::map<std::string, Ref<GameObject>, std::less<>> builtAhead;
     CompletionSource<> loadPoint;
-    bool (*isBusy)() = nullptr;
+    std::uint64_t (*mark)() = nullptr;
+    bool (*isBusy)(std::uint64_t) = nullptr;
     Event<Handle<Scene>, LoadMode> onLoaded;
     Event<const std::string&> onUnloaded;
     bool unloadedOne = false;
@@ -128,7 +130,8 @@ void CompleteAsyncLoads() {
     const bool hadQueuedLoad = !List().queue.empty();
     std::exchange(List().loadPoint, {}).SetResult();
     if (!hadQueuedLoad) return;
-    if (List().isBusy && List().isBusy() && List().queue.front().waited.ElapsedSeconds() < kLongestHold) return;
+    const QueuedLoad& next = List().queue.front();
+    if (List().isBusy && List().isBusy(next.mark) && next.waited.ElapsedSeconds() < kLongestHold) return;
 
     const QueuedLoad load = std::move(List().queue.front());
     List().queue.pop_front();
@@ -177,7 +180,7 @@ Task<Handle<Scene>> Scenes::LoadAsync(std::string_view name, LoadMode mode) {
         Log::Error("There is no scene '" + std::string(name) + "'");
         return {};
     }
-    List().queue.push_back({std::string(name), mode, {}});
+    List().queue.push_back({std::string(name), mode, {}, List().mark ? List().mark() : 0});
     return List().queue.back().done.GetTask();
 }
 
@@ -204,7 +207,10 @@ Task<> Scenes::UnloadAsync(std::string_view name) {
     return scene ? UnloadAtLoadPoint(scene) : Task<>();
 }
 
-void Scenes::HoldLoadsWhile(bool (*isBusy)()) { List().isBusy = isBusy; }
+void Scenes::HoldLoadsWhile(std::uint64_t (*mark)(), bool (*isBusy)(std::uint64_t)) {
+    List().mark = mark;
+    List().isBusy = isBusy;
+}
 
 Handle<Scene> Scenes::Find(std::string_view name) {
     for (const Ref<Scene>& scene : List().loaded) {

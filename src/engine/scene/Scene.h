@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,8 +55,10 @@ void Unload(const Handle<Scene>& scene);
 /// Returns no task when no such scene is loaded.
 Task<> UnloadAsync(std::string_view name);
 
-/// While `isBusy` answers true, asynchronous loads are held back, each for one second at most.
-void HoldLoadsWhile(bool (*isBusy)());
+/// An asynchronous load is held back while `isBusy` answers true for what `mark` answered as the load was asked for,
+/// for one second at most: the answers to the requests sent before a load come before it, while one sent later, as a
+/// scene's own start or a log of the last frame's work may send, does not hold it up.
+void HoldLoadsWhile(std::uint64_t (*mark)(), bool (*isBusy)(std::uint64_t markWhenAsked));
 
 Handle<Scene> Find(std::string_view name);
 /// In the order of loading, without the one that holds what was kept across scenes.

@@ -45,7 +45,7 @@ TEST(Http, LoopbackAnswersComeInOneFrameAndInTheOrderOfSending) {
     EXPECT_EQ(Http::LoopbackInFlight(), 0);
 }
 
-TEST(Http, ASceneLoadWaitsForLoopbackAnswersButOnlyForASecond) {
+TEST(Http, ASceneLoadWaitsForTheLoopbackAnswersToRequestsSentBeforeItOnly) {
     Content::Provide("scenes/Reef.yaml", "{}");
     LoopbackServer server;
     server.Start();
@@ -55,13 +55,12 @@ TEST(Http, ASceneLoadWaitsForLoopbackAnswersButOnlyForASecond) {
     ASSERT_TRUE(RunUntil([&] { return load.IsFinished(); }));
     EXPECT_TRUE(answer.IsFinished());
 
-    const double start = Clock::MonotonicSeconds();
-    const Task<> heldLoad = Scenes::LoadAsync("Reef");
-    ASSERT_TRUE(RunUntil([&] {
-        Http::Send({.url = server.Url("/")});  // there is always one in flight
-        return heldLoad.IsFinished();
-    }));
-    EXPECT_NEAR(Clock::MonotonicSeconds() - start, 1, 0.1);
+    // One sent after it leaves it to the next frame, before its own answer.
+    const Task<> laterLoad = Scenes::LoadAsync("Reef");
+    const Task<WebResponse> later = Http::Send({.url = server.Url("/")});
+    RunFrames();
+    EXPECT_TRUE(laterLoad.IsFinished());
+    EXPECT_FALSE(later.IsFinished());
 }
 
 TEST(Http, AStalledRequestTimesOutOnTheGamesClock) {

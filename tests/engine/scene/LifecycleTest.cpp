@@ -233,7 +233,7 @@ TEST(Scenes, MayBeReplacedFromACreationHookAndHoldsEndAfterASecond) {
     Content::Provide("scenes/One.yaml", "children: {first: {Probe: }, second: {Probe: }}");
     Content::Provide("scenes/Two.yaml", "children: {two: {Probe: }}");
     Probe::On("first.Awake", [](Probe&) { Scenes::Load("Two"); });
-    Scenes::HoldLoadsWhile([] { return true; });
+    Scenes::HoldLoadsWhile([] { return std::uint64_t(0); }, [](std::uint64_t) { return true; });
     const auto loading = Scenes::LoadAsync("One");
     RunFrames(59);
     EXPECT_FALSE(loading.IsFinished());
