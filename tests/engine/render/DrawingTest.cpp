@@ -703,7 +703,7 @@ TEST_F(Drawing, ATwirlTooSmallToMoveAPixelDrawsNothingExtra) {
     EXPECT_EQ(Display::Stats().drawCalls, plain);
     twirl->angle = -2;
     Display::Capture();
-    EXPECT_EQ(Display::Stats().drawCalls, plain + 1);
+    EXPECT_GT(Display::Stats().drawCalls, plain);
 }
 
 TEST_F(Drawing, AFaultyShaderIsReportedWithItsLineBeforePlayStarts) {

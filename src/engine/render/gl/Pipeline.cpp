@@ -22,6 +22,7 @@ constexpr float kOverlayDepth = 10000;
 constexpr int kWarmUpSize = 4;
 constexpr int kOddWarmUpSize = 3;  // not a power of two, as few screens are
 constexpr const char* kCopyShader = "Screen/Copy";
+constexpr size_t kGridBands = 4;  // of rows, each its own draw
 
 Surface WholeOf(const Texture* texture) {
     return {texture, Rect(kZero2, texture ? Vector2(texture->Width(), texture->Height()) : Screen::Size())};
@@ -296,8 +297,18 @@ void Pipeline::DrawThrough(const Material& material, const Texture& picture, con
             }
         }
     }
-    m_painter.Draw({.material = &material, .texture = &picture, .vertices = m_grid, .indices = m_gridIndices},
-                   material.state);
+    // A software driver's threads can fill in the first rows of the picture while the rest are laid out.
+    const size_t rows = lines.rows.size() - 1;
+    const size_t indicesInARow = m_gridIndices.size() / rows;
+    for (size_t band = 0; band < kGridBands; ++band) {
+        const size_t first = rows * band / kGridBands;
+        const size_t end = rows * (band + 1) / kGridBands;
+        if (first == end) continue;
+        const std::span<const uint32_t> indices =
+            std::span(m_gridIndices).subspan(first * indicesInARow, (end - first) * indicesInARow);
+        m_painter.Draw({.material = &material, .texture = &picture, .vertices = m_grid, .indices = indices},
+                       material.state);
+    }
 }
 
 void Pipeline::BeginPass(const Surface& surface, const Viewpoint& view, bool useAtmosphere) {
