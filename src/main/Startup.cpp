@@ -45,7 +45,8 @@ namespace {
 constexpr const char* kTitle = "Gulpy";
 constexpr std::string_view kFirstScene = "Splash";
 constexpr const char* kSplashPicture = "UIPrefabs/SplashPicture";
-constexpr const char* kMenuGround = "menu";  // the sea floor behind the menus, which the title waits for
+constexpr const char* kMenuGround = "menu";      // the sea floor behind the menus, which the title waits for
+constexpr std::string_view kMainMap = "ocean/";  // the terrain files of the main map, where every run is spent
 
 std::uint64_t FreshSeed() {
     std::random_device source;
@@ -200,7 +201,12 @@ void Begin(const Options& options) {
     if (options.modelsAhead) {
         Model::PrepareAhead(ModelsAhead());
         Content::LoadAhead(FilesOfTheSea());
-        Terrain::PrepareAhead(GroundOfTheSea());
+        // The other areas' ground is drawn only while the shark is there.
+        const std::vector<std::string> ground = GroundOfTheSea();
+        std::vector<std::string> areas;
+        std::ranges::copy_if(ground, std::back_inserter(areas),
+                             [](const std::string& path) { return !path.starts_with(kMainMap); });
+        Terrain::PrepareAhead(ground, Workers::Priority::Low, areas);
     }
 }
 

@@ -65,7 +65,37 @@ MeshData& Mesh::Edit() {
 
 void Mesh::SetSource(std::function<MeshData()> source) { m_source = std::move(source); }
 
-size_t Mesh::TriangleCount() const { return (m_packed ? m_packed->indices.size() : IndexCount()) / 3; }
+const PackedMesh* Mesh::Packed() const {
+    if (m_packedSource) {
+        const std::shared_ptr<PackedSource> source = m_packedSource;
+        source->MakeAgain();
+        if (m_packedSource) throw StateError(fmt::format("The mesh '{}' was not made again", Name()));
+    }
+    return m_packed.get();
+}
+
+void Mesh::LetGoOfPacked(std::shared_ptr<PackedSource> source) {
+    if (!HoldsPacked()) return;
+    m_packedIndexCount = m_packed->indices.size();
+    PackedMesh shell;
+    shell.bounds = m_packed->bounds;
+    shell.middle = m_packed->middle;
+    shell.step = m_packed->step;
+    m_packed = std::make_unique<const PackedMesh>(std::move(shell));
+    m_packedSource = std::move(source);
+}
+
+void Mesh::SetPacked(PackedMesh packed) {
+    m_packed = std::make_unique<const PackedMesh>(std::move(packed));
+    m_packedSource = nullptr;
+    m_bounds = m_packed->bounds;
+    m_measured = true;
+}
+
+size_t Mesh::TriangleCount() const {
+    if (m_packed) return (m_packedSource ? m_packedIndexCount : m_packed->indices.size()) / 3;
+    return IndexCount() / 3;
+}
 
 size_t Mesh::VertexCount() const { return m_released ? m_vertexCount : m_geometry.positions.size(); }
 

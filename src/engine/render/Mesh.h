@@ -43,6 +43,15 @@ struct MeshData {
     void RecalculateNormals();
 };
 
+/// Packed geometry that the meshes which share it may let go of, and that makes all of theirs again at once.
+class PackedSource {
+public:
+    virtual ~PackedSource() = default;
+    /// Hands each of its meshes that has let go of its geometry the same again (`Mesh::SetPacked`). Only the main
+    /// thread calls it.
+    virtual void MakeAgain() = 0;
+};
+
 /// Geometry that renderers share. It lives in main memory and goes to the graphics driver when it is first drawn.
 /// Packed geometry stays in main memory alone and is drawn from there; it has no `Geometry()`.
 ///
@@ -72,8 +81,15 @@ public:
     /// Of a mesh with bones, the positions, normals, bone weights and bind poses, which it keeps throughout.
     const MeshData& PoseData() const { return m_geometry; }
 
-    /// Null unless the mesh was made packed.
-    const PackedMesh* Packed() const { return m_packed.get(); }
+    /// Null unless the mesh was made packed. Packed geometry that was let go of is made again first.
+    const PackedMesh* Packed() const;
+    /// Lets go of the packed geometry, all but its bounds, its triangle count and where it lies, until `source` makes
+    /// it again. Only the main thread may use these three.
+    void LetGoOfPacked(std::shared_ptr<PackedSource> source);
+    /// The packed geometry again, the same as was let go of.
+    void SetPacked(PackedMesh packed);
+    /// False while packed geometry is let go of.
+    bool HoldsPacked() const { return m_packed && !m_packedSource; }
     size_t TriangleCount() const;
     size_t VertexCount() const;
     size_t IndexCount() const;
@@ -99,8 +115,10 @@ private:
     void Release() const;
     void Restore() const;
 
-    mutable MeshData m_geometry;  // while released, only what `SubMeshStarts` and `PoseData` read
-    std::unique_ptr<const PackedMesh> m_packed;
+    mutable MeshData m_geometry;                   // while released, only what `SubMeshStarts` and `PoseData` read
+    std::unique_ptr<const PackedMesh> m_packed;    // while let go of, without its vertices and indices
+    std::shared_ptr<PackedSource> m_packedSource;  // while let go of
+    size_t m_packedIndexCount = 0;
     std::function<MeshData()> m_source;
     mutable bool m_released = false;
     mutable bool m_kept = false;       // asked for since it was last made again: never let go of again

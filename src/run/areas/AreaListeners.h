@@ -9,6 +9,9 @@ void ListenToArea(Action<Area> handler);
 
 /// Keeps its object active in one area only.
 class AreaTransitionListener : public Component {
+public:
+    Area ShownIn() const { return m_area; }
+
 private:
     void Start() override;
 

@@ -5,9 +5,11 @@
 #include "app/sound/SoundPlayer.h"
 #include "creatures/props/BalloonSpawner.h"
 #include "engine/core/Register.h"
+#include "engine/models/Terrain.h"
 #include "engine/physics/ConstantForce.h"
 #include "engine/physics/RigidBody.h"
 #include "foundation/logging/ZQ.h"
+#include "run/areas/AreaListeners.h"
 #include "run/areas/AreaTransitionPortal.h"
 #include "run/areas/PortalsConstants.h"
 #include "run/areas/TimeLock.h"
@@ -41,6 +43,16 @@ constexpr double kTitanicCooldownHours = 12;
 Tarvo::Player& Shark() { return *GameLogic::player(); }
 
 bool HasClock(Area area) { return area == Area::VolcanoIsland || area == Area::Titanic; }
+
+/// The ground of an area is meshed again on spare cores while the shark vanishes, in time for the first frame there.
+void MakeGroundReady(Area area) {
+    for (const Handle<AreaTransitionListener>& shown : FindComponents<AreaTransitionListener>(Inactive::Include)) {
+        if (shown->ShownIn() != area) continue;
+        for (const Handle<Terrain>& ground :
+             shown->GetGameObject()->GetComponentsInChildren<Terrain>(Inactive::Include))
+            ground->MakeReady();
+    }
+}
 
 void EmitBurst(const AreaTransitionManager::AreaTransition& transition) {
     ParticleManager::EmitBatchedParticle(transition.m_particleEffect, Shark().position());
@@ -120,6 +132,7 @@ Ref<Transition> AreaTransitionManager::CreateVortexAreaTransition(Ref<AreaTransi
         return New<NullTransition>();
     }
     m_currentTransition = std::move(areaTransition);
+    MakeGroundReady(m_currentTransition->area);
     const Handle<GameObject> shark = Shark().GetGameObject();
     m_originalSharkScale = shark->GetTransform()->LocalScale();
     StopConstantForce();

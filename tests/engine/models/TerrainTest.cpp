@@ -19,6 +19,7 @@
 #include "engine/resources/Preparation.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "support/Testing.h"
 
 namespace engine {
@@ -195,6 +196,71 @@ scatter: {markers: {template: Marker, region: top, count: 3}}
     EXPECT_EQ(Places(first, "markers"), Places(unkept, "markers"));
     EXPECT_EQ(Places(first, "Behind/far"), Places(unkept, "Behind/far"));
     EXPECT_NE(ChunkMeshes(first).front(), ChunkMeshes(unkept).front());
+}
+
+/// What a chunk draws, as bytes: its vertices, its indices and where they lie.
+std::string DrawnBits(const Mesh& chunk) {
+    const PackedMesh& packed = *chunk.Packed();
+    std::string bits(reinterpret_cast<const char*>(packed.vertices.data()),
+                     packed.vertices.size() * sizeof(PackedMesh::Vertex));
+    bits.append(reinterpret_cast<const char*>(packed.indices.data()), packed.indices.size() * sizeof(uint16_t));
+    for (const Vector3& value : {packed.bounds.center, packed.bounds.extents, packed.middle, Vector3(packed.step)}) {
+        bits.append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    return bits;
+}
+
+TEST(Terrain, GroundThatWaitsLetsGoOfItsMeshesAtEachChangeOfSceneAndDrawsAndCollidesTheSameWhenMeshedAgain) {
+    WorkCache::SetFolder({});  // so that it is meshed again, not read back
+    Content::Provide("terrain/block.yaml", kBlock);
+    Content::Provide("terrain/waits.yaml", "extends: block\nlayers: {Behind: {z: 3, grow: 4}, Far: {z: 8, cell: 2}}\n");
+    Content::Provide("resources/Waits.yaml", "terrain: waits");
+    Content::Provide("resources/Unkept.yaml", "terrain: {extends: waits}");
+    Terrain::PrepareAhead({"waits"}, Workers::Priority::Low, {"waits"});
+    Terrain::FinishPreparing("waits");
+    const Handle<GameObject> kept = Instantiate(Resources::Load<GameObject>("Waits"));
+    const Handle<GameObject> unkept = Instantiate(Resources::Load<GameObject>("Unkept"));
+    const std::vector<const Mesh*> chunks = ChunkMeshes(kept), built = ChunkMeshes(unkept);
+    ASSERT_EQ(chunks.size(), built.size());
+    ASSERT_GT(chunks.size(), 3u);
+    std::vector<Bounds> bounds;
+    for (const Mesh* chunk : chunks) bounds.push_back(chunk->LocalBounds());
+    const size_t triangles = Triangles(built);
+
+    auto expectTheSame = [&](std::string_view when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(Triangles(chunks), triangles) << "known while let go of";
+        for (size_t index = 0; index < chunks.size(); ++index) {
+            EXPECT_EQ(chunks[index]->LocalBounds(), bounds[index]);
+            EXPECT_EQ(DrawnBits(*chunks[index]), DrawnBits(*built[index])) << index;
+        }
+        EXPECT_TRUE(std::ranges::all_of(chunks, &Mesh::HoldsPacked));
+        EXPECT_EQ(kept->GetComponent<MeshCollider>()->SharedMesh()->Geometry().positions,
+                  unkept->GetComponent<MeshCollider>()->SharedMesh()->Geometry().positions);
+        for (const Vector3& point : {Vector3(0, -10.1f, 0), Vector3(0, -35, 0), Vector3(-49.9f, -59.9f, 0)}) {
+            EXPECT_EQ(kept->GetComponent<Terrain>()->Depth(point), unkept->GetComponent<Terrain>()->Depth(point));
+        }
+    };
+    EXPECT_TRUE(std::ranges::all_of(chunks, &Mesh::HoldsPacked)) << "until the scene changes";
+    Scenes::SceneUnloaded()("Menus");
+    EXPECT_TRUE(std::ranges::none_of(chunks, &Mesh::HoldsPacked));
+    expectTheSame("meshed again for the frame that draws it");
+
+    Scenes::SceneUnloaded()("Run");
+    EXPECT_TRUE(std::ranges::none_of(chunks, &Mesh::HoldsPacked));
+    kept->GetComponent<Terrain>()->MakeReady();
+    kept->GetComponent<Terrain>()->MakeReady();  // while it is at work
+    expectTheSame("meshed again ahead");
+
+    Scenes::SceneUnloaded()("Run");
+    kept->GetComponent<Terrain>()->MakeReady();
+    Scenes::SceneUnloaded()("Run");  // before the frame that it was meshed for
+    EXPECT_TRUE(std::ranges::none_of(chunks, &Mesh::HoldsPacked));
+    expectTheSame("let go of again");
+
+    unkept->GetComponent<Terrain>()->MakeReady();  // ground that keeps its meshes has nothing to do
+    Scenes::SceneUnloaded()("Run");
+    EXPECT_TRUE(std::ranges::all_of(built, &Mesh::HoldsPacked));
 }
 
 TEST(Terrain, AFaultInOneKeptAheadIsThrownWhereItIsNeeded) {

@@ -41,5 +41,41 @@ TEST(PackedMesh, RefusesMoreVerticesThanSixteenBitIndicesReach) {
     EXPECT_THROW(PackedMesh::Pack(geometry), ArgumentError);
 }
 
+/// Hands its meshes their geometry again, when it is asked to, and counts how often.
+struct Remaker final : PackedSource {
+    std::vector<std::pair<Mesh*, PackedMesh>> meshes;
+    int made = 0;
+    void MakeAgain() override {
+        ++made;
+        for (auto& [mesh, packed] : meshes) mesh->SetPacked(packed);
+    }
+};
+
+TEST(PackedMesh, AMeshThatLetsGoOfItIsDrawnAndCulledTheSameOnceItIsMadeAgain) {
+    const PackedMesh packed =
+        PackedMesh::Pack({.positions = {{0, 0, 0}, {4, 0, 1}, {0, 3, 2}, {4, 3, 0}}, .indices = {0, 2, 1, 1, 2, 3}});
+    const auto one = New<Mesh>(packed), other = New<Mesh>(packed);
+    const auto source = std::make_shared<Remaker>();
+    source->meshes = {{one.Get(), packed}, {other.Get(), packed}};
+    for (const auto& mesh : {one, other}) mesh->LetGoOfPacked(source);
+    one->LetGoOfPacked(source);  // again: no matter
+    EXPECT_FALSE(one->HoldsPacked());
+    EXPECT_EQ(one->TriangleCount(), 2u);
+    EXPECT_EQ(one->LocalBounds(), packed.bounds);
+    EXPECT_EQ(source->made, 0);
+
+    ASSERT_TRUE(one->Packed());
+    EXPECT_EQ(one->Packed()->vertices.size(), 4u);
+    EXPECT_EQ(one->Packed()->indices, packed.indices);
+    EXPECT_EQ(one->Packed()->ToLocal(), packed.ToLocal());
+    EXPECT_TRUE(other->HoldsPacked()) << "made again together";
+    EXPECT_EQ(other->Packed()->indices, packed.indices);
+    EXPECT_EQ(source->made, 1);
+
+    source->meshes.pop_back();
+    other->LetGoOfPacked(source);
+    EXPECT_THROW(other->Packed(), StateError) << "never drawn from nothing";
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,11 +1,13 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <future>
 #include <map>
 #include <optional>
 
+#include "engine/core/Errors.h"
 #include "engine/core/Text.h"
 #include "engine/core/Workers.h"
 #include "engine/models/Model.h"
@@ -19,6 +21,7 @@
 #include "engine/resources/Preparation.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace engine::models {
 namespace {
@@ -329,6 +332,70 @@ std::vector<DepthField::Edge> AddLayer(
     return std::move(meshes.surface);
 }
 
+/// The meshes of a terrain file's layers that a run shows only now and then. They are let go of whenever a scene goes,
+/// and meshed again the same when a frame draws one of them, or, ahead of that, on spare cores when asked.
+class WaitingGround final : public PackedSource, public std::enable_shared_from_this<WaitingGround> {
+public:
+    struct Layer {
+        Ground ground;
+        std::vector<Mesh*> chunks;  // which the kept terrain holds for good
+    };
+    explicit WaitingGround(std::vector<Layer> layers) : m_layers(std::move(layers)) {}
+
+    void LetGo() {
+        if (m_ahead.valid()) m_ahead.get();  // begun for a frame that never came
+        for (const Layer& layer : m_layers) {
+            for (Mesh* chunk : layer.chunks) chunk->LetGoOfPacked(shared_from_this());
+        }
+    }
+
+    void MakeAhead() {
+        if (m_ahead.valid() || std::ranges::all_of(m_layers, [](const Layer& layer) {
+                return std::ranges::all_of(layer.chunks, &Mesh::HoldsPacked);
+            })) {
+            return;
+        }
+        m_ahead = std::async(std::launch::async, [grounds = Grounds()] {
+            Workers::YieldToOthers();  // and the threads that it starts, which take its priority
+            return MeshAll(grounds);
+        });
+    }
+
+    void MakeAgain() override {
+        std::vector<std::vector<PackedMesh>> made = m_ahead.valid() ? m_ahead.get() : MeshAll(Grounds());
+        for (size_t index = 0; index < m_layers.size(); ++index) {
+            const std::vector<Mesh*>& chunks = m_layers[index].chunks;
+            if (made[index].size() != chunks.size())
+                throw StateError("The ground was meshed otherwise the second time");
+            for (size_t chunk = 0; chunk < chunks.size(); ++chunk)
+                chunks[chunk]->SetPacked(std::move(made[index][chunk]));
+        }
+    }
+
+    /// All the waiting ground, which is let go of at each change of scene. Only the main thread uses it.
+    static std::vector<std::shared_ptr<WaitingGround>>& All() {
+        static auto& all = *new std::vector<std::shared_ptr<WaitingGround>>;
+        return all;
+    }
+
+private:
+    /// Copies, which share the depths.
+    std::vector<Ground> Grounds() const {
+        std::vector<Ground> grounds;
+        for (const Layer& layer : m_layers) grounds.push_back(layer.ground);
+        return grounds;
+    }
+
+    static std::vector<std::vector<PackedMesh>> MeshAll(const std::vector<Ground>& grounds) {
+        std::vector<std::vector<PackedMesh>> made;
+        for (const Ground& ground : grounds) made.push_back(ground.Build().chunks);
+        return made;
+    }
+
+    std::vector<Layer> m_layers;
+    std::future<std::vector<std::vector<PackedMesh>>> m_ahead;
+};
+
 /// A terrain file's ground, built on spare cores and kept for good. Its engine objects are made on the main thread when
 /// it is first needed, and every object that names the file shares them and the places of what is scattered.
 struct KeptTerrain {
@@ -343,6 +410,8 @@ struct KeptTerrain {
     std::vector<Layer> layers;
     Regions regions;
     bool isScatterOnly = false;
+    bool waits = false;                      // the meshes are let go of while no frame draws them
+    std::shared_ptr<WaitingGround> waiting;  // once they are made
     MeshData colliderGeometry;
     bool hasSurface = false;
     bool isMade = false;
@@ -350,10 +419,12 @@ struct KeptTerrain {
     Ref<TerrainMap> map;
 };
 
-/// Safe on any thread. Reads the file as `ApplyTerrainKey` does, and fails as it would.
-KeptTerrain BuildKept(const std::string& path) {
+/// Safe on any thread. Reads the file as `ApplyTerrainKey` does, and fails as it would. The ground of ground that
+/// `waits` is kept, to mesh it again.
+KeptTerrain BuildKept(const std::string& path, bool waits) {
     const Recipe terrain = Recipe::Open(Data::MakeScalar(path), "terrain");
-    KeptTerrain kept{.regions = ReadRegions(terrain["regions"]), .isScatterOnly = terrain["scatterOnly"].Flag()};
+    KeptTerrain kept{
+        .regions = ReadRegions(terrain["regions"]), .isScatterOnly = terrain["scatterOnly"].Flag(), .waits = waits};
     kept.layers.push_back({.ground = ReadGround(terrain, terrain), .shaders = terrain["shaders"]});
     if (kept.isScatterOnly) {
         KeptTerrain::Layer& own = kept.layers.front();
@@ -379,7 +450,7 @@ KeptTerrain BuildKept(const std::string& path) {
             kept.hasSurface = true;
             kept.colliderGeometry = layer.ground.BuildCollider(meshes.surface);
         }
-        if (index > 0) layer.ground = {};
+        if (index > 0 && !waits) layer.ground = {};
     }
     return kept;
 }
@@ -387,10 +458,28 @@ KeptTerrain BuildKept(const std::string& path) {
 void MakeEngineObjects(KeptTerrain& kept) {
     if (std::exchange(kept.isMade, true)) return;
     for (KeptTerrain::Layer& layer : kept.layers) layer.chunks = MakeMeshes(std::exchange(layer.meshes, {}));
+    if (kept.waits && !kept.isScatterOnly) {
+        std::vector<WaitingGround::Layer> layers;
+        for (KeptTerrain::Layer& layer : kept.layers) {
+            WaitingGround::Layer& waiting = layers.emplace_back();
+            waiting.ground = &layer == &kept.layers.front() ? layer.ground : std::exchange(layer.ground, {});
+            for (const Ref<Mesh>& chunk : layer.chunks) waiting.chunks.push_back(chunk.Get());
+        }
+        // Held until the scene changes, when the pages that they leave free are handed back: a load that needs them
+        // would wait on that.
+        kept.waiting = std::make_shared<WaitingGround>(std::move(layers));
+        if (WaitingGround::All().empty()) {
+            Scenes::SceneUnloaded() += [](const std::string&) {
+                for (const auto& waiting : WaitingGround::All()) waiting->LetGo();
+            };
+        }
+        WaitingGround::All().push_back(kept.waiting);
+    }
     if (kept.hasSurface) kept.collider = New<Mesh>(std::exchange(kept.colliderGeometry, {}));
     kept.map = New<TerrainMap>();
     kept.map->regions = kept.regions;
     kept.map->depths = kept.layers.front().ground.Depths();
+    if (kept.waiting) kept.map->makeAhead = [waiting = kept.waiting] { waiting->MakeAhead(); };
 }
 
 /// `shaders`, when given, stand in for those of the file.
@@ -420,6 +509,7 @@ void PlaceKept(GameObject& object, const KeptTerrain& kept, const Recipe* shader
 /// A terrain file asked for ahead: built by the first thread that claims it.
 struct Prepared {
     std::string path;
+    bool waits = false;
     std::atomic<bool> claimed = false;
     std::promise<std::shared_ptr<KeptTerrain>> promise;
     std::shared_future<std::shared_ptr<KeptTerrain>> built = promise.get_future().share();
@@ -433,7 +523,7 @@ std::map<std::string, std::shared_ptr<Prepared>>& PreparedTerrains() {
 
 void BuildPrepared(Prepared& prepared) {
     try {
-        prepared.promise.set_value(std::make_shared<KeptTerrain>(BuildKept(prepared.path)));
+        prepared.promise.set_value(std::make_shared<KeptTerrain>(BuildKept(prepared.path, prepared.waits)));
     } catch (...) {
         prepared.promise.set_exception(std::current_exception());
     }
@@ -512,11 +602,13 @@ OBJECT_KEY("terrain", ApplyTerrainKey);
 
 namespace engine {
 
-void Terrain::PrepareAhead(const std::vector<std::string>& paths, Workers::Priority priority) {
+void Terrain::PrepareAhead(const std::vector<std::string>& paths, Workers::Priority priority,
+                           const std::vector<std::string>& waiting) {
     std::vector<std::function<void()>> jobs;
     for (const std::string& path : paths) {
         auto prepared = std::make_shared<models::Prepared>();
         prepared->path = path;
+        prepared->waits = std::ranges::find(waiting, path) != waiting.end();
         if (!models::PreparedTerrains().emplace(Text::ToLower(path), prepared).second) continue;
         // Meshing leaves much memory free in the workers' heap, which the main thread would not reuse: it is handed
         // back after each file, so that what the menus and the first run build meanwhile does not come on top.
@@ -529,5 +621,9 @@ void Terrain::PrepareAhead(const std::vector<std::string>& paths, Workers::Prior
 }
 
 void Terrain::FinishPreparing(std::string_view path) { models::TakePrepared(path); }
+
+void Terrain::MakeReady() const {
+    if (m_map->makeAhead) m_map->makeAhead();
+}
 
 }  // namespace engine

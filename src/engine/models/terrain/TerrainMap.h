@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/models/terrain/Scatter.h"
 
 namespace engine {
@@ -9,6 +11,8 @@ class TerrainMap : public Asset {
 public:
     models::DepthField depths;
     models::Regions regions;
+    /// Begins to mesh again on spare cores the ground's meshes that were let go of; empty for ground that keeps them.
+    std::function<void()> makeAhead;
 
     REGISTERED(TerrainMap, Asset);
 };
