@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <bit>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/Errors.h"
 #include "engine/models/Model.h"
+#include "engine/models/geometry/Noise.h"
 #include "engine/models/terrain/Ground.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -261,6 +264,36 @@ TEST(Terrain, GroundThatWaitsLetsGoOfItsMeshesAtEachChangeOfSceneAndDrawsAndColl
     unkept->GetComponent<Terrain>()->MakeReady();  // ground that keeps its meshes has nothing to do
     Scenes::SceneUnloaded()("Run");
     EXPECT_TRUE(std::ranges::all_of(built, &Mesh::HoldsPacked));
+}
+
+TEST(Terrain, PackedDepthsReadTheSameToTheLastBit) {
+    const std::vector<models::GroundShape> shapes{
+        {.outline = {{-40, -10}, {40, -12}, {30, -50}, {-45, -55}}, .rough = {1.5f, 4}},
+        {.outline = {{-10, -20}, {10, -20}, {0, -35}}, .carves = true},
+        {.outline = {{60, -5}, {90, -5}, {75, -40}}}};
+    WorkCache::SetFolder({});
+    const models::DepthField field(shapes, 0.5f, 7);
+    models::DepthField packed = field;
+    packed.Pack();
+    EXPECT_EQ(packed.Nodes(), field.Nodes());
+    ASSERT_GT(field.Cells().x % 8, 0) << "squares cut off at the edge";
+    std::vector<models::DepthField::CellCorner> polygon, packedPolygon;
+    std::vector<models::DepthField::Edge> edges, packedEdges;
+    for (int y = 0; y < field.Cells().y; ++y) {
+        for (int x = 0; x < field.Cells().x; ++x) {
+            field.TraceCell({x, y}, polygon, edges);
+            packed.TraceCell({x, y}, packedPolygon, packedEdges);
+            ASSERT_EQ(packedPolygon.size(), polygon.size());
+        }
+    }
+    ASSERT_EQ(packedEdges.size(), edges.size());
+    EXPECT_EQ(std::memcmp(packedEdges.data(), edges.data(), edges.size() * sizeof edges[0]), 0);
+    models::Dice dice(3);
+    for (int i = 0; i < 2000; ++i) {
+        const Vector2 point(dice.Between({-70, 110}), dice.Between({-70, 10}));
+        EXPECT_EQ(std::bit_cast<uint32_t>(packed.Depth(point)), std::bit_cast<uint32_t>(field.Depth(point))) << i;
+        EXPECT_EQ(packed.Outward(point), field.Outward(point)) << i;
+    }
 }
 
 TEST(Terrain, AFaultInOneKeptAheadIsThrownWhereItIsNeeded) {

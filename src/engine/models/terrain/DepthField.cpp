@@ -1,6 +1,7 @@
 #include "engine/models/terrain/DepthField.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -177,6 +178,51 @@ void DepthField::Apply(const Stamp& stamp) {
             stored = stamp.carves ? std::min(stored, -*depth) : std::max(stored, *depth);
         }
     }
+}
+
+std::vector<float> DepthField::Nodes() const {
+    if (!m_packed) return *m_depths;
+    std::vector<float> nodes;
+    nodes.reserve(static_cast<size_t>(m_nodes.x) * m_nodes.y);
+    for (int y = 0; y < m_nodes.y; ++y) {
+        for (int x = 0; x < m_nodes.x; ++x) nodes.push_back(AtNode({x, y}));
+    }
+    return nodes;
+}
+
+void DepthField::Pack() {
+    if (m_packed) return;
+    constexpr int kSide = Packed::kSide;
+    auto packed = std::make_shared<Packed>();
+    const Vector2Int squares = (m_nodes + kSide - 1) / kSide;
+    packed->across = squares.x;
+    packed->starts.reserve(static_cast<size_t>(squares.x) * squares.y);
+    for (int top = 0; top < m_nodes.y; top += kSide) {
+        for (int left = 0; left < m_nodes.x; left += kSide) {
+            const Vector2Int end = glm::min(Vector2Int(left, top) + kSide, m_nodes);
+            const float first = AtNode({left, top});
+            bool isLevel = true;
+            for (int y = top; y < end.y && isLevel; ++y) {
+                for (int x = left; x < end.x && isLevel; ++x)
+                    isLevel = std::bit_cast<uint32_t>(AtNode({x, y})) == std::bit_cast<uint32_t>(first);
+            }
+            const auto start = static_cast<uint32_t>(packed->depths.size());
+            if (isLevel) {
+                packed->starts.push_back(start | Packed::kLevel);
+                packed->depths.push_back(first);
+                continue;
+            }
+            packed->starts.push_back(start);
+            for (int y = top; y < top + kSide; ++y) {
+                for (int x = left; x < left + kSide; ++x) {
+                    packed->depths.push_back(x < end.x && y < end.y ? AtNode({x, y}) : 0.0f);
+                }
+            }
+        }
+    }
+    packed->depths.shrink_to_fit();
+    m_depths = std::make_shared<std::vector<float>>();
+    m_packed = std::move(packed);
 }
 
 float DepthField::Depth(const Vector2& point) const {

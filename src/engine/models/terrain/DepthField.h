@@ -42,9 +42,16 @@ public:
     float CellSize() const { return m_cell; }
     float Reach() const { return kReachInCells * m_cell; }
     Vector2 NodePosition(const Vector2Int& node) const { return m_origin + Vector2(node) * m_cell; }
-    float AtNode(const Vector2Int& node) const { return (*m_depths)[static_cast<size_t>(node.y) * m_nodes.x + node.x]; }
+    float AtNode(const Vector2Int& node) const {
+        if (m_packed) return m_packed->At(node);
+        return (*m_depths)[static_cast<size_t>(node.y) * m_nodes.x + node.x];
+    }
     /// The depths at all the nodes, row by row.
-    const std::vector<float>& Nodes() const { return *m_depths; }
+    std::vector<float> Nodes() const;
+
+    /// Keeps the same depths in less room: most of a large field lies level, deeper than `Reach` in the rock or
+    /// beyond it in the open. Copies made before go on holding them as they were.
+    void Pack();
 
     float Depth(const Vector2& point) const;
     /// The unit direction in which the rock ends soonest.
@@ -70,11 +77,27 @@ private:
     std::string CacheKey(const std::vector<GroundShape>& shapes, uint32_t seed) const;
     void Apply(const Stamp& stamp);
 
+    /// Squares of nodes, each of which keeps a single depth when all its nodes lie at it.
+    struct Packed {
+        static constexpr int kSide = 8;
+        static constexpr uint32_t kLevel = 1u << 31;  // marks a square that keeps one depth
+        int across = 0;                               // squares in a row
+        std::vector<uint32_t> starts;                 // of each square's depths in `depths`
+        std::vector<float> depths;
+
+        float At(const Vector2Int& node) const {
+            const uint32_t start = starts[static_cast<size_t>(node.y / kSide) * across + node.x / kSide];
+            if (start & kLevel) return depths[start & ~kLevel];
+            return depths[start + static_cast<uint32_t>(node.y % kSide * kSide + node.x % kSide)];
+        }
+    };
+
     Vector2 m_origin{0};
     Vector2Int m_nodes{0};
     float m_cell = 1;
     // Copies share the grid, which is never changed once built: a large terrain keeps one for its map and its chunks.
-    std::shared_ptr<std::vector<float>> m_depths = std::make_shared<std::vector<float>>();
+    std::shared_ptr<std::vector<float>> m_depths = std::make_shared<std::vector<float>>();  // empty once packed
+    std::shared_ptr<const Packed> m_packed;
 };
 
 }  // namespace engine::models

@@ -57,6 +57,8 @@ public:
     Vector3 FaceAt(const Vector2& point) const { return FaceVertex({point, m_field.Depth(point)}).position; }
 
     const DepthField& Depths() const { return m_field; }
+    /// Keeps the depths in less room (`DepthField::Pack`), once the work that reads them most is done.
+    void PackDepths() { m_field.Pack(); }
     const GroundStyle& Style() const { return m_style; }
 
 private:

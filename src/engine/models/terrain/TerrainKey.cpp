@@ -450,7 +450,11 @@ KeptTerrain BuildKept(const std::string& path, bool waits) {
             kept.hasSurface = true;
             kept.colliderGeometry = layer.ground.BuildCollider(meshes.surface);
         }
-        if (index > 0 && !waits) layer.ground = {};
+        if (index > 0 && !waits) {
+            layer.ground = {};
+        } else {
+            layer.ground.PackDepths();
+        }
     }
     return kept;
 }
@@ -583,6 +587,7 @@ void ApplyTerrainKey(GameObject& object, const Data& value) {
                                   });
     if (!surface.empty()) object.AddComponent<MeshCollider>()->SetSharedMesh(New<Mesh>(std::move(collider)));
     map->depths = ground.Depths();
+    map->depths.Pack();
     object.AddComponent<Terrain>()->SetMap(map);
 
     for (const auto& [name, listed] : terrain["layers"].Entries()) {
