@@ -3,17 +3,22 @@
 #include "app/boot/FailureNotice.h"
 #include "app/boot/Rozu.h"
 #include "app/boot/SplashLoader.h"
+#include "app/catalog/SharkStats.h"
 #include "app/flow/ForceAppUpdate.h"
 #include "app/flow/LoadingScreenManager.h"
 #include "app/localization/Localization.h"
 #include "app/sound/SoundPlayer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Register.h"
+#include "engine/core/Text.h"
 #include "engine/input/InjectInput.h"
+#include "engine/models/Model.h"
 #include "engine/platform/Preferences.h"
 #include "engine/resources/Content.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "frontend/sharks/SharksCarouselManager.h"
 #include "liveops/gameevents/GameEventManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "regional/identity/QRVKidsValidate.h"
@@ -227,6 +232,46 @@ TEST(FlowScenario, PlayHeldDownBuildsTheRunsScenesBeforeItIsLetGo) {
     InjectInput::MouseUp();
     game.WaitFor(State::InGame);
     EXPECT_TRUE(RunScenesBuiltAhead().empty()) << "the run woke them";
+}
+
+/// The templates of the menus' sharks that loads hold.
+int MenuSharkTemplatesHeld() {
+    return static_cast<int>(std::ranges::count_if(Resources::LoadedObjects(), [](const Ref<Object>& object) {
+        const auto* root = Cast<GameObject>(object.Get());
+        return root && root->Name().starts_with("PF_MenuShark");
+    }));
+}
+
+/// The models of the sharks that a player can choose, but for those of the enemies, that loads hold.
+std::vector<std::string> RosterModelsHeld() {
+    std::vector<std::string> paths = Model::LoadedPaths();
+    std::erase_if(paths, [](const std::string& path) {
+        return !path.starts_with("sharks/") || path.starts_with("sharks/enemies/");
+    });
+    return paths;
+}
+
+// A run shows none of the menus' sharks but the player's: it lets go of them, and the menus after it make them again.
+TEST(FlowScenario, ARunLetsGoOfTheMenusSharksAndTheMenusMakeThemAgain) {
+    Game game;
+    game.GoToMainMenu();
+    const int templates = SharkStats::numPlayerSharkTypes;
+    game.WaitUntil("every menu shark", [&] { return MenuSharkTemplatesHeld() == templates; });
+    EXPECT_GT(RosterModelsHeld().size(), 30u);
+
+    game.StartRun();
+    RunSeconds(1);
+    EXPECT_EQ(MenuSharkTemplatesHeld(), 0);
+    const std::string own = "sharks/" + Text::ToLower(EnumName(GameLogic::player()->SharkType));
+    EXPECT_THAT(RosterModelsHeld(), testing::ElementsAre(own));
+
+    game.EndRun();
+    game.LeaveResults();
+    game.WaitUntil("every menu shark again", [&] { return MenuSharkTemplatesHeld() == templates; });
+    EXPECT_GT(RosterModelsHeld().size(), 30u);
+    const Handle<SharksCarouselManager> carousel = SharksCarouselManager::Instance();
+    ASSERT_TRUE(carousel);
+    EXPECT_TRUE(carousel->GetMenuShark(SharkType::megalodon));
 }
 
 TEST(BrokenInstall, TheBootStopsWithoutTheMainScene) {

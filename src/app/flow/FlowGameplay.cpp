@@ -26,6 +26,7 @@
 #include "foundation/loading/ResourcesExtensions.h"
 #include "foundation/tasks/TaskExtensions.h"
 #include "frontend/equip/Popup_ShowControlsOrCalibration.h"
+#include "frontend/loaders/MenuSharkTemplatesLoader.h"
 #include "frontend/powerups/Popup_PowerUps.h"
 #include "liveops/battlepass/BattlePassManager.h"
 #include "liveops/collectables/CollectablesManager.h"
@@ -130,6 +131,7 @@ Handle<LoadingScreenManager> PlaceLoadingScreen() {
 
 void LeaveFrontEnd(FlowManager& flow) {
     flow.DisposeFrontEnd();
+    MENUS::MenuSharkTemplatesLoader::Instance()->Release();
     flow.mIsStartSession = false;
     FirebaseManager::SetCustomKey("State", "LoadingGamePlay");
     flow.State = FlowManager::EState::LoadingGame;

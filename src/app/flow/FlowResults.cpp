@@ -16,6 +16,7 @@
 #include "engine/ui/draw/UIAtlas.h"
 #include "foundation/build/BuildPlatform.h"
 #include "foundation/tasks/TaskExtensions.h"
+#include "frontend/loaders/MenuSharkTemplatesLoader.h"
 #include "liveops/battlepass/BattlePassManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "liveops/invaders/ReduvIvudirodManager.h"
@@ -150,6 +151,8 @@ Task<> UnloadRun(Ref<FlowManager> flow) {
     // screen's backdrop, before the menus' own come beside them, and the screens' atlas of the run's.
     Memory::ReleaseUnused();
     UIAtlas::Shared().PackAnew();
+    // The menus' sharks, which the run let go of: their models are made on the workers while the menus come.
+    FireAndForget(MENUS::MenuSharkTemplatesLoader::Instance()->LoadAsync());
     co_await TwoFrames();
 
     BonusMultiplier::Instance()->Reset();

@@ -129,6 +129,26 @@ std::optional<Shaped> TakeAhead(const std::string& folded) {
     return ahead->promise.get_future().get();
 }
 
+/// The models loaded by path, by their folded path. Never destroyed itself: meshes must not outlive the display.
+std::map<std::string, Ref<Model>>& Loaded() {
+    static auto& loaded = *new std::map<std::string, Ref<Model>>;
+    return loaded;
+}
+
+void AddPathsIn(const Data& data, std::vector<std::string>& paths) {
+    if (data.IsList()) {
+        for (const Data& item : data.Items()) AddPathsIn(item, paths);
+    }
+    if (!data.IsMap()) return;
+    for (const Data::Member& member : data.Members()) {
+        if (member.key == "model" && member.value.IsScalar()) {
+            if (std::ranges::find(paths, member.value.Text()) == paths.end()) paths.push_back(member.value.Text());
+        } else {
+            AddPathsIn(member.value, paths);
+        }
+    }
+}
+
 void ApplyModelKey(GameObject& object, const Data& value) { Model::From(value)->AddTo(object); }
 
 Ref<Asset> LoadModelMesh(const std::string& path) {
@@ -152,9 +172,8 @@ Ref<Model> Model::Load(std::string_view path) { return From(Data::MakeScalar(std
 
 Ref<Model> Model::From(const Data& source) {
     if (!source.IsScalar()) return Generate(source);
-    static auto& loaded = *new std::map<std::string, Ref<Model>>;  // never freed: meshes must not outlive the display
     const std::string folded = Text::ToLower(source.Text());
-    Ref<Model>& model = loaded[folded];
+    Ref<Model>& model = Loaded()[folded];
     if (!model) {
         std::optional<Shaped> ahead = TakeAhead(folded);
         model = ahead ? Finish(std::move(*ahead), source) : Generate(source);
@@ -169,7 +188,8 @@ void Model::PrepareAhead(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         auto ahead = std::make_shared<Ahead>();
         ahead->path = path;
-        if (!Pending().emplace(Text::ToLower(path), ahead).second) continue;
+        const std::string folded = Text::ToLower(path);
+        if (Loaded().contains(folded) || !Pending().emplace(folded, ahead).second) continue;
         jobs.push_back([ahead] {
             if (ahead->claimed.exchange(true)) return;
             try {
@@ -181,6 +201,46 @@ void Model::PrepareAhead(const std::vector<std::string>& paths) {
     }
     // The shaping leaves much memory free in the workers' heap, which the main thread would not reuse.
     Workers::InBackground(std::move(jobs), Memory::GiveBackFreePages);
+}
+
+void Model::ForgetAhead(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        const auto found = Pending().find(Text::ToLower(path));
+        if (found == Pending().end()) continue;
+        found->second->claimed = true;  // so that a worker that has not begun it leaves it
+        Pending().erase(found);
+    }
+}
+
+int Model::UnloadUnused(const std::vector<std::string>& paths) {
+    int unloaded = 0;
+    for (const std::string& path : paths) {
+        const auto found = Loaded().find(Text::ToLower(path));
+        if (found == Loaded().end()) continue;
+        const Ref<Model>& model = found->second;
+        if (!model) {
+            Loaded().erase(found);  // a load that failed
+            continue;
+        }
+        if (model->ReferenceCount() > 1 || model->mesh->ReferenceCount() > 1) continue;
+        Loaded().erase(found);
+        ++unloaded;
+    }
+    return unloaded;
+}
+
+std::vector<std::string> Model::LoadedPaths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, model] : Loaded()) {
+        if (model) paths.push_back(path);
+    }
+    return paths;
+}
+
+std::vector<std::string> Model::PathsIn(const Data& data) {
+    std::vector<std::string> paths;
+    AddPathsIn(data, paths);
+    return paths;
 }
 
 std::vector<std::string> Model::AllPaths() {

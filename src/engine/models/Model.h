@@ -25,8 +25,18 @@ public:
     static std::vector<Ref<Model>> FromAll(const std::vector<Data>& sources);
 
     /// Starts making the models at these paths on cores that nothing else wants, so that `Load` later finds them ready
-    /// or nearly so. A fault in a file shows when it is loaded. Only the main thread may call it, as `Load` and `From`.
+    /// or nearly so; those made already are left as they are. A fault in a file shows when it is loaded. Only the main
+    /// thread may call this and the three below, as `Load` and `From`.
     static void PrepareAhead(const std::vector<std::string>& paths);
+    /// Drops what was made ahead at these paths and is not yet taken: a later `Load` makes it then.
+    static void ForgetAhead(const std::vector<std::string>& paths);
+    /// Lets go of the models at these paths that nothing holds but the loads, with their meshes and clips, so that a
+    /// later `Load` makes them again. The number let go.
+    static int UnloadUnused(const std::vector<std::string>& paths);
+    /// The paths of the models that loads hold now, in lower case and in order.
+    static std::vector<std::string> LoadedPaths();
+    /// The model files that `data` names by path under the key `model`, at any depth, each once.
+    static std::vector<std::string> PathsIn(const Data& data);
     /// The paths of all the files in content/models.
     static std::vector<std::string> AllPaths();
 

@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "app/catalog/SharkStats.h"
+#include "engine/models/Model.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
 #include "foundation/profiling/Profiling.h"
 #include "foundation/tasks/TaskExtensions.h"
@@ -15,11 +19,23 @@ namespace MENUS {
 namespace {
 
 constexpr const char* kMuseumFolder = "Textures/Museum/";
+constexpr int kFramesToAwaitTheMenusUnloading = 300;
 
 Ref<Tarvo::IProfilingBuilder> BeginProfiling(std::string name) {
     const Ref<Tarvo::IProfilingBuilder> profiler = Tarvo::ProfilingUtils::GetBuilder(std::move(name));
     profiler->Next("Load");
     return profiler;
+}
+
+std::vector<std::string> ModelsOfEveryTemplate() {
+    std::vector<std::string> paths;
+    for (int type = 0; type < SharkStats::numPlayerSharkTypes; ++type) {
+        const Data source = Content::LoadExtended("resources", Util::GetSharkResourcePath(SharkType{type}));
+        for (std::string& path : Model::PathsIn(source)) {
+            if (std::ranges::find(paths, path) == paths.end()) paths.push_back(std::move(path));
+        }
+    }
+    return paths;
 }
 
 }  // namespace
@@ -36,7 +52,12 @@ const Ref<MenuSharkTemplatesLoader>& MenuSharkTemplatesLoader::Instance() {
 Task<> MenuSharkTemplatesLoader::LoadAsync() {
     if (std::exchange(_loaded, true)) co_return;
     const auto profiler = BeginProfiling("MenuSharkTemplatesLoader.LoadAsync");
-    for (int type = 0; type < SharkStats::numPlayerSharkTypes; ++type) co_await LoadSharkAsync(SharkType{type});
+    Model::PrepareAhead(_modelPaths);
+    const int releases = _releases;
+    for (int type = 0; type < SharkStats::numPlayerSharkTypes && releases == _releases; ++type) {
+        co_await LoadSharkAsync(SharkType{type});
+    }
+    if (releases != _releases) co_return;
     profiler->Complete();
     _loadTaskCompletionSource.TrySetResult();
 }
@@ -47,6 +68,29 @@ Task<Tarvo::Optional<Handle<Menu_Shark>>> MenuSharkTemplatesLoader::LoadSharkAsy
     const Handle<Menu_Shark> loaded = co_await Resources::LoadAsync<Menu_Shark>(Util::GetSharkResourcePath(sharkType));
     if (loaded) _templatesBySharkType[sharkType] = loaded;
     co_return loaded;
+}
+
+void MenuSharkTemplatesLoader::Release() {
+    ++_releases;
+    _loaded = false;
+    for (const auto& [type, source] : std::exchange(_templatesBySharkType, {})) {
+        if (!source) continue;
+        GameObject& root = *source->GetGameObject();
+        DestroyImmediate(&root);  // which keeps its memory until the frame's end
+        Resources::UnloadAsset(root);
+    }
+    if (_modelPaths.empty()) _modelPaths = ModelsOfEveryTemplate();
+    Model::ForgetAhead(_modelPaths);  // those that the start shapes for the menus and that a run would hold for nothing
+    FireAndForget(UnloadModelsOnceFree());
+}
+
+Task<> MenuSharkTemplatesLoader::UnloadModelsOnceFree() {
+    // The menus' sharks hold them until the end of the frame that unloads their scene, and the run holds the
+    // player's as long as it lasts.
+    for (int frame = 0; frame < kFramesToAwaitTheMenusUnloading && !_loaded; ++frame) {
+        Model::UnloadUnused(_modelPaths);
+        co_await AwaitNextFrame();
+    }
 }
 
 Ref<Sprite> LoadInGameSharkIcon(SharkType sharkType) {

@@ -249,6 +249,56 @@ TEST(Model, ModelsMadeAheadOrSideBySideAreThoseMadeOnTheSpot) {
     EXPECT_THROW(Model::FromAll(sources), ContentError);
 }
 
+Vector3 SizeOf(const Ref<Model>& model) { return model->mesh->LocalBounds().Size(); }
+
+constexpr const char* kSmallBox = "parts: {body: {shape: box, size: 1, radius: 0}}";
+constexpr const char* kLargeBox = "parts: {body: {shape: box, size: 3, radius: 0}}";
+
+TEST(Model, AModelThatNothingHoldsIsLetGoOfAndMadeAgainFromItsFile) {
+    Content::Provide("models/letGoFree.yaml", kSmallBox);
+    Content::Provide("models/letGoHeld.yaml", kSmallBox);
+    const Ref<Model> held = Model::Load("letGoHeld");
+    Model::Load("letGoFree");
+    const Handle<GameObject> copy = Spawn("letGoHeld");
+    Model::PrepareAhead({"letGoFree"});  // made already: not made again from the file as it is now
+    Workers::FinishBackground();
+    Content::Provide("models/letGoFree.yaml", kLargeBox);
+    Content::Provide("models/letGoHeld.yaml", kLargeBox);
+
+    EXPECT_EQ(Model::UnloadUnused({"LetGoFree", "letGoHeld", "letGoNever"}), 1);
+    EXPECT_AT(SizeOf(Model::Load("letGoFree")), 3, 3, 3);
+    EXPECT_EQ(Model::Load("letGoHeld"), held);
+    EXPECT_AT(SizeOf(held), 1, 1, 1);
+}
+
+TEST(Model, WhatWasMadeAheadAndForgottenIsMadeFromTheFileAsItIsWhenLoaded) {
+    for (const bool forgotten : {false, true}) {
+        SCOPED_TRACE(forgotten);
+        const std::string path = forgotten ? "forgottenAhead" : "keptAhead";
+        Content::Provide("models/" + path + ".yaml", kSmallBox);
+        Model::PrepareAhead({path});
+        Workers::FinishBackground();
+        Content::Provide("models/" + path + ".yaml", kLargeBox);
+        if (forgotten) Model::ForgetAhead({path, "neverAhead"});
+        const float side = forgotten ? 3 : 1;
+        EXPECT_AT(SizeOf(Model::Load(path)), side, side, side);
+    }
+}
+
+TEST(Model, TheModelsThatDataNamesByPathAreFoundAtAnyDepthOnce) {
+    const Data data = Data::Parse(R"(
+model: sharks/reef
+children:
+  Pose:
+    children:
+      Fin: {model: fins/left, position: [0, 1, 0]}
+      Other: {model: {extends: sharks/reef, clips: {}}}
+  Row: [{model: fins/left}, {model: rocks/spire}]
+)",
+                                  "inline.yaml");
+    EXPECT_THAT(Model::PathsIn(data), testing::ElementsAre("sharks/reef", "fins/left", "rocks/spire"));
+}
+
 TEST(Content, FilesReadAheadAreTheFilesAndTheirFaultsShowWhenLoaded) {
     Content::Provide("resources/Ahead/Good.yaml", "a: 1\nb: [2, 3]");
     Content::Provide("resources/Ahead/Bad.yaml", "a: [1, 2");
