@@ -101,11 +101,13 @@ void StartStandIns(const Options& options, std::uint64_t seed) {
 }
 
 /// The models that a run needs, then the sharks of the roster, which the menus load one a frame from the start. The
-/// shop's are made when a menu first shows them.
+/// shop's are made when a menu first shows them. The families are only extended by others, and never loaded alone:
+/// their shapes would wait for good.
 std::vector<std::string> ModelsAhead() {
     std::vector<std::string> paths = Model::AllPaths();
-    std::erase_if(
-        paths, [](const std::string& path) { return path.starts_with("shop/") || path.starts_with("accessories/"); });
+    std::erase_if(paths, [](const std::string& path) {
+        return path.starts_with("shop/") || path.starts_with("accessories/") || path.starts_with("families/");
+    });
     std::ranges::stable_partition(paths, [](const std::string& path) {
         return !path.starts_with("sharks/") || path.starts_with("sharks/enemies/");
     });
