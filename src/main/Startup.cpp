@@ -1,6 +1,7 @@
 #include "main/Startup.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <iterator>
 #include <random>
@@ -45,8 +46,10 @@ namespace {
 constexpr const char* kTitle = "Gulpy";
 constexpr std::string_view kFirstScene = "Splash";
 constexpr const char* kSplashPicture = "UIPrefabs/SplashPicture";
-constexpr const char* kMenuGround = "menu";      // the sea floor behind the menus, which the title waits for
-constexpr std::string_view kMainMap = "ocean/";  // the terrain files of the main map, where every run is spent
+constexpr const char* kMenuGround = "menu";  // the sea floor behind the menus, which the title waits for
+// The ground of the areas that a run reaches through its portals, each drawn only while the shark is there.
+constexpr std::array<std::string_view, 5> kAreaGround{"arctic/ground", "alien/ground", "lair/ground", "titanic/ground",
+                                                      "volcano/ground"};
 
 std::uint64_t FreshSeed() {
     std::random_device source;
@@ -203,12 +206,7 @@ void Begin(const Options& options) {
     if (options.modelsAhead) {
         Model::PrepareAhead(ModelsAhead());
         Content::LoadAhead(FilesOfTheSea());
-        // The other areas' ground is drawn only while the shark is there.
-        const std::vector<std::string> ground = GroundOfTheSea();
-        std::vector<std::string> areas;
-        std::ranges::copy_if(ground, std::back_inserter(areas),
-                             [](const std::string& path) { return !path.starts_with(kMainMap); });
-        Terrain::PrepareAhead(ground, Workers::Priority::Low, areas);
+        Terrain::PrepareAhead(GroundOfTheSea(), Workers::Priority::Low, {kAreaGround.begin(), kAreaGround.end()});
     }
 }
 
