@@ -31,6 +31,23 @@ std::string ColorAt(float x, float y) {
     return Display::Capture().Pixel(FloorToInt(96 + x / 10), FloorToInt(54 + y / 10)).ToHex();
 }
 
+/// An orthographic camera on `models`, and a canvas drawn after it by another camera with an opaque box at 10 units a
+/// pixel: it covers x 16 to 96 and y 9 to 59 from the lower left.
+std::string WorldUnderABox(const std::string& models) {
+    return R"(
+children:
+  World: {Camera: {orthographic: true, useAtmosphere: false, backgroundColor: "#102030"}}
+)" + models +
+           R"(
+  Eye:
+    Transform: {position: [0, 0, -1000]}
+    Camera: {orthographic: true, orthographicSize: 540, depth: 1, clearFlags: Depth, useAtmosphere: false}
+  Screen:
+    Canvas: {mode: Camera, camera: Eye, smallestSize: [1920, 1080]}
+    children: {Box: {RectTransform: {size: [800, 500], position: [-400, -200]}, Image: {color: "#ff00ff"}}}
+)";
+}
+
 }  // namespace
 
 TEST(Canvas, HoldsTheReferenceSizeUnlessItsTextWouldBeUnreadableAndKeepsCornersOnScreen) {
@@ -291,17 +308,7 @@ children:
 // through, or is turned on the screen, leaves nothing out.
 TEST(Canvas, TheWorldUnderAnOpaqueBoxOfALaterCameraIsLeftOut) {
     OpenSmallDisplay();
-    const Tree tree(R"(
-children:
-  World: {Camera: {orthographic: true, useAtmosphere: false, backgroundColor: "#102030"}}
-  Model: {model: rocks/boulder, Transform: {position: [0, 0, 10], scale: 12}}
-  Eye:
-    Transform: {position: [0, 0, -1000]}
-    Camera: {orthographic: true, orthographicSize: 540, depth: 1, clearFlags: Depth, useAtmosphere: false}
-  Screen:
-    Canvas: {mode: Camera, camera: Eye, smallestSize: [1920, 1080]}
-    children: {Box: {RectTransform: {size: [800, 500], position: [-400, -200]}, Image: {color: "#ff00ff"}}}
-)");
+    const Tree tree(WorldUnderABox("  Model: {model: rocks/boulder, Transform: {position: [0, 0, 10], scale: 12}}\n"));
     const Handle<GameObject> box = tree.Get("Box")->GetGameObject();
     // 10 units a pixel: the box covers x 16 to 96 and y 9 to 59 from the lower left, less a pixel all round.
     RunFrames();
@@ -337,4 +344,42 @@ children:
     box->GetTransform()->SetLocalRotation(Quaternion(Vector3(0, 0, 0.3f)));
     picture(true);
     EXPECT_EQ(Display::Stats().areasLeftOut, 0);
+}
+
+// A model wholly under an opaque box of a later canvas is not drawn at all, and every pixel outside the box stays as
+// it is without the box: one that reaches out of the box is drawn, and so is one under a box that lets anything
+// through.
+TEST(Canvas, AModelWhollyUnderAnOpaqueBoxOfALaterCameraIsNotDrawn) {
+    OpenSmallDisplay();
+    const Tree tree(WorldUnderABox(R"(
+  Under: {model: rocks/boulder, Transform: {position: [-3.7, -1.85, 4], scale: 1.5}}
+  Across: {model: rocks/boulder, Transform: {position: [0, 0, 10], scale: 12}}
+)"));
+    const Handle<GameObject> box = tree.Get("Box")->GetGameObject();
+    const Handle<GameObject> under = tree.Get<Transform>("Under")->GetGameObject();
+    const auto picture = [&](bool boxShown, bool underShown) {
+        box->SetActive(boxShown);
+        under->SetActive(underShown);
+        RunFrames();
+        return Display::Capture();
+    };
+    const Bitmap alone = picture(false, false);
+    const Bitmap both = picture(false, true);
+    EXPECT_FALSE(alone.bytes == both.bytes);  // the small model shows without the box
+    EXPECT_EQ(Display::Stats().renderersLeftOut, 0);
+
+    const Bitmap covered = picture(true, true);
+    EXPECT_EQ(Display::Stats().renderersLeftOut, 1);
+    EXPECT_TRUE(picture(true, false).bytes == covered.bytes);
+    const Rect boxPixels(16, 9, 80, 50);
+    for (int y = 0; y < both.height; ++y) {
+        for (int x = 0; x < both.width; ++x) {
+            if (boxPixels.Contains(Vector2(x + 0.5f, y + 0.5f))) continue;
+            EXPECT_EQ(covered.Pixel(x, y), both.Pixel(x, y)) << x << ", " << y;
+        }
+    }
+
+    tree.Get<Image>("Box")->SetAlpha(0.99f);
+    picture(true, true);
+    EXPECT_EQ(Display::Stats().renderersLeftOut, 0);
 }

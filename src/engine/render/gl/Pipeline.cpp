@@ -1,5 +1,8 @@
 #include "engine/render/gl/Pipeline.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/core/Errors.h"
@@ -22,7 +25,10 @@ constexpr float kOverlayDepth = 10000;
 constexpr int kWarmUpSize = 4;
 constexpr int kOddWarmUpSize = 3;  // not a power of two, as few screens are
 constexpr const char* kCopyShader = "Screen/Copy";
-constexpr size_t kGridBands = 4;  // of rows, each its own draw
+constexpr size_t kGridBands = 4;       // of rows, each its own draw
+constexpr float kNearestSeen = 1e-4f;  // of a point's clip w, in front of the eye
+// In pixels, and as a share of the picture's height: more than the widest ink outline about a model drawn.
+constexpr Vector2 kOutlineMargin{2, 0.01f};
 
 Surface WholeOf(const Texture* texture) {
     return {texture, Rect(kZero2, texture ? Vector2(texture->Width(), texture->Height()) : Screen::Size())};
@@ -119,6 +125,31 @@ std::vector<std::vector<Rect>> PaintedOverAfterEach(const std::vector<Handle<Cam
         }
     }
     return paintedOver;
+}
+
+/// Whether all that a renderer draws lands inside one of the areas that canvases drawn later paint over with opaque
+/// graphics, as the main menu's sharks lie under a promotion's panel: its bounds are seen from the camera whole, in
+/// front of it, and with a margin for an outline drawn about them. Nothing of it would show, and leaving it out
+/// spares posing it, laying out its triangles and testing their pixels against the depth set there.
+bool LiesUnderPaintedOver(const Bounds& bounds, const Matrix4& worldToClip, const Rect& pixels,
+                          const std::vector<Rect>& paintedOver) {
+    Vector2 lowest(std::numeric_limits<float>::max());
+    Vector2 highest(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+        const Vector4 clip = worldToClip * Vector4(bounds.center + bounds.extents * sign, 1);
+        if (!(clip.w > kNearestSeen)) return false;
+        const Vector2 pixel = pixels.Min() + (Vector2(clip) / clip.w * 0.5f + 0.5f) * pixels.Size();
+        lowest = glm::min(lowest, pixel);
+        highest = glm::max(highest, pixel);
+    }
+    const float margin = kOutlineMargin.x + kOutlineMargin.y * pixels.height;
+    lowest -= margin;
+    highest += margin;
+    return std::ranges::any_of(paintedOver, [&](const Rect& area) {
+        return lowest.x >= area.XMin() && lowest.y >= area.YMin() && highest.x <= area.XMax() &&
+               highest.y <= area.YMax();
+    });
 }
 
 }  // namespace
@@ -226,9 +257,17 @@ void Pipeline::DrawWorld(const Camera& camera, const Surface& surface, const std
         if (place == 0) distant = Renderer::DistantSceneryInBlock(index / Renderer::kSceneryBlock, frustum);
         return ((distant >> place) & 1) != 0;
     };
+    const Matrix4 worldToClip = view.projection * view.view;
     ForEachRenderer(isDistant, [&](Renderer& renderer) {
         if (renderer.IsOverlay() || !renderer.IsSeenBy(camera, frustum)) return;
-        Collect(renderer, list, Dot(renderer.WorldBounds().center - view.position, view.forward));
+        const Bounds bounds = renderer.WorldBounds();
+        // A canvas lays itself out as it is drawn, which the order of the atlas's pictures follows.
+        if (!paintedOver.empty() && !dynamic_cast<const Canvas*>(&renderer) &&
+            LiesUnderPaintedOver(bounds, worldToClip, surface.pixels, paintedOver)) {
+            ++m_painter.stats.renderersLeftOut;
+            return;
+        }
+        Collect(renderer, list, Dot(bounds.center - view.position, view.forward));
     });
     BeginPass(surface, view, camera.useAtmosphere);
     if (camera.clearFlags == CameraClear::SolidColor) m_painter.Clear(camera.backgroundColor);
