@@ -207,7 +207,8 @@ TEST(FlowScenario, TheMenusBuildTheRunsScenesAheadForPlayToWake) {
     const auto builtAhead = RunScenesBuiltAhead;
     Game game;
     game.GoToTitle();
-    RunSeconds(1);
+    // On the virtual clock no frame is late: they come once they have waited their longest for one.
+    RunSeconds(1 + Scenes::kLongestWaitForALateFrame);
     const std::vector<std::string> built = builtAhead();
     ASSERT_EQ(built.size(), 2u);
     EXPECT_EQ("Master_spawn_" + built[0].substr(std::string("Master_").size()), built[1]);

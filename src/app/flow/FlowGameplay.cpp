@@ -326,10 +326,11 @@ Task<> FlowManager::LoadLeaderboardNames() {
     return AwaitUntil({this, [done] { return *done; }});
 }
 
-void FlowManager::BuildRunScenesAhead() {
+void FlowManager::BuildRunScenesAhead(bool inLateFrames) {
     if (IsPlayingGameEvent()) return;
-    Scenes::BuildAhead("Master_" + DeviceQualityTag());
-    Scenes::BuildAhead("Master_spawn_" + DeviceQualityTag());
+    const Scenes::BuildPace pace = inLateFrames ? Scenes::BuildPace::InLateFrames : Scenes::BuildPace::Soon;
+    Scenes::BuildAhead("Master_" + DeviceQualityTag(), pace);
+    Scenes::BuildAhead("Master_spawn_" + DeviceQualityTag(), pace);
 }
 
 void FlowManager::LaunchGamePlay() {

@@ -56,8 +56,9 @@ public:
     Task<> LoadAllGamePlayScenesInSteps();
     Task<> LoadEventWorldInSteps(std::string sceneName);
     Task<> LoadLeaderboardNames();
-    /// Builds the scenes of the next run ahead, a frame each, so that its loading steps only have to wake them.
-    static void BuildRunScenesAhead();
+    /// Builds the scenes of the next run ahead, a frame each, so that its loading steps only have to wake them;
+    /// `inLateFrames`, as `Scenes::BuildPace::InLateFrames` has it.
+    static void BuildRunScenesAhead(bool inLateFrames = false);
     void LaunchGamePlay();
     void ShowNeededPopupsBeforeGamePlayStarts(Action<> callback);
     void OpenPowerUpsPopup(Action<> callback);

@@ -8,5 +8,7 @@ void BeginFrame();
 bool BeginPhysicsStep();
 void EndPhysicsStep();
 void NoteSceneLoad();
+/// Real time since this frame began, read at the moment of the call; on the virtual clock, what it was moved on by.
+double SinceFrameStart();
 
 }  // namespace engine::FrameClock

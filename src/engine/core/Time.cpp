@@ -93,6 +93,9 @@ float Time::UnscaledNow() { return static_cast<float>(g_clocks.unscaledNow); }
 float Time::SmoothDelta() { return g_clocks.smoothDelta; }
 float Time::SinceSceneLoad() { return static_cast<float>(g_clocks.now - g_clocks.sceneLoadedAt); }
 float Time::RealSinceStartup() { return static_cast<float>(Clock::MonotonicSeconds()); }
+double FrameClock::SinceFrameStart() {
+    return static_cast<double>(Clock::MonotonicTicks() - g_clocks.frameStartTicks) / Clock::kTicksPerSecond;
+}
 float Time::FixedDelta() { return g_clocks.fixedDelta; }
 float Time::FixedNow() { return static_cast<float>(g_clocks.fixedNow); }
 bool Time::InPhysicsStep() { return g_clocks.inPhysicsStep; }

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 
+#include "engine/core/Application.h"
 #include "engine/core/Frame.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/Log.h"
@@ -30,13 +31,25 @@ struct QueuedLoad {
     Stopwatch waited = Stopwatch::StartNew();
 };
 
+struct AheadBuild {
+    std::string name;
+    Scenes::BuildPace pace;
+    Stopwatch waited = Stopwatch::StartNew();
+
+    bool IsDue() const {
+        return pace == Scenes::BuildPace::Soon || waited.ElapsedSeconds() >= Scenes::kLongestWaitForALateFrame;
+    }
+};
+
+bool IsNamed(const AheadBuild& build, std::string_view name) { return build.name == name; }
+
 struct SceneList {
     std::vector<Ref<Scene>> loaded;
     Ref<Scene> kept = New<Scene>("Kept");
     Handle<Scene> active;
     Handle<Scene> waking;
     std::deque<QueuedLoad> queue;
-    std::deque<std::string> toBuildAhead;
+    std::deque<AheadBuild> toBuildAhead;
     std::map<std::string, Ref<GameObject>, std::less<>> builtAhead;
     CompletionSource<> loadPoint;
     std::uint64_t (*mark)() = nullptr;
@@ -79,7 +92,7 @@ Task<> UnloadAtLoadPoint(Handle<Scene> scene) {
 
 /// The objects of a scene built ahead, else newly built.
 Ref<GameObject> TakeOrBuild(std::string_view name) {
-    std::erase(List().toBuildAhead, name);
+    std::erase_if(List().toBuildAhead, [&](const AheadBuild& build) { return IsNamed(build, name); });
     const auto built = List().builtAhead.find(name);
     if (built == List().builtAhead.end()) return BuildScene(name);
     const Ref<GameObject> holder = built->second;
@@ -87,11 +100,7 @@ Ref<GameObject> TakeOrBuild(std::string_view name) {
     return holder;
 }
 
-/// One scene a frame, once the frame has been drawn. A faulty one is left for its load to report.
-void BuildOneSceneAhead() {
-    if (List().toBuildAhead.empty()) return;
-    const std::string name = std::move(List().toBuildAhead.front());
-    List().toBuildAhead.pop_front();
+void BuildOneAhead(std::string name) {
     // Scenes built ahead come on top of all that is on show, at the program's busiest: before the first of them, what
     // nothing has drawn or used since the last frame goes back, such as the pictures of popups closed meanwhile.
     if (List().builtAhead.empty()) Memory::ReleaseUnused();
@@ -101,9 +110,26 @@ void BuildOneSceneAhead() {
     }
 }
 
+/// Once the frame has been drawn: the first scene that is due, or every one waiting when the frame is late already,
+/// which a player sees as one stutter where each scene in a frame of its own would add another. A faulty one is left
+/// for its load to report.
+void BuildScenesAhead() {
+    std::deque<AheadBuild>& waiting = List().toBuildAhead;
+    if (waiting.empty()) return;
+    if (FrameClock::SinceFrameStart() > 1.0 / Application::TargetFrameRate()) {
+        for (AheadBuild& build : std::exchange(waiting, {})) BuildOneAhead(std::move(build.name));
+        return;
+    }
+    const auto due = std::ranges::find_if(waiting, &AheadBuild::IsDue);
+    if (due == waiting.end()) return;
+    std::string name = std::move(due->name);
+    waiting.erase(due);
+    BuildOneAhead(std::move(name));
+}
+
 }  // namespace
 
-FRAME_SYSTEM(Phase::FrameEnd, BuildOneSceneAhead);
+FRAME_SYSTEM(Phase::FrameEnd, BuildScenesAhead);
 
 Scene::Scene(std::string name) : m_name(std::move(name)) {}
 
@@ -184,9 +210,15 @@ Task<Handle<Scene>> Scenes::LoadAsync(std::string_view name, LoadMode mode) {
     return List().queue.back().done.GetTask();
 }
 
-void Scenes::BuildAhead(std::string_view name) {
-    if (!Exists(name) || List().builtAhead.contains(name) || std::ranges::count(List().toBuildAhead, name) > 0) return;
-    List().toBuildAhead.emplace_back(name);
+void Scenes::BuildAhead(std::string_view name, BuildPace pace) {
+    if (!Exists(name) || List().builtAhead.contains(name)) return;
+    const auto waiting =
+        std::ranges::find_if(List().toBuildAhead, [&](const AheadBuild& build) { return IsNamed(build, name); });
+    if (waiting == List().toBuildAhead.end()) {
+        List().toBuildAhead.push_back({std::string(name), pace});
+    } else if (pace == BuildPace::Soon) {
+        waiting->pace = pace;
+    }
 }
 
 bool Scenes::IsBuiltAhead(std::string_view name) { return List().builtAhead.contains(name); }

@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Register.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Memory.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
@@ -265,6 +266,42 @@ TEST(Scenes, BuiltAheadOneAFrameAndWokenOnlyByTheirNextLoad) {
     Scenes::Load("One", LoadMode::Additive);
     EXPECT_EQ(Probe::Take(), "first.Awake first.OnEnable");
     EXPECT_EQ(one->RootObjects().size(), 1u);
+}
+
+// Those asked for in late frames wait for a frame that has taken longer than the frame rate allows, and are all built
+// in it; asked for at the usual pace, or after waiting long, they come one a frame again.
+TEST(Scenes, BuiltAheadInLateFramesAllInTheFirstOrAtTheUsualPace) {
+    Content::Provide("scenes/Stage.yaml", "children: {ticker: {Probe: }}");
+    for (const char* name : {"One", "Two", "Three"}) {
+        Content::Provide("scenes/" + std::string(name) + ".yaml", "children: {built: {Probe: }}");
+    }
+    Scenes::Load("Stage");
+    Scenes::BuildAhead("One", Scenes::BuildPace::InLateFrames);
+    Scenes::BuildAhead("Two", Scenes::BuildPace::InLateFrames);
+    RunFrames(3);
+    EXPECT_FALSE(Scenes::IsBuiltAhead("One"));
+    Probe::On("ticker.Update", [](Probe&) { Clock::Advance(2.0 / Application::TargetFrameRate()); });  // a slow frame
+    RunFrames();
+    EXPECT_TRUE(Scenes::IsBuiltAhead("One"));
+    EXPECT_TRUE(Scenes::IsBuiltAhead("Two"));
+
+    Scenes::Load("One", LoadMode::Additive);
+    Scenes::Load("Two", LoadMode::Additive);
+    Scenes::BuildAhead("One", Scenes::BuildPace::InLateFrames);
+    Scenes::BuildAhead("Two", Scenes::BuildPace::InLateFrames);
+    Scenes::BuildAhead("Three", Scenes::BuildPace::InLateFrames);
+    Scenes::BuildAhead("Two");
+    RunFrames();
+    EXPECT_FALSE(Scenes::IsBuiltAhead("One"));
+    EXPECT_TRUE(Scenes::IsBuiltAhead("Two"));
+    const int framesToWait = static_cast<int>(Scenes::kLongestWaitForALateFrame * Application::TargetFrameRate());
+    RunFrames(framesToWait - 3);
+    EXPECT_FALSE(Scenes::IsBuiltAhead("One"));
+    for (int frame = 0; frame < 6 && !Scenes::IsBuiltAhead("One"); ++frame) RunFrames();
+    EXPECT_TRUE(Scenes::IsBuiltAhead("One"));
+    EXPECT_FALSE(Scenes::IsBuiltAhead("Three"));  // one a frame
+    RunFrames();
+    EXPECT_TRUE(Scenes::IsBuiltAhead("Three"));
 }
 
 TEST(Scenes, BuildingAheadFirstHandsBackWhatNothingUses) {
