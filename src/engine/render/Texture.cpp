@@ -3,8 +3,10 @@
 #include <cstring>
 #include <future>
 #include <semaphore>
+#include <unordered_set>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Frame.h"
 #include "engine/core/Register.h"
 #include "engine/platform/Compression.h"
 #include "engine/platform/Memory.h"
@@ -75,13 +77,21 @@ private:
     size_t m_read = 0;
 };
 
+/// The large packed pictures, whose driver copies go once they are unseen for a while.
+std::unordered_set<Texture*>& LargePacked() {
+    static auto* pictures = new std::unordered_set<Texture*>;
+    return *pictures;
+}
+
 }  // namespace
 
 REGISTER(Texture) {}
 
 Texture::Texture() = default;
 Texture::Texture(Bitmap pixels) { SetPixels(std::move(pixels)); }
-Texture::~Texture() = default;
+Texture::~Texture() {
+    if (m_watchedUnseen) LargePacked().erase(this);
+}
 
 Ref<Texture> Texture::CreateRenderTarget(int width, int height, bool antialiased) {
     Ref<Texture> target = New<Texture>();
@@ -124,8 +134,22 @@ Ref<Texture> Texture::FromPacked(Vector2Int size, std::function<const Bytes&()> 
     Memory::Releasing() += {texture.Get(), [raw = texture.Get()] {
                                 if (!(raw->m_gpu && raw->m_gpu->WasDrawnWithin(1))) raw->m_gpu.reset();
                             }};
+    if (size.x * size.y >= kLeastPixelsLetGoOfUnseen) {
+        texture->m_watchedUnseen = true;
+        LargePacked().insert(texture.Get());
+    }
     return texture;
 }
+
+void Texture::LetGoOfPicturesUnseen() {
+    for (Texture* picture : LargePacked()) {
+        if (picture->m_packed && picture->m_gpu && picture->m_gpu->FramesUnused() > kFramesUnseenBeforeLettingGo) {
+            picture->m_gpu.reset();
+        }
+    }
+}
+
+FRAME_SYSTEM(Phase::FrameEnd, Texture::LetGoOfPicturesUnseen);
 
 // With a display open, straight into the driver, with no copy in main memory even for a moment.
 Ref<Texture> Texture::CreateCanvas(Vector2Int size) {

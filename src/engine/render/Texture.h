@@ -90,6 +90,14 @@ public:
     /// Whether the graphics driver holds its picture now, so that drawing with it uploads nothing.
     bool IsInDriver() const;
 
+    /// The driver lets go of its copy of a large packed picture once no draw has read it for this many frames, as
+    /// the pictures of a popup soon after it closes; it is unpacked again when next drawn. A second is longer than a
+    /// loading screen covers the pictures made ready under it.
+    static constexpr int kFramesUnseenBeforeLettingGo = 60;
+    static constexpr int kLeastPixelsLetGoOfUnseen = 512 * 512;
+    /// Runs once a frame, once it has been drawn.
+    static void LetGoOfPicturesUnseen();
+
     TextureWrap wrap = TextureWrap::Clamp;
     TextureFilter filter = TextureFilter::Bilinear;
 
@@ -101,6 +109,7 @@ private:
     bool m_antialiased = false;
     bool m_isCanvas = false;
     mutable bool m_isLost = false;
+    bool m_watchedUnseen = false;                  // among the large packed pictures
     mutable Bitmap m_pixels;                       // a canvas lets go of its own once the driver has them
     std::function<const std::string&()> m_packed;  // waits for the painting
     mutable std::unique_ptr<GpuTexture> m_gpu;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Errors.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Register.h"
@@ -384,6 +386,45 @@ TEST_F(Drawing, ReleasingMemoryKeepsOnlyTheDriversCopiesOfPicturesOnShow) {
     wall->OwnMaterial()->SetMainTexture(gone);
     EXPECT_THAT(Seen(), Looks(Color::kRed));
     EXPECT_TRUE(gone->IsInDriver());
+}
+
+// The driver lets go of a large packed picture about a second after the last draw that read it, as of a popup that
+// has closed, and unpacks it again, the same, when it is next drawn; one drawn every frame stays, and so does a small
+// one, which is quick to unpack but not worth the churn.
+TEST_F(Drawing, TheDriverLetsGoOfALargePictureUnseenForASecondAndDrawsItTheSameWhenShownAgain) {
+    Open();
+    const auto packedOf = [](int side, Color color) {
+        Bitmap picture(side, side);
+        for (int i = 0; i < side * side; ++i) picture.SetPixel(i % side, i / side, color);
+        return Texture::CreatePacked(picture);
+    };
+    const int side = static_cast<int>(std::sqrt(Texture::kLeastPixelsLetGoOfUnseen));
+    const Ref<Texture> shown = packedOf(side, Color::kRed);
+    const Ref<Texture> closed = packedOf(side, Color::kGreen);
+    const Ref<Texture> small = packedOf(side / 2, Color::kBlue);
+    const Handle<MeshRenderer> wall = AddWall("Unlit/Color", Color::kWhite, 5);
+    wall->OwnMaterial()->SetMainTexture(shown);
+    const Handle<MeshRenderer> popup = AddWall("Unlit/Color", Color::kWhite, 4);
+    popup->OwnMaterial()->SetMainTexture(closed);
+    const Handle<MeshRenderer> badge = AddWall("Unlit/Color", Color::kWhite, 3);
+    badge->OwnMaterial()->SetMainTexture(small);
+    RunFrame();
+    EXPECT_THAT(Seen(), Looks(Color::kBlue));
+    DestroyImmediate(popup->GetGameObject());
+    DestroyImmediate(badge->GetGameObject());
+    constexpr int kFramesKept = Texture::kFramesUnseenBeforeLettingGo - 2;
+    for (int frame = 0; frame < kFramesKept; ++frame) RunFrame();
+    EXPECT_TRUE(closed->IsInDriver());
+    for (int frame = 0; frame < 4; ++frame) RunFrame();
+    EXPECT_FALSE(closed->IsInDriver());
+    EXPECT_TRUE(shown->IsInDriver());
+    EXPECT_TRUE(small->IsInDriver());
+    EXPECT_THAT(Seen(), Looks(Color::kRed));
+
+    wall->OwnMaterial()->SetMainTexture(closed);
+    EXPECT_THAT(Seen(), Looks(Color::kGreen));
+    EXPECT_TRUE(closed->IsInDriver());
+    EXPECT_EQ(closed->Gpu().Read().bytes, closed->ReadBack().bytes);
 }
 
 TEST_F(Drawing, PackedGeometryIsDrawnInPlaceAndOutlivesTheDisplay) {

@@ -50,7 +50,7 @@ GlName BindNewFramebuffer() {
 
 }  // namespace
 
-GpuTexture::GpuTexture(const Bitmap& pixels) : m_size(pixels.width, pixels.height) {
+GpuTexture::GpuTexture(const Bitmap& pixels) : m_size(pixels.width, pixels.height), m_madeFrame(Time::FrameCount()) {
     glBindTexture(GL_TEXTURE_2D, m_texture.Id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, pixels.format == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, m_size.x, m_size.y, 0,
@@ -60,7 +60,8 @@ GpuTexture::GpuTexture(const Bitmap& pixels) : m_size(pixels.width, pixels.heigh
 // Cleared a band at a time, so that main memory never holds a picture of the whole size beside the driver's.
 GpuTexture::GpuTexture(Vector2Int size) : GpuTexture(size, kRowsClearedAtOnce, nullptr) {}
 
-GpuTexture::GpuTexture(Vector2Int size, int rowsABand, const std::function<void(Bitmap&, int)>& fill) : m_size(size) {
+GpuTexture::GpuTexture(Vector2Int size, int rowsABand, const std::function<void(Bitmap&, int)>& fill)
+    : m_size(size), m_madeFrame(Time::FrameCount()) {
     glBindTexture(GL_TEXTURE_2D, m_texture.Id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_size.x, m_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -79,7 +80,7 @@ GpuTexture::GpuTexture(Vector2Int size, int rowsABand, const std::function<void(
 // A software driver lays its pictures out blue first, as the window is, and a pass that reads the world's picture from
 // a target laid out that way costs it much less. A target that is resolved from an antialiased one keeps the usual
 // order, which a resolve needs on both sides; so does one that the driver cannot draw into in that order.
-GpuTexture::GpuTexture(Vector2Int size, bool antialiased) : m_size(size) {
+GpuTexture::GpuTexture(Vector2Int size, bool antialiased) : m_size(size), m_madeFrame(Time::FrameCount()) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     const bool blueFirst = !antialiased && DriverOffers("GL_EXT_texture_format_BGRA8888");
@@ -117,6 +118,8 @@ void GpuTexture::Bind(TextureWrap wrap, TextureFilter filter) {
 bool GpuTexture::WasDrawnWithin(int frames) const {
     return m_drawnFrame && Time::FrameCount() - *m_drawnFrame <= frames;
 }
+
+int GpuTexture::FramesUnused() const { return Time::FrameCount() - m_drawnFrame.value_or(m_madeFrame); }
 
 void GpuTexture::UpdateRows(const Bitmap& pixels, int firstRow, int rowCount) {
     const size_t offset = static_cast<size_t>(firstRow) * pixels.width * pixels.BytesPerPixel();

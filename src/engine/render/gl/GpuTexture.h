@@ -23,6 +23,8 @@ public:
     void Bind(TextureWrap wrap, TextureFilter filter);
     /// Whether a draw has read it in the last `frames` frames.
     bool WasDrawnWithin(int frames) const;
+    /// The frames since a draw last read it, or since it was made when none has.
+    int FramesUnused() const;
     void UpdateRows(const Bitmap& pixels, int firstRow, int rowCount);
     /// Puts a picture of the same format with its lower left corner at (x, y). What overhangs is left out.
     void Paste(const Bitmap& source, int x, int y);
@@ -40,6 +42,7 @@ private:
     std::optional<std::pair<TextureWrap, TextureFilter>> m_sampling;
     bool m_mipmapsFresh = false;
     std::optional<int> m_drawnFrame;
+    int m_madeFrame = 0;
 
     GlName m_framebuffer;
     GlName m_depth;
