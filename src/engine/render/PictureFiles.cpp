@@ -16,7 +16,6 @@
 namespace engine {
 namespace {
 
-constexpr int kSmallestSidePaintedLater = 200;
 constexpr int kSmallestSidePaintedAhead = 1024;  // skies and backdrops, which would stall a frame
 constexpr int kLargestPackedSide = 4096;         // anything larger is a mistake, best found at once
 
@@ -121,12 +120,13 @@ Bitmap Decode(const PictureFile& file) {
     return Bitmap::Decode({reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size()});
 }
 
-/// Pictures are kept packed. All but small ones take long to paint, and are painted when first needed.
+/// Pictures are kept packed, and painted when first needed: even small ones add up, as the run's HUD, whose forty icons
+/// would take some 30 ms of the frame that loads it, though it shows only a few of them in its first frames, and those
+/// under the loading screen while it fades out.
 Ref<Texture> MakeTexture(const PictureFile& file) {
     const Vector2Int size(std::atoi(file.Attribute(" width").c_str()), std::atoi(file.Attribute(" height").c_str()));
     const auto [shorter, longer] = std::minmax(size.x, size.y);
     if (shorter <= 0 || longer > kLargestPackedSide) return New<Texture>(WithModel(Decode(file), file));
-    if (longer < kSmallestSidePaintedLater) return Texture::CreatePacked(WithModel(Decode(file), file));
     const auto paint = [file] {
         try {
             return WithModel(Decode(file), file);

@@ -34,7 +34,7 @@ TEST(PictureFiles, AMissingPictureIsNothingAndAFaultyOneAnError) {
     }
 }
 
-// Small pictures are painted as they load, larger ones when first needed; both are kept packed.
+// Pictures small and large are painted when first needed, and kept packed.
 TEST(PictureFiles, APictureIsKeptPackedAndComesBackWhole) {
     for (const int width : {16, 1024}) {
         SCOPED_TRACE(width);
@@ -79,4 +79,23 @@ TEST(PictureFiles, ADrawingPaintedByAnEarlierProcessIsReadBackAsItWasPainted) {
     fs::resize_file(kept, size - 3);
     EXPECT_EQ(painted(), anew);
     EXPECT_EQ(fs::file_size(kept), size);
+}
+
+// A template's pictures cost nothing as it loads: a small drawing is painted, and kept by the work cache, only once
+// something needs its pixels.
+TEST(PictureFiles, ASmallDrawingIsPaintedOnlyWhenFirstNeeded) {
+    namespace fs = std::filesystem;
+    const fs::path folder = TestFolder() / "work-cache";
+    WorkCache::SetFolder(folder);
+    const auto kept = [&] {
+        std::error_code error;
+        return std::distance(fs::directory_iterator(WorkCache::Folder(), error), fs::directory_iterator());
+    };
+    Content::Provide("resources/Test/Icon.svg",
+                     R"(<svg width="12" height="12"><rect width="6" height="12" fill="#ff0000"/></svg>)");
+    const Ref<Texture> icon = Resources::Load<Texture>("Test/Icon");
+    EXPECT_EQ(icon->Width(), 12);
+    EXPECT_EQ(kept(), 0);
+    EXPECT_EQ(icon->ReadBack().Pixel(2, 6), Color::kRed);
+    EXPECT_EQ(kept(), 1);
 }
