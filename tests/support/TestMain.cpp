@@ -172,7 +172,8 @@ int main(int argc, char** argv) {
     engine::Clock::UseVirtual();
     engine::Log::SetPrinting(false);
     engine::Paths::SetRoot(TestFolder());
-    // Most tests build the same seas: what one test process meshed, the next ones read back from the build folder.
+    // Most tests shape the same models and build the same seas: what one test process made, the next ones read back
+    // from the build folder.
     engine::WorkCache::SetFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "work-cache");
     standins::InstallDevice();
     standins::InstallOperator();

@@ -12,7 +12,9 @@
 #include "engine/core/Workers.h"
 #include "engine/models/geometry/ToMesh.h"
 #include "engine/models/reading/ReadClips.h"
+#include "engine/platform/Crypto.h"
 #include "engine/platform/Memory.h"
+#include "engine/platform/WorkCache.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/ContentCheck.h"
@@ -58,11 +60,11 @@ struct Shaped {
     size_t opaqueCount = 0;
     bool hasTranslucent = false;
     bool closedOpaque = false;  // worked out only for a plant, the one kind drawn from both sides
+    bool keptBefore = false;    // read back from the work cache: its keys were all known when it was shaped
 };
 
-/// Safe on any thread, and the same each time. Opaque triangles make the first sub-mesh, and translucent ones, in the
-/// order of their parts, the last.
-Shaped Shape(const Data& source) {
+/// Opaque triangles make the first sub-mesh, and translucent ones, in the order of their parts, the last.
+Shaped ShapeAnew(const Data& source) {
     const Recipe recipe = Recipe::Open(source);
     Blueprint blueprint = Blueprint::Read(recipe);
     Shaped shaped{.recipe = recipe, .blueprint = std::move(blueprint)};  // with the keys that were read
@@ -83,6 +85,139 @@ Shaped Shape(const Data& source) {
     return shaped;
 }
 
+void WriteData(WorkCache::Writer& writer, const Data& data) {
+    if (data.IsScalar()) {
+        writer.Put('s');
+        writer.Put(data.ScalarStyle());
+        writer.PutText(data.Text());
+    } else if (data.IsList()) {
+        writer.Put('l');
+        writer.Put(static_cast<uint64_t>(data.Items().size()));
+        for (const Data& item : data.Items()) WriteData(writer, item);
+    } else if (data.IsMap()) {
+        writer.Put('m');
+        writer.Put(static_cast<uint64_t>(data.Members().size()));
+        for (const Data::Member& member : data.Members()) {
+            writer.PutText(member.key);
+            WriteData(writer, member.value);
+        }
+    } else {
+        writer.Put('n');
+    }
+}
+
+void WriteJoints(WorkCache::Writer& writer, const std::vector<Joint>& joints) {
+    writer.Put(static_cast<uint64_t>(joints.size()));
+    for (const Joint& joint : joints) {
+        writer.PutText(joint.name);
+        writer.Put(joint.parent);
+        writer.Put(joint.position);
+        writer.Put(joint.rotation);
+        writer.Put(joint.scale);
+    }
+}
+
+std::vector<Joint> TakeJoints(WorkCache::Reader& reader) {
+    std::vector<Joint> joints;
+    const auto count = reader.Take<uint64_t>();
+    for (uint64_t i = 0; i < count && !reader.HasFailed(); ++i) {
+        Joint& joint = joints.emplace_back();
+        joint.name = reader.TakeText();
+        joint.parent = reader.Take<int>();
+        joint.position = reader.Take<Vector3>();
+        joint.rotation = reader.Take<Quaternion>();
+        joint.scale = reader.Take<float>();
+    }
+    return joints;
+}
+
+/// The work cache's key for shaping `source`. What it keeps names the files that the shaping read, each with a digest
+/// of its text, so that a file edited or provided anew since is shaped again.
+std::string ShapeKey(const Data& source) {
+    if (!WorkCache::IsOn()) return {};
+    WorkCache::Writer input;
+    WriteData(input, source);
+    return WorkCache::Key("model", input.Written());
+}
+
+Bytes WriteShaped(const Shaped& shaped, const std::vector<std::string>& filesRead) {
+    WorkCache::Writer writer;
+    writer.Put(static_cast<uint64_t>(filesRead.size()));
+    for (const std::string& path : filesRead) {
+        writer.PutText(path);
+        writer.PutText(Crypto::Sha256(Content::ReadFile(path)));
+    }
+    WriteJoints(writer, shaped.blueprint.skeleton.Bones());
+    WriteJoints(writer, shaped.blueprint.points);
+    writer.Put(shaped.blueprint.scale);
+    const MeshData& geometry = shaped.geometry;
+    writer.PutAll(geometry.positions);
+    writer.PutAll(geometry.normals);
+    writer.PutAll(geometry.colors);
+    writer.PutAll(geometry.uvs);
+    writer.PutAll(geometry.glows);
+    writer.PutAll(geometry.sways);
+    writer.PutAll(geometry.paints);
+    writer.PutAll(geometry.boneWeights);
+    writer.PutAll(geometry.bindPoses);
+    writer.PutAll(geometry.indices);
+    writer.PutAll(geometry.subMeshStarts);
+    writer.Put(static_cast<uint64_t>(shaped.opaqueCount));
+    writer.Put(static_cast<uint8_t>(shaped.hasTranslucent));  // a byte: any value read back is a valid one
+    writer.Put(static_cast<uint8_t>(shaped.closedOpaque));
+    return Bytes(writer.Written());
+}
+
+/// What an earlier shaping of `source` kept, unless a file that it read has changed since.
+std::optional<Shaped> ReadShaped(BytesView bytes, const Data& source) {
+    WorkCache::Reader reader(bytes);
+    const auto files = reader.Take<uint64_t>();
+    for (uint64_t i = 0; i < files && !reader.HasFailed(); ++i) {
+        const std::string path = reader.TakeText();
+        const std::string digest = reader.TakeText();
+        if (reader.HasFailed() || !Content::Exists(path)) return std::nullopt;
+        if (Crypto::Sha256(Content::ReadFile(path)) != digest) return std::nullopt;
+    }
+    std::vector<Joint> bones = TakeJoints(reader);
+    std::vector<Joint> points = TakeJoints(reader);
+    const auto scale = reader.Take<float>();
+    MeshData geometry;
+    geometry.positions = reader.TakeAll<Vector3>();
+    geometry.normals = reader.TakeAll<Vector3>();
+    geometry.colors = reader.TakeAll<Color32>();
+    geometry.uvs = reader.TakeAll<Vector2>();
+    geometry.glows = reader.TakeAll<float>();
+    geometry.sways = reader.TakeAll<float>();
+    geometry.paints = reader.TakeAll<Color32>();
+    geometry.boneWeights = reader.TakeAll<BoneWeight>();
+    geometry.bindPoses = reader.TakeAll<Matrix4>();
+    geometry.indices = reader.TakeAll<uint32_t>();
+    geometry.subMeshStarts = reader.TakeAll<uint32_t>();
+    const auto opaqueCount = reader.Take<uint64_t>();
+    const bool hasTranslucent = reader.Take<uint8_t>() != 0;
+    const bool closedOpaque = reader.Take<uint8_t>() != 0;
+    if (!reader.IsWhole()) return std::nullopt;
+    return Shaped{.recipe = Recipe::Open(source),
+                  .blueprint = {.skeleton = Skeleton(std::move(bones)), .points = std::move(points), .scale = scale},
+                  .geometry = std::move(geometry),
+                  .opaqueCount = opaqueCount,
+                  .hasTranslucent = hasTranslucent,
+                  .closedOpaque = closedOpaque,
+                  .keptBefore = true};
+}
+
+/// Safe on any thread, and the same each time.
+Shaped Shape(const Data& source) {
+    const std::string key = ShapeKey(source);
+    if (const std::optional<Bytes> kept = WorkCache::Find(key)) {
+        if (std::optional<Shaped> shaped = ReadShaped(*kept, source)) return std::move(*shaped);
+    }
+    const Recipe::FilesRead filesRead;
+    Shaped shaped = ShapeAnew(source);
+    if (!key.empty()) WorkCache::Keep(key, WriteShaped(shaped, filesRead.Paths()));
+    return shaped;
+}
+
 Ref<Model> Finish(Shaped shaped, const Data& source) {
     Preparation::Note(Preparation::Work::GeneratingModel, source.IsScalar() ? source.Text() : source.Where());
     const Recipe& recipe = shaped.recipe;
@@ -100,7 +235,7 @@ Ref<Model> Finish(Shaped shaped, const Data& source) {
     if (shaped.hasTranslucent) model->materials.push_back(Translucent(*Material::Default(shader)));
     model->mesh = New<Mesh>(std::move(geometry));
     model->mesh->SetSource([source] { return Shape(source).geometry; });
-    recipe.RejectUnknownKeys();
+    if (!shaped.keptBefore) recipe.RejectUnknownKeys();
     return model;
 }
 

@@ -12,8 +12,10 @@
 
 /// The results of long work, kept on disk for later processes of the same program to read back in place of doing the
 /// work again. A result is found by its key: a digest of the program's own build and of everything that the work
-/// reads, so a changed program or input never finds an old result. Off until a folder is given: the tests give one,
-/// as each of them runs in a process of its own and most of them build the same seas. Safe on any thread.
+/// reads (or of what names it, with digests of the files read kept beside the result and compared before it is
+/// taken), so a changed program or input never finds an old result. Off until a folder is given: the tests give one,
+/// as each of them runs in a process of its own and most of them shape the same models and build the same seas. Safe on
+/// any thread.
 namespace engine::WorkCache {
 
 /// What is written as its bytes: numbers, and the math types, whose copies the library writes out but which hold only
@@ -49,6 +51,10 @@ public:
         Put(static_cast<uint64_t>(values.size()));
         if (!values.empty()) m_bytes.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
     }
+    void PutText(std::string_view text) {
+        Put(static_cast<uint64_t>(text.size()));
+        m_bytes.append(text);
+    }
     BytesView Written() const { return m_bytes; }
 
 private:
@@ -83,6 +89,16 @@ public:
         if (count > 0) std::memcpy(values.data(), m_left.data(), count * sizeof(T));
         m_left.remove_prefix(count * sizeof(T));
         return values;
+    }
+    std::string TakeText() {
+        const auto size = Take<uint64_t>();
+        if (m_failed || size > m_left.size()) {
+            m_failed = true;
+            return {};
+        }
+        std::string text(m_left.substr(0, size));
+        m_left.remove_prefix(size);
+        return text;
     }
     bool HasFailed() const { return m_failed; }
     /// Whether everything was read, and no more.

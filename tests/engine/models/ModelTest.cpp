@@ -2,11 +2,16 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/animation/Animation.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Register.h"
 #include "engine/core/Workers.h"
+#include "engine/platform/WorkCache.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
@@ -283,6 +288,70 @@ TEST(Model, WhatWasMadeAheadAndForgottenIsMadeFromTheFileAsItIsWhenLoaded) {
         const float side = forgotten ? 3 : 1;
         EXPECT_AT(SizeOf(Model::Load(path)), side, side, side);
     }
+}
+
+TEST(Model, AModelShapedByAnEarlierProcessIsReadBackTheSameAndShapedAgainWhenAFileItReadChanges) {
+    namespace fs = std::filesystem;
+    Content::Provide("models/keptWalker.yaml", kWalker);
+    Content::Provide("models/keptBox.yaml", kSmallBox);
+    const Data source = Data::Parse("{extends: keptWalker, parts: {box: {model: keptBox, at: [0, 3, 0]}}}", "a.yaml");
+    const auto same = [](const Ref<Model>& made, const Ref<Model>& anew) {
+        const MeshData &geometry = made->mesh->Geometry(), &expected = anew->mesh->Geometry();
+        EXPECT_EQ(geometry.positions, expected.positions);
+        EXPECT_EQ(geometry.normals, expected.normals);
+        EXPECT_EQ(geometry.colors, expected.colors);
+        EXPECT_EQ(geometry.indices, expected.indices);
+        EXPECT_EQ(geometry.subMeshStarts, expected.subMeshStarts);
+        EXPECT_EQ(geometry.bindPoses, expected.bindPoses);
+        ASSERT_EQ(geometry.boneWeights.size(), expected.boneWeights.size());
+        for (size_t i = 0; i < geometry.boneWeights.size(); ++i) {
+            EXPECT_EQ(geometry.boneWeights[i].bones, expected.boneWeights[i].bones);
+            EXPECT_EQ(geometry.boneWeights[i].weights, expected.boneWeights[i].weights);
+        }
+        EXPECT_EQ(made->materials.size(), anew->materials.size());
+        ASSERT_EQ(made->bones.size(), anew->bones.size());
+        for (size_t i = 0; i < made->bones.size(); ++i) {
+            EXPECT_EQ(made->bones[i].name, anew->bones[i].name);
+            EXPECT_EQ(made->bones[i].parent, anew->bones[i].parent);
+            EXPECT_EQ(made->bones[i].position, anew->bones[i].position);
+        }
+        ASSERT_EQ(made->points.size(), anew->points.size());
+        for (size_t i = 0; i < made->points.size(); ++i) {
+            EXPECT_EQ(made->points[i].name, anew->points[i].name);
+            EXPECT_EQ(made->points[i].rotation, anew->points[i].rotation);
+        }
+        ASSERT_EQ(made->clips.size(), anew->clips.size());
+        for (size_t i = 0; i < made->clips.size(); ++i) {
+            EXPECT_EQ(made->clips[i]->Name(), anew->clips[i]->Name());
+            EXPECT_EQ(made->clips[i]->length, anew->clips[i]->length);
+            EXPECT_EQ(made->clips[i]->tracks.size(), anew->clips[i]->tracks.size());
+        }
+    };
+    const fs::path folder = TestFolder() / "work-cache";
+    WorkCache::SetFolder({});
+    const Ref<Model> anew = Model::From(source);
+
+    WorkCache::SetFolder(folder);
+    same(Model::From(source), anew);
+    ASSERT_EQ(std::distance(fs::directory_iterator(WorkCache::Folder()), fs::directory_iterator()), 1);
+    const fs::path kept = fs::directory_iterator(WorkCache::Folder())->path();
+    struct stat before{};
+    ASSERT_EQ(stat(kept.c_str(), &before), 0);
+    same(Model::From(source), anew);
+    struct stat after{};
+    ASSERT_EQ(stat(kept.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "read back, not shaped again";
+
+    // The part that the walker borrows grows, and so does the walker; a copy written wrong is shaped again.
+    Content::Provide("models/keptBox.yaml", kLargeBox);
+    const Ref<Model> grown = Model::From(source);
+    EXPECT_GT(SizeOf(grown).y, SizeOf(anew).y + 1);
+    std::ofstream(kept, std::ios::trunc) << "damaged";
+    same(Model::From(source), grown);
+    Content::Provide("models/keptBox.yaml", kSmallBox);
+    same(Model::From(source), anew);
+    fs::remove_all(folder);
+    WorkCache::SetFolder({});
 }
 
 TEST(Model, TheModelsThatDataNamesByPathAreFoundAtAnyDepthOnce) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Color.h"
 #include "engine/models/reading/Formula.h"
@@ -14,10 +15,14 @@ namespace {
 
 constexpr int kMaxExtends = 16, kMaxDepth = 64;
 
+thread_local Recipe::FilesRead* t_filesRead = nullptr;
+
 Data MergeChain(const Data& source, std::string_view folder, int depth) {
     if (depth > kMaxExtends) source.Fail("this file extends itself");
     if (source.IsScalar()) {
-        const Data file = Content::Load(fmt::format("{}/{}.yaml", folder, source.Text()));
+        const std::string path = fmt::format("{}/{}.yaml", folder, source.Text());
+        if (t_filesRead) t_filesRead->Note(path);
+        const Data file = Content::Load(path);
         if (!file) source.Fail(fmt::format("there is no file {}/{}.yaml", folder, source.Text()));
         if (!file.IsMap()) file.Fail("expected a map");
         return MergeChain(file, folder, depth);
@@ -41,6 +46,15 @@ bool IsParameter(const Data& data) {
 }
 
 }  // namespace
+
+Recipe::FilesRead::FilesRead() : m_outer(std::exchange(t_filesRead, this)) {}
+
+Recipe::FilesRead::~FilesRead() { t_filesRead = m_outer; }
+
+void Recipe::FilesRead::Note(const std::string& path) {
+    if (std::ranges::find(m_paths, path) == m_paths.end()) m_paths.push_back(path);
+    if (m_outer) m_outer->Note(path);
+}
 
 Recipe Recipe::Open(const Data& source, std::string_view folder) {
     const Data merged = MergeChain(source, folder, 0);

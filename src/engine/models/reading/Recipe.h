@@ -73,6 +73,23 @@ public:
 
     [[noreturn]] void Fail(std::string_view problem) const { m_data.Fail(problem); }
 
+    /// Notes the content files that `Open` reads on this thread while it lives, each once, in the order first read.
+    /// One made while another lives notes them for both.
+    class FilesRead {
+    public:
+        FilesRead();
+        ~FilesRead();
+        FilesRead(const FilesRead&) = delete;
+        FilesRead& operator=(const FilesRead&) = delete;
+
+        const std::vector<std::string>& Paths() const { return m_paths; }
+        void Note(const std::string& path);
+
+    private:
+        std::vector<std::string> m_paths;
+        FilesRead* m_outer;
+    };
+
 private:
     struct Scope {
         Data parameters;

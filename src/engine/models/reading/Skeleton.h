@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/models/Joint.h"
@@ -14,6 +15,8 @@ namespace engine::models {
 class Skeleton {
 public:
     explicit Skeleton(const Recipe& bones);
+    /// Bones read before, parents first.
+    explicit Skeleton(std::vector<Joint> bones) : m_bones(std::move(bones)) {}
 
     const std::vector<Joint>& Bones() const { return m_bones; }
     /// The number of the bone that `name` names.
