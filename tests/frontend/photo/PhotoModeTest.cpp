@@ -36,6 +36,7 @@ class PhotoMode : public testing::Test {
 protected:
     PhotoMode() {
         Display::Open({.title = "", .width = 1280, .height = 720, .offscreen = true});
+        Display::SetDrawsEveryFrame(false);  // the picture draws the frame that it takes
         game.GoToMainMenu();
         MenuManager::Instance()->OpenPhotoMenu(EMenuType::Main);
         game.WaitUntil("photo mode", [] { return static_cast<bool>(PhotoMenu()); });

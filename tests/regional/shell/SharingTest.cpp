@@ -43,6 +43,7 @@ class PhotoShare : public testing::Test {
 protected:
     PhotoShare() {
         Display::Open({.title = "", .width = 1280, .height = 720, .offscreen = true});
+        Display::SetDrawsEveryFrame(false);  // the picture draws the frame that it takes
         game.GoToMainMenu();
         game.AnswerPopups();
         Content::Provide("resources/ShareTest/Share.yaml", R"(
