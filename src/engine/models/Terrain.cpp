@@ -2,6 +2,8 @@
 
 #include "engine/core/Register.h"
 #include "engine/models/terrain/TerrainMap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -14,6 +16,15 @@ Terrain::Terrain() = default;
 Terrain::~Terrain() = default;
 
 void Terrain::SetMap(Ref<TerrainMap> map) { m_map = std::move(map); }
+
+void Terrain::LateUpdate() {
+    if (!m_map || !m_map->keepNear) return;
+    std::vector<Frustum> views;
+    for (const Handle<Camera>& camera : Camera::All()) {
+        if (camera->SeesLayer(GetGameObject()->Layer())) views.push_back(camera->CalculateFrustum());
+    }
+    m_map->keepNear(GetTransform()->LocalToWorld(), views);
+}
 
 float Terrain::Depth(const Vector3& point) const {
     return m_map->depths.Depth(Vector2(GetTransform()->InverseTransformPoint(point)));

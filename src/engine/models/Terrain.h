@@ -43,6 +43,10 @@ public:
     /// Waits for a terrain file asked for ahead, or builds it now if no thread has begun it yet.
     static void FinishPreparing(std::string_view path);
 
+protected:
+    /// Of ground kept for good, holds the meshes near what the cameras see.
+    void LateUpdate() override;
+
 private:
     Ref<TerrainMap> m_map;
 

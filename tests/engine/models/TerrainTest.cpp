@@ -15,6 +15,8 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/WorkCache.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PackedMesh.h"
 #include "engine/render/Renderer.h"
@@ -264,6 +266,66 @@ TEST(Terrain, GroundThatWaitsLetsGoOfItsMeshesAtEachChangeOfSceneAndDrawsAndColl
     unkept->GetComponent<Terrain>()->MakeReady();  // ground that keeps its meshes has nothing to do
     Scenes::SceneUnloaded()("Run");
     EXPECT_TRUE(std::ranges::all_of(built, &Mesh::HoldsPacked));
+}
+
+TEST(Terrain, GroundKeptForGoodHoldsOnlyTheMeshesNearTheCameraAndDrawsTheSameWhenMeshedAgain) {
+    WorkCache::SetFolder({});  // so that it is meshed again, not read back
+    Content::Provide("terrain/long.yaml", R"(
+round: 0
+shapes:
+  reef: {outline: [[-600, -10], [600, -10], [600, -60], [-600, -60]]}
+  tunnel: {carve: true, outline: [[-590, -30], [590, -30], [590, -40], [-590, -40]]}
+layers: {Behind: {z: 3, grow: 4}, Far: {z: 8, cell: 2}}
+)");
+    Content::Provide("resources/Long.yaml", "terrain: long");
+    Content::Provide("resources/Unkept.yaml", "terrain: {extends: long}");
+    Terrain::PrepareAhead({"long"});
+    Terrain::FinishPreparing("long");
+    const Handle<GameObject> kept = Instantiate(Resources::Load<GameObject>("Long"));
+    const Handle<GameObject> unkept = Instantiate(Resources::Load<GameObject>("Unkept"));
+    const std::vector<const Mesh*> chunks = ChunkMeshes(kept), built = ChunkMeshes(unkept);
+    ASSERT_EQ(chunks.size(), built.size());
+    ASSERT_GT(chunks.size(), 60u);
+    std::vector<std::string> bits;
+    for (const Mesh* chunk : built) bits.push_back(DrawnBits(*chunk));
+    const size_t triangles = Triangles(built);
+
+    const Handle<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    auto lookAt = [&](float x) {
+        camera->GetTransform()->SetPosition({x, -35, -40});
+        RunFrames(1);
+    };
+    // Which chunks a camera at x sees, holds and has let go of, by how far they lie from it.
+    auto expectNearOnly = [&](float x) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(Triangles(chunks), triangles) << "known while let go of";
+        const Frustum view = camera->CalculateFrustum();
+        size_t held = 0;
+        for (const Mesh* chunk : chunks) {
+            const Bounds box = chunk->LocalBounds();
+            if (view.Intersects(box)) EXPECT_TRUE(chunk->HoldsPacked()) << "in view at " << box.center.x;
+            if (std::abs(box.center.x - x) > 400 && box.extents.x < 50) EXPECT_FALSE(chunk->HoldsPacked());
+            held += chunk->HoldsPacked();
+        }
+        EXPECT_LT(held, chunks.size() / 3);
+    };
+    auto expectTheSame = [&] {
+        for (size_t index = 0; index < chunks.size(); ++index) EXPECT_EQ(DrawnBits(*chunks[index]), bits[index]);
+    };
+
+    lookAt(-550);
+    expectNearOnly(-550);
+    // Swimming along meshes ahead what comes into view, so that no frame needs to.
+    for (float x = -550; x <= 550; x += 10) lookAt(x);
+    for (int frame = 0; frame < 20; ++frame) lookAt(550);
+    expectNearOnly(550);
+    expectTheSame();  // what was let go of is meshed again by the frame that draws it
+    lookAt(550);
+    expectNearOnly(550);
+
+    lookAt(-550);  // a leap: what it sees is meshed by the frame that shows it
+    expectNearOnly(-550);
+    EXPECT_TRUE(std::ranges::all_of(built, &Mesh::HoldsPacked)) << "ground built in place keeps its meshes";
 }
 
 TEST(Terrain, PackedDepthsReadTheSameToTheLastBit) {

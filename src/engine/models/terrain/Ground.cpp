@@ -298,6 +298,7 @@ Bytes WriteMeshes(const Ground::Meshes& meshes) {
         writer.Put(chunk.middle);
         writer.Put(chunk.step);
     }
+    writer.PutAll(meshes.places);
     writer.PutAll(meshes.surface);
     return Bytes(writer.Written());
 }
@@ -315,8 +316,9 @@ std::optional<Ground::Meshes> ReadMeshes(BytesView bytes) {
         chunk.middle = reader.Take<Vector3>();
         chunk.step = reader.Take<float>();
     }
+    meshes.places = reader.TakeAll<uint32_t>();
     meshes.surface = reader.TakeAll<DepthField::Edge>();
-    if (!reader.IsWhole() || meshes.chunks.size() != count) return std::nullopt;
+    if (!reader.IsWhole() || meshes.chunks.size() != count || meshes.places.size() != count) return std::nullopt;
     return meshes;
 }
 
@@ -340,7 +342,7 @@ std::string Ground::CacheKey() const {
     }
     for (float value : {m_style.sandDepth, m_style.z, m_style.front, m_style.back}) input.Put(value);
     input.Put(m_style.seed);
-    return WorkCache::Key("ground", input.Written());
+    return WorkCache::Key("ground chunks", input.Written());
 }
 
 Ground::Meshes Ground::Build() const {
@@ -379,13 +381,27 @@ Ground::Meshes Ground::BuildAnew() const {
     Meshes meshes;
     meshes.chunks.reserve(chunks.size() + 1);
     Surface core;
-    for (Chunk& chunk : chunks) {
-        if (!chunk.packed.IsEmpty()) meshes.chunks.push_back(std::move(chunk.packed));
+    for (size_t index = 0; index < chunks.size(); ++index) {
+        Chunk& chunk = chunks[index];
+        if (!chunk.packed.IsEmpty()) {
+            meshes.chunks.push_back(std::move(chunk.packed));
+            meshes.places.push_back(static_cast<uint32_t>(index));
+        }
         meshes.surface.insert(meshes.surface.end(), chunk.surface.begin(), chunk.surface.end());
         Append(core, chunk.core);
     }
-    if (!core.empty()) meshes.chunks.push_back(PackedMesh::Pack(ToMeshData(core)));
+    if (!core.empty()) {
+        meshes.chunks.push_back(PackedMesh::Pack(ToMeshData(core)));
+        meshes.places.push_back(kDeepRock);
+    }
     return meshes;
+}
+
+PackedMesh Ground::MeshChunk(uint32_t place) const {
+    const int across = (m_field.Cells().x + kChunkCells - 1) / kChunkCells;
+    const int at = static_cast<int>(place);
+    Scratch scratch;
+    return PackedMesh::Pack(BuildChunk(Vector2Int(at % across, at / across) * kChunkCells, scratch).mesh);
 }
 
 std::vector<DepthField::Edge> Ground::TraceSurface() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,12 +38,18 @@ public:
     Ground() = default;
     Ground(DepthField field, GroundStyle style) : m_field(std::move(field)), m_style(std::move(style)) {}
 
+    /// Of the one mesh that holds all the deep rock, in `Meshes::places`.
+    static constexpr uint32_t kDeepRock = UINT32_MAX;
+
     struct Meshes {
         std::vector<PackedMesh> chunks;  // small enough to be culled
+        std::vector<uint32_t> places;    // for each chunk, where `MeshChunk` makes it again; or `kDeepRock`
         std::vector<DepthField::Edge> surface;
     };
     /// Works on all cores, unless the work cache holds the meshes of the same ground from an earlier process.
     Meshes Build() const;
+    /// One chunk of `Build`'s meshes again, the same to the byte, on the calling thread alone. Not for `kDeepRock`.
+    PackedMesh MeshChunk(uint32_t place) const;
 
     /// The surface that `Build` gives, without the work of the meshes.
     std::vector<DepthField::Edge> TraceSurface() const;

@@ -16,6 +16,7 @@
 #include "engine/models/terrain/TerrainMap.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/platform/Memory.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Extending.h"
 #include "engine/resources/Preparation.h"
@@ -396,13 +397,188 @@ private:
     std::future<std::vector<std::vector<PackedMesh>>> m_ahead;
 };
 
+/// The chunks of ground kept for good hold their meshes only near what the camera sees. A chunk that lies far outside
+/// the view lets go of its mesh, and is meshed again, the same, on a spare core as the view nears it; one that comes
+/// into view before that is meshed by the frame that shows it, all such chunks together on all cores.
+class NearGround final : public std::enable_shared_from_this<NearGround> {
+public:
+    /// How far outside the view a chunk is meshed ahead, and how far it must lie before it is let go of, in world
+    /// units: well beyond what the shark swims at full boost while a few chunks are meshed.
+    static constexpr float kMakeMargin = 60, kLetGoMargin = 120;
+
+    struct Layer {
+        Ground ground;
+        std::vector<Ref<Mesh>> chunks;
+        std::vector<uint32_t> places;
+    };
+
+    explicit NearGround(std::vector<Layer> layers) {
+        auto grounds = std::make_shared<std::vector<Ground>>();
+        for (size_t index = 0; index < layers.size(); ++index) {
+            grounds->push_back(std::move(layers[index].ground));
+            for (size_t chunk = 0; chunk < layers[index].chunks.size(); ++chunk) {
+                if (layers[index].places[chunk] == Ground::kDeepRock) continue;  // one mesh for all of it
+                m_chunks.push_back({.mesh = layers[index].chunks[chunk].Get(),
+                                    .layer = static_cast<uint32_t>(index),
+                                    .place = layers[index].places[chunk]});
+            }
+        }
+        m_grounds = std::move(grounds);
+    }
+
+    /// Once the shared pointer is made. Lets go of every chunk: the first frame meshes again what it sees, on all
+    /// cores, which takes a few milliseconds.
+    void Start() {
+        for (size_t index = 0; index < m_chunks.size(); ++index) {
+            m_chunks[index].source = std::make_shared<ChunkSource>(weak_from_this(), index);
+            LetGo(m_chunks[index]);
+        }
+        GiveBack();
+    }
+
+    /// For a frame that these cameras' views see, of the terrain placed at `toWorld`. Only the main thread calls it.
+    void Keep(const Matrix4& toWorld, const std::vector<Frustum>& views) {
+        TakeAhead(false);
+        if (views.empty()) return;  // a moment without a camera lets go of nothing
+        std::vector<Frustum> ahead, kept;
+        for (const Frustum& view : views) {
+            ahead.push_back(Widened(view, kMakeMargin));
+            kept.push_back(Widened(view, kLetGoMargin));
+        }
+        auto meets = [](const std::vector<Frustum>& frusta, const Bounds& box) {
+            return std::ranges::any_of(frusta, [&](const Frustum& frustum) { return frustum.Intersects(box); });
+        };
+        if (toWorld != m_toWorld || m_boxes.empty()) {
+            m_toWorld = toWorld;
+            m_boxes.clear();
+            for (const Chunk& chunk : m_chunks) m_boxes.push_back(chunk.mesh->LocalBounds().Transformed(toWorld));
+        }
+        std::vector<size_t> now, soon;
+        for (size_t index = 0; index < m_chunks.size(); ++index) {
+            Chunk& chunk = m_chunks[index];
+            const Bounds& box = m_boxes[index];
+            if (chunk.mesh->HoldsPacked()) {
+                if (!chunk.isAhead && !meets(kept, box)) LetGo(chunk);
+            } else if (meets(views, box)) {
+                now.push_back(index);
+            } else if (!chunk.isAhead && meets(ahead, box)) {
+                soon.push_back(index);
+            }
+        }
+        if (!now.empty()) MakeNow(now);
+        if (!soon.empty() && !m_ahead.valid()) MakeAhead(std::move(soon));
+        if (m_letGo >= kGiveBackAfter) GiveBack();
+    }
+
+    /// Meshes on the calling thread alone; of a chunk that is being meshed ahead, waits for that.
+    void MakeAgain(size_t index) {
+        if (m_chunks[index].isAhead) TakeAhead(true);
+        if (!m_chunks[index].mesh->HoldsPacked()) MakeNow({index});
+    }
+
+private:
+    struct Chunk {
+        Mesh* mesh;  // which the kept terrain holds for good
+        uint32_t layer, place;
+        bool isAhead = false;
+        std::shared_ptr<PackedSource> source;
+    };
+
+    class ChunkSource final : public PackedSource {
+    public:
+        ChunkSource(std::weak_ptr<NearGround> owner, size_t index) : m_owner(std::move(owner)), m_index(index) {}
+        void MakeAgain() override {
+            if (const auto owner = m_owner.lock()) owner->MakeAgain(m_index);
+        }
+
+    private:
+        std::weak_ptr<NearGround> m_owner;
+        size_t m_index;
+    };
+
+    using Made = std::vector<std::pair<size_t, PackedMesh>>;
+
+    /// The bytes let go of after which the free pages are handed back: a chunk's are freed in the heap of the thread
+    /// that meshed it, which the main thread does not reuse.
+    static constexpr size_t kGiveBackAfter = 4 << 20;
+
+    void LetGo(Chunk& chunk) {
+        if (const PackedMesh* packed = chunk.mesh->HoldsPacked() ? chunk.mesh->Packed() : nullptr) {
+            m_letGo += packed->vertices.capacity() * sizeof(PackedMesh::Vertex) +
+                       packed->indices.capacity() * sizeof(uint16_t);
+        }
+        chunk.mesh->LetGoOfPacked(chunk.source);
+    }
+
+    /// On a spare core.
+    void GiveBack() {
+        if (m_givingBack.valid()) {
+            if (m_givingBack.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+            m_givingBack.get();
+        }
+        m_letGo = 0;
+        m_givingBack = std::async(std::launch::async, [] {
+            Workers::YieldToOthers();
+            Memory::GiveBackFreePages();
+        });
+    }
+
+    static Frustum Widened(Frustum view, float margin) {
+        for (Vector4& plane : view.planes) plane.w += margin;
+        return view;
+    }
+
+    PackedMesh MeshOne(size_t index) const {
+        return (*m_grounds)[m_chunks[index].layer].MeshChunk(m_chunks[index].place);
+    }
+
+    void MakeNow(const std::vector<size_t>& indices) {
+        std::vector<PackedMesh> made(indices.size());
+        Workers::ForEach(indices.size(), [&](size_t at) { made[at] = MeshOne(indices[at]); });
+        for (size_t at = 0; at < indices.size(); ++at) m_chunks[indices[at]].mesh->SetPacked(std::move(made[at]));
+    }
+
+    void MakeAhead(std::vector<size_t> indices) {
+        std::vector<std::pair<size_t, std::pair<uint32_t, uint32_t>>> wanted;  // and where each lies
+        for (size_t index : indices) {
+            m_chunks[index].isAhead = true;
+            wanted.push_back({index, {m_chunks[index].layer, m_chunks[index].place}});
+        }
+        m_ahead = std::async(std::launch::async, [grounds = m_grounds, wanted = std::move(wanted)] {
+            Workers::YieldToOthers();
+            Made made;
+            for (const auto& [index, at] : wanted) made.emplace_back(index, (*grounds)[at.first].MeshChunk(at.second));
+            return made;
+        });
+    }
+
+    /// Hands on what was meshed ahead, once it is done or, when `waits`, now.
+    void TakeAhead(bool waits) {
+        if (!m_ahead.valid()) return;
+        if (!waits && m_ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        for (auto& [index, packed] : m_ahead.get()) {
+            m_chunks[index].isAhead = false;
+            if (!m_chunks[index].mesh->HoldsPacked()) m_chunks[index].mesh->SetPacked(std::move(packed));
+        }
+    }
+
+    std::shared_ptr<const std::vector<Ground>> m_grounds;  // read by the thread that meshes ahead
+    std::vector<Chunk> m_chunks;
+    Matrix4 m_toWorld{1};
+    std::vector<Bounds> m_boxes;  // of the chunks, in the world that `m_toWorld` places them in
+    std::future<Made> m_ahead;
+    size_t m_letGo = 0;  // since the free pages were last handed back
+    std::future<void> m_givingBack;
+};
+
 /// A terrain file's ground, built on spare cores and kept for good. Its engine objects are made on the main thread when
 /// it is first needed, and every object that names the file shares them and the places of what is scattered.
 struct KeptTerrain {
     struct Layer {
         std::string name;                // empty for the terrain's own ground
-        Ground ground;                   // only the terrain's own, for its map; the others let go of theirs once placed
+        Ground ground;                   // to mesh chunks again, and the terrain's own for its map
         std::vector<PackedMesh> meshes;  // until the chunks are made of them
+        std::vector<uint32_t> places;    // of the chunks in the ground
         std::vector<Ref<Mesh>> chunks;
         std::vector<PlacedScatter> scatter;
         Recipe shaders;  // read into a restyling when it is placed
@@ -412,6 +588,7 @@ struct KeptTerrain {
     bool isScatterOnly = false;
     bool waits = false;                      // the meshes are let go of while no frame draws them
     std::shared_ptr<WaitingGround> waiting;  // once they are made
+    std::shared_ptr<NearGround> near;        // of ground that does not wait, once it is made
     MeshData colliderGeometry;
     bool hasSurface = false;
     bool isMade = false;
@@ -419,8 +596,8 @@ struct KeptTerrain {
     Ref<TerrainMap> map;
 };
 
-/// Safe on any thread. Reads the file as `ApplyTerrainKey` does, and fails as it would. The ground of ground that
-/// `waits` is kept, to mesh it again.
+/// Safe on any thread. Reads the file as `ApplyTerrainKey` does, and fails as it would. The ground of each layer is
+/// kept, to mesh it again.
 KeptTerrain BuildKept(const std::string& path, bool waits) {
     const Recipe terrain = Recipe::Open(Data::MakeScalar(path), "terrain");
     KeptTerrain kept{
@@ -445,16 +622,13 @@ KeptTerrain BuildKept(const std::string& path, bool waits) {
         KeptTerrain::Layer& layer = kept.layers[index];
         Ground::Meshes meshes = layer.ground.Build();
         layer.meshes = std::move(meshes.chunks);
+        layer.places = std::move(meshes.places);
         layer.scatter = PlaceScatters(scatters[index], layer.ground, meshes.surface, kept.regions);
         if (index == 0 && !meshes.surface.empty()) {
             kept.hasSurface = true;
             kept.colliderGeometry = layer.ground.BuildCollider(meshes.surface);
         }
-        if (index > 0 && !waits) {
-            layer.ground = {};
-        } else {
-            layer.ground.PackDepths();
-        }
+        layer.ground.PackDepths();
     }
     return kept;
 }
@@ -478,12 +652,26 @@ void MakeEngineObjects(KeptTerrain& kept) {
             };
         }
         WaitingGround::All().push_back(kept.waiting);
+    } else if (!kept.isScatterOnly) {
+        std::vector<NearGround::Layer> layers;
+        for (KeptTerrain::Layer& layer : kept.layers) {
+            layers.push_back({.ground = &layer == &kept.layers.front() ? layer.ground : std::exchange(layer.ground, {}),
+                              .chunks = layer.chunks,
+                              .places = std::exchange(layer.places, {})});
+        }
+        kept.near = std::make_shared<NearGround>(std::move(layers));
+        kept.near->Start();
     }
     if (kept.hasSurface) kept.collider = New<Mesh>(std::exchange(kept.colliderGeometry, {}));
     kept.map = New<TerrainMap>();
     kept.map->regions = kept.regions;
     kept.map->depths = kept.layers.front().ground.Depths();
     if (kept.waiting) kept.map->makeAhead = [waiting = kept.waiting] { waiting->MakeAhead(); };
+    if (kept.near) {
+        kept.map->keepNear = [near = kept.near](const Matrix4& toWorld, const std::vector<Frustum>& views) {
+            near->Keep(toWorld, views);
+        };
+    }
 }
 
 /// `shaders`, when given, stand in for those of the file.
