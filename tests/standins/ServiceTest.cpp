@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <future>
 
+#include "standins/servers/BoundedPool.h"
 #include "standins/servers/Servers.h"
 #include "standins/servers/Service.h"
 #include "support/Testing.h"
@@ -76,6 +78,25 @@ TEST_F(Service, FreesTheThreadOfAStalledRequestOnceItsClientGivesUp) {
     const auto answer = Ping(std::chrono::seconds(5));
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->body, "{}");
+}
+
+// Two pieces of work that come one after the other, while the pool's one idle thread is still waking for the first,
+// each get a thread: the second is not left to wait behind the first for as long as that one takes.
+TEST(BoundedPool, GivesWorkThatComesWhileTheIdleThreadWakesAThreadOfItsOwn) {
+    standins::BoundedPool pool;
+    std::promise<void> firstServed;
+    pool.Enqueue([&] { firstServed.set_value(); });
+    firstServed.get_future().wait();
+    RunSeconds(0.1);  // until its thread is idle again
+
+    std::promise<void> letGo, secondServed;
+    std::shared_future<void> released = letGo.get_future().share();
+    pool.Enqueue([released] { released.wait(); });
+    pool.Enqueue([&] { secondServed.set_value(); });
+    EXPECT_EQ(secondServed.get_future().wait_for(std::chrono::seconds(2)), std::future_status::ready);
+    letGo.set_value();
+    pool.Stop();
+    pool.Join();
 }
 
 }  // namespace

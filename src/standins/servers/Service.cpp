@@ -17,6 +17,7 @@
 #include "engine/core/Text.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Encoding.h"
+#include "standins/servers/BoundedPool.h"
 #include "standins/servers/Script.h"
 
 namespace standins {
@@ -33,7 +34,6 @@ constexpr int kNotFound = 404;
 constexpr int kServerError = 500;
 constexpr int kRepeatElsewhere = 307;
 
-constexpr size_t kMostThreads = 8;  // of each service; further connections wait their turn
 constexpr auto kIdleTimeout = std::chrono::seconds(2);
 constexpr auto kStallPoll = std::chrono::milliseconds(20);
 
@@ -43,56 +43,23 @@ std::mutex routeMutex;
 thread_local socket_t t_connection = INVALID_SOCKET;
 thread_local bool t_closing = false;  // the server stops, so connections that wait are closed unheard
 
-/// A few threads, made as connections first need them and kept until the server stops. A connection that keeps them
-/// busy without sending anything is dropped after `kIdleTimeout`, so slow ones can only make the others wait.
-class BoundedPool : public httplib::TaskQueue {
+/// The server's connections, each served on a thread of a `BoundedPool`. A connection that keeps its thread busy
+/// without sending anything is dropped after `kIdleTimeout`, so slow ones can only make the others wait once every
+/// thread is taken.
+class ConnectionQueue : public httplib::TaskQueue {
 public:
-    void enqueue(std::function<void()> serve) override {
-        const std::lock_guard lock(m_mutex);
-        m_waiting.push_back(std::move(serve));
-        if (m_idleThreads == 0 && m_threads.size() < kMostThreads) {
-            m_threads.emplace_back([this] { Work(); });
-        } else {
-            m_wake.notify_one();
-        }
-    }
+    void enqueue(std::function<void()> serve) override { m_pool.Enqueue(std::move(serve)); }
 
     void shutdown() override {
-        std::list<std::function<void()>> waiting;
-        {
-            const std::lock_guard lock(m_mutex);
-            m_stopping = true;
-            waiting.swap(m_waiting);
-        }
-        m_wake.notify_all();
+        const std::list<BoundedPool::Work> waiting = m_pool.Stop();
         t_closing = true;
         for (const auto& close : waiting) close();
         t_closing = false;
-        for (std::thread& thread : m_threads) thread.join();
+        m_pool.Join();
     }
 
 private:
-    void Work() {
-        std::unique_lock lock(m_mutex);
-        while (true) {
-            ++m_idleThreads;
-            m_wake.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
-            --m_idleThreads;
-            if (m_waiting.empty()) return;
-            const std::function<void()> serve = std::move(m_waiting.front());
-            m_waiting.pop_front();
-            lock.unlock();
-            serve();
-            lock.lock();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::list<std::function<void()>> m_waiting;
-    std::vector<std::thread> m_threads;
-    size_t m_idleThreads = 0;
-    bool m_stopping = false;
+    BoundedPool m_pool;
 };
 
 /// Waits for the socket to be ready in that way, no longer than `kIdleTimeout`.
@@ -210,7 +177,7 @@ std::string Request::Header(const std::string& name) const {
 class Service::Listener : public httplib::Server {
 public:
     Listener(std::string name, std::vector<Route> routes) : m_name(std::move(name)), m_routes(std::move(routes)) {
-        new_task_queue = [] { return new BoundedPool; };
+        new_task_queue = [] { return new ConnectionQueue; };
         set_socket_options([](socket_t) {});  // by default another program could share the port
         set_tcp_nodelay(true);
         set_keep_alive_max_count(1);  // also served that way by `process_and_close_socket` below
