@@ -8,6 +8,7 @@
 #include <atomic>
 #include <exception>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -25,14 +26,17 @@ public:
     ~Background() { Stop(); }
 
     void Start(std::vector<std::function<void()>> jobs, std::function<void()> afterAll, Priority priority) {
+        JoinEnded();
         auto queue = std::make_shared<Queue>(std::move(jobs), std::move(afterAll));
+        Batch& batch = m_batches.emplace_back(queue);
         for (unsigned i = 0; i < Count(); ++i) {
-            m_threads.emplace_back([this, queue, priority] {
+            batch.threads.emplace_back([this, queue, priority] {
                 if (priority == Priority::Low) YieldToOthers();
                 for (size_t index = queue->next++; index < queue->jobs.size() && !m_stopping; index = queue->next++) {
                     queue->jobs[index]();
                 }
                 if (--queue->running == 0 && queue->afterAll) queue->afterAll();
+                ++queue->ended;
             });
         }
     }
@@ -44,8 +48,8 @@ public:
     }
 
     void Finish() {
-        for (std::thread& thread : m_threads) thread.join();
-        m_threads.clear();
+        for (Batch& batch : m_batches) batch.Join();
+        m_batches.clear();
     }
 
 private:
@@ -56,10 +60,32 @@ private:
         std::function<void()> afterAll;
         std::atomic<size_t> next = 0;
         std::atomic<unsigned> running = Count();
+        std::atomic<unsigned> ended = 0;  // threads past their last job and the ending: a join no longer waits
     };
 
+    /// The threads of one call, which are joined together once all have ended.
+    struct Batch {
+        explicit Batch(std::shared_ptr<Queue> list) : queue(std::move(list)) {}
+        bool HasEnded() const { return queue->ended == threads.size(); }
+        void Join() {
+            for (std::thread& thread : threads) thread.join();
+        }
+        std::shared_ptr<Queue> queue;
+        std::vector<std::thread> threads;
+    };
+
+    /// A thread that has ended keeps its stack until it is joined, so the batches that are done are joined as the
+    /// next one starts rather than when the game quits.
+    void JoinEnded() {
+        std::erase_if(m_batches, [](Batch& batch) {
+            if (!batch.HasEnded()) return false;
+            batch.Join();
+            return true;
+        });
+    }
+
     std::atomic<bool> m_stopping = false;
-    std::vector<std::thread> m_threads;
+    std::vector<Batch> m_batches;
 };
 
 Background& TheBackground() {

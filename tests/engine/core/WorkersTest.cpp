@@ -9,8 +9,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -47,6 +49,30 @@ TEST(Workers, BackgroundJobsAllRunAndTheLastThreadRunsTheEnding) {
     const int stoppedAt = ran;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(ran, stoppedAt);
+}
+
+int MappingsOfThisProcess() {
+    std::ifstream maps("/proc/self/maps");
+    int count = 0;
+    for (std::string line; std::getline(maps, line);) ++count;
+    return count;
+}
+
+// Each thread keeps its stack, two mappings with its guard, until it is joined; the game starts batches of them run
+// after run, so those that have ended must not wait for it to quit.
+TEST(Workers, BackgroundThreadsThatHaveEndedLetGoOfTheirStacks) {
+    constexpr int kBatches = 100;
+    const auto runABatch = [] {
+        std::atomic<bool> done = false;
+        Workers::InBackground({[] {}}, [&] { done = true; });
+        for (int wait = 0; wait < 1000 && !done; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(done);
+    };
+    for (int batch = 0; batch < 5; ++batch) runABatch();
+    const int before = MappingsOfThisProcess();
+    for (int batch = 0; batch < kBatches; ++batch) runABatch();
+    EXPECT_LT(MappingsOfThisProcess() - before, kBatches / 2);  // kept, they would be two for each thread
+    Workers::FinishBackground();
 }
 
 TEST(Workers, OnlyWorkAheadOfANeedGivesWayToOtherThreads) {
