@@ -44,6 +44,13 @@ Mesh::Mesh(PackedMesh packed) : m_packed(std::make_unique<const PackedMesh>(std:
     m_measured = true;
 }
 
+Mesh::Mesh(PackedMesh shell, size_t indexCount, std::shared_ptr<PackedSource> source) : Mesh(std::move(shell)) {
+    if (!m_packed->vertices.empty() || !m_packed->indices.empty())
+        throw ArgumentError("A mesh that starts let go of holds no geometry");
+    m_packedIndexCount = indexCount;
+    m_packedSource = std::move(source);
+}
+
 Mesh::~Mesh() = default;
 
 const MeshData& Mesh::Geometry() const {
@@ -77,11 +84,7 @@ const PackedMesh* Mesh::Packed() const {
 void Mesh::LetGoOfPacked(std::shared_ptr<PackedSource> source) {
     if (!HoldsPacked()) return;
     m_packedIndexCount = m_packed->indices.size();
-    PackedMesh shell;
-    shell.bounds = m_packed->bounds;
-    shell.middle = m_packed->middle;
-    shell.step = m_packed->step;
-    m_packed = std::make_unique<const PackedMesh>(std::move(shell));
+    m_packed = std::make_unique<const PackedMesh>(m_packed->Shell());
     m_packedSource = std::move(source);
 }
 

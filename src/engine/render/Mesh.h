@@ -65,6 +65,9 @@ public:
     Mesh();
     explicit Mesh(MeshData geometry);
     explicit Mesh(PackedMesh packed);
+    /// Packed geometry that is let go of from the start, as by `LetGoOfPacked`: `shell` is that of geometry with
+    /// `indexCount` indices, which `source` makes when it is first needed.
+    Mesh(PackedMesh shell, size_t indexCount, std::shared_ptr<PackedSource> source);
     ~Mesh() override;
 
     const MeshData& Geometry() const;

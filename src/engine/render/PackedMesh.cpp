@@ -66,4 +66,12 @@ MeshData PackedMesh::Unpacked() const {
 
 Matrix4 PackedMesh::ToLocal() const { return glm::scale(glm::translate(Matrix4(1), middle), Vector3(step)); }
 
+PackedMesh PackedMesh::Shell() const {
+    PackedMesh shell;
+    shell.bounds = bounds;
+    shell.middle = middle;
+    shell.step = step;
+    return shell;
+}
+
 }  // namespace engine

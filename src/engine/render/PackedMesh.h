@@ -47,6 +47,8 @@ struct PackedMesh {
     MeshData Unpacked() const;
     /// From the packed positions to the mesh's own space.
     Matrix4 ToLocal() const;
+    /// The bounds, middle and step alone, without vertices or indices: what a mesh keeps while it has let go of them.
+    PackedMesh Shell() const;
     bool IsEmpty() const { return indices.empty(); }
 };
 static_assert(std::is_nothrow_move_constructible_v<PackedMesh>);

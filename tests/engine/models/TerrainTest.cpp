@@ -450,6 +450,14 @@ std::string BitsOf(const models::Ground::Meshes& meshes) {
     return bits;
 }
 
+models::Ground SmallGround(const std::vector<models::GroundShape>& shapes) {
+    return {models::DepthField(shapes, 0.5f, 7),
+            {.rock = {{0, Vector4(0.5f, 0.4f, 0.3f, 1)}, {-40, Vector4(0.2f, 0.2f, 0.3f, 1)}},
+             .sand = {{0, Vector4(0.9f, 0.8f, 0.5f, 1)}},
+             .zones = {{.box = {-20, -30, 20, 10}, .rock = Vector4(1, 0, 0, 1), .sand = Vector4(0, 1, 0, 1)}},
+             .seed = 11}};
+}
+
 TEST(Terrain, GroundMeshedByAnEarlierProcessIsReadBackTheSameAndADamagedCopyIsMeshedAgain) {
     namespace fs = std::filesystem;
     const std::vector<models::GroundShape> shapes{
@@ -469,12 +477,7 @@ TEST(Terrain, GroundMeshedByAnEarlierProcessIsReadBackTheSameAndADamagedCopyIsMe
     fs::remove_all(folder);
     WorkCache::SetFolder({});
 
-    const models::Ground ground(
-        models::DepthField(shapes, 0.5f, 7),
-        {.rock = {{0, Vector4(0.5f, 0.4f, 0.3f, 1)}, {-40, Vector4(0.2f, 0.2f, 0.3f, 1)}},
-         .sand = {{0, Vector4(0.9f, 0.8f, 0.5f, 1)}},
-         .zones = {{.box = {-20, -30, 20, 10}, .rock = Vector4(1, 0, 0, 1), .sand = Vector4(0, 1, 0, 1)}},
-         .seed = 11});
+    const models::Ground ground = SmallGround(shapes);
     const std::string anew = BitsOf(ground.Build());
     ASSERT_GT(anew.size(), 100000u);
 
@@ -501,6 +504,46 @@ TEST(Terrain, GroundMeshedByAnEarlierProcessIsReadBackTheSameAndADamagedCopyIsMe
         EXPECT_EQ(BitsOf(ground.Build()), anew) << length;
         EXPECT_EQ(fs::file_size(kept), size) << "kept whole again";
     }
+}
+
+TEST(Terrain, GroundBuiltAsShellsKeepsWhatCullingAndCountingNeedAndMeshesEachChunkAloneTheSame) {
+    namespace fs = std::filesystem;
+    const models::Ground ground =
+        SmallGround({{.outline = {{-40, -10}, {40, -12}, {30, -50}, {-45, -55}}, .rough = {1.5f, 4}},
+                     {.outline = {{-20, -30}, {-5, -30}, {-12, -45}}, .carves = true},
+                     {.outline = {{5, -30}, {20, -30}, {12, -45}}, .carves = true}});
+    WorkCache::SetFolder({});
+    const models::Ground::Meshes whole = ground.Build();
+    ASSERT_GT(whole.chunks.size(), 3u);
+    ASSERT_EQ(whole.places.back(), models::Ground::kDeepRock);
+    const fs::path folder = TestFolder() / "shells-cache";
+    for (const std::string_view from : {"meshed anew", "meshed anew for the cache", "read back"}) {
+        SCOPED_TRACE(from);
+        if (from != "meshed anew") WorkCache::SetFolder(folder);
+        const models::Ground::Meshes shells = ground.BuildShells();
+        EXPECT_EQ(shells.places, whole.places);
+        EXPECT_EQ(shells.surface.size(), whole.surface.size());
+        ASSERT_EQ(shells.chunks.size(), whole.chunks.size());
+        ASSERT_EQ(shells.indexCounts.size(), whole.chunks.size());
+        for (size_t index = 0; index < whole.chunks.size(); ++index) {
+            const PackedMesh &shell = shells.chunks[index], &chunk = whole.chunks[index];
+            EXPECT_EQ(shells.indexCounts[index], chunk.indices.size());
+            EXPECT_EQ(shell.bounds, chunk.bounds);
+            EXPECT_EQ(shell.ToLocal(), chunk.ToLocal());
+            if (whole.places[index] == models::Ground::kDeepRock) {
+                EXPECT_EQ(shell.vertices.size(), chunk.vertices.size()) << "the deep rock is held whole";
+                continue;
+            }
+            EXPECT_TRUE(shell.vertices.empty() && shell.indices.empty()) << index;
+            const PackedMesh alone = ground.MeshChunk(whole.places[index]);
+            EXPECT_EQ(alone.indices, chunk.indices) << index;
+            EXPECT_EQ(alone.vertices.size(), chunk.vertices.size()) << index;
+        }
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(WorkCache::Folder()), fs::directory_iterator()), 1)
+        << "the shells only";
+    EXPECT_EQ(BitsOf(ground.Build()), BitsOf(whole)) << "whole meshes keep a key of their own";
+    WorkCache::SetFolder({});
 }
 
 }  // namespace

@@ -77,5 +77,22 @@ TEST(PackedMesh, AMeshThatLetsGoOfItIsDrawnAndCulledTheSameOnceItIsMadeAgain) {
     EXPECT_THROW(other->Packed(), StateError) << "never drawn from nothing";
 }
 
+TEST(PackedMesh, AMeshMadeLetGoOfIsCountedAndCulledBeforeItsGeometryIsMade) {
+    const PackedMesh packed =
+        PackedMesh::Pack({.positions = {{0, 0, 0}, {4, 0, 1}, {0, 3, 2}, {4, 3, 0}}, .indices = {0, 2, 1, 1, 2, 3}});
+    const auto source = std::make_shared<Remaker>();
+    const auto mesh = New<Mesh>(packed.Shell(), packed.indices.size(), source);
+    source->meshes = {{mesh.Get(), packed}};
+    EXPECT_FALSE(mesh->HoldsPacked());
+    EXPECT_EQ(mesh->TriangleCount(), 2u);
+    EXPECT_EQ(mesh->LocalBounds(), packed.bounds);
+    EXPECT_EQ(source->made, 0);
+    ASSERT_TRUE(mesh->Packed());
+    EXPECT_EQ(mesh->Packed()->indices, packed.indices);
+    EXPECT_EQ(source->made, 1);
+
+    EXPECT_THROW(New<Mesh>(packed, packed.indices.size(), source), ArgumentError) << "a shell holds no geometry";
+}
+
 }  // namespace
 }  // namespace engine

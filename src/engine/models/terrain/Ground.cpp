@@ -54,6 +54,7 @@ Vector4 Covered(Vector4 color, float rockAbove) {
 struct Ground::Chunk {
     MeshData mesh;
     PackedMesh packed;
+    size_t indexCount = 0;
     std::vector<DepthField::Edge> surface;
     Surface core;  // of a chunk that lies wholly deep in the rock
 };
@@ -299,6 +300,7 @@ Bytes WriteMeshes(const Ground::Meshes& meshes) {
         writer.Put(chunk.step);
     }
     writer.PutAll(meshes.places);
+    writer.PutAll(meshes.indexCounts);
     writer.PutAll(meshes.surface);
     return Bytes(writer.Written());
 }
@@ -317,14 +319,18 @@ std::optional<Ground::Meshes> ReadMeshes(BytesView bytes) {
         chunk.step = reader.Take<float>();
     }
     meshes.places = reader.TakeAll<uint32_t>();
+    meshes.indexCounts = reader.TakeAll<size_t>();
     meshes.surface = reader.TakeAll<DepthField::Edge>();
-    if (!reader.IsWhole() || meshes.chunks.size() != count || meshes.places.size() != count) return std::nullopt;
+    if (!reader.IsWhole() || meshes.chunks.size() != count || meshes.places.size() != count ||
+        meshes.indexCounts.size() != count) {
+        return std::nullopt;
+    }
     return meshes;
 }
 
 }  // namespace
 
-std::string Ground::CacheKey() const {
+std::string Ground::CacheKey(bool shells) const {
     if (!WorkCache::IsOn()) return {};
     WorkCache::Writer input;
     input.Put(m_field.NodePosition({0, 0}));
@@ -342,20 +348,24 @@ std::string Ground::CacheKey() const {
     }
     for (float value : {m_style.sandDepth, m_style.z, m_style.front, m_style.back}) input.Put(value);
     input.Put(m_style.seed);
-    return WorkCache::Key("ground chunks", input.Written());
+    return WorkCache::Key(shells ? "ground chunk shells" : "ground chunks", input.Written());
 }
 
-Ground::Meshes Ground::Build() const {
-    const std::string key = CacheKey();
+Ground::Meshes Ground::Build() const { return BuildOrRead(false); }
+
+Ground::Meshes Ground::BuildShells() const { return BuildOrRead(true); }
+
+Ground::Meshes Ground::BuildOrRead(bool shells) const {
+    const std::string key = CacheKey(shells);
     if (const std::optional<Bytes> kept = WorkCache::Find(key)) {
         if (std::optional<Meshes> meshes = ReadMeshes(*kept)) return std::move(*meshes);
     }
-    Meshes meshes = BuildAnew();
+    Meshes meshes = BuildAnew(shells);
     if (!key.empty()) WorkCache::Keep(key, WriteMeshes(meshes));
     return meshes;
 }
 
-Ground::Meshes Ground::BuildAnew() const {
+Ground::Meshes Ground::BuildAnew(bool shells) const {
     const Vector2Int count = (m_field.Cells() + kChunkCells - 1) / kChunkCells;
     std::vector<Chunk> chunks(static_cast<size_t>(count.x) * count.y);
     // At most one scratch for each thread at work, all let go of when the ground is built.
@@ -374,6 +384,8 @@ Ground::Meshes Ground::BuildAnew() const {
         const int at = static_cast<int>(index);
         Chunk& chunk = chunks[index] = BuildChunk(Vector2Int(at % count.x, at / count.x) * kChunkCells, *scratch);
         chunk.packed = PackedMesh::Pack(std::exchange(chunk.mesh, {}));
+        chunk.indexCount = chunk.packed.indices.size();
+        if (shells) chunk.packed = chunk.packed.Shell();
         const std::scoped_lock lock(idling);
         idle.push_back(std::move(scratch));
     });
@@ -383,9 +395,10 @@ Ground::Meshes Ground::BuildAnew() const {
     Surface core;
     for (size_t index = 0; index < chunks.size(); ++index) {
         Chunk& chunk = chunks[index];
-        if (!chunk.packed.IsEmpty()) {
+        if (chunk.indexCount > 0) {
             meshes.chunks.push_back(std::move(chunk.packed));
             meshes.places.push_back(static_cast<uint32_t>(index));
+            meshes.indexCounts.push_back(chunk.indexCount);
         }
         meshes.surface.insert(meshes.surface.end(), chunk.surface.begin(), chunk.surface.end());
         Append(core, chunk.core);
@@ -393,6 +406,7 @@ Ground::Meshes Ground::BuildAnew() const {
     if (!core.empty()) {
         meshes.chunks.push_back(PackedMesh::Pack(ToMeshData(core)));
         meshes.places.push_back(kDeepRock);
+        meshes.indexCounts.push_back(meshes.chunks.back().indices.size());
     }
     return meshes;
 }

@@ -42,12 +42,16 @@ public:
     static constexpr uint32_t kDeepRock = UINT32_MAX;
 
     struct Meshes {
-        std::vector<PackedMesh> chunks;  // small enough to be culled
-        std::vector<uint32_t> places;    // for each chunk, where `MeshChunk` makes it again; or `kDeepRock`
+        std::vector<PackedMesh> chunks;   // small enough to be culled
+        std::vector<uint32_t> places;     // for each chunk, where `MeshChunk` makes it again; or `kDeepRock`
+        std::vector<size_t> indexCounts;  // of each chunk's geometry, also of a shell
         std::vector<DepthField::Edge> surface;
     };
     /// Works on all cores, unless the work cache holds the meshes of the same ground from an earlier process.
     Meshes Build() const;
+    /// As `Build`, but of each chunk other than the deep rock only its shell (`PackedMesh::Shell`), for ground whose
+    /// chunks `MeshChunk` makes when they are needed. No more than a few chunks are held whole at any moment.
+    Meshes BuildShells() const;
     /// One chunk of `Build`'s meshes again, the same to the byte, on the calling thread alone. Not for `kDeepRock`.
     PackedMesh MeshChunk(uint32_t place) const;
 
@@ -72,9 +76,10 @@ private:
     struct Chunk;
     struct Scratch;
 
-    Meshes BuildAnew() const;
-    /// The key of these meshes in the work cache; empty when it is off.
-    std::string CacheKey() const;
+    Meshes BuildOrRead(bool shells) const;
+    Meshes BuildAnew(bool shells) const;
+    /// The key of these meshes, or their shells, in the work cache; empty when it is off.
+    std::string CacheKey(bool shells) const;
 
     /// The least and the greatest depth in a chunk.
     std::pair<float, float> DepthRange(const Vector2Int& first) const;

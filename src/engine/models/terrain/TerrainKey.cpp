@@ -408,32 +408,34 @@ public:
 
     struct Layer {
         Ground ground;
-        std::vector<Ref<Mesh>> chunks;
+        std::vector<PackedMesh> meshes;  // of the chunks (`Ground::BuildShells`)
         std::vector<uint32_t> places;
+        std::vector<size_t> indexCounts;  // of the geometry of each shell
     };
 
-    explicit NearGround(std::vector<Layer> layers) {
+    /// Once the shared pointer is made. Makes the meshes of each layer's chunks, in order, all let go of but the deep
+    /// rock's: the first frame meshes what it sees, on all cores, which takes a few milliseconds.
+    std::vector<std::vector<Ref<Mesh>>> Start(std::vector<Layer> layers) {
         auto grounds = std::make_shared<std::vector<Ground>>();
+        std::vector<std::vector<Ref<Mesh>>> meshes(layers.size());
         for (size_t index = 0; index < layers.size(); ++index) {
-            grounds->push_back(std::move(layers[index].ground));
-            for (size_t chunk = 0; chunk < layers[index].chunks.size(); ++chunk) {
-                if (layers[index].places[chunk] == Ground::kDeepRock) continue;  // one mesh for all of it
-                m_chunks.push_back({.mesh = layers[index].chunks[chunk].Get(),
+            Layer& layer = layers[index];
+            grounds->push_back(std::move(layer.ground));
+            for (size_t chunk = 0; chunk < layer.meshes.size(); ++chunk) {
+                if (layer.places[chunk] == Ground::kDeepRock) {  // one mesh for all of it
+                    meshes[index].push_back(New<Mesh>(std::move(layer.meshes[chunk])));
+                    continue;
+                }
+                auto source = std::make_shared<ChunkSource>(weak_from_this(), m_chunks.size());
+                meshes[index].push_back(New<Mesh>(std::move(layer.meshes[chunk]), layer.indexCounts[chunk], source));
+                m_chunks.push_back({.mesh = meshes[index].back().Get(),
                                     .layer = static_cast<uint32_t>(index),
-                                    .place = layers[index].places[chunk]});
+                                    .place = layer.places[chunk],
+                                    .source = std::move(source)});
             }
         }
         m_grounds = std::move(grounds);
-    }
-
-    /// Once the shared pointer is made. Lets go of every chunk: the first frame meshes again what it sees, on all
-    /// cores, which takes a few milliseconds.
-    void Start() {
-        for (size_t index = 0; index < m_chunks.size(); ++index) {
-            m_chunks[index].source = std::make_shared<ChunkSource>(weak_from_this(), index);
-            LetGo(m_chunks[index]);
-        }
-        GiveBack();
+        return meshes;
     }
 
     /// For a frame that these cameras' views see, of the terrain placed at `toWorld`. Only the main thread calls it.
@@ -575,10 +577,11 @@ private:
 /// it is first needed, and every object that names the file shares them and the places of what is scattered.
 struct KeptTerrain {
     struct Layer {
-        std::string name;                // empty for the terrain's own ground
-        Ground ground;                   // to mesh chunks again, and the terrain's own for its map
-        std::vector<PackedMesh> meshes;  // until the chunks are made of them
-        std::vector<uint32_t> places;    // of the chunks in the ground
+        std::string name;                 // empty for the terrain's own ground
+        Ground ground;                    // to mesh chunks again, and the terrain's own for its map
+        std::vector<PackedMesh> meshes;   // until the chunks are made of them
+        std::vector<uint32_t> places;     // of the chunks in the ground
+        std::vector<size_t> indexCounts;  // of the chunks' geometry: ground that does not wait holds only shells
         std::vector<Ref<Mesh>> chunks;
         std::vector<PlacedScatter> scatter;
         Recipe shaders;  // read into a restyling when it is placed
@@ -620,9 +623,10 @@ KeptTerrain BuildKept(const std::string& path, bool waits) {
     terrain.RejectUnknownKeys({"scatter"});
     for (size_t index = 0; index < kept.layers.size(); ++index) {
         KeptTerrain::Layer& layer = kept.layers[index];
-        Ground::Meshes meshes = layer.ground.Build();
+        Ground::Meshes meshes = waits ? layer.ground.Build() : layer.ground.BuildShells();
         layer.meshes = std::move(meshes.chunks);
         layer.places = std::move(meshes.places);
+        layer.indexCounts = std::move(meshes.indexCounts);
         layer.scatter = PlaceScatters(scatters[index], layer.ground, meshes.surface, kept.regions);
         if (index == 0 && !meshes.surface.empty()) {
             kept.hasSurface = true;
@@ -635,7 +639,9 @@ KeptTerrain BuildKept(const std::string& path, bool waits) {
 
 void MakeEngineObjects(KeptTerrain& kept) {
     if (std::exchange(kept.isMade, true)) return;
-    for (KeptTerrain::Layer& layer : kept.layers) layer.chunks = MakeMeshes(std::exchange(layer.meshes, {}));
+    if (kept.waits || kept.isScatterOnly) {
+        for (KeptTerrain::Layer& layer : kept.layers) layer.chunks = MakeMeshes(std::exchange(layer.meshes, {}));
+    }
     if (kept.waits && !kept.isScatterOnly) {
         std::vector<WaitingGround::Layer> layers;
         for (KeptTerrain::Layer& layer : kept.layers) {
@@ -656,11 +662,14 @@ void MakeEngineObjects(KeptTerrain& kept) {
         std::vector<NearGround::Layer> layers;
         for (KeptTerrain::Layer& layer : kept.layers) {
             layers.push_back({.ground = &layer == &kept.layers.front() ? layer.ground : std::exchange(layer.ground, {}),
-                              .chunks = layer.chunks,
-                              .places = std::exchange(layer.places, {})});
+                              .meshes = std::exchange(layer.meshes, {}),
+                              .places = std::exchange(layer.places, {}),
+                              .indexCounts = std::exchange(layer.indexCounts, {})});
         }
-        kept.near = std::make_shared<NearGround>(std::move(layers));
-        kept.near->Start();
+        kept.near = std::make_shared<NearGround>();
+        std::vector<std::vector<Ref<Mesh>>> chunks = kept.near->Start(std::move(layers));
+        for (size_t index = 0; index < kept.layers.size(); ++index)
+            kept.layers[index].chunks = std::move(chunks[index]);
     }
     if (kept.hasSurface) kept.collider = New<Mesh>(std::exchange(kept.colliderGeometry, {}));
     kept.map = New<TerrainMap>();
