@@ -215,7 +215,7 @@ std::string DrawnBits(const Mesh& chunk) {
     return bits;
 }
 
-TEST(Terrain, GroundThatWaitsLetsGoOfItsMeshesAtEachChangeOfSceneAndDrawsAndCollidesTheSameWhenMeshedAgain) {
+TEST(Terrain, GroundThatWaitsHoldsItsMeshesOnlyFromAFrameThatDrawsItToTheNextChangeOfSceneAndDrawsAndCollidesTheSame) {
     WorkCache::SetFolder({});  // so that it is meshed again, not read back
     Content::Provide("terrain/block.yaml", kBlock);
     Content::Provide("terrain/waits.yaml", "extends: block\nlayers: {Behind: {z: 3, grow: 4}, Far: {z: 8, cell: 2}}\n");
@@ -246,7 +246,10 @@ TEST(Terrain, GroundThatWaitsLetsGoOfItsMeshesAtEachChangeOfSceneAndDrawsAndColl
             EXPECT_EQ(kept->GetComponent<Terrain>()->Depth(point), unkept->GetComponent<Terrain>()->Depth(point));
         }
     };
-    EXPECT_TRUE(std::ranges::all_of(chunks, &Mesh::HoldsPacked)) << "until the scene changes";
+    EXPECT_TRUE(std::ranges::none_of(chunks, &Mesh::HoldsPacked)) << "from the start";
+    EXPECT_EQ(Triangles(chunks), triangles) << "known before it is meshed";
+    expectTheSame("meshed for the frame that first draws it");
+
     Scenes::SceneUnloaded()("Menus");
     EXPECT_TRUE(std::ranges::none_of(chunks, &Mesh::HoldsPacked));
     expectTheSame("meshed again for the frame that draws it");

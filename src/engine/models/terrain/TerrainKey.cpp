@@ -333,15 +333,38 @@ std::vector<DepthField::Edge> AddLayer(
     return std::move(meshes.surface);
 }
 
+/// A layer of ground kept as shells (`Ground::BuildShells`), of which the meshes of its chunks are made.
+struct ShellLayer {
+    Ground ground;
+    std::vector<PackedMesh> meshes;  // the shells of the chunks, and the deep rock's whole mesh
+    std::vector<uint32_t> places;
+    std::vector<size_t> indexCounts;  // of the geometry of each
+};
+
 /// The meshes of a terrain file's layers that a run shows only now and then. They are let go of whenever a scene goes,
-/// and meshed again the same when a frame draws one of them, or, ahead of that, on spare cores when asked.
+/// and meshed again the same when a frame draws one of them, or, ahead of that, on spare cores when asked. They hold
+/// nothing from the start, as after a change of scene.
 class WaitingGround final : public PackedSource, public std::enable_shared_from_this<WaitingGround> {
 public:
-    struct Layer {
-        Ground ground;
-        std::vector<Mesh*> chunks;  // which the kept terrain holds for good
-    };
-    explicit WaitingGround(std::vector<Layer> layers) : m_layers(std::move(layers)) {}
+    /// Once the shared pointer is made. The meshes of each layer's chunks, in order, all let go of.
+    std::vector<std::vector<Ref<Mesh>>> Start(std::vector<ShellLayer> layers) {
+        std::vector<std::vector<Ref<Mesh>>> meshes(layers.size());
+        for (size_t index = 0; index < layers.size(); ++index) {
+            ShellLayer& shells = layers[index];
+            Layer& layer = m_layers.emplace_back();
+            layer.ground = std::move(shells.ground);
+            for (size_t chunk = 0; chunk < shells.meshes.size(); ++chunk) {
+                const bool isShell = shells.places[chunk] != Ground::kDeepRock;
+                const Ref<Mesh> mesh =
+                    isShell ? New<Mesh>(std::move(shells.meshes[chunk]), shells.indexCounts[chunk], shared_from_this())
+                            : New<Mesh>(std::move(shells.meshes[chunk]));
+                if (!isShell) mesh->LetGoOfPacked(shared_from_this());
+                layer.chunks.push_back(mesh.Get());
+                meshes[index].push_back(mesh);
+            }
+        }
+        return meshes;
+    }
 
     void LetGo() {
         if (m_ahead.valid()) m_ahead.get();  // begun for a frame that never came
@@ -380,6 +403,11 @@ public:
     }
 
 private:
+    struct Layer {
+        Ground ground;
+        std::vector<Mesh*> chunks;  // which the kept terrain holds for good
+    };
+
     /// Copies, which share the depths.
     std::vector<Ground> Grounds() const {
         std::vector<Ground> grounds;
@@ -406,20 +434,13 @@ public:
     /// units: well beyond what the shark swims at full boost while a few chunks are meshed.
     static constexpr float kMakeMargin = 60, kLetGoMargin = 120;
 
-    struct Layer {
-        Ground ground;
-        std::vector<PackedMesh> meshes;  // of the chunks (`Ground::BuildShells`)
-        std::vector<uint32_t> places;
-        std::vector<size_t> indexCounts;  // of the geometry of each shell
-    };
-
     /// Once the shared pointer is made. Makes the meshes of each layer's chunks, in order, all let go of but the deep
     /// rock's: the first frame meshes what it sees, on all cores, which takes a few milliseconds.
-    std::vector<std::vector<Ref<Mesh>>> Start(std::vector<Layer> layers) {
+    std::vector<std::vector<Ref<Mesh>>> Start(std::vector<ShellLayer> layers) {
         auto grounds = std::make_shared<std::vector<Ground>>();
         std::vector<std::vector<Ref<Mesh>>> meshes(layers.size());
         for (size_t index = 0; index < layers.size(); ++index) {
-            Layer& layer = layers[index];
+            ShellLayer& layer = layers[index];
             grounds->push_back(std::move(layer.ground));
             for (size_t chunk = 0; chunk < layer.meshes.size(); ++chunk) {
                 if (layer.places[chunk] == Ground::kDeepRock) {  // one mesh for all of it
@@ -581,7 +602,7 @@ struct KeptTerrain {
         Ground ground;                    // to mesh chunks again, and the terrain's own for its map
         std::vector<PackedMesh> meshes;   // until the chunks are made of them
         std::vector<uint32_t> places;     // of the chunks in the ground
-        std::vector<size_t> indexCounts;  // of the chunks' geometry: ground that does not wait holds only shells
+        std::vector<size_t> indexCounts;  // of the chunks' geometry, of which only shells are held
         std::vector<Ref<Mesh>> chunks;
         std::vector<PlacedScatter> scatter;
         Recipe shaders;  // read into a restyling when it is placed
@@ -623,7 +644,7 @@ KeptTerrain BuildKept(const std::string& path, bool waits) {
     terrain.RejectUnknownKeys({"scatter"});
     for (size_t index = 0; index < kept.layers.size(); ++index) {
         KeptTerrain::Layer& layer = kept.layers[index];
-        Ground::Meshes meshes = waits ? layer.ground.Build() : layer.ground.BuildShells();
+        Ground::Meshes meshes = layer.ground.BuildShells();
         layer.meshes = std::move(meshes.chunks);
         layer.places = std::move(meshes.places);
         layer.indexCounts = std::move(meshes.indexCounts);
@@ -639,35 +660,28 @@ KeptTerrain BuildKept(const std::string& path, bool waits) {
 
 void MakeEngineObjects(KeptTerrain& kept) {
     if (std::exchange(kept.isMade, true)) return;
-    if (kept.waits || kept.isScatterOnly) {
-        for (KeptTerrain::Layer& layer : kept.layers) layer.chunks = MakeMeshes(std::exchange(layer.meshes, {}));
-    }
-    if (kept.waits && !kept.isScatterOnly) {
-        std::vector<WaitingGround::Layer> layers;
-        for (KeptTerrain::Layer& layer : kept.layers) {
-            WaitingGround::Layer& waiting = layers.emplace_back();
-            waiting.ground = &layer == &kept.layers.front() ? layer.ground : std::exchange(layer.ground, {});
-            for (const Ref<Mesh>& chunk : layer.chunks) waiting.chunks.push_back(chunk.Get());
-        }
-        // Held until the scene changes, when the pages that they leave free are handed back: a load that needs them
-        // would wait on that.
-        kept.waiting = std::make_shared<WaitingGround>(std::move(layers));
-        if (WaitingGround::All().empty()) {
-            Scenes::SceneUnloaded() += [](const std::string&) {
-                for (const auto& waiting : WaitingGround::All()) waiting->LetGo();
-            };
-        }
-        WaitingGround::All().push_back(kept.waiting);
-    } else if (!kept.isScatterOnly) {
-        std::vector<NearGround::Layer> layers;
+    if (!kept.isScatterOnly) {
+        std::vector<ShellLayer> layers;
         for (KeptTerrain::Layer& layer : kept.layers) {
             layers.push_back({.ground = &layer == &kept.layers.front() ? layer.ground : std::exchange(layer.ground, {}),
                               .meshes = std::exchange(layer.meshes, {}),
                               .places = std::exchange(layer.places, {}),
                               .indexCounts = std::exchange(layer.indexCounts, {})});
         }
-        kept.near = std::make_shared<NearGround>();
-        std::vector<std::vector<Ref<Mesh>>> chunks = kept.near->Start(std::move(layers));
+        std::vector<std::vector<Ref<Mesh>>> chunks;
+        if (kept.waits) {
+            kept.waiting = std::make_shared<WaitingGround>();
+            chunks = kept.waiting->Start(std::move(layers));
+            if (WaitingGround::All().empty()) {
+                Scenes::SceneUnloaded() += [](const std::string&) {
+                    for (const auto& waiting : WaitingGround::All()) waiting->LetGo();
+                };
+            }
+            WaitingGround::All().push_back(kept.waiting);
+        } else {
+            kept.near = std::make_shared<NearGround>();
+            chunks = kept.near->Start(std::move(layers));
+        }
         for (size_t index = 0; index < kept.layers.size(); ++index)
             kept.layers[index].chunks = std::move(chunks[index]);
     }
