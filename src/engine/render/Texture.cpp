@@ -8,9 +8,11 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Register.h"
+#include "engine/core/Workers.h"
 #include "engine/platform/Compression.h"
 #include "engine/platform/Memory.h"
 #include "engine/render/Display.h"
+#include "engine/render/PictureShrinking.h"
 #include "engine/render/gl/GpuTexture.h"
 
 namespace engine {
@@ -60,7 +62,7 @@ Bytes Pack(const Bitmap& picture) {
 /// Unpacks the bands in turn, each into the rows it is given: as many as it holds.
 class Unpacker {
 public:
-    explicit Unpacker(const Bytes& packed) : m_packed(packed) {}
+    explicit Unpacker(const Bytes& packed, size_t from = 0) : m_packed(packed), m_read(from) {}
 
     void Next(std::span<uint8_t> rows) {
         uint32_t size = 0;
@@ -74,8 +76,47 @@ public:
 
 private:
     const Bytes& m_packed;
-    size_t m_read = 0;
+    size_t m_read;
 };
+
+/// Any row of a packed picture, from the band that holds it, which is unpacked when a row of it is first asked for.
+class BandReader {
+public:
+    BandReader(const Bytes& packed, Vector2Int size)
+        : m_packed(packed), m_rowBytes(static_cast<size_t>(size.x) * 4), m_height(size.y) {
+        for (size_t read = 0; read < packed.size();) {
+            uint32_t bandSize = 0;
+            if (packed.size() - read < sizeof(bandSize)) throw FormatError("A packed picture ends too soon");
+            std::memcpy(&bandSize, packed.data() + read, sizeof(bandSize));
+            m_bands.push_back(read);
+            read += sizeof(bandSize) + bandSize;
+        }
+    }
+
+    std::span<const uint8_t> Row(int row) {
+        const int band = row / kRowsABand;
+        if (band != m_unpacked) {
+            if (static_cast<size_t>(band) >= m_bands.size()) throw FormatError("A packed picture ends too soon");
+            const size_t rows = std::min(kRowsABand, m_height - band * kRowsABand);
+            m_rows.resize(rows * m_rowBytes);
+            Unpacker(m_packed, m_bands[band]).Next(m_rows);
+            m_unpacked = band;
+        }
+        return std::span(m_rows).subspan((row - band * kRowsABand) * m_rowBytes, m_rowBytes);
+    }
+
+private:
+    const Bytes& m_packed;
+    size_t m_rowBytes;
+    int m_height;
+    std::vector<size_t> m_bands;  // where each begins
+    std::vector<uint8_t> m_rows;
+    int m_unpacked = -1;
+};
+
+constexpr int kDensityStepsADoubling = 4;
+constexpr int kMostDensitySteps = 3 * kDensityStepsADoubling;  // down to an eighth
+constexpr int kRowsShrunkAPart = 32;                           // by one worker
 
 /// The large packed pictures, whose driver copies go once they are unseen for a while.
 std::unordered_set<Texture*>& LargePacked() {
@@ -141,6 +182,42 @@ Ref<Texture> Texture::FromPacked(Vector2Int size, std::function<const Bytes&()> 
     return texture;
 }
 
+Ref<Texture> Texture::AtDensity(float density) {
+    constexpr float kSlack = 1e-3f;  // so that a density that is a step itself is not taken for one just above it
+    const int steps = static_cast<int>(std::floor(-std::log2(density) * kDensityStepsADoubling + kSlack));
+    if (!m_packed || m_packedSize != Vector2Int(0) || steps <= 0 || m_size.x * m_size.y < kLeastPixelsLetGoOfUnseen) {
+        return Ref<Texture>(this);
+    }
+    Ref<Texture>& shrunk = m_atDensity[std::min(steps, kMostDensitySteps)];
+    if (!shrunk) {
+        const float scale = std::exp2(-float(std::min(steps, kMostDensitySteps)) / kDensityStepsADoubling);
+        const Vector2Int size = glm::max(Vector2Int(glm::ceil(Vector2(m_size) * scale)), 1);
+        shrunk = FromPacked(size, m_packed);
+        shrunk->m_packedSize = m_size;
+        shrunk->wrap = wrap;
+        shrunk->filter = filter;
+    }
+    return shrunk;
+}
+
+// Split among the workers by rows, each of which reads only the bands that its rows cover.
+void Texture::ShrinkInto(Bitmap& band, int firstRow) const {
+    const Bytes& packed = m_packed();
+    const PictureShrinking shrinking(m_packedSize, m_size);
+    const int parts = (band.height + kRowsShrunkAPart - 1) / kRowsShrunkAPart;
+    std::vector<Bitmap> pieces(parts);
+    Workers::ForEach(parts, [&](size_t part) {
+        Bitmap& piece = pieces[part];
+        const int first = static_cast<int>(part) * kRowsShrunkAPart;
+        piece.width = m_size.x;
+        piece.height = std::min(kRowsShrunkAPart, band.height - first);
+        BandReader reader(packed, m_packedSize);
+        shrinking.Rows(firstRow + first, piece, [&](int row) { return reader.Row(row); });
+    });
+    band.bytes.clear();
+    for (const Bitmap& piece : pieces) band.bytes.insert(band.bytes.end(), piece.bytes.begin(), piece.bytes.end());
+}
+
 void Texture::LetGoOfPicturesUnseen() {
     for (Texture* picture : LargePacked()) {
         if (picture->m_packed && picture->m_gpu && picture->m_gpu->FramesUnused() > kFramesUnseenBeforeLettingGo) {
@@ -199,6 +276,11 @@ void Texture::LetGoOfCanvas() {
 }
 
 Bitmap Texture::ReadBack() const {
+    if (m_packed && m_packedSize != Vector2Int(0)) {
+        Bitmap picture(m_size.x, m_size.y);
+        ShrinkInto(picture, 0);
+        return picture;
+    }
     if (m_packed) {
         Bitmap picture(m_size.x, m_size.y);
         Unpacker unpacker(m_packed());
@@ -218,12 +300,16 @@ bool Texture::IsInDriver() const { return m_gpu && m_gpu->IsAlive(); }
 GpuTexture& Texture::Gpu() const {
     if (m_gpu && m_gpu->IsAlive()) return *m_gpu;
     const bool wasInDriver = m_isCanvas && m_pixels.bytes.empty();
+    const int rowsShrunkAtOnce = kRowsShrunkAPart * static_cast<int>(Workers::Count());
     m_gpu = m_isRenderTarget ? std::make_unique<GpuTexture>(m_size, m_antialiased)
-            : m_packed       ? std::make_unique<GpuTexture>(m_size, kRowsABand,
-                                                            [unpacker = std::make_shared<Unpacker>(m_packed())](
+            : m_packed && m_packedSize != Vector2Int(0)
+                ? std::make_unique<GpuTexture>(m_size, rowsShrunkAtOnce,
+                                               [this](Bitmap& band, int firstRow) { ShrinkInto(band, firstRow); })
+            : m_packed    ? std::make_unique<GpuTexture>(m_size, kRowsABand,
+                                                         [unpacker = std::make_shared<Unpacker>(m_packed())](
                                                           Bitmap& band, int) { unpacker->Next(band.bytes); })
-            : wasInDriver    ? std::make_unique<GpuTexture>(m_size)
-                             : std::make_unique<GpuTexture>(m_pixels);
+            : wasInDriver ? std::make_unique<GpuTexture>(m_size)
+                          : std::make_unique<GpuTexture>(m_pixels);
     m_isLost = m_isLost || wasInDriver;
     if (m_isCanvas) std::vector<uint8_t>().swap(m_pixels.bytes);
     return *m_gpu;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <vector>
@@ -86,6 +87,14 @@ public:
     /// A copy of the pixels. For a render target, what was drawn into it; transparent when there is no display.
     Bitmap ReadBack() const;
 
+    /// The same picture with `density` times as many pixels across and down, for drawing it at that density: a large
+    /// packed picture shown smaller than its own size then holds no more pixels in the driver than the screen shows of
+    /// it. Densities go by steps, four to a doubling, rounded up so that the picture keeps at least as many pixels as
+    /// it is drawn with. Its pixels are averaged from the packed picture when they are first needed, and it lets go of
+    /// them in the driver as the picture does. A picture that is small or not packed, or a density of 1 or more, gives
+    /// the picture itself.
+    Ref<Texture> AtDensity(float density);
+
     GpuTexture& Gpu() const;
     /// Whether the graphics driver holds its picture now, so that drawing with it uploads nothing.
     bool IsInDriver() const;
@@ -103,6 +112,8 @@ public:
 
 private:
     static Ref<Texture> FromPacked(Vector2Int size, std::function<const std::string&()> packed);
+    /// Rows of a picture smaller than its packed one, averaged from it.
+    void ShrinkInto(Bitmap& band, int firstRow) const;
 
     Vector2Int m_size{0, 0};
     bool m_isRenderTarget = false;
@@ -112,6 +123,8 @@ private:
     bool m_watchedUnseen = false;                  // among the large packed pictures
     mutable Bitmap m_pixels;                       // a canvas lets go of its own once the driver has them
     std::function<const std::string&()> m_packed;  // waits for the painting
+    Vector2Int m_packedSize{0, 0};                 // when it differs from the size: the packed picture is larger
+    std::map<int, Ref<Texture>> m_atDensity;       // by steps below the picture's own density
     mutable std::unique_ptr<GpuTexture> m_gpu;
 
     REGISTERED(Texture, Asset);

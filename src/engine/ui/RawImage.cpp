@@ -17,8 +17,16 @@ void RawImage::SetNativeSize() {
     transform->SetSizeDelta(Vector2(m_texture->Width(), m_texture->Height()) * m_uvRect.Size());
 }
 
+// A large picture shown smaller than its size is drawn from a copy of it at the density shown.
 void RawImage::BuildMesh(GraphicMesh& mesh) {
-    mesh.AddQuad(m_texture ? m_texture : Texture::White(), mesh.rect, m_uvRect, {GetColor().WithAlpha(1)});
+    if (!m_texture) {
+        mesh.AddQuad(Texture::White(), mesh.rect, m_uvRect, {GetColor().WithAlpha(1)});
+        return;
+    }
+    const Vector2 pixelsShown = mesh.rect.Size() * mesh.pixelsPerUnit;
+    const Vector2 pixelsOfPicture = Vector2(m_texture->Width(), m_texture->Height()) * glm::abs(m_uvRect.Size());
+    const Vector2 density = pixelsShown / glm::max(pixelsOfPicture, kOne2);
+    mesh.AddQuad(m_texture->AtDensity(std::max(density.x, density.y)), mesh.rect, m_uvRect, {GetColor().WithAlpha(1)});
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/draw/CanvasBatcher.h"
 #include "engine/ui/draw/UIAtlas.h"
 #include "support/Testing.h"
@@ -46,6 +47,15 @@ children:
     Canvas: {mode: Camera, camera: Eye, smallestSize: [1920, 1080]}
     children: {Box: {RectTransform: {size: [800, 500], position: [-400, -200]}, Image: {color: "#ff00ff"}}}
 )";
+}
+
+/// Left half red, right half blue, packed.
+Ref<Texture> PackedRedAndBlue(Vector2Int size) {
+    Bitmap picture(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) picture.SetPixel(x, y, x < size.x / 2 ? Color::kRed : Color::kBlue);
+    }
+    return Texture::CreatePacked(picture);
 }
 
 }  // namespace
@@ -228,6 +238,43 @@ children:
 // Rows of boxes and labels: the opaque boxes go back to one call, drawn without reading the atlas or blending, and the
 // labels share the next; a box over a label stays over it. All of it looks exactly as when each box reads the atlas's
 // white pixel and is blended.
+// A large packed picture shown at a third of its size, as a popup's backdrop in a small window, is drawn from a copy
+// at about that density, and the whole never goes to the driver: a texture shown as it is, and a sprite too large for
+// the atlas.
+TEST(Canvas, ALargePictureShownSmallerIsDrawnFromACopyAtTheDensityShown) {
+    Display::Open({.title = "", .width = 640, .height = 360, .offscreen = true});
+    const Ref<Texture> backdrop = PackedRedAndBlue({1536, 768});
+    const Ref<Texture> banner = PackedRedAndBlue({1400, 700});
+    const Tree tree(R"(
+Canvas: {smallestSize: [1920, 1080]}
+children:
+  Backdrop: {RectTransform: {size: [1536, 768]}, RawImage: {}}
+  Banner: {RectTransform: {size: [1400, 700]}, Image: {}}
+)");
+    tree.Get<RawImage>("Backdrop")->SetTexture(backdrop);
+    tree.Get<Image>("Banner")->SetSprite(New<Sprite>(banner));
+    struct Case {
+        const char* shown;
+        Ref<Texture> picture;
+        int copyWidth;  // a step of density above a third: 2 to the power of -1.5
+        int halfWidth;  // on screen
+    };
+    for (const auto& [shown, picture, copyWidth, halfWidth] :
+         {Case{"Backdrop", backdrop, 544, 256}, {"Banner", banner, 495, 233}}) {
+        SCOPED_TRACE(shown);
+        tree.Get<RawImage>("Backdrop")->GetGameObject()->SetActive(picture == backdrop);
+        tree.Get<Image>("Banner")->GetGameObject()->SetActive(picture == banner);
+        RunFrames();
+        const Bitmap seen = Display::Capture();
+        EXPECT_EQ(seen.Pixel(320 - halfWidth + 8, 180), Color::kRed);
+        EXPECT_EQ(seen.Pixel(320 + halfWidth - 8, 180), Color::kBlue);
+        EXPECT_FALSE(picture->IsInDriver());
+        const Ref<Texture> copy = picture->AtDensity(1 / 3.0f);
+        EXPECT_TRUE(copy->IsInDriver());
+        EXPECT_EQ(copy->Width(), copyWidth);
+    }
+}
+
 TEST(Canvas, PlainBoxesSkipTheAtlasAndOpaqueOnesBlendingWithTheSameLook) {
     Display::Open({.title = "", .width = 640, .height = 360, .offscreen = true});
     const Tree tree(R"(

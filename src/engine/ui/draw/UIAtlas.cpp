@@ -62,7 +62,7 @@ AtlasRegion UIAtlas::SpriteRegion(const Sprite& sprite, float shrink) {
     const SpriteKey key = KeyOf(sprite, halvings);
     if (const auto known = m_sprites.find(key); known != m_sprites.end()) return known->second;
     std::optional<Bitmap> picture = PackablePicture(sprite, halvings);
-    if (!picture) return {sprite.texture, sprite.UvRect()};
+    if (!picture) return {sprite.texture->AtDensity(1 / shrink), sprite.UvRect()};
     AtlasPictures::BleedColors(*picture);
     AtlasRegion region = Add(*picture);
     // A pixel in from its edges, which filtering blends with the pixels beyond them.
@@ -81,7 +81,7 @@ TrimmedRegion UIAtlas::TrimmedSpriteRegion(const Sprite& sprite, float shrink) {
     const SpriteKey key = KeyOf(sprite, halvings);
     if (const auto known = m_trimmedSprites.find(key); known != m_trimmedSprites.end()) return known->second;
     std::optional<Bitmap> picture = PackablePicture(sprite, halvings);
-    if (!picture) return {{sprite.texture, sprite.UvRect()}};
+    if (!picture) return {{sprite.texture->AtDensity(1 / shrink), sprite.UvRect()}};
     const std::optional<AtlasPictures::PixelBox> kept = AtlasPictures::VisibleBounds(*picture, 1);
     if (!kept || kept->size == Vector2Int(picture->width, picture->height)) {
         return m_trimmedSprites[key] = {SpriteRegion(sprite, shrink)};
