@@ -185,6 +185,7 @@ Ref<Texture> Texture::FromPacked(Vector2Int size, std::function<const Bytes&()> 
 Ref<Texture> Texture::AtDensity(float density) {
     constexpr float kSlack = 1e-3f;  // so that a density that is a step itself is not taken for one just above it
     const int steps = static_cast<int>(std::floor(-std::log2(density) * kDensityStepsADoubling + kSlack));
+    m_onScreens = true;
     if (!m_packed || m_packedSize != Vector2Int(0) || steps <= 0 || m_size.x * m_size.y < kLeastPixelsLetGoOfUnseen) {
         return Ref<Texture>(this);
     }
@@ -194,6 +195,7 @@ Ref<Texture> Texture::AtDensity(float density) {
         const Vector2Int size = glm::max(Vector2Int(glm::ceil(Vector2(m_size) * scale)), 1);
         shrunk = FromPacked(size, m_packed);
         shrunk->m_packedSize = m_size;
+        shrunk->m_onScreens = true;
         shrunk->wrap = wrap;
         shrunk->filter = filter;
     }
@@ -220,9 +222,10 @@ void Texture::ShrinkInto(Bitmap& band, int firstRow) const {
 
 void Texture::LetGoOfPicturesUnseen() {
     for (Texture* picture : LargePacked()) {
-        if (picture->m_packed && picture->m_gpu && picture->m_gpu->FramesUnused() > kFramesUnseenBeforeLettingGo) {
-            picture->m_gpu.reset();
-        }
+        if (!picture->m_packed || !picture->m_gpu) continue;
+        const bool onScreens = picture->m_onScreens && picture->m_gpu->WasEverDrawn();
+        const int framesKept = onScreens ? kFramesUnseenOnScreensBeforeLettingGo : kFramesUnseenBeforeLettingGo;
+        if (picture->m_gpu->FramesUnused() > framesKept) picture->m_gpu.reset();
     }
 }
 

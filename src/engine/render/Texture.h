@@ -92,17 +92,21 @@ public:
     /// it. Densities go by steps, four to a doubling, rounded up so that the picture keeps at least as many pixels as
     /// it is drawn with. Its pixels are averaged from the packed picture when they are first needed, and it lets go of
     /// them in the driver as the picture does. A picture that is small or not packed, or a density of 1 or more, gives
-    /// the picture itself.
+    /// the picture itself. The screens draw their pictures through it.
     Ref<Texture> AtDensity(float density);
 
     GpuTexture& Gpu() const;
     /// Whether the graphics driver holds its picture now, so that drawing with it uploads nothing.
     bool IsInDriver() const;
 
-    /// The driver lets go of its copy of a large packed picture once no draw has read it for this many frames, as
-    /// the pictures of a popup soon after it closes; it is unpacked again when next drawn. A second is longer than a
-    /// loading screen covers the pictures made ready under it.
+    /// The driver lets go of its copy of a large packed picture once no draw has read it for this many frames, as of
+    /// the world's out of view for a while; it is unpacked again when next drawn. A second is longer than a loading
+    /// screen covers the pictures made ready under it.
     static constexpr int kFramesUnseenBeforeLettingGo = 60;
+    /// Sooner for one that the screens have drawn (see AtDensity), as the pictures of a popup that has closed: the
+    /// popups that follow a run close one after another within a second, and the pictures of each stayed beside the
+    /// next one's.
+    static constexpr int kFramesUnseenOnScreensBeforeLettingGo = 10;
     static constexpr int kLeastPixelsLetGoOfUnseen = 512 * 512;
     /// Runs once a frame, once it has been drawn.
     static void LetGoOfPicturesUnseen();
@@ -121,6 +125,7 @@ private:
     bool m_isCanvas = false;
     mutable bool m_isLost = false;
     bool m_watchedUnseen = false;                  // among the large packed pictures
+    bool m_onScreens = false;                      // drawn by a canvas
     mutable Bitmap m_pixels;                       // a canvas lets go of its own once the driver has them
     std::function<const std::string&()> m_packed;  // waits for the painting
     Vector2Int m_packedSize{0, 0};                 // when it differs from the size: the packed picture is larger

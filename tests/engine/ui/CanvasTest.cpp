@@ -238,43 +238,6 @@ children:
 // Rows of boxes and labels: the opaque boxes go back to one call, drawn without reading the atlas or blending, and the
 // labels share the next; a box over a label stays over it. All of it looks exactly as when each box reads the atlas's
 // white pixel and is blended.
-// A large packed picture shown at a third of its size, as a popup's backdrop in a small window, is drawn from a copy
-// at about that density, and the whole never goes to the driver: a texture shown as it is, and a sprite too large for
-// the atlas.
-TEST(Canvas, ALargePictureShownSmallerIsDrawnFromACopyAtTheDensityShown) {
-    Display::Open({.title = "", .width = 640, .height = 360, .offscreen = true});
-    const Ref<Texture> backdrop = PackedRedAndBlue({1536, 768});
-    const Ref<Texture> banner = PackedRedAndBlue({1400, 700});
-    const Tree tree(R"(
-Canvas: {smallestSize: [1920, 1080]}
-children:
-  Backdrop: {RectTransform: {size: [1536, 768]}, RawImage: {}}
-  Banner: {RectTransform: {size: [1400, 700]}, Image: {}}
-)");
-    tree.Get<RawImage>("Backdrop")->SetTexture(backdrop);
-    tree.Get<Image>("Banner")->SetSprite(New<Sprite>(banner));
-    struct Case {
-        const char* shown;
-        Ref<Texture> picture;
-        int copyWidth;  // a step of density above a third: 2 to the power of -1.5
-        int halfWidth;  // on screen
-    };
-    for (const auto& [shown, picture, copyWidth, halfWidth] :
-         {Case{"Backdrop", backdrop, 544, 256}, {"Banner", banner, 495, 233}}) {
-        SCOPED_TRACE(shown);
-        tree.Get<RawImage>("Backdrop")->GetGameObject()->SetActive(picture == backdrop);
-        tree.Get<Image>("Banner")->GetGameObject()->SetActive(picture == banner);
-        RunFrames();
-        const Bitmap seen = Display::Capture();
-        EXPECT_EQ(seen.Pixel(320 - halfWidth + 8, 180), Color::kRed);
-        EXPECT_EQ(seen.Pixel(320 + halfWidth - 8, 180), Color::kBlue);
-        EXPECT_FALSE(picture->IsInDriver());
-        const Ref<Texture> copy = picture->AtDensity(1 / 3.0f);
-        EXPECT_TRUE(copy->IsInDriver());
-        EXPECT_EQ(copy->Width(), copyWidth);
-    }
-}
-
 TEST(Canvas, PlainBoxesSkipTheAtlasAndOpaqueOnesBlendingWithTheSameLook) {
     Display::Open({.title = "", .width = 640, .height = 360, .offscreen = true});
     const Tree tree(R"(
@@ -429,4 +392,73 @@ TEST(Canvas, AModelWhollyUnderAnOpaqueBoxOfALaterCameraIsNotDrawn) {
     tree.Get<Image>("Box")->SetAlpha(0.99f);
     picture(true, true);
     EXPECT_EQ(Display::Stats().renderersLeftOut, 0);
+}
+
+// A large packed picture shown at a third of its size, as a popup's backdrop in a small window, is drawn from a copy
+// at about that density, and the whole never goes to the driver: a texture shown as it is, and a sprite too large for
+// the atlas.
+TEST(Canvas, ALargePictureShownSmallerIsDrawnFromACopyAtTheDensityShown) {
+    Display::Open({.title = "", .width = 640, .height = 360, .offscreen = true});
+    const Ref<Texture> backdrop = PackedRedAndBlue({1536, 768});
+    const Ref<Texture> banner = PackedRedAndBlue({1400, 700});
+    const Tree tree(R"(
+Canvas: {smallestSize: [1920, 1080]}
+children:
+  Backdrop: {RectTransform: {size: [1536, 768]}, RawImage: {}}
+  Banner: {RectTransform: {size: [1400, 700]}, Image: {}}
+)");
+    tree.Get<RawImage>("Backdrop")->SetTexture(backdrop);
+    tree.Get<Image>("Banner")->SetSprite(New<Sprite>(banner));
+    struct Case {
+        const char* shown;
+        Ref<Texture> picture;
+        int copyWidth;  // a step of density above a third: 2 to the power of -1.5
+        int halfWidth;  // on screen
+    };
+    for (const auto& [shown, picture, copyWidth, halfWidth] :
+         {Case{"Backdrop", backdrop, 544, 256}, {"Banner", banner, 495, 233}}) {
+        SCOPED_TRACE(shown);
+        tree.Get<RawImage>("Backdrop")->GetGameObject()->SetActive(picture == backdrop);
+        tree.Get<Image>("Banner")->GetGameObject()->SetActive(picture == banner);
+        RunFrames();
+        const Bitmap seen = Display::Capture();
+        EXPECT_EQ(seen.Pixel(320 - halfWidth + 8, 180), Color::kRed);
+        EXPECT_EQ(seen.Pixel(320 + halfWidth - 8, 180), Color::kBlue);
+        EXPECT_FALSE(picture->IsInDriver());
+        const Ref<Texture> copy = picture->AtDensity(1 / 3.0f);
+        EXPECT_TRUE(copy->IsInDriver());
+        EXPECT_EQ(copy->Width(), copyWidth);
+    }
+}
+
+// The driver lets go of the large pictures of a screen a few frames after it closes, as of the popups that follow a
+// run one after another, whether shown at their own size or from a copy at a lower density.
+TEST(Canvas, TheDriverLetsGoOfTheLargePicturesOfAScreenSoonAfterItCloses) {
+    Display::Open({.title = "", .width = 640, .height = 360, .offscreen = true});
+    const Tree tree(R"(
+Canvas: {smallestSize: [1920, 1080]}
+children:
+  Popup: {RectTransform: {size: [1800, 1800]}, RawImage: {}}
+)");
+    const Handle<RawImage> popup = tree.Get<RawImage>("Popup");
+    struct Case {
+        int side;
+        int drawnSide;  // the popup is 636 pixels wide at the canvas's step of density
+    };
+    for (const auto [side, drawnSide] : {Case{600, 600}, {1200, 714}}) {
+        SCOPED_TRACE(side);
+        const Ref<Texture> picture = PackedRedAndBlue({side, side});
+        popup->SetTexture(picture);
+        popup->GetGameObject()->SetActive(true);
+        RunFrames();
+        EXPECT_EQ(Display::Capture().Pixel(100, 180), Color::kRed);
+        const Ref<Texture> drawn = picture->AtDensity(636.0f / float(side));
+        EXPECT_EQ(drawn->Width(), drawnSide);
+        EXPECT_TRUE(drawn->IsInDriver());
+        popup->GetGameObject()->SetActive(false);
+        RunFrames(Texture::kFramesUnseenOnScreensBeforeLettingGo - 2);
+        EXPECT_TRUE(drawn->IsInDriver());
+        RunFrames(4);
+        EXPECT_FALSE(drawn->IsInDriver());
+    }
 }

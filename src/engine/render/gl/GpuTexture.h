@@ -23,6 +23,7 @@ public:
     void Bind(TextureWrap wrap, TextureFilter filter);
     /// Whether a draw has read it in the last `frames` frames.
     bool WasDrawnWithin(int frames) const;
+    bool WasEverDrawn() const { return m_drawnFrame.has_value(); }
     /// The frames since a draw last read it, or since it was made when none has.
     int FramesUnused() const;
     void UpdateRows(const Bitmap& pixels, int firstRow, int rowCount);
