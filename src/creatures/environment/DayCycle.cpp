@@ -160,7 +160,13 @@ void DayCycle::ShowTextures(const DayPeriod& from, const DayPeriod& to) {
     for (const Ref<Material>& water : m_waterMaterial) show(water, from.m_water, to.m_water);
 }
 
+// Wholly one period's, the sky reads that period's picture alone, so that the driver need not hold the other's: a run
+// spends most of its time between blends, and each picture is some 5 MB in the driver.
 void DayCycle::ShowBlend(const DayPeriod& from, const DayPeriod& to, float share) {
+    if (m_backgroundMaterial) {
+        m_backgroundMaterial->SetMainTexture(share < 1 ? from.m_backgound : to.m_backgound);
+        m_backgroundMaterial->SetTexture("_NextTex", share > 0 ? to.m_backgound : from.m_backgound);
+    }
     for (const Ref<Material>& material : {m_backgroundMaterial, m_waterMaterial[0], m_waterMaterial[1]}) {
         if (material) material->SetFloat("_BlendValue", share);
     }

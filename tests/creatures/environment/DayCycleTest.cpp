@@ -2,8 +2,10 @@
 #include "creatures/environment/GodRay.h"
 #include "creatures/environment/NightDayEffect.h"
 #include "engine/core/DateTime.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
 #include "run/areas/AreaTransitionManager.h"
 #include "support/EmptySea.h"
 
@@ -67,6 +69,22 @@ TEST_F(Day, BlendsIntoTheNextPeriodAndDarknessFinishesTheBlendOnce) {
 
     RunSeconds(76);
     EXPECT_EQ(heard, (Phases{Night, Sunrise}));
+}
+
+// Between blends the sky reads one period's picture for both of its own, so that the driver need hold only that one.
+TEST_F(Day, TheSkyReadsTheNextPeriodsPictureOnlyWhileItBlendsIntoIt) {
+    const auto pictures = [] {
+        const Handle<GameObject> sky = GameObject::Find("Atmosphere/Water/Sea/Sky");
+        const Ref<Material> material = sky->GetComponent<Renderer>()->OwnMaterials().at(0);
+        return material->MainTexture()->Name() + " " + material->GetTexture("_NextTex")->Name();
+    };
+    ArriveAt(18, 0);
+    EXPECT_EQ(pictures(), "SkyEvening SkyEvening");
+    ASSERT_TRUE(RunUntil([] { return Light() < 0.84f; }, 45));
+    EXPECT_EQ(pictures(), "SkyEvening SkyNight");
+    ASSERT_TRUE(RunUntil([] { return Cycle().IsNight(); }, 90));
+    RunFrames(3);
+    EXPECT_EQ(pictures(), "SkyNight SkyNight");
 }
 
 TEST_F(Day, AnAreaEnteredInMidBlendKeepsItsOwnLook) {
