@@ -22,6 +22,7 @@
 #include "liveops/gameevents/GameEventManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "regional/identity/QRVKidsValidate.h"
+#include "regional/shell/StelwinUIPopup.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "support/Game.h"
@@ -217,6 +218,22 @@ TEST(FlowScenario, TheMenusBuildTheRunsScenesAheadForPlayToWake) {
     EXPECT_TRUE(builtAhead().empty());
     for (const std::string& scene : built) EXPECT_TRUE(Scenes::Find(scene)) << scene;
     EXPECT_TRUE(GameLogic::ms_player->GetGameObject()->ActiveInHierarchy());
+}
+
+// Nor while one of the regional studio's popups stands over the title, as those that follow a run do one after
+// another: the scenes come once it has closed.
+TEST(FlowScenario, TheMenusBuildTheRunsScenesOnlyOnceNoPopupStandsOverThem) {
+    Game game;
+    game.WaitUntil("Play", [] { return UiInput::CanReach("BtnPlay"); });
+    ASSERT_TRUE(RunScenesBuiltAhead().empty()) << "the title has not stood still yet";
+    const Handle<StelwinUIPopup> popup = PopupManager::Instance()->StelwinOpenTop(EPopupType::ComPopupTip);
+    ASSERT_TRUE(popup);
+    RunSeconds(1 + Scenes::kLongestWaitForALateFrame);
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(RunScenesBuiltAhead().empty());
+    popup->ClosePopup();
+    RunSeconds(1 + Scenes::kLongestWaitForALateFrame);
+    EXPECT_EQ(RunScenesBuiltAhead().size(), 2u);
 }
 
 // A player who presses Play at once, on a title that has only just come, does not wait for the menus to build the

@@ -51,13 +51,16 @@ bool IsPlayHeld() {
     return button && button->State() == SelectionState::Pressed;
 }
 
-/// The player looks at the title's menu, with nothing over it and the sharks at rest.
+/// The player looks at the title's menu, with nothing over it, the regional studio's popups included, and the sharks
+/// at rest. The popups that follow a run come one after another, each with its large pictures, which the run's scenes
+/// built ahead would otherwise come on top of.
 bool IsTitleSettled() {
     const MenuManager& menus = *MenuManager::Instance();
     const Handle<SharksCarouselManager> carousel = SharksCarouselManager::Instance();
+    const PopupManager& popups = *PopupManager::Instance();
     return menus.GetCurrentMenu() &&
            (menus.CurrentMenuType == EMenuType::Main || menus.CurrentMenuType == EMenuType::FirstRun) &&
-           !PopupManager::Instance()->IsPopupShowing() && !(carousel && carousel->SharksAreScrolling());
+           !popups.IsPopupShowing() && !popups.IsStelwinPopupShowing() && !(carousel && carousel->SharksAreScrolling());
 }
 
 void Detach(Task<> work) { FireAndForget(FailureNotice::Watch(std::move(work))); }
