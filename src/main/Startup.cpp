@@ -47,6 +47,10 @@ constexpr const char* kTitle = "Gulpy";
 constexpr std::string_view kFirstScene = "Splash";
 constexpr const char* kSplashPicture = "UIPrefabs/SplashPicture";
 constexpr const char* kMenuGround = "menu";  // the sea floor behind the menus, which the title waits for
+// The terrain files that a run's scenes name, by their names in each area's folder. The tokens' spawners are placed
+// whether or not a season is current, over the whole sea's depths, which would otherwise be measured anew for them as
+// each run's scenes are built.
+constexpr std::array<std::string_view, 3> kGroundOfARun{"ground", "life", "tokens"};
 // The ground of the areas that a run reaches through its portals, each drawn only while the shark is there.
 constexpr std::array<std::string_view, 5> kAreaGround{"arctic/ground", "alien/ground", "lair/ground", "titanic/ground",
                                                       "volcano/ground"};
@@ -127,25 +131,6 @@ std::vector<std::string> FilesOfTheSea() {
     return paths;
 }
 
-/// The terrain files of every area's ground and of the places of its creatures, all of which a run's load builds. The
-/// largest come first, so that the one that takes longest is not begun last.
-std::vector<std::string> GroundOfTheSea() {
-    constexpr std::string_view kFolder = "terrain";
-    std::vector<std::pair<std::uintmax_t, std::string>> files;
-    for (const std::string& file : Content::List(kFolder, ".yaml")) {
-        const std::filesystem::path path(file);
-        if (path.stem() != "ground" && path.stem() != "life") continue;
-        std::error_code error;
-        const std::uintmax_t size = std::filesystem::file_size(Paths::Content() / path, error);
-        files.emplace_back(error ? 0 : size,
-                           (path.lexically_relative(kFolder).parent_path() / path.stem()).generic_string());
-    }
-    std::ranges::stable_sort(files, std::ranges::greater(), &std::pair<std::uintmax_t, std::string>::first);
-    std::vector<std::string> paths;
-    for (auto& [size, path] : files) paths.push_back(std::move(path));
-    return paths;
-}
-
 bool TryScreenshot(const std::filesystem::path& file) {
     try {
         Display::SaveScreenshot(file);
@@ -215,6 +200,25 @@ void LoadFirstScene() {
     Scenes::Load(kFirstScene);
     DeveloperTools::Place();
     Probex::RunProbex::Place();
+}
+
+// Every area's ground, the places of its creatures and those of the battle pass's tokens, all of which a run's load
+// builds. The largest come first, so that the one that takes longest is not begun last.
+std::vector<std::string> GroundOfTheSea() {
+    constexpr std::string_view kFolder = "terrain";
+    std::vector<std::pair<std::uintmax_t, std::string>> files;
+    for (const std::string& file : Content::List(kFolder, ".yaml")) {
+        const std::filesystem::path path(file);
+        if (std::ranges::find(kGroundOfARun, path.stem().string()) == kGroundOfARun.end()) continue;
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(Paths::Content() / path, error);
+        files.emplace_back(error ? 0 : size,
+                           (path.lexically_relative(kFolder).parent_path() / path.stem()).generic_string());
+    }
+    std::ranges::stable_sort(files, std::ranges::greater(), &std::pair<std::uintmax_t, std::string>::first);
+    std::vector<std::string> paths;
+    for (auto& [size, path] : files) paths.push_back(std::move(path));
+    return paths;
 }
 
 int RunToEnd(const Options& options) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "standins/device/Device.h"
 
@@ -32,6 +33,10 @@ struct Options {
 /// Sets up the folders, settings, clock, display and stand-ins. Once for each process; a failure throws with a message
 /// for the player.
 void Begin(const Options& options);
+
+/// The terrain files that the start builds ahead on spare cores for the runs to come, by their paths in the terrain
+/// folder.
+std::vector<std::string> GroundOfTheSea();
 
 /// Loads "Splash", which starts the game, if the content has it, and places the developer tools when they are wanted.
 void LoadFirstScene();
