@@ -15,6 +15,7 @@
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Memory.h"
 #include "engine/platform/WorkCache.h"
+#include "engine/render/CompressedMesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/ContentCheck.h"
@@ -57,6 +58,7 @@ struct Shaped {
     Recipe recipe;
     Blueprint blueprint;
     MeshData geometry;
+    std::optional<CompressedMesh> compressed;  // in place of `geometry`
     size_t opaqueCount = 0;
     bool hasTranslucent = false;
     bool closedOpaque = false;  // worked out only for a plant, the one kind drawn from both sides
@@ -226,20 +228,28 @@ Ref<Model> Finish(Shaped shaped, const Data& source) {
     model->points = shaped.blueprint.points;
     model->clips = ReadClips(recipe["clips"], shaped.blueprint);
 
-    MeshData& geometry = shaped.geometry;
+    const bool sways = shaped.compressed ? shaped.compressed->Sways() : !shaped.geometry.sways.empty();
     const Recipe shaderName = recipe["shader"];
-    const std::string shader = shaderName.Text(geometry.sways.empty() ? "Standard" : "Plant");
+    const std::string shader = shaderName.Text(sways ? "Plant" : "Standard");
     if (!Shader::Find(shader)) shaderName.Fail("there is no shader '" + shader + "'");
     if (shaped.opaqueCount > 0 || !shaped.hasTranslucent)
         model->materials.push_back(Opaque(shader, shaped.closedOpaque));
     if (shaped.hasTranslucent) model->materials.push_back(Translucent(*Material::Default(shader)));
-    model->mesh = New<Mesh>(std::move(geometry));
+    model->mesh = shaped.compressed ? New<Mesh>(std::move(*shaped.compressed)) : New<Mesh>(std::move(shaped.geometry));
     model->mesh->SetSource([source] { return Shape(source).geometry; });
     if (!shaped.keptBefore) recipe.RejectUnknownKeys();
     return model;
 }
 
 Ref<Model> Generate(const Data& source) { return Finish(Shape(source), source); }
+
+/// What is made ahead may wait long for its load, and the mesh of what is loaded then for its first draw, or for ever,
+/// as the menus' roster of sharks does: the geometry waits compressed.
+Shaped ShapeToWait(const std::string& path) {
+    Shaped shaped = Shape(Data::MakeScalar(path));
+    shaped.compressed = CompressedMesh::Compress(std::move(shaped.geometry), path);
+    return shaped;
+}
 
 /// A model file that spare cores shape before anyone asks for it.
 struct Ahead {
@@ -328,7 +338,7 @@ void Model::PrepareAhead(const std::vector<std::string>& paths) {
         jobs.push_back([ahead] {
             if (ahead->claimed.exchange(true)) return;
             try {
-                ahead->promise.set_value(Shape(Data::MakeScalar(ahead->path)));
+                ahead->promise.set_value(ShapeToWait(ahead->path));
             } catch (...) {
                 ahead->promise.set_exception(std::current_exception());
             }

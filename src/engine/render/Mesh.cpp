@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Register.h"
+#include "engine/render/CompressedMesh.h"
 #include "engine/render/PackedMesh.h"
 #include "engine/render/gl/GpuMesh.h"
 
@@ -36,6 +37,39 @@ void MeshData::RecalculateNormals() {
     for (Vector3& normal : normals) normal = SqrMagnitude(normal) > 0 ? normal / Magnitude(normal) : kUp;
 }
 
+void MeshData::Validate(std::string_view name) const {
+    const auto require = [name](bool holds, std::string_view problem) {
+        if (!holds) throw StateError(fmt::format("The mesh '{}' has {}", name, problem));
+    };
+    const size_t count = positions.size();
+    for (size_t size :
+         {normals.size(), colors.size(), uvs.size(), glows.size(), sways.size(), paints.size(), boneWeights.size()}) {
+        require(size == 0 || size == count, "vertex lists of different lengths");
+    }
+    require(indices.size() % 3 == 0, "an unfinished triangle");
+    require(indices.empty() || std::ranges::max(indices) < count, "an index beyond its vertices");
+    require(std::ranges::is_sorted(subMeshStarts), "sub-meshes out of order");
+    require(subMeshStarts.empty() || subMeshStarts.back() <= indices.size(), "a sub-mesh beyond its end");
+    for (const BoneWeight& weight : boneWeights) {
+        require(std::ranges::max(weight.bones) < bindPoses.size(), "a weight for a bone without a bind pose");
+    }
+}
+
+std::pair<Bounds, std::vector<Bounds>> MeshData::Measure() const {
+    BoxBuilder whole;
+    std::vector<BoxBuilder> bones(bindPoses.size());
+    for (size_t index = 0; index < positions.size(); ++index) {
+        const Vector3 position = positions[index];
+        whole.Add(position);
+        if (boneWeights.empty()) continue;
+        const uint16_t bone = boneWeights[index].bones[0];
+        bones[bone].Add(MultiplyPoint(bindPoses[bone], position));
+    }
+    std::vector<Bounds> boneBounds;
+    for (const BoxBuilder& box : bones) boneBounds.push_back(box.Result());
+    return {positions.empty() ? Bounds() : whole.Result(), std::move(boneBounds)};
+}
+
 Mesh::Mesh() = default;
 Mesh::Mesh(MeshData geometry) : m_geometry(std::move(geometry)) {}
 
@@ -51,9 +85,17 @@ Mesh::Mesh(PackedMesh shell, size_t indexCount, std::shared_ptr<PackedSource> so
     m_packedSource = std::move(source);
 }
 
+Mesh::Mesh(CompressedMesh compressed) : m_compressed(std::make_unique<const CompressedMesh>(std::move(compressed))) {
+    m_geometry.subMeshStarts = m_compressed->subMeshStarts;
+    m_bounds = m_compressed->bounds;
+    m_boneBounds = m_compressed->boneBounds;
+    m_measured = true;
+}
+
 Mesh::~Mesh() = default;
 
 const MeshData& Mesh::Geometry() const {
+    Decompress();
     if (m_released) {
         Restore();
         m_kept = true;
@@ -62,6 +104,7 @@ const MeshData& Mesh::Geometry() const {
 }
 
 MeshData& Mesh::Edit() {
+    Decompress();
     if (m_released) Restore();
     m_source = nullptr;
     m_measured = false;
@@ -71,6 +114,13 @@ MeshData& Mesh::Edit() {
 }
 
 void Mesh::SetSource(std::function<MeshData()> source) { m_source = std::move(source); }
+
+bool Mesh::HasBones() const { return m_compressed ? m_compressed->HasBones() : !m_geometry.boneWeights.empty(); }
+
+const MeshData& Mesh::PoseData() const {
+    Decompress();
+    return m_geometry;
+}
 
 const PackedMesh* Mesh::Packed() const {
     if (m_packedSource) {
@@ -100,9 +150,15 @@ size_t Mesh::TriangleCount() const {
     return IndexCount() / 3;
 }
 
-size_t Mesh::VertexCount() const { return m_released ? m_vertexCount : m_geometry.positions.size(); }
+size_t Mesh::VertexCount() const {
+    if (m_compressed) return m_compressed->VertexCount();
+    return m_released ? m_vertexCount : m_geometry.positions.size();
+}
 
-size_t Mesh::IndexCount() const { return m_released ? m_indexCount : m_geometry.indices.size(); }
+size_t Mesh::IndexCount() const {
+    if (m_compressed) return m_compressed->IndexCount();
+    return m_released ? m_indexCount : m_geometry.indices.size();
+}
 
 void Mesh::Release() const {
     m_vertexCount = m_geometry.positions.size();
@@ -123,6 +179,12 @@ void Mesh::Restore() const {
     m_released = false;
 }
 
+void Mesh::Decompress() const {
+    if (!m_compressed) return;
+    m_geometry = m_compressed->Decompressed();
+    m_compressed.reset();
+}
+
 const Bounds& Mesh::LocalBounds() const {
     Measure();
     return m_bounds;
@@ -134,40 +196,14 @@ const std::vector<Bounds>& Mesh::BoneBounds() const {
 }
 
 void Mesh::Validate() const {
-    const auto require = [this](bool holds, std::string_view problem) {
-        if (!holds) throw StateError(fmt::format("The mesh '{}' has {}", Name(), problem));
-    };
-    const MeshData& mesh = m_geometry;
-    const size_t count = mesh.positions.size();
-    for (size_t size : {mesh.normals.size(), mesh.colors.size(), mesh.uvs.size(), mesh.glows.size(), mesh.sways.size(),
-                        mesh.paints.size(), mesh.boneWeights.size()}) {
-        require(size == 0 || size == count, "vertex lists of different lengths");
-    }
-    require(mesh.indices.size() % 3 == 0, "an unfinished triangle");
-    require(mesh.indices.empty() || std::ranges::max(mesh.indices) < count, "an index beyond its vertices");
-    require(std::ranges::is_sorted(mesh.subMeshStarts), "sub-meshes out of order");
-    require(mesh.subMeshStarts.empty() || mesh.subMeshStarts.back() <= mesh.indices.size(),
-            "a sub-mesh beyond its end");
-    for (const BoneWeight& weight : mesh.boneWeights) {
-        require(std::ranges::max(weight.bones) < mesh.bindPoses.size(), "a weight for a bone without a bind pose");
-    }
+    Decompress();
+    m_geometry.Validate(Name());
 }
 
 void Mesh::Measure() const {
     if (m_measured) return;
     Validate();
-    BoxBuilder whole;
-    std::vector<BoxBuilder> bones(m_geometry.bindPoses.size());
-    for (size_t index = 0; index < m_geometry.positions.size(); ++index) {
-        const Vector3 position = m_geometry.positions[index];
-        whole.Add(position);
-        if (m_geometry.boneWeights.empty()) continue;
-        const uint16_t bone = m_geometry.boneWeights[index].bones[0];
-        bones[bone].Add(MultiplyPoint(m_geometry.bindPoses[bone], position));
-    }
-    m_bounds = m_geometry.positions.empty() ? Bounds() : whole.Result();
-    m_boneBounds.clear();
-    for (const BoxBuilder& box : bones) m_boneBounds.push_back(box.Result());
+    std::tie(m_bounds, m_boneBounds) = m_geometry.Measure();
     m_measured = true;
 }
 
@@ -182,6 +218,7 @@ Ref<Mesh> Mesh::Quad() {
 GpuMesh& Mesh::Gpu(bool posed) const {
     Measure();
     if (!m_gpu || !m_gpu->IsAlive() || !(posed || m_gpu->HoldsPositions())) {
+        Decompress();
         if (m_released) Restore();
         m_gpu = std::make_unique<GpuMesh>(m_geometry, !posed);
         if (m_source && !m_kept && (m_gpu->HoldsPositions() || HasBones())) Release();

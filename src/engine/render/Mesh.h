@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -13,6 +15,7 @@
 
 namespace engine {
 
+struct CompressedMesh;
 class GpuMesh;
 struct PackedMesh;
 
@@ -41,6 +44,11 @@ struct MeshData {
 
     /// Replaces the normals by smooth ones.
     void RecalculateNormals();
+    /// Throws when the lists differ in length or an index is out of range; `name` is the mesh's, for the message.
+    void Validate(std::string_view name) const;
+    /// The bounds of the vertices, and for each bone a box in the bone's space round the vertices that it moves most,
+    /// of a negative size if none.
+    std::pair<Bounds, std::vector<Bounds>> Measure() const;
 };
 
 /// Packed geometry that the meshes which share it may let go of, and that makes all of theirs again at once.
@@ -53,7 +61,8 @@ public:
 };
 
 /// Geometry that renderers share. It lives in main memory and goes to the graphics driver when it is first drawn.
-/// Packed geometry stays in main memory alone and is drawn from there; it has no `Geometry()`.
+/// Packed geometry stays in main memory alone and is drawn from there; it has no `Geometry()`. Compressed geometry
+/// is decompressed when it is first asked for, or drawn.
 ///
 /// A mesh that knows how to make its geometry again (`SetSource`) lets go of it once the driver has a copy, since the
 /// software driver keeps that copy in main memory too: all of it but where its material slots begin, or, for a mesh
@@ -68,6 +77,7 @@ public:
     /// Packed geometry that is let go of from the start, as by `LetGoOfPacked`: `shell` is that of geometry with
     /// `indexCount` indices, which `source` makes when it is first needed.
     Mesh(PackedMesh shell, size_t indexCount, std::shared_ptr<PackedSource> source);
+    explicit Mesh(CompressedMesh compressed);
     ~Mesh() override;
 
     const MeshData& Geometry() const;
@@ -77,12 +87,15 @@ public:
 
     /// Makes the same geometry as the mesh holds now, each time that it is called.
     void SetSource(std::function<MeshData()> source);
-    /// False while the mesh has let go of its geometry, which the driver then holds alone.
-    bool HoldsGeometry() const { return !m_released; }
-    /// Whether the vertices are moved by bones; known also while the geometry is let go of.
-    bool HasBones() const { return !m_geometry.boneWeights.empty(); }
-    /// Of a mesh with bones, the positions, normals, bone weights and bind poses, which it keeps throughout.
-    const MeshData& PoseData() const { return m_geometry; }
+    /// False while the mesh has let go of its geometry, which the driver then holds alone, and while it is compressed.
+    bool HoldsGeometry() const { return !m_released && !m_compressed; }
+    /// True from its making until its geometry is first needed, of a mesh made compressed.
+    bool IsCompressed() const { return m_compressed != nullptr; }
+    /// Whether the vertices are moved by bones; known also while the geometry is let go of or compressed.
+    bool HasBones() const;
+    /// Of a mesh with bones, the positions, normals, bone weights and bind poses, which it keeps throughout once it
+    /// has them. Only the main thread may ask for those of a compressed mesh.
+    const MeshData& PoseData() const;
 
     /// Null unless the mesh was made packed. Packed geometry that was let go of is made again first.
     const PackedMesh* Packed() const;
@@ -101,7 +114,8 @@ public:
     /// For each bone, a box in the bone's space round the vertices that it moves most; a negative size if none.
     const std::vector<Bounds>& BoneBounds() const;
     int SubMeshCount() const { return static_cast<int>(m_geometry.subMeshStarts.size()) + 1; }
-    /// Where in the indices the second and later material slots begin; known also while the geometry is let go of.
+    /// Where in the indices the second and later material slots begin; known also while the geometry is let go of or
+    /// compressed.
     const std::vector<uint32_t>& SubMeshStarts() const { return m_geometry.subMeshStarts; }
     /// Throws when the lists differ in length or an index is out of range.
     void Validate() const;
@@ -117,8 +131,11 @@ private:
     void Measure() const;
     void Release() const;
     void Restore() const;
+    void Decompress() const;
 
-    mutable MeshData m_geometry;                   // while released, only what `SubMeshStarts` and `PoseData` read
+    mutable MeshData m_geometry;  // while released, only what `SubMeshStarts` and `PoseData` read; while compressed,
+                                  // the former
+    mutable std::unique_ptr<const CompressedMesh> m_compressed;
     std::unique_ptr<const PackedMesh> m_packed;    // while let go of, without its vertices and indices
     std::shared_ptr<PackedSource> m_packedSource;  // while let go of
     size_t m_packedIndexCount = 0;

@@ -532,15 +532,18 @@ TEST_F(Drawing, ASkinnedMeshIsDrawnPosedWithoutPositionsInTheDriverAndAtRestWith
     EXPECT_TRUE(mesh->Gpu(true).HoldsPositions());
 }
 
+/// A translucent ball round an opaque box: two material slots.
+constexpr const char* kLamp = R"(
+parts:
+  glass: {shape: ball, size: 2, color: '#ffffff80'}
+  core: {shape: box, size: 1, radius: 0, color: '#ff4000'}
+)";
+
 // A model's mesh lets go of its geometry once the driver has it, and draws the same from the driver's copy, and again
 // when a new display has lost that copy; a skinned model's mesh keeps only what posing it takes in each frame. Asked
 // for, the geometry is that of the model made anew, and is then kept.
 TEST_F(Drawing, AModelsMeshIsKeptByTheDriverAloneAndMadeAgainWhenAskedForOrLost) {
-    Content::Provide("models/releasedLamp.yaml", R"(
-parts:
-  glass: {shape: ball, size: 2, color: '#ffffff80'}
-  core: {shape: box, size: 1, radius: 0, color: '#ff4000'}
-)");
+    Content::Provide("models/releasedLamp.yaml", kLamp);
     Content::Provide("models/keptFin.yaml", R"(
 bones: {Root: {}}
 parts: {fin: {shape: box, size: 1, radius: 0, color: '#00ff00'}}
@@ -598,6 +601,53 @@ parts: {fin: {shape: box, size: 1, radius: 0, color: '#00ff00'}}
     EXPECT_EQ(Display::Capture().bytes, pictures[0].bytes);
     EXPECT_TRUE(lamp->mesh->HoldsGeometry());
     EXPECT_TRUE(fin->mesh->HoldsGeometry());
+}
+
+// Models made ahead wait with their meshes compressed, which tell their bounds, counts and bones meanwhile, and are
+// decompressed when first drawn: one out of view stays compressed, and what is drawn looks as if made on the spot.
+TEST_F(Drawing, AModelMadeAheadWaitsCompressedUntilItIsDrawn) {
+    Content::Provide("models/aheadLamp.yaml", kLamp);
+    Content::Provide("models/aheadFin.yaml", R"(
+bones: {Root: {}, Tip: {parent: Root, at: [0, 0.5, 0]}}
+parts: {fin: {shape: box, size: 1, radius: 0, color: '#00ff00'}}
+)");
+    Model::PrepareAhead({"aheadLamp", "aheadFin"});
+    const Ref<Model> lamp = Model::Load("aheadLamp"), fin = Model::Load("aheadFin");
+    const auto spotLamp = Model::From(Data::Parse("extends: aheadLamp", "inline.yaml"));
+    const auto spotFin = Model::From(Data::Parse("extends: aheadFin", "inline.yaml"));
+    for (const auto& [ahead, spot] : {std::pair(lamp, spotLamp), {fin, spotFin}}) {
+        SCOPED_TRACE(ahead->Name());
+        EXPECT_TRUE(ahead->mesh->IsCompressed());
+        EXPECT_EQ(ahead->mesh->LocalBounds(), spot->mesh->LocalBounds());
+        EXPECT_EQ(ahead->mesh->BoneBounds(), spot->mesh->BoneBounds());
+        EXPECT_EQ(ahead->mesh->HasBones(), spot->mesh->HasBones());
+        EXPECT_EQ(ahead->mesh->SubMeshStarts(), spot->mesh->SubMeshStarts());
+        EXPECT_EQ(ahead->mesh->VertexCount(), spot->mesh->VertexCount());
+        EXPECT_EQ(ahead->mesh->TriangleCount(), spot->mesh->TriangleCount());
+        EXPECT_EQ(ahead->materials.size(), spot->materials.size());
+        EXPECT_TRUE(ahead->mesh->IsCompressed());
+    }
+    EXPECT_FALSE(lamp->mesh->SubMeshStarts().empty());
+    EXPECT_TRUE(fin->mesh->HasBones());
+
+    Open();
+    const auto show = [](const Ref<Model>& model, float x) {
+        const Handle<GameObject> object = GameObject::Create("Model");
+        model->AddTo(*object);
+        object->GetTransform()->SetPosition({x, 0, 8});
+        object->GetTransform()->SetLocalScale(Vector3(3));
+        return object;
+    };
+    std::vector<Handle<GameObject>> shown{show(spotLamp, -2), show(spotFin, 2), show(lamp, -500)};
+    const Bitmap onTheSpot = Display::Capture();
+    EXPECT_TRUE(lamp->mesh->IsCompressed());
+    for (const Handle<GameObject>& object : shown) DestroyImmediate(object);
+    shown = {show(lamp, -2), show(fin, 2)};
+    EXPECT_EQ(Display::Capture().bytes, onTheSpot.bytes);
+    EXPECT_FALSE(lamp->mesh->IsCompressed());
+    EXPECT_FALSE(fin->mesh->IsCompressed());
+    EXPECT_THAT(onTheSpot.Pixel(kSize / 4, kSize / 2), testing::Not(Looks(Color::kBlack)));
+    EXPECT_THAT(onTheSpot.Pixel(kSize * 3 / 4, kSize / 2), testing::Not(Looks(Color::kBlack)));
 }
 
 TEST_F(Drawing, APortraitKeepsItsBackgroundClear) {
