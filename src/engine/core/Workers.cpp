@@ -18,18 +18,18 @@
 namespace engine::Workers {
 namespace {
 
-constexpr unsigned kMostThreads = 8;
 constexpr int kLowPriority = 10;  // in steps of niceness: such a thread gets a tenth of a core that others want
 
 class Background {
 public:
     ~Background() { Stop(); }
 
-    void Start(std::vector<std::function<void()>> jobs, std::function<void()> afterAll, Priority priority) {
+    void Start(std::vector<std::function<void()>> jobs, std::function<void()> afterAll, Priority priority,
+               unsigned threads) {
         JoinEnded();
-        auto queue = std::make_shared<Queue>(std::move(jobs), std::move(afterAll));
+        auto queue = std::make_shared<Queue>(std::move(jobs), std::move(afterAll), threads);
         Batch& batch = m_batches.emplace_back(queue);
-        for (unsigned i = 0; i < Count(); ++i) {
+        for (unsigned i = 0; i < threads; ++i) {
             batch.threads.emplace_back([this, queue, priority] {
                 if (priority == Priority::Low) YieldToOthers();
                 for (size_t index = queue->next++; index < queue->jobs.size() && !m_stopping; index = queue->next++) {
@@ -54,12 +54,12 @@ public:
 
 private:
     struct Queue {
-        Queue(std::vector<std::function<void()>> list, std::function<void()> last)
-            : jobs(std::move(list)), afterAll(std::move(last)) {}
+        Queue(std::vector<std::function<void()>> list, std::function<void()> last, unsigned threads)
+            : jobs(std::move(list)), afterAll(std::move(last)), running(threads) {}
         std::vector<std::function<void()>> jobs;
         std::function<void()> afterAll;
         std::atomic<size_t> next = 0;
-        std::atomic<unsigned> running = Count();
+        std::atomic<unsigned> running;
         std::atomic<unsigned> ended = 0;  // threads past their last job and the ending: a join no longer waits
     };
 
@@ -133,10 +133,11 @@ void YieldToOthers() { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kL
 
 namespace engine::Workers {
 
-void InBackground(std::vector<std::function<void()>> jobs, std::function<void()> afterAll, Priority priority) {
+void InBackground(std::vector<std::function<void()>> jobs, std::function<void()> afterAll, Priority priority,
+                  unsigned mostThreads) {
     static const bool stopsOnQuit = (Application::Quitting() += [] { StopBackground(); }, true);
     (void)stopsOnQuit;
-    TheBackground().Start(std::move(jobs), std::move(afterAll), priority);
+    TheBackground().Start(std::move(jobs), std::move(afterAll), priority, std::clamp(mostThreads, 1u, Count()));
 }
 
 void FinishBackground() { TheBackground().Finish(); }

@@ -7,7 +7,9 @@
 /// Threads for work that splits into independent pieces.
 namespace engine::Workers {
 
-/// How many threads `ForEach` uses: one for each core that the process may run on, up to 8.
+constexpr unsigned kMostThreads = 8;
+
+/// How many threads `ForEach` uses: one for each core that the process may run on, up to `kMostThreads`.
 unsigned Count();
 
 /// Calls `work` once for each index below `count`, on `Count()` threads at most, and returns when all are done. The
@@ -23,10 +25,11 @@ enum class Priority {
     Normal,  // work that the main thread will soon wait for
 };
 
-/// Starts `Count()` threads, of low priority unless told otherwise, that take the jobs in turn, and runs `afterAll` on
-/// the last of them once the list is done. A job must catch its own faults. Only the main thread may call it.
+/// Starts `Count()` threads, or `mostThreads` if fewer, of low priority unless told otherwise, that take the jobs in
+/// turn, and runs `afterAll` on the last of them once the list is done. Each thread holds the memory of the job at
+/// work, so fewer threads hold less at once. A job must catch its own faults. Only the main thread may call it.
 void InBackground(std::vector<std::function<void()>> jobs, std::function<void()> afterAll = {},
-                  Priority priority = Priority::Low);
+                  Priority priority = Priority::Low, unsigned mostThreads = kMostThreads);
 /// Lets every background job run, and waits for their threads to end.
 void FinishBackground();
 /// Lets the background jobs that have begun finish, drops the others, and waits. Done when the game quits, and when

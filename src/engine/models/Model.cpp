@@ -328,7 +328,7 @@ Ref<Model> Model::From(const Data& source) {
     return model;
 }
 
-void Model::PrepareAhead(const std::vector<std::string>& paths) {
+void Model::PrepareAhead(const std::vector<std::string>& paths, unsigned mostThreads) {
     std::vector<std::function<void()>> jobs;
     for (const std::string& path : paths) {
         auto ahead = std::make_shared<Ahead>();
@@ -345,7 +345,7 @@ void Model::PrepareAhead(const std::vector<std::string>& paths) {
         });
     }
     // The shaping leaves much memory free in the workers' heap, which the main thread would not reuse.
-    Workers::InBackground(std::move(jobs), Memory::GiveBackFreePages);
+    Workers::InBackground(std::move(jobs), Memory::GiveBackFreePages, Workers::Priority::Low, mostThreads);
 }
 
 void Model::ForgetAhead(const std::vector<std::string>& paths) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/core/Workers.h"
 #include "engine/models/Joint.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -24,10 +25,10 @@ public:
     /// The same as `From` for each, with the models written in place made side by side on all cores.
     static std::vector<Ref<Model>> FromAll(const std::vector<Data>& sources);
 
-    /// Starts making the models at these paths on cores that nothing else wants, so that `Load` later finds them ready
-    /// or nearly so; those made already are left as they are. A fault in a file shows when it is loaded. Only the main
-    /// thread may call this and the three below, as `Load` and `From`.
-    static void PrepareAhead(const std::vector<std::string>& paths);
+    /// Starts making the models at these paths on cores that nothing else wants, `mostThreads` of them at most, so that
+    /// `Load` later finds them ready or nearly so; those made already are left as they are. A fault in a file shows
+    /// when it is loaded. Only the main thread may call this and the three below, as `Load` and `From`.
+    static void PrepareAhead(const std::vector<std::string>& paths, unsigned mostThreads = Workers::kMostThreads);
     /// Drops what was made ahead at these paths and is not yet taken: a later `Load` makes it then.
     static void ForgetAhead(const std::vector<std::string>& paths);
     /// Lets go of the models at these paths that nothing holds but the loads, with their meshes and clips, so that a

@@ -20,6 +20,9 @@ namespace {
 
 constexpr const char* kMuseumFolder = "Textures/Museum/";
 constexpr int kFramesToAwaitTheMenusUnloading = 300;
+// Each thread that shapes a shark holds its work, some 3 MB, in a heap of its own until all are done, and a run's end
+// is the menus' busiest moment. Two stay well ahead of the loads, one a frame.
+constexpr unsigned kThreadsShapingTheSharks = 2;
 
 Ref<Tarvo::IProfilingBuilder> BeginProfiling(std::string name) {
     const Ref<Tarvo::IProfilingBuilder> profiler = Tarvo::ProfilingUtils::GetBuilder(std::move(name));
@@ -52,7 +55,7 @@ const Ref<MenuSharkTemplatesLoader>& MenuSharkTemplatesLoader::Instance() {
 Task<> MenuSharkTemplatesLoader::LoadAsync() {
     if (std::exchange(_loaded, true)) co_return;
     const auto profiler = BeginProfiling("MenuSharkTemplatesLoader.LoadAsync");
-    Model::PrepareAhead(_modelPaths);
+    Model::PrepareAhead(_modelPaths, kThreadsShapingTheSharks);
     const int releases = _releases;
     for (int type = 0; type < SharkStats::numPlayerSharkTypes && releases == _releases; ++type) {
         co_await LoadSharkAsync(SharkType{type});

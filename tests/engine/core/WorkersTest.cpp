@@ -51,6 +51,29 @@ TEST(Workers, BackgroundJobsAllRunAndTheLastThreadRunsTheEnding) {
     EXPECT_EQ(ran, stoppedAt);
 }
 
+// Jobs that each hold memory while at work run on no more threads than asked, however many cores there are.
+TEST(Workers, BackgroundJobsRunOnNoMoreThreadsThanAsked) {
+    for (const unsigned most : {1u, 2u}) {
+        SCOPED_TRACE(most);
+        std::atomic<int> ran = 0, atWork = 0, mostAtWork = 0;
+        std::atomic<bool> ended = false;
+        const auto job = [&] {
+            const int now = ++atWork;
+            for (int seen = mostAtWork; now > seen && !mostAtWork.compare_exchange_weak(seen, now);) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            --atWork;
+            ++ran;
+        };
+        Workers::InBackground(
+            std::vector<std::function<void()>>(24, job), [&] { ended = true; }, Workers::Priority::Normal, most);
+        for (int wait = 0; wait < 1000 && !ended; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(ran, 24);
+        EXPECT_GE(mostAtWork, 1);
+        EXPECT_LE(mostAtWork, static_cast<int>(most));
+    }
+}
+
 int MappingsOfThisProcess() {
     std::ifstream maps("/proc/self/maps");
     int count = 0;
