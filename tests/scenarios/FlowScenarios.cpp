@@ -18,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "foundation/tasks/TaskExtensions.h"
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "liveops/gameevents/GameEventManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
@@ -26,6 +27,7 @@
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "support/Game.h"
+#include "ui/framework/MenuLoadingSpinner.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
 
@@ -233,6 +235,22 @@ TEST(FlowScenario, TheMenusBuildTheRunsScenesOnlyOnceNoPopupStandsOverThem) {
     EXPECT_TRUE(RunScenesBuiltAhead().empty());
     popup->ClosePopup();
     RunSeconds(1 + Scenes::kLongestWaitForALateFrame);
+    EXPECT_EQ(RunScenesBuiltAhead().size(), 2u);
+}
+
+// Nor while the loading spinner that covers the menus as they load fades out over the title, nor the splash before it:
+// the scenes come once it has gone.
+TEST(FlowScenario, TheMenusBuildTheRunsScenesOnlyOnceTheLoadingSpinnerHasGone) {
+    Game game;
+    game.WaitUntil("Play", [] { return UiInput::CanReach("BtnPlay"); });
+    ASSERT_TRUE(RunScenesBuiltAhead().empty()) << "the title has not stood still yet";
+    const Handle<Tarvo::MenuLoadingSpinner> spinner = MenuManager::Instance()->OpenLoadingSpinner();
+    ASSERT_TRUE(spinner);
+    RunSeconds(1 + Scenes::kLongestWaitForALateFrame);
+    EXPECT_TRUE(RunScenesBuiltAhead().empty());
+    FireAndForget(spinner->HideAndDestroyAsync());
+    RunSeconds(1 + Scenes::kLongestWaitForALateFrame);
+    EXPECT_FALSE(spinner);
     EXPECT_EQ(RunScenesBuiltAhead().size(), 2u);
 }
 

@@ -3,6 +3,7 @@
 #include "analytics/facade/TarvoAnalytics.h"
 #include "app/boot/FailureNotice.h"
 #include "app/boot/Rozu.h"
+#include "app/boot/SplashLoader.h"
 #include "app/catalog/SharkStats.h"
 #include "app/flow/FlowManager.h"
 #include "app/flow/FlowPopups.h"
@@ -53,14 +54,17 @@ bool IsPlayHeld() {
 
 /// The player looks at the title's menu, with nothing over it, the regional studio's popups included, and the sharks
 /// at rest. The popups that follow a run come one after another, each with its large pictures, which the run's scenes
-/// built ahead would otherwise come on top of.
+/// built ahead would otherwise come on top of; so would the splash and the loading spinner as they fade out over the
+/// title that the game opens with, whose pictures the driver holds some 13 MB of until they have gone.
 bool IsTitleSettled() {
     const MenuManager& menus = *MenuManager::Instance();
     const Handle<SharksCarouselManager> carousel = SharksCarouselManager::Instance();
     const PopupManager& popups = *PopupManager::Instance();
+    const bool fadingOut = SplashLoader::Instance() || GUIRoot::Instance()->HasLoadingSpinner();
     return menus.GetCurrentMenu() &&
            (menus.CurrentMenuType == EMenuType::Main || menus.CurrentMenuType == EMenuType::FirstRun) &&
-           !popups.IsPopupShowing() && !popups.IsStelwinPopupShowing() && !(carousel && carousel->SharksAreScrolling());
+           !popups.IsPopupShowing() && !popups.IsStelwinPopupShowing() &&
+           !(carousel && carousel->SharksAreScrolling()) && !fadingOut;
 }
 
 void Detach(Task<> work) { FireAndForget(FailureNotice::Watch(std::move(work))); }

@@ -125,6 +125,8 @@ bool GUIRoot::SetSpinner(bool enable) {
 
 bool GUIRoot::IsSpinnerEnabled() const { return m_spinnerLayer->ActiveSelf(); }
 
+bool GUIRoot::HasLoadingSpinner() const { return m_loadingSpinnerLayer->ChildCount() > 0; }
+
 bool GUIRoot::InteractableUI() const { return !m_UIBlocker->ActiveSelf(); }
 
 void GUIRoot::SetInteractableUI(bool interactable) { m_UIBlocker->SetActive(!interactable); }

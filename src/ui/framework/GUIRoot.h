@@ -45,6 +45,8 @@ public:
     /// Shows or hides the busy spinner, and returns whether it was shown before.
     bool SetSpinner(bool enable);
     bool IsSpinnerEnabled() const;
+    /// Whether the loading spinner is there, while it fades out too.
+    bool HasLoadingSpinner() const;
     bool InteractableUI() const;
     void SetInteractableUI(bool interactable);
     void EnableAudioListener(bool enable);
