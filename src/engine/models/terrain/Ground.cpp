@@ -436,7 +436,10 @@ std::vector<DepthField::Edge> Ground::TraceSurface() const {
 }
 
 MeshData Ground::BuildCollider(const std::vector<DepthField::Edge>& surface) const {
+    // Two triangles for each edge: the sea's surface makes some 11 MB of them, and a vector that grew to that would
+    // hold its last two sizes at once, 25 MB.
     Surface band;
+    band.reserve(2 * surface.size());
     auto at = [&](const Vector2& point, float side) {
         return Vertex{.position = {point, m_style.z + side * kColliderHalfDepth}};
     };
