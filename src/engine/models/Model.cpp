@@ -270,7 +270,7 @@ std::optional<Shaped> TakeAhead(const std::string& folded) {
     if (found == Pending().end()) return std::nullopt;
     const std::shared_ptr<Ahead> ahead = found->second;
     Pending().erase(found);
-    if (!ahead->claimed.exchange(true)) return std::nullopt;
+    if (!ahead->claimed.exchange(true)) return ShapeToWait(ahead->path);
     return ahead->promise.get_future().get();
 }
 

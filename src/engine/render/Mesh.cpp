@@ -103,6 +103,11 @@ const MeshData& Mesh::Geometry() const {
     return m_geometry;
 }
 
+MeshData Mesh::GeometryCopy() const {
+    if (m_compressed) return m_compressed->Decompressed();
+    return m_released ? m_source() : m_geometry;
+}
+
 MeshData& Mesh::Edit() {
     Decompress();
     if (m_released) Restore();

@@ -81,6 +81,9 @@ public:
     ~Mesh() override;
 
     const MeshData& Geometry() const;
+    /// A copy of the geometry, for work that reads it once, such as a picture painted of the mesh: one that is
+    /// compressed stays so, and one that has let go of its geometry makes it anew and goes on without it.
+    MeshData GeometryCopy() const;
     /// The geometry, to be changed now; call it anew for each later change. The mesh forgets its source.
     MeshData& Edit();
     void Clear() { Edit() = {}; }

@@ -70,7 +70,7 @@ Bitmap WithModel(Bitmap picture, const PictureFile& file) {
     std::vector<float> turn = file.Numbers("data-turn");
     turn.resize(3);
     const Ref<Model> loaded = Model::Load(model);
-    MeshData mesh = loaded->mesh->Geometry();
+    MeshData mesh = loaded->mesh->GeometryCopy();
     // data-pose="Jaw 0 0 -38": bones turned away from rest; data-front="0.4": only that front share of the length.
     if (const std::vector<BoneTurn> pose = Pose(file); !pose.empty()) mesh = PoseMesh(mesh, loaded->bones, pose);
     for (const float share : file.Numbers("data-front")) {

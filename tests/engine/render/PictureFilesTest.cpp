@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Errors.h"
+#include "engine/models/Model.h"
 #include "engine/platform/WorkCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Content.h"
@@ -98,4 +99,23 @@ TEST(PictureFiles, ASmallDrawingIsPaintedOnlyWhenFirstNeeded) {
     EXPECT_EQ(kept(), 0);
     EXPECT_EQ(icon->ReadBack().Pixel(2, 6), Color::kRed);
     EXPECT_EQ(kept(), 1);
+}
+
+// A picture painted of a model reads its geometry once: a mesh that waits compressed stays so, and paints the same.
+TEST(PictureFiles, APictureOfAModelLeavesItsMeshCompressed) {
+    constexpr const char* kFish = "parts: {body: {shape: ball, size: [2, 1, 1], color: '#ff8000'}}";
+    Content::Provide("models/pictured/ahead.yaml", kFish);
+    Content::Provide("models/pictured/spot.yaml", kFish);
+    Model::PrepareAhead({"pictured/ahead"});
+    const Ref<Model> ahead = Model::Load("pictured/ahead");
+    ASSERT_TRUE(ahead->mesh->IsCompressed());
+    std::vector<Bitmap> pictures;
+    for (const char* model : {"ahead", "spot"}) {
+        Content::Provide(fmt::format("resources/Test/Of{}.svg", model),
+                         fmt::format(R"(<svg width="24" height="16" data-model="pictured/{}"/>)", model));
+        pictures.push_back(Resources::Load<Texture>(fmt::format("Test/Of{}", model))->ReadBack());
+    }
+    EXPECT_TRUE(ahead->mesh->IsCompressed());
+    EXPECT_EQ(pictures[0].bytes, pictures[1].bytes);
+    EXPECT_GT(pictures[0].Pixel(12, 8).a, 0);
 }
