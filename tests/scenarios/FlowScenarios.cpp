@@ -23,7 +23,6 @@
 #include "liveops/gameevents/GameEventManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "regional/identity/QRVKidsValidate.h"
-#include "regional/shell/FirstchargeUIManager.h"
 #include "regional/shell/StelwinUIPopup.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
@@ -252,29 +251,6 @@ TEST(FlowScenario, TheMenusBuildTheRunsScenesOnlyOnceTheLoadingSpinnerHasGone) {
     FireAndForget(spinner->HideAndDestroyAsync());
     RunSeconds(1 + Scenes::kLongestWaitForALateFrame);
     EXPECT_FALSE(spinner);
-    EXPECT_EQ(RunScenesBuiltAhead().size(), 2u);
-}
-
-// Nor while the regional studio's queues still hold popups for the title, in the moment between one that has closed
-// and the next; a queue that holds them for longer than some seconds is not waited for.
-TEST(FlowScenario, TheMenusBuildTheRunsScenesOnlyOnceTheRegionalPopupsQueuedHaveCome) {
-    Game game;
-    game.WaitUntil("Play", [] { return UiInput::CanReach("BtnPlay"); });
-    ASSERT_TRUE(RunScenesBuiltAhead().empty()) << "the title has not stood still yet";
-    std::vector<EPopupType>& queued = FirstchargeUIManager::Instance()->ejectLista;
-    queued = {EPopupType::AssistancePackage};
-    RunSeconds(1 + Scenes::kLongestWaitForALateFrame);
-    EXPECT_TRUE(RunScenesBuiltAhead().empty());
-    queued.clear();
-    RunSeconds(1 + Scenes::kLongestWaitForALateFrame);
-    EXPECT_EQ(RunScenesBuiltAhead().size(), 2u);
-}
-
-TEST(FlowScenario, TheMenusBuildTheRunsScenesAtLastWhenAQueuedPopupNeverComes) {
-    Game game;
-    game.WaitUntil("Play", [] { return UiInput::CanReach("BtnPlay"); });
-    FirstchargeUIManager::Instance()->ejectLista = {EPopupType::AssistancePackage};
-    RunSeconds(4 + Scenes::kLongestWaitForALateFrame);
     EXPECT_EQ(RunScenesBuiltAhead().size(), 2u);
 }
 

@@ -25,8 +25,6 @@
 #include "offers/ads/MakoWithAdsFtueLogic.h"
 #include "regional/duel/PVPUIManager.h"
 #include "regional/shell/DataSharkEvo.h"
-#include "regional/shell/FirstchargeUIManager.h"
-#include "regional/shell/QRVOnMainMenuOpenManager.h"
 #include "run/map/MapManager.h"
 #include "services/platform/FirebaseManager.h"
 #include "shop/currency/CurrencyManager.h"
@@ -45,11 +43,6 @@ constexpr float kFrontEndTaskInterval = 0.25f;
 constexpr const char* kPlayButton = "BtnPlay";
 
 bool titleWasSettled = false;  // at the last pass of the front-end tasks
-/// The regional studio's popups that follow a run open one after another, with a moment between them in which none
-/// stands over the title; their queues are waited for no longer than this, as one may wait for a close that never
-/// comes.
-constexpr int kMostPassesAwaitingPopups = 8;
-int passesAwaitingPopups = 0;  // in a row, while the title was otherwise settled
 
 /// Whether the player holds Play down: a press there is most often let go there, and starts a run.
 bool IsPlayHeld() {
@@ -72,12 +65,6 @@ bool IsTitleSettled() {
            (menus.CurrentMenuType == EMenuType::Main || menus.CurrentMenuType == EMenuType::FirstRun) &&
            !popups.IsPopupShowing() && !popups.IsStelwinPopupShowing() &&
            !(carousel && carousel->SharksAreScrolling()) && !fadingOut;
-}
-
-/// Whether the regional studio's queues still hold popups for the title.
-bool RegionalPopupsToCome() {
-    return QRVOnMainMenuOpenManager::Instance()->HasPopupsToCome() ||
-           FirstchargeUIManager::Instance()->HasPopupsToCome();
 }
 
 void Detach(Task<> work) { FireAndForget(FailureNotice::Watch(std::move(work))); }
@@ -224,13 +211,7 @@ void FlowManager::FlowTasksWhileUserIsInFrontEnd() {
     if (!FlowPopups::TryWhileIdle(mIsStartSession, firtIterationDone)) firtIterationDone = true;
     // Once the title has stood still for a pass, so that it takes clicks first and Play only has to wake the scenes; in
     // frames that the menus' own work has made late, such as those that show a popup, where they add no stutter.
-    bool settled = IsTitleSettled();
-    if (!settled) {
-        passesAwaitingPopups = 0;
-    } else if (RegionalPopupsToCome() && passesAwaitingPopups < kMostPassesAwaitingPopups) {
-        ++passesAwaitingPopups;
-        settled = false;
-    }
+    const bool settled = IsTitleSettled();
     if (settled && titleWasSettled) BuildRunScenesAhead(/*inLateFrames=*/true);
     titleWasSettled = settled;
 }

@@ -41,8 +41,6 @@ public:
     void open();
     Routine WaitTimeFun(float seconds);
     void OnSWPopupCloseTO() { open(); }
-    /// Whether packs of the queue are still to open.
-    bool HasPopupsToCome() const { return !ejectLista.empty(); }
 
     /// The front end is back after a run; the first time in a launch, the next main menu queues the packs.
     void onRunReturned();

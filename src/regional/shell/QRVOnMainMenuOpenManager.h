@@ -25,8 +25,6 @@ public:
     }
     /// A regional or base popup has closed.
     void OnSWPopupPanelClose() { OnSWPopupCloseFun(); }
-    /// Whether the promotion, or popups of the queue, are still to open.
-    bool HasPopupsToCome() const { return m_promotionDue || !ejectLista.empty(); }
 
     OnSWPopupClose OnSWPopupCloseFun;
     OnGreatWhiteSharkPanel OnGreatWhiteSharkPanelFun;
