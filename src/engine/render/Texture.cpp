@@ -41,7 +41,9 @@ private:
     bool m_ahead;
 };
 
-constexpr int kRowsABand = 64;  // of a packed picture
+// Rows of a packed picture that unpack at once. Each worker that averages a large picture down to the density shown
+// holds one band of it unpacked; for the 2692 pixels of the widest, 64 rows came to some 5 MB for eight workers.
+constexpr int kRowsABand = 16;
 
 /// Band after band of rows, each packed apart behind its packed size, so that one band at a time can be unpacked.
 Bytes Pack(const Bitmap& picture) {
