@@ -135,17 +135,23 @@ TEST(UIAtlas, PagesGrowOnlyWhenTheyOverflowSoonAfterPacking) {
     }
 }
 
-// Once the screens that grew the pages have gone, what is still asked for is packed again on a page as high as the
-// first, rather than on pages as tall as theirs.
+// Once the screens that filled or grew the pages have gone, what is still asked for is packed again on a page as high
+// as the first, rather than beside their pictures or on pages as tall as theirs.
 TEST(UIAtlas, PacksAnewOnAPageOfTheFirstHeightOnceTheScreensHaveGone) {
     UIAtlas atlas;
     int number = 0;
-    // Pages of the first height are kept.
-    const PackedPicture first = PackPictureOfOneColor(atlas, {590, 590}, number++);
+    // Three of these fill a page of 2048 x 1024. Once their screens have gone, the next screens have the whole of a
+    // page: theirs fit without an overflow, which would pack everything again.
+    const PackedPicture gone = PackPictureOfOneColor(atlas, {590, 590}, number++);
+    for (int picture = 0; picture < 2; ++picture) PackPictureOfOneColor(atlas, {590, 590}, number++);
     atlas.PackAnew();
     atlas.Compact();
-    ASSERT_FALSE(first.region.texture->IsLost());
-    // Three of these fill a page of 2048 x 1024; a fourth, soon after packing, makes the next ones taller.
+    ASSERT_TRUE(gone.region.texture->IsLost());
+    const int packed = atlas.Generation();
+    for (int picture = 0; picture < 3; ++picture) PackPictureOfOneColor(atlas, {590, 590}, number++);
+    atlas.Compact();
+    ASSERT_EQ(atlas.Generation(), packed);
+    // A fourth, soon after packing, makes the next ones taller.
     for (const int generation = atlas.Generation(); atlas.Generation() == generation; atlas.Compact()) {
         for (int picture = 0; picture < 4; ++picture) PackPictureOfOneColor(atlas, {590, 590}, number++);
     }

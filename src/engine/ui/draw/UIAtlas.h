@@ -62,10 +62,12 @@ public:
     int Generation() const { return m_generation; }
     /// Call once a frame, before anything is drawn.
     void Compact();
-    /// For when the screens that filled the pages have gone: pages taller than the first, or more than one, go at the
-    /// next Compact, and what is asked for from then on is packed on a page of the first height. Pages that the screens
-    /// gone had needed would otherwise stay, and the next screens' first overflow would count as crowded and grow them.
-    void PackAnew() { m_packAnew = m_pageHeight > kFirstPageHeight || m_pages.size() > 1; }
+    /// For when the screens that filled the pages have gone: every page goes at the next Compact, and what is asked for
+    /// from then on is packed on a page of the first height. Pages that the screens gone had needed would otherwise
+    /// stay, and the next screens' first overflow would count as crowded and grow them; a page of the first height
+    /// that they had filled would leave the next screens no room, and the first frame that shows them whole would
+    /// overflow it and the next pack them all again, as the main menu does after a run.
+    void PackAnew() { m_packAnew = true; }
 
 private:
     /// A stretch of the last page's width, filled from the top down to `bottom`.
