@@ -2,7 +2,6 @@
 
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
-#include <freetype/ftmodapi.h>
 
 #include <filesystem>
 #include <map>
@@ -12,6 +11,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Workers.h"
 #include "engine/platform/WorkCache.h"
+#include "engine/ui/text/DistanceField.h"
 
 namespace engine {
 
@@ -24,8 +24,6 @@ constexpr size_t kFewestForWorkers = 4;  // glyphs: fewer are rendered at once, 
 FT_Library NewLibrary() {
     FT_Library opened = nullptr;
     if (FT_Init_FreeType(&opened) != 0) throw IoError("FreeType could not be started");
-    const FT_Int spread = FontFace::kSpreadPixels;
-    FT_Property_Set(opened, "bsdf", "spread", &spread);
     return opened;
 }
 
@@ -52,21 +50,24 @@ FT_Face CopyFace(FT_Face original) {
 }
 
 FontFace::DistanceField RenderWith(FT_Face face, uint32_t index) {
-    // Going by way of a bitmap is quicker than from the outline, and copes with strokes that overlap.
+    // Going by way of an antialiased picture is quicker than from the outline, and copes with strokes that overlap.
     const FT_GlyphSlot slot = face->glyph;
     if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
-    if (slot->bitmap.width == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return {};
+    const FT_Bitmap& rendered = slot->bitmap;
+    if (rendered.width == 0 || rendered.rows == 0 || rendered.pixel_mode != FT_PIXEL_MODE_GRAY) return {};
 
-    const int width = static_cast<int>(slot->bitmap.width);
-    const int height = static_cast<int>(slot->bitmap.rows);
-    Bitmap picture(width, height, PixelFormat::Gray);
-    auto out = picture.bytes.begin();
+    const int width = static_cast<int>(rendered.width);
+    const int height = static_cast<int>(rendered.rows);
+    Bitmap coverage(width, height, PixelFormat::Gray);
+    auto out = coverage.bytes.begin();
     for (int row = height - 1; row >= 0; --row) {
-        out = std::copy_n(slot->bitmap.buffer + static_cast<ptrdiff_t>(row) * slot->bitmap.pitch, width, out);
+        out = std::copy_n(rendered.buffer + static_cast<ptrdiff_t>(row) * rendered.pitch, width, out);
     }
+    Bitmap field = DistanceFieldOf(coverage, FontFace::kSpreadPixels);
     constexpr float kPixel = 1.0f / FontFace::kEmPixels;
-    const Vector2 corner(slot->bitmap_left, slot->bitmap_top - height);
-    return {std::move(picture), Rect(corner * kPixel, Vector2(width, height) * kPixel)};
+    const Vector2 corner(slot->bitmap_left - FontFace::kSpreadPixels,
+                         slot->bitmap_top - height - FontFace::kSpreadPixels);
+    return {std::move(field), Rect(corner * kPixel, Vector2(field.width, field.height) * kPixel)};
 }
 
 /// The path, size and time of the font file, so that a font that changes no longer finds the glyphs of the old one.
