@@ -134,9 +134,10 @@ Ref<Texture> MakeTexture(const PictureFile& file) {
             file.Fail(error.what());
         }
     };
-    const bool paintsAhead =
-        Display::WillDraw() && longer >= kSmallestSidePaintedAhead && file.Attribute("data-model").empty();
-    return Texture::CreatePacked(size, paint, paintsAhead);
+    // A picture of a model needs the model, which only the main thread may load.
+    const bool anyThread = file.Attribute("data-model").empty();
+    const bool paintsAhead = Display::WillDraw() && longer >= kSmallestSidePaintedAhead && anyThread;
+    return Texture::CreatePacked(size, paint, paintsAhead, anyThread);
 }
 
 Ref<Asset> LoadTexture(const std::string& resource) {

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <atomic>
 #include <cstring>
 #include <future>
 #include <semaphore>
@@ -153,15 +154,41 @@ Ref<Texture> Texture::White() {
     return white;
 }
 
-Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> paint, bool ahead) {
+Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> paint, bool ahead, bool anyThread) {
     const std::launch when = ahead ? std::launch::async : std::launch::deferred;
-    const std::shared_future<Bytes> packed = std::async(when, [size, ahead, paint = std::move(paint)] {
+    const auto painted = std::make_shared<std::atomic<bool>>(false);
+    const std::shared_future<Bytes> packed = std::async(when, [size, ahead, painted, paint = std::move(paint)] {
         const PainterAhead turn(ahead);
         const Bitmap picture = paint();
         if (Vector2Int(picture.width, picture.height) != size) throw FormatError("A picture is not of its stated size");
-        return Pack(picture);
+        Bytes bytes = Pack(picture);
+        *painted = true;
+        return bytes;
     });
-    return FromPacked(size, [packed]() -> const Bytes& { return packed.get(); });
+    Ref<Texture> texture = FromPacked(size, [packed]() -> const Bytes& { return packed.get(); });
+    if (anyThread && !ahead && size.x * size.y < kLeastPixelsLetGoOfUnseen) {
+        texture->m_waitsForPainting = [painted] { return !*painted; };
+    }
+    return texture;
+}
+
+// Each picture is painted by one worker, which the others do not wait for; one that fails stores its fault for the
+// next reader.
+void Texture::PaintTogether(const std::vector<Texture*>& pictures) {
+    std::vector<Texture*> waiting;
+    for (Texture* picture : pictures) {
+        if (picture && picture->m_waitsForPainting && picture->m_waitsForPainting()) waiting.push_back(picture);
+    }
+    std::ranges::sort(waiting);
+    waiting.erase(std::ranges::unique(waiting).begin(), waiting.end());
+    if (waiting.size() < 2) return;
+    Workers::ForEach(waiting.size(), [&](size_t index) {
+        try {
+            waiting[index]->m_packed();
+        } catch (...) {
+            // thrown again to whoever reads the picture next
+        }
+    });
 }
 
 Ref<Texture> Texture::CreatePacked(const Bitmap& picture) {

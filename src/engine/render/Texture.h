@@ -62,8 +62,10 @@ public:
     static Ref<Texture> CreateRenderTarget(int width, int height, bool antialiased = true);
     static Ref<Texture> White();
     /// For a large picture that never changes, which is kept compressed. `paint` runs when the pixels are first needed,
-    /// or at once on another thread if `ahead`.
-    static Ref<Texture> CreatePacked(Vector2Int size, std::function<Bitmap()> paint, bool ahead);
+    /// or at once on another thread if `ahead`. One that `anyThread` may paint may be painted along with others by
+    /// PaintTogether.
+    static Ref<Texture> CreatePacked(Vector2Int size, std::function<Bitmap()> paint, bool ahead,
+                                     bool anyThread = false);
     /// The same for a picture already painted, which is compressed at once.
     static Ref<Texture> CreatePacked(const Bitmap& picture);
     /// A transparent picture that is put together with Paste, such as an atlas. Once it is in the driver, only the
@@ -94,6 +96,11 @@ public:
     /// them in the driver as the picture does. A picture that is small or not packed, or a density of 1 or more, gives
     /// the picture itself. The screens draw their pictures through it.
     Ref<Texture> AtDensity(float density);
+
+    /// Paints those of these pictures that still wait for their painting, may be painted on any thread and are small,
+    /// all at once on the workers, as a screen that first shows many of them needs them together. A picture whose
+    /// painting fails fails again when its pixels are next needed.
+    static void PaintTogether(const std::vector<Texture*>& pictures);
 
     GpuTexture& Gpu() const;
     /// Whether the graphics driver holds its picture now, so that drawing with it uploads nothing.
@@ -128,6 +135,7 @@ private:
     bool m_onScreens = false;                      // drawn by a canvas
     mutable Bitmap m_pixels;                       // a canvas lets go of its own once the driver has them
     std::function<const std::string&()> m_packed;  // waits for the painting
+    std::function<bool()> m_waitsForPainting;      // for one that PaintTogether may paint
     Vector2Int m_packedSize{0, 0};                 // when it differs from the size: the packed picture is larger
     std::map<int, Ref<Texture>> m_atDensity;       // by steps below the picture's own density
     mutable std::unique_ptr<GpuTexture> m_gpu;

@@ -76,6 +76,10 @@ void Graphic::ListNewGlyphs(std::vector<Glyph>& glyphs) const {
     if (!m_mesh || m_meshIsStale || m_mesh->atlasGeneration != UIAtlas::Shared().Generation()) ListGlyphs(glyphs);
 }
 
+void Graphic::ListNewPictures(std::vector<Texture*>& pictures) const {
+    if (!m_mesh || m_meshIsStale || m_mesh->atlasGeneration != UIAtlas::Shared().Generation()) ListPictures(pictures);
+}
+
 void Graphic::OnFieldsRead() {
     UIComponent::OnFieldsRead();
     SetMeshDirty();

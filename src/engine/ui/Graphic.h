@@ -43,6 +43,8 @@ public:
     /// Adds the glyphs that the next mesh will draw when that mesh must be built anew, so that whoever draws many
     /// graphics can have the glyphs that the atlas lacks made all together.
     void ListNewGlyphs(std::vector<Glyph>& glyphs) const;
+    /// The same for the pictures that it draws, so that those still to be painted can be painted all together.
+    void ListNewPictures(std::vector<Texture*>& pictures) const;
 
     void OnFieldsRead() override;
 
@@ -51,6 +53,8 @@ protected:
     virtual void BuildMesh(GraphicMesh& mesh) = 0;
     /// Adds every glyph that the mesh draws.
     virtual void ListGlyphs(std::vector<Glyph>&) const {}
+    /// Adds every picture that the mesh draws.
+    virtual void ListPictures(std::vector<Texture*>&) const {}
     void SetMeshDirty();
 
     /// Stores a value that the mesh depends on.

@@ -88,6 +88,10 @@ LayoutSizes Image::Measure(Axis axis) const {
     return {.preferred = UsesBorders() ? borders : m_sprite->Size()[axis]};
 }
 
+void Image::ListPictures(std::vector<Texture*>& pictures) const {
+    if (ShownSprite() && ShownSprite()->texture) pictures.push_back(ShownSprite()->texture.Get());
+}
+
 bool Image::UsesBorders() const {
     const bool sliced = m_type == Type::Sliced || (m_type == Type::Filled && m_fill != Fill::Radial);
     return sliced && ShownSprite() && ShownSprite()->HasBorder();

@@ -42,6 +42,7 @@ public:
 
 private:
     void BuildMesh(GraphicMesh& mesh) override;
+    void ListPictures(std::vector<Texture*>& pictures) const override;
     void AddSlices(GraphicMesh& mesh, const Rect& area, const Rect& visible) const;
     void AddTiles(GraphicMesh& mesh) const;
     void AddSector(GraphicMesh& mesh, const Rect& area) const;

@@ -29,4 +29,8 @@ void RawImage::BuildMesh(GraphicMesh& mesh) {
     mesh.AddQuad(m_texture->AtDensity(std::max(density.x, density.y)), mesh.rect, m_uvRect, {GetColor().WithAlpha(1)});
 }
 
+void RawImage::ListPictures(std::vector<Texture*>& pictures) const {
+    if (m_texture) pictures.push_back(m_texture.Get());
+}
+
 }  // namespace engine

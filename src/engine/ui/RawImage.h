@@ -17,6 +17,7 @@ public:
 
 private:
     void BuildMesh(GraphicMesh& mesh) override;
+    void ListPictures(std::vector<Texture*>& pictures) const override;
 
     Ref<Texture> m_texture;
     Rect m_uvRect{0, 0, 1, 1};

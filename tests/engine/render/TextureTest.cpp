@@ -1,5 +1,8 @@
 #include "engine/render/Texture.h"
 
+#include <atomic>
+
+#include "engine/core/Errors.h"
 #include "support/Testing.h"
 
 using namespace engine;
@@ -48,4 +51,45 @@ TEST(Texture, ACopyAtALowerDensityKeepsAtLeastThePixelsAskedFor) {
     EXPECT_EQ(small->AtDensity(0.5f), small);
     const Ref<Texture> plain = New<Texture>(RedAndBlue({1024, 768}));
     EXPECT_EQ(plain->AtDensity(0.5f), plain);
+}
+
+// The pictures that wait for their painting and may be painted on any thread are painted together, each once, and
+// only those: one that needs the main thread, one that is large, and one already painted are left as they are. A
+// painting that fails fails again when the picture is read.
+TEST(Texture, PicturesPaintedTogetherArePaintedOnceAndOnlyThoseThatMayBe) {
+    std::atomic<int> paintings[6] = {};
+    const auto painting = [&](int which, Vector2Int size, bool fails = false) {
+        return [&, which, size, fails] {
+            ++paintings[which];
+            if (fails) throw FormatError("A picture that cannot be painted");
+            return RedAndBlue(size);
+        };
+    };
+    const Vector2Int small(64, 32);
+    const Vector2Int large(1024, 512);
+    const std::vector<Ref<Texture>> pictures{
+        Texture::CreatePacked(small, painting(0, small), false, true),
+        Texture::CreatePacked(small, painting(1, small), false, true),
+        Texture::CreatePacked(small, painting(2, small), false, false),  // a model's, say
+        Texture::CreatePacked(large, painting(3, large), false, true),
+        Texture::CreatePacked(small, painting(4, small, /*fails=*/true), false, true),
+        Texture::CreatePacked(small, painting(5, small), false, true),
+    };
+    EXPECT_EQ(pictures[5]->ReadBack().Pixel(0, 0), Color::kRed);
+    std::vector<Texture*> asked;
+    for (int time = 0; time < 2; ++time) {
+        for (const Ref<Texture>& picture : pictures) asked.push_back(picture.Get());
+    }
+    Texture::PaintTogether(asked);
+    for (int which : {0, 1, 4, 5}) EXPECT_EQ(paintings[which], 1) << which;
+    for (int which : {2, 3}) EXPECT_EQ(paintings[which], 0) << which;
+    Texture::PaintTogether(asked);
+    const Bitmap painted = pictures[1]->ReadBack();
+    EXPECT_EQ(painted.Pixel(0, 0), Color::kRed);
+    EXPECT_EQ(painted.Pixel(63, 0), Color::kBlue);
+    EXPECT_EQ(paintings[1], 1);
+    EXPECT_THROW(pictures[4]->ReadBack(), FormatError);
+    EXPECT_EQ(paintings[4], 1);
+    EXPECT_EQ(pictures[2]->ReadBack().Pixel(0, 0), Color::kRed);
+    EXPECT_EQ(paintings[2], 1);
 }

@@ -170,6 +170,14 @@ void CanvasBatcher::Build(const CanvasContents& contents, float pixelsPerUnit) {
     }
     if (!glyphs.empty()) UIAtlas::Shared().PrepareGlyphs(glyphs);
     const std::span<const CanvasContents::Item> shown(seen.begin(), seen.end());
+    // A screen that first shows many pictures has them painted together rather than one after another as each graphic
+    // is shaped.
+    std::vector<Texture*> pictures;
+    for (const CanvasContents::Item& item : shown) {
+        if (!item.graphic || TintOf(*item.graphic, item).a < kFaintest) continue;
+        if (PlacingOf(contents, *item.graphic).scale > 0) item.graphic->ListNewPictures(pictures);
+    }
+    Texture::PaintTogether(pictures);
     const std::vector<bool> hidden = HiddenItems(shown, contents, pixelsPerUnit);
     for (size_t index = 0; index < shown.size(); ++index) {
         if (shown[index].graphic && !hidden[index]) AddItem(contents, shown[index], pixelsPerUnit);
