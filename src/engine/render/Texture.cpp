@@ -159,11 +159,14 @@ Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> pain
     const auto painted = std::make_shared<std::atomic<bool>>(false);
     const std::shared_future<Bytes> packed = std::async(when, [size, ahead, painted, paint = std::move(paint)] {
         const PainterAhead turn(ahead);
+        // One that fails is done with too: each later reader is told of its fault without painting it again.
+        struct Done {
+            std::atomic<bool>& done;
+            ~Done() { done = true; }
+        } const done{*painted};
         const Bitmap picture = paint();
         if (Vector2Int(picture.width, picture.height) != size) throw FormatError("A picture is not of its stated size");
-        Bytes bytes = Pack(picture);
-        *painted = true;
-        return bytes;
+        return Pack(picture);
     });
     Ref<Texture> texture = FromPacked(size, [packed]() -> const Bytes& { return packed.get(); });
     if (anyThread && !ahead && size.x * size.y < kLeastPixelsLetGoOfUnseen) {

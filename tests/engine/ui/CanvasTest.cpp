@@ -1,8 +1,11 @@
 #include "engine/ui/Canvas.h"
 
+#include <atomic>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -233,6 +236,42 @@ children:
     EXPECT_EQ(ColorAt(0, -150).substr(0, 4), "0000");
     EXPECT_NE(ColorAt(0, -150), "0000FF");
     EXPECT_EQ(Display::Stats().drawCalls, 2);
+}
+
+// The pictures that a screen first shows are painted together, but not those of rows that its mask cuts off wholly,
+// which are painted only once they are scrolled into view.
+TEST(Canvas, PicturesOfRowsOutsideTheirMaskWaitToBePainted) {
+    OpenSmallDisplay();
+    const Tree tree(R"(
+Canvas: {smallestSize: [1920, 1080]}
+children:
+  List:
+    RectTransform: {size: 600}
+    ClipMask: {}
+    children:
+      Shown: {RectTransform: {size: [400, 100], position: [0, 150]}, Image: {}}
+      Also: {RectTransform: {size: [400, 100], position: [0, -150]}, Image: {}}
+      Beyond: {RectTransform: {size: [400, 100], position: [0, -900]}, Image: {}}
+)");
+    std::atomic<int> paintings[3] = {};
+    const char* rows[] = {"Shown", "Also", "Beyond"};
+    for (int row = 0; row < 3; ++row) {
+        const Ref<Texture> picture = Texture::CreatePacked(
+            {8, 8},
+            [&, row] {
+                ++paintings[row];
+                return Bitmap(8, 8);
+            },
+            false, true);
+        tree.Get<Image>(rows[row])->SetSprite(New<Sprite>(picture));
+    }
+    RunFrames();
+    EXPECT_EQ(paintings[0], 1);
+    EXPECT_EQ(paintings[1], 1);
+    EXPECT_EQ(paintings[2], 0);
+    tree.Get("Beyond")->SetAnchoredPosition({0, 0});
+    RunFrames();
+    EXPECT_EQ(paintings[2], 1);
 }
 
 // Rows of boxes and labels: the opaque boxes go back to one call, drawn without reading the atlas or blending, and the

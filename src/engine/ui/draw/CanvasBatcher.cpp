@@ -85,6 +85,14 @@ Color TintOf(const Graphic& graphic, const CanvasContents::Item& item) {
     return graphic.Tint() * Color(1, 1, 1, graphic.Alpha() * item.alpha);
 }
 
+/// Whether a masked graphic lies wholly outside its mask, so that it is neither shaped nor drawn.
+bool ClippedOut(const CanvasContents& contents, const CanvasContents::Item& item, const Matrix4& toCanvas) {
+    if (item.clip == CanvasContents::kUnclipped) return false;
+    const Rect reach =
+        Insets{-kOverhang, -kOverhang, -kOverhang, -kOverhang}.Shrink(item.graphic->GetRectTransform()->LocalRect());
+    return !CanvasContents::BoxAround(reach, toCanvas).Overlaps(contents.Clips()[item.clip].rect);
+}
+
 /// The canvas's box round what a graphic draws.
 Rect DrawnBox(const GraphicMesh& mesh, const Matrix4& toCanvas) {
     Vector2 low(std::numeric_limits<float>::max());
@@ -175,7 +183,8 @@ void CanvasBatcher::Build(const CanvasContents& contents, float pixelsPerUnit) {
     std::vector<Texture*> pictures;
     for (const CanvasContents::Item& item : shown) {
         if (!item.graphic || TintOf(*item.graphic, item).a < kFaintest) continue;
-        if (PlacingOf(contents, *item.graphic).scale > 0) item.graphic->ListNewPictures(pictures);
+        const Placing placing = PlacingOf(contents, *item.graphic);
+        if (placing.scale > 0 && !ClippedOut(contents, item, placing.toCanvas)) item.graphic->ListNewPictures(pictures);
     }
     Texture::PaintTogether(pictures);
     const std::vector<bool> hidden = HiddenItems(shown, contents, pixelsPerUnit);
@@ -192,11 +201,7 @@ void CanvasBatcher::AddItem(const CanvasContents& contents, const CanvasContents
 
     const Handle<RectTransform> transform = graphic.GetRectTransform();
     const auto [toCanvas, scale] = PlacingOf(contents, graphic);
-    if (!(scale > 0)) return;
-    if (item.clip != CanvasContents::kUnclipped) {
-        const Rect reach = Insets{-kOverhang, -kOverhang, -kOverhang, -kOverhang}.Shrink(transform->LocalRect());
-        if (!CanvasContents::BoxAround(reach, toCanvas).Overlaps(contents.Clips()[item.clip].rect)) return;
-    }
+    if (!(scale > 0) || ClippedOut(contents, item, toCanvas)) return;
 
     const GraphicMesh& mesh = graphic.CurrentMesh(pixelsPerUnit * scale);
     const ShineEffect* shine = item.shine.Get();
