@@ -7,6 +7,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -146,6 +148,10 @@ TEST(JamScenario, AfterTheFirstRunTheRoadPlaysAMangroveRunWhoseRubbishSeedsAndTr
         });
         RunSeconds(0.5);
         EXPECT_EQ(UiInput::Find("JamPanel")->GetTransform()->Find("Amount")->GetComponent<Label>()->GetText(), "1/12");
+        EXPECT_FALSE(bar->GetGameObject()->ActiveInHierarchy()) << "The jam's bar shows through the results";
+        const Handle<GameObject> seeds = UiInput::Find("PopupContent/Tokens/Icon");
+        ASSERT_TRUE(seeds);
+        EXPECT_EQ(seeds->GetComponent<Image>()->GetSprite(), Resources::Load<Sprite>("UI/Icons/seed"));
         for (const auto [width, height] : {std::pair{1280, 720}, {640, 480}, {720, 1280}, {2560, 1080}}) {
             SCOPED_TRACE(testing::Message() << width << " x " << height);
             Screen::Resize(width, height);
