@@ -69,6 +69,9 @@ TEST_F(OperatorPayments, TheSheetSaysItChargesNothingAndHoldsAllInputTillAnswere
     EXPECT_NE(std::ranges::find(texts, "金额：¥30.00"), texts.end());
     EXPECT_TRUE(
         std::ranges::any_of(texts, [](const std::string& text) { return text.find("不会扣除任何费用") != text.npos; }));
+    // The decline button answers as a refused payment, and says so; the close cross is the player's cancel.
+    EXPECT_NE(std::ranges::find(texts, "模拟支付被拒"), texts.end());
+    EXPECT_NE(std::ranges::find(texts, "×"), texts.end());
 
     // The game under it sees nothing: not the arrows, not the back key's press.
     engine::InjectInput::KeyDown(engine::Key::LeftArrow);

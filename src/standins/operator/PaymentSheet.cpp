@@ -82,8 +82,10 @@ void PaymentSheet::Build() {
     Text("Notice", paper, {0, -75}, {760, 70}, "这是测试收银台，不会扣除任何费用，也不会产生真实订单。", 28, kWarning);
 
     m_declineRing = Box("DeclineFocus", paper, {-190, -210}, {316, 112}, kFocusRing)->GetComponent<Image>();
+    // Declining answers as a payment that the operator refused, which the game reports as a failure; the player's own
+    // "no" is the close cross.
     m_decline = Box("Decline", paper, {-190, -210}, {300, 96}, kGrey);
-    Text("Label", m_decline->GetTransform(), {0, 0}, {300, 96}, "拒绝支付", 36, kInk, Alignment::Center);
+    Text("Label", m_decline->GetTransform(), {0, 0}, {300, 96}, "模拟支付被拒", 36, kInk, Alignment::Center);
     m_approveRing = Box("ApproveFocus", paper, {190, -210}, {316, 112}, kFocusRing)->GetComponent<Image>();
     m_approve = Box("Approve", paper, {190, -210}, {300, 96}, kPayBlue);
     Text("Label", m_approve->GetTransform(), {0, 0}, {300, 96}, "确认支付", 36, kWhite, Alignment::Center);

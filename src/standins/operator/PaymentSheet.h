@@ -11,7 +11,8 @@ class Image;
 namespace standins {
 
 /// The operator's own payment sheet: a plain window over the game, which charges nothing. It holds all input until it
-/// is answered: approve (Enter, the gamepad's south button), decline, or close (Escape, back, the east button);
+/// is answered: approve (Enter, the gamepad's south button), decline as the operator refusing the payment, or close
+/// (Escape, back, the east button) as the player's cancel;
 /// the arrows and the d-pad move between the two buttons. It waits in real time, so a paused game does not stop it.
 class PaymentSheet : public engine::Component {
 public:
