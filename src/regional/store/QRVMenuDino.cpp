@@ -98,6 +98,7 @@ void QRVMenuDino::OnConsolidated(Ref<Tarvo::IAPResult> result) {
         Localization::instance()->Get("FE_POPUP_STORE_FAILED"), result->GetLocalizedErrorMessage().value_or(""),
         {kNoOwner, [](ECloseAction) { OpenMainMenu(); }});
     popup->SetButtonAccept("WX_CONFIRM");
+    popup->SetLayoutType(EMessageLayout::One_Button);
 }
 
 void QRVMenuDino::OnBackButtonClicked() {

@@ -248,6 +248,7 @@ void QRVMenu_MonthlyCard::ShowFailure(std::string_view title, std::string_view m
     const Handle<Popup_Message> popup =
         PopupManager::Instance()->OpenShowMessage(std::string(title), std::string(message), BackToMainMenuOnClose());
     popup->SetButtonAccept(kConfirm);
+    popup->SetLayoutType(EMessageLayout::One_Button);
 }
 
 void QRVMenu_MonthlyCard::Update() {
