@@ -32,6 +32,7 @@
 #include "engine/ui/events/ScreenSpace.h"
 #include "foundation/build/BuildPlatform.h"
 #include "foundation/build/DeveloperTools.h"
+#include "main/FrameTimes.h"
 #include "main/Milestones.h"
 #include "main/QuitQuestion.h"
 #include "shop/storesdk/VantorDispatcher.h"
@@ -169,6 +170,7 @@ void Begin(const Options& options) {
     }
     Tarvo::BuildPlatform::developerTools = options.tools;
     Milestones::Open();
+    FrameTimes::Open();
     if (!options.dataDir.empty()) Paths::SetRoot(options.dataDir);
     if (options.exclusive && !Files::Claim(Paths::Data())) {
         throw Error("The game is already running on the data in " + Paths::Data().string());

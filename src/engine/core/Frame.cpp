@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/Time.h"
+#include "engine/core/Timeline.h"
 #include "engine/platform/Memory.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/HookPasses.h"
@@ -33,14 +34,29 @@ std::vector<System>& SystemsOf(Phase phase) {
 }
 
 void RunPhase(Phase phase) {
-    for (const System& system : SystemsOf(phase)) Guarded(system.name, system.run);
+    for (const System& system : SystemsOf(phase)) {
+        const Timeline::Span part(Timeline::Kind::System, system.name);
+        Guarded(system.name, system.run);
+    }
+}
+
+void RunHooks(Hook pass, std::string_view name) {
+    const Timeline::Span part(Timeline::Kind::Hooks, name);
+    HookPasses::Run(pass);
+}
+
+/// Runs one batch of the core's tasks as a part of the frame's timeline.
+template <class Batch>
+void RunTasks(std::string_view name, const Batch& batch) {
+    const Timeline::Span part(Timeline::Kind::Tasks, name);
+    batch();
 }
 
 void RunPhysicsSteps() {
     while (FrameClock::BeginPhysicsStep()) {
-        HookPasses::Run(Hook::FixedUpdate);
+        RunHooks(Hook::FixedUpdate, "FixedUpdate");
         RunPhase(Phase::Physics);
-        detail::RoutineRun::ResumeAll(Wait::Kind::PhysicsStep);
+        RunTasks("routines after a physics step", [] { detail::RoutineRun::ResumeAll(Wait::Kind::PhysicsStep); });
         FrameClock::EndPhysicsStep();
     }
 }
@@ -62,31 +78,32 @@ bool AddFrameSystem(Phase phase, const char* name, void (*run)(), int order) {
 }
 
 void RunFrame() {
+    Timeline::BeginFrame();
     FrameClock::BeginFrame();
     RunPhase(Phase::Input);
     RunPhase(Phase::Network);
-    CompleteAsyncLoads();
-    HookPasses::RunStartHooks();
+    RunTasks("loads completed", CompleteAsyncLoads);
+    RunTasks("start hooks", HookPasses::RunStartHooks);
     RunPhysicsSteps();
     RunPhase(Phase::UiEvents);
 
-    HookPasses::Run(Hook::Update);
-    DelayedCalls::RunDue();
-    detail::RoutineRun::ResumeAll(Wait::Kind::Frame);
-    Dispatcher::Run();
+    RunHooks(Hook::Update, "Update");
+    RunTasks("delayed calls", DelayedCalls::RunDue);
+    RunTasks("routines", [] { detail::RoutineRun::ResumeAll(Wait::Kind::Frame); });
+    RunTasks("dispatcher", Dispatcher::Run);
     RunPhase(Phase::Tweens);
     RunPhase(Phase::Animation);
-    HookPasses::Run(Hook::LateUpdate);
-    Lifecycle::DestroyDoomed();
+    RunHooks(Hook::LateUpdate, "LateUpdate");
+    RunTasks("destroyed go", Lifecycle::DestroyDoomed);
 
     for (Phase phase : {Phase::Layout, Phase::Particles, Phase::Audio, Phase::Draw}) RunPhase(phase);
-    HookPasses::Run(Hook::OnEndOfFrame);
-    detail::RoutineRun::ResumeAll(Wait::Kind::EndOfFrame);
-    Lifecycle::DestroyDoomed();
+    RunHooks(Hook::OnEndOfFrame, "OnEndOfFrame");
+    RunTasks("routines at the frame's end", [] { detail::RoutineRun::ResumeAll(Wait::Kind::EndOfFrame); });
+    RunTasks("destroyed go", Lifecycle::DestroyDoomed);
     RunPhase(Phase::FrameEnd);
-    Lifecycle::FreeDestroyed();
+    RunTasks("memory freed", Lifecycle::FreeDestroyed);
     // A whole scene leaves many pages free that the next would not fill in the same places.
-    if (TakeSceneUnloaded()) Memory::GiveBackFreePages();
+    if (TakeSceneUnloaded()) RunTasks("pages given back", Memory::GiveBackFreePages);
 }
 
 namespace {
@@ -108,6 +125,7 @@ std::chrono::nanoseconds WaitForNextFrame() {
     due = std::max(due + nanoseconds(seconds(1)) / g_targetFrameRate, steady_clock::now());
     if (steady_clock::now() < due) RunPhase(Phase::Idle);
     const steady_clock::time_point asleep = steady_clock::now();
+    const Timeline::Span part(Timeline::Kind::Cap, "sleep");
     std::this_thread::sleep_until(due);
     return std::max(steady_clock::now() - asleep, nanoseconds());
 }

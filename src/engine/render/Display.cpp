@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Frame.h"
+#include "engine/core/Timeline.h"
 #include "engine/core/Workers.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/Screen.h"
@@ -65,6 +66,15 @@ std::vector<std::function<void()>>& Painters() {
 std::function<void()>& PictureShownListener() {
     static std::function<void()> listener;
     return listener;
+}
+
+/// Hands the picture drawn to the window, which with a software driver waits until it has been filled in.
+void SwapWindow() {
+    {
+        const Timeline::Span part(Timeline::Kind::Driver, "to the window");
+        SDL_GL_SwapWindow(Window());
+    }
+    Timeline::PictureShown();
 }
 
 bool DriverIsSoftware() {
@@ -164,10 +174,12 @@ void Show() {
 /// with a time-out may sleep it out whole.
 void ShowFilledPicture() {
     if (!display || !display->pictureWaiting) return;
+    std::optional<Timeline::Span> filling(std::in_place, Timeline::Kind::Driver, "filling in");
     while (display->pictureFilled && glClientWaitSync(display->pictureFilled, 0, 0) == GL_TIMEOUT_EXPIRED) {
         if (std::chrono::steady_clock::now() + kWhileTheDriverFills >= NextFrameDue()) return;
         std::this_thread::sleep_for(kWhileTheDriverFills);
     }
+    filling.reset();
     ShowWaitingPicture();
 }
 
@@ -304,7 +316,7 @@ void WarmUp(Shader& shader, DrawTarget target) {
 
 void ShowWaitingPicture() {
     if (!display || !std::exchange(display->pictureWaiting, false)) return;
-    SDL_GL_SwapWindow(Window());
+    SwapWindow();
     if (PictureShownListener()) PictureShownListener()();
 }
 
@@ -326,6 +338,7 @@ void Draw() {
     if (!display) return;
     ShowWaitingPicture();
     DrawInto(UsualTarget());
+    const Timeline::Span part(Timeline::Kind::Driver, "finish");
     glFinish();
 }
 
@@ -333,7 +346,7 @@ void PresentPicture(const Texture& picture, const Rect& where) {
     if (!Window()) return;
     ShowWaitingPicture();
     display->pipeline->ShowInWindow(picture, where);
-    SDL_GL_SwapWindow(Window());
+    SwapWindow();
 }
 
 void DrawCamera(Camera& camera) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Register.h"
+#include "engine/core/Timeline.h"
 #include "engine/render/CompressedMesh.h"
 #include "engine/render/PackedMesh.h"
 #include "engine/render/gl/GpuMesh.h"
@@ -223,6 +224,7 @@ Ref<Mesh> Mesh::Quad() {
 GpuMesh& Mesh::Gpu(bool posed) const {
     Measure();
     if (!m_gpu || !m_gpu->IsAlive() || !(posed || m_gpu->HoldsPositions())) {
+        const Timeline::Span part(Timeline::Kind::Upload, "mesh");
         Decompress();
         if (m_released) Restore();
         m_gpu = std::make_unique<GpuMesh>(m_geometry, !posed);

@@ -9,6 +9,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Register.h"
+#include "engine/core/Timeline.h"
 #include "engine/core/Workers.h"
 #include "engine/platform/Compression.h"
 #include "engine/platform/Memory.h"
@@ -334,6 +335,7 @@ bool Texture::IsInDriver() const { return m_gpu && m_gpu->IsAlive(); }
 
 GpuTexture& Texture::Gpu() const {
     if (m_gpu && m_gpu->IsAlive()) return *m_gpu;
+    const Timeline::Span part(Timeline::Kind::Upload, m_isRenderTarget ? "target" : "picture");
     const bool wasInDriver = m_isCanvas && m_pixels.bytes.empty();
     const int rowsShrunkAtOnce = kRowsShrunkAPart * static_cast<int>(Workers::Count());
     m_gpu = m_isRenderTarget ? std::make_unique<GpuTexture>(m_size, m_antialiased)

@@ -1,9 +1,12 @@
 #include "engine/scene/HookPasses.h"
 
+#include "engine/core/Timeline.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
 namespace {
+
+constexpr float kLongHook = 0.5f;  // milliseconds: one component's hook that the timeline names on its own
 
 struct PassList {
     std::vector<Component*> members;  // one that has left is null until the next pass
@@ -18,6 +21,16 @@ struct Lists {
 Lists& TheLists() {
     static auto* lists = new Lists;
     return *lists;
+}
+
+/// While the timeline records, a hook that takes long is named in it by its component's class.
+template <class Call>
+void RunTimedHook(const Component& component, const char* hook, const Call& call) {
+    if (!Timeline::IsRecording()) return RunHook(component, hook, call);
+    const std::string_view type = component.GetType().name;
+    const auto from = std::chrono::steady_clock::now();
+    RunHook(component, hook, call);
+    Timeline::Add(Timeline::Kind::Hooks, type, from, kLongHook);
 }
 
 }  // namespace
@@ -57,7 +70,7 @@ void HookPasses::RunStartHooks() {
         if (!component || !component->m_live || component->m_started) continue;
         component->m_started = true;
         Join(*component);
-        RunHook(*component, "Start", [component] { component->Start(); });
+        RunTimedHook(*component, "Start", [component] { component->Start(); });
     }
     unstarted.clear();
 }
@@ -71,7 +84,9 @@ void HookPasses::RunList(Hook pass, const char* name) {
         for (int slot = 0; Component * component : list.members) component->m_passSlots[index] = slot++;
     }
     for (size_t i = 0, count = list.members.size(); i < count; ++i) {
-        if (Component* component = list.members[i]) RunHook(*component, name, [component] { (component->*Method)(); });
+        if (Component* component = list.members[i]) {
+            RunTimedHook(*component, name, [component] { (component->*Method)(); });
+        }
     }
 }
 

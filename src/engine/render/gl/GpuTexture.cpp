@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/core/Timeline.h"
 
 namespace engine {
 namespace {
@@ -122,6 +123,7 @@ bool GpuTexture::WasDrawnWithin(int frames) const {
 int GpuTexture::FramesUnused() const { return Time::FrameCount() - m_drawnFrame.value_or(m_madeFrame); }
 
 void GpuTexture::UpdateRows(const Bitmap& pixels, int firstRow, int rowCount) {
+    const Timeline::Span part(Timeline::Kind::Upload, "rows");
     const size_t offset = static_cast<size_t>(firstRow) * pixels.width * pixels.BytesPerPixel();
     glBindTexture(GL_TEXTURE_2D, m_texture.Id());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, pixels.width, rowCount, LayoutOf(pixels), GL_UNSIGNED_BYTE,
@@ -133,6 +135,7 @@ void GpuTexture::Paste(const Bitmap& source, int x, int y) {
     const Vector2Int low = glm::max(Vector2Int(x, y), 0);
     const Vector2Int high = glm::min(Vector2Int(x + source.width, y + source.height), m_size);
     if (glm::any(glm::lessThanEqual(high, low))) return;
+    const Timeline::Span part(Timeline::Kind::Upload, "pasted");
     glBindTexture(GL_TEXTURE_2D, m_texture.Id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, source.width);
@@ -158,6 +161,7 @@ void GpuTexture::Resolve() {
 }
 
 Bitmap GpuTexture::Read() const {
+    const Timeline::Span part(Timeline::Kind::Driver, "read back");
     Bitmap pixels(m_size.x, m_size.y);
     GlName reader;
     if (!m_framebuffer.IsAlive()) {

@@ -1,4 +1,5 @@
 #include "engine/render/gl/Painter.h"
+#include "engine/core/Timeline.h"
 
 #include <GLES3/gl3.h>
 
@@ -19,6 +20,7 @@ const PropertyId kOpaque = "u_opaque";
 constexpr size_t kMostOwedDepthClears =
     4;  // of parts of the screen, which cameras with moving rectangles could pile up
 constexpr int kFramesBeforeFreeingTheCompiler = 30;  // a warm-up makes its programs over a few frames
+constexpr float kLongDraw = 2;                       // milliseconds: one draw that the timeline names by its shader
 
 unsigned VariantCount(const Shader& shader) { return 1u << shader.variants.size(); }
 
@@ -199,8 +201,12 @@ void Painter::Draw(const DrawCall& call, const RenderState& asked) {
     const Ref<Shader>& shader = call.material->GetShader();
     const unsigned variant = GpuProgram::VariantFor(call);
     if (variant != 0) m_drawn.emplace(shader.Get(), variant);
+    const auto from =
+        Timeline::IsRecording() ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
     ProgramFor(shader, variant).Use(call, *m_shared, m_worldToClip);
     stats.triangles += DrawTriangles(call);
+    // The driver makes its code for a shader drawn with settings that it has not met before in the draw itself.
+    if (Timeline::IsRecording()) Timeline::Add(Timeline::Kind::Driver, shader->Name(), from, kLongDraw);
     ++stats.drawCalls;
     if (m_handsOverEarly && (!m_handedOver || m_handedOver->IsFinished())) HandOver();
 }
@@ -257,6 +263,7 @@ GpuProgram& Painter::ProgramFor(const Ref<Shader>& shader, unsigned variant) {
     if (!known) {
         auto& program = m_programs[GpuProgram::Signature(*shader, variant)];
         if (!program) {
+            const Timeline::Span part(Timeline::Kind::Driver, "making a shader");
             Preparation::Note(Preparation::Work::CompilingShader, fmt::format("{} {}", shader->Name(), variant));
             program = std::make_unique<GpuProgram>(*shader, variant);
             m_framesSinceMaking = 0;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
+#include "engine/core/Timeline.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
@@ -258,6 +259,7 @@ void Pipeline::DrawWorld(const Camera& camera, const Surface& surface, const std
         return ((distant >> place) & 1) != 0;
     };
     const Matrix4 worldToClip = view.projection * view.view;
+    std::optional<Timeline::Span> layout(std::in_place, Timeline::Kind::Layout, "world");
     ForEachRenderer(isDistant, [&](Renderer& renderer) {
         if (renderer.IsOverlay() || !renderer.IsSeenBy(camera, frustum)) return;
         const Bounds bounds = renderer.WorldBounds();
@@ -269,6 +271,8 @@ void Pipeline::DrawWorld(const Camera& camera, const Surface& surface, const std
         }
         Collect(renderer, list, Dot(bounds.center - view.position, view.forward));
     });
+    layout.reset();
+    const Timeline::Span draw(Timeline::Kind::Draw, "world");
     BeginPass(surface, view, camera.useAtmosphere);
     if (camera.clearFlags == CameraClear::SolidColor) m_painter.Clear(camera.backgroundColor);
     if (camera.clearFlags == CameraClear::Depth) m_painter.Clear(std::nullopt);
@@ -280,9 +284,12 @@ void Pipeline::DrawOverlays(const Surface& surface) {
     const Rect& pixels = surface.pixels;
     DrawList list(ScreenPixels(pixels));
     m_sorted.clear();
+    std::optional<Timeline::Span> layout(std::in_place, Timeline::Kind::Layout, "overlays");
     ForEachRenderer(Renderer::IsKnownScenery, [&](Renderer& renderer) {
         if (renderer.IsOverlay()) Collect(renderer, list, 0);
     });
+    layout.reset();
+    const Timeline::Span draw(Timeline::Kind::Draw, "overlays");
     for (SortedCall& call : m_sorted) call.state.depthTest = false;
     BeginPass(surface, list.View(), false);
     DrawCollected(list);
@@ -294,6 +301,7 @@ void Pipeline::DrawLayer(const Texture* screen, const std::function<void(DrawLis
     DrawList list(ScreenPixels(pixels));
     submit(list);
     if (list.Calls().empty()) return;
+    const Timeline::Span draw(Timeline::Kind::Draw, "screen layer");
     BeginPass(surface, list.View(), false);
     for (const DrawCall& call : list.Calls()) {
         RenderState state = call.material->EffectiveState();
@@ -304,6 +312,7 @@ void Pipeline::DrawLayer(const Texture* screen, const std::function<void(DrawLis
 
 void Pipeline::DrawThrough(const Material& material, const Texture& picture, const Surface& surface,
                            const EffectGrid& grid) {
+    const Timeline::Span draw(Timeline::Kind::Draw, "through a picture");
     static const std::array<FlatVertex, 4> kCorners{
         {{{-1, -1, 0}, {0, 0}}, {{-1, 1, 0}, {0, 1}}, {{1, 1, 0}, {1, 1}}, {{1, -1, 0}, {1, 0}}}};
     BeginPass(surface, {}, false);

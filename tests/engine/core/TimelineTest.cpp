@@ -1,0 +1,83 @@
+#include "engine/core/Timeline.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Frame.h"
+#include "engine/core/Register.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+namespace {
+
+constexpr auto kWhile = std::chrono::milliseconds(2);
+
+/// Takes long over its update, as a spawner that builds a creature does.
+class SlowUpdate : public Component {
+    void Update() override { std::this_thread::sleep_for(kWhile); }
+    REGISTERED(SlowUpdate, Component);
+};
+REGISTER(SlowUpdate) {}
+
+TEST(Timeline, GivesEachFrameItsPartsNestedInOrderAndNothingOnceStopped) {
+    std::vector<Timeline::Frame> frames;
+    Timeline::Record([&](const Timeline::Frame& frame) { frames.push_back(frame); });
+    {
+        const Timeline::Span outer(Timeline::Kind::System, "outer");
+        const Timeline::Span inner(Timeline::Kind::Draw, "inner");
+        std::this_thread::sleep_for(kWhile);
+    }
+    std::thread([] { const Timeline::Span elsewhere(Timeline::Kind::Tasks, "on a worker"); }).join();
+    Timeline::PictureShown();
+    Timeline::BeginFrame();
+    std::this_thread::sleep_for(kWhile);
+    Timeline::PictureShown();
+    Timeline::Stop();
+    const Timeline::Span unrecorded(Timeline::Kind::Cap, "after");
+    Timeline::BeginFrame();
+
+    ASSERT_EQ(frames.size(), 2u);
+    const std::vector<Timeline::Part>& parts = frames[0].parts;
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0].name, "outer");
+    EXPECT_EQ(parts[0].depth, 0);
+    EXPECT_EQ(parts[1].name, "inner");
+    EXPECT_EQ(parts[1].kind, Timeline::Kind::Draw);
+    EXPECT_EQ(parts[1].depth, 1);
+    EXPECT_GE(parts[1].length, 2);
+    EXPECT_GE(parts[0].length, parts[1].length);
+    EXPECT_GE(parts[1].start, parts[0].start);
+    EXPECT_EQ(frames[0].sinceShown, 0) << "no picture came before the first";
+    EXPECT_GE(frames[1].sinceShown, 2);
+    EXPECT_TRUE(frames[1].parts.empty());
+    EXPECT_NE(Timeline::Describe(frames[0]).find("draw    inner"), std::string::npos) << Timeline::Describe(frames[0]);
+}
+
+TEST(Timeline, NamesAComponentsLongHookByItsClassWithinItsPass) {
+    GameObject::Create("Spawner")->AddComponent<SlowUpdate>();
+    RunFrame();
+    std::vector<Timeline::Frame> frames;
+    Timeline::Record([&](const Timeline::Frame& frame) { frames.push_back(frame); });
+    RunFrame();
+    Timeline::Stop();
+    ASSERT_FALSE(frames.empty());
+    const std::vector<Timeline::Part>& parts = frames.back().parts;
+    const auto named = [&](std::string_view name) {
+        return std::ranges::find_if(parts, [&](const Timeline::Part& part) { return part.name == name; });
+    };
+    const auto pass = named("Update");
+    const auto hook = named("SlowUpdate");
+    ASSERT_NE(pass, parts.end());
+    ASSERT_NE(hook, parts.end());
+    EXPECT_EQ(hook->kind, Timeline::Kind::Hooks);
+    EXPECT_EQ(hook->depth, pass->depth + 1);
+    EXPECT_GE(hook->start, pass->start);
+    EXPECT_LE(hook->start + hook->length, pass->start + pass->length + 0.01f);
+    EXPECT_NE(named("StepWorld"), parts.end()) << "a frame system is a part";
+}
+
+}  // namespace
+}  // namespace engine
