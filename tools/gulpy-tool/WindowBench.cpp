@@ -1,9 +1,11 @@
 // The game as a player starts it: the real program in a real window on a private X server, on the wall clock with its
 // frame cap, timed from the moment its process starts. The program says when its title and its run take input (see
-// src/main/Milestones.h); the first picture is seen by looking at the window itself.
+// src/main/Milestones.h) and when each frame reached the window (src/main/FrameTimes.h); the first picture is seen by
+// looking at the window itself.
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -12,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -43,6 +46,22 @@ constexpr int kPollMilliseconds = 4;
 constexpr int kRowsLookedAt = 9;
 constexpr double kShareThatIsAPicture = 0.1;  // of the pixels looked at, that are not black
 constexpr int kDarkest = 24;                  // a channel's value that still counts as black
+constexpr double kLateMilliseconds = 20;      // a gap between pictures that a player sees as a missed frame
+constexpr int kFewerCores = 4;                // of the bench's, for the smaller window
+
+/// A window's size, and how many of the bench's cores the game may use; none: all of them.
+struct Setting {
+    int width = 1280;
+    int height = 720;
+    int cores = 0;
+};
+
+/// The gaps between the pictures that reached the window while the shark swam in the ocean, in milliseconds, and the
+/// timeline's account of each late frame among them.
+struct Swimming {
+    std::vector<double> gaps;
+    std::vector<std::string> lateFrames;
+};
 
 /// What one start of the game showed, in seconds from its process's start.
 struct Start {
@@ -50,31 +69,44 @@ struct Start {
     double title = 0;
     double playToControl = 0;
     double peakMegabytes = 0;
+    Swimming swimming;
 };
 
 /// One start of the game in the window, watched and driven as a player would.
 class WatchedStart {
 public:
-    WatchedStart(const PrivateServer& server, const std::filesystem::path& data, const std::filesystem::path& shaders)
+    WatchedStart(const PrivateServer& server, const std::filesystem::path& data, const std::filesystem::path& shaders,
+                 Setting setting = {})
         : m_x(server.X()) {
-        int pipe[2];
-        if (::pipe(pipe) != 0) throw engine::Error("No pipe for the game");
-        m_milestones = pipe[0];
+        int milestones[2];
+        int frames[2];
+        if (::pipe(milestones) != 0 || ::pipe(frames) != 0) throw engine::Error("No pipe for the game");
+        m_milestones = milestones[0];
+        m_frames = frames[0];
         fcntl(m_milestones, F_SETFL, O_NONBLOCK);
+        fcntl(m_frames, F_SETFL, O_NONBLOCK);
         const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gulpy").string();
+        const std::string size = fmt::format("{}x{}", setting.width, setting.height);
         m_launched = Now();
-        m_game.emplace(std::vector<std::string>{program, "--data-dir", data.string()}, [&] {
-            close(pipe[0]);
+        m_game.emplace(std::vector<std::string>{program, "--data-dir", data.string(), "--size", size}, [&] {
+            close(milestones[0]);
+            close(frames[0]);
+            if (setting.cores > 0) KeepToFirstCores(setting.cores);
             setenv("DISPLAY", server.Name().c_str(), 1);
             setenv("MESA_SHADER_CACHE_DIR", shaders.c_str(), 1);
-            setenv("GULPY_MILESTONES", std::to_string(pipe[1]).c_str(), 1);
+            setenv("GULPY_MILESTONES", std::to_string(milestones[1]).c_str(), 1);
+            setenv("GULPY_TIMELINE", std::to_string(frames[1]).c_str(), 1);
             const int quiet = open("/dev/null", O_WRONLY);
             dup2(quiet, STDOUT_FILENO);
             dup2(quiet, STDERR_FILENO);
         });
-        close(pipe[1]);
+        close(milestones[1]);
+        close(frames[1]);
     }
-    ~WatchedStart() { close(m_milestones); }
+    ~WatchedStart() {
+        close(m_milestones);
+        close(m_frames);
+    }
 
     /// Up to the title, and on through a run when `playing`.
     Start Watch(bool playing, double secondsAfterTitle) {
@@ -89,10 +121,67 @@ public:
         }
         start.peakMegabytes = PeakMegabytes();
         m_game->Stop();
+        ReadFrames();
+        start.swimming = SwimmingFrames();
         return start;
     }
 
 private:
+    /// In the child, before the game starts: the first `count` of the cores that the bench may use.
+    static void KeepToFirstCores(int count) {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0) return;
+        cpu_set_t kept;
+        CPU_ZERO(&kept);
+        for (int core = 0, taken = 0; core < CPU_SETSIZE && taken < count; ++core) {
+            if (CPU_ISSET(core, &allowed)) {
+                CPU_SET(core, &kept);
+                ++taken;
+            }
+        }
+        sched_setaffinity(0, sizeof(kept), &kept);
+    }
+
+    /// The moments that pictures reached the window, and the parts of each late frame after its moment.
+    void ReadFrames() {
+        char buffer[4096];
+        for (ssize_t count; (count = read(m_frames, buffer, sizeof(buffer))) > 0;) m_frameText.append(buffer, count);
+        for (size_t end; (end = m_frameText.find('\n')) != std::string::npos; m_frameText.erase(0, end + 1)) {
+            const std::string_view line(m_frameText.data(), end);
+            if (line.starts_with("shown ")) {
+                m_shown.push_back({std::stod(std::string(line.substr(6))), {}});
+            } else if (line.starts_with("| ") && !m_shown.empty()) {
+                m_shown.back().parts.append(line.substr(2)).push_back('\n');
+            }
+        }
+    }
+
+    /// The gaps that end in a picture shown while the shark swam: from a time the game told "control" to the next
+    /// milestone of another kind.
+    Swimming SwimmingFrames() const {
+        std::vector<std::pair<double, double>> spells;
+        for (const auto& [name, seconds] : m_told) {
+            if (name == "control" && (spells.empty() || spells.back().second < seconds)) {
+                spells.emplace_back(seconds, std::numeric_limits<double>::infinity());
+            } else if (name != "control" && !spells.empty() && spells.back().second > seconds) {
+                spells.back().second = seconds;
+            }
+        }
+        const auto swims = [&](double seconds) {
+            return std::ranges::any_of(
+                spells, [&](const auto& spell) { return spell.first < seconds && seconds <= spell.second; });
+        };
+        Swimming swimming;
+        for (size_t index = 1; index < m_shown.size(); ++index) {
+            if (!swims(m_shown[index - 1].seconds) || !swims(m_shown[index].seconds)) continue;
+            const double gap = (m_shown[index].seconds - m_shown[index - 1].seconds) * 1e3;
+            swimming.gaps.push_back(gap);
+            if (gap > kLateMilliseconds) swimming.lateFrames.push_back(m_shown[index].parts);
+        }
+        return swimming;
+    }
+
     /// Clicks Play, and the button of any popup that holds the run up, until the shark answers.
     double PlayUntilControl() {
         double pressed = Click(m_points.at("title"));
@@ -168,6 +257,7 @@ private:
         pollfd wait{m_milestones, POLLIN, 0};
         poll(&wait, 1, kPollMilliseconds);
         ReadMilestones();
+        ReadFrames();
         if (m_firstPicture == 0 && ShowsAPicture()) m_firstPicture = Now();
     }
 
@@ -182,6 +272,7 @@ private:
             float y = 0;
             line >> name >> seconds >> x >> y;
             m_seen[name] = seconds;
+            m_told.emplace_back(name, seconds);
             m_points[name] = {x, y};
         }
     }
@@ -261,8 +352,18 @@ private:
         throw engine::StateError("The kernel does not report the game's memory");
     }
 
+    /// A picture that reached the window, and the timeline's account of its frame if it was late.
+    struct Shown {
+        double seconds = 0;
+        std::string parts;
+    };
+
     Display* m_x;
     int m_milestones = -1;
+    int m_frames = -1;
+    std::string m_frameText;
+    std::vector<Shown> m_shown;
+    std::vector<std::pair<std::string, double>> m_told;  // every milestone, in the order told
     double m_launched = 0;
     std::optional<Child> m_game;
     Window m_window = 0;
@@ -278,21 +379,48 @@ private:
     } m_clicking;
 };
 
+double Percentile(std::vector<double> values, int percent) {
+    if (values.empty()) throw engine::StateError("No picture reached the window while the shark swam");
+    std::ranges::sort(values);
+    return values[(values.size() - 1) * percent / 100];
+}
+
+/// The gaps between pictures while the shark swam, as `present_SIZE_ms_p99` and the like, and the late frames' parts
+/// in a file beside the bench's data, which the error stream names.
+void ReportSwimming(tool::Bench& bench, const Start& start, std::string_view size,
+                    const std::filesystem::path& folder) {
+    const std::vector<double>& gaps = start.swimming.gaps;
+    bench.Report(fmt::format("present_{}_ms_p99", size), Percentile(gaps, 99), "ms");
+    bench.Report(fmt::format("present_{}_ms_max", size), Percentile(gaps, 100), "ms");
+    const auto late = std::ranges::count_if(gaps, [](double gap) { return gap > kLateMilliseconds; });
+    bench.Report(fmt::format("present_{}_late_share", size), double(late) / double(gaps.size()), "");
+    const std::filesystem::path file = folder / fmt::format("late-frames-{}.txt", size);
+    std::ofstream out(file);
+    for (const std::string& frame : start.swimming.lateFrames) out << frame << '\n';
+    fmt::print(stderr, "The {} late frames at {} in the ocean, with their parts: {}\n", late, size, file.string());
+}
+
 }  // namespace
 
-// The first start finds the driver's shader cache empty and the second finds it filled; each has a fresh data folder,
-// so each shows a new player's title, and the second plays that player's first five minutes: run after run, with the
-// results and the popups between them. The peak memory is the higher of the two starts'.
+// The first start finds the driver's shader cache empty, and the others find it filled; each has a fresh data folder,
+// so each shows a new player's title, and the two later ones each play that player's first five minutes: run after
+// run, with the results and the popups between them, at 1920 x 1080 on all the bench's cores and at 1280 x 720 on four
+// of them. The pictures' gaps are taken while the shark swims. The title and the run's start are the larger window's;
+// the peak memory is the higher of the smaller window's two starts'.
 BENCH("game window") {
     const PrivateServer server;
     const std::filesystem::path folder = engine::Paths::Data();
     const std::filesystem::path shaders = folder / "shader-cache";
     const Start cold = WatchedStart(server, folder / "cold", shaders).Watch(false, kSecondsAfterColdTitle);
-    const Start warm = WatchedStart(server, folder / "warm", shaders).Watch(true, 0);
-    bench.Report("first_picture_s", std::max(cold.firstPicture, warm.firstPicture), "s");
-    bench.Report("first_picture_warm_s", warm.firstPicture, "s");
-    bench.Report("title_s", warm.title, "s");
+    const Start large = WatchedStart(server, folder / "large", shaders, {1920, 1080}).Watch(true, 0);
+    const Start small = WatchedStart(server, folder / "small", shaders, {1280, 720, kFewerCores}).Watch(true, 0);
+    bench.Report("first_picture_s", std::max(cold.firstPicture, large.firstPicture), "s");
+    bench.Report("first_picture_warm_s", large.firstPicture, "s");
+    bench.Report("title_s", large.title, "s");
     bench.Report("title_cold_s", cold.title, "s");
-    bench.Report("play_to_control_s", warm.playToControl, "s");
-    bench.Report("window_rss_mb", std::max(cold.peakMegabytes, warm.peakMegabytes), "MB");
+    bench.Report("play_to_control_s", large.playToControl, "s");
+    bench.Report("window_rss_mb", std::max(cold.peakMegabytes, small.peakMegabytes), "MB");
+    bench.Report("window_1080_rss_mb", large.peakMegabytes, "MB");
+    ReportSwimming(bench, large, "1080", folder);
+    ReportSwimming(bench, small, "720", folder);
 }
