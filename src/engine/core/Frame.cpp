@@ -117,17 +117,36 @@ std::chrono::steady_clock::time_point& Due() {
 
 std::chrono::steady_clock::time_point NextFrameDue() { return Due(); }
 
+namespace {
+
+std::chrono::nanoseconds g_sleptForTheCap{};  // in this frame, outside `WaitForNextFrame`
+
+}  // namespace
+
+void SleepAsTheCap(std::chrono::steady_clock::time_point until) {
+    const auto asleep = std::chrono::steady_clock::now();
+    if (asleep >= until) return;
+    const Timeline::Span part(Timeline::Kind::Cap, "until the picture's moment");
+    std::this_thread::sleep_until(until);
+    g_sleptForTheCap += std::chrono::steady_clock::now() - asleep;
+}
+
 std::chrono::nanoseconds WaitForNextFrame() {
     using namespace std::chrono;
     steady_clock::time_point& due = Due();
-    if (Clock::IsVirtual()) return {};
-    // A late frame is not made up for by a burst of quick ones.
-    due = std::max(due + nanoseconds(seconds(1)) / g_targetFrameRate, steady_clock::now());
+    if (Clock::IsVirtual()) return g_sleptForTheCap = {};
+    // A frame late by less than a period is made up for by starting the next at once, which keeps the pictures'
+    // moments, paced on the frames' due times, evenly spaced. One later than that is not made up for by a burst of
+    // quick ones.
+    const nanoseconds period = nanoseconds(seconds(1)) / g_targetFrameRate;
+    due += period;
+    if (steady_clock::now() > due + period) due = steady_clock::now();
     if (steady_clock::now() < due) RunPhase(Phase::Idle);
+    const nanoseconds sleptBefore = std::exchange(g_sleptForTheCap, {});
     const steady_clock::time_point asleep = steady_clock::now();
     const Timeline::Span part(Timeline::Kind::Cap, "sleep");
     std::this_thread::sleep_until(due);
-    return std::max(steady_clock::now() - asleep, nanoseconds());
+    return sleptBefore + std::max(steady_clock::now() - asleep, nanoseconds());
 }
 
 void Shutdown() {

@@ -37,8 +37,11 @@ bool AddFrameSystem(Phase phase, const char* name, void (*run)(), int order = 0)
 /// Runs one frame. On the virtual clock it first moves the clock on by one period of the target frame rate.
 void RunFrame();
 
-/// On the real clock, sleeps until the next frame is due, and tells how long it slept.
+/// On the real clock, sleeps until the next frame is due, and tells how long it slept, counting what the frame slept
+/// in `SleepAsTheCap`.
 std::chrono::nanoseconds WaitForNextFrame();
+/// Sleeps until `until` on behalf of the frame cap, as the display does to show a picture at its moment.
+void SleepAsTheCap(std::chrono::steady_clock::time_point until);
 /// When the next frame is due on the real clock, as the `Idle` phase sees it.
 std::chrono::steady_clock::time_point NextFrameDue();
 

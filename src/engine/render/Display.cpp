@@ -12,9 +12,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Frame.h"
+#include "engine/core/Time.h"
 #include "engine/core/Timeline.h"
 #include "engine/core/Workers.h"
 #include "engine/input/SdlInput.h"
+#include "engine/render/PicturePacing.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenLayers.h"
 #include "engine/render/gl/GlContext.h"
@@ -42,6 +44,10 @@ struct OpenDisplay {
     bool minimised = false;
     bool pictureWaiting = false;     // drawn into the window, where the driver's threads may still be filling it in
     GLsync pictureFilled = nullptr;  // signalled once they have
+    std::chrono::steady_clock::time_point pictureBegun;             // when the frame that drew it was due to begin
+    std::optional<std::chrono::steady_clock::time_point> filledAt;  // when it was seen to be filled in
+    PicturePacing pacing;
+    std::optional<std::chrono::steady_clock::time_point> shownInThisFrame;  // the last picture, while this frame draws
 };
 
 OpenDisplay* display = nullptr;  // never torn down at exit, when the driver may already have gone
@@ -154,33 +160,68 @@ void PumpEvents() {
     if (Window()) FollowWindowSize();
 }
 
-/// The picture goes to the window when the frame loop would sleep anyway, or else when the next frame first draws into
-/// the window: in the meantime the driver's threads fill it in while the next frame's play is worked out and its world
-/// is drawn into a texture.
+/// Shows the waiting picture at its paced moment, and notes how soon it was ready. Handing it to the window has the
+/// driver finish whatever it was given, such as the next frame's world drawn into a texture, which the next pass
+/// reads anyway: that is waited for first, so that the picture reaches the window at its moment.
+void ShowPacedPicture() {
+    if (!display || !display->pictureWaiting) return;
+    if (!Clock::IsVirtual()) {
+        if (!display->filledAt) {
+            const Timeline::Span filling(Timeline::Kind::Driver, "filling in");
+            const GLsync everything = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+            glClientWaitSync(everything, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+            glDeleteSync(everything);
+        }
+        const auto now = std::chrono::steady_clock::now();
+        display->pacing.SetPeriod(1000.0f / Application::TargetFrameRate());
+        display->pacing.Ready(display->pictureBegun, display->filledAt ? *display->filledAt : now);
+        SleepAsTheCap(display->pacing.ShowAt(display->pictureBegun));
+    }
+    ShowWaitingPicture();
+    display->shownInThisFrame = std::chrono::steady_clock::now();
+}
+
+/// The picture goes to the window at its paced moment: while the frame loop waits for the next frame, when that moment
+/// comes before the next frame is due, or else as the next frame first draws into the window: in the meantime the
+/// driver's threads fill it in while the next frame's play is worked out and its world is drawn into a texture.
 void Show() {
+    display->shownInThisFrame.reset();
     const Texture* target = UsualTarget();
     DrawInto(target);
     if (!Window()) return glFlush();
     if (target) display->pipeline->CopyToWindow(*target);
+    if (display->shownInThisFrame) {
+        display->pacing.DrawnAfter(
+            std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - *display->shownInThisFrame)
+                .count());
+    }
     if (display->pictureFilled) glDeleteSync(display->pictureFilled);
     display->pictureFilled = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     display->pipeline->HandOver();
     display->pictureWaiting = true;
+    display->pictureBegun = NextFrameDue();
+    display->filledAt.reset();
 }
 
-/// Before the frame loop sleeps: the picture goes to the window if the driver has filled it in by the time the next
-/// frame is due. Waiting for it beyond would hold up the next frame's play, which can be worked out while the driver
-/// finishes; its first draw into the window shows the picture then. The driver is asked without a wait, since one
-/// with a time-out may sleep it out whole.
+bool IsPictureFilled() {
+    return !display->pictureFilled || glClientWaitSync(display->pictureFilled, 0, 0) != GL_TIMEOUT_EXPIRED;
+}
+
+/// Before the frame loop sleeps: the picture goes to the window at its moment if that comes before the next frame is
+/// due and the driver has filled it in by then. Waiting for it beyond would hold up the next frame's play, which can be
+/// worked out while the driver finishes. The driver is asked without a wait, since one with a time-out may sleep it out
+/// whole; when it has finished is noted for the pace, even if the picture is left for the next frame.
 void ShowFilledPicture() {
     if (!display || !display->pictureWaiting) return;
-    std::optional<Timeline::Span> filling(std::in_place, Timeline::Kind::Driver, "filling in");
-    while (display->pictureFilled && glClientWaitSync(display->pictureFilled, 0, 0) == GL_TIMEOUT_EXPIRED) {
-        if (std::chrono::steady_clock::now() + kWhileTheDriverFills >= NextFrameDue()) return;
-        std::this_thread::sleep_for(kWhileTheDriverFills);
+    {
+        const Timeline::Span filling(Timeline::Kind::Driver, "filling in");
+        while (!IsPictureFilled()) {
+            if (std::chrono::steady_clock::now() + kWhileTheDriverFills >= NextFrameDue()) return;
+            std::this_thread::sleep_for(kWhileTheDriverFills);
+        }
     }
-    filling.reset();
-    ShowWaitingPicture();
+    if (!display->filledAt) display->filledAt = std::chrono::steady_clock::now();
+    if (Clock::IsVirtual() || display->pacing.ShowAt(display->pictureBegun) < NextFrameDue()) ShowPacedPicture();
 }
 
 void ShowFrame() {
@@ -271,7 +312,7 @@ void Open(const DisplayOptions& options) {
         display->softwareDriver = DriverIsSoftware();
         display->antialiased = options.alwaysAntialias || !display->softwareDriver;
         display->pipeline = std::make_unique<Pipeline>(display->antialiased, display->softwareDriver);
-        display->pipeline->beforeWindowPass = ShowWaitingPicture;
+        display->pipeline->beforeWindowPass = ShowPacedPicture;
         Ripples::Prepare();
         Screen::Resize(options.width, options.height);
         Input::SetViewport(Screen::Size(), Screen::Size());

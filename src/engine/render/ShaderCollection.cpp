@@ -34,11 +34,11 @@ std::set<std::pair<const Shader*, DrawTarget>>& QueuedAhead() {
 
 /// At least one, since the driver's slowest work cannot be cut short. Not before the helpers that fill the driver's
 /// cache are done: what they have not made yet would be made here, in frames that stall for it. Only in the time that a
-/// frame leaves before the next is due, once its picture is shown: a warm-up draws, and the driver first finishes
-/// filling in the frame's picture, which a late frame leaves to be filled in while the next one is made.
+/// frame leaves before the next is due, once its picture is shown: a warm-up draws into the window, which would show
+/// the picture before its moment; a picture whose moment comes in the next frame leaves the warm-ups for a quicker one.
 void WarmSomeShadersAhead() {
     if (!Display::Window()) return ShadersAhead().clear();
-    if (Display::IsWarmingShadersElsewhere()) return;
+    if (Display::IsWarmingShadersElsewhere() || Display::IsPictureWaiting()) return;
     const Stopwatch spent = Stopwatch::StartNew();
     do {
         if (ShadersAhead().empty()) return;
