@@ -1,6 +1,7 @@
 #include "BenchGame.h"
 
 #include "Newcomer.h"
+#include "analytics/facade/AnalyticsContext.h"
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "app/flow/FlowManager.h"
@@ -10,6 +11,7 @@
 #include "engine/input/InjectInput.h"
 #include "engine/ui/controls/Button.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "frontend/sharks/SharksCarouselManager.h"
 #include "main/Milestones.h"
 #include "main/Startup.h"
 #include "regional/sharkhome/QRVHomeButton.h"
@@ -30,6 +32,8 @@ using State = FlowManager::EState;
 constexpr int kMostFramesToWait = 5000;
 constexpr int kFramesBetweenPresses = 30;
 constexpr int kFramesOfAClick = 2;
+constexpr int kRunsOfAReturningPlayer = 2;
+constexpr int kMostTurnsToAShark = 3;
 
 bool IsIn(State state) {
     return Rozu::_FlowManager && Rozu::_FlowManager->State == state && Rozu::_FlowManager->mNewFLowStateIsReady;
@@ -138,6 +142,75 @@ void OpenTheSharkHome() {
         if (button && button->ActiveInHierarchy() && IsPlayOffered()) button->GetComponent<Button>()->Click();
     };
     RunUntil("the shark home", isOpen, press);
+}
+
+/// The first menu after the first run teaches the first shark; a player who has played twice goes on to the main
+/// menu.
+void LeaveTheFirstRunMenu() {
+    if (MenuManager::Instance()->CurrentMenuType != EMenuType::FirstRun) return;
+    FlowManager::isNewPlayer = false;
+    TarvoAnalytics::m_GameLoopCount = TarvoAnalytics::m_GameLoopDone = kRunsOfAReturningPlayer;
+    GameObject::Find("BtnPlay")->GetComponent<Button>()->Click();
+    GoToPlayButton();
+}
+
+/// The first main menu may show off the recharge event's menu in its place; the player goes back from it.
+void ReachTheMainMenu() {
+    const auto back = [] {
+        ClosePopup();
+        const Handle<GameObject> button = GameObject::Find("ButtonBack");
+        if (MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_RechargePackage && button &&
+            button->ActiveInHierarchy())
+            button->GetComponent<Button>()->Click();
+    };
+    RunUntil(
+        "the main menu",
+        [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Main && UIMenu_Main::Current(); }, back);
+    GoToPlayButton();
+}
+
+void ChooseShark(SharkType shark) {
+    EnterRun();
+    EndRun();
+    GoToPlayButton();
+    LeaveTheFirstRunMenu();
+    const bool evolved = SharkStats::IsEvolvedShark(shark);
+    const SharkType onCarousel = evolved ? SharkStats::GetBasicSharkFromEvolved(shark) : shark;
+    // The menu may turn the carousel on its own as it opens, to show a secret shark that has come into sight, and
+    // only some frames later: a turn to the shark before then would be undone.
+    const auto settled = [] {
+        const Handle<UIMenu_Main> menu = UIMenu_Main::Current();
+        return menu && !menu->IsRevealingSecretShark() && !SharksCarouselManager::Instance()->SharksAreScrolling() &&
+               !menu->mIsSharkEvolving;
+    };
+    const auto shown = [] { return UIMenu_Main::Current() ? UIMenu_Main::Current()->CurrentShark : SharkType::none; };
+    const auto scrollTo = [&settled](SharkType to) {
+        RunUntil("the menu to settle", settled, ClosePopup);
+        const Task<> scroll = UIMenu_Main::Current()->TryScrollToSharkAsync(to);
+        RunUntil("the carousel", [&] { return scroll.IsFinished(); }, ClosePopup);
+        RunUntil("the menu to settle", settled, ClosePopup);
+    };
+    int turns = 0;
+    do {
+        ReachTheMainMenu();
+        const Ref<SharkStats> sharks = SharkStats::OfRoot();
+        for (const SharkType owned : {onCarousel, shark}) {
+            SharkProgress& progress = sharks->GetStats(owned)->m_progress;
+            progress.buyLocked = progress.playLocked = false;
+        }
+        // Owning it may bring the next secret shark into sight, which the carousel would turn to of itself.
+        for (const SharkType secret : SharkStats::basicTypes())
+            sharks->GetStats(secret)->m_lastVisibility = sharks->GetSharkVisibility(secret, true);
+        if (shown() == onCarousel && onCarousel != SharkType::reef) scrollTo(SharkType::reef);
+        scrollTo(onCarousel);
+        if (evolved && shown() == onCarousel) {
+            UIMenu_Main::Current()->OnEvolvedLook_Switch();
+            RunFrame();
+            RunUntil("the evolved look", settled, ClosePopup);
+        }
+    } while ((shown() != shark || !IsPlayOffered()) && ++turns < kMostTurnsToAShark);
+    if (shown() != shark) throw StateError(Concat("The carousel would not turn to ", EnumName(shark)));
+    GoToPlayButton();
 }
 
 void EndRun() {

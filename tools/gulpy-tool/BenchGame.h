@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sharks/SharkType.h"
+
 namespace tool {
 
 void RunFrames(int count);
@@ -20,6 +22,9 @@ void GoToPlayButton();
 void EnterRun();
 /// From the main menu, plays the game event's run as its Play on the menu does.
 void EnterEventRun();
+/// From the main menu of a new player: plays the first run, makes `shark` the player's own as bought and turns the
+/// carousel to it, switching to its evolved look for an evolved form.
+void ChooseShark(SharkType shark);
 /// From the main menu: makes the shark that the shark home asks for the player's own and presses the home's button.
 void OpenTheSharkHome();
 /// Ends the run as the shark's death does, and waits for the results.

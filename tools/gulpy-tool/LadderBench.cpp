@@ -6,17 +6,12 @@
 
 #include "BenchGame.h"
 #include "FeelSeeds.h"
-#include "analytics/facade/AnalyticsContext.h"
 #include "app/boot/App.h"
 #include "app/catalog/SharkStats.h"
-#include "app/flow/FlowManager.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Time.h"
 #include "engine/input/InjectInput.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/controls/Button.h"
-#include "frontend/mainmenu/UIMenu_Main.h"
-#include "frontend/sharks/SharksCarouselManager.h"
 #include "liveops/missions/MissionAchievementsManager.h"
 #include "run/eating/Edible.h"
 #include "run/player/Player.h"
@@ -24,7 +19,6 @@
 #include "run/spawning/SpawnerManager.h"
 #include "run/state/GameCamera.h"
 #include "run/state/GameLogic.h"
-#include "ui/framework/MenuManager.h"
 
 namespace {
 
@@ -73,9 +67,7 @@ constexpr float kAboveDistances[] = {-1, 0, 1};
 constexpr double kMeetingSeconds = 6;
 constexpr int kFramesForABlast = 60;
 constexpr float kUnhurtable = 1e6;
-constexpr int kRunsOfAReturningPlayer = 2;
 constexpr int kMostFrames = 5000;
-constexpr int kMostTurnsToAShark = 3;
 
 struct Meetings {
     std::array<bool, kCreatures.size()> eats{}, hurtBy{};  // by creature
@@ -90,36 +82,6 @@ void RunFramesUntil(const char* what, const std::function<bool()>& isDone) {
         tool::ClosePopup();
         RunFrame();
     }
-}
-
-/// Plays the first run of a new player and turns the carousel to `shark` in the main menu.
-void ChooseShark(SharkType shark) {
-    tool::EnterRun();
-    tool::EndRun();
-    tool::GoToPlayButton();
-    if (MenuManager::Instance()->CurrentMenuType == EMenuType::FirstRun) {
-        FlowManager::isNewPlayer = false;
-        TarvoAnalytics::m_GameLoopCount = TarvoAnalytics::m_GameLoopDone = kRunsOfAReturningPlayer;
-        GameObject::Find("BtnPlay")->GetComponent<Button>()->Click();
-        RunFramesUntil("the main menu", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Main; });
-        tool::GoToPlayButton();
-    }
-    SharkProgress& progress = SharkStats::OfRoot()->GetStats(shark)->m_progress;
-    progress.buyLocked = progress.playLocked = false;
-    // The menu may turn the carousel on its own as it opens, to show a secret shark that has come into sight, and
-    // only some frames later: a turn to the shark before then would be undone.
-    const auto settled = [] {
-        return !UIMenu_Main::Current()->IsRevealingSecretShark() &&
-               !SharksCarouselManager::Instance()->SharksAreScrolling();
-    };
-    int turns = 0;
-    do {
-        RunFramesUntil("the menu to settle", settled);
-        const Task<> scroll = UIMenu_Main::Current()->TryScrollToSharkAsync(shark);
-        RunFramesUntil("the carousel", [&] { return scroll.IsFinished(); });
-        RunFramesUntil("the menu to settle", settled);
-    } while (UIMenu_Main::Current()->CurrentShark != shark && ++turns < kMostTurnsToAShark);
-    tool::GoToPlayButton();
 }
 
 /// A run in which nothing lives but what is put beside the shark, and nothing but a creature hurts it.
@@ -172,7 +134,7 @@ void Meet(const char* name, bool& eats, bool& hurts) {
 
 Meetings MeetEveryone(int index) {
     Meetings meetings;
-    if (index > 0) ChooseShark(kSharks[index]);
+    if (index > 0) tool::ChooseShark(kSharks[index]);
     EnterAnEmptySea();
     for (size_t creature = 0; creature < kCreatures.size() && !Shark().isDead(); ++creature)
         Meet(kCreatures[creature], meetings.eats[creature], meetings.hurtBy[creature]);
