@@ -609,3 +609,25 @@ TEST(DuelTimeOver, TheEndWaitsForTheSpinnerAndForAnyPopupButThePauseMenu) {
     EXPECT_TRUE(GameLogic::IsGameOver) << "the pause menu holds nothing back";
     game.WaitFor(Game::State::ResultsScreen);
 }
+
+TEST(DuelOpponent, APlayerWhoScoresTheMedianOfHisLastRunsWinsTenToTwentyOfThirtyDuels) {
+    Game game;
+    PrepareDuel(game);
+    // A new player's first mako duels, far below what the autoplay scores with it.
+    std::vector<int> sent = {2100, 4700, 1800, 3600, 3000};
+    for (const int score : sent) PlayDuelAgainstTheBot(game, false, score, standins::DuelServer::BotRun::AtOnce, 0);
+    int wins = 0;
+    for (int duel = 0; duel < 30; ++duel) {
+        std::vector<int> latest(sent.end() - 5, sent.end());
+        std::ranges::sort(latest);
+        const int median = latest[2];
+        PlayDuelAgainstTheBot(game, false, median, standins::DuelServer::BotRun::AtOnce, 0);
+        sent.push_back(median);
+        const Ref<QRV::QRVMatchVO>& match = QRVPVPManager::Instance()->currentMatchVo();
+        ASSERT_EQ(match->player()->score, median);
+        ASSERT_GT(match->opponent()->score, 0) << "the opponent's run ended at once";
+        wins += match->isWinner() == 1;
+    }
+    EXPECT_GE(wins, 10);
+    EXPECT_LE(wins, 20);
+}

@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Setting.h"
 #include "regional/identity/QRVConnectionManager.h"
+#include "sharks/SharkType.h"
+#include "standins/servers/Database.h"
 #include "standins/servers/DuelServer.h"
 #include "standins/servers/DuelTables.h"
 #include "standins/servers/Servers.h"
@@ -268,23 +270,16 @@ TEST_F(DuelServerTest, TheDailyDuelTaskPaysItsPointsOnceADayWhenSigned) {
     EXPECT_EQ(DuelServer::Points("p1"), 70);
 }
 
-TEST(DuelBot, ScoresHalfToOneAndAHalfTimesItsSharksTypicalRunSeededByTheMatch) {
-    // The measured typical 180-second scores of two sharks far apart on the ladder.
-    struct Case {
-        const char* shark;
-        int typical;
-    };
-    for (const auto& [shark, typical] : {Case{"mako", 84000}, {"luminite", 6440000}}) {
-        SCOPED_TRACE(shark);
-        const standins::DuelClass* duelClass = standins::DuelClassOf(shark);
-        ASSERT_TRUE(duelClass);
+TEST(DuelBot, ScoresHalfToOneAndAHalfTimesThePlayersTypicalScoreSeededByTheMatch) {
+    const standins::DuelClass& duelClass = *standins::DuelClassOf("mako");
+    for (const int typical : {3000, 6000000}) {
+        SCOPED_TRACE(typical);
         int lowest = kIntMax, highest = 0;
         for (int64_t matchId = 5000000000000; matchId < 5000000000400; ++matchId) {
-            const standins::DuelBot bot = standins::MakeDuelBot(*duelClass, matchId, 0);
-            if (bot.shark != shark) continue;
+            const standins::DuelBot bot = standins::MakeDuelBot(duelClass, matchId, 0, typical);
             lowest = std::min(lowest, bot.score);
             highest = std::max(highest, bot.score);
-            EXPECT_EQ(standins::MakeDuelBot(*duelClass, matchId, 0).score, bot.score)
+            EXPECT_EQ(standins::MakeDuelBot(duelClass, matchId, 0, typical).score, bot.score)
                 << "the same match, the same score";
         }
         EXPECT_GE(lowest, typical / 2);
@@ -292,4 +287,78 @@ TEST(DuelBot, ScoresHalfToOneAndAHalfTimesItsSharksTypicalRunSeededByTheMatch) {
         EXPECT_LT(lowest, typical * 6 / 10) << "the band is used";
         EXPECT_GT(highest, typical * 14 / 10);
     }
+}
+
+TEST(DuelBot, KnowsWhatANewPlayerScoresWithEveryShark) {
+    for (const SharkType shark : EnumValues<SharkType>()) {
+        if (shark == SharkType::none) continue;
+        SCOPED_TRACE(EnumName(shark));
+        const std::optional<int> score = standins::NewcomersDuelScore(EnumName(shark));
+        ASSERT_TRUE(score);
+        EXPECT_GT(*score, 0);
+    }
+    EXPECT_EQ(standins::NewcomersDuelScore("GREATWHITE"), standins::NewcomersDuelScore("greatWhite"));
+    EXPECT_EQ(standins::NewcomersDuelScore("nessie"), std::nullopt);
+}
+
+/// A server's matches, as the duel routes keep them.
+class DuelForm : public testing::Test {
+protected:
+    void Sent(const char* user, const char* shark, std::optional<int> score) {
+        const standins::DuelClass& duelClass = *standins::DuelClassOf(shark);
+        database.Run(
+            "INSERT INTO duel_matches (match_id, user_id, user_side, class, currency, paired_at, player_name, "
+            "player_icon, player_shark, player_equipment, player_avatar_level, player_property_index, "
+            "player_property_level, player_score, bot_name, bot_icon, bot_avatar_level, bot_shark, bot_ends_at, "
+            "bot_score, bot_scores_as_player) VALUES (?, ?, 1, ?, 0, 0, 'name', 1, ?, '', 0, 0, 0, ?, 'bot', 1, 0, "
+            "?, 0, 0, 0)",
+            {++lastMatch, user, std::string(duelClass.name), shark, score.value_or(0), shark});
+        if (!score) database.Run("UPDATE duel_matches SET player_score = NULL WHERE match_id = ?", {lastMatch});
+    }
+    int Typical(const char* shark, const char* user = "p1") {
+        return standins::TypicalDuelScore(database, user, shark);
+    }
+    static int Newcomers(const char* shark) { return *standins::NewcomersDuelScore(shark); }
+
+    standins::Database database{TestFolder() / "servers.db"};
+    int64_t lastMatch = 1000;
+};
+
+TEST_F(DuelForm, APlayerWithNoDuelsYetIsTypicalOfNewPlayers) {
+    Sent("p2", "mako", 100);
+    Sent("p1", "mako", std::nullopt);  // paired, but no score sent
+    EXPECT_EQ(Typical("mako"), Newcomers("mako"));
+    EXPECT_EQ(Typical("luminite"), Newcomers("luminite"));
+}
+
+TEST_F(DuelForm, ThePlayersLatestFiveScoresWithTheSharkGiveTheMedian) {
+    for (const int score : {90000, 90000, 90000, 300, 100, 500, 200}) Sent("p1", "mako", score);
+    Sent("p1", "mako", 400);
+    Sent("p1", "tiger", 70000);
+    Sent("p2", "mako", 1);
+    EXPECT_EQ(Typical("mako"), 300) << "of 100, 500, 200, 400 and 300";
+    EXPECT_EQ(Typical("MAKO"), 300) << "the game's names, case ignored";
+    EXPECT_EQ(Typical("mako", "p2"), 1);
+}
+
+TEST_F(DuelForm, WithoutScoresOfTheSharkThoseOfItsClassCountAsFarAsTheSharksDiffer) {
+    for (const int score : {200, 100, 400}) Sent("p1", "mako", score);
+    Sent("p2", "tiger", 600);
+    EXPECT_NEAR(Typical("tiger"), 200.0 * Newcomers("tiger") / Newcomers("mako"), 1);
+    EXPECT_NEAR(Typical("hammerhead", "p2"), 600.0 * Newcomers("hammerhead") / Newcomers("tiger"), 1);
+    EXPECT_EQ(Typical("greatWhite"), Newcomers("greatWhite")) << "another class";
+}
+
+TEST_F(DuelServerTest, TheBotScoresAboutWhatThePlayerHasScoredWithTheShark) {
+    // Far below what a new player scores with the mako, so that only the player's own scores can give it.
+    for (const int score : {100, 300, 200}) {
+        const int64_t match = Paired();
+        Score(match, score);
+    }
+    const int64_t match = Paired();
+    Clock::Advance(181);
+    const Value record = Info(match)["data"];
+    const int bot = record["score" + std::string(record["user_index"] == 1 ? "2" : "1")].ToInt();
+    EXPECT_GE(bot, 100);
+    EXPECT_LE(bot, 300);
 }

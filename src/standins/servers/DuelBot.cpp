@@ -1,6 +1,12 @@
+#include <strings.h>
+
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
+#include "standins/servers/Database.h"
 #include "standins/servers/DuelServer.h"
 #include "standins/servers/DuelTables.h"
 
@@ -15,29 +21,83 @@ constexpr int64_t kShortestRunMs = 60'000;
 constexpr int64_t kLongestRunMs = 180'000;
 constexpr float kLeastScoreShare = 0.5f;
 constexpr float kMostScoreShare = 1.5f;
+constexpr int kRememberedScores = 5;  // the latest runs that tell how a player scores
 
 const char* const kBotNames[] = {"浪里小白", "珊瑚猎手", "深海阿鳍",   "潮汐旅人",  "海盐汽水", "咕噜咕噜",
                                  "鲸落星河", "泡泡队长", "蓝洞来客",   "礁石大王",  "月光鱼鳍", "暗流行者",
                                  "飞鱼快递", "海草舞者", "贝壳收藏家", "午夜潜水员"};
 
-/// A typical score of a 180-second run with each shark: the median of five runs of the game's autoplay with the shark
-/// as bought, on seeds 1 to 5, a death ending a run early. The bot scores half to one and a half times it.
-struct TypicalScore {
+/// What a new player scores in a duel's 180 seconds with each shark as bought: the median of the five runs of
+/// `gulpy-tool bench "feel duel scores"`, whose newcomer steers at the food in the picture through the arrow keys with
+/// a hand's error and a quarter second's reaction, one seed a run, a death ending the run early. Every shark is here,
+/// as a duel's class may list any of them; the box shark, which this edition never lets a player choose, and so no
+/// newcomer can play, scores as the first shark.
+struct NewcomersScore {
     const char* shark;
     int score;
 };
-const TypicalScore kTypicalScores[] = {
-    {"mako", 84000},      {"hammerhead", 113000}, {"tiger", 85000},      {"greatWhite", 173000}, {"megalodon", 460000},
-    {"alien", 681000},    {"mosasaur", 101000},   {"xeno", 358000},      {"moby", 838000},       {"dino", 2450000},
-    {"devada", 487000},   {"sharkjira", 663000},  {"abysshark", 555000}, {"kraken", 739000},     {"luminite", 6440000},
-    {"vevarara", 385000}, {"viking", 593000},
+const NewcomersScore kNewcomersScores[] = {
+    {"reef", 3530},
+    {"mako", 3500},
+    {"hammerhead", 9275},
+    {"tiger", 4910},
+    {"greatWhite", 14785},
+    {"megalodon", 51040},
+    {"horror", 32930},
+    {"ice", 20950},
+    {"robo", 42550},
+    {"alien", 56985},
+    {"mosasaur", 31090},
+    {"xeno", 68425},
+    {"pyro", 92450},
+    {"box", 3530},
+    {"narwhal", 75295},
+    {"moby", 73730},
+    {"ghost", 92300},
+    {"dino", 221900},
+    {"vodorivovu", 57165},
+    {"wereshark", 25805},
+    {"devada", 99770},
+    {"sharkjira", 76025},
+    {"abysshark", 95685},
+    {"kraken", 69320},
+    {"luminite", 5149970},
+    {"hammerheadEvolved", 5935},
+    {"mosasaurEvolved", 52530},
+    {"sharkjiraEvolved", 175680},
+    {"tigerEvolved", 31650},
+    {"xenoEvolved", 41775},
+    {"abyssharkEvolved", 170809},
+    {"vevarara", 59705},
+    {"viking", 71610},
+    {"cookieCutter", 167345},
+    {"vevararaEvolved", 104420},
+    {"dinoEvolved", 403830},
+    {"hyppocampus", 92405},
 };
 
-int TypicalScoreOf(const std::string& shark) {
-    for (const TypicalScore& typical : kTypicalScores) {
-        if (shark == typical.shark) return typical.score;
-    }
-    return kTypicalScores[0].score;
+int Median(std::vector<int> scores) {
+    std::ranges::sort(scores);
+    const size_t middle = scores.size() / 2;
+    return scores.size() % 2 == 1 ? scores[middle] : (scores[middle - 1] + scores[middle]) / 2;
+}
+
+/// One score that the user sent, with the shark that made it.
+struct SentScore {
+    int score;
+    std::string shark;
+};
+
+/// The scores of the user's latest matches that match `where`, newest first.
+std::vector<SentScore> LatestScores(Database& database, const char* where, const std::string& user,
+                                    const std::string& of) {
+    const auto rows = database.Run(Concat("SELECT player_score, player_shark FROM duel_matches WHERE user_id = ? AND ",
+                                          where, " AND player_score IS NOT NULL ORDER BY match_id DESC LIMIT ?")
+                                       .c_str(),
+                                   {user, of, kRememberedScores});
+    std::vector<SentScore> scores;
+    for (const Database::Row& row : rows) scores.push_back({static_cast<int>(row[0].AsInt64()), row[1].ToString()});
+    return scores;
 }
 
 struct BotOrders {
@@ -55,9 +115,32 @@ void DuelServer::SetBotRun(BotRun run, int score) {
     orders = {run, score};
 }
 
+std::optional<int> NewcomersDuelScore(const std::string& shark) {
+    for (const NewcomersScore& typical : kNewcomersScores) {
+        if (strcasecmp(shark.c_str(), typical.shark) == 0) return typical.score;
+    }
+    return std::nullopt;
+}
+
+int TypicalDuelScore(Database& database, const std::string& user, const std::string& shark) {
+    const int newcomers = NewcomersDuelScore(shark).value_or(kNewcomersScores[0].score);
+    std::vector<int> scores;
+    for (const SentScore& sent : LatestScores(database, "player_shark = ? COLLATE NOCASE", user, shark))
+        scores.push_back(sent.score);
+    // With another shark of the class, a player scores as much more or less than a new player with it.
+    const DuelClass* duelClass = DuelClassOf(shark);
+    if (scores.empty() && duelClass) {
+        for (const SentScore& sent : LatestScores(database, "class = ?", user, duelClass->name)) {
+            const double theirs = NewcomersDuelScore(sent.shark).value_or(newcomers);
+            scores.push_back(static_cast<int>(std::lround(sent.score * (newcomers / theirs))));
+        }
+    }
+    return scores.empty() ? newcomers : Median(scores);
+}
+
 void ResetDuelBot() { DuelServer::SetBotRun(DuelServer::BotRun::Usual); }
 
-DuelBot MakeDuelBot(const DuelClass& duelClass, int64_t matchId, int64_t pairedAtMs) {
+DuelBot MakeDuelBot(const DuelClass& duelClass, int64_t matchId, int64_t pairedAtMs, int typicalScore) {
     RandomGenerator chance(static_cast<uint64_t>(matchId));
     DuelBot bot;
     bot.shark = duelClass.sharks.at(chance.Range(0, static_cast<int>(duelClass.sharks.size())));
@@ -65,7 +148,7 @@ DuelBot MakeDuelBot(const DuelClass& duelClass, int64_t matchId, int64_t pairedA
     bot.icon = chance.Range(1, kHeads + 1);
     bot.avatarLevel = chance.Range(0, kTopAvatarLevel + 1);
     bot.endsAtMs = pairedAtMs + chance.Range(static_cast<int>(kShortestRunMs), static_cast<int>(kLongestRunMs) + 1);
-    bot.score = static_cast<int>(TypicalScoreOf(bot.shark) * chance.Range(kLeastScoreShare, kMostScoreShare));
+    bot.score = static_cast<int>(static_cast<float>(typicalScore) * chance.Range(kLeastScoreShare, kMostScoreShare));
 
     const std::lock_guard lock(ordersMutex);
     switch (orders.run) {

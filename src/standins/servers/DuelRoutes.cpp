@@ -164,7 +164,8 @@ int64_t PairWithBot(Database& database, int64_t queueId) {
     if (!duelClass) return 0;
     const int64_t matchId = NewDuelId(database);
     const int64_t now = DuelNowMs();
-    const DuelBot bot = MakeDuelBot(*duelClass, matchId, now);
+    const DuelBot bot =
+        MakeDuelBot(*duelClass, matchId, now, TypicalDuelScore(database, q[0].ToString(), q[2].ToString()));
     RandomGenerator side(static_cast<uint64_t>(matchId) ^ 0x5eedULL);
     database.Run(
         "INSERT INTO duel_matches (match_id, user_id, user_side, class, currency, paired_at, player_name, player_icon, "

@@ -34,8 +34,14 @@ int64_t DuelNowMs();
 /// A queue ticket or match id: the clock in milliseconds, always beyond the last one given.
 int64_t NewDuelId(Database& database);
 
+/// What a new player scores in a duel's 180 seconds with the shark, named as the game names it, case ignored.
+std::optional<int> NewcomersDuelScore(const std::string& shark);
+/// What the user scores in a duel with the shark, as far as the server can tell: the median of the latest scores that
+/// the user sent with it, else with the other sharks of its class, else what a new player scores with it.
+int TypicalDuelScore(Database& database, const std::string& user, const std::string& shark);
+
 /// The bot's side of a match paired now: a shark of the class wearing nothing, a name of its own, a head of 1 to 14 at
-/// level 0 to 3 without property.
+/// level 0 to 3 without property, and half to one and a half times the player's typical score, once its run is over.
 struct DuelBot {
     std::string name;
     std::string shark;
@@ -45,7 +51,7 @@ struct DuelBot {
     int score = 0;
     bool scoresAsPlayer = false;  // the player's score, once it is in
 };
-DuelBot MakeDuelBot(const DuelClass& duelClass, int64_t matchId, int64_t pairedAtMs);
+DuelBot MakeDuelBot(const DuelClass& duelClass, int64_t matchId, int64_t pairedAtMs, int typicalScore);
 
 /// A user's duel point balance, 0 when none is kept; and a change of it.
 int DuelPointsOf(Database& database, const std::string& user);
