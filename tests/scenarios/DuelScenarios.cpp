@@ -12,7 +12,9 @@
 #include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/events/ScreenSpace.h"
 #include "frontend/powerups/Popup_PowerUps.h"
 #include "frontend/sharks/Menu_Shark.h"
 #include "regional/duel/Menu_PVPProcess.h"
@@ -48,6 +50,7 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/hud/Popup_Pause.h"
+#include "ui/hud/UIHud.h"
 #include "ui/hud/UIHudManager.h"
 
 namespace {
@@ -630,4 +633,30 @@ TEST(DuelOpponent, APlayerWhoScoresTheMedianOfHisLastRunsWinsTenToTwentyOfThirty
     }
     EXPECT_GE(wins, 10);
     EXPECT_LE(wins, 20);
+}
+
+TEST(DuelRunHud, TheOpponentLeavesThePauseMapAndMissionsButtonsClearInEveryShape) {
+    Game game;
+    PrepareDuel(game);
+    PVPUIManager::isPVP = true;
+    game.StartRun();
+    game.WaitUntil("the duel's display", [] { return static_cast<bool>(DuelHud()); });
+    GameLogic::player()->IsGodMode = true;
+    const Handle<UIHud> hud = FindComponent<UIHud>();
+    hud->ShowMapButton(true);  // for a player who has bought the map, and has missions
+    hud->ShowMissionsButton(true);
+    const Handle<GameObject> opponent = DuelHud()->m_PvpRoot;
+    struct Shape {
+        int width, height;
+    };
+    for (const auto [width, height] : {Shape{1280, 720}, {640, 480}, {500, 700}, {900, 700}, {2560, 1080}}) {
+        Screen::Resize(width, height);
+        RunSeconds(0.5);
+        const Rect panel = ScreenRectOf(*opponent);
+        for (const char* name : {"PauseButton", "MapButton", "MissionsButton"}) {
+            const Handle<GameObject> button = GameObject::Find(name);
+            ASSERT_TRUE(button) << name;
+            EXPECT_FALSE(panel.Overlaps(ScreenRectOf(*button))) << name << " at " << width << " x " << height;
+        }
+    }
 }
