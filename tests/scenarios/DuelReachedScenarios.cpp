@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
+#include "app/flow/FlowManager.h"
 #include "engine/ui/Label.h"
 #include "regional/duel/Menu_PVPResult.h"
 #include "regional/duel/PVPUIManager.h"
@@ -8,10 +10,13 @@
 #include "regional/duel/QRVMatchVO.h"
 #include "regional/duel/QRVPVPButton.h"
 #include "regional/duel/QRVPVPManager.h"
+#include "regional/duel/QRVPlayerVO.h"
 #include "regional/duel/QRVQuantities.h"
 #include "regional/shell/ZQEAPI.h"
+#include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "standins/servers/DuelServer.h"
+#include "standins/servers/DuelTables.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Hands.h"
@@ -37,14 +42,15 @@ int DuelGems() { return SharkStats::OfRoot()->PremiumCurrency; }
 /// button against an opponent who has already finished with the score given.
 class DuelReached : public testing::Test {
 protected:
-    void PlayACoinDuelAgainst(int opponentsScore, double secondsSwum) {
+    /// `secondsSwum` of `kToTheEnd` swims until the clock or a death ends the run.
+    void PlayACoinDuelAgainst(int opponentsScore, double secondsSwum, BotRun opponentsRun = BotRun::AtSetScore) {
         Newcomer newcomer{game};
         newcomer.ReachTheMainMenu();
         newcomer.BuySharkWithGems(SharkType::mako);
         const Handle<QRVPVPButton> button = FindComponent<QRVPVPButton>();
         ASSERT_TRUE(button);
         EXPECT_FALSE(button->locked->ActiveSelf()) << "the mako opens the duels";
-        standins::DuelServer::SetBotRun(BotRun::AtSetScore, opponentsScore);
+        standins::DuelServer::SetBotRun(opponentsRun, opponentsScore);
 
         hands.Press("BtnDuel");
         game.WaitUntil("the lobby", [] {
@@ -60,13 +66,18 @@ protected:
         game.WaitFor(Game::State::InGame);
         game.AnswerPopups();
         // The mako chases the nearest food for a while, then the player leaves the run from the pause menu.
-        for (double swum = 0; swum < secondsSwum; swum += 0.2) hands.Swim(HeadingToNearestPrey(), 0.2);
+        const auto swimming = [] {
+            return Rozu::_FlowManager->State == Game::State::InGame && !GameLogic::player()->isDead();
+        };
+        for (double swum = 0; swum < secondsSwum && swimming(); swum += 0.2) hands.Swim(HeadingToNearestPrey(), 0.2);
         score = GameLogic::playerScore();
-        UiInput::Press(Key::Escape);
-        game.WaitUntil("the pause menu",
-                       [] { return static_cast<bool>(PopupManager::Instance()->GetCurrentPopup<Popup_Pause>()); });
-        hands.Press("QuitButton");
-        game.WaitFor(Game::State::ResultsScreen);
+        if (secondsSwum < kToTheEnd) {
+            UiInput::Press(Key::Escape);
+            game.WaitUntil("the pause menu",
+                           [] { return static_cast<bool>(PopupManager::Instance()->GetCurrentPopup<Popup_Pause>()); });
+            hands.Press("QuitButton");
+        }
+        game.WaitFor(Game::State::ResultsScreen);  // the offer of a second life runs out by itself
         game.WaitUntil("the results' button", [] { return UiInput::CanReach("BtnNext"); });
         beforeTheClaim = DuelGems();
         hands.Press("BtnNext");
@@ -74,6 +85,7 @@ protected:
         RunSeconds(1);
     }
 
+    static constexpr double kToTheEnd = kInfinity;
     const Hands hands{Hands::Device::Mouse};
     Game game;
     int beforeTheClaim = 0;
@@ -85,7 +97,6 @@ protected:
 TEST_F(DuelReached, ABetterScoreThanTheOpponentsPaysTheRewardOnce) {
     PlayACoinDuelAgainst(0, 20);
     RunSeconds(3);  // the rewards fly to their counters
-    game.Screenshot("duel-won");
     ASSERT_GT(score, 0) << "the mako ate on its way";
     const Handle<Menu_PVPResult> result = ReachedDuelResult();
     EXPECT_TRUE(result->m_ResultImageVictory->ActiveSelf());
@@ -113,4 +124,17 @@ TEST_F(DuelReached, AWorseScoreLosesTheWagerAndPaysNothing) {
     game.WaitUntil("the lobby", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_PVP; });
     RunSeconds(1);
     EXPECT_EQ(DuelGems(), beforeTheClaim) << "no reward";
+}
+
+TEST_F(DuelReached, ANewcomerWhoSwimsHisFirstDuelOutCanBeatAnOpponentWhoScoresAsNewcomersDo) {
+    PlayACoinDuelAgainst(0, kToTheEnd, BotRun::AtOnce);
+    RunSeconds(3);
+    game.Screenshot("duel-won");
+    const Ref<QRV::QRVMatchVO>& match = QRV::QRVPVPManager::Instance()->currentMatchVo();
+    const int newcomers = *standins::NewcomersDuelScore("mako");
+    EXPECT_GE(match->opponent()->score, newcomers / 2);
+    EXPECT_LE(match->opponent()->score, newcomers * 3 / 2);
+    EXPECT_EQ(match->player()->score, score);
+    EXPECT_EQ(match->isWinner(), 1) << score << " against " << match->opponent()->score;
+    EXPECT_TRUE(ReachedDuelResult()->m_ResultImageVictory->ActiveSelf());
 }
