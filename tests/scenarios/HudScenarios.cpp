@@ -1,12 +1,21 @@
+#include <fmt/core.h>
+
 #include "analytics/facade/TarvoAnalytics.h"
 #include "app/boot/App.h"
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "app/content/GameplayEffects.h"
+#include "app/localization/Localization.h"
 #include "app/progress/BizLogic.h"
 #include "app/sound/SoundPlayer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/draw/CanvasContents.h"
+#include "engine/ui/text/TextLayout.h"
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "liveops/invaders/ReduvIvudirodManager.h"
 #include "run/input/MobileInput.h"
@@ -53,6 +62,136 @@ protected:
     Handle<ScreenMessage> messages;
     std::optional<Answer> answer;
 };
+
+/// A window shape, and the canvas units that it shows.
+struct Shape {
+    int width, height;
+};
+constexpr Shape kMessageShapes[] = {{1280, 720}, {640, 480}, {500, 700}, {2560, 1080}};
+
+Rect Union(const Rect& one, const Rect& other) {
+    return Rect::FromMinMax(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
+}
+
+/// The canvas's box round a graphic's rectangle, or round the glyphs that a label draws.
+Rect OnCanvas(const Rect& local, const Transform& transform) {
+    const Handle<RectTransform> canvas = Canvas::RootOf(transform)->GetRectTransform();
+    return CanvasContents::BoxAround(local, canvas->WorldToLocal() * transform.LocalToWorld());
+}
+
+/// What a text slot shows, its glyphs and its icon, in the canvas's units.
+Rect DrawnBox(const TextPreset& slot) {
+    const TextLayout& shaped = slot.m_label->Shaped();
+    std::optional<Rect> box;
+    for (size_t index = 0; index < shaped.characters.size(); ++index) {
+        if (shaped.characters[index].code <= U' ') continue;
+        const Rect glyph = OnCanvas(shaped.CharacterBox(static_cast<int>(index)), *slot.m_label->GetTransform());
+        box = box ? Union(*box, glyph) : glyph;
+    }
+    if (slot.m_icon && slot.m_icon->Enabled()) {
+        const Rect icon = OnCanvas(slot.m_icon->GetRectTransform()->LocalRect(), *slot.m_icon->GetTransform());
+        box = box ? Union(*box, icon) : icon;
+    }
+    return box.value_or(Rect{});
+}
+
+/// The box round an object and all that it holds that is shown, in the canvas's units.
+Rect PanelBox(const GameObject& panel) {
+    std::optional<Rect> box;
+    for (const Handle<RectTransform>& part : panel.GetComponentsInChildren<RectTransform>()) {
+        const Rect each = OnCanvas(part->LocalRect(), *part);
+        box = box ? Union(*box, each) : each;
+    }
+    return box.value_or(Rect{});
+}
+
+/// One line for each text of the run that keeps its place and covers another, or lies on the score, its bar or the
+/// offer of a second life, however faint or blinked out it is at the moment.
+std::vector<std::string> MessagesOverlapping(const ScreenMessage& messages) {
+    std::vector<std::pair<std::string, Rect>> shown;
+    for (const Handle<TextPreset>& slot : messages.GetComponentsInChildren<TextPreset>()) {
+        const bool keepsItsPlace = !slot->m_target && slot->m_velocity == Vector3(0);
+        if (keepsItsPlace && !slot->m_label->GetText().empty()) {
+            shown.emplace_back(slot->m_label->GetText(), DrawnBox(*slot));
+        }
+    }
+    const std::size_t texts = shown.size();
+    for (const char* panel : {"Hud/Score", "Hud/GoldRush", "HUD_ingame(Clone)/SaveMe"}) {
+        const Handle<GameObject> object = GameObject::Find(panel);
+        if (object && object->ActiveInHierarchy()) shown.emplace_back(panel, PanelBox(*object));
+    }
+    std::vector<std::string> faults;
+    for (std::size_t one = 0; one < texts; ++one) {
+        for (std::size_t other = one + 1; other < shown.size(); ++other) {
+            const Rect shared = shown[one].second.Intersection(shown[other].second);
+            if (shared.width <= 0 || shared.height <= 0) continue;
+            faults.push_back(fmt::format("{} covers {} by {:.0f} x {:.0f}", shown[one].first, shown[other].first,
+                                         shared.width, shared.height));
+        }
+    }
+    return faults;
+}
+
+TEST_F(Hud, TextsThatComeTogetherStandApartInEveryShape) {
+    const auto show = [&](Style style, std::string_view key, Color color, const Ref<Material>& material) {
+        messages->ShowMessage(style, Localization::instance()->Get(key), color, material);
+    };
+    for (const auto& [width, height] : kMessageShapes) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        Screen::Resize(width, height);
+        RunFrames(2);
+        messages->DesactivateAllTexts();
+        // The fifth bite in a row: its quip, the news of the streak and its multiplier, as a tip and a warning show.
+        show(Style::Info, "INGAME_FIRST_BOOST", messages->m_defaultColor, messages->m_defaultMaterial);
+        show(Style::InfoBlink, "SHARK_HEALTH_STARVING", messages->m_dangerColor, messages->m_dangerMaterial);
+        show(Style::BigInfo, "IG_QUIP_SUNKEN_1", messages->m_defaultColor, messages->m_defaultMaterial);
+        show(Style::BigInfo, "IG_STREAK_X2", messages->m_multiplierColor, messages->m_multiplierMaterial);
+        show(Style::Multiplier, "X2", messages->m_multiplierColor, messages->m_multiplierMaterial);
+        RunSeconds(0.3);
+        show(Style::InfoMiddle, "IG_TEXTPULSE_UNDERWATER", messages->m_waterColor, messages->m_waterMaterial);
+        show(Style::BigInfo, "IG_QUIP_SUNKEN_2", messages->m_defaultColor, messages->m_defaultMaterial);
+        const bool roomy = width >= 1280;  // where the HUD is laid out as on 1920 x 1080
+        int bigTexts = 0;
+        for (const Handle<TextPreset>& slot : messages->GetComponentsInChildren<TextPreset>()) {
+            bigTexts += slot->GetGameObject()->Name() == "BigInfoText(Clone)";
+        }
+        if (roomy) EXPECT_EQ(bigTexts, 3) << "Each of the texts that came together has its place";
+        for (int step = 0; step < 16; ++step) {
+            RunSeconds(0.1);
+            for (const std::string& fault : MessagesOverlapping(*messages)) ADD_FAILURE() << step << ": " << fault;
+            if (step == 2) game.Screenshot(fmt::format("texts-together-{}x{}", width, height));
+        }
+    }
+}
+
+TEST_F(Hud, TheLastWordsStandClearOfTheOfferOfASecondLife) {
+    GameLogic::player()->SetHealthPower(1);
+    ASSERT_TRUE(RunUntil([] { return UiInput::CanReach("GemsButton"); }));
+    const auto show = [&](Style style, std::string_view key) {
+        messages->ShowMessage(style, Localization::instance()->Get(key), messages->m_dangerColor,
+                              messages->m_dangerMaterial);
+    };
+    for (const auto& [width, height] : kMessageShapes) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        Screen::Resize(width, height);
+        RunFrames(2);
+        // The last words of a starved shark, and those of one that something ate, which says so first.
+        for (const bool eaten : {false, true}) {
+            messages->DesactivateAllTexts();
+            if (eaten) show(Style::Info, "IG_QUIP_KILLED_1");
+            show(Style::InfoBlink, "SHARK_HEALTH_DEAD_2");
+            for (int step = 0; step < 3; ++step) {
+                RunFrames(3);
+                for (const std::string& fault : MessagesOverlapping(*messages)) ADD_FAILURE() << fault;
+            }
+            // Below the offer, a window of 640 x 480 has room for one line alone, and keeps the first.
+            const bool roomForBoth = width != 640;
+            EXPECT_EQ(messages->GetPreset(Style::InfoBlink)->IsActive(), !eaten || roomForBoth);
+            EXPECT_EQ(messages->GetPreset(Style::Info)->IsActive(), eaten);
+            game.Screenshot(fmt::format("last-words-{}-{}x{}", eaten ? "eaten" : "starved", width, height));
+        }
+    }
+}
 
 TEST(HudClock, ShowsHoursOnlyWhenWantedAndNeeded) {
     EXPECT_EQ(UIHud::FormatSeconds(59, true), "00:59");

@@ -45,12 +45,6 @@ REGISTER(ScreenMessage) {
     OPTIONAL_FIELD(m_missionIcon);
 }
 
-void ScreenMessage::KeepClearOf(const Handle<RectTransform>& cover) {
-    for (const Handle<TextPreset>& slot : {m_presetInfo, m_presetInfoBlink, m_presetInfoMiddle}) {
-        if (slot) slot->KeepAbove(cover);
-    }
-}
-
 void ScreenMessage::Start() { m_invaderNamePool.insert(m_invaderNamePool.begin(), {nullptr, m_presetInvaderName}); }
 
 void ScreenMessage::ShowMessage(EPresetStyle style, std::string_view message, Color color,
@@ -72,6 +66,7 @@ void ScreenMessage::ShowMessage(EPresetStyle style, std::string_view message, Co
         preset->m_velocity = velocity;
     }
     preset->Show(MyUtils::GetUpperCase(message), color, material, icon);
+    if (style != EPresetStyle::Floating) PlaceInTurn(preset, rank);
 }
 
 Ref<Sprite> ScreenMessage::IconFor(std::string_view message, const Ref<Material>& material, int& rank) const {

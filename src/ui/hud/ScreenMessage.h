@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
 #include "foundation/Prelude.h"
 
 namespace engine {
@@ -20,6 +21,11 @@ class TextPreset;
 /// `InfoMiddle` is dropped while its one slot is busy with a text that is as urgent (a warning takes the place of
 /// news, and the end of the shark that of a warning), a `Multiplier` replaces the last, and the others draw on a pool.
 /// Each text but a number has its icon beside it.
+///
+/// The texts that keep a place of their own never cover each other, nor the panels that they are told to keep clear
+/// of: each frame, the more urgent first and otherwise in the order in which they came, each moves up or down as
+/// little as it must to stand clear of those before it. One that finds no room left is dropped, as when its slot is
+/// busy.
 class ScreenMessage : public Component {
 public:
     CLASS_ENUM(EPresetStyle, Info, InfoBlink, InfoMiddle, Floating, BigInfo, Multiplier);
@@ -33,8 +39,10 @@ public:
     /// Fills the pools while the run loads, so that eating creates no objects.
     Task<> PrewarmPresetsAsync();
     void DesactivateAllTexts();
-    /// The texts that keep their places rise above this panel while it shows, such as the offer of a second life.
-    void KeepClearOf(const Handle<RectTransform>& cover);
+    /// The texts that keep their places stand clear of this while it is active, such as the offer of a second life or
+    /// the score, and of all that lies between it and the nearer of the top and the bottom of the screen. A label that
+    /// shows only now and then counts while it is enabled.
+    void KeepClearOf(const Handle<RectTransform>& cover, bool whileEnabled = false);
 
     void ShowBigGoldRush(std::string text, const Ref<Material>& material);
     void HideBigGoldRush();
@@ -72,6 +80,10 @@ private:
     };
 
     void Start() override;
+    void LateUpdate() override;
+    void PlaceInTurn(const Handle<TextPreset>& preset, int rank);
+    void ArrangeTexts();
+    std::vector<Rect> CoveredBoxes() const;
     Handle<TextPreset> GetPresetFromArray(Presets& presets, int maximum, const Handle<TextPreset>& source);
     Task<Presets> CreatePresetsAsync(Handle<TextPreset> source, int count);
     Ref<Sprite> IconFor(std::string_view message, const Ref<Material>& material, int& rank) const;
@@ -90,6 +102,17 @@ private:
     int m_maxBigInfoPresets = 5;
     std::vector<InvaderNamePoolObject> m_invaderNamePool;
     std::map<EPresetStyle, int> m_shownRanks;  // of the texts in the single slots
+    struct Placed {
+        Handle<TextPreset> slot;
+        int rank;
+    };
+    std::vector<Placed>
+        m_placedInTurn;  // the texts that keep their places, the most urgent and then the earliest first
+    struct Cover {
+        Handle<RectTransform> rect;
+        bool whileEnabled;
+    };
+    std::vector<Cover> m_covers;
 
     REGISTERED(ScreenMessage, Component);
 };

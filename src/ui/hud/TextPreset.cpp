@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kLeastSquaredSpeed = 1e-10f;
 constexpr float kEdgeRoom = 16;     // canvas units between a text and the edge of the screen
-constexpr float kIconScale = 1.5f;  // of the font size
+constexpr float kIconScale = 1.3f;  // of the font size
 constexpr float kIconGap = 0.25f;   // of the font size, between the icon and the text
 
 /// How far a box must move to lie within another, or to be centred on it where it is the larger.
@@ -37,6 +37,28 @@ Rect TextBoxOnCanvas(const Label& label, bool withIcon, const RectTransform& can
     if (withIcon)
         text = Rect::FromMinMax(text.Min() - Vector2(shaped.fontSize * (kIconScale + kIconGap), 0), text.Max());
     return CanvasContents::BoxAround(text, canvas.WorldToLocal() * label.GetTransform()->LocalToWorld());
+}
+
+Rect Union(const Rect& one, const Rect& other) {
+    return Rect::FromMinMax(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
+}
+
+/// The box round the glyphs of a text, and its icon when it shows one, in the canvas's space.
+Rect DrawnBoxOnCanvas(const Label& label, const Handle<Image>& icon, const RectTransform& canvas) {
+    const TextLayout& shaped = label.Shaped();
+    const Matrix4 toCanvas = canvas.WorldToLocal() * label.GetTransform()->LocalToWorld();
+    std::optional<Rect> box;
+    for (size_t index = 0; index < shaped.characters.size(); ++index) {
+        if (shaped.characters[index].code <= U' ') continue;
+        const Rect glyph = CanvasContents::BoxAround(shaped.CharacterBox(static_cast<int>(index)), toCanvas);
+        box = box ? Union(*box, glyph) : glyph;
+    }
+    if (icon) {
+        const Rect picture = CanvasContents::BoxAround(RectTransform::Require(*icon)->LocalRect(),
+                                                       canvas.WorldToLocal() * icon->GetTransform()->LocalToWorld());
+        box = box ? Union(*box, picture) : picture;
+    }
+    return box.value_or(Rect{});
 }
 
 }  // namespace
@@ -85,7 +107,7 @@ void TextPreset::Show(std::string text, Color color, const Ref<Material>& materi
         if (Drifts()) WorldToLocalPoint(m_startPosition);
         if (m_moveTo != Vector3(0)) GetTransform()->SetLocalPosition(m_startPosition);
     }
-    if (m_cover) RiseAboveCover();
+    m_rise = 0;
     m_currentLifeTime = 0;
 }
 
@@ -147,30 +169,38 @@ void TextPreset::Update() {
     if (m_blinkDuration > 0) Blink();
     if (m_moveTo != Vector3(0)) GetTransform()->SetLocalPosition(glm::mix(m_startPosition, m_moveTo, progress));
     if (Drifts()) WorldToLocalPoint(m_startPosition + m_velocity * m_currentLifeTime);
-    if (m_cover) RiseAboveCover();
 }
 
-void TextPreset::KeepAbove(Handle<RectTransform> cover) {
-    m_cover = std::move(cover);
-    if (m_cover && IsActive()) RiseAboveCover();
+bool TextPreset::KeepsItsPlace() const { return !m_target && !Drifts(); }
+
+Vector3 TextPreset::OwnPosition() const {
+    if (m_moveTo == Vector3(0)) return m_startPosition;
+    return glm::mix(m_startPosition, m_moveTo, Share(m_currentLifeTime, m_lifeSpan));
 }
 
-void TextPreset::RiseAboveCover() {
-    Prepare();
-    if (m_target || Drifts() || m_moveTo != Vector3(0) || !m_canvasRect || !m_label) return;
-    GetTransform()->SetLocalPosition(m_startPosition);
-    if (!m_cover->GetGameObject()->ActiveInHierarchy() || m_label->GetText().empty()) return;
-    float coverTop = -kInfinity;  // of the panel and what stands out of it, such as its title
-    for (const Handle<RectTransform>& part : m_cover->GetComponentsInChildren<RectTransform>()) {
-        for (const Vector3& corner : part->WorldCorners()) {
-            coverTop = std::max(coverTop, (m_canvasRect->WorldToLocal() * Vector4(corner, 1)).y);
-        }
-    }
-    const float rise = coverTop + kEdgeRoom - TextBoxOnCanvas(*m_label, m_showsIcon, *m_canvasRect).y;
-    if (rise <= 0) return;
+Vector3 TextPreset::CanvasToParent(Vector2 shift) const {
     const Handle<Transform> parent = GetTransform()->Parent();
     const Matrix4 canvasToParent = (parent ? parent->WorldToLocal() : Matrix4(1)) * m_canvasRect->LocalToWorld();
-    GetTransform()->SetLocalPosition(m_startPosition + Vector3(canvasToParent * Vector4(0, rise, 0, 0)));
+    return Vector3(canvasToParent * Vector4(shift, 0, 0));
+}
+
+void TextPreset::PlaceRaisedBy(float rise) {
+    Prepare();
+    if (!KeepsItsPlace() || !m_canvasRect) return;
+    m_rise = rise;
+    GetTransform()->SetLocalPosition(OwnPosition() + CanvasToParent({0, rise}));
+}
+
+std::optional<Rect> TextPreset::OwnBoxOnCanvas() {
+    Prepare();
+    if (!m_label || m_label->GetText().empty() || !m_canvasRect || !KeepsItsPlace()) return std::nullopt;
+    GetTransform()->SetLocalPosition(OwnPosition());
+    const Rect box = DrawnBoxOnCanvas(*m_label, m_showsIcon ? m_icon : nullptr, *m_canvasRect);
+    // It grows about its own place, so the room that it takes at its largest is kept for it from the start.
+    const Vector3 scale = GetTransform()->LocalScale();
+    const Vector2 growth = glm::max(Vector2(m_scaleTo), Vector2(1)) / glm::max(Vector2(scale), Vector2(0.01f));
+    const Vector2 middle = Vector2(m_canvasRect->WorldToLocal() * Vector4(GetTransform()->Position(), 1));
+    return Rect::FromMinMax(middle + (box.Min() - middle) * growth, middle + (box.Max() - middle) * growth);
 }
 
 void TextPreset::Blink() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
 #include "foundation/Prelude.h"
 
 namespace engine {
@@ -21,8 +24,17 @@ public:
     bool IsActive() const;
     /// Places the slot over a point of the world, but with all its text on the screen.
     void WorldToLocalPoint(Vector3 worldPoint);
-    /// A slot that keeps its place rises above this panel while the panel shows, and comes back down after it.
-    void KeepAbove(Handle<RectTransform> cover);
+
+    /// Whether it keeps a place of its own on the screen, rather than following an object or drifting through the
+    /// world.
+    bool KeepsItsPlace() const;
+    /// The box round its text and icon, in the canvas's space, as large as they grow and where its own motion puts them
+    /// now. Empty for a slot that shows nothing.
+    std::optional<Rect> OwnBoxOnCanvas();
+    /// Puts it where its own motion would, raised by so many canvas units (lowered when negative).
+    void PlaceRaisedBy(float rise);
+    /// The rise of its last placing.
+    float Rise() const { return m_rise; }
 
     Vector3 m_startPosition{0, 0, 0};  // local, or in the world when there is a velocity
     Vector3 m_velocity{0, 0, 0};
@@ -44,14 +56,15 @@ private:
     void Blink();
     bool Drifts() const;
     void KeepOnScreen();
-    void RiseAboveCover();
+    Vector3 OwnPosition() const;
+    Vector3 CanvasToParent(Vector2 shift) const;
     void ShowIcon(const Ref<Sprite>& icon);
     /// Narrows the slot to the screen, and lets its text take more lines, where the screen is narrower than the slot.
     void FitToScreenWidth();
 
     float m_blinkTime = 0;
     Handle<RectTransform> m_canvasRect;
-    Handle<RectTransform> m_cover;
+    float m_rise = 0;  // canvas units
     bool m_prepared = false;
     bool m_showsIcon = false;
     float m_ownWidth = 0;  // as content made the slot

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/utilities/UtilScene.h"
 #include "frontend/popups/Popup_MissionsView.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
@@ -36,6 +37,7 @@
 #include "ui/hud/UIHudAbility.h"
 #include "ui/hud/UIHudReduvIvudirod.h"
 #include "ui/widgets/UICurrency.h"
+#include "ui/widgets/UIFillBar.h"
 
 namespace {
 
@@ -101,6 +103,11 @@ void UIHudManager::AwakeTarvo() {
         m_moonRushEffect->GetTransform()->SetLocalScale(kMoonRushScaleBase - GUIRoot::Instance()->GetMenuLayerScale());
     }
     m_hud->ShowMissionsButton(false);
+    // What stands at the top in the middle, where the texts that rise would run into it. The score blinks in a gold
+    // rush, and keeps its room meanwhile.
+    m_screenMessage->KeepClearOf(RectTransform::Require(*m_hud->m_score));
+    m_screenMessage->KeepClearOf(RectTransform::Require(*m_hud->m_goldRush));
+    m_screenMessage->KeepClearOf(RectTransform::Require(*m_hud->m_specialWorldTime), true);
 }
 
 void UIHudManager::AddSuperSharkKillIcon() {
