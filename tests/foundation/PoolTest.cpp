@@ -1,7 +1,7 @@
 #include "app/sound/ActiveAudioSource.h"
+#include "app/utilities/Pools.h"
 #include "foundation/pooling/GamePools.h"
 #include "foundation/pooling/PoolDelegates.h"
-#include "foundation/pooling/Pools.h"
 
 using namespace engine;
 using Tarvo::Pool, Tarvo::Pools;

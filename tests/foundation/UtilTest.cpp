@@ -8,6 +8,7 @@
 #include "support/Near.h"
 #include "support/Testing.h"
 #include "ui/framework/GUIRoot.h"
+#include "ui/framework/UtilRectangles.h"
 
 TEST(Util, AnglesWrapIntoHalfOpenRanges) {
     EXPECT_EQ(Util::FixAngleDegrees(-30), 330);

@@ -1,5 +1,5 @@
 #include "Tool.h"
-#include "foundation/pooling/Pools.h"
+#include "app/utilities/Pools.h"
 
 BENCH("pool") {
     constexpr int kItems = 16;

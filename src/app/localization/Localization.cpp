@@ -8,12 +8,21 @@
 #include "engine/platform/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "foundation/logging/ZQ.h"
+#include "foundation/text/TextSource.h"
 
 namespace {
 
 constexpr const char* kLanguagePreference = "Language";
 constexpr size_t kColorDigits = 6;
 constexpr size_t kNotFound = std::string::npos;
+
+/// The foundation's texts, such as the units of a countdown, come from here too.
+[[maybe_unused]] const bool kAnswersTheFoundation =
+    (Tarvo::SetTextSource({
+         .text = [](std::string_view key) { return Localization::instance()->Get(key); },
+         .timesLanguageHasChanged = [] { return Localization::instance()->TimesLanguageHasChangedCount(); },
+     }),
+     true);
 
 /// Replaces each "[rrggbb]" with what `replacement` makes of its digits.
 std::string ReplaceBracketTags(std::string text, std::string (*replacement)(const std::string& digits)) {

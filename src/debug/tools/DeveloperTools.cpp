@@ -1,5 +1,6 @@
 #include "debug/tools/DeveloperTools.h"
 
+#include "app/logging/TarvoLogger.h"
 #include "debug/devpanel/MemDump.h"
 #include "debug/devpanel/SimpleConsole.h"
 #include "debug/panel/InitialDebugPanelInstaller.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/DeveloperConsole.h"
 #include "engine/ui/ImmediateGui.h"
 #include "foundation/build/DeveloperTools.h"
-#include "foundation/logging/TarvoLogger.h"
 #include "ui/framework/GUIRoot.h"
 
 namespace {

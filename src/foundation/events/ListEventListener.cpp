@@ -1,9 +1,17 @@
 #include "foundation/events/ListEventListener.h"
 
-#include "liveops/gameevents/GameEventsManagersController.h"
-
 namespace Tarvo {
+namespace {
 
-bool AreListenerListsMuted() { return GameEventsManagersController::Instance()->IsPlayingGameEvent; }
+bool (*&MutedWhen())() {
+    static bool (*muted)() = nullptr;
+    return muted;
+}
+
+}  // namespace
+
+bool AreListenerListsMuted() { return MutedWhen() && MutedWhen()(); }
+
+void SetListenerListsMutedWhen(bool (*muted)()) { MutedWhen() = muted; }
 
 }  // namespace Tarvo

@@ -17,8 +17,10 @@ public:
     virtual void EventFired(const T& event) = 0;
 };
 
-/// True during the run of a yearly game event, in which missions count nothing.
+/// True during the run of a yearly game event, in which missions count nothing. The game's events say when, from the
+/// start of the program; without them, never.
 bool AreListenerListsMuted();
+void SetListenerListsMutedWhen(bool (*muted)());
 
 /// Passes each event on to its listeners, in the order in which they subscribed, and keeps them alive meanwhile.
 /// Listeners may come and go during a delivery: a new one gets the event too, and a removed one no longer does.

@@ -1,14 +1,14 @@
 #include "foundation/text/CachedLocalization.h"
 
-#include "app/localization/Localization.h"
+#include "foundation/text/TextSource.h"
 
 namespace Tarvo {
 
 const std::string& CachedLocalization::Get() const {
-    int count = Localization::instance()->TimesLanguageHasChangedCount();
+    int count = TimesLanguageHasChanged();
     if (_previousTimesLanguageHasChangedCount < count) {
         _previousTimesLanguageHasChangedCount = count;
-        result = Localization::instance()->Get(key);
+        result = LocalizedText(key);
     }
     return result;
 }

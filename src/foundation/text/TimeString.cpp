@@ -1,6 +1,7 @@
 #include "foundation/text/TimeString.h"
 
-#include "app/localization/Localization.h"
+#include "foundation/Prelude.h"
+#include "foundation/text/TextSource.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr UnitKeys kSeconds{"STRING_UI_SECONDS", "STRING_UI_SECOND", "STRING_UI_
 constexpr int kTwoDigits = 10;
 constexpr double kLongestMinutes = 1e10;
 
-std::string Localized(std::string_view key) { return Localization::instance()->Get(key); }
+std::string Localized(std::string_view key) { return Tarvo::LocalizedText(key); }
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 // The game's toolbox of stateless helpers, `Util`, by topic.
 
 #include "foundation/utilities/UtilDebugDraw.h"
-#include "foundation/utilities/UtilLoading.h"
 #include "foundation/utilities/UtilMotion.h"
 #include "foundation/utilities/UtilScene.h"
 #include "foundation/utilities/UtilSpace.h"

@@ -4,7 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "foundation/extensions/TransformExtensions.h"
-#include "run/spawning/PrefabInstance.h"
+#include "foundation/loading/PrefabInstance.h"
 
 namespace Util {
 

@@ -4,7 +4,6 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/physics/PhysicsOverlap.h"
-#include "ui/framework/GUIRoot.h"
 
 namespace Util {
 
@@ -27,17 +26,6 @@ Tarvo::QueryResults<Handle<Collider>> OverlapCapsule(const Handle<Transform>& tr
 
 Vector3 ScreenToWorld(const Handle<Camera>& camera, Vector3 screenPoint) {
     return camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, -camera->GetTransform()->Position().z});
-}
-
-bool CheckWidthIsInRectangle(const Handle<RectTransform>& r, const Handle<RectTransform>& inner, float percentage) {
-    Handle<Camera> camera = GUIRoot::Instance()->m_uiCamera;
-    Vector2 centre = WorldToScreen(camera, inner->Position());
-    float width = inner->SizeDelta().x;
-    auto isInside = [&](float x) { return r->ContainsScreenPoint({x, centre.y}, camera); };
-    float left = centre.x - width * 0.5f;
-    float right = centre.x + width * 0.5f;
-    return (isInside(left) && isInside(left + width * percentage)) ||
-           (isInside(right) && isInside(right - width * percentage));
 }
 
 int64_t EstimateScreenBufferMemoryUsage(int aaLevel) {

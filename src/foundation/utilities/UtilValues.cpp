@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/localization/Localization.h"
 #include "engine/core/Text.h"
 #include "foundation/logging/Debug.h"
+#include "foundation/text/TextSource.h"
 #include "foundation/text/TimeString.h"
 
 namespace Util {
@@ -60,7 +60,7 @@ std::string TimeLeftToString2Units(int seconds) {
 std::string TimespanToFriendlyString(TimeSpan span, std::string_view formatString,
                                      std::string_view lessThanAMinuteString) {
     auto write = [&](int count, const char* singularKey, const char* pluralKey) {
-        return Format(formatString, count, Localization::instance()->Get(count == 1 ? singularKey : pluralKey));
+        return Format(formatString, count, Tarvo::LocalizedText(count == 1 ? singularKey : pluralKey));
     };
     int hours = RoundToInt(static_cast<float>(span.TotalHours()));
     if (hours >= 1) return write(hours, "IG_EPOCH_HOUR", "IG_EPOCH_HOURS");

@@ -1,13 +1,13 @@
 #include <algorithm>
 
 #include "app/catalog/SharkStats.h"
+#include "app/utilities/UtilLoading.h"
 #include "engine/models/Model.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
 #include "foundation/profiling/Profiling.h"
 #include "foundation/tasks/TaskExtensions.h"
-#include "foundation/utilities/UtilLoading.h"
 #include "frontend/loaders/GameplayLoadingScreenLoader.h"
 #include "frontend/loaders/MenuSharkTemplatesLoader.h"
 #include "frontend/loaders/SharkIconsLoader.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/catalog/SharkStats.h"
+#include "app/utilities/UtilLoading.h"
 #include "engine/core/Register.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "foundation/slicing/TimeSlicing.h"
 #include "foundation/tasks/TaskExtensions.h"
-#include "foundation/utilities/UtilLoading.h"
 #include "foundation/utilities/UtilScene.h"
 #include "frontend/sharks/Menu_Shark.h"
 #include "frontend/sharks/SharkPositionLookup.h"

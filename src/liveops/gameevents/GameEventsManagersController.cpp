@@ -3,12 +3,18 @@
 #include "app/config/NestedDictionary.h"
 #include "engine/core/Format.h"
 #include "engine/render/Sprite.h"
+#include "foundation/events/ListEventListener.h"
 #include "foundation/logging/ZQ.h"
 #include "foundation/utilities/TarvoUtilitiesClasses.h"
 #include "liveops/gameevents/GameEventManager.h"
 #include "liveops/liveevents/LiveEvent.h"
 
 namespace {
+
+/// Missions count nothing during a yearly game event.
+[[maybe_unused]] const bool kMutesTheListeners =
+    (Tarvo::SetListenerListsMutedWhen([] { return GameEventsManagersController::Instance()->IsPlayingGameEvent; }),
+     true);
 
 std::string ClassNameIn(const Value& config) {
     const Value* name = config.Find("GameEventClass");

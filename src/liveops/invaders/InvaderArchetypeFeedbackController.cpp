@@ -1,10 +1,10 @@
 #include "liveops/invaders/InvaderArchetypeFeedbackController.h"
 
+#include "app/utilities/Pools.h"
 #include "engine/core/Register.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "foundation/pooling/Pools.h"
 #include "liveops/invaders/ReduvIvudirodManager.h"
 
 REGISTER(InvaderArchetypeFeedbackController) {

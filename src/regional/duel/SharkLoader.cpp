@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/catalog/SharkStats.h"
+#include "app/utilities/UtilLoading.h"
 #include "engine/core/Register.h"
 #include "engine/physics/Layers.h"
 #include "foundation/tasks/TaskExtensions.h"
-#include "foundation/utilities/UtilLoading.h"
 #include "frontend/sharks/Menu_Shark.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "app/utilities/Pools.h"
 #include "engine/core/Register.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "foundation/materials/RendererMaterialAccessor.h"
-#include "foundation/pooling/Pools.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
-#include "foundation/logging/TarvoLogger.h"
+#include "app/logging/TarvoLogger.h"
 #include "liveops/battlepass/BattlePassManager.h"
 #include "offers/discounts/SharkDiscount.h"
 #include "regional/shell/Currency.h"

@@ -1,7 +1,7 @@
 #include "analytics/facade/TarvoAnalytics.h"
 #include "app/boot/Rozu.h"
+#include "app/logging/TarvoLogger.h"
 #include "engine/core/Format.h"
-#include "foundation/logging/TarvoLogger.h"
 #include "foundation/logging/ZQ.h"
 #include "offers/news/NewsOfferManager.h"
 #include "regional/identity/QRVZqeToviSend.h"

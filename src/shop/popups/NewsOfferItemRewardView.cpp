@@ -2,11 +2,11 @@
 
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
+#include "app/logging/TarvoLogger.h"
 #include "engine/core/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
-#include "foundation/logging/TarvoLogger.h"
 #include "foundation/logging/ZQ.h"
 #include "frontend/loaders/SharkMuseumIconsLoader.h"
 #include "frontend/sharkinfo/Popup_SharkInfo.h"

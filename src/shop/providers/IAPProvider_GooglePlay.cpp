@@ -2,11 +2,11 @@
 
 #include "analytics/facade/AnalyticsContext.h"
 #include "analytics/telemetry/OvrixManager.h"
+#include "app/logging/LogEntries.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Preferences.h"
-#include "foundation/logging/LogEntries.h"
 #include "shop/iap/IAPResult.h"
 #include "shop/iap/IAPTransaction.h"
 #include "shop/iap/ILocalStoreProduct.h"

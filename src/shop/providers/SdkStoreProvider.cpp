@@ -2,8 +2,8 @@
 
 #include "analytics/facade/AnalyticsContext.h"
 #include "analytics/telemetry/OvrixManager.h"
+#include "app/logging/LogEntries.h"
 #include "engine/core/Format.h"
-#include "foundation/logging/LogEntries.h"
 #include "shop/iap/IAPResult.h"
 #include "shop/iap/IAPTransaction.h"
 #include "shop/iap/ILocalStoreProduct.h"

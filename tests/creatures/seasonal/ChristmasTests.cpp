@@ -9,10 +9,10 @@
 #include "engine/animation/Animation.h"
 #include "engine/input/InjectInput.h"
 #include "engine/resources/Resources.h"
+#include "foundation/loading/PrefabInstance.h"
 #include "run/effects/AutoDeleter.h"
 #include "run/effects/Emitter.h"
 #include "run/effects/ParticleManager.h"
-#include "run/spawning/PrefabInstance.h"
 #include "support/LoneShark.h"
 #include "support/Trees.h"
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/logging/TarvoLogger.h"
 #include "debug/devpanel/MemDump.h"
 #include "debug/layer/DebugLayer.h"
 #include "debug/panel/DebugActionsSection.h"
@@ -26,7 +27,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/InputField.h"
 #include "foundation/build/DeveloperTools.h"
-#include "foundation/logging/TarvoLogger.h"
 #include "run/eating/Edible.h"
 #include "run/kills/KillAccumulator.h"
 #include "run/player/Player.h"

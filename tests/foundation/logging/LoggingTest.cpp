@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "app/logging/TarvoLogger.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "foundation/Prelude.h"
 #include "foundation/build/BuildPlatform.h"
 #include "foundation/logging/Debug.h"
 #include "foundation/logging/FileLog.h"
-#include "foundation/logging/TarvoLogger.h"
 #include "foundation/logging/ZQ.h"
 #include "support/LogLines.h"
 #include "support/Testing.h"

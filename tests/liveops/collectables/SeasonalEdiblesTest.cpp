@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/resources/Resources.h"
+#include "foundation/loading/PrefabInstance.h"
 #include "liveops/collectables/SeasonalEdibles.h"
 #include "run/effects/AutoDeleter.h"
 #include "run/kills/KillAccumulator.h"
-#include "run/spawning/PrefabInstance.h"
 #include "support/OpenWater.h"
 
 namespace {

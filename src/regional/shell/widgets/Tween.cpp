@@ -1,10 +1,10 @@
 #include "regional/shell/widgets/Tween.h"
 
+#include "app/logging/TarvoLogger.h"
 #include "engine/core/Format.h"
 #include "engine/core/Register.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/logging/TarvoLogger.h"
 #include "ui/widgets/UIColorFX.h"
 
 namespace QRV {

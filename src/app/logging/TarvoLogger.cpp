@@ -1,4 +1,4 @@
-#include "foundation/logging/TarvoLogger.h"
+#include "app/logging/TarvoLogger.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/utilities/UtilLoading.h"
+#include "app/utilities/UtilLoading.h"
 
 #include <fmt/core.h>
 

@@ -1,9 +1,9 @@
-#include "foundation/logging/ReportExceptions.h"
+#include "app/logging/ReportExceptions.h"
 
 #include "app/config/RemoteConfigManager.h"
+#include "app/logging/LogEntries.h"
 #include "engine/core/Register.h"
 #include "engine/platform/Preferences.h"
-#include "foundation/logging/LogEntries.h"
 
 namespace {
 

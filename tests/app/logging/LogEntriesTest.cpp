@@ -1,14 +1,14 @@
-#include "foundation/logging/LogEntries.h"
+#include "app/logging/LogEntries.h"
 
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <unistd.h>
 
+#include "app/logging/ReportExceptions.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Setting.h"
-#include "foundation/logging/ReportExceptions.h"
 #include "foundation/logging/ZQ.h"
 #include "support/RemoteValues.h"
 #include "support/Testing.h"

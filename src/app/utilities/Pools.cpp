@@ -1,4 +1,4 @@
-#include "foundation/pooling/Pools.h"
+#include "app/utilities/Pools.h"
 
 #include "app/sound/ActiveAudioSource.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/logging/LogEntries.h"
+#include "app/logging/LogEntries.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/profiling/MemoryMonitor.h"
+#include "debug/tools/MemoryMonitor.h"
 
 #include <algorithm>
 

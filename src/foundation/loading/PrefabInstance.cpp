@@ -1,4 +1,4 @@
-#include "run/spawning/PrefabInstance.h"
+#include "foundation/loading/PrefabInstance.h"
 
 #include "engine/core/Register.h"
 
