@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <list>
@@ -22,6 +23,9 @@ namespace {
 
 constexpr int kPollMilliseconds = 5;            // how soon a transfer to this machine notices that it stalls
 constexpr int kLongestPollMilliseconds = 1000;  // libcurl wakes sooner when one of its transfers needs it
+// A frame's end waits no longer for answers from this machine, in real time. A stand-in answers within milliseconds;
+// any other server here that takes longer is taken to stall.
+constexpr auto kLongestLoopbackWait = std::chrono::seconds(5);
 
 std::mutex stallMutex;
 std::uint64_t sentSoFar = 0;  // the main thread's
@@ -119,7 +123,11 @@ public:
 
     void WaitForLoopback() {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return IsSettled(); });
+        if (m_changed.wait_for(lock, kLongestLoopbackWait, [this] { return IsSettled(); })) return;
+        // Nothing waits for them any more, and they time out on the game's clock, as a stalled stand-in's do.
+        for (Request& request : m_requests) {
+            if (request.IsHeldFor() && request.IsAwaited()) request.stalled = true;
+        }
     }
 
     void Deliver() {

@@ -37,6 +37,8 @@ Transfer::Transfer(void* multi, WebRequest request)
     curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_easy, CURLOPT_TIMEOUT, static_cast<long>(TimeoutSeconds()));
     curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(m_request.connectTimeoutSeconds));
+    // A body announced as larger than the game takes is refused before any of it is read.
+    curl_easy_setopt(m_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodySize));
     curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, &OnHeader);

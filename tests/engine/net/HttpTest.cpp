@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <stdexcept>
 #include <thread>
@@ -63,22 +64,53 @@ TEST(Http, ASceneLoadWaitsForTheLoopbackAnswersToRequestsSentBeforeItOnly) {
     EXPECT_FALSE(later.IsFinished());
 }
 
+// A stand-in says that it stalls. Any other server on this machine does not: a frame's end stops waiting for it after a
+// few seconds of real time, and its request then times out on the game's clock all the same.
 TEST(Http, AStalledRequestTimesOutOnTheGamesClock) {
+    for (const bool announced : {true, false}) {
+        SCOPED_TRACE(announced ? "announced" : "unannounced");
+        std::promise<void> release;
+        LoopbackServer server;
+        server.Get("/", [announced, released = release.get_future().share()](const Request& request, Response&) {
+            if (announced) Http::MarkStalled(request.remote_port);
+            released.wait();
+        });
+        server.Start();
+
+        const auto began = std::chrono::steady_clock::now();
+        const Task<WebResponse> answer = Http::Send({.url = server.Url("/")});
+        RunSeconds(59);
+        EXPECT_FALSE(answer.IsFinished());
+        EXPECT_EQ(Http::LoopbackInFlight(), 0);
+        RunSeconds(2);
+        release.set_value();
+        ASSERT_TRUE(answer.IsFinished());
+        EXPECT_TRUE(answer.Result().IsNetworkError());
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(30));
+    }
+}
+
+TEST(Http, ABodyAnnouncedAsTooLargeIsRefusedBeforeItComes) {
+    constexpr std::size_t kAnnounced = 200 << 20;
     std::promise<void> release;
     LoopbackServer server;
-    server.Get("/", [released = release.get_future().share()](const Request& request, Response&) {
-        Http::MarkStalled(request.remote_port);
-        released.wait();
+    server.Get("/", [released = release.get_future().share()](const Request&, Response& reply) {
+        reply.set_content_provider(kAnnounced, "application/json",
+                                   [released](std::size_t, std::size_t, httplib::DataSink&) {
+                                       released.wait();  // the body never comes
+                                       return false;
+                                   });
     });
     server.Start();
 
+    const auto began = std::chrono::steady_clock::now();
     const Task<WebResponse> answer = Http::Send({.url = server.Url("/")});
-    RunSeconds(59);
-    EXPECT_FALSE(answer.IsFinished());
-    EXPECT_EQ(Http::LoopbackInFlight(), 0);
-    RunSeconds(2);
+    const bool ended = RunUntil([&] { return answer.IsFinished(); }, 1);
     release.set_value();
+    ASSERT_TRUE(ended);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(30));
     EXPECT_TRUE(answer.Result().IsNetworkError());
+    EXPECT_EQ(answer.Result().body, "");
 }
 
 TEST(Http, ABodyLeftToTheNetworkThreadIsMadeOffTheFrameAndAFailureToMakeItIsANetworkError) {
