@@ -53,7 +53,8 @@ void DescribeOptions(CLI::App& app, startup::Options& options) {
     app.set_version_flag("--version", fmt::format("Gulpy {}", engine::BuildInfo::Version()));
 }
 
-/// The first signal lets the game save and quit. The same signal again ends it at once.
+/// The first signal lets the game save and quit, with the exit code that it was given so far (a test agent's, say). The
+/// same signal again ends it at once.
 void QuitOnSignals() {
     struct sigaction action{};
     action.sa_handler = [](int) { engine::Application::Quit(); };

@@ -9,8 +9,11 @@ namespace engine::Application {
 void SetTargetFrameRate(int framesPerSecond);
 int TargetFrameRate();
 
-/// Asks the main loop to end after this frame. Any thread and any signal handler may call it.
-void Quit(int exitCode = 0);
+/// Asks the main loop to end after this frame, keeping the exit code given before (0 unless one was). Any thread and
+/// any signal handler may call it.
+void Quit();
+/// The same, with the code that the program ends with.
+void Quit(int exitCode);
 bool IsQuitRequested();
 int ExitCode();
 /// True from the moment `Shutdown` begins.

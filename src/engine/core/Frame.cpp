@@ -164,6 +164,8 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
     g_targetFrameRate = framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate;
 }
 
+void Application::Quit() { g_quitRequested = true; }
+
 void Application::Quit(int exitCode) {
     g_exitCode = exitCode;
     g_quitRequested = true;
