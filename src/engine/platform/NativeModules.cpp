@@ -12,8 +12,8 @@ struct ModuleTable {
 };
 
 ModuleTable& RegisteredModules() {
-    static ModuleTable table;
-    return table;
+    static auto* table = new ModuleTable;  // never destroyed: objects of a module may be released while statics go
+    return *table;
 }
 
 }  // namespace

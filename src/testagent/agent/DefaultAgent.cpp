@@ -9,6 +9,7 @@
 #include "testagent/agent/ReflectionHelper.h"
 #include "testagent/binding/Logger.h"
 #include "testagent/binding/StringList.h"
+#include "testagent/statements/ScriptStatement.h"
 
 namespace Probex {
 namespace {
@@ -233,6 +234,12 @@ void DefaultAgent::Shutdown() {
         decltype(ServiceTestAgent::OnTestIssue)::Bind<&AgentBase::OnTestIssue, AgentBase>(this));
     ServiceTestAgent::OnTestSuccess.Unsubscribe(ProbexEvent<>::Bind<&AgentBase::OnTestSuccess, AgentBase>(this));
 
+    // A test cut short (the game told to quit while a statement waits) leaves its statements alive; they hold objects
+    // of the core, so they go before it does.
+    for (auto& [index, statement] : ScriptStatement::statements) {
+        if (statement) statement->Dispose();
+        statement.reset();
+    }
     agentParams.reset();
     client.reset();
     ServiceArtefactSource().reset();

@@ -179,7 +179,8 @@ void SwigProxy::ReleaseOwn(EntryPoints::Handle& handle, void (*destructor)(Entry
     if (!handle) return;
     if (swigCMemOwn) {
         swigCMemOwn = false;
-        destructor(handle);
+        // A core that has gone took its objects with it; looking for its destructor would throw out of a destruction.
+        if (engine::NativeModules::IsRegistered(pbxcoresharpPINVOKE::kModule)) destructor(handle);
     }
     handle = nullptr;
 }

@@ -188,7 +188,8 @@ public:
     virtual ~SwigProxy() = default;
 
 protected:
-    /// The release protocol: clears the handle, and calls `destructor` with it first if this proxy owns it.
+    /// The release protocol: clears the handle, and calls `destructor` with it first if this proxy owns it and the core
+    /// is still there.
     void Release(void (*destructor)(EntryPoints::Handle));
     /// For a derived proxy: releases `handle`, its own, through `destructor` if the shared flag says so, and clears it.
     void ReleaseOwn(EntryPoints::Handle& handle, void (*destructor)(EntryPoints::Handle));

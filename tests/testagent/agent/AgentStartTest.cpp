@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/NativeModules.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/build/BuildPlatform.h"
 #include "standins/servers/Servers.h"
@@ -350,5 +351,44 @@ INSTANTIATE_TEST_SUITE_P(
         PostFailing("ResultPostStalled", "farm/result", standins::Failure::Stall, true),
         PostFailing("ResultPostCutOff", "farm/result", standins::Failure::CutOff, false)),
     [](const ::testing::TestParamInfo<LaunchRow>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST(AgentStatements, AStatementThatOutlivesItsCoreGoesWithoutAnError) {
+    standins::testcore::Register();
+    auto disposed = std::make_unique<Probex::ScriptStatement>();
+    auto destroyed = std::make_unique<Probex::ScriptStatement>();
+    auto compound = std::make_unique<Probex::ScriptStatementCompound>();
+    engine::NativeModules::Unregister("pbxcoresharp");
+    EXPECT_NO_THROW(disposed->Dispose());
+    EXPECT_NO_THROW(destroyed.reset());
+    EXPECT_NO_THROW(compound.reset());
+}
+
+// The game told to quit while a statement waits: the agent's shutdown lets go of the statement while the core that
+// holds its other half is still there.
+TEST(AgentStatements, AShutdownInTheMiddleOfATestLetsGoOfTheStatementsStillRunning) {
+    standins::testcore::Register();
+    standins::StartTestFarm();
+    Tarvo::BuildPlatform::selected.stage = Stage::Development;
+    const auto script = TestFolder() / "script.txt";
+    std::ofstream(script) << "retry for 100000 seconds\n    tap NoSuchButtonAnywhere\n";
+    GivenArguments helper({"--agent-params", "test=" + script.string(), "-logDir", (TestFolder() / "logs").string()});
+    const auto runner = StartedWith(helper);
+    const auto running = [] {
+        for (const auto& [index, statement] : Probex::ScriptStatement::statements) {
+            if (statement) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(running, 5));
+    engine::Destroy(runner->GetGameObject());
+    RunFrames();
+    EXPECT_FALSE(RunProbex::ProbexEnabled());
+    EXPECT_FALSE(running());
+    EXPECT_EQ(engine::Application::ExitCode(), 0);
+}
 
 }  // namespace
