@@ -1,9 +1,9 @@
-#include <fstream>
-#include <sstream>
+#include <variant>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Json.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Setting.h"
 #include "standins/servers/Database.h"
@@ -16,6 +16,8 @@ namespace {
 using namespace engine;
 
 constexpr int kNotFound = 404;
+constexpr int kTooLarge = 413;
+constexpr int kUnreadable = 422;
 constexpr std::uintmax_t kLargestScript = 1 << 20;
 
 constexpr const char* kFarmSchema = R"(
@@ -44,16 +46,26 @@ constexpr const char* kFarmSchema = R"(
 
 std::filesystem::path FarmFile() { return Paths::Data() / "standins" / "farm.db"; }
 
-/// The script at that path, or nothing when there is no such file.
-std::optional<std::string> ReadScript(const std::string& path) {
+/// Why the farm hands out no script for a test, with the status of its refusal.
+struct Refusal {
+    int status;
+    std::string reason;
+};
+
+/// The script at that path, or why there is none to hand out.
+std::variant<std::string, Refusal> ReadScript(const std::string& path) {
     std::error_code error;
-    if (path.empty() || !std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    if (std::filesystem::file_size(path, error) > kLargestScript || error) return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file) return std::nullopt;
-    return text.str();
+    if (path.empty() || !std::filesystem::is_regular_file(path, error)) {
+        return Refusal{kNotFound, "There is no script at that path"};
+    }
+    if (std::filesystem::file_size(path, error) > kLargestScript && !error) {
+        return Refusal{kTooLarge, "The script at that path is over 1 MB"};
+    }
+    try {
+        return Files::Read(path, kLargestScript);
+    } catch (const IoError& failure) {
+        return Refusal{kUnreadable, std::string("The script at that path cannot be read: ") + failure.what()};
+    }
 }
 
 std::string Text(const Request& request, const char* field) {
@@ -69,12 +81,15 @@ std::int64_t RunOf(const Request& request) {
 
 Reply Hello(Database& database, const Request& request) {
     const std::string test = Text(request, "test");
-    const std::optional<std::string> script = ReadScript(test);
-    if (!script) return {.status = kNotFound, .body = R"({"error":"There is no script at that path"})"};
+    const std::variant<std::string, Refusal> read = ReadScript(test);
+    if (const auto* refusal = std::get_if<Refusal>(&read)) {
+        return {.status = refusal->status, .body = Json::Write(ValueMap{{"error", refusal->reason}})};
+    }
+    const std::string& script = std::get<std::string>(read);
     database.Run("INSERT INTO farm_runs (test, platform, script) VALUES (?, ?, ?)",
-                 {test, Text(request, "platform"), *script});
+                 {test, Text(request, "platform"), script});
     const std::int64_t run = database.Run("SELECT last_insert_rowid()").at(0).at(0).ToInt64();
-    return {.body = Json::Write(ValueMap{{"run", std::to_string(run)}, {"script", *script}})};
+    return {.body = Json::Write(ValueMap{{"run", std::to_string(run)}, {"script", script}})};
 }
 
 std::string Issue(Database& database, const Request& request) {

@@ -105,15 +105,29 @@ void StopPosting() { TheOutbox().Stop(); }
 
 FRAME_SYSTEM(Phase::Shutdown, StopPosting);
 
+/// Why the hello gave no run, in the core's log, so that whoever reads the agent's log knows what to mend.
+void LogNoRun(const std::string& why) {
+    WriteLog(static_cast<std::int32_t>(CoreLevel::Error), "Client", "The farm gave no run: " + why, "", 0);
+}
+
 }  // namespace
 
 std::optional<FarmClient::Run> FarmClient::Connect(const AddressObject& farm, const std::string& test) {
     const Farm address{farm.host, static_cast<int>(farm.port)};
     const Value hello = Fields({{"test", test}, {"platform", "Android"}});
     const httplib::Result result = ClientFor(address)->Post("/farm/hello", Json::Write(hello), "application/json");
-    if (!result || result->status != kOk) return std::nullopt;
+    if (!result) {
+        LogNoRun("no answer (" + httplib::to_string(result.error()) + ")");
+        return std::nullopt;
+    }
     const std::optional<Value> answer = Json::TryParse(result->body);
+    if (result->status != kOk) {
+        const bool hasReason = answer && answer->IsMap() && (*answer)["error"].IsString();
+        LogNoRun(hasReason ? (*answer)["error"].AsString() : "it answered " + std::to_string(result->status));
+        return std::nullopt;
+    }
     if (!answer || !answer->IsMap() || !(*answer)["run"].IsString() || !(*answer)["script"].IsString()) {
+        LogNoRun("its answer is no run");
         return std::nullopt;
     }
     TheOutbox().Use(address);

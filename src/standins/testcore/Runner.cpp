@@ -33,6 +33,7 @@ constexpr std::int32_t kBuiltInRetry = 0;
 constexpr std::int32_t kWarning = 0;
 constexpr std::int32_t kFailure = 1;
 constexpr int kTabWidth = 4;
+constexpr const char* kNoStatement = "The script holds no statement: it is empty or only comments";
 
 enum class Phase { Create, Timeout, Initialize, Run, Body, Cleanup, Destroy };
 
@@ -362,7 +363,8 @@ bool Step() {
     return false;
 }
 
-/// The script is parsed whole on arrival: a line that matches nothing fails the test before anything runs.
+/// The script is parsed whole on arrival: a line that matches nothing fails the test before anything runs, and so
+/// does a script with no statement at all, which would otherwise pass without having tested anything.
 void Begin() {
     State& state = The();
     if (Registered().descriptor) Registered().descriptor();
@@ -370,6 +372,10 @@ void Begin() {
         state.failed = true;
         Statement where{.line = error->line, .text = error->text};
         ReportIssue(kFailure, error->message, Where(&where), &where);
+        End();
+    } else if (state.script.empty()) {
+        state.failed = true;
+        ReportIssue(kFailure, kNoStatement, Where(nullptr), nullptr);
         End();
     }
 }

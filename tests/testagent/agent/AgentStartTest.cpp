@@ -212,7 +212,7 @@ TEST(AgentStartWithCore, ALogFolderThatCannotBeMadeEndsTheGameWithEight) {
 struct LaunchRow {
     const char* name;
     std::vector<std::string> arguments;
-    const char* script = nullptr;  // the script file's text; no file without it
+    std::optional<std::string> script;  // the script file's text; no file without it
     std::optional<standins::Failure> hello;
     std::optional<std::pair<const char*, standins::Failure>> post;  // a later post that the farm fails in this way
     int code = 0;
@@ -244,12 +244,13 @@ TEST_P(AgentLaunch, EndsWithItsCodeAndItsText) {
     Tarvo::BuildPlatform::selected.stage = Stage::Development;
     const auto script = TestFolder() / "script.txt";
     const auto logs = TestFolder() / "agent-logs";
-    if (row.script) std::ofstream(script) << row.script;
+    if (row.script) std::ofstream(script) << *row.script;
     std::vector<std::string> arguments;
     for (std::string argument : row.arguments) {
         if (argument.find("{script}") != std::string::npos)
             argument.replace(argument.find("{script}"), 8, script.string());
         if (argument == "{logs}") argument = logs.string();
+        if (argument == "{unreadable}") argument = "test=/proc/self/mem";  // opens, but every read fails
         arguments.push_back(argument);
     }
     GivenArguments helper(arguments);
@@ -308,6 +309,16 @@ LaunchRow PostFailing(const char* name, const char* post, standins::Failure fail
             .code = scriptPasses ? 0 : 6};
 }
 
+/// A script that the farm hands out but that gives the test nothing to run: it fails, saying so.
+LaunchRow WithoutAStatement(const char* name, const char* script) {
+    return {.name = name,
+            .arguments = kScriptLaunch,
+            .script = script,
+            .code = 6,
+            .agentLogText = "Test issue: [Failure] The script holds no statement",
+            .farmIssue = "The script holds no statement"};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, AgentLaunch,
     ::testing::Values(
@@ -321,10 +332,23 @@ INSTANTIATE_TEST_SUITE_P(
         HelloFailing("HelloServerError", standins::Failure::ServerError),
         HelloFailing("HelloCutOff", standins::Failure::CutOff),
         HelloFailing("HelloNonsense", standins::Failure::Nonsense),
+        // The farm hands out no script that cannot be run, and says why.
         LaunchRow{.name = "ScriptPathWithNoFile",
                   .arguments = kScriptLaunch,
                   .code = 5,
-                  .agentLogText = "Client created but connection failed."},
+                  .agentLogText = "The farm gave no run: There is no script at that path"},
+        LaunchRow{.name = "AScriptOverOneMegabyte",
+                  .arguments = kScriptLaunch,
+                  .script = std::string((1 << 20) + 1, '#'),
+                  .code = 5,
+                  .agentLogText = "The farm gave no run: The script at that path is over 1 MB"},
+        LaunchRow{.name = "AScriptThatCannotBeRead",
+                  .arguments = {"--agent-params", "{unreadable}", "-logDir", "{logs}"},
+                  .code = 5,
+                  .agentLogText = "The farm gave no run: The script at that path cannot be read"},
+        // A script with nothing to run must not pass as one that ran.
+        WithoutAStatement("AnEmptyScript", ""),
+        WithoutAStatement("AScriptOfCommentsOnly", "# a plan\n\n   # and another\n\t\n"),
         LaunchRow{.name = "AValueOptionLast",
                   .arguments = With(kScriptLaunch, {"--token"}),
                   .code = 2,
