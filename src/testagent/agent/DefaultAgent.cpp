@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "testagent/agent/AgentBase.h"
 #include "testagent/agent/ReflectionHelper.h"
@@ -319,7 +320,8 @@ std::string DefaultAgent::CreateDirectories(const std::string& folderName, const
         path = (std::filesystem::path(engine::Paths::Data()) / folderName).string();
     }
     engine::Log::Info("Creating Probex directory: " + path);
-    if (platform != Platform::Nx) std::filesystem::create_directories(path);
+    // The agent's logs, saves and screenshots are the player's files, for their owner only.
+    if (platform != Platform::Nx) engine::Files::MakeFolder(path);
     return path;
 }
 

@@ -105,15 +105,28 @@ TEST(AgentLogHub, RunsACallbackOncePerRegistrationAndSkipsTheOneThatMovesIntoARe
     EXPECT_TRUE(LogCallbackHelper::Callbacks().empty());
 }
 
-TEST(AgentLogAppender, StartsTheFileAfreshEachRunAndWritesEachLineThrough) {
+bool IsForTheOwnerOnly(const std::filesystem::path& path) {
+    using std::filesystem::perms;
+    const perms others = perms::group_all | perms::others_all;
+    return (std::filesystem::status(path).permissions() & others) == perms::none;
+}
+
+TEST(AgentLogAppender, StartsTheFileAfreshEachRunForItsOwnerOnlyAndWritesEachLineThrough) {
     const auto folder = std::filesystem::temp_directory_path() / "gulpy-agent-appender";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const auto path = folder / "AgentLogs.log";
     std::ofstream(path) << "an earlier run, much longer than this one\nwith a second line\n";
+    std::ofstream(folder / "shot.bin") << "an earlier picture";
+    for (const auto& earlier : {path, folder / "shot.bin"}) {
+        using std::filesystem::perms;
+        std::filesystem::permissions(earlier,
+                                     perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+    }
 
     Probex::DefaultLogAppender appender;
     ASSERT_TRUE(appender.Initialise(folder.string()));
+    EXPECT_TRUE(IsForTheOwnerOnly(path));  // though the earlier one was not
     appender.WriteLine("new");
     EXPECT_EQ(ReadWholeFile(path), "new\n");
     appender.WriteLine("and more");
@@ -123,6 +136,7 @@ TEST(AgentLogAppender, StartsTheFileAfreshEachRunAndWritesEachLineThrough) {
 
     appender.WriteBytesToFile((folder / "shot.bin").string(), {0, 1, 255});
     EXPECT_EQ(ReadWholeFile(folder / "shot.bin"), std::string("\x00\x01\xff", 3));
+    EXPECT_TRUE(IsForTheOwnerOnly(folder / "shot.bin"));
 
     EXPECT_THROW(appender.Initialise((folder / "missing" / "deeper").string()), engine::IoError);
     std::filesystem::remove_all(folder);
