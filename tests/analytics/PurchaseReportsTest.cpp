@@ -35,7 +35,8 @@ struct Notebook : TarvoAnalyticsEventSender {
         Note("first ", pack, " ", coins, " ", dollars, " ", spender, " ", number);
     }
     void ReportReceiptVerificationSuccess(const TextMap& data, Word type, double dollars, Word id) override {
-        Note("receipt ", data.size(), " ", type, " ", dollars, " ", id);
+        Note("receipt ", data.size(), " ", type, " ", id);
+        receiptDollars->push_back(dollars);
     }
     void ReportUpsell(Word source, Word action, Word item, Word currency, int amount) override {
         Note("upsell ", source, " ", action, " ", item, " ", currency, " ", amount);
@@ -50,12 +51,14 @@ struct Notebook : TarvoAnalyticsEventSender {
 
     std::string name;
     std::shared_ptr<Lines> lines = std::make_shared<Lines>();
+    std::shared_ptr<std::vector<double>> receiptDollars = std::make_shared<std::vector<double>>();
 };
 
 class PurchaseReports : public CatalogueTest {
 protected:
     PurchaseReports() {
         second->lines = first->lines;
+        second->receiptDollars = first->receiptDollars;
         m_analyticsSenders = {first, second};
     }
 
@@ -122,7 +125,11 @@ TEST_F(PurchaseReports, AReceiptIsReportedOnlyWithItsPrePurchaseData) {
     ReportReceiptVerificationSuccess(*transaction);
     transaction->SetPrePurchaseData(TextMap{{"DollarPrice", "2.99"}, {"CurrencyIssued", "Coins"}, {"Amount", "40"}});
     ReportReceiptVerificationSuccess(*transaction);
-    EXPECT_EQ(Take(), (Lines{"A: receipt 3 Coins 2.99000000953674 T-2", "B: receipt 3 Coins 2.99000000953674 T-2"}));
+    EXPECT_EQ(Take(), (Lines{"A: receipt 3 Coins T-2", "B: receipt 3 Coins T-2"}));
+    // The price is read as a float. Floats from 2 to 4 lie 1/2^22 apart, and 2.99 * 2^22 = 12540968.96, so the float
+    // nearest to 2.99 is 12540969 / 2^22, which reaches the senders unchanged as a double.
+    constexpr double kNearestFloatTo299 = 12540969.0 / (1 << 22);
+    EXPECT_EQ(*first->receiptDollars, (std::vector<double>{kNearestFloatTo299, kNearestFloatTo299}));
 }
 
 TEST_F(PurchaseReports, EachUpsellStepIsReportedOnceAndOnlyForwards) {

@@ -204,15 +204,14 @@ TEST_P(SharkHome, AVideoWatchedToItsEndUnlocksAChannelWhoseRewardIsCollectedOnce
     EXPECT_TRUE(QRVSharkHomeManager::SHARKHOME_RADIO_SHOWHINT);
     EXPECT_TRUE(HomeScreen()->m_hintSharkRadio->ActiveSelf());
 
-    const Ref<SharkRadioRewardConfig> reward = home.GetRadioRedwardConfig(home.m_sharkReward[0]->mName);
-    ASSERT_TRUE(reward);
+    // Whatever the roll gave, the channel pays the first tier's "一袋金币" of content/resources/JsonConfig/
+    // SharkHomeConfig.json: 200 coins.
+    home.m_sharkReward[0]->mName = "一袋金币";
     const SharkStats& balances = *SharkStats::OfRoot();
     const int coins = balances.Currency;
-    const int gems = balances.PremiumCurrency;
     hands.Press("First/BtnGetReward");
     RunSeconds(2);
-    if (reward->mSku == "Coins") EXPECT_EQ(balances.Currency, coins + reward->mAmount);
-    if (reward->mSku == "Gems") EXPECT_EQ(balances.PremiumCurrency, gems + reward->mAmount);
+    EXPECT_EQ(balances.Currency, coins + 200);
     EXPECT_EQ(home.m_currentRadioCompleteNum, 1);
     EXPECT_FALSE(home.m_sharkReward[0]->mComplete) << "rolled anew";
     EXPECT_FALSE(QRVSharkHomeManager::SHARKHOME_RADIO_SHOWHINT);

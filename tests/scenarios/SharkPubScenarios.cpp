@@ -37,6 +37,13 @@ namespace {
 
 Handle<QRV::QRVMenu_SharkHome> PubHomeScreen() { return FindComponent<QRV::QRVMenu_SharkHome>(); }
 Handle<QRV::QRVMI_SH_SharkPub> Pub() { return PubHomeScreen()->m_SH_SharkPub; }
+
+// The first task of content/resources/JsonConfig/SharkHomeConfig.json that pays coins and may be taken three times
+// over: the fourth tier's "海沟巡逻", which pays 1,000 coins a time and lasts the tier's hour.
+constexpr std::string_view kCoinsTask = "海沟巡逻";
+constexpr int kCoinsTaskTier = 3;  // counted from 0
+constexpr int kCoinsTaskCoins = 1000;
+constexpr int kCoinsTaskSeconds = 3600;
 QRVSharkHomeManager& PubManager() { return *QRVSharkHomeManager::Instance(); }
 
 /// A player who owns the hammerhead, on the pub's page, with the first slot's task made one for the reef shark that
@@ -63,6 +70,7 @@ protected:
         const Ref<SharkPubTaskReward> task = PubManager().m_pubReward.at(0);
         const Ref<SharkPubTaskConf> config = FirstTaskPaying("Coins");
         ASSERT_TRUE(config);
+        ASSERT_EQ(config->mName, kCoinsTask);
         task->mName = config->mName;
         task->mSelfLevel = config->mSelfLevel;
         task->mUseShark = "reef";
@@ -134,7 +142,7 @@ TEST_F(SharkPub, ATaskStartsWithThePetsAndEquipmentWornAndTheOtherSlotsThenAskFo
     EXPECT_TRUE(task.mInProgress);
     EXPECT_FALSE(task.mComplete);
     EXPECT_EQ(task.mMulNum, 3);
-    EXPECT_EQ(task.mUseSeconds, PubManager().m_pubTaskTime.at(task.mSelfLevel) / 2);
+    EXPECT_EQ(task.mUseSeconds, kCoinsTaskSeconds / 2);
     EXPECT_FALSE(PubHomeScreen()->m_sharkPubTask->ActiveInHierarchy());
     EXPECT_TRUE(pub->m_pubViews[0]->m_obj_BtnStopTask->ActiveSelf());
     EXPECT_TRUE(pub->m_pubViews[1]->m_obj_BtnAD->ActiveSelf());
@@ -150,7 +158,7 @@ TEST_F(SharkPub, ATaskStartsWithThePetsAndEquipmentWornAndTheOtherSlotsThenAskFo
     const int coins = SharkStats::OfRoot()->Currency;
     UiInput::Tap("First/BtnGetReward");
     RunSeconds(2);
-    EXPECT_EQ(SharkStats::OfRoot()->Currency, coins + config->mAmount * 3);
+    EXPECT_EQ(SharkStats::OfRoot()->Currency, coins + 3 * kCoinsTaskCoins);
     EXPECT_EQ(PubManager().m_currentPubCompleteNum, 1);
     EXPECT_FALSE(PubManager().m_pubReward[0]->mInProgress) << "a new task";
 }
@@ -178,7 +186,7 @@ TEST_F(SharkPub, AStoppedTaskGoesBackToItsBaseDuration) {
     UiInput::Tap("Btn_Ok");
     RunSeconds(1);
     EXPECT_FALSE(task.mInProgress);
-    EXPECT_EQ(task.mUseSeconds, PubManager().m_pubTaskTime.at(task.mSelfLevel));
+    EXPECT_EQ(task.mUseSeconds, kCoinsTaskSeconds);
     EXPECT_EQ(PubManager().m_pubInPorgressTaskNum, 0);
     EXPECT_TRUE(Pub()->m_pubViews[0]->m_obj_BtnStartTask->ActiveSelf());
 }
@@ -294,8 +302,7 @@ TEST_F(SharkPub, EachPieceOfEquipmentCutsItsShareOfTheTimeAndAllOfItEndsTheTaskA
         task->mPets = "";  // asks for none: one empty id
         task->mInProgress = task->mComplete = false;
         PubManager().m_pubInPorgressTaskNum = 0;
-        const int base = PubManager().m_pubTaskTime.at(task->mSelfLevel);
-        task->mUseSeconds = base;
+        task->mUseSeconds = kCoinsTaskSeconds;
         const DateTime start = task->mStartTime;
         Pub()->Init();
         OpenTheSetUp();
@@ -308,9 +315,8 @@ TEST_F(SharkPub, EachPieceOfEquipmentCutsItsShareOfTheTimeAndAllOfItEndsTheTaskA
         RunSeconds(1);
         EXPECT_EQ(task->mMulNum, 1);
         EXPECT_EQ(task->mComplete, done);
-        // 33 percent a piece: two leave 34 percent of the base, none all of it.
-        const int expected = done ? base : worn == 2 ? static_cast<int>(0.34f * static_cast<float>(base)) : base;
-        EXPECT_EQ(task->mUseSeconds, expected);
+        // 33 percent a piece: two leave 34 percent of the hour, none all of it.
+        EXPECT_EQ(task->mUseSeconds, worn == 2 ? 1224 : kCoinsTaskSeconds);
         if (done) EXPECT_EQ(task->mStartTime, start) << "a task finished at once keeps its start";
         if (done) EXPECT_TRUE(Pub()->m_pubViews[0]->m_obj_BtnGetReward->ActiveSelf());
     }
@@ -438,6 +444,9 @@ TEST(SharkPubRestart, ATaskThatRanOutWhileTheGameWasClosedPaysItsMultipliedRewar
         game.GoToMainMenu();
         game.WaitUntil("the shark home", [] { return PubManager().Enabled(); });
         const Ref<SharkPubTaskReward> task = PubManager().m_pubReward.at(0);
+        task->mName = kCoinsTask;
+        task->mSelfLevel = kCoinsTaskTier;
+        task->mUseSeconds = kCoinsTaskSeconds;
         task->mUseShark = "reef";
         task->mInProgress = true;
         task->mMulNum = 2;
@@ -451,11 +460,8 @@ TEST(SharkPubRestart, ATaskThatRanOutWhileTheGameWasClosedPaysItsMultipliedRewar
     const Ref<SharkPubTaskReward> task = PubManager().m_pubReward.at(0);
     ASSERT_TRUE(task->mInProgress);
     EXPECT_EQ(task->mMulNum, 2);
-    const Ref<SharkPubTaskConf> config = PubManager().GetPubRedwardConfig(task->mName);
-    ASSERT_TRUE(config);
-    const int multiplier = task->mMulNum;
-    const int amount = config->mAmount;
-    Clock::Advance(task->mUseSeconds + 5);
+    EXPECT_EQ(task->mName, kCoinsTask);
+    Clock::Advance(kCoinsTaskSeconds + 5);
     SharkProgress& hammerhead = SharkStats::OfRoot()->GetStats(SharkType::hammerhead)->m_progress;
     hammerhead.buyLocked = hammerhead.playLocked = false;
     RunSeconds(1);
@@ -469,11 +475,9 @@ TEST(SharkPubRestart, ATaskThatRanOutWhileTheGameWasClosedPaysItsMultipliedRewar
     EXPECT_TRUE(PubHomeScreen()->m_hintSharkPub->ActiveSelf());
     const SharkStats& balances = *SharkStats::OfRoot();
     const int coins = balances.Currency;
-    const int gems = balances.PremiumCurrency;
     UiInput::Tap("First/BtnGetReward");
     RunSeconds(2);
-    if (config->mSku == "Coins") EXPECT_EQ(balances.Currency, coins + amount * multiplier);
-    if (config->mSku == "Gems") EXPECT_EQ(balances.PremiumCurrency, gems + amount * multiplier);
+    EXPECT_EQ(balances.Currency, coins + 2 * kCoinsTaskCoins);
     EXPECT_EQ(PubManager().m_currentPubCompleteNum, 1);
 }
 
