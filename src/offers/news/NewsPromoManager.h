@@ -37,12 +37,15 @@ public:
     static constexpr std::string_view DEBUG_TAG = "[NewsPromotion] ";
     static constexpr int m_jsonVersion = 7;
     static constexpr std::string_view m_defaultLanguageCode = "English";
-    static constexpr std::string_view m_numViewsPrefKey = "NumViews";
-    static constexpr std::string_view m_timeSinceShownPrefKey = "TimeSinceShown";
-    static constexpr std::string_view m_activePromoListPrefKey = "ActivePromos";  // the offers' list too
+    // The promotions keep their views, times, list and purchase in flight under the offers' keys.
+    static constexpr std::string_view m_numViewsPrefKey = NewsOfferManager::m_numViewsPrefKey;
+    static constexpr std::string_view m_timeSinceShownPrefKey = NewsOfferManager::m_timeSinceShownPrefKey;
+    static constexpr std::string_view m_activePromoListPrefKey = NewsOfferManager::m_activeOfferListPrefKey;
     static constexpr int m_numGameLoopsToDelayCheck = 10;
-    static constexpr std::string_view PENDING_PURCHASE_PROMO_INFO_KEY = "PPPInfo";
-    static constexpr std::string_view PENDING_PURCHASE_PROMO_INFO_OLDKEY = "PENDING_PURCHASE_PROMO_INFO";
+    static constexpr std::string_view PENDING_PURCHASE_PROMO_INFO_KEY =
+        NewsOfferManager::PENDING_PURCHASE_PROMO_INFO_KEY;
+    static constexpr std::string_view PENDING_PURCHASE_PROMO_INFO_OLDKEY =
+        NewsOfferManager::PENDING_PURCHASE_PROMO_INFO_OLDKEY;
 
     static inline std::string mAnaltyics_firstPromosId;
     static inline std::string mAnaltyics_allPromosIds;
