@@ -63,6 +63,16 @@ std::uint64_t FreshSeed() {
 
 void ShowSplashPicture();
 
+/// A write that a kill or a power cut stopped before its rename left its draft beside its file for good. Nothing of
+/// this start has written yet, and no other copy of the game writes in these folders.
+void ClearDraftsOfStoppedWrites() {
+    for (const std::filesystem::path& folder : {Paths::Data(), Paths::Settings(), Paths::Cache()}) {
+        for (const std::filesystem::path& draft : Files::ClearDrafts(folder)) {
+            Log::Info("Cleared the draft " + draft.string() + ", which a stopped write had left");
+        }
+    }
+}
+
 void OpenWindow(const Options& options) {
     const DisplayOptions window{
         .title = kTitle, .width = options.width, .height = options.height, .fullScreen = options.fullScreen};
@@ -175,6 +185,7 @@ void Begin(const Options& options) {
     if (options.exclusive && !Files::Claim(Paths::Data())) {
         throw Error("The game is already running on the data in " + Paths::Data().string());
     }
+    ClearDraftsOfStoppedWrites();
     Setting::LoadFile();
 
     const std::uint64_t seed = options.seed ? *options.seed : FreshSeed();

@@ -66,10 +66,14 @@ QRVPersistenceCompare ComparisonValuesOf(const Ref<PersistenceData>& data) {
 /// save file is stale by then.
 void ClearStaleDrafts(const std::string& savePath) {
     const Files::Path save(savePath);
-    const std::string drafts = save.filename().string();
+    const std::string base = save.filename().string();
+    const auto isDraftOfACopy = [&base](const std::string& name) {
+        return Files::IsDraftOf(name, base) || Files::IsDraftOf(name, base + kTempSuffix) ||
+               Files::IsDraftOf(name, base + kBackupSuffix);
+    };
     for (const Files::Path& file : Files::List(save.parent_path())) {
         const std::string name = file.filename().string();
-        if (!name.starts_with(drafts) || name.find(".part-") == std::string::npos) continue;
+        if (!isDraftOfACopy(name)) continue;
         try {
             Files::Delete(file);
             ZQ::Persistence.Log(Concat(PersistenceManager::DEBUG_TAG, "Cleared the stale draft ", name));

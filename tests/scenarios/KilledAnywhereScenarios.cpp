@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -16,6 +17,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/ui/controls/Button.h"
 #include "regional/duel/Menu_PVPProcess.h"
@@ -482,4 +484,42 @@ TEST(KilledAtAnyMoment, APaymentIsGrantedOnceADuelsWagerAndClaimArePaidOnceAndTh
         waitpid(lane, &status, 0);
         EXPECT_EQ(status, 0) << "A lane of kills found a fault";
     }
+}
+
+TEST(KilledAtAnyMoment, AStartKilledAsItReplacesThePreferencesLeavesNoDraftAfterTheNextStart) {
+    const Files::Path preferences = Paths::Data() / "preferences.json";
+    const std::vector<Files::Path> drafts = {Paths::Settings() / "settings.yaml.part-Ab12Cd",
+                                             Paths::Cache() / "remote.json.part-000000"};
+    const std::vector<Files::Path> lookalikes = {Paths::Data() / "preferences.json.part-12345",
+                                                 Paths::Data() / "preferences.json.part-123456.old",
+                                                 Paths::Settings() / "notes.part-1", Paths::Cache() / ".part-abcdef"};
+    for (const Files::Path& file : drafts) Files::Write(file, "draft");
+    for (const Files::Path& file : lookalikes) Files::Write(file, "kept");
+    const auto draftsOfThePreferences = [&preferences] {
+        return std::ranges::count_if(Files::List(Paths::Data()), [&](const Files::Path& file) {
+            return Files::IsDraftOf(file.filename().string(), preferences.filename().string());
+        });
+    };
+
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        Files::InjectFailures([preferences](Files::Step step, const Files::Path& path) {
+            if (step == Files::Step::Rename && path == preferences) raise(SIGKILL);
+            return false;
+        });
+        GuardedKillChild([] { Game().GoToMainMenu(); });
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the start never replaced the preferences";
+    ASSERT_EQ(draftsOfThePreferences(), 1);
+
+    Game game;
+    game.GoToMainMenu();
+    EXPECT_EQ(draftsOfThePreferences(), 0);
+    EXPECT_TRUE(Files::Exists(preferences));
+    for (const Files::Path& file : drafts) EXPECT_FALSE(Files::Exists(file)) << file;
+    for (const Files::Path& file : lookalikes) EXPECT_EQ(Files::Read(file), "kept") << file;
 }

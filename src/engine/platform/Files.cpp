@@ -19,6 +19,8 @@ namespace fs = std::filesystem;
 constexpr mode_t kFileMode = S_IRUSR | S_IWUSR;
 constexpr mode_t kFolderMode = S_IRWXU;
 constexpr std::size_t kReadChunk = 1 << 16;
+constexpr std::string_view kDraftMark = ".part-";
+constexpr std::string_view kDraftLetters = "XXXXXX";  // which mkostemp replaces with letters and digits
 
 std::mutex injectionMutex;
 std::function<bool(Step, const Path&)> injectedFailures;
@@ -93,7 +95,8 @@ Bytes Read(const Path& path, std::size_t maxSize) {
 
 void Write(const Path& path, BytesView data) {
     MakeFolder(path.parent_path());
-    std::string draft = path.string() + ".part-XXXXXX";
+    std::string draft = path.string();
+    draft.append(kDraftMark).append(kDraftLetters);
     const Descriptor file(IsInjectedFailure(Step::Create, path) ? -1 : mkostemp(draft.data(), O_CLOEXEC));
     if (!file.IsOpen()) Fail("create", path);
     try {
@@ -165,6 +168,34 @@ bool Claim(const Path& folder) {
     if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return true;
     close(descriptor);
     return false;
+}
+
+bool IsDraftOf(std::string_view name, std::string_view file) {
+    if (file.empty() || !name.starts_with(file)) return false;
+    name.remove_prefix(file.size());
+    if (!name.starts_with(kDraftMark)) return false;
+    name.remove_prefix(kDraftMark.size());
+    const auto isLetterOrDigit = [](char letter) {
+        return ('0' <= letter && letter <= '9') || ('a' <= letter && letter <= 'z') || ('A' <= letter && letter <= 'Z');
+    };
+    return name.size() == kDraftLetters.size() && std::ranges::all_of(name, isLetterOrDigit);
+}
+
+std::vector<Path> ClearDrafts(const Path& folder) {
+    std::vector<Path> cleared;
+    std::error_code error;
+    // Links are neither followed nor deleted: Write makes neither.
+    const auto options = fs::directory_options::skip_permission_denied;
+    for (fs::recursive_directory_iterator entry(folder, options, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const std::size_t mark = name.rfind(kDraftMark);
+        if (mark == std::string::npos || !IsDraftOf(name, std::string_view(name).substr(0, mark))) continue;
+        std::error_code ignored;
+        if (entry->symlink_status(ignored).type() != fs::file_type::regular) continue;
+        if (fs::remove(entry->path(), ignored)) cleared.push_back(entry->path());
+    }
+    return cleared;
 }
 
 bool IsPlainName(std::string_view name) {

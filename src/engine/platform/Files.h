@@ -37,6 +37,14 @@ std::vector<Path> List(const Path& folder);
 /// Bytes free on the disk that holds, or would hold, `path`.
 std::uint64_t FreeSpace(const Path& path);
 
+/// Whether `name` is that of a draft that Write leaves beside `file` (a file name) when it is stopped before its
+/// rename: the file's name, ".part-" and six letters or digits.
+bool IsDraftOf(std::string_view name, std::string_view file);
+/// Deletes every draft that Write left in `folder` and the folders within it, and returns those it deleted. Only for a
+/// start, before anything writes there: any draft found then was left by a kill or a power cut. What it cannot delete
+/// stays, and so does every other file.
+std::vector<Path> ClearDrafts(const Path& folder);
+
 /// Whether `name` stays inside a folder that it is appended to: not empty, "." or "..", no separator, no control code.
 bool IsPlainName(std::string_view name);
 

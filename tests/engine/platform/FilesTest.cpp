@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Errors.h"
 #include "engine/platform/Paths.h"
 
@@ -42,6 +44,39 @@ TEST(Files, RefuseWhatTheyCannotRead) {
     EXPECT_THROW(Files::Read(Paths::Data() / "missing"), IoError);
     EXPECT_THROW(Files::Read(Paths::Data()), IoError);
     EXPECT_NO_THROW(Files::Delete(Paths::Data() / "missing"));
+}
+
+TEST(Files, OnlyTheDraftsOfStoppedWritesAreCleared) {
+    const Files::Path folder = Paths::Data();
+    Files::Write(folder / "outside", "kept");
+    std::filesystem::create_symlink(folder / "outside", folder / "outside.part-Link01");
+    const std::vector<std::string> drafts = {"preferences.json.part-a1B2c3", "saves/玩家.sav.temp.part-000000",
+                                             "news/pictures/offer_1.png.part-Q9q9Q9"};
+    const std::vector<std::string> lookalikes = {"preferences.json",
+                                                 "preferences.json.part-a1B2c",
+                                                 "preferences.json.part-a1B2c3d",
+                                                 "preferences.json.part-a1B2-3",
+                                                 "preferences.json.part-a1B2c3.bak",
+                                                 "preferences.json.parts-a1B2c3",
+                                                 ".part-a1B2c3",
+                                                 "saves/玩家.sav.part-玩家",
+                                                 "saves/key.part-4242-0"};
+    for (const std::string& name : drafts) Files::Write(folder / name, "draft");
+    for (const std::string& name : lookalikes) Files::Write(folder / name, "kept");
+
+    std::vector<Files::Path> cleared = Files::ClearDrafts(folder);
+    std::ranges::sort(cleared);
+    std::vector<Files::Path> expected;
+    for (const std::string& name : drafts) expected.push_back(folder / name);
+    std::ranges::sort(expected);
+    EXPECT_EQ(cleared, expected);
+    for (const std::string& name : drafts) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    for (const std::string& name : lookalikes) EXPECT_EQ(Files::Read(folder / name), "kept") << name;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "outside.part-Link01")) << "a link is no draft";
+    EXPECT_EQ(Files::Read(folder / "outside"), "kept");
+
+    EXPECT_TRUE(Files::IsDraftOf("a.sav.part-Ab0123", "a.sav"));
+    EXPECT_FALSE(Files::IsDraftOf("a.sav.temp.part-Ab0123", "a.sav")) << "that of another file";
 }
 
 TEST(Files, APlainNameCannotLeaveItsFolder) {
