@@ -73,3 +73,24 @@ TEST(LegalSite, ServesThePackagedTextsAndAnIndexOfThem) {
               std::string::npos);
     EXPECT_EQ(client.Get("/nothing")->status, 404);
 }
+
+// Each route that reads ids from its path answers a path that lacks one, or holds an empty one, as it answers other
+// bad input: never with the text of a library's failure.
+TEST(GameServer, APathThatLacksItsSegmentsIsAnsweredAsBadInput) {
+    standins::StartServers();
+    std::string server = QRVConnectionManager::Instance()->getServerURL();
+    server.pop_back();  // its "/"
+    httplib::Client client(server);
+    const std::string injected = "%27%20OR%201%3D1%20--";  // ' OR 1=1 --
+    for (const std::string& path : std::vector<std::string>{
+             "/queue", "/queue/p1/1/shallows", "/queue/p1//shallows/0", "/queue/" + injected, "/matchlist",
+             "/matchlist/", "/withdraw", "/withdraw/1", "/withdraw/" + injected, "/withdraw/1/", "/pvppoint",
+             "/register", "/seticon/", "/purchase/p1", "/querycardinfo/u1", "/purchasecard/u1/order",
+             "/withdrawcardreward", "/restrictcheck/game/user"}) {
+        SCOPED_TRACE(path);
+        const auto result = client.Post(path, "{}", "application/json");
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, 200);
+        EXPECT_TRUE(Json::TryParse(result->body).value_or(Value())["err"].IsString()) << result->body;
+    }
+}

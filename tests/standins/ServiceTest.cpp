@@ -80,6 +80,19 @@ TEST_F(Service, FreesTheThreadOfAStalledRequestOnceItsClientGivesUp) {
     EXPECT_EQ(answer->body, "{}");
 }
 
+TEST(ServiceRoutes, AnswerAFailureWithTheirOwnTextNeverTheExceptions) {
+    const auto fails = [](const standins::Request& request) -> std::string {
+        return request.segments.at(5) + "unreachable";
+    };
+    standins::Service service{"test", {{.path = "fails", .answer = fails}}};
+    httplib::Client client("127.0.0.1", Port(service));
+    const auto answer = client.Get("/fails/1");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 400);
+    EXPECT_EQ(answer->body.find("range"), std::string::npos) << answer->body;
+    EXPECT_FALSE(answer->body.empty());
+}
+
 // Two pieces of work that come one after the other, while the pool's one idle thread is still waking for the first,
 // each get a thread: the second is not left to wait behind the first for as long as that one takes.
 TEST(BoundedPool, GivesWorkThatComesWhileTheIdleThreadWakesAThreadOfItsOwn) {

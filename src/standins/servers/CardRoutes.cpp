@@ -46,6 +46,8 @@ std::string CardDone(ValueMap data = {}) {
 
 std::string CardRefused(std::string_view why) { return Json::Write(ValueMap{{"errcode", kCardRefused}, {"err", why}}); }
 
+constexpr const char* kBadPath = "bad path";
+
 /// A card covers the days from `first` to `last`, and each of them pays once.
 struct CardState {
     int64_t first = 0;
@@ -72,6 +74,7 @@ void Store(Database& database, const std::string& user, const std::string& card,
 
 /// "querycardinfo/user/card"
 std::string CardInfo(Database& database, const Request& request) {
+    if (!request.HasSegments(3)) return CardRefused(kBadPath);
     const std::string& user = request.segments.at(kUserSegment);
     const std::string& card = request.segments.at(2);
     if (!DaysOf(card)) return CardRefused("unknown card");
@@ -96,6 +99,7 @@ bool IsPaid(const std::string& transaction) {
 /// "purchasecard/user/transaction/card": a paid order starts a card, or lengthens the running one; an order that was
 /// registered before changes nothing, and succeeds again.
 std::string CardPurchase(Database& database, const Request& request) {
+    if (!request.HasSegments(4)) return CardRefused(kBadPath);
     const std::string& user = request.segments.at(kUserSegment);
     const std::string& transaction = request.segments.at(2);
     const std::string& card = request.segments.at(3);
@@ -115,6 +119,7 @@ std::string CardPurchase(Database& database, const Request& request) {
 
 /// "withdrawcardreward/user/card"
 std::string CardClaim(Database& database, const Request& request) {
+    if (!request.HasSegments(3)) return CardRefused(kBadPath);
     const std::string& user = request.segments.at(kUserSegment);
     const std::string& card = request.segments.at(2);
     std::optional<CardState> state = Load(database, user, card);

@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 #include "standins/servers/Database.h"
 #include "standins/servers/DuelServer.h"
+#include "standins/servers/DuelTables.h"
 #include "standins/servers/Routes.h"
 
 namespace standins {
@@ -26,6 +27,7 @@ std::string ProfileMember(const Request& request, std::string_view key) {
 
 /// "register/user": GET fetches the profile; POST stores the three members, replacing an older profile.
 std::string RegisterProfile(Database& database, const Request& request) {
+    if (!request.HasSegments(kProfileUserSegment + 1)) return DuelError(kDuelBadPath);
     const std::string& user = request.segments.at(kProfileUserSegment);
     if (request.method == "POST") {
         database.Run(
@@ -38,6 +40,7 @@ std::string RegisterProfile(Database& database, const Request& request) {
 
 /// "seticon/user": changes a stored profile's picture.
 std::string SetProfileIcon(Database& database, const Request& request) {
+    if (!request.HasSegments(kProfileUserSegment + 1)) return DuelError(kDuelBadPath);
     const std::string& user = request.segments.at(kProfileUserSegment);
     database.Run("UPDATE duel_profiles SET icon = ? WHERE user_id = ?", {ProfileMember(request, "icon"), user});
     return ProfileOf(database, user);

@@ -20,6 +20,7 @@ constexpr int kDuelQueueMode = 1;
 constexpr int kDuelDraw = -1;
 constexpr const char* kAlreadyWithdrawn = "reward already withdrawn:";
 
+/// Only once the route has checked that the path has it.
 const std::string& DuelSegment(const Request& request, size_t index) { return request.segments.at(index); }
 
 std::optional<int64_t> IdSegment(const Request& request, size_t index) {
@@ -131,6 +132,7 @@ std::string DuelConfigurationFile(const Request&) { return DuelConfiguration(); 
 
 /// "queue/user/1/class/currency" with the shark, its equipment and the carried head.
 std::string QueueRoute(Database& database, const Request& request) {
+    if (!request.HasSegments(5)) return DuelError(kDuelBadPath);
     const std::string& user = DuelSegment(request, 1);
     const DuelClass* duelClass = FindDuelClass(DuelSegment(request, 3));
     const std::string& currency = DuelSegment(request, 4);
@@ -210,6 +212,7 @@ std::string QueueInfoRoute(Database& database, const Request& request) {
 
 /// "matchinfo/user/match".
 std::string MatchInfoRoute(Database& database, const Request& request) {
+    if (!request.HasSegments(3)) return DuelError(kDuelBadPath);
     const std::optional<int64_t> matchId = IdSegment(request, 2);
     const std::optional<DuelMatch> match =
         matchId ? FindMatch(database, *matchId, DuelSegment(request, 1)) : std::nullopt;
@@ -219,6 +222,7 @@ std::string MatchInfoRoute(Database& database, const Request& request) {
 /// "scorev2/match/user", signed: the first score of the side stands.
 std::string ScoreRoute(Database& database, const Request& request) {
     if (!IsDuelSignedByGame(request)) return DuelError("bad auth");
+    if (!request.HasSegments(3)) return DuelError(kDuelBadPath);
     const std::optional<int64_t> matchId = IdSegment(request, 1);
     const std::string& user = DuelSegment(request, 2);
     const std::optional<int> score = TryParseInt(DuelBodyText(request, "score"));
@@ -235,6 +239,7 @@ std::string ScoreRoute(Database& database, const Request& request) {
 
 /// "matchlist/user": the latest 30, newest first.
 std::string MatchListRoute(Database& database, const Request& request) {
+    if (!request.HasSegments(2)) return DuelError(kDuelBadPath);
     const auto rows =
         database.Run((std::string(kMatchColumns) + "WHERE user_id = ? ORDER BY match_id DESC LIMIT ?").c_str(),
                      {DuelSegment(request, 1), kListedMatches});
@@ -246,6 +251,7 @@ std::string MatchListRoute(Database& database, const Request& request) {
 /// "withdraw/match/user": once the match has ended, marks the side's reward taken and credits a decided match's
 /// points, once.
 std::string WithdrawRoute(Database& database, const Request& request) {
+    if (!request.HasSegments(3)) return DuelError(kDuelBadPath);
     const std::optional<int64_t> matchId = IdSegment(request, 1);
     const std::string& user = DuelSegment(request, 2);
     const std::optional<DuelMatch> match = matchId ? FindMatch(database, *matchId, user) : std::nullopt;
@@ -264,6 +270,7 @@ std::string WithdrawRoute(Database& database, const Request& request) {
 
 /// "pvppoint/user".
 std::string PointBalance(Database& database, const Request& request) {
+    if (!request.HasSegments(2)) return DuelError(kDuelBadPath);
     return DuelData(ValueMap{{"pvppoint", DuelPointsOf(database, DuelSegment(request, 1))}});
 }
 

@@ -38,6 +38,7 @@ int DailyTaskPoints(const std::string& task) {
     return task == kDuelTask ? kDuelTaskPoints : 0;
 }
 
+/// Only once the route has checked that the path has it.
 const std::string& Segment(const Request& request, size_t index) { return request.segments.at(index); }
 
 /// "shop/user": the offers by key, each with the name of its item and its price.
@@ -52,6 +53,7 @@ std::string ShopRoute(Database&, const Request&) {
 
 /// "purchase/user/key": takes the price once for each user and offer, and answers with the balance left.
 std::string PurchaseRoute(Database& database, const Request& request) {
+    if (!request.HasSegments(3)) return DuelError(kDuelBadPath);
     const std::string& user = Segment(request, 1);
     const std::string& key = Segment(request, 2);
     const DuelOffer* offer = FindDuelOffer(key);
@@ -67,6 +69,7 @@ std::string PurchaseRoute(Database& database, const Request& request) {
 /// "dailyevent/user/task/day", signed: pays a daily task's points once for each user, task and day.
 std::string DailyEventRoute(Database& database, const Request& request) {
     if (!IsDuelSignedByGame(request)) return DuelError("bad auth");
+    if (!request.HasSegments(4)) return DuelError(kDuelBadPath);
     const std::string& user = Segment(request, 1);
     const std::string& task = Segment(request, 2);
     const std::string& day = Segment(request, 3);

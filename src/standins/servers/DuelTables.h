@@ -87,5 +87,7 @@ DuelShopOrder DuelShopOrdered();
 /// The envelope of every duel reply.
 std::string DuelData(engine::Value data);
 std::string DuelError(const std::string& error);
+/// The error of a path that lacks a user or an id that its route needs.
+inline constexpr const char* kDuelBadPath = "bad path";
 
 }  // namespace standins

@@ -33,6 +33,8 @@ std::string Success(ValueMap data) { return Json::Write(ValueMap{{"data", std::m
 std::string ServerTime(const Request&) { return Success({{"time", DateTime::UtcNow().ToUnixSeconds()}}); }
 
 std::string RestrictCheck(const Request& request) {
+    if (!request.HasSegments(kOpenIdSegment + 1))
+        return Json::Write(ValueMap{{"err", "bad path"}, {"errcode", kRefused}});
     if (std::ranges::count(WordsOf(kBarredAccounts), request.segments.at(kOpenIdSegment)) == 0) return Success({});
     return Json::Write(ValueMap{{"err", "restricted user"}, {"errcode", kRefused}});
 }

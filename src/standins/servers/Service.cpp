@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <future>
 #include <list>
@@ -14,6 +15,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Encoding.h"
@@ -30,6 +32,7 @@ constexpr const char* kClosedPort = "http://127.0.0.1:1/";
 constexpr const char* kContentType = "application/json";
 constexpr size_t kMaxBodySize = 8 << 20;
 constexpr int kBadRequest = 400;
+constexpr const char* kRouteFailed = "The request cannot be answered";
 constexpr int kNotFound = 404;
 constexpr int kServerError = 500;
 constexpr int kRepeatElsewhere = 307;
@@ -164,6 +167,11 @@ void CutOff(httplib::Response& response) {
 
 }  // namespace
 
+bool Request::HasSegments(size_t count) const {
+    return segments.size() >= count &&
+           std::ranges::none_of(segments.begin(), segments.begin() + count, &std::string::empty);
+}
+
 std::string Request::Param(const std::string& name) const {
     const auto found = params.find(name);
     return found == params.end() ? std::string() : found->second;
@@ -258,8 +266,10 @@ private:
             for (const auto& [name, value] : reply.headers) response.set_header(name, value);
             response.set_content(reply.body, reply.contentType);
         } catch (const std::exception& error) {
+            // What a library says of its own failure is no answer for a client, and may tell an attacker too much.
+            Log::Warning("The " + route.path + " route failed: " + error.what());
             response.status = kBadRequest;
-            response.set_content(error.what(), "text/plain");
+            response.set_content(kRouteFailed, "text/plain");
         }
     }
 

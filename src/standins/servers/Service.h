@@ -20,6 +20,8 @@ struct Request {
     std::map<std::string, std::string> params;   // of the query and of a form body, decoded
     std::map<std::string, std::string> headers;  // names in lower case
 
+    /// Whether the path has at least `count` segments, the route's own name first, and none of those is empty.
+    bool HasSegments(size_t count) const;
     /// Empty when absent.
     std::string Param(const std::string& name) const;
     std::string Header(const std::string& name) const;
@@ -47,7 +49,7 @@ struct Route {
 
 /// An HTTP server on a free port of 127.0.0.1, which serves one request a connection from a few threads of its own and
 /// drops a connection that sends nothing for a while. Routes run on those threads, but only one of all services at a
-/// time, so they need no lock. One that throws gives status 400.
+/// time, so they need no lock. One that throws gives status 400, with a text of its own rather than the exception's.
 class Service {
 public:
     Service(std::string name, std::vector<Route> routes);
