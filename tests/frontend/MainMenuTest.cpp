@@ -21,6 +21,7 @@
 #include "save/PersistenceManager.h"
 #include "shop/buying/BuyingProgress.h"
 #include "support/Game.h"
+#include "support/ProgressLines.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
@@ -117,6 +118,7 @@ TEST(MainMenu, ScrollsBySwipeAndByDraggingTheSelector) {
 }
 
 TEST(MainMenu, ASharkThatIsSwitchedOffIsNotLoaded) {
+    AllowTheFirstChargeQueue();
     Game game;
     game.GoToMainMenu();
     game.StartRun();
@@ -220,6 +222,7 @@ TEST(MainMenu, AChangeOfFormCutShortByAScreenThatHidesTheMenuEndsWhenTheMenuCome
 }
 
 TEST(MainMenu, RevealsASecretSharkOnceThePreviousOneIsOwned) {
+    AllowTheFirstChargeQueue();
     Game game;
     game.GoToMainMenu();
     const auto secret = FirstSecretShark();
@@ -237,6 +240,7 @@ TEST(MainMenu, RevealsASecretSharkOnceThePreviousOneIsOwned) {
 }
 
 TEST(MainMenu, ARunStartedAsTheRevealBeginsLeavesTheScreensTouchableAndTheRevealForLater) {
+    AllowTheFirstChargeQueue();
     Game game;
     game.GoToMainMenu();
     const auto secret = FirstSecretShark();

@@ -28,6 +28,7 @@
 #include "shop/inventory/InventoryManager.h"
 #include "support/Game.h"
 #include "support/Login.h"
+#include "support/ProgressLines.h"
 #include "support/Testing.h"
 #include "ui/framework/Popup_Message.h"
 
@@ -292,6 +293,7 @@ TEST(Saving, BeingKilledAtAnyMomentLeavesTheOldProgressOrTheNew) {
 }
 
 TEST(Saving, ASaveThatFailsIsToldOnceAndTheNextThatGetsThroughWritesWhatWasEarned) {
+    AllowTheFirstChargeQueue();
     Game::Session([] {
         AllowError("preferences");
         Game game;

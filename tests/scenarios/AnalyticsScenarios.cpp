@@ -10,6 +10,7 @@
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/LogLines.h"
+#include "support/ProgressLines.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ int CountLinesWith(LogLines& log, const std::string& text) {
 }  // namespace
 
 TEST(AnalyticsScenario, TheThirdRunsEndSendsTheTutorialMilestoneOnceAndARestartOnlyTheLaunch) {
+    AllowTheFirstChargeQueue();
     Game::Session([] {
         Game game;
         const std::vector<std::string> launched{"start", "af_app_launch"};
@@ -67,6 +69,7 @@ TEST(AnalyticsScenario, TheThirdRunsEndSendsTheTutorialMilestoneOnceAndARestartO
 }
 
 TEST(AnalyticsScenario, AStalledEventServiceHoldsNoFrameAndEachPostEndsAfterAMinuteWithOneLine) {
+    AllowTheFirstChargeQueue();
     constexpr const char* kUploadError = "上传数据 出错！ 服务器异常";
     constexpr double kHeldFrameSeconds = 30;  // of real time; a held frame would wait a minute for its answer
     AllowError(kUploadError);
@@ -122,6 +125,7 @@ TEST(AnalyticsScenario, AStalledEventServiceHoldsNoFrameAndEachPostEndsAfterAMin
 }
 
 TEST(AnalyticsScenario, ANewPlayersRunAndUpgradeReachTheCollectorsOnThisMachine) {
+    AllowTheFirstChargeQueue();
     Game game;
     game.GoToMainMenu();
     game.StartRun();
@@ -178,6 +182,7 @@ TEST(AnalyticsScenario, ANewPlayersRunAndUpgradeReachTheCollectorsOnThisMachine)
 }
 
 TEST(AnalyticsScenario, APlayerWhoRefusedATickIsNotTrackedButStillCounted) {
+    AllowTheFirstChargeQueue();
     for (const char* tick : {"AgeGate.GDPR_Tick1", "AgeGate.GDPR_Tick2"}) {
         SCOPED_TRACE(tick);
         Game::Session([tick] {

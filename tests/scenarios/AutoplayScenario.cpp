@@ -5,6 +5,7 @@
 #include "run/spawning/SpawnedObject.h"
 #include "run/state/GameLogic.h"
 #include "support/Game.h"
+#include "support/ProgressLines.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ Minute PlayAMinute(Game& game) {
 }  // namespace
 
 TEST(AutoplayScenario, TheBotEatsForFiveMinutesAndNothingPilesUp) {
+    AllowTheFirstChargeQueue();
     Game game({.development = true});
     game.StartRun();
     std::vector<Minute> minutes;

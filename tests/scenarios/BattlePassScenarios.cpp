@@ -20,6 +20,7 @@
 #include "support/Game.h"
 #include "support/Hands.h"
 #include "support/Newcomer.h"
+#include "support/ProgressLines.h"
 #include "support/ScreenFit.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
@@ -151,6 +152,7 @@ TEST(BattlePassScenario, TheRewardsShowTheSeasonsProgressAndTheFastPassStopsBefo
 }
 
 TEST(BattlePassScenario, TokensLieInTheSeaFromTheSecondRunAndCountInTheHud) {
+    AllowTheFirstChargeQueue();
     Game::Session([] {
         Game game;
         game.GoToMainMenu();
@@ -179,6 +181,7 @@ TEST(BattlePassScenario, TokensLieInTheSeaFromTheSecondRunAndCountInTheHud) {
 }
 
 TEST(BattlePassScenario, TheRewardsFollowARunWhileATierWaitsToBeCollected) {
+    AllowTheFirstChargeQueue();
     Game::Session([] {
         Game game;
         game.GoToMainMenu();

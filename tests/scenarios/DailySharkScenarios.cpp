@@ -17,6 +17,7 @@
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Hands.h"
+#include "support/ProgressLines.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
@@ -118,6 +119,7 @@ TEST_P(DailySharkScenario, TheVisitPaysInItsHoursWithTheRewardTipAndStaysClaimed
 }
 
 TEST_P(DailySharkScenario, ARunCountsAndPastFiveTheMenuStartsTheNewDayBehindTheSpinner) {
+    AllowTheFirstChargeQueue();
     Game::Session([this] {
         Game game{{.device = hands.Hardware()}};
         game.GoToMainMenu();

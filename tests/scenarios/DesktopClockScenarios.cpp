@@ -11,6 +11,7 @@
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "support/Game.h"
+#include "support/ProgressLines.h"
 #include "support/Testing.h"
 
 // The desktop's clock set back a month between two starts, and later set right: the regional clock follows it, so
@@ -60,6 +61,7 @@ void StartAgain(Game& game) {
 }  // namespace
 
 TEST(DesktopClockScenario, AClockSetBackAMonthEndsNothingAndLosesNothingOnceItIsSetRight) {
+    AllowTheFirstChargeQueue();
     Game::Session([] {
         Game game;
         StartAgain(game);

@@ -10,6 +10,7 @@
 #include "sharks/companions/BabyShark.h"
 #include "support/Company.h"
 #include "support/Game.h"
+#include "support/ProgressLines.h"
 #include "support/Soak.h"
 
 namespace {
@@ -98,6 +99,8 @@ std::vector<std::string> Play(std::uint64_t seed, int seconds, std::uint64_t hea
 }  // namespace
 
 TEST(DeterminismScenario, TheSameSeedAndInputGiveTheSameFiveMinutes) {
+    AllowTheFirstChargeQueue();
+    AllowTheScoresCooldown();
     const std::uint64_t seed = Soak::Option("GULPY_REPLAY_SEED", 1);
     const std::vector<std::string> first = Play(seed, kFiveMinutes, 1);
     const std::vector<std::string> second = Play(seed, kFiveMinutes, 2);
@@ -109,6 +112,7 @@ TEST(DeterminismScenario, TheSameSeedAndInputGiveTheSameFiveMinutes) {
 }
 
 TEST(DeterminismScenario, TheSameSeedAndInputGiveTheSameJamWithABabyAndAPower) {
+    AllowTheFirstChargeQueue();
     const std::uint64_t seed = Soak::Option("GULPY_REPLAY_SEED", 1);
     const int seconds = Soak::Option("GULPY_REPLAY_SECONDS", kShortFormOfTheJam);
     const std::vector<std::string> first = Play(seed, seconds, 1, Sea::JamWithABabyAndAPower);

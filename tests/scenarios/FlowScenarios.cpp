@@ -27,6 +27,7 @@
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "support/Game.h"
+#include "support/ProgressLines.h"
 #include "ui/framework/MenuLoadingSpinner.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
@@ -105,6 +106,7 @@ TEST(BootScenario, AnOutdatedVersionGetsOneMessageAndNoMenu) {
 }
 
 TEST(FlowScenario, WalksEveryTransition) {
+    AllowTheFirstChargeQueue();
     Game game;
     KeepAcrossScenes(GameObject::Create("Trail")->AddComponent<StateTrail>());
     game.GoToTitle();
@@ -289,6 +291,7 @@ std::vector<std::string> RosterModelsHeld() {
 
 // A run shows none of the menus' sharks but the player's: it lets go of them, and the menus after it make them again.
 TEST(FlowScenario, ARunLetsGoOfTheMenusSharksAndTheMenusMakeThemAgain) {
+    AllowTheFirstChargeQueue();
     Game game;
     game.GoToMainMenu();
     const int templates = SharkStats::numPlayerSharkTypes;

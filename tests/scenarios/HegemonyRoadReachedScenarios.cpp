@@ -12,6 +12,7 @@
 #include "support/Game.h"
 #include "support/Hands.h"
 #include "support/Newcomer.h"
+#include "support/ProgressLines.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
 
@@ -25,6 +26,7 @@ int ReachedHonour() { return QRV::QRVTool::getUserDataByKey(QRVMenu_HegemonyRoad
 }  // namespace
 
 TEST(HegemonyRoadReached, TheHammerheadOpensTheRoadAndItsFreeHonourPackPaysOnce) {
+    AllowTheFirstChargeQueue();
     const Hands hands{Hands::Device::Mouse};
     Game game;
     Newcomer newcomer{game};

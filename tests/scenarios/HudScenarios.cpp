@@ -22,6 +22,7 @@
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "support/Game.h"
+#include "support/ProgressLines.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/hud/Popup_Pause.h"
 #include "ui/hud/ScreenMessage.h"
@@ -251,6 +252,7 @@ TEST_F(Hud, QuittingFromThePauseEndsTheRun) {
 }
 
 TEST_F(Hud, APauseThatGoesWithTheRunLeavesTheMenusRunning) {
+    AllowTheFirstChargeQueue();
     game.EndRun();
     App::AddToPauseStack(GameLogic::player()->GetGameObject());  // as the map does when it is opened over the results
     game.GoToMainMenu();

@@ -23,6 +23,7 @@
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Hands.h"
+#include "support/ProgressLines.h"
 #include "support/Testing.h"
 
 // An invaders run as the event-mode menu will arm it: a reef shark grown to progression 11, the mode button's armed
@@ -113,6 +114,7 @@ void EatInvader(const Invader& invader, const Handle<AIEnemyPlayers>& enemy) {
 }
 
 TEST(InvaderScenario, AnArmedRunBringsNamedInvadersThatCountForTheSeason) {
+    AllowTheFirstChargeQueue();
     Game::Session([] {
         Game game;
         game.GoToMainMenu();

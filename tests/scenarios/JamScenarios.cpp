@@ -26,6 +26,7 @@
 #include "run/state/GameLogic.h"
 #include "support/Game.h"
 #include "support/Hands.h"
+#include "support/ProgressLines.h"
 #include "support/ScreenFit.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
@@ -85,6 +86,7 @@ void OpenTheRoadAndPlay(Game& game) {
 }  // namespace
 
 TEST(JamScenario, AfterTheFirstRunTheRoadPlaysAMangroveRunWhoseRubbishSeedsAndTreesOutlastARestart) {
+    AllowTheFirstChargeQueue();
     Game::Session([] {
         Game game;
         game.StartRun();
@@ -196,6 +198,7 @@ Vector2 HeadingTo(Vector3 at) {
 }  // namespace
 
 TEST(JamScenario, TheMangroveRunsTrashBossIsBrokenUpByBoostedRamsSteeredByTheKeys) {
+    AllowTheFirstChargeQueue();
     constexpr float kBoostWithin = 7;     // metres: a player keeps the boost for the last stretch
     constexpr double kReaction = 0.1;     // seconds between looks at the boss
     constexpr double kLongestFight = 90;  // seconds

@@ -39,6 +39,7 @@
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
 #include "support/Newcomer.h"
+#include "support/ProgressLines.h"
 #include "support/ScreenFit.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
@@ -307,6 +308,7 @@ TEST(LiveEventScenario, TheBubbleByPlayOpensTheCompetitionsTipForTheReefSharkOnl
 }
 
 TEST(LiveEventScenario, TheCompetitionPaysItsPlaceOnceAtTheFirstStartAfterItsEnd) {
+    AllowTheFirstChargeQueue();
     Game::Session([] {
         Game game;
         game.GoToMainMenu();
@@ -368,6 +370,7 @@ TEST(LiveEventScenario, TheCompetitionPaysItsPlaceOnceAtTheFirstStartAfterItsEnd
 // The game is killed as the prize's save begins to write: the server keeps no claims and answers the same at every
 // start, so the next one pays the place again, and only once in all.
 TEST(LiveEventKilledInTheClaim, APrizeKilledBeforeItsSaveIsPaidOnceAtTheNextStart) {
+    AllowTheFirstChargeQueue();
     const std::filesystem::path paid = TestFolder() / "prize-paid";
     Game::Session([] {
         Game game;
@@ -413,6 +416,7 @@ TEST(LiveEventKilledInTheClaim, APrizeKilledBeforeItsSaveIsPaidOnceAtTheNextStar
 // posts its score, and the first start after the competition's end shows the place, pays the tier, and is collected
 // by its button once.
 TEST(LiveEventReached, ANewcomersRunCountsAndThePrizeIsCollectedOnceAfterTheCompetitionsEnd) {
+    AllowTheFirstChargeQueue();
     Game::Session([] {
         Game game;
         const Newcomer newcomer(game);

@@ -15,6 +15,7 @@
 #include "support/Login.h"
 #include "support/LoopbackOnly.h"
 #include "support/OpenWater.h"
+#include "support/ProgressLines.h"
 #include "ui/framework/GUIRoot.h"
 
 namespace {
@@ -50,6 +51,7 @@ TEST(LoginScenario, ANewAccountGetsInWithoutAQuestion) {
 }
 
 TEST(LoginScenario, AWholeStartAndRunTalkToThisMachineOnly) {
+    AllowTheFirstChargeQueue();
     Game game;
     game.StartRun();
     RunSeconds(3);
@@ -63,6 +65,7 @@ TEST(LoginScenario, AWholeStartAndRunTalkToThisMachineOnly) {
 }
 
 TEST(LoginScenario, TheOperatorsAnswersAreHeardInEveryScene) {
+    AllowTheFirstChargeQueue();
     LogLines log;
     Game game;
     game.StartRun();

@@ -5,6 +5,7 @@
 #include "liveops/missions/MissionAchievementsManager.h"
 #include "liveops/missions/MissionEventManager.h"
 #include "liveops/missions/MissionShell.h"
+#include "support/ProgressLines.h"
 #include "support/RunningGame.h"
 #include "support/Trees.h"
 #include "ui/hud/UIHudManager.h"
@@ -86,6 +87,7 @@ TEST_F(MissionScenario, TheSuperMissionUnlocksEvenWithoutAHud) {
 }
 
 TEST_F(MissionScenario, AMissedUnlockIsMadeGoodInTheNextRun) {
+    AllowTheFirstChargeQueue();
     RunFrames();
     for (int i = 0; i < 8; ++i) Missions()[i]->m_status = MissionStatus::eCompleted;  // with no success handling
     game.EndRun();

@@ -7,6 +7,7 @@
 #include "standins/operator/Payments.h"
 #include "support/Game.h"
 #include "support/Monkey.h"
+#include "support/ProgressLines.h"
 #include "support/Soak.h"
 
 namespace {
@@ -83,6 +84,7 @@ void PlayASession(std::uint64_t seed, int mostInputs) {
 }  // namespace
 
 TEST(MonkeyScenario, RandomInputBringsNoErrorNoDebtAndNoTrap) {
+    AllowTheFirstChargeQueue();
     // What the game logs at error level by design: a purchase of the regional studio's packs, which the analytics do
     // not know; a regional pack bought or declined; a second roll of a random pack, whose first stands.
     AllowError("Unknown ILocalStoreProduct purchased, not reporting analytics events: ");

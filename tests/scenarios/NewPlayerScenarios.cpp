@@ -15,6 +15,7 @@
 #include "support/Game.h"
 #include "support/Hands.h"
 #include "support/Newcomer.h"
+#include "support/ProgressLines.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
 
@@ -128,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Scenario, NewPlayer, testing::Values(Mouse, Keyboard, G
 }  // namespace
 
 TEST_P(NewPlayer, KeepsWhatTheFirstWinningsBought) {
+    AllowTheFirstChargeQueue();
     Game::Session([&] {
         Game game({.device = hands.Hardware()});
         game.GoToTitle();
@@ -158,6 +160,7 @@ TEST_P(NewPlayer, KeepsWhatTheFirstWinningsBought) {
 }
 
 TEST_P(NewPlayer, UnlocksBuysAndPlaysTheNextShark) {
+    AllowTheFirstChargeQueue();
     Game game({.device = hands.Hardware()});
     game.GoToTitle();
     Dismiss();

@@ -11,6 +11,7 @@
 #include "standins/operator/Payments.h"
 #include "support/Game.h"
 #include "support/Hands.h"
+#include "support/ProgressLines.h"
 #include "support/StoreCards.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
@@ -135,6 +136,7 @@ TEST_P(OneTimePackPurchase, TheFirstChargePaidOnTheSheetClosesItsPopupAndItsButt
 }
 
 TEST(OneTimePackScenario, EachPackIsSoldOnceAndItsButtonGoes) {
+    AllowThePiratePacksPurchase();
     Game game;
     game.GoToMainMenu();
     SwitchEveryPackOn();
@@ -155,6 +157,7 @@ TEST(OneTimePackScenario, EachPackIsSoldOnceAndItsButtonGoes) {
 }
 
 TEST(OneTimePackScenario, ThePiratePackShowsItsFirstFourItemsInTurnAfterItsPopupHasClosed) {
+    AllowThePiratePacksPurchase();
     const OneTimePack& pirate = kOneTimePacks[4];
     Game game;
     game.GoToMainMenu();
@@ -216,6 +219,7 @@ TEST(OneTimePackScenario, APackPaidWhenTheGameWasKilledIsDeliveredAtTheNextStart
 }
 
 TEST(OneTimePackScenario, AfterTheFirstRunOfALaunchTheUnboughtFirstChargePacksOpenInTurn) {
+    AllowTheFirstChargeQueue();
     Game game;
     game.GoToMainMenu();
     Packs().assistancePackageResult = true;
@@ -253,6 +257,7 @@ TEST(OneTimePackScenario, AfterTheFirstRunOfALaunchTheUnboughtFirstChargePacksOp
 }
 
 TEST(OneTimePackScenario, TheFirstChargePacksOpenOneAtATimeThoughAnotherPopupClosesMeanwhile) {
+    AllowTheFirstChargeQueue();
     Game game;
     game.GoToMainMenu();
     const auto packsOpen = [] {

@@ -24,6 +24,7 @@
 #include "standins/operator/Videos.h"
 #include "support/Game.h"
 #include "support/Newcomer.h"
+#include "support/ProgressLines.h"
 #include "support/Testing.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/hud/UIHud.h"
@@ -74,6 +75,7 @@ UIFillBarSlider& ShieldBar() { return *UIHudManager::Instance()->m_hud->m_shield
 std::vector<Handle<PowerUpViewInGame>> Icons() { return FindComponents<PowerUpViewInGame>(); }
 
 TEST(PowerUpScenario, AShieldBoughtBeforeTheFourthRunTakesTheBitesTillItBreaksAndLastsOneRun) {
+    AllowTheFirstChargeQueue();
     Game game;
     ReachThePowerUps(game, 1000);
     const Handle<Popup_PowerUps> popup = PowerUps();
@@ -126,6 +128,7 @@ TEST(PowerUpScenario, AShieldBoughtBeforeTheFourthRunTakesTheBitesTillItBreaksAn
 }
 
 TEST(PowerUpScenario, TheLaserHatIsLentForTheRunAndAFireAuraBurnsThroughTheNextGoldRush) {
+    AllowTheFirstChargeQueue();
     Game game;
     ReachThePowerUps(game, 1000);
     SharkStats::OfRoot()->SetCurrency(5, ECurrencyType::Gems);
@@ -164,6 +167,7 @@ TEST(PowerUpScenario, TheLaserHatIsLentForTheRunAndAFireAuraBurnsThroughTheNextG
 }
 
 TEST(PowerUpScenario, ARowThePlayerCannotPayForOffersTheTopUpAndDeclinedBuysNothing) {
+    AllowTheFirstChargeQueue();
     Game game;
     ReachThePowerUps(game, 100);
     const Handle<PowerUpView> shield = RowSelling("T_Shield_Coins");
@@ -181,6 +185,7 @@ TEST(PowerUpScenario, ARowThePlayerCannotPayForOffersTheTopUpAndDeclinedBuysNoth
 }
 
 TEST(PowerUpScenario, ContinuePressedTwiceOrHeldAppliesTheChoiceOnce) {
+    AllowTheFirstChargeQueue();
     Game game;
     ReachThePowerUps(game, 1000);
     const Handle<Popup_PowerUps> popup = PowerUps();
@@ -199,6 +204,7 @@ TEST(PowerUpScenario, ContinuePressedTwiceOrHeldAppliesTheChoiceOnce) {
 }
 
 TEST(PowerUpScenario, AWatchedAdvertBuysAndSelectsItsRowForNoCoins) {
+    AllowTheFirstChargeQueue();
     Game game;
     ReachThePowerUps(game, 1000);
     const Handle<PowerUpView> advertised = RowSelling("T_Skateboard_Ads");
@@ -213,6 +219,7 @@ TEST(PowerUpScenario, AWatchedAdvertBuysAndSelectsItsRowForNoCoins) {
 }
 
 TEST(PowerUpScenario, AnAdvertThatCannotPlayShowsTheNoVideoMessageAndThenHidesTheRowsButtons) {
+    AllowTheFirstChargeQueue();
     Game game;
     ReachThePowerUps(game, 1000);
     const Handle<PowerUpView> advertised = RowSelling("T_Skateboard_Ads");
@@ -230,6 +237,7 @@ TEST(PowerUpScenario, AnAdvertThatCannotPlayShowsTheNoVideoMessageAndThenHidesTh
 }
 
 TEST(PowerUpScenario, AnAdsFreePlayerFindsTheAdvertisedRowAlreadyBought) {
+    AllowTheFirstChargeQueue();
     Game game;
     game.GoToMainMenu();
     GameProgress::BizLogic::mIsAdsFree = true;
@@ -256,6 +264,8 @@ TEST(PowerUpScenario, AnAdsFreePlayerFindsTheAdvertisedRowAlreadyBought) {
 // A new player meets the power-ups at the fourth press of play. With too few coins for the others, the skateboard is
 // had for an advert watched to its end, and the run starts on it.
 TEST(PowerUpReached, ANewcomerTakesTheSkateboardForAnAdvertBeforeTheFourthRun) {
+    AllowTheFirstChargeQueue();
+    AllowTheScoresCooldown();
     Game game;
     const Newcomer newcomer(game);
     newcomer.ReachTheMainMenu();

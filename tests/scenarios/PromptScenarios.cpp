@@ -11,6 +11,7 @@
 #include "offers/prompts/GameInterstitialManager.h"
 #include "run/state/GameStats.h"
 #include "support/Game.h"
+#include "support/ProgressLines.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
 
@@ -44,6 +45,7 @@ void RunTo(Game& game, int64_t score) {
 }
 
 TEST(SpecialSharkScenario, ABestScorePastItsMarkUnlocksItOnceAndAcceptingShowsItInTheCarousel) {
+    AllowTheFirstChargeQueue();
     Game game;
     game.GoToMainMenu();
     BattlePassManager::Instance()->mEnabled = false;  // its rewards would come first after each run

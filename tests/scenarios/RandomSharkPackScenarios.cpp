@@ -16,6 +16,7 @@
 #include "standins/operator/Payments.h"
 #include "support/Game.h"
 #include "support/Hands.h"
+#include "support/ProgressLines.h"
 #include "support/StoreCards.h"
 #include "support/Testing.h"
 #include "ui/framework/PopupManager.h"
@@ -79,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Scenario, RandomSharkPackPurchase, testing::Values(Mous
 }  // namespace
 
 TEST_P(RandomSharkPackPurchase, TheAlienBoughtIsUnlockedAndItsReelStopsOnTheGemsThatAreThenClaimed) {
+    AllowTheDrawnGems();
     game.GoToMainMenu();
     ASSERT_TRUE(Progress(SharkType::alien).playLocked);
     ExpectUnknownToAnalytics(kAlien);
@@ -106,6 +108,7 @@ TEST_P(RandomSharkPackPurchase, TheAlienBoughtIsUnlockedAndItsReelStopsOnTheGems
 }
 
 TEST(RandomSharkPackScenario, TheReelStopsOnTheSecondPassAtTheDrawnAmount) {
+    AllowTheDrawnGems();
     Game game;
     game.GoToMainMenu();
     NewRandomSharkManager::Instance()->currentPackStr = kAlienKey;
@@ -131,6 +134,7 @@ TEST(RandomSharkPackScenario, TheReelStopsOnTheSecondPassAtTheDrawnAmount) {
 }
 
 TEST(RandomSharkPackScenario, APaidRollAlwaysLandsOnGemsToClaim) {
+    AllowTheDrawnGems();
     struct Case {
         const char* what;
         int32_t drawnBefore;  // 0: nothing drawn yet
@@ -229,10 +233,12 @@ void ExpectItsRollAtTheNextStart(Payment payment) {
 }
 
 TEST(RandomSharkPackScenario, APackPaidButKilledBeforeTheReelOffersItsRollOnceAtTheNextStart) {
+    AllowTheDrawnGems();
     ExpectItsRollAtTheNextStart(Payment::Approve);
 }
 
 TEST(RandomSharkPackScenario, APackDeliveredOnlyAtTheNextStartOffersItsRollOnce) {
+    AllowTheDrawnGems();
     ExpectItsRollAtTheNextStart(Payment::PaidUnanswered);
 }
 

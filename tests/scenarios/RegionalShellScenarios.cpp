@@ -38,6 +38,7 @@
 #include "run/state/GameLogic.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
+#include "support/ProgressLines.h"
 #include "ui/framework/MenuLoadingSpinner.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/UINotification.h"
@@ -169,6 +170,7 @@ TEST(RegionalScenario, ASharkUnlocksOnceAndAHighScoreAsksForARating) {
 }
 
 TEST(RegionalScenario, TheResultsOfAHighScoreReportOneRatingRequest) {
+    AllowTheFirstChargeQueue();
     struct Counter : Tracker {
         void rateMeShown() override { ++requests; }
         int requests = 0;
@@ -319,6 +321,7 @@ TEST(RegionalScenario, TheFirstMainMenuOffersTheGreatWhiteAndThenDrainsItsQueue)
 // The recharge event's menu is the only promotion on offer, drawn a moment after the first main menu opens; the
 // player has gone on to a run by then. The run keeps its HUD and loads, and the promotion waits for the way back.
 TEST(RegionalScenario, APromotionDueAsARunIsEnteredWaitsForTheMainMenuAgain) {
+    AllowTheFirstChargeQueue();
     Game game;
     game.GoToTitle();
     SharkStats::OfRoot()->UnlockAllSharks();  // no shark pack on sale

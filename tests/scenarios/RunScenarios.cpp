@@ -13,6 +13,7 @@
 #include "run/input/IPlayerInputProvider.h"
 #include "run/state/GameStats.h"
 #include "services/device/DevicePerformanceManager.h"
+#include "support/ProgressLines.h"
 #include "support/RunningGame.h"
 
 using RunScenario = RunningGame;
@@ -59,6 +60,7 @@ TEST_F(RunScenario, TheResultsGiveTheTimeThatTheClockShowedAtTheDeath) {
 }
 
 TEST_F(RunScenario, ARunIsSettledOnceAndTheNextStartsAfresh) {
+    AllowTheFirstChargeQueue();
     const int balance = App::sharkStats()->Currency;
     GameLogic::m_sessionStandardCurrency = 100;
     GameLogic::accessoryEffects().m_gold = 1.25f;
@@ -83,6 +85,7 @@ TEST_F(RunScenario, ARunIsSettledOnceAndTheNextStartsAfresh) {
 }
 
 TEST_F(RunScenario, AWholeRunPlaysToItsEnd) {
+    AllowTheFirstChargeQueue();
     // Up and down the coast, with leaps, and then idle until the shark starves.
     for (Key way : {Key::RightArrow, Key::LeftArrow, Key::UpArrow, Key::LeftArrow, Key::DownArrow, Key::RightArrow}) {
         InjectInput::KeyDown(way);
@@ -97,6 +100,7 @@ TEST_F(RunScenario, AWholeRunPlaysToItsEnd) {
 }
 
 TEST_F(RunScenario, EveryTierAndEachOfTheFirstSharksCanRun) {
+    AllowTheFirstChargeQueue();
     using enum SharkType;
     using enum Tarvo::DeviceQuality;
     for (auto [shark, tier] :
@@ -118,6 +122,7 @@ TEST_F(RunScenario, EveryTierAndEachOfTheFirstSharksCanRun) {
 }
 
 TEST_F(RunScenario, FingersHeldToTheEndOfARunDoNotSteerTheNext) {
+    AllowTheFirstChargeQueue();
     InjectInput::TouchDown(0, {400, 300});
     InjectInput::TouchDown(1, {900, 300});
     RunFrames(2);

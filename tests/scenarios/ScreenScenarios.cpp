@@ -27,6 +27,7 @@
 #include "shop/currency/CurrencyManager.h"
 #include "shop/inventory/InventoryManager.h"
 #include "support/Game.h"
+#include "support/ProgressLines.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/hud/Popup_ResultsScreen.h"
@@ -75,6 +76,7 @@ TEST(ResultsScenario, CountsUpAndThenLetsThePlayerGo) {
 }
 
 TEST(ResultsScenario, SkippingAppliesTheAdsFreeMultiplierOnce) {
+    AllowTheFirstChargeQueue();
     Game game;
     for (const double seconds : {0.1, 4.3, 4.55}) {
         SCOPED_TRACE(seconds);

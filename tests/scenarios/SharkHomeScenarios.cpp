@@ -26,6 +26,7 @@
 #include "support/Game.h"
 #include "support/Hands.h"
 #include "support/Newcomer.h"
+#include "support/ProgressLines.h"
 #include "support/Testing.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
@@ -275,6 +276,7 @@ TEST(SharkHomeByGems, GemsBoughtOnTheSheetBuyTheHammerheadThatOpensTheHome) {
 }
 
 TEST(SharkHomeReached, TheRadioPaysAChannelAfterAVideoAndThePubAndTheHeadsOpenFromTheirTabs) {
+    AllowTheFirstChargeQueue();
     const Hands hands{Mouse};
     Game game;
     Newcomer newcomer{game};

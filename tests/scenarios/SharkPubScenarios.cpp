@@ -28,6 +28,7 @@
 #include "standins/operator/VideoScreen.h"
 #include "standins/operator/Videos.h"
 #include "support/Game.h"
+#include "support/ProgressLines.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
 #include "ui/framework/MenuManager.h"
@@ -207,6 +208,7 @@ TEST_F(SharkPub, AStopConfirmedInThePubAfterTheTaskEndedLeavesItToBeCollected) {
 }
 
 TEST_F(SharkPub, ATaskThatEndedAwayIsCollectedFromTheMainMenuNeverStopped) {
+    AllowTheFirstChargeQueue();
     StartWithOnePieceOff();
     const Ref<SharkPubTaskReward> task = PubManager().m_pubReward[0];
     UiInput::Tap("BtnClose");

@@ -30,6 +30,7 @@
 #include "run/state/GameLogic.h"
 #include "support/Game.h"
 #include "support/GameEventRecords.h"
+#include "support/ProgressLines.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
 #include "ui/framework/DialogView.h"
@@ -210,6 +211,7 @@ void BeatTheWitch(Game& game) {
 using namespace story_scenarios;
 
 TEST(MantaRescueScenario, TwoMantasAreLedHomeThenTheDiverAndTheFishermanAreBeaten) {
+    AllowTheFirstChargeQueue();
     Game::Session([] {
         Game game;
         PlayStory(game, kMantaRescue, "mantarescue1");
@@ -281,6 +283,7 @@ TEST(MantaRescueScenario, TwoMantasAreLedHomeThenTheDiverAndTheFishermanAreBeate
 }
 
 TEST(HalloweenScenario, TheMermaidsAreLedHomeATipIsClaimedAndTheWitchIsBeatenTwiceAcrossAQuit) {
+    AllowTheFirstChargeQueue();
     Game::Session([] {
         Game game;
         PlayStory(game, kHalloween, "halloween1");

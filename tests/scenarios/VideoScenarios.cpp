@@ -14,6 +14,7 @@
 #include "standins/operator/Videos.h"
 #include "support/Game.h"
 #include "support/Newcomer.h"
+#include "support/ProgressLines.h"
 #include "support/StoreCards.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/Popup_Message.h"
@@ -246,6 +247,7 @@ TEST_F(DeathOnAChannel, OnTheChannelWithoutVideosTheVideoButtonSaysThereIsNoneAn
 // A new player's second run, left to starve: the offer of a second life has a video, which watched to its end and
 // closed by the advert's own button brings the shark back with its gems untouched.
 TEST(VideoReached, ANewcomerWatchesTheVideoThatTheDeathOffersAndTheSharkLivesAgain) {
+    AllowTheFirstChargeQueue();
     Game game;
     const Newcomer newcomer(game);
     newcomer.ReachTheMainMenu();

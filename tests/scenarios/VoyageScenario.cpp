@@ -3,6 +3,7 @@
 #include "run/areas/AreaTransitionManager.h"
 #include "run/spawning/Spawner.h"
 #include "support/Company.h"
+#include "support/ProgressLines.h"
 #include "support/RunningGame.h"
 #include "support/Soak.h"
 #include "ui/transitions/Transition.h"
@@ -122,6 +123,7 @@ protected:
 }  // namespace
 
 TEST_P(VoyageScenario, TheBotPlaysInEveryArea) {
+    AllowTheFirstChargeQueue();
     const int seconds = Soak::Option("GULPY_VOYAGE_SECONDS", kShortFormSeconds);
     game.ChooseShark(GetParam());
     game.StartRun();

@@ -22,6 +22,7 @@
 #include "shop/currency/CurrencyManager.h"
 #include "support/Game.h"
 #include "support/Hands.h"
+#include "support/ProgressLines.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
 #include "ui/framework/DialogView.h"
@@ -148,6 +149,7 @@ void ReachTheWarmingSeaMenu(Game& game) {
 }  // namespace
 
 TEST(WarmingSeaScenario, ThePhaseOf2040IsPlayedToItsEndAndThe2070sAwait) {
+    AllowTheFirstChargeQueue();
     DateTheWarmingSea();
     Game::Session([] {
         Game game;
@@ -223,6 +225,8 @@ TEST(WarmingSeaScenario, ThePhaseOf2040IsPlayedToItsEndAndThe2070sAwait) {
 }
 
 TEST(WarmingSeaScenario, EachPhaseIsPlayedInTurnUpToTheJellyfishBossesOf2100AndThePrizeWaits) {
+    AllowTheFirstChargeQueue();
+    AllowTheScoresCooldown();
     DateTheWarmingSea();
     Game::Session([] {
         Game game;
@@ -240,6 +244,7 @@ TEST(WarmingSeaScenario, EachPhaseIsPlayedInTurnUpToTheJellyfishBossesOf2100AndT
 }
 
 TEST(WarmingSeaScenario, ANormalRunLaysABatteryAheadOfTheSharkAndTheEatenOneCounts) {
+    AllowTheFirstChargeQueue();
     DateTheWarmingSea();
     Game::Session([] {
         Game game;

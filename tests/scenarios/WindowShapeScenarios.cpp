@@ -61,6 +61,7 @@
 #include "support/Explorer.h"
 #include "support/Game.h"
 #include "support/Hands.h"
+#include "support/ProgressLines.h"
 #include "support/ScreenFit.h"
 #include "support/StoreCards.h"
 #include "support/UiInput.h"
@@ -737,6 +738,7 @@ TEST_F(AnyWindow, ShowsTheStoresTabsAndThePaymentSheetWholeAndReadable) {
 }
 
 TEST_F(AnyWindow, ShowsThePowerUpsOfferedBeforeARunWholeAndReadable) {
+    AllowTheFirstChargeQueue();
     LookInThreeShapes();
     game.GoToMainMenu();  // a new player is credited with two runs, and the third is played here
     game.StartRun();

@@ -181,13 +181,6 @@ int main(int argc, char** argv) {
     g_watch = new ErrorWatch;
     UnitTest::GetInstance()->listeners().Append(g_watch);
     AcceptDeclines();
-    // Runs closer together than the game server's five minutes between scores meet its cooldown, which the game logs
-    // as an error and answers by keeping the score for a later post.
-    g_watch->Accept("[GameServer] Submit Scores ERROR: -12:Tarvo.Server.CooldownError", false);
-    // The regional studio logs the progress of its popup queues and of a paid pack at error level, as they go well.
-    for (const char* progress : {"首充弹窗队列 ", "首充弹窗 ", "PirateUIView 购买完成##", "停  抽到了多少 "}) {
-        g_watch->Accept(progress, false);
-    }
     const int result = RUN_ALL_TESTS();
     std::error_code ignored;
     std::filesystem::remove_all(TestFolder(), ignored);

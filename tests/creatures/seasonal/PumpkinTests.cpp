@@ -12,6 +12,7 @@
 #include "run/spawning/SpawnerManager.h"
 #include "run/spawning/SpecialSpawners.h"
 #include "shop/inventory/InventoryManager.h"
+#include "support/ProgressLines.h"
 #include "support/RunningGame.h"
 
 namespace {
@@ -69,6 +70,7 @@ protected:
 };
 
 TEST_F(HalloweenRun, EachPumpkinEatenIsCollectedAndBurstsIntoPulp) {
+    AllowTheFirstChargeQueue();
     EXPECT_EQ(manager->GetGameObject()->Name(), "PF_PumpkinManager");
     EatPumpkin(4);
     EXPECT_EQ(PumpkinEdible::m_pumkpinManager, manager);
@@ -141,6 +143,7 @@ TEST_F(HalloweenRunWithFourteen, ANumberOutsideTheHuntCountsNothing) {
 }
 
 TEST(HalloweenScenario, ACollectedPumpkinStaysGoneInTheNextRunsAndOnTheMap) {
+    AllowTheFirstChargeQueue();
     Game::Session([] {
         Game game;
         game.GoToMainMenu();

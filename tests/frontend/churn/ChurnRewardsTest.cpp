@@ -14,6 +14,7 @@
 #include "shop/inventory/InventoryManager.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
+#include "support/ProgressLines.h"
 #include "ui/framework/PopupManager.h"
 
 namespace {
@@ -50,6 +51,7 @@ Ref<ShopItem> AnUnboughtItem() {
 }
 
 TEST(ChurnScenario, TheSecondStartAsksOnceAndFindsNoChurnerAndAStallHoldsNothing) {
+    AllowTheFirstChargeQueue();
     Game::Session([] {
         Game first;
         first.GoToMainMenu();

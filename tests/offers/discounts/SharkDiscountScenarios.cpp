@@ -14,6 +14,7 @@
 #include "regional/store/SettingConfigManager.h"
 #include "shop/buying/BuyingProgress.h"
 #include "support/Game.h"
+#include "support/ProgressLines.h"
 #include "ui/framework/PopupManager.h"
 
 namespace {
@@ -50,6 +51,7 @@ void ShowMako() {
 }
 
 TEST(SharkDiscountScenario, TheMakoOnSaleIsAnnouncedOnceAVisitAndSoldAtItsCutPrice) {
+    AllowTheFirstChargeQueue();
     Game game;
     game.GoToMainMenu();
     BattlePassManager::Instance()->mEnabled = false;  // its rewards would come first after each run
@@ -103,6 +105,7 @@ TEST(SharkDiscountScenario, TheMakoOnSaleIsAnnouncedOnceAVisitAndSoldAtItsCutPri
 }
 
 TEST(SharkDiscountScenario, EachFrontEndVisitAnnouncesAtMostOneDiscountNotSeenYet) {
+    AllowTheFirstChargeQueue();
     Game game;
     game.GoToMainMenu();
     BattlePassManager::Instance()->mEnabled = false;  // its rewards would come first after each run
