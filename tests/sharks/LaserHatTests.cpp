@@ -1,3 +1,4 @@
+#include "app/catalog/SharkStats.h"
 #include "app/content/Accessory.h"
 #include "creatures/hazards/ShotStats.h"
 #include "engine/physics/RigidBody.h"
@@ -106,6 +107,31 @@ TEST(LaserLead, LeadsByTheFlightTimeUpToASecond) {
         EXPECT_NEAR(Distance(way, expected), 0, 1e-5f);
     }
     EXPECT_EQ(LeadDirection(kZero3, kZero3, kZero3, 20), kZero3);
+}
+
+// The hats and the enemies' lasers pick their statistics alike: the reef's outside a run, and in one by the shark's
+// size, the megalodon's for it and every shark after it.
+TEST(ShotStatsPick, OutsideARunTakesTheReefs) { EXPECT_EQ(PickForGameplayShark({1, 2, 3, 4, 5, 6}), 1); }
+
+using ShotStatsPickInARun = LoneShark;
+
+TEST_F(ShotStatsPickInARun, GoesByTheSharkUpToTheMegalodonsForEveryLargerShark) {
+    struct Case {
+        SharkType shark;
+        int picked;
+    };
+    for (auto [shark, picked] : {Case{SharkType::reef, 1},
+                                 {SharkType::mako, 2},
+                                 {SharkType::hammerhead, 3},
+                                 {SharkType::tiger, 4},
+                                 {SharkType::greatWhite, 5},
+                                 {SharkType::megalodon, 6},
+                                 {SharkType::horror, 6},
+                                 {SharkType::alien, 6}}) {
+        SCOPED_TRACE(EnumName(shark));
+        App::sharkStats()->currentGameplaySharkType = shark;
+        EXPECT_EQ(PickForGameplayShark({1, 2, 3, 4, 5, 6}), picked);
+    }
 }
 
 }  // namespace

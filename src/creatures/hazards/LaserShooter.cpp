@@ -58,9 +58,7 @@ size_t GameplaySharkSizeClass(size_t classes) {
     return std::min(static_cast<size_t>(Encounters::GameplayShark()), classes - 1);
 }
 
-ShotStats ShotStats::ForGameplayShark(std::initializer_list<ShotStats> bySize) {
-    return bySize.begin()[GameplaySharkSizeClass(bySize.size())];
-}
+ShotStats ShotStats::ForGameplayShark(std::initializer_list<ShotStats> bySize) { return PickForGameplayShark(bySize); }
 
 void LaserShooter::Start() {
     m_shotStats = ShotStats::ForGameplayShark({m_shotStatsReef, m_shotStatsMako, m_shotStatsHammerhead,

@@ -6,6 +6,13 @@
 /// a run, the last for every shark past the first few.
 size_t GameplaySharkSizeClass(size_t classes);
 
+/// The one of `bySize`, statistics ordered from the smallest shark up, that the run's shark takes. The enemies' lasers
+/// and the hats that fire pick theirs so.
+template <class Stats>
+Stats PickForGameplayShark(std::initializer_list<Stats> bySize) {
+    return bySize.begin()[GameplaySharkSizeClass(bySize.size())];
+}
+
 /// How an enemy's laser fires at one size of shark.
 struct ShotStats {
     /// Picks from those for the first six sharks. Any later shark takes the last.

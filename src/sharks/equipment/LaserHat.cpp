@@ -72,9 +72,8 @@ void LaserHat::Start() {
     m_transMuzzlePoint->SetParent(m_transBarrel, /*keepWorldPose=*/true);
     m_transRoot = m_transBase->Parent();
 
-    const std::array bySize{m_shotStatsReef,  m_shotStatsMako,       m_shotStatsHammerhead,
-                            m_shotStatsTiger, m_shotStatsGreatWhite, m_shotStatsMegalodon};
-    m_shotStats = bySize[GameplaySharkSizeClass(bySize.size())];
+    m_shotStats = PickForGameplayShark({m_shotStatsReef, m_shotStatsMako, m_shotStatsHammerhead, m_shotStatsTiger,
+                                        m_shotStatsGreatWhite, m_shotStatsMegalodon});
     m_shotRateTime = 1 / m_shotStats.m_burstRateOfFire;
     m_boltSpeed = m_shotStats.m_boltBaseSpeed * m_transBarrel->LossyScale().x;
 

@@ -2,8 +2,8 @@
 
 #include "app/boot/App.h"
 #include "app/sound/SoundPlayer.h"
-#include "creatures/ai/Encounters.h"
 #include "creatures/hazards/AIHommingProyectile.h"
+#include "creatures/hazards/ShotStats.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Register.h"
@@ -49,9 +49,8 @@ void ProjectileLauncherHat::Start() {
     m_transRoot = GetTransform();
     m_transBase = m_transRoot->FindDescendant(m_baseName);
     m_transMuzzlePoint = m_transRoot->FindDescendant(m_muzzlePointName);
-    const ShotStats bySize[] = {m_shotStatsReef,  m_shotStatsMako,       m_shotStatsHammerhead,
-                                m_shotStatsTiger, m_shotStatsGreatWhite, m_shotStatsMegalodon};
-    m_shotStats = bySize[std::min(static_cast<size_t>(Encounters::GameplayShark()), std::size(bySize) - 1)];
+    m_shotStats = PickForGameplayShark({m_shotStatsReef, m_shotStatsMako, m_shotStatsHammerhead, m_shotStatsTiger,
+                                        m_shotStatsGreatWhite, m_shotStatsMegalodon});
     m_shotRateTime = 1 / m_shotStats.m_burstRateOfFire;
     const std::vector<Handle<AudioSource>> sources = GetComponents<AudioSource>();
     if (!sources.empty()) m_sfxLaserShoot = sources[0];
