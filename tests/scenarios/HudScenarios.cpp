@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <set>
 
 #include "analytics/facade/TarvoAnalytics.h"
 #include "app/boot/App.h"
@@ -21,6 +22,7 @@
 #include "run/input/MobileInput.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
+#include "standins/operator/VideoScreen.h"
 #include "support/Game.h"
 #include "support/ProgressLines.h"
 #include "ui/framework/PopupManager.h"
@@ -361,6 +363,29 @@ TEST_F(Hud, AStarvedSharkIsRevivedFromTheKeyboard) {
     UiInput::Press(Key::Enter);
     EXPECT_TRUE(RunUntil([] { return !GameLogic::player()->isDead(); }));
     EXPECT_EQ(Gems(), gems - 1);
+}
+
+TEST_F(Hud, AVideoReviveRefillsTheHealthAndWarnsOfTheHungerThatFollows) {
+    Tarvo::Player& shark = *GameLogic::player();
+    shark.SetHealthPower(1);
+    ASSERT_TRUE(RunUntil([] { return UiInput::CanReach("VideoButton"); }));
+    game.Tap("VideoButton");
+    ASSERT_TRUE(standins::VideoScreen::IsOpen());
+    const float clockAtTheAdvert = GameLogic::GameTime;
+    RunSeconds(standins::VideoScreen::kCountdownSeconds + 1);
+    UiInput::Tap("OperatorVideoAdvert/Frame/Close");
+    ASSERT_TRUE(RunUntil([&] { return !shark.isDead(); }, 1));
+    EXPECT_NEAR(GameLogic::GameTime, clockAtTheAdvert, 0.1f) << "The run went on under the advert";
+    EXPECT_EQ(shark.healthPower(), shark.healthPowerMax());
+    // Unfed, the shark starves again, faster as the run goes on, and each step of that is told.
+    std::set<std::string> warnings;
+    for (int frame = 0; frame < 60 * 60 && !shark.isDead(); ++frame) {
+        const Handle<TextPreset> warning = messages->GetPreset(Style::InfoBlink);
+        if (warning->IsActive()) warnings.insert(warning->m_label->GetText());
+        RunFrames(1);
+    }
+    EXPECT_TRUE(warnings.contains(Localization::instance()->Get("SHARK_HEALTH_STARVING")));
+    EXPECT_TRUE(warnings.contains(Localization::instance()->Get("SHARK_HEALTH_CRITICAL")));
 }
 
 TEST_F(Hud, AnExtraLifeIsUsedInPlaceOfGems) {
