@@ -32,6 +32,8 @@ constexpr int kBeforeInput = -100;
 constexpr const char* kCanvasShader = "UI/Default";  // what the canvases draw with when nothing else is asked for
 constexpr auto kWhileTheDriverFills = std::chrono::microseconds(250);  // between looks at a picture not yet filled in
 constexpr unsigned kCoresForEachHelper = 2;                            // the game itself loads on the rest meanwhile
+// The desktop's answer is a round trip to the X server, which may still be busy with the picture shown last.
+constexpr int kFramesBetweenAskingTheDesktop = 15;
 
 /// Everything that exists only while the display is open.
 struct OpenDisplay {
@@ -41,6 +43,7 @@ struct OpenDisplay {
     std::unique_ptr<Pipeline> pipeline;
     Ref<Texture> frame;
     float pixelDensity = 1;
+    std::optional<Vector2Int> surface;  // the window's size in pixels, as the desktop gave it when last asked
     bool minimised = false;
     bool pictureWaiting = false;     // drawn into the window, where the driver's threads may still be filling it in
     GLsync pictureFilled = nullptr;  // signalled once they have
@@ -53,6 +56,7 @@ struct OpenDisplay {
 OpenDisplay* display = nullptr;  // never torn down at exit, when the driver may already have gone
 bool drawsEveryFrame = true;
 bool windowExpected = false;
+int framesUntilAskingTheDesktop = 0;
 
 std::vector<std::function<void(const SDL_Event&)>>& Listeners() {
     static std::vector<std::function<void(const SDL_Event&)>> listeners;
@@ -108,7 +112,8 @@ void DrawInto(const Texture* target) {
 }
 
 /// Asks the desktop rather than trusting the window's events: without a window manager, going to or leaving full
-/// screen leaves the window as it was, or changes it, and tells nobody.
+/// screen leaves the window as it was, or changes it, and tells nobody. It asks every few frames, and in the frame
+/// after any event of the window's.
 void FollowWindowSize() {
     Vector2Int units;
     Vector2Int pixels;
@@ -116,7 +121,11 @@ void FollowWindowSize() {
     SDL_GL_GetDrawableSize(Window(), &pixels.x, &pixels.y);
     if (units.x <= 0 || pixels.x <= 0) return;
     display->pixelDensity = static_cast<float>(pixels.x) / units.x;
-    if (const std::optional<Vector2Int> surface = display->context->SurfaceSize(); surface && *surface != pixels) {
+    if (--framesUntilAskingTheDesktop <= 0) {
+        framesUntilAskingTheDesktop = kFramesBetweenAskingTheDesktop;
+        display->surface = display->context->SurfaceSize();
+    }
+    if (const std::optional<Vector2Int> surface = display->surface; surface && *surface != pixels) {
         pixels = *surface;
         units = Vector2Int(glm::round(Vector2(pixels) / display->pixelDensity));
     }
@@ -150,10 +159,14 @@ void PumpEvents() {
     for (SDL_Event event; Window() && SDL_PollEvent(&event);) {
         if (TogglesFullScreen(event)) {
             Screen::SetFullScreen(!Screen::IsFullScreen());
+            framesUntilAskingTheDesktop = 0;
             continue;
         }
         if (event.type == SDL_QUIT) Application::Quit();
-        if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
+        if (event.type == SDL_WINDOWEVENT) {
+            framesUntilAskingTheDesktop = 0;
+            HandleWindowEvent(event.window);
+        }
         Input::HandleEvent(event);
         for (const auto& listener : Listeners()) listener(event);
     }
