@@ -386,15 +386,15 @@ double Percentile(std::vector<double> values, int percent) {
 }
 
 /// The gaps between pictures while the shark swam, as `present_SIZE_ms_p99` and the like, and the late frames' parts
-/// in a file beside the bench's data, which the error stream names.
-void ReportSwimming(tool::Bench& bench, const Start& start, std::string_view size,
-                    const std::filesystem::path& folder) {
+/// in a file of the system's temporary folder, which outlives the bench's data and which the error stream names.
+void ReportSwimming(tool::Bench& bench, const Start& start, std::string_view size) {
     const std::vector<double>& gaps = start.swimming.gaps;
     bench.Report(fmt::format("present_{}_ms_p99", size), Percentile(gaps, 99), "ms");
     bench.Report(fmt::format("present_{}_ms_max", size), Percentile(gaps, 100), "ms");
     const auto late = std::ranges::count_if(gaps, [](double gap) { return gap > kLateMilliseconds; });
     bench.Report(fmt::format("present_{}_late_share", size), double(late) / double(gaps.size()), "");
-    const std::filesystem::path file = folder / fmt::format("late-frames-{}.txt", size);
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / fmt::format("gulpy-late-frames-{}.txt", size);
     std::ofstream out(file);
     for (const std::string& frame : start.swimming.lateFrames) out << frame << '\n';
     fmt::print(stderr, "The {} late frames at {} in the ocean, with their parts: {}\n", late, size, file.string());
@@ -421,6 +421,6 @@ BENCH("game window") {
     bench.Report("play_to_control_s", large.playToControl, "s");
     bench.Report("window_rss_mb", std::max(cold.peakMegabytes, small.peakMegabytes), "MB");
     bench.Report("window_1080_rss_mb", large.peakMegabytes, "MB");
-    ReportSwimming(bench, large, "1080", folder);
-    ReportSwimming(bench, small, "720", folder);
+    ReportSwimming(bench, large, "1080");
+    ReportSwimming(bench, small, "720");
 }
