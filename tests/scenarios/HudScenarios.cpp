@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/draw/CanvasContents.h"
 #include "engine/ui/text/TextLayout.h"
+#include "foundation/extensions/RectExtensions.h"
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "liveops/invaders/ReduvIvudirodManager.h"
 #include "run/input/MobileInput.h"
@@ -36,6 +37,8 @@
 #include "ui/hud/UIHudRadar.h"
 
 namespace {
+
+using Tarvo::RectExtensions::CombineRect;
 
 using Style = ScreenMessage::EPresetStyle;
 using Answer = std::pair<bool, bool>;
@@ -72,10 +75,6 @@ struct Shape {
 };
 constexpr Shape kMessageShapes[] = {{1280, 720}, {640, 480}, {500, 700}, {2560, 1080}};
 
-Rect Union(const Rect& one, const Rect& other) {
-    return Rect::FromMinMax(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
-}
-
 /// The canvas's box round a graphic's rectangle, or round the glyphs that a label draws.
 Rect OnCanvas(const Rect& local, const Transform& transform) {
     const Handle<RectTransform> canvas = Canvas::RootOf(transform)->GetRectTransform();
@@ -89,11 +88,11 @@ Rect DrawnBox(const TextPreset& slot) {
     for (size_t index = 0; index < shaped.characters.size(); ++index) {
         if (shaped.characters[index].code <= U' ') continue;
         const Rect glyph = OnCanvas(shaped.CharacterBox(static_cast<int>(index)), *slot.m_label->GetTransform());
-        box = box ? Union(*box, glyph) : glyph;
+        box = box ? CombineRect(*box, glyph) : glyph;
     }
     if (slot.m_icon && slot.m_icon->Enabled()) {
         const Rect icon = OnCanvas(slot.m_icon->GetRectTransform()->LocalRect(), *slot.m_icon->GetTransform());
-        box = box ? Union(*box, icon) : icon;
+        box = box ? CombineRect(*box, icon) : icon;
     }
     return box.value_or(Rect{});
 }
@@ -103,7 +102,7 @@ Rect PanelBox(const GameObject& panel) {
     std::optional<Rect> box;
     for (const Handle<RectTransform>& part : panel.GetComponentsInChildren<RectTransform>()) {
         const Rect each = OnCanvas(part->LocalRect(), *part);
-        box = box ? Union(*box, each) : each;
+        box = box ? CombineRect(*box, each) : each;
     }
     return box.value_or(Rect{});
 }

@@ -9,9 +9,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/draw/CanvasContents.h"
 #include "engine/ui/text/TextLayout.h"
+#include "foundation/extensions/RectExtensions.h"
 #include "ui/hud/TextPreset.h"
 
 namespace {
+
+using Tarvo::RectExtensions::CombineRect;
 
 constexpr float kGap = 12;         // canvas units between two texts, and between a text and the edge of the screen
 constexpr float kSideChange = 40;  // how much further a text goes rather than pass to the other side of another
@@ -45,17 +48,13 @@ std::optional<float> ClearRise(const Rect& box, const std::vector<Rect>& taken, 
     return best;
 }
 
-Rect Union(const Rect& one, const Rect& other) {
-    return Rect::FromMinMax(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
-}
-
 /// The box round an object and what it holds, in the canvas's space.
 Rect BoxOnCanvas(const RectTransform& object, const RectTransform& canvas) {
     std::optional<Rect> box;
     for (const Handle<RectTransform>& part : object.GetComponentsInChildren<RectTransform>()) {
         for (const Vector3& corner : part->WorldCorners()) {
             const Vector2 point(canvas.WorldToLocal() * Vector4(corner, 1));
-            box = box ? Union(*box, Rect(point, kZero2)) : Rect(point, kZero2);
+            box = box ? CombineRect(*box, Rect(point, kZero2)) : Rect(point, kZero2);
         }
     }
     return box.value_or(Rect{});
@@ -65,7 +64,7 @@ Rect BoxOnCanvas(const RectTransform& object, const RectTransform& canvas) {
 Rect FullTextBox(const Label& label, const RectTransform& canvas) {
     const TextLayout& shaped = label.Shaped();
     Rect text = shaped.lines.front().box;
-    for (const TextLine& line : shaped.lines) text = Union(text, line.box);
+    for (const TextLine& line : shaped.lines) text = CombineRect(text, line.box);
     const Vector3 scale = label.GetTransform()->LocalScale();
     const Vector2 full = text.Size() / glm::max(Vector2(scale), Vector2(0.01f));
     const Rect shown = CanvasContents::BoxAround(text, canvas.WorldToLocal() * label.GetTransform()->LocalToWorld());

@@ -9,10 +9,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/draw/CanvasContents.h"
+#include "foundation/extensions/RectExtensions.h"
 #include "run/state/GameCamera.h"
 #include "run/state/GameLogic.h"
 
 namespace {
+
+using Tarvo::RectExtensions::CombineRect;
 
 constexpr float kLeastSquaredSpeed = 1e-10f;
 constexpr float kEdgeRoom = 16;     // canvas units between a text and the edge of the screen
@@ -39,10 +42,6 @@ Rect TextBoxOnCanvas(const Label& label, bool withIcon, const RectTransform& can
     return CanvasContents::BoxAround(text, canvas.WorldToLocal() * label.GetTransform()->LocalToWorld());
 }
 
-Rect Union(const Rect& one, const Rect& other) {
-    return Rect::FromMinMax(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
-}
-
 /// The box round the glyphs of a text, and its icon when it shows one, in the canvas's space.
 Rect DrawnBoxOnCanvas(const Label& label, const Handle<Image>& icon, const RectTransform& canvas) {
     const TextLayout& shaped = label.Shaped();
@@ -51,12 +50,12 @@ Rect DrawnBoxOnCanvas(const Label& label, const Handle<Image>& icon, const RectT
     for (size_t index = 0; index < shaped.characters.size(); ++index) {
         if (shaped.characters[index].code <= U' ') continue;
         const Rect glyph = CanvasContents::BoxAround(shaped.CharacterBox(static_cast<int>(index)), toCanvas);
-        box = box ? Union(*box, glyph) : glyph;
+        box = box ? CombineRect(*box, glyph) : glyph;
     }
     if (icon) {
         const Rect picture = CanvasContents::BoxAround(RectTransform::Require(*icon)->LocalRect(),
                                                        canvas.WorldToLocal() * icon->GetTransform()->LocalToWorld());
-        box = box ? Union(*box, picture) : picture;
+        box = box ? CombineRect(*box, picture) : picture;
     }
     return box.value_or(Rect{});
 }
