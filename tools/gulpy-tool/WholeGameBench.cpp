@@ -1,6 +1,7 @@
 // The whole game, played by its bot on the real ocean: drawn in a real window at 1280 x 720 and at 1920 x 1080, and
 // simulated without drawing.
 
+#include <filesystem>
 #include <fstream>
 #include <numeric>
 
@@ -14,6 +15,7 @@
 #include "debug/panel/MDebugPanel.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
+#include "engine/core/Timeline.h"
 #include "engine/render/Display.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "main/Startup.h"
@@ -35,6 +37,7 @@ constexpr double kMostSecondsToBoot = 60;
 constexpr int kBabiesAlong = 1;
 constexpr int kFrontEndFrames = 300;
 constexpr int kFramesToSettle = 2 * kFramesASecond;  // for what the main menu brings after its Play first takes clicks
+constexpr double kLateMilliseconds = 20;             // a gap between pictures that a player sees as a missed frame
 
 struct Play {
     std::vector<double> frameMilliseconds;
@@ -97,6 +100,36 @@ double WindowFrameMilliseconds() {
     RunFrame();
     const std::chrono::nanoseconds slept = WaitForNextFrame();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start - slept).count();
+}
+
+/// The frames of a screen in the window: each one's time less the frame cap's sleep, and the gaps between the moments
+/// that their pictures reached the window.
+struct ScreenFrames {
+    std::vector<double> work;
+    std::vector<double> gaps;
+    std::string late;  // the timeline's account of the frames behind each late picture
+};
+
+ScreenFrames WindowFrames(int count) {
+    ScreenFrames frames;
+    std::optional<std::chrono::steady_clock::time_point> shown;
+    std::string sinceShown;
+    engine::Timeline::Record([&](const engine::Timeline::Frame& frame) {
+        const std::string described = engine::Timeline::Describe(frame);
+        sinceShown += described;
+        if (!frame.shown) return;
+        if (shown) frames.gaps.push_back(std::chrono::duration<double, std::milli>(*frame.shown - *shown).count());
+        if (shown && frames.gaps.back() > kLateMilliseconds) frames.late += sinceShown + '\n';
+        shown = frame.shown;
+        sinceShown = described;
+    });
+    for (int frame = 0; frame < count; ++frame) frames.work.push_back(WindowFrameMilliseconds());
+    engine::Timeline::Stop();
+    return frames;
+}
+
+double LateShare(const std::vector<double>& gaps) {
+    return double(std::ranges::count_if(gaps, [](double gap) { return gap > kLateMilliseconds; })) / gaps.size();
 }
 
 /// Each of the bot's runs as the table has it: a baby shark along and the shark's own power, the lightning rain,
@@ -208,25 +241,30 @@ BENCH("game drawn 1080") {
 }
 
 // The main menu as a new player sees it on coming back from the first run, and the shark home, opened from its button
-// there once the player owns the shark that it asks for, in a real window.
+// there once the player owns the shark that it asks for, in a real window: each frame's time less the frame cap's
+// sleep, and the gaps between the moments that the pictures reached the window.
 BENCH("game front end") {
     BootInAWindow(1280, 720);
     tool::EnterRun();
     tool::EndRun();
     tool::GoToPlayButton();
-    const auto frontEndFrames = [] {
-        std::vector<double> frames;
-        for (int frame = 0; frame < kFrontEndFrames; ++frame) frames.push_back(WindowFrameMilliseconds());
-        return frames;
-    };
-    std::vector<double> frames = frontEndFrames();
-    const double menuMilliseconds = Percentile(frames, 99);
+    const ScreenFrames menu = WindowFrames(kFrontEndFrames);
     tool::OpenTheSharkHome();
-    const std::vector<double> homeFrames = frontEndFrames();
-    frames.insert(frames.end(), homeFrames.begin(), homeFrames.end());
+    const ScreenFrames home = WindowFrames(kFrontEndFrames);
+    std::vector<double> frames = menu.work;
+    frames.insert(frames.end(), home.work.begin(), home.work.end());
+    std::vector<double> gaps = menu.gaps;
+    gaps.insert(gaps.end(), home.gaps.begin(), home.gaps.end());
     bench.Report("front_end_ms_p99", Percentile(frames, 99), "ms");
-    bench.Report("main_menu_ms_p99", menuMilliseconds, "ms");
-    bench.Report("shark_home_ms_p99", Percentile(homeFrames, 99), "ms");
+    bench.Report("main_menu_ms_p99", Percentile(menu.work, 99), "ms");
+    bench.Report("shark_home_ms_p99", Percentile(home.work, 99), "ms");
+    bench.Report("front_end_present_ms_p99", Percentile(gaps, 99), "ms");
+    bench.Report("front_end_present_ms_max", Percentile(gaps, 100), "ms");
+    bench.Report("front_end_present_late_share", LateShare(gaps), "");
+    bench.Report("shark_home_present_ms_p99", Percentile(home.gaps, 99), "ms");
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "gulpy-late-frames-front-end.txt";
+    std::ofstream(file) << menu.late << home.late;
+    fmt::print(stderr, "The late frames of the main menu and the shark home, with their parts: {}\n", file.string());
 }
 
 // A developer's run: the same, with the debug panel open over it.
