@@ -81,20 +81,23 @@ Rect OnCanvas(const Rect& local, const Transform& transform) {
     return CanvasContents::BoxAround(local, canvas->WorldToLocal() * transform.LocalToWorld());
 }
 
-/// What a text slot shows, its glyphs and its icon, in the canvas's units.
-Rect DrawnBox(const TextPreset& slot) {
-    const TextLayout& shaped = slot.m_label->Shaped();
+/// The box round the glyphs that a label draws, in the canvas's units.
+Rect GlyphBox(const Label& label) {
+    const TextLayout& shaped = label.Shaped();
     std::optional<Rect> box;
     for (size_t index = 0; index < shaped.characters.size(); ++index) {
         if (shaped.characters[index].code <= U' ') continue;
-        const Rect glyph = OnCanvas(shaped.CharacterBox(static_cast<int>(index)), *slot.m_label->GetTransform());
+        const Rect glyph = OnCanvas(shaped.CharacterBox(static_cast<int>(index)), *label.GetTransform());
         box = box ? CombineRect(*box, glyph) : glyph;
     }
-    if (slot.m_icon && slot.m_icon->Enabled()) {
-        const Rect icon = OnCanvas(slot.m_icon->GetRectTransform()->LocalRect(), *slot.m_icon->GetTransform());
-        box = box ? CombineRect(*box, icon) : icon;
-    }
     return box.value_or(Rect{});
+}
+
+/// What a text slot shows, its glyphs and its icon, in the canvas's units.
+Rect DrawnBox(const TextPreset& slot) {
+    const Rect text = GlyphBox(*slot.m_label);
+    if (!slot.m_icon || !slot.m_icon->Enabled()) return text;
+    return CombineRect(text, OnCanvas(slot.m_icon->GetRectTransform()->LocalRect(), *slot.m_icon->GetTransform()));
 }
 
 /// The box round an object and all that it holds that is shown, in the canvas's units.
@@ -117,6 +120,8 @@ std::vector<std::string> MessagesOverlapping(const ScreenMessage& messages) {
             shown.emplace_back(slot->m_label->GetText(), DrawnBox(*slot));
         }
     }
+    const Handle<Label> banner = messages.GetTransform()->FindDescendant("BigGoldRush")->GetComponent<Label>();
+    if (banner->GetGameObject()->ActiveInHierarchy()) shown.emplace_back(banner->GetText(), GlyphBox(*banner));
     const std::size_t texts = shown.size();
     for (const char* panel : {"Hud/Score", "Hud/GoldRush", "HUD_ingame(Clone)/SaveMe"}) {
         const Handle<GameObject> object = GameObject::Find(panel);
@@ -138,30 +143,42 @@ TEST_F(Hud, TextsThatComeTogetherStandApartInEveryShape) {
     const auto show = [&](Style style, std::string_view key, Color color, const Ref<Material>& material) {
         messages->ShowMessage(style, Localization::instance()->Get(key), color, material);
     };
+    const Handle<GameObject> banner = messages->GetTransform()->FindDescendant("BigGoldRush")->GetGameObject();
     for (const auto& [width, height] : kMessageShapes) {
-        SCOPED_TRACE(fmt::format("{} x {}", width, height));
-        Screen::Resize(width, height);
-        RunFrames(2);
-        messages->DesactivateAllTexts();
-        // The fifth bite in a row: its quip, the news of the streak and its multiplier, as a tip and a warning show.
-        show(Style::Info, "INGAME_FIRST_BOOST", messages->m_defaultColor, messages->m_defaultMaterial);
-        show(Style::InfoBlink, "SHARK_HEALTH_STARVING", messages->m_dangerColor, messages->m_dangerMaterial);
-        show(Style::BigInfo, "IG_QUIP_SUNKEN_1", messages->m_defaultColor, messages->m_defaultMaterial);
-        show(Style::BigInfo, "IG_STREAK_X2", messages->m_multiplierColor, messages->m_multiplierMaterial);
-        show(Style::Multiplier, "X2", messages->m_multiplierColor, messages->m_multiplierMaterial);
-        RunSeconds(0.3);
-        show(Style::InfoMiddle, "IG_TEXTPULSE_UNDERWATER", messages->m_waterColor, messages->m_waterMaterial);
-        show(Style::BigInfo, "IG_QUIP_SUNKEN_2", messages->m_defaultColor, messages->m_defaultMaterial);
-        const bool roomy = width >= 1280;  // where the HUD is laid out as on 1920 x 1080
-        int bigTexts = 0;
-        for (const Handle<TextPreset>& slot : messages->GetComponentsInChildren<TextPreset>()) {
-            bigTexts += slot->GetGameObject()->Name() == "BigInfoText(Clone)";
-        }
-        if (roomy) EXPECT_EQ(bigTexts, 3) << "Each of the texts that came together has its place";
-        for (int step = 0; step < 16; ++step) {
-            RunSeconds(0.1);
-            for (const std::string& fault : MessagesOverlapping(*messages)) ADD_FAILURE() << step << ": " << fault;
-            if (step == 2) game.Screenshot(fmt::format("texts-together-{}x{}", width, height));
+        for (const bool goldRush : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} x {}{}", width, height, goldRush ? ", in a gold rush" : ""));
+            Screen::Resize(width, height);
+            RunFrames(2);
+            messages->DesactivateAllTexts();
+            if (goldRush) {
+                messages->ShowBigGoldRush(Localization::instance()->Get("IG_TEXTPULSE_GOLDRUSH"),
+                                          messages->m_multiplierMaterial);
+            }
+            // The fifth bite in a row: its quip, the news of the streak and its multiplier, as a tip and a warning
+            // show.
+            show(Style::Info, "INGAME_FIRST_BOOST", messages->m_defaultColor, messages->m_defaultMaterial);
+            show(Style::InfoBlink, "SHARK_HEALTH_STARVING", messages->m_dangerColor, messages->m_dangerMaterial);
+            show(Style::BigInfo, "IG_QUIP_SUNKEN_1", messages->m_defaultColor, messages->m_defaultMaterial);
+            show(Style::BigInfo, "IG_STREAK_X2", messages->m_multiplierColor, messages->m_multiplierMaterial);
+            show(Style::Multiplier, "X2", messages->m_multiplierColor, messages->m_multiplierMaterial);
+            RunSeconds(0.3);
+            show(Style::InfoMiddle, "IG_TEXTPULSE_UNDERWATER", messages->m_waterColor, messages->m_waterMaterial);
+            show(Style::BigInfo, "IG_QUIP_SUNKEN_2", messages->m_defaultColor, messages->m_defaultMaterial);
+            EXPECT_EQ(banner->ActiveInHierarchy(), goldRush);
+            int bigTexts = 0;
+            for (const Handle<TextPreset>& slot : messages->GetComponentsInChildren<TextPreset>()) {
+                bigTexts += slot->GetGameObject()->Name() == "BigInfoText(Clone)";
+            }
+            // Where the HUD is laid out as on 1920 x 1080, and no banner takes the room above the shark.
+            if (width >= 1280 && !goldRush)
+                EXPECT_EQ(bigTexts, 3) << "Each of the texts that came together has its place";
+            for (int step = 0; step < 16; ++step) {
+                RunSeconds(0.1);
+                for (const std::string& fault : MessagesOverlapping(*messages)) ADD_FAILURE() << step << ": " << fault;
+                if (step == 2) {
+                    game.Screenshot(fmt::format("texts-together-{}{}x{}", goldRush ? "gold-rush-" : "", width, height));
+                }
+            }
         }
     }
 }

@@ -65,9 +65,8 @@ Rect FullTextBox(const Label& label, const RectTransform& canvas) {
     const TextLayout& shaped = label.Shaped();
     Rect text = shaped.lines.front().box;
     for (const TextLine& line : shaped.lines) text = CombineRect(text, line.box);
-    const Vector3 scale = label.GetTransform()->LocalScale();
-    const Vector2 full = text.Size() / glm::max(Vector2(scale), Vector2(0.01f));
     const Rect shown = CanvasContents::BoxAround(text, canvas.WorldToLocal() * label.GetTransform()->LocalToWorld());
+    const Vector2 full = shown.Size() / glm::max(Vector2(label.GetTransform()->LocalScale()), Vector2(0.01f));
     return Rect(shown.Center() - full / 2.0f, full);
 }
 
