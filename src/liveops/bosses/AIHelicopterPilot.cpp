@@ -8,6 +8,7 @@
 #include "engine/physics/RigidBody.h"
 #include "foundation/utilities/UtilMotion.h"
 #include "liveops/bosses/AIHelicopter.h"
+#include "liveops/bosses/WanderingFlyer.h"
 #include "run/eating/Edible.h"
 #include "run/player/Player.h"
 #include "run/spawning/SpawnedObject.h"
@@ -54,21 +55,15 @@ void AIHelicopterPilot::Awake() {
 void AIHelicopterPilot::Start() {
     const Handle<Transform> transform = GetTransform();
     m_rigidbody = GetComponent<RigidBody>();
-    m_heliObject = SpawnerManager::Spawn(m_heliPrefab, nullptr, transform->Position(), transform->Rotation(),
-                                         transform->LocalScale().x);
-    // The helicopter is culled with its pilot, never on its own.
-    const Handle<SpawnedObject> spawned = m_heliObject->GetOrAddComponent<SpawnedObject>();
-    spawned->Init(nullptr, nullptr);
-    spawned->SetEnabled(false);
-
+    m_heliObject = WanderingFlyer::SpawnVehicle(m_heliPrefab, transform);
     const Vector3 position = transform->Position();
-    m_wanderCentreX = position.x;
-    m_wanderCentreY = position.y + m_bobbingRangeY / 2;
-    m_wanderRadiusX = m_wanderRangeX / 2;
-    m_wanderRadiusY = m_bobbingRangeY / 2;
-    transform->SetPosition({position.x, position.y + m_bobbingRangeY / 2, 0});
-    m_wanderPhaseX = Util::RandAngleDegrees();
-    m_wanderPhaseY = Util::RandAngleDegrees();
+    WanderingFlyer::StartWander(TheWander(), {position.x, position.y + m_bobbingRangeY / 2}, m_wanderRangeX,
+                                m_bobbingRangeY, transform);
+}
+
+WanderingFlyer::Wander AIHelicopterPilot::TheWander() {
+    return {m_wanderCentreX, m_wanderCentreY, m_wanderRadiusX, m_wanderRadiusY,
+            m_wanderPhaseX,  m_wanderPhaseY,  m_evadeDelta};
 }
 
 void AIHelicopterPilot::OnDestroy() {
@@ -79,12 +74,7 @@ void AIHelicopterPilot::OnDestroy() {
 
 void AIHelicopterPilot::Tick() {
     if (App::paused() || !m_heliObject) return;
-    if (std::exchange(m_firstTime, false)) {
-        const Handle<Transform> transform = GetTransform();
-        const Handle<Transform> heli = m_heliObject->GetTransform();
-        heli->SetPositionAndRotation(transform->Position(), transform->Rotation());
-        heli->SetParent(transform);
-    }
+    if (std::exchange(m_firstTime, false)) WanderingFlyer::BoardVehicle(m_heliObject, GetTransform());
     if (m_dying) return;
     UpdateLaserStun();
     if (m_vortexStunned) {
@@ -101,21 +91,9 @@ void AIHelicopterPilot::UpdateLaserStun() {
 void AIHelicopterPilot::UpdateMovement() {
     const Handle<Tarvo::Player> shark = GameLogic::player();
     if (!shark || !m_rigidbody) return;
-    const float dt = Time::Delta();
-    const float share = Clamp01(dt);
-    const Vector3 p = shark->position();
     const Vector3 q = GetTransform()->Position();
-
-    m_wanderCentreX = Lerp(m_wanderCentreX, p.x, share);
-    m_evadeDelta = Lerp(m_evadeDelta, Encounters::LeapDodge(p, q, m_evadeRadius, m_evadeStrengh), share);
-
-    const Vector3 target =
-        Encounters::WanderPoint({m_wanderCentreX, m_wanderCentreY}, {m_wanderRadiusX, m_wanderRadiusY},
-                                {m_wanderPhaseX, m_wanderPhaseY}) +
-        m_evadeDelta;
-    m_wanderPhaseX = Util::FixAngleDegrees(m_wanderPhaseX + dt * m_wanderRotSpeedX);
-    m_wanderPhaseY = Util::FixAngleDegrees(m_wanderPhaseY + dt * m_wanderRotSpeedY);
-
+    const Vector3 target = WanderingFlyer::NextTarget(TheWander(), shark->position(), q, m_evadeRadius, m_evadeStrengh,
+                                                      {m_wanderRotSpeedX, m_wanderRotSpeedY});
     const Vector3 way = target - q;
     const float distance = Magnitude(way);
     const float slowing = m_isRCPilot ? kToyArrivalDistance : kArrivalDistance;

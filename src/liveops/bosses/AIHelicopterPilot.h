@@ -6,6 +6,9 @@
 namespace engine {
 class RigidBody;
 }
+namespace WanderingFlyer {
+struct Wander;
+}
 
 /// The pilot of a helicopter, and the part of it that the shark eats. It brings its helicopter along as a child and
 /// flies a wandering figure round a centre that follows the shark, slides away and up when the shark leaps near, and
@@ -48,6 +51,7 @@ private:
     void OnDestroy() override;
     void UpdateLaserStun();
     void UpdateMovement();
+    WanderingFlyer::Wander TheWander();
     void UpdateAttitude(float vx);
     bool IsFit() const { return !m_dying && !m_laserStunned && !m_vortexStunned; }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Register.h"
 #include "engine/physics/RigidBody.h"
 #include "foundation/utilities/UtilMotion.h"
+#include "liveops/bosses/WanderingFlyer.h"
 #include "liveops/gameevents/AIRocketSanta_Rocket.h"
 #include "run/eating/Edible.h"
 #include "run/player/Player.h"
@@ -43,22 +44,17 @@ void AIRocketSanta::Start() {
     m_started = true;
     m_transform = GetTransform();
     m_rigidbody = GetComponent<RigidBody>();
-    m_rocketObject = SpawnerManager::Spawn(m_rocketPrefab, nullptr, m_transform->Position(), m_transform->Rotation(),
-                                           m_transform->LocalScale().x);
-    const Handle<SpawnedObject> spawned = m_rocketObject->GetOrAddComponent<SpawnedObject>();
-    spawned->Init(nullptr, nullptr);
-    spawned->SetEnabled(false);  // the rocket goes with its Santa, never on its own
-
-    m_wanderCentreX = m_transform->Position().x;
-    m_wanderCentreY = m_minHeightAboveWater + m_bobbingRangeY / 2;
-    m_wanderRadiusX = m_wanderRangeX / 2;
-    m_wanderRadiusY = m_bobbingRangeY / 2;
-    m_transform->SetPosition({m_wanderCentreX, m_wanderCentreY, 0});
-    m_wanderPhaseX = Util::RandAngleDegrees();
-    m_wanderPhaseY = Util::RandAngleDegrees();
+    m_rocketObject = WanderingFlyer::SpawnVehicle(m_rocketPrefab, m_transform);
+    WanderingFlyer::StartWander(TheWander(), {m_transform->Position().x, m_minHeightAboveWater + m_bobbingRangeY / 2},
+                                m_wanderRangeX, m_bobbingRangeY, m_transform);
     if (const Handle<RocketSantaEdible> edible = GetComponent<RocketSantaEdible>()) {
         edible->SetTopAndBottomHeights(m_minHeightAboveWater, m_minHeightAboveWater + m_bobbingRangeY);
     }
+}
+
+WanderingFlyer::Wander AIRocketSanta::TheWander() {
+    return {m_wanderCentreX, m_wanderCentreY, m_wanderRadiusX, m_wanderRadiusY,
+            m_wanderPhaseX,  m_wanderPhaseY,  m_evadeDelta};
 }
 
 void AIRocketSanta::OnDestroy() {
@@ -71,11 +67,7 @@ void AIRocketSanta::OnDestroy() {
 
 void AIRocketSanta::Tick() {
     if (App::paused() || !m_rocketObject) return;
-    if (std::exchange(m_firstTime, false)) {
-        const Handle<Transform> rocket = m_rocketObject->GetTransform();
-        rocket->SetPositionAndRotation(m_transform->Position(), m_transform->Rotation());
-        rocket->SetParent(m_transform);
-    }
+    if (std::exchange(m_firstTime, false)) WanderingFlyer::BoardVehicle(m_rocketObject, m_transform);
     if (m_dying) return;
     UpdateLaserStun();
     if (m_vortexStunned) {
@@ -93,21 +85,9 @@ void AIRocketSanta::UpdateLaserStun() {
 void AIRocketSanta::UpdateMovement() {
     const Handle<Tarvo::Player> shark = GameLogic::player();
     if (!shark || !m_rigidbody) return;
-    const float dt = Time::Delta();
-    const float k = Clamp01(dt);
-    const Vector3 p = shark->position();
     const Vector3 q = m_transform->Position();
-
-    m_wanderCentreX = Lerp(m_wanderCentreX, p.x, k);
-    m_evadeDelta = Lerp(m_evadeDelta, Encounters::LeapDodge(p, q, m_evadeRadius, m_evadeStrengh), k);
-
-    const Vector3 target =
-        Encounters::WanderPoint({m_wanderCentreX, m_wanderCentreY}, {m_wanderRadiusX, m_wanderRadiusY},
-                                {m_wanderPhaseX, m_wanderPhaseY}) +
-        m_evadeDelta;
-    m_wanderPhaseX = Util::FixAngleDegrees(m_wanderPhaseX + dt * m_wanderRotSpeedX);
-    m_wanderPhaseY = Util::FixAngleDegrees(m_wanderPhaseY + dt * m_wanderRotSpeedY);
-
+    const Vector3 target = WanderingFlyer::NextTarget(TheWander(), shark->position(), q, m_evadeRadius, m_evadeStrengh,
+                                                      {m_wanderRotSpeedX, m_wanderRotSpeedY});
     const Vector3 way = target - q;
     const float distance = Magnitude(way);
     Vector3 velocity = kZero3;

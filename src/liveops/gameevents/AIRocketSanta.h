@@ -6,6 +6,9 @@
 namespace engine {
 class RigidBody;
 }
+namespace WanderingFlyer {
+struct Wander;
+}
 
 /// Father Christmas gone bad, riding a rocket sleigh over the sea. He wanders from side to side above the shark,
 /// follows it along the sea, slides up and away when it leaps near, and bombs it through his rocket. A bite ends him,
@@ -45,6 +48,7 @@ private:
     bool IsFit() const { return !m_dying && !m_laserStunned && !m_vortexStunned; }
     void UpdateLaserStun();
     void UpdateMovement();
+    WanderingFlyer::Wander TheWander();
     void UpdateAudio();
 
     Handle<Transform> m_transform;
