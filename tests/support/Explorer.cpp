@@ -19,9 +19,13 @@ constexpr int kMostBackPresses = 5;
 constexpr double kMostSpinnerSeconds = 10;
 constexpr double kMostBannerSeconds = 5;
 
+// The menus that the duels, the event modes, the shark home, the evolution's trial and the exploration open once a
+// player has them.
 bool LeadsAway(const std::string& name) {
     return name == "BtnPlay" || name == "BtnEquip" || name == "rechargPackageBtn" || name == "BtnDailyShark" ||
-           name == "BtnNextShark" || name == "BtnPreviousShark" || name == "Selector" || name.starts_with("Slot_");
+           name == "BtnNextShark" || name == "BtnPreviousShark" || name == "Selector" || name.starts_with("Slot_") ||
+           name == "BtnDuel" || name == "BtnMode" || name == "BtnSharkHome" || name == "BtnSharkEvo" ||
+           name == "BtnExplore";
 }
 
 bool IsWayOut(const std::string& name) { return name == "CloseButton" || name == "BtnClose" || name == "BtnOk"; }

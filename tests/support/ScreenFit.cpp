@@ -5,13 +5,18 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/draw/CanvasContents.h"
+#include "engine/ui/draw/UIAtlas.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/text/FontFace.h"
 #include "ui/hud/TextPreset.h"
 
 using namespace engine;
@@ -22,8 +27,10 @@ namespace {
 constexpr float kUnseenAlpha = 0.05f;
 constexpr float kSlack = 1;          // pixels, for rounding
 constexpr float kSizeSlack = 0.05f;  // pixels
+constexpr float kInkSlack = 2;       // pixels that a glyph's ink may reach past its box, for antialiasing
 constexpr float kOverlapSlack = 3;   // pixels that two texts may share, for their outlines
 constexpr float kOpaqueAlpha = 0.95f;
+constexpr float kMostlyShown = 0.5f;  // of a control, which then looks whole enough to be missing its text
 constexpr float kBadgeGraze = 0.25f;  // of a character or a control, which a badge over it may cover unseen
 
 /// A text, a control or an opaque picture as drawn, in the order of drawing.
@@ -88,9 +95,9 @@ std::string DescribeBox(const Rect& box) {
     return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", box.x, box.y, box.XMax(), box.YMax());
 }
 
-bool Inside(const Rect& box, const Rect& screen) {
-    return box.x >= screen.x - kSlack && box.y >= screen.y - kSlack && box.XMax() <= screen.XMax() + kSlack &&
-           box.YMax() <= screen.YMax() + kSlack;
+bool Inside(const Rect& box, const Rect& screen, float slack = kSlack) {
+    return box.x >= screen.x - slack && box.y >= screen.y - slack && box.XMax() <= screen.XMax() + slack &&
+           box.YMax() <= screen.YMax() + slack;
 }
 
 /// The part of a rectangle of the canvas's space that its mask lets through; empty when it hides all of it.
@@ -101,6 +108,37 @@ std::optional<Rect> Unmasked(const CanvasView& view, const CanvasContents::Item&
     return shown;
 }
 
+/// Where a character's glyph draws its ink, in the label's own space: its distance field's box without the spread.
+std::optional<Rect> InkOf(const PlacedCharacter& character) {
+    const Rect& field = UIAtlas::Shared().GlyphRegion(character.glyph).box;
+    if (field.width <= 0 || field.height <= 0) return std::nullopt;
+    const Vector2 spread(FontFace::kSpread);
+    return Rect(character.pen + (field.Min() + spread) * character.size,
+                (field.Size() - 2.0f * spread) * character.size);
+}
+
+/// The nearest interactable control that holds a text, as a button holds its caption.
+Handle<Selectable> ControlHolding(const Label& label) {
+    for (Handle<Transform> step = label.GetTransform()->Parent(); step; step = step->Parent()) {
+        if (const Handle<Selectable> control = step->GetComponent<Selectable>(); control && control->IsInteractable()) {
+            return control;
+        }
+    }
+    return {};
+}
+
+/// The share of a graphic's rectangle that its mask lets through.
+float ShownShare(const CanvasView& view, const CanvasContents::Item& item, const Graphic& graphic) {
+    const Matrix4 toCanvas = view.Contents().WorldToCanvas() * graphic.GetTransform()->LocalToWorld();
+    const Rect whole = CanvasContents::BoxAround(graphic.GetRectTransform()->LocalRect(), toCanvas);
+    const std::optional<Rect> shown = Unmasked(view, item, whole);
+    if (!shown || whole.width <= 0 || whole.height <= 0) return 0;
+    return shown->width * shown->height / (whole.width * whole.height);
+}
+
+/// Reads a text's characters as drawn. Besides its size and the window's edges, the ink of its glyphs must stay in
+/// the label's own rectangle, which is what the layout of the screen made room for, and a mask may hide the whole
+/// text or none of it, but never cut it, unless it scrolls there, nor hide the caption of a control that it shows.
 Drawn CheckLabel(const CanvasView& view, const CanvasContents::Item& item, const Label& label,
                  std::vector<std::string>& faults) {
     const TextLayout& layout = label.Shaped();
@@ -108,24 +146,51 @@ Drawn CheckLabel(const CanvasView& view, const CanvasContents::Item& item, const
     const float pixelsPerUnit = view.PixelsPerUnit(*label.GetTransform());
     const Rect screen(kZero2, Screen::Size());
     float smallest = kInfinity;
-    std::optional<Rect> outside;
+    std::optional<Rect> outside, leaves;
+    int shown = 0, hidden = 0, cut = 0;
     Drawn drawn{&label, Drawn::kText, {}, false};
     if (pixelsPerUnit <= 0) return drawn;  // scaled to nothing, so not drawn at all
+    const Rect own = label.GetRectTransform()->LocalRect();
+    const float inkSlack = kInkSlack / pixelsPerUnit;
     for (size_t index = 0; index < layout.characters.size(); ++index) {
         const PlacedCharacter& character = layout.characters[index];
         if (!character.glyph.face || character.code <= U' ') continue;
-        const std::optional<Rect> shown =
+        const std::optional<Rect> ink = InkOf(character);
+        if (ink && !leaves && !Inside(*ink, own, inkSlack))
+            leaves = view.OnScreen(CanvasContents::BoxAround(*ink, toCanvas));
+        const Rect inkOnCanvas =
+            CanvasContents::BoxAround(ink.value_or(layout.CharacterBox(static_cast<int>(index))), toCanvas);
+        const std::optional<Rect> inkShown = Unmasked(view, item, inkOnCanvas);
+        if (!inkShown) {
+            ++hidden;
+            continue;
+        }
+        ++shown;
+        if (inkShown->width < inkOnCanvas.width - inkSlack || inkShown->height < inkOnCanvas.height - inkSlack) ++cut;
+        const std::optional<Rect> box =
             Unmasked(view, item, CanvasContents::BoxAround(layout.CharacterBox(static_cast<int>(index)), toCanvas));
-        if (!shown) continue;
         smallest = std::min(smallest, character.size * pixelsPerUnit);
-        const Rect box = view.OnScreen(*shown);
-        if (!Inside(box, screen) && !outside) outside = box;
-        drawn.boxes.push_back(box);
+        const Rect inkBox = view.OnScreen(*inkShown);
+        if (!Inside(inkBox, screen) && !outside) outside = inkBox;
+        drawn.boxes.push_back(view.OnScreen(box.value_or(*inkShown)));
     }
     if (smallest < kSmallestTextPixels - kSizeSlack) {
         faults.push_back(fmt::format("{} is {:.1f} pixels high", Describe(label), smallest));
     }
     if (outside) faults.push_back(fmt::format("{} reaches {}, off the screen", Describe(label), DescribeBox(*outside)));
+    if (leaves) {
+        faults.push_back(fmt::format("{} draws {} out of its own box {}", Describe(label), DescribeBox(*leaves),
+                                     DescribeBox(view.OnScreen(CanvasContents::BoxAround(own, toCanvas)))));
+    }
+    if ((cut > 0 || (shown > 0 && hidden > 0)) && !label.GetComponentInParent<ScrollView>()) {
+        faults.push_back(fmt::format("{} is cut by its mask", Describe(label)));
+    } else if (shown == 0 && hidden > 0) {
+        const Handle<Selectable> control = ControlHolding(label);
+        const Handle<Graphic> face = control ? control->GetComponent<Graphic>() : Handle<Graphic>();
+        if (face && face->IsActiveAndEnabled() && ShownShare(view, item, *face) >= kMostlyShown) {
+            faults.push_back(fmt::format("{} shows, but its mask hides its text {}", Describe(*face), Describe(label)));
+        }
+    }
     return drawn;
 }
 
@@ -304,12 +369,15 @@ bool ShowsIn(SpritePixels& sprites, const Drawn& picture, const Rect& part) {
     return false;
 }
 
-/// Whether a picture belongs on a text or a control: a part of it, or, for a control, a part of what holds it, as a
-/// card's pictures lie over the card's whole-card button and a track's marks over its bar.
+/// Whether a picture belongs on a text or a control: a part of it, or, for a control, a part of what holds it that
+/// is not laid out beside it, as a card's pictures lie over the card's whole-card button and a track's marks over its
+/// bar. What a column or a row lays out beside it, such as another button of the same column, covers it as anything
+/// would.
 bool DrawnOn(const Drawn& control, const Drawn& cover) {
     const Handle<Transform> under = control.graphic->GetTransform(), over = cover.graphic->GetTransform();
     if (under->IsChildOf(over) || over->IsChildOf(under)) return true;
-    return control.kind == Drawn::kControl && under->Parent() && over->IsChildOf(under->Parent());
+    const Handle<Transform> holder = under->Parent();
+    return control.kind == Drawn::kControl && holder && over->IsChildOf(holder) && !holder->GetComponent<LayoutGroup>();
 }
 
 /// Whether an opaque picture or control, drawn after a text or a control and not a part of it, covers some of its
@@ -344,6 +412,14 @@ void CheckCovered(const std::vector<Drawn>& drawn, std::vector<std::string>& fau
     }
 }
 
+/// Whether a picture has a word of its own on it, shown.
+bool CarriesAWord(const Graphic& picture) {
+    return std::ranges::any_of(picture.GetTransform()->Children(), [](const Handle<Transform>& child) {
+        const Handle<Label> word = child->GetComponent<Label>();
+        return word && word->IsActiveAndEnabled() && !word->GetText().empty();
+    });
+}
+
 /// An interactable control, as drawn.
 std::optional<Drawn> CheckControl(const CanvasView& view, const CanvasContents::Item& item, const Graphic& graphic,
                                   std::vector<std::string>& faults) {
@@ -357,15 +433,54 @@ std::optional<Drawn> CheckControl(const CanvasView& view, const CanvasContents::
     return Drawn{&graphic, Drawn::kControl, {*box}, false};
 }
 
+/// A band drawn from one edge of the window to the other, which leaves it on both sides by design.
+bool IsBand(const Rect& box) {
+    return (box.x < -kSlack && box.XMax() > Screen::Width() + kSlack) ||
+           (box.y < -kSlack && box.YMax() > Screen::Height() + kSlack);
+}
+
+/// A picture or a control as drawn. A picture that carries a word of its own, as a ribbon carries a title or a badge
+/// its number, must lie whole in the window like the word, unless it is a band across it.
+std::optional<Drawn> CheckGraphic(const CanvasView& view, const CanvasContents::Item& item, const Graphic& graphic,
+                                  float alpha, std::vector<std::string>& faults) {
+    const bool picture = dynamic_cast<const Image*>(&graphic) != nullptr;
+    std::optional<Drawn> shown = CheckControl(view, item, graphic, faults);
+    if (!shown && picture) {
+        const std::optional<Rect> box = ScreenBoxOf(view, item, graphic);
+        if (!box) return std::nullopt;
+        shown = Drawn{&graphic, Drawn::kPicture, {*box}, false};
+        if (CarriesAWord(graphic) && !Inside(*box, Rect(kZero2, Screen::Size())) && !IsBand(*box)) {
+            faults.push_back(fmt::format("{} reaches {}, off the screen", Describe(graphic), DescribeBox(*box)));
+        }
+    }
+    if (!shown) return std::nullopt;
+    shown->opaque = picture && alpha >= kOpaqueAlpha;
+    if (shown->kind == Drawn::kControl && CoversMostOfTheScreen(shown->boxes.front())) {
+        shown->kind = Drawn::kPicture;  // a backdrop that takes taps, which everything lies over
+    }
+    return shown;
+}
+
+/// Rises in the order in which the canvases are drawn: by camera, overlays last, and then by sorting order.
+std::pair<float, int> DrawingRank(const Handle<Canvas>& canvas) {
+    const Handle<Camera> camera = canvas->WorldCamera();
+    return {canvas->IsOverlay() ? kInfinity : camera ? camera->depth : 0, canvas->sortingOrder};
+}
+
 }  // namespace
 
 std::vector<std::string> Faults() {
     Canvas::ForceUpdate();
     std::vector<std::string> faults;
+    std::vector<Handle<Canvas>> canvases;
     for (const Handle<Canvas>& canvas : FindComponents<Canvas>()) {
-        if (!IsDrawn(*canvas)) continue;
+        if (IsDrawn(*canvas)) canvases.push_back(canvas);
+    }
+    std::ranges::stable_sort(canvases, {}, DrawingRank);
+    // One list over all of them, since a canvas drawn later covers what an earlier one shows as a later graphic would.
+    std::vector<Drawn> drawn;
+    for (const Handle<Canvas>& canvas : canvases) {
         const CanvasView view(*canvas);
-        std::vector<Drawn> drawn;
         for (const CanvasContents::Item& item : view.Contents().Items()) {
             if (!item.graphic || !item.graphic->IsActiveAndEnabled()) continue;
             const Graphic& graphic = *item.graphic;
@@ -375,23 +490,11 @@ std::vector<std::string> Faults() {
                 drawn.push_back(CheckLabel(view, item, *label, faults));
                 continue;
             }
-            const bool picture = dynamic_cast<const Image*>(&graphic) != nullptr;
-            std::optional<Drawn> control = CheckControl(view, item, graphic, faults);
-            if (!control && picture) {
-                if (const std::optional<Rect> box = ScreenBoxOf(view, item, graphic)) {
-                    control = Drawn{&graphic, Drawn::kPicture, {*box}, false};
-                }
-            }
-            if (!control) continue;
-            control->opaque = picture && alpha >= kOpaqueAlpha;
-            if (control->kind == Drawn::kControl && CoversMostOfTheScreen(control->boxes.front())) {
-                control->kind = Drawn::kPicture;  // a backdrop that takes taps, which everything lies over
-            }
-            drawn.push_back(*control);
+            if (std::optional<Drawn> shown = CheckGraphic(view, item, graphic, alpha, faults)) drawn.push_back(*shown);
         }
-        CheckOverlaps(drawn, faults);
-        CheckCovered(drawn, faults);
     }
+    CheckOverlaps(drawn, faults);
+    CheckCovered(drawn, faults);
     return faults;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Register.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "ui/framework/GUIRoot.h"
@@ -65,6 +66,39 @@ void UIMenu_Main_PanelLeft::SetOpened(bool opened) {
     m_arrowImage->SetLocalEulerAngles({0, 0, opened ? kArrowAngle : -kArrowAngle});
 }
 
+// Where the buttons outgrow the room, a button whose name the foot of the column would cut off ends the column above
+// it, below the last button that shows whole with its name: a button cut off there would show without its name. One
+// without a name may show in part, as a sign that the column scrolls.
+float UIMenu_Main_PanelLeft::OpenedHeight() const {
+    const float room = AvailableHeight();
+    const float arrowRoom = mRectTransform->Height() - m_scrollRect->Viewport()->Height();
+    const float top = m_content->LocalRect().YMax();
+    const auto foot = [&](const Transform& part) {  // below the content's top
+        float lowest = 0;
+        if (const Handle<RectTransform> rect = RectTransform::Of(part)) {
+            for (const Vector3& corner : rect->WorldCorners()) {
+                lowest = std::max(lowest, top - m_content->InverseTransformPoint(corner).y);
+            }
+        }
+        return lowest;
+    };
+    float whole = 0;
+    for (const Handle<Transform>& button : m_content->Children()) {
+        if (!button->GetGameObject()->ActiveSelf()) continue;
+        float lowest = foot(*button);
+        bool named = false;
+        for (const Handle<Transform>& part : button->Children()) {
+            const Handle<Label> name = part->GetComponent<Label>();
+            if (!part->GetGameObject()->ActiveSelf() || !name || name->GetText().empty()) continue;
+            lowest = std::max(lowest, foot(*part));
+            named = true;
+        }
+        if (lowest + arrowRoom > room) return named && whole > 0 ? whole + arrowRoom : room;
+        whole = lowest;
+    }
+    return room;
+}
+
 void UIMenu_Main_PanelLeft::CalculateBoxHeight() {
     mLayerHeight = GUIRoot::Instance()->GetHeight();
     const float needed = m_content->Height() + kContentPadding;
@@ -73,13 +107,13 @@ void UIMenu_Main_PanelLeft::CalculateBoxHeight() {
     m_bgImage->SetEnabled(overflows);
     SetScrolling(overflows);
     SetOpened(true);
-    mRectTransform->SetSize(kVertical, std::min(needed, AvailableHeight()));
+    mRectTransform->SetSize(kVertical, overflows ? OpenedHeight() : needed);
 }
 
 void UIMenu_Main_PanelLeft::OnButtonPanelLeft() {
     SetOpened(!mIsPanelOpened);
     SetScrolling(mIsPanelOpened);
-    const Vector2 size(mIsPanelOpened ? AvailableHeight() : mPanelHeight);
+    const Vector2 size(mIsPanelOpened ? OpenedHeight() : mPanelHeight);
     Tweens::Kill(mRectTransform);
     Tweens::SizeDelta(mRectTransform, size, kFoldSeconds, TweenAxes::Y)->SetEase(Ease::OutQuad);
 }

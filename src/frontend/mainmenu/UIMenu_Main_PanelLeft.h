@@ -20,6 +20,7 @@ private:
     void Update() override;
     float AvailableHeight() const;
     float RoomHeight() const;
+    float OpenedHeight() const;
     void SetScrolling(bool scrolling);
     void SetOpened(bool opened);
 
