@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/catalog/SharkStats.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/FitInParent.h"
 #include "regional/shell/FirstchargeUIManager.h"
 #include "regional/shell/FirstchargeUIView.h"
 #include "regional/store/SettingConfigManager.h"
@@ -279,4 +281,35 @@ TEST(OneTimePackScenario, TheFirstChargePacksOpenOneAtATimeThoughAnotherPopupClo
     Game::CloseButtonOf(*Game::OpenRegionalPopup())->Click();
     game.WaitUntil("the next pack", [] { return IsOpen<AssistanceGiftUIView>(); });
     EXPECT_EQ(packsOpen(), 1);
+}
+
+// The popups that pop in scale their own object, which also fits the popup to the window. The pop-in counts frames: it
+// grows 0.6, 0.76, 0.92, overshoots to 1.02 and settles at 1, and the popup is drawn at that times the fit, also in a
+// window too small for the popup's own size.
+TEST(OneTimePackScenario, EachPopInGrowsFrameByFrameAtTheScaleThatFitsTheWindow) {
+    Game game;
+    game.GoToMainMenu();
+    constexpr float kSteps[] = {0.76f, 0.92f, 1.02f, 1, 1};
+    for (const auto [width, height] : {std::pair{1280, 720}, {640, 480}}) {
+        Screen::Resize(width, height);
+        RunSeconds(0.5);
+        for (const EPopupType kind :
+             {EPopupType::DoubleEleven, EPopupType::FirstRecharge, EPopupType::AssistancePackage,
+              EPopupType::DragonFishPackage, EPopupType::ComPopupTip}) {
+            SCOPED_TRACE(testing::Message() << EnumName(kind) << " at " << width << " x " << height);
+            const Handle<StelwinUIPopup> popup = PopupManager::Instance()->StelwinOpenPopup(kind);
+            const Handle<FitInParent> fit = popup->GetComponent<FitInParent>();
+            ASSERT_TRUE(fit);
+            const Handle<Transform> scaled = popup->GetTransform();
+            EXPECT_NEAR(scaled->LocalScale().x, 0.6f, 1e-4f);
+            for (const float step : kSteps) {
+                RunFrames(1);
+                EXPECT_NEAR(scaled->LocalScale().x, step, 1e-4f);
+                EXPECT_NEAR(scaled->ScaleInParent().x, step * fit->Scale(), 1e-4f);
+            }
+            if (width == 640) EXPECT_LT(fit->Scale(), 1) << "the window is too small for the popup";
+            popup->ClosePopup();
+            RunSeconds(0.5);
+        }
+    }
 }

@@ -36,7 +36,7 @@ void Transform::InvalidateWorld() {
 }
 
 void Transform::RefreshWorld() const {
-    const Matrix4 local = TRS(ComputeLocalPosition(), m_localRotation, m_localScale);
+    const Matrix4 local = TRS(ComputeLocalPosition(), m_localRotation, ScaleInParent());
     m_world = m_parent ? m_parent->LocalToWorld() * local : local;
     m_worldRotation = m_parent ? m_parent->m_worldRotation * m_localRotation : m_localRotation;
     m_worldIsStale = false;
@@ -68,7 +68,7 @@ Quaternion Transform::Rotation() const {
 }
 
 Vector3 Transform::EulerAngles() const { return engine::EulerAngles(Rotation()); }
-Vector3 Transform::LossyScale() const { return m_parent ? m_parent->LossyScale() * m_localScale : m_localScale; }
+Vector3 Transform::LossyScale() const { return m_parent ? m_parent->LossyScale() * ScaleInParent() : ScaleInParent(); }
 void Transform::SetEulerAngles(const Vector3& angles) { SetRotation(Euler(angles)); }
 
 void Transform::SetPosition(const Vector3& position) {
@@ -126,7 +126,7 @@ Vector3 Transform::InverseTransformDirection(const Vector3& direction) const { r
 
 Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
     const Vector3 inParent = m_parent ? m_parent->InverseTransformVector(vector) : vector;
-    return DivideOrZero(Inverse(m_localRotation) * inParent, m_localScale);
+    return DivideOrZero(Inverse(m_localRotation) * inParent, ScaleInParent());
 }
 
 Handle<Transform> Transform::Root() const { return m_parent ? m_parent->Root() : const_cast<Transform*>(this); }
@@ -149,7 +149,7 @@ void Transform::SetParent(const Handle<Transform>& parent, bool keepWorldPose) {
     OnReparented();
     if (keepWorldPose) {
         SetPositionAndRotation(position, rotation);
-        SetLocalScale(parent ? DivideOrZero(scale, parent->LossyScale()) : scale);
+        SetLocalScale(DivideOrZero(parent ? DivideOrZero(scale, parent->LossyScale()) : scale, LayoutScale()));
     }
     Lifecycle::RefreshActive(*object);
     Lifecycle::NotifyParentChanged(*object);

@@ -14,6 +14,8 @@ public:
     Vector3 LocalPosition() const;
     Quaternion LocalRotation() const { return m_localRotation; }
     Vector3 LocalScale() const { return m_localScale; }
+    /// What this is drawn at in its parent: the local scale, times what a layout puts on top of it.
+    Vector3 ScaleInParent() const { return m_localScale * LayoutScale(); }
     Vector3 LocalEulerAngles() const;
     void SetLocalPosition(const Vector3& position);
     void SetLocalRotation(const Quaternion& rotation);
@@ -98,6 +100,9 @@ protected:
     /// `m_localPosition`, and calls `InvalidateWorld` whenever the derived position may have changed.
     virtual Vector3 ComputeLocalPosition() const { return m_localPosition; }
     virtual void StoreLocalPosition(const Vector3& position) { m_localPosition = position; }
+    /// A scale on top of the local one that a subclass keeps for its layout, so that the layout and whoever sets the
+    /// local scale (a tween, a script) never undo each other. It calls `InvalidateWorld` when that changes.
+    virtual Vector3 LayoutScale() const { return kOne3; }
     /// This object has been given another parent, whether it is active or not. The world pose is restored afterwards.
     virtual void OnReparented() {}
     /// Marks the world poses of this object and its descendants as out of date.

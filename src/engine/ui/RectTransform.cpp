@@ -140,6 +140,12 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint, const Handle<Camera
     return local && LocalRect().Contains(*local);
 }
 
+void RectTransform::SetFitScale(float scale) {
+    if (scale == m_fitScale) return;
+    m_fitScale = scale;
+    InvalidateWorld();
+}
+
 void RectTransform::OnFieldsRead() {
     if (!m_sizeDelta) m_sizeDelta = kDefaultSize * Vector2(glm::equal(AnchorMin(), AnchorMax()));
     if (m_margin) ApplyMargin(*std::exchange(m_margin, std::nullopt));

@@ -72,10 +72,16 @@ public:
     std::optional<Vector2> ScreenToLocal(Vector2 screenPoint, const Handle<Camera>& camera) const;
     bool ContainsScreenPoint(Vector2 screenPoint, const Handle<Camera>& camera) const;
 
+    /// What a fitting layout draws this object at, on top of its local scale; 1 unless one does.
+    float FitScale() const { return m_fitScale; }
+    void SetFitScale(float scale);
+
     void OnFieldsRead() override;
 
 private:
     static constexpr Vector2 kDefaultSize{100, 100};
+
+    Vector3 LayoutScale() const override { return {m_fitScale, m_fitScale, 1}; }
 
     Vector3 ComputeLocalPosition() const override;
     void StoreLocalPosition(const Vector3& position) override;
@@ -98,6 +104,7 @@ private:
     std::optional<Vector2> m_pivot;
     std::optional<Vector2> m_sizeDelta;
     std::optional<Insets> m_margin;  // from content; becomes position and size as soon as it is read
+    float m_fitScale = 1;
 
     REGISTERED(RectTransform, Transform);
 };

@@ -47,6 +47,44 @@ children:
     EXPECT_TRUE(Near(frame->Size(), {700, 400}));
 }
 
+// A pop-in scales the popup's own object, which the fit scales too: each keeps its own scale, and the popup is drawn at
+// both, whichever of them changes and in whatever order.
+TEST(FitInParent, KeepsItsScaleApartFromTheLocalOneAndIsDrawnAtBoth) {
+    Screen::Resize(1920, 1080);
+    const Tree tree(R"(
+Canvas: {}
+children:
+  Room:
+    RectTransform: {size: [1100, 1080]}
+    children:
+      Popup:
+        RectTransform: {anchor: Fill}
+        FitInParent: {frame: Frame, margin: [50, 0]}
+        children: {Frame: {RectTransform: {size: [2000, 500]}}}
+)");
+    const Handle<RectTransform> room = tree.Get("Room"), popup = tree.Get("Popup");
+    const Handle<FitInParent> fit = tree.Get<FitInParent>("Popup");
+    popup->SetLocalScale(Vector3(0.6f, 0.6f, 1));
+    RunFrames();
+    EXPECT_NEAR(fit->Scale(), 0.5f, 1e-4f);  // (1100 - 100) / 2000
+    EXPECT_NEAR(popup->LocalScale().x, 0.6f, 1e-4f) << "the fit leaves the local scale alone";
+    EXPECT_NEAR(popup->LossyScale().x / room->LossyScale().x, 0.3f, 1e-4f);
+    const auto widthOf = [](const Handle<RectTransform>& rect) {
+        return rect->WorldCorners()[2].x - rect->WorldCorners()[0].x;
+    };
+    EXPECT_NEAR(widthOf(popup), 0.6f * widthOf(room), 1e-2f) << "it covers the room at the fit, drawn at 0.6 on top";
+
+    for (const float step : {0.76f, 0.92f, 1.02f, 1.0f}) {
+        SCOPED_TRACE(step);
+        popup->SetLocalScale(Vector3(step, step, 1));
+        room->SetSize({1100 + 100 * step, 1080});  // and the room changes meanwhile
+        RunFrames();
+        EXPECT_NEAR(popup->LocalScale().x, step, 1e-4f);
+        EXPECT_NEAR(fit->Scale(), (1000 + 100 * step) / 2000, 1e-4f);
+        EXPECT_NEAR(popup->LossyScale().x / room->LossyScale().x, step * fit->Scale(), 1e-4f);
+    }
+}
+
 TEST(FitInParent, KeepsItsNarrowMarginInANarrowRoom) {
     Screen::Resize(1920, 1080);
     const Tree tree(R"(

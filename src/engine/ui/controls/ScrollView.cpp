@@ -41,8 +41,8 @@ Rect ScrollView::InContentParent(const RectTransform& rectangle) const {
         return Rect::FromMinMax(convert(min), convert(max));
     }
     for (Handle<Transform> level = rectangle.GetTransform(); level != space; level = level->Parent()) {
-        min = min * ToVector2(level->LocalScale()) + ToVector2(level->LocalPosition());
-        max = max * ToVector2(level->LocalScale()) + ToVector2(level->LocalPosition());
+        min = min * ToVector2(level->ScaleInParent()) + ToVector2(level->LocalPosition());
+        max = max * ToVector2(level->ScaleInParent()) + ToVector2(level->LocalPosition());
     }
     return Rect::FromMinMax(min, max);
 }

@@ -12,7 +12,7 @@ REGISTER(FitInParent) {
     FIELD_AS(m_narrowMargin, "narrowMargin");
 }
 
-float FitInParent::Scale() const { return GetTransform()->LocalScale().x; }
+float FitInParent::Scale() const { return GetRectTransform()->FitScale(); }
 
 void FitInParent::FitSelf(Axis axis) {
     const Handle<Transform> parent = GetTransform()->Parent();
@@ -37,7 +37,7 @@ void FitInParent::FitSelf(Axis axis) {
     m_placedAt = glm::clamp(m_wantedAt, middle - leeway, middle + leeway);
     m_frame->SetAnchoredPosition(m_placedAt);
     const Handle<RectTransform> self = GetRectTransform();
-    self->SetLocalScale(Vector3(scale, scale, 1));
+    self->SetFitScale(scale);  // on top of the local scale, which a pop-in may be tweening
     self->SetSize(room->Size() / scale);
     self->SetAnchoredPosition(kZero2);
 }

@@ -10,7 +10,8 @@ namespace engine {
 /// grid in it can lay itself out afresh; below that, everything on this object is drawn smaller, never larger. This
 /// object covers its parent, with as many more units as it is drawn smaller. `margin` is the room kept on each side
 /// of the frame, for what stands out of it; while the parent is narrower than `narrowBelow` units, `narrowMargin` is
-/// kept instead, where something else crowds the frame in a narrow window.
+/// kept instead, where something else crowds the frame in a narrow window. The smaller drawing is a scale of its own on
+/// top of the object's local scale, so a tween or a script may scale the object too, and the two multiply.
 class FitInParent : public UIComponent {
 public:
     /// What the frame is drawn at now: 1 when it fits at its own size.
