@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/catalog/SharkStats.h"
+#include "engine/core/Format.h"
 #include "engine/core/Value.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/events/ScreenSpace.h"
 #include "regional/shell/NewRandomSharkCell.h"
 #include "regional/shell/NewRandomSharkManager.h"
 #include "regional/shell/NewRandomSharkPackGems.h"
@@ -19,6 +22,7 @@
 #include "support/ProgressLines.h"
 #include "support/StoreCards.h"
 #include "support/Testing.h"
+#include "support/UiInput.h"
 #include "ui/framework/PopupManager.h"
 
 namespace {
@@ -266,3 +270,31 @@ TEST(RandomSharkPackScenario, TheWeekendPopupReadsItsGemsAsAPercentOrAsUnknown) 
     }
     game.Screenshot("weekend-random-pack");
 }
+
+namespace {
+
+// The offer's title ribbon stands above its frame, and its close button at the corner: both stay in the window, however
+// low or narrow.
+TEST(RandomSharkPackScenario, TheOffersTitleAndCloseButtonStayInTheWindowAtEveryShape) {
+    Game game;
+    game.GoToMainMenu();
+    game.Tap("BtnRandomPack");
+    game.WaitUntil("the offer", [] { return static_cast<bool>(FindComponent<NewRandomSharkUIView>()); });
+    for (const auto [width, height] :
+         {std::pair{1280, 720}, {1920, 1080}, {2560, 1080}, {900, 700}, {640, 480}, {500, 700}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        engine::Screen::Resize(width, height);
+        RunSeconds(0.5);
+        const Rect window(0, 0, static_cast<float>(width), static_cast<float>(height));
+        for (const char* part : {"Frame/Slogan", "Frame/tcclose_btn"}) {
+            const Rect rect = engine::ScreenRectOf(*UiInput::Find(part));
+            EXPECT_GE(rect.YMin(), window.YMin() - 1) << part;
+            EXPECT_LE(rect.YMax(), window.YMax() + 1) << part;
+            EXPECT_GE(rect.XMin(), window.XMin() - 1) << part;
+            EXPECT_LE(rect.XMax(), window.XMax() + 1) << part;
+        }
+        game.Screenshot(Concat("random-shark-offer-", width, "x", height));
+    }
+}
+
+}  // namespace
