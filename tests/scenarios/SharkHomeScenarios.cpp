@@ -322,9 +322,12 @@ TEST(SharkHomeReached, TheRadioPaysAChannelAfterAVideoAndThePubAndTheHeadsOpenFr
     const Handle<QRV::QRVMI_SH_SharkCamera> heads = HomeScreen()->m_SH_SharkCamera;
     EXPECT_FALSE(heads->m_SetLabName->GetText().empty());
     EXPECT_FALSE(heads->m_UpImgSprite3D->GetGameObject()->ActiveSelf()) << "no head to upgrade yet";
-    for (const char* well : {"Root/Up/Body/Face/Well", "Root/Show/Body/Face/Well"})
-        EXPECT_TRUE(UiInput::Find(well) && UiInput::Find(well)->ActiveInHierarchy())
-            << well << ": a card without a head shows its empty well, not a bare gap";
+    for (const auto& [thumbnail, empty] : {std::pair{"Set", false}, {"Up", true}, {"Show", true}}) {
+        const Handle<Transform> slot = heads->m_root->GetTransform()->Find(Concat(thumbnail, "/Body/Face/Well/Empty"));
+        ASSERT_TRUE(slot) << thumbnail;
+        EXPECT_EQ(slot->GetGameObject()->ActiveInHierarchy(), empty)
+            << thumbnail << ": a card without a head shows an empty slot in its well, not a bare dark box";
+    }
 
     hands.Press("BtnClose");
     game.WaitUntil("the main menu", [] { return static_cast<bool>(UIMenu_Main::Current()) && !HomeScreen(); });

@@ -24,6 +24,16 @@ void HideImages(std::initializer_list<Handle<Image>> images) {
         if (image) image->GetGameObject()->SetActive(false);
 }
 
+/// A thumbnail whose head is hidden shows its well as an empty slot instead.
+void ShowEmptyWells(std::initializer_list<Handle<Image>> heads) {
+    for (const Handle<Image>& head : heads) {
+        const Handle<Transform> empty = head ? head->GetTransform()->Parent()->Find("Well/Empty") : nullptr;
+        if (!empty) continue;
+        const bool shown = !head->GetGameObject()->ActiveSelf();
+        if (empty->GetGameObject()->ActiveSelf() != shown) empty->GetGameObject()->SetActive(shown);
+    }
+}
+
 }  // namespace
 
 REGISTER(QRVMI_SH_SharkCamera) {
@@ -109,6 +119,7 @@ void QRVMI_SH_SharkCamera::InitThreeItemShowUI(bool allChange) {
     }
     m_SetLabProperty->SetText(property);
     m_SetLabName->SetText(camera.userName());
+    ShowEmptyWells({m_SetImgSprite3D, m_UpImgSprite3D, m_ShowImgSprite3D});
 }
 
 Ref<QRVSharkCameraManager::UpgradeHeadNeedConfig> QRVMI_SH_SharkCamera::GetUpgradeHeadTopRight() {
