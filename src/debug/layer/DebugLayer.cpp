@@ -189,8 +189,10 @@ void DebugLayer::UpdateCheatsButton() {
 
 void DebugLayer::UpdateRunReadouts() {
     const bool shown = !mHideInGameDebugLayer && InGame();
-    SetActiveWhenDiffers(m_ingameDebug, shown);
+    // A run starts paused under its first popup; the block waits for its first readouts rather than stand empty.
+    SetActiveWhenDiffers(m_ingameDebug, shown && m_readoutsWritten);
     if (!shown) {
+        m_readoutsWritten = false;
         if (!GameLogic::player()) m_gamePlayEffects.reset();  // the next run works them out again
         return;
     }
@@ -203,6 +205,7 @@ void DebugLayer::UpdateRunReadouts() {
     WritePlayerReadouts();
     WriteSpawnerReadouts();
     WriteTickContainerReadouts();
+    if (!std::exchange(m_readoutsWritten, true)) SetActiveWhenDiffers(m_ingameDebug, true);
 }
 
 void DebugLayer::ComputeGamePlayEffects() {

@@ -76,6 +76,7 @@ private:
     void WriteSpawnerReadouts();
     void WriteTickContainerReadouts();
 
+    bool m_readoutsWritten = false;  // since the block was last hidden
     static inline Handle<DebugLayer> s_instance;
 
     REGISTERED(DebugLayer, Component);

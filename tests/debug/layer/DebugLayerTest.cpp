@@ -1,5 +1,7 @@
 #include "debug/layer/DebugLayer.h"
 
+#include "app/boot/App.h"
+
 #include "debug/panel/MDebugPanel.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
@@ -98,6 +100,28 @@ TEST_F(DebugLayerTest, InARunTheReadoutsShowAndTheFiveKeysInOrderOpenThePanel) {
     EXPECT_FALSE(MorvaneDebugPanel::MDebugPanel::IsVisible()) << "a wrong key starts the count again";
     TypeKeys({Key::G, Key::U, Key::L, Key::P, Key::Y});
     EXPECT_TRUE(MorvaneDebugPanel::MDebugPanel::IsVisible());
+}
+
+// A run starts paused under its first popup: the block waits for its first readouts there rather than show an empty
+// panel, and shows them as soon as the run goes on.
+TEST_F(DebugLayerTest, TheRunBlockShowsOnlyOnceItHasReadoutsToShow) {
+    game.StartRun();
+    Place();
+    layer->ShowIngameDebug();
+    RunFrames();
+    ASSERT_FALSE(layer->m_ingameDebug->ActiveSelf());
+    App::SetPaused(true);
+    layer->ShowIngameDebug();
+    RunFrames(3);
+    EXPECT_FALSE(layer->m_ingameDebug->ActiveSelf()) << "paused before any readout of this showing";
+    App::SetPaused(false);
+    RunFrames();
+    EXPECT_TRUE(layer->m_ingameDebug->ActiveSelf());
+    EXPECT_TRUE(layer->m_healthLabel->GetText().starts_with("Health: "));
+    App::SetPaused(true);
+    RunFrames(2);
+    EXPECT_TRUE(layer->m_ingameDebug->ActiveSelf()) << "a pause later keeps the readouts that it has";
+    App::SetPaused(false);
 }
 
 TEST_F(DebugLayerTest, AHiddenLayerShowsNoRunBlockAndKillEmptiesTheHealth) {
