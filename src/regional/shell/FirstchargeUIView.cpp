@@ -39,6 +39,28 @@ void ShowOffer(const Component& view, std::string_view packName) {
     if (const auto offer = view.GetComponent<QRV::PackOfferView>()) offer->Show(FindPack(packName));
 }
 
+/// The four one-time packs, a row each.
+struct OneTimePacks {
+    OneTimePackUIView::PackRow firstcharge, newFirstcharge, assistanceGift, itemGift;
+};
+constexpr OneTimePacks kOneTimePacks{
+    // The studio's build wrote the first row's two lines in the wrong code page; they are kept as the log has always
+    // shown them.
+    .firstcharge = {"firstcharge", "onChargeBtnClick δ�ҵ���Ӧ�����", "FirstchargeUIView ����ʧ��",
+                    [] { FirstchargeUIManager::Instance()->elevenFirstchargeResult = true; }},
+    .newFirstcharge = {"newfirstcharge", "NewFirstchargeUIView onChargeBtnClick 未找到对应的礼包",
+                       "NewFirstchargeUIView 购买失败",
+                       [] { FirstchargeUIManager::Instance()->firstchargeResult = true; }},
+    .assistanceGift = {"AssistanceGift", "AssistanceGiftUIView onChargeBtnClick 未找到对应的礼包",
+                       "AssistanceGiftUIView 购买失败",
+                       [] { FirstchargeUIManager::Instance()->assistancePackageResult = true; }},
+    .itemGift = {"longyuGift", "ItemGiftUIView onChargeBtnClick 未找到对应的礼包", "ItemGiftUIView 购买失败",
+                 [] {
+                     FirstchargeUIManager::Instance()->newBuyItemPackageStateDic.Set(FirstchargeUIManager::longyuGift,
+                                                                                     true);
+                 }},
+};
+
 }  // namespace
 
 REGISTER(QRV::UIBinding) {
@@ -120,13 +142,13 @@ REGISTER(PirateUIView) {
 }
 
 void OneTimePackUIView::Awake() {
-    BindParts();
+    m_parts = BindParts();
     StretchBeyondTheScreen(Shade());
     CloseButton()->onClick += {this, &OneTimePackUIView::onCloseBtnClick};
     BuyButton()->onClick += {this, &OneTimePackUIView::onChargeBtnClick};
     successToNum = 0;
     ApplyScale();
-    ShowOffer(*this, PackName());
+    ShowOffer(*this, Row().packName);
     SetButtonSelectedByDefault(BuyButton()->GetGameObject());
 }
 
@@ -153,8 +175,8 @@ void OneTimePackUIView::onCloseBtnClick() {
 }
 
 void OneTimePackUIView::onChargeBtnClick() {
-    const Ref<QRV::PackLocalStoreProduct> pack = FindPack(PackName());
-    if (!pack) return Debug::LogError(NotFoundLine());
+    const Ref<QRV::PackLocalStoreProduct> pack = FindPack(Row().packName);
+    if (!pack) return Debug::LogError(Row().notFoundLine);
     BuyButton()->SetEnabled(false);
     BuyingProgress::Instance()->BuyIAP(
         pack, TarvoAnalytics::EIAPOrigin::QRV,
@@ -163,26 +185,39 @@ void OneTimePackUIView::onChargeBtnClick() {
 
 void OneTimePackUIView::AfterPurchase(bool paid) {
     if (!paid) {
-        Debug::LogError(FailedLine());
+        Debug::LogError(Row().failedLine);
         BuyButton()->SetEnabled(true);
         return;
     }
-    RecordBought();
+    Row().recordBought();
     Rozu::SaveGame();
     successToCose = true;
 }
 
-void FirstchargeUIView::RecordBought() const { FirstchargeUIManager::Instance()->elevenFirstchargeResult = true; }
-void NewFirstchargeUIView::RecordBought() const { FirstchargeUIManager::Instance()->firstchargeResult = true; }
-void AssistanceGiftUIView::RecordBought() const { FirstchargeUIManager::Instance()->assistancePackageResult = true; }
+const OneTimePackUIView::PackRow& FirstchargeUIView::Row() const { return kOneTimePacks.firstcharge; }
+const OneTimePackUIView::PackRow& NewFirstchargeUIView::Row() const { return kOneTimePacks.newFirstcharge; }
+const OneTimePackUIView::PackRow& AssistanceGiftUIView::Row() const { return kOneTimePacks.assistanceGift; }
+const OneTimePackUIView::PackRow& ItemGiftUIView::Row() const { return kOneTimePacks.itemGift; }
 
-void ItemGiftUIView::RecordBought() const {
-    FirstchargeUIManager::Instance()->newBuyItemPackageStateDic.Set(FirstchargeUIManager::longyuGift, true);
+OneTimePackUIView::Parts FirstchargeUIView::BindParts() {
+    componentObj = GetComponent<Firstcharge>();
+    return {componentObj->tcbg_img, componentObj->tcclose_btn, componentObj->tcbuy_btn};
 }
 
-void ItemGiftUIView::BindParts() {
+OneTimePackUIView::Parts NewFirstchargeUIView::BindParts() {
+    componentObj = GetComponent<NewFirstcharge>();
+    return {componentObj->tcbg_img, componentObj->tcclose_btn, componentObj->tcbuy_btn};
+}
+
+OneTimePackUIView::Parts AssistanceGiftUIView::BindParts() {
+    componentObj = GetComponent<AssistanceGift>();
+    return {componentObj->tcbg_img, componentObj->tcclose_btn, componentObj->tcbuy_btn};
+}
+
+OneTimePackUIView::Parts ItemGiftUIView::BindParts() {
     componentObj = GetComponent<ItemGift>();
     componentObj->tcbuyjg_raw->SetTexture(Resources::Load<Texture>("StelwinFile/Texture/buyrmb"));
+    return {componentObj->tcbg_img, componentObj->tcclose_btn, componentObj->buy_btn};
 }
 
 void PirateUIView::Awake() {

@@ -108,16 +108,30 @@ public:
     bool successToCose = false;  // paid, and closing
     float successToNum = 0;      // seconds since the payment
 
+    /// What tells the one-time packs apart, beside their templates: the pack that each sells, the two lines it logs and
+    /// where its purchase is kept.
+    struct PackRow {
+        const char* packName;      // the pack's analytics name in the store
+        const char* notFoundLine;  // logged when the store lacks the pack
+        const char* failedLine;    // logged when the payment fails
+        void (*recordBought)();
+    };
+
 protected:
-    /// The analytics name of the pack that it sells.
-    virtual const char* PackName() const = 0;
-    virtual const char* NotFoundLine() const = 0;
-    virtual const char* FailedLine() const = 0;
-    virtual void RecordBought() const = 0;
-    virtual Handle<Image> Shade() const = 0;
-    virtual Handle<Button> CloseButton() const = 0;
-    virtual Handle<Button> BuyButton() const = 0;
-    virtual void BindParts() = 0;
+    /// The parts of its template that the popup works with.
+    struct Parts {
+        Handle<Image> shade;  // dims what lies behind
+        Handle<Button> close;
+        Handle<Button> buy;
+    };
+
+    /// This popup's row of the table of packs.
+    virtual const PackRow& Row() const = 0;
+    /// Finds the template's component and, in it, the parts.
+    virtual Parts BindParts() = 0;
+    Handle<Image> Shade() const { return m_parts.shade; }
+    Handle<Button> CloseButton() const { return m_parts.close; }
+    Handle<Button> BuyButton() const { return m_parts.buy; }
     Handle<Button> BackKeyButton() const override { return CloseButton(); }
 
     void Awake() override;
@@ -127,6 +141,7 @@ private:
     void AfterPurchase(bool paid);
     void ApplyScale();
 
+    Parts m_parts;
     PopIn m_popIn;
 
     REGISTERED(OneTimePackUIView, StelwinUIPopup);
@@ -138,15 +153,8 @@ public:
     Handle<Firstcharge> componentObj;
 
 private:
-    const char* PackName() const override { return "firstcharge"; }
-    // The studio's build wrote these two in the wrong code page; they are kept as the log has always shown them.
-    const char* NotFoundLine() const override { return "onChargeBtnClick δ�ҵ���Ӧ�����"; }
-    const char* FailedLine() const override { return "FirstchargeUIView ����ʧ��"; }
-    void RecordBought() const override;
-    Handle<Image> Shade() const override { return componentObj->tcbg_img; }
-    Handle<Button> CloseButton() const override { return componentObj->tcclose_btn; }
-    Handle<Button> BuyButton() const override { return componentObj->tcbuy_btn; }
-    void BindParts() override { componentObj = GetComponent<Firstcharge>(); }
+    const PackRow& Row() const override;
+    Parts BindParts() override;
 
     REGISTERED(FirstchargeUIView, OneTimePackUIView);
 };
@@ -157,14 +165,8 @@ public:
     Handle<NewFirstcharge> componentObj;
 
 private:
-    const char* PackName() const override { return "newfirstcharge"; }
-    const char* NotFoundLine() const override { return "NewFirstchargeUIView onChargeBtnClick 未找到对应的礼包"; }
-    const char* FailedLine() const override { return "NewFirstchargeUIView 购买失败"; }
-    void RecordBought() const override;
-    Handle<Image> Shade() const override { return componentObj->tcbg_img; }
-    Handle<Button> CloseButton() const override { return componentObj->tcclose_btn; }
-    Handle<Button> BuyButton() const override { return componentObj->tcbuy_btn; }
-    void BindParts() override { componentObj = GetComponent<NewFirstcharge>(); }
+    const PackRow& Row() const override;
+    Parts BindParts() override;
 
     REGISTERED(NewFirstchargeUIView, OneTimePackUIView);
 };
@@ -175,14 +177,8 @@ public:
     Handle<AssistanceGift> componentObj;
 
 private:
-    const char* PackName() const override { return "AssistanceGift"; }
-    const char* NotFoundLine() const override { return "AssistanceGiftUIView onChargeBtnClick 未找到对应的礼包"; }
-    const char* FailedLine() const override { return "AssistanceGiftUIView 购买失败"; }
-    void RecordBought() const override;
-    Handle<Image> Shade() const override { return componentObj->tcbg_img; }
-    Handle<Button> CloseButton() const override { return componentObj->tcclose_btn; }
-    Handle<Button> BuyButton() const override { return componentObj->tcbuy_btn; }
-    void BindParts() override { componentObj = GetComponent<AssistanceGift>(); }
+    const PackRow& Row() const override;
+    Parts BindParts() override;
 
     REGISTERED(AssistanceGiftUIView, OneTimePackUIView);
 };
@@ -193,14 +189,8 @@ public:
     Handle<ItemGift> componentObj;
 
 private:
-    const char* PackName() const override { return "longyuGift"; }
-    const char* NotFoundLine() const override { return "ItemGiftUIView onChargeBtnClick 未找到对应的礼包"; }
-    const char* FailedLine() const override { return "ItemGiftUIView 购买失败"; }
-    void RecordBought() const override;
-    Handle<Image> Shade() const override { return componentObj->tcbg_img; }
-    Handle<Button> CloseButton() const override { return componentObj->tcclose_btn; }
-    Handle<Button> BuyButton() const override { return componentObj->buy_btn; }
-    void BindParts() override;
+    const PackRow& Row() const override;
+    Parts BindParts() override;
 
     REGISTERED(ItemGiftUIView, OneTimePackUIView);
 };
