@@ -37,6 +37,32 @@ children:
     }
 }
 
+// A badge beside a name sizes itself to its text: a row short of room squeezes the name, which can give way, and never
+// hands the badge less than the badge then takes, which would lay it over the name.
+TEST(Layout, ARowShortOfRoomSqueezesWhatGivesWayNotWhatSizesItself) {
+    const Tree tree(R"(
+RowLayout: {spacing: 10, controlWidth: true, controlHeight: true}
+children:
+  Name: {LayoutElement: {min: [0, 0], preferred: [200, 0]}}
+  Badge:
+    RowLayout: {padding: [10, 0]}
+    SizeFitter: {width: Preferred}
+    LayoutElement: {min: [30, 0]}
+    children: {Word: {RectTransform: {size: [40, 20]}}}
+)");
+    struct Case {
+        float width, name;
+    };
+    for (const auto [width, name] : {Case{270, 200}, {160, 90}, {60, 0}}) {
+        SCOPED_TRACE(width);
+        tree.Get()->SetSizeDelta({width, 50});
+        Layout::RebuildNow(tree.Get());
+        EXPECT_NEAR(Cell(tree.Get("Name")).width, name, 1e-3f);
+        EXPECT_NEAR(Cell(tree.Get("Badge")).width, 60, 1e-3f);
+        EXPECT_NEAR(Cell(tree.Get("Badge")).x, name + 10, 1e-3f) << "the badge starts where the name ends";
+    }
+}
+
 TEST(Layout, InactiveAndIgnoredChildrenTakeNoRoomAndAStillTreeCostsNothing) {
     const Tree tree(R"(
 RectTransform: {size: [200, 300]}

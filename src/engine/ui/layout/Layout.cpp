@@ -4,6 +4,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/layout/SizeFitter.h"
 
 namespace engine::Layout {
 
@@ -104,13 +105,20 @@ int RebuildCount() { return GetState().rebuilds; }
 
 LayoutSizes Measure(const RectTransform& rect, Axis axis) {
     Vote minimum, preferred, flexible;
+    SizeFitter::Fit fit = SizeFitter::Fit::None;
     ForEachEnabled<UIComponent>(*rect.GetGameObject(), [&](const UIComponent& component) {
         const LayoutSizes sizes = component.Measure(axis);
         minimum.Add(sizes.minimum, component.LayoutPriority());
         preferred.Add(sizes.preferred, component.LayoutPriority());
         flexible.Add(sizes.flexible, component.LayoutPriority());
+        if (const auto* fitter = dynamic_cast<const SizeFitter*>(&component)) fit = fitter->GetFit(axis);
     });
-    return {minimum.Result(), std::max(minimum.Result(), preferred.Result()), flexible.Result()};
+    const float least = minimum.Result();
+    const float wanted = std::max(least, preferred.Result());
+    // What sizes itself takes that size whatever a group offers it, so it asks for no less and no more.
+    if (fit == SizeFitter::Fit::Preferred) return {wanted, wanted, 0};
+    if (fit == SizeFitter::Fit::Minimum) return {least, least, 0};
+    return {least, wanted, flexible.Result()};
 }
 
 }  // namespace engine::Layout
