@@ -1,10 +1,11 @@
 #pragma once
 
-#include "app/config/NestedDictionary.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Value.h"
 #include "foundation/Prelude.h"
 #include "sharks/SharkType.h"
+
+class NestedDictionary;
 
 /// One season of the battle pass: a track of tiers, each with a free reward and a premium one, unlocked by tokens that
 /// the player picks up in runs. The tokens that runs may place come from a stock that refills over time.

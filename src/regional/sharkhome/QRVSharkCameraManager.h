@@ -2,11 +2,12 @@
 
 #include <map>
 
-#include "app/config/NestedDictionary.h"
 #include "app/content/GameplayEffects.h"
 #include "engine/core/OrderedMap.h"
 #include "foundation/Prelude.h"
 #include "regional/shell/QRVMonoSingleton.h"
+
+class NestedDictionary;
 
 namespace engine {
 class Image;

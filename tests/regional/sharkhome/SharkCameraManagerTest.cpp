@@ -1,5 +1,6 @@
 #include "regional/sharkhome/QRVSharkCameraManager.h"
 
+#include "app/config/NestedDictionary.h"
 #include "app/localization/Localization.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Preferences.h"

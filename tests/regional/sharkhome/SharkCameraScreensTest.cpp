@@ -1,3 +1,4 @@
+#include "app/config/NestedDictionary.h"
 #include "engine/core/Json.h"
 #include "regional/sharkhome/QRVCameraHeadGrid.h"
 #include "regional/sharkhome/QRVSharkCamera_UpgradeHeads.h"
