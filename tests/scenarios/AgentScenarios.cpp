@@ -18,20 +18,17 @@ std::string WholeFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-}  // namespace
-
-// A regional game server on this machine that takes every request and never answers: the requests time out on the
-// game's clock, the statement that waits for the title by its own time-out, and the test ends as failed within a minute
-// and a half of real time.
-TEST(AgentScenario, AStalledRegionalGameServerFailsTheTestAtTheStatementThatTimedOut) {
-    std::promise<void> release;
-    const std::shared_future<void> released = release.get_future().share();
-    LoopbackServer server;
-    const auto stall = [released](const httplib::Request&, httplib::Response&) { released.wait(); };
-    server.Get(".*", stall);
-    server.Post(".*", stall);
+/// Starts `server` with `answer` for every request.
+void AnswerEverything(LoopbackServer& server, const httplib::Server::Handler& answer) {
+    server.Get(".*", answer);
+    server.Post(".*", answer);
     server.Start();
-    engine::Setting::Override("regional.gameUrl", server.Url("/"));
+}
+
+/// Runs the title's script against the regional game server at `url`: the test must end as failed at the tap that timed
+/// out, within a minute and a half of real time.
+void ExpectTheTapToFailAgainst(const std::string& url) {
+    engine::Setting::Override("regional.gameUrl", url);
 
     const auto script = TestFolder() / "script.txt";
     const auto logs = TestFolder() / "agent-logs";
@@ -43,10 +40,39 @@ TEST(AgentScenario, AStalledRegionalGameServerFailsTheTestAtTheStatementThatTime
     Game game({.development = true, .tools = true});
     const auto tooLong = [began] { return std::chrono::steady_clock::now() - began > std::chrono::seconds(90); };
     const bool ended = RunUntil([&] { return engine::Application::IsQuitRequested() || tooLong(); }, 400);
-    release.set_value();
     ASSERT_TRUE(ended && !tooLong()) << WholeFile(logs / "AgentLogs.log");
     EXPECT_EQ(engine::Application::ExitCode(), 6);
     const std::string log = WholeFile(logs / "AgentLogs.log");
     EXPECT_NE(log.find("Test issue: [Failure] Cannot tap BtnPlay"), std::string::npos) << log;
     EXPECT_NE(log.find("(line 2: tap BtnPlay)"), std::string::npos) << log;
+}
+
+}  // namespace
+
+// A server that takes every request and never answers: the requests time out on the game's clock, and the statement
+// that waits for the title by its own time-out.
+TEST(AgentScenario, AStalledRegionalGameServerFailsTheTestAtTheStatementThatTimedOut) {
+    std::promise<void> release;
+    LoopbackServer server;
+    AnswerEverything(server, [released = release.get_future().share()](const httplib::Request&, httplib::Response&) {
+        released.wait();
+    });
+    ExpectTheTapToFailAgainst(server.Url("/"));
+    release.set_value();
+}
+
+// A server that answers every request with 200 MB, in chunks that announce no length: each answer is cut off where it
+// passes what the game takes, and the frames go on meanwhile.
+TEST(AgentScenario, ARegionalGameServerThatSendsAHugeBodyFailsTheTestAtTheStatementThatTimedOut) {
+    LoopbackServer server;
+    AnswerEverything(server, [](const httplib::Request&, httplib::Response& reply) {
+        reply.set_chunked_content_provider("application/json",
+                                           [chunks = 0](std::size_t, httplib::DataSink& sink) mutable {
+                                               static const std::string chunk(1 << 20, ' ');
+                                               if (chunks++ < 200) return sink.write(chunk.data(), chunk.size());
+                                               sink.done();
+                                               return true;
+                                           });
+    });
+    ExpectTheTapToFailAgainst(server.Url("/"));
 }

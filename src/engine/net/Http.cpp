@@ -26,6 +26,9 @@ constexpr int kLongestPollMilliseconds = 1000;  // libcurl wakes sooner when one
 // A frame's end waits no longer for answers from this machine, in real time. A stand-in answers within milliseconds;
 // any other server here that takes longer is taken to stall.
 constexpr auto kLongestLoopbackWait = std::chrono::seconds(5);
+// Nor does it wait for an answer from this machine whose body grows past this, twice the largest that a stand-in
+// takes: a body on its way to the cap would hold up each frame that asks again.
+constexpr std::size_t kLongestAwaitedBody = 16 << 20;
 
 std::mutex stallMutex;
 std::uint64_t sentSoFar = 0;  // the main thread's
@@ -207,7 +210,8 @@ private:
         return transfer;
     }
 
-    /// Tells the main thread which requests have finished or stalled, and lets their transfers go.
+    /// Tells the main thread which requests have finished or stalled, or have grown too large to wait for, and lets
+    /// their transfers go.
     void Publish(std::list<Active>& active, std::uint64_t taken) {
         bool changed = false;
         {
@@ -215,7 +219,9 @@ private:
             for (auto next = active.begin(); next != active.end();) {
                 const auto entry = next++;
                 Request& request = *entry->request;
-                if (request.isLoopback && !request.stalled && TakeStall(entry->transfer->ClientPort())) {
+                if (request.isLoopback && !request.stalled &&
+                    (TakeStall(entry->transfer->ClientPort()) ||
+                     entry->transfer->BodySizeSoFar() > kLongestAwaitedBody)) {
                     request.stalled = changed = true;
                 }
                 if (entry->transfer->IsFinished()) {

@@ -26,6 +26,8 @@ public:
     /// This side's port, or 0 before there is a connection.
     int ClientPort() const;
     int TimeoutSeconds() const;
+    /// What has come of the body so far.
+    std::size_t BodySizeSoFar() const { return m_response.body.size(); }
 
     /// Takes libcurl's result code.
     void Finish(int result);

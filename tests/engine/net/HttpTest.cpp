@@ -113,6 +113,44 @@ TEST(Http, ABodyAnnouncedAsTooLargeIsRefusedBeforeItComes) {
     EXPECT_EQ(answer.Result().body, "");
 }
 
+// A body of no stated length is cut off where it passes the cap. Long before then it is larger than any answer from
+// this machine, and a frame's end stops waiting for it.
+TEST(Http, ABodyOfNoStatedLengthIsCutOffAtTheCapAndNoFrameWaitsForItsEnd) {
+    constexpr std::size_t kChunk = 1 << 20;
+    constexpr std::size_t kOffered = 200 * kChunk;
+    std::promise<std::size_t> cutOff;
+    LoopbackServer server;
+    server.Get("/", [&cutOff](const Request&, Response& reply) {
+        reply.set_chunked_content_provider(
+            "application/json", [&cutOff, sent = std::size_t{0}](std::size_t, httplib::DataSink& sink) mutable {
+                static const std::string chunk(kChunk, ' ');
+                if (sent == kOffered) {
+                    cutOff.set_value(sent);
+                    sink.done();
+                } else if (sink.write(chunk.data(), chunk.size())) {
+                    sent += chunk.size();
+                } else {
+                    cutOff.set_value(sent);
+                    return false;
+                }
+                return true;
+            });
+    });
+    server.Start();
+
+    // Frames that no longer wait run fast: on the game's clock the request must outlast the body.
+    const Task<WebResponse> answer = Http::Send({.url = server.Url("/"), .timeoutSeconds = 3600});
+    RunFrames();
+    EXPECT_FALSE(answer.IsFinished());
+    EXPECT_EQ(Http::LoopbackInFlight(), 0);
+    ASSERT_TRUE(RunUntil([&] { return answer.IsFinished(); }, 3600));
+    EXPECT_TRUE(answer.Result().IsNetworkError());
+    EXPECT_EQ(answer.Result().body, "");
+    std::future<std::size_t> sent = cutOff.get_future();
+    ASSERT_EQ(sent.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_LT(sent.get(), kOffered / 2);
+}
+
 TEST(Http, ABodyLeftToTheNetworkThreadIsMadeOffTheFrameAndAFailureToMakeItIsANetworkError) {
     LoopbackServer server;
     server.Post("/", [](const Request& request, Response& reply) { reply.set_content(request.body, "text/plain"); });
