@@ -19,6 +19,7 @@ constexpr float kSpaceAbove = 60;
 constexpr float kSpaceBelow = 180;
 constexpr float kArrowAngle = 90;
 constexpr float kFoldSeconds = 0.5f;
+constexpr float kMostlyShown = 0.5f;  // of a button at the foot of the column
 
 }  // namespace
 
@@ -66,35 +67,41 @@ void UIMenu_Main_PanelLeft::SetOpened(bool opened) {
     m_arrowImage->SetLocalEulerAngles({0, 0, opened ? kArrowAngle : -kArrowAngle});
 }
 
-// Where the buttons outgrow the room, a button whose name the foot of the column would cut off ends the column above
-// it, below the last button that shows whole with its name: a button cut off there would show without its name. One
-// without a name may show in part, as a sign that the column scrolls.
+// Where the buttons outgrow the room, the column ends below the last button that shows whole with its name, rather than
+// across the next one, which would show without its name or mostly hidden under the arrow. A nameless button of which
+// the greater part shows may stay, as a sign that the column scrolls.
 float UIMenu_Main_PanelLeft::OpenedHeight() const {
     const float room = AvailableHeight();
     const float arrowRoom = mRectTransform->Height() - m_scrollRect->Viewport()->Height();
+    const float shown = room - arrowRoom;  // below the content's top
     const float top = m_content->LocalRect().YMax();
-    const auto foot = [&](const Transform& part) {  // below the content's top
-        float lowest = 0;
+    const auto span = [&](const Transform& part) {  // from its top to its foot, below the content's top
+        Vector2 extent(kInfinity, 0);
         if (const Handle<RectTransform> rect = RectTransform::Of(part)) {
             for (const Vector3& corner : rect->WorldCorners()) {
-                lowest = std::max(lowest, top - m_content->InverseTransformPoint(corner).y);
+                const float below = top - m_content->InverseTransformPoint(corner).y;
+                extent = {std::min(extent.x, below), std::max(extent.y, below)};
             }
         }
-        return lowest;
+        return extent;
     };
     float whole = 0;
     for (const Handle<Transform>& button : m_content->Children()) {
         if (!button->GetGameObject()->ActiveSelf()) continue;
-        float lowest = foot(*button);
+        const Vector2 body = span(*button);
+        float foot = body.y;
         bool named = false;
         for (const Handle<Transform>& part : button->Children()) {
             const Handle<Label> name = part->GetComponent<Label>();
             if (!part->GetGameObject()->ActiveSelf() || !name || name->GetText().empty()) continue;
-            lowest = std::max(lowest, foot(*part));
+            foot = std::max(foot, span(*part).y);
             named = true;
         }
-        if (lowest + arrowRoom > room) return named && whole > 0 ? whole + arrowRoom : room;
-        whole = lowest;
+        if (foot > shown) {
+            const bool mostlyShown = shown - body.x >= (body.y - body.x) * kMostlyShown;
+            return (named || !mostlyShown) && whole > 0 ? whole + arrowRoom : room;
+        }
+        whole = foot;
     }
     return room;
 }
