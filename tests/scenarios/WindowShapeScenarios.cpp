@@ -6,6 +6,7 @@
 #include <span>
 
 #include "app/boot/App.h"
+#include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
 #include "app/progress/BizLogic.h"
@@ -92,9 +93,42 @@ std::string PictureName(std::string description) {
     return description;
 }
 
+/// Who meets the screens: a new player, or one who has come back after weeks of play and has opened every feature.
+enum class Player { Newcomer, Veteran };
+
+constexpr int kVeteransCoins = 170'544;
+constexpr int kVeteransGems = 15'015;  // five digits, as wide as a balance of gems gets
+/// The veteran's sharks: the first ones, whose features open the duels, the event modes, the shark home and the
+/// expeditions, and the hammerhead's evolution, which the main menu offers a button for.
+constexpr SharkType kVeteransSharks[] = {SharkType::reef, SharkType::mako, SharkType::hammerhead,
+                                         SharkType::hammerheadEvolved, SharkType::tiger};
+
+/// In a session before this process's game: the veteran's sharks and balances, saved as a player's are. The veteran
+/// comes back to the main menu with the hammerhead.
+GameOptions Arrive(Player player) {
+    if (player == Player::Veteran) {
+        Game::Session([] {
+            Game game;
+            game.GoToMainMenu();
+            for (const SharkType shark : kVeteransSharks) {
+                SharkProgress& progress = SharkStats::OfRoot()->GetStats(shark)->m_progress;
+                progress.buyLocked = progress.playLocked = false;
+            }
+            game.ChooseShark(SharkType::hammerhead);
+            SharkStats::OfRoot()->SetCurrency(kVeteransCoins, ECurrencyType::Coins);
+            SharkStats::OfRoot()->SetCurrency(kVeteransGems, ECurrencyType::Gems);
+            Rozu::SaveGame();
+            RunSeconds(1);
+        });
+    }
+    return {};
+}
+
 /// Reshapes the window round the screen that is up, and looks at it in each shape.
-class AnyWindow : public testing::Test {
+class WindowWalk : public testing::Test {
 protected:
+    explicit WindowWalk(Player player) : game(Arrive(player)), m_player(player) {}
+
     void ExpectWholeAndReadable(const std::string& screen) {
         for (const auto& [width, height] : m_shapes) {
             Screen::Resize(width, height);
@@ -104,7 +138,10 @@ protected:
                 fmt::format("{} at {} x {}", screen.empty() ? "the screen" : screen, width, height);
             const std::vector<std::string> faults = ScreenFit::Faults();
             for (const std::string& fault : faults) ADD_FAILURE() << where << ": " << fault;
-            if (!m_pictures.empty()) game.Screenshot(fmt::format("{}-{}x{}", m_pictures, width, height));
+            if (!m_pictures.empty()) {
+                const char* who = m_player == Player::Veteran ? "-every-feature" : "";
+                game.Screenshot(fmt::format("{}{}-{}x{}", m_pictures, who, width, height));
+            }
             if (!faults.empty()) game.Screenshot(PictureName("unfit-" + where));
         }
         m_pictures.clear();
@@ -139,19 +176,37 @@ protected:
     Game game;
 
 private:
+    Player m_player;
     std::string m_pictures;
     std::function<bool()> m_steady;
     std::span<const Shape> m_shapes = kShapes;
 };
 
-TEST_F(AnyWindow, ShowsTheTitleAndItsPopupsWholeAndReadable) {
+/// Walks its screens twice: as a new player first meets them, and as the veteran.
+class AnyWindow : public WindowWalk, public testing::WithParamInterface<Player> {
+protected:
+    AnyWindow() : WindowWalk(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, AnyWindow, testing::Values(Player::Newcomer, Player::Veteran),
+                         [](const testing::TestParamInfo<Player>& info) {
+                             return info.param == Player::Veteran ? "EveryFeatureOpen" : "AsANewcomer";
+                         });
+
+/// What only a new player meets.
+class ANewcomersWindow : public WindowWalk {
+protected:
+    ANewcomersWindow() : WindowWalk(Player::Newcomer) {}
+};
+
+TEST_P(AnyWindow, ShowsTheTitleAndItsPopupsWholeAndReadable) {
     game.GoToTitle();
     game.AnswerPopups();
     Photograph("shape-title");
     ExploreInEveryShape();
 }
 
-TEST_F(AnyWindow, ShowsTheMainMenuAndItsPopupsWholeAndReadable) {
+TEST_P(AnyWindow, ShowsTheMainMenuAndItsPopupsWholeAndReadable) {
     game.GoToMainMenu();
     Photograph("shape-main-menu");
     ExploreInEveryShape();
@@ -160,7 +215,7 @@ TEST_F(AnyWindow, ShowsTheMainMenuAndItsPopupsWholeAndReadable) {
     ExploreInEveryShape();
 }
 
-TEST_F(AnyWindow, ShowsTheEquipmentWholeAndReadable) {
+TEST_P(AnyWindow, ShowsTheEquipmentWholeAndReadable) {
     game.GoToMainMenu();
     game.Tap("BtnEquip");
     RunSeconds(1);
@@ -168,14 +223,14 @@ TEST_F(AnyWindow, ShowsTheEquipmentWholeAndReadable) {
     ExploreInEveryShape();
 }
 
-TEST_F(AnyWindow, ShowsTheDailySharkTasksWholeAndReadable) {
+TEST_P(AnyWindow, ShowsTheDailySharkTasksWholeAndReadable) {
     game.GoToMainMenu();
     OpenFromTheMainMenu("BtnDailyShark", EMenuType::MenuDailyShark);
     Photograph("shape-daily-shark");
     ExpectWholeAndReadable("the daily shark tasks");
 }
 
-TEST_F(AnyWindow, ShowsThePointShopWholeAndReadable) {
+TEST_P(AnyWindow, ShowsThePointShopWholeAndReadable) {
     game.GoToMainMenu();
     QRV::QRVPVPManager::Instance()->TryOpenPVPShop(EMenuType::Main);
     game.WaitUntil("the point shop", [] {
@@ -187,14 +242,14 @@ TEST_F(AnyWindow, ShowsThePointShopWholeAndReadable) {
     ExpectWholeAndReadable("the point shop");
 }
 
-TEST_F(AnyWindow, ShowsTheRechargeMenuAndItsPopupsWholeAndReadable) {
+TEST_P(AnyWindow, ShowsTheRechargeMenuAndItsPopupsWholeAndReadable) {
     game.GoToMainMenu();
     OpenFromTheMainMenu("rechargPackageBtn", EMenuType::Menu_RechargePackage);
     Photograph("shape-recharge");
     ExploreInEveryShape();
 }
 
-TEST_F(AnyWindow, ShowsTheSharkPackAndThePrivilegeCardsWholeAndReadable) {
+TEST_P(AnyWindow, ShowsTheSharkPackAndThePrivilegeCardsWholeAndReadable) {
     game.GoToMainMenu();
     OpenFromTheMainMenu("BtnDinoPack", EMenuType::QRVMenuDino);
     Photograph("shape-shark-pack");
@@ -208,7 +263,7 @@ TEST_F(AnyWindow, ShowsTheSharkPackAndThePrivilegeCardsWholeAndReadable) {
     ExpectWholeAndReadable("the privilege cards");
 }
 
-TEST_F(AnyWindow, ShowsTheSharkHomesRadioAndPubWholeAndReadable) {
+TEST_P(AnyWindow, ShowsTheSharkHomesRadioAndPubWholeAndReadable) {
     game.GoToMainMenu();
     game.WaitUntil("the shark home", [] { return QRVSharkHomeManager::Instance()->Enabled(); });
     SharkProgress& hammerhead = SharkStats::OfRoot()->GetStats(SharkType::hammerhead)->m_progress;
@@ -224,7 +279,7 @@ TEST_F(AnyWindow, ShowsTheSharkHomesRadioAndPubWholeAndReadable) {
     ExpectWholeAndReadable("the pub page");
 }
 
-TEST_F(AnyWindow, ShowsTheSharkCameraAndItsScreensWholeAndReadable) {
+TEST_P(AnyWindow, ShowsTheSharkCameraAndItsScreensWholeAndReadable) {
     game.GoToMainMenu();
     game.WaitUntil("the shark home", [] { return QRVSharkHomeManager::Instance()->Enabled(); });
     SharkProgress& hammerhead = SharkStats::OfRoot()->GetStats(SharkType::hammerhead)->m_progress;
@@ -249,7 +304,7 @@ TEST_F(AnyWindow, ShowsTheSharkCameraAndItsScreensWholeAndReadable) {
     }
 }
 
-TEST_F(AnyWindow, ShowsTheSharkHomesPopupsAndItsRunningAndFinishedTasksWholeAndReadable) {
+TEST_P(AnyWindow, ShowsTheSharkHomesPopupsAndItsRunningAndFinishedTasksWholeAndReadable) {
     using namespace QRV;
     game.GoToMainMenu();
     game.WaitUntil("the shark home", [] { return QRVSharkHomeManager::Instance()->Enabled(); });
@@ -390,7 +445,7 @@ TEST_F(AnyWindow, ShowsTheSharkHomesPopupsAndItsRunningAndFinishedTasksWholeAndR
     }
 }
 
-TEST_F(AnyWindow, ShowsTheRunItsPauseAndItsResultsWholeAndReadable) {
+TEST_P(AnyWindow, ShowsTheRunItsPauseAndItsResultsWholeAndReadable) {
     game.StartRun();
     RunSeconds(2);
     constexpr int64_t kLongRunScore = 1'284'500;                // as wide as a score gets in a long run
@@ -420,7 +475,7 @@ TEST_F(AnyWindow, ShowsTheRunItsPauseAndItsResultsWholeAndReadable) {
     ExpectWholeAndReadable("the results");
 }
 
-TEST_F(AnyWindow, ShowsTheLoadingTheControlsTheMapAndASecondLifeWholeAndReadable) {
+TEST_F(ANewcomersWindow, ShowsTheLoadingTheControlsTheMapAndASecondLifeWholeAndReadable) {
     GameProgress::BizLogic::mGameMapFlow = GameProgress::BizLogic::EGameMapFlow::AvailableForFree;
     game.GoToTitle();
     game.Tap("BtnPlay");
@@ -445,7 +500,7 @@ TEST_F(AnyWindow, ShowsTheLoadingTheControlsTheMapAndASecondLifeWholeAndReadable
     ExpectWholeAndReadable("the offer of a second life");
 }
 
-TEST_F(AnyWindow, KeepsAFloatingQuipWholeAtTheEdgeOfTheScreen) {
+TEST_F(ANewcomersWindow, KeepsAFloatingQuipWholeAtTheEdgeOfTheScreen) {
     game.StartRun();
     RunSeconds(1);
     const Camera& camera = *GameLogic::gameCamera()->VantorCamera();
@@ -465,7 +520,7 @@ TEST_F(AnyWindow, KeepsAFloatingQuipWholeAtTheEdgeOfTheScreen) {
     }
 }
 
-TEST_F(AnyWindow, KeepsALongTipWholeInAnUprightWindow) {
+TEST_F(ANewcomersWindow, KeepsALongTipWholeInAnUprightWindow) {
     game.StartRun();
     RunSeconds(1);
     const Handle<ScreenMessage> messages = UIHudManager::ScreenMessage();
@@ -484,7 +539,7 @@ TEST_F(AnyWindow, KeepsALongTipWholeInAnUprightWindow) {
     }
 }
 
-TEST_F(AnyWindow, ShowsTheDuelSearchWholeAndReadable) {
+TEST_P(AnyWindow, ShowsTheDuelSearchWholeAndReadable) {
     PrepareDuel(game);
     standins::DuelServer::NeverPair();
     MenuManager::Instance()->OpenPVPProcess(false, QRV::QRVPVPManager::Instance()->GetSharkConfig(SharkType::mako));
@@ -493,7 +548,7 @@ TEST_F(AnyWindow, ShowsTheDuelSearchWholeAndReadable) {
     ExpectWholeAndReadable("the duel search");
 }
 
-TEST_F(AnyWindow, ShowsTheDuelResultWholeAndReadable) {
+TEST_P(AnyWindow, ShowsTheDuelResultWholeAndReadable) {
     PrepareDuel(game);
     PlayDuelAgainstTheBot(game, false, 500, standins::DuelServer::BotRun::AtSetScore, 300);
     MenuManager::Instance()->OpenPVPResult(QRV::QRVPVPManager::Instance()->currentMatchVo());
@@ -502,7 +557,7 @@ TEST_F(AnyWindow, ShowsTheDuelResultWholeAndReadable) {
     ExpectWholeAndReadable("the duel result");
 }
 
-TEST_F(AnyWindow, ShowsTheDuelRunsClockAndOpponentWholeAndReadable) {
+TEST_P(AnyWindow, ShowsTheDuelRunsClockAndOpponentWholeAndReadable) {
     PrepareDuel(game);
     SharkStats::OfRoot()->Currency = 1000;  // the wager, which the lobby would have checked
     MenuManager::Instance()->OpenPVPProcess(false, QRV::QRVPVPManager::Instance()->GetSharkConfig(SharkType::mako));
@@ -517,7 +572,7 @@ TEST_F(AnyWindow, ShowsTheDuelRunsClockAndOpponentWholeAndReadable) {
 
 }  // namespace
 
-TEST_F(AnyWindow, ShowsTheDuelLobbyWholeAndReadable) {
+TEST_P(AnyWindow, ShowsTheDuelLobbyWholeAndReadable) {
     game.GoToMainMenu();
     SharkProgress& mako = SharkStats::OfRoot()->GetStats(SharkType::mako)->m_progress;
     mako.buyLocked = mako.playLocked = false;
@@ -527,7 +582,7 @@ TEST_F(AnyWindow, ShowsTheDuelLobbyWholeAndReadable) {
     ExpectWholeAndReadable("the duel lobby");
 }
 
-TEST_F(AnyWindow, ShowsTheDuelEquipScreenWholeAndReadable) {
+TEST_P(AnyWindow, ShowsTheDuelEquipScreenWholeAndReadable) {
     game.GoToMainMenu();
     MenuManager::Instance()->openPVPEquip(SharkType::mako);
     game.WaitUntil("the equip screen", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::PVPEquip; });
@@ -536,7 +591,7 @@ TEST_F(AnyWindow, ShowsTheDuelEquipScreenWholeAndReadable) {
     ExpectWholeAndReadable("the duel equip screen");
 }
 
-TEST_F(AnyWindow, ShowsTheProfilePopupOverTheMainMenuWholeAndReadable) {
+TEST_P(AnyWindow, ShowsTheProfilePopupOverTheMainMenuWholeAndReadable) {
     game.GoToMainMenu();
     // Nothing in the game places the settings button, so one is made for the press and taken away again.
     const Handle<QRV::BtnProfileSettings> button =
@@ -550,7 +605,7 @@ TEST_F(AnyWindow, ShowsTheProfilePopupOverTheMainMenuWholeAndReadable) {
     ExpectWholeAndReadable("the profile popup");
 }
 
-TEST_F(AnyWindow, KeepsTheEventModesLockedTipClearOfItsCrown) {
+TEST_F(ANewcomersWindow, KeepsTheEventModesLockedTipClearOfItsCrown) {
     game.GoToMainMenu();
     const Handle<GameObject> tip = UiInput::Find("BtnMode/Locked/Tip");
     const Handle<GameObject> crown = UiInput::Find("BtnMode/Body/Face/Icon");
@@ -569,7 +624,7 @@ TEST_F(AnyWindow, KeepsTheEventModesLockedTipClearOfItsCrown) {
     Screen::Resize(kUsual.width, kUsual.height);
 }
 
-TEST_F(AnyWindow, ShowsTheMainMenuWithItsExplorationBadgeWholeAndReadable) {
+TEST_P(AnyWindow, ShowsTheMainMenuWithItsExplorationBadgeWholeAndReadable) {
     game.GoToMainMenu();
     SharkProgress& mako = SharkStats::OfRoot()->GetStats(SharkType::mako)->m_progress;
     mako.buyLocked = mako.playLocked = false;
@@ -584,7 +639,7 @@ TEST_F(AnyWindow, ShowsTheMainMenuWithItsExplorationBadgeWholeAndReadable) {
     ExpectWholeAndReadable("the main menu with the exploration badge");
 }
 
-TEST_F(AnyWindow, ShowsTheEventModeMenuItsPanelsAndItsTabsWholeAndReadable) {
+TEST_P(AnyWindow, ShowsTheEventModeMenuItsPanelsAndItsTabsWholeAndReadable) {
     game.GoToMainMenu();
     SharkProgress& hammerhead = SharkStats::OfRoot()->GetStats(SharkType::hammerhead)->m_progress;
     hammerhead.buyLocked = hammerhead.playLocked = false;
@@ -634,7 +689,7 @@ TEST_F(AnyWindow, ShowsTheEventModeMenuItsPanelsAndItsTabsWholeAndReadable) {
 }
 
 // Dormant in this edition: the build turns the seven-day page on, and the event modes open from the mako.
-TEST_F(AnyWindow, ShowsTheSevenDayChallengeAndItsCollectPanelWholeAndReadable) {
+TEST_P(AnyWindow, ShowsTheSevenDayChallengeAndItsCollectPanelWholeAndReadable) {
     AppConfig::Instance().savingTheOceanOpen = true;
     QRVModeButton::minDAZUnlockSharkType = SharkType::mako;
     game.GoToMainMenu();
@@ -674,7 +729,7 @@ bool TodaysCardInSight() {
 
 }  // namespace
 
-TEST_F(AnyWindow, ShowsTheDailyRewardAndItsClaimWholeAndReadable) {
+TEST_P(AnyWindow, ShowsTheDailyRewardAndItsClaimWholeAndReadable) {
     LookInThreeShapes();
     game.GoToMainMenu();
     game.Tap("BtnDailyReward");
@@ -689,7 +744,7 @@ TEST_F(AnyWindow, ShowsTheDailyRewardAndItsClaimWholeAndReadable) {
     ExpectWholeAndReadable("the daily reward's claim");
 }
 
-TEST_F(AnyWindow, ShowsTheCompetitionsTipWholeAndReadable) {
+TEST_P(AnyWindow, ShowsTheCompetitionsTipWholeAndReadable) {
     using Tarvo::LiveEventsManager;
     LookInThreeShapes();
     game.GoToMainMenu();
@@ -707,7 +762,7 @@ TEST_F(AnyWindow, ShowsTheCompetitionsTipWholeAndReadable) {
     ExpectWholeAndReadable("the competition's tip");
 }
 
-TEST_F(AnyWindow, ShowsTheStoresTabsAndThePaymentSheetWholeAndReadable) {
+TEST_P(AnyWindow, ShowsTheStoresTabsAndThePaymentSheetWholeAndReadable) {
     using StoreCards::Store;
     game.GoToMainMenu();
     game.Tap("BtnAddGems");
@@ -737,7 +792,7 @@ TEST_F(AnyWindow, ShowsTheStoresTabsAndThePaymentSheetWholeAndReadable) {
     ExpectWholeAndReadable("the store after a purchase");
 }
 
-TEST_F(AnyWindow, ShowsThePowerUpsOfferedBeforeARunWholeAndReadable) {
+TEST_F(ANewcomersWindow, ShowsThePowerUpsOfferedBeforeARunWholeAndReadable) {
     AllowTheFirstChargeQueue();
     LookInThreeShapes();
     game.GoToMainMenu();  // a new player is credited with two runs, and the third is played here
@@ -755,7 +810,7 @@ TEST_F(AnyWindow, ShowsThePowerUpsOfferedBeforeARunWholeAndReadable) {
     ExpectWholeAndReadable("the power-ups");
 }
 
-TEST_F(AnyWindow, ShowsTheBabiesTabWholeAndReadable) {
+TEST_P(AnyWindow, ShowsTheBabiesTabWholeAndReadable) {
     LookInThreeShapes();
     game.GoToMainMenu();
     game.Tap("BtnEquip");
@@ -795,7 +850,7 @@ TEST(AnyWindowInADevelopmentBuild, ShowsTheOverlayAndTheDeveloperPanelWholeAndRe
     Screen::Resize(kUsual.width, kUsual.height);
 }
 
-TEST_F(AnyWindow, ShowsAnInvadersRunWholeAndReadable) {
+TEST_P(AnyWindow, ShowsAnInvadersRunWholeAndReadable) {
     LookInThreeShapes();
     game.GoToMainMenu();
     SharkProgress& hammerhead = SharkStats::OfRoot()->GetStats(SharkType::hammerhead)->m_progress;
@@ -809,4 +864,32 @@ TEST_F(AnyWindow, ShowsAnInvadersRunWholeAndReadable) {
     RunSeconds(2);
     Photograph("shape-invaders-run");
     ExpectWholeAndReadable("an invaders run");
+}
+
+// Every slot of the run's messages at once, as a busy moment fills them: a quip, a pulse, a tip, the multiplier and
+// two big texts, which must stand apart from each other and from the rest of the HUD.
+TEST_F(ANewcomersWindow, KeepsARunsMessagesApartWhenTheyAllShowAtOnce) {
+    using Style = ScreenMessage::EPresetStyle;
+    game.StartRun();
+    RunSeconds(1);
+    const Handle<ScreenMessage> messages = UIHudManager::ScreenMessage();
+    const std::pair<Style, const char*> shown[] = {
+        {Style::Info, "IG_QUIP_SUNKEN_1"},         {Style::InfoBlink, "IG_TEXTPULSE_MAXLEVEL"},
+        {Style::InfoMiddle, "INGAME_FIRST_BOOST"}, {Style::Multiplier, "IG_STREAK_X2"},
+        {Style::BigInfo, "IG_STREAK_X2"},          {Style::BigInfo, "IG_QUIP_SUNKEN_1"}};
+    for (const auto& [width, height] : kShapes) {
+        Screen::Resize(width, height);
+        RunFrames(2);
+        for (const Handle<TextPreset>& preset : FindComponents<TextPreset>()) preset->StopPreset();
+        for (const auto& [style, key] : shown) {
+            messages->ShowMessage(style, Localization::instance()->Get(key), messages->m_defaultColor,
+                                  messages->m_defaultMaterial);
+        }
+        RunSeconds(1);  // they have grown by then
+        for (const std::string& fault : ScreenFit::Faults()) {
+            ADD_FAILURE() << "the run's messages at " << width << " x " << height << ": " << fault;
+        }
+        game.Screenshot(fmt::format("shape-run-messages-{}x{}", width, height));
+    }
+    Screen::Resize(kUsual.width, kUsual.height);
 }
