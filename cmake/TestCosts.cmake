@@ -12,11 +12,13 @@ set(gulpySlowTests
     MonkeyScenario.RandomInputBringsNoErrorNoDebtAndNoTrap 170
     NewsOfferScenario.AnOfferPaidBeforeTheGameDiedIsGrantedWholeOnceAtTheNextStart 110
     HalloweenScenario.TheMermaidsAreLedHomeATipIsClaimedAndTheWitchIsBeatenTwiceAcrossAQuit 100
-    AnyWindow.ShowsTheMainMenuAndItsPopupsWholeAndReadable 110
+    AnyWindow.ShowsTheMainMenuAndItsPopupsWholeAndReadable/AsANewcomer 110
+    AnyWindow.ShowsTheMainMenuAndItsPopupsWholeAndReadable/EveryFeatureOpen 100
     RunScenario.EveryTierAndEachOfTheFirstSharksCanRun 100
     PowerUpReached.ANewcomerTakesTheSkateboardForAnAdvertBeforeTheFourthRun 80
     WarmingSeaScenario.EachPhaseIsPlayedInTurnUpToTheJellyfishBossesOf2100AndThePrizeWaits 80
-    AnyWindow.ShowsTheEquipmentWholeAndReadable 80
+    AnyWindow.ShowsTheEquipmentWholeAndReadable/AsANewcomer 80
+    AnyWindow.ShowsTheEquipmentWholeAndReadable/EveryFeatureOpen 80
     SeasonalSets.StayOffUntilTheirSeasonIsSwitchedOn 80
     Loading.FiguresOutOfRangeStillGiveAGameThatPlays 80
     Scenario/DuelPlayThrough.TheClockEndsTheRunAndTheResultPaysAWinOnce/Keyboard 80
