@@ -306,6 +306,7 @@ std::string DefaultAgent::GetScreenshotDirectory() {
 std::string DefaultAgent::CreateDirectories(const std::string& folderName, const std::string& command) {
     const Platform platform = CSharpUtils::GetPlatform();
     std::string path;
+    bool inDataFolder = false;
     if (const auto given = OptionValue(command)) {
         path = *given;
     } else if (platform == Platform::Durango_GDK || platform == Platform::Scarlett) {
@@ -318,10 +319,19 @@ std::string DefaultAgent::CreateDirectories(const std::string& folderName, const
         path = "/devlog/app/" + folderName;
     } else {
         path = (std::filesystem::path(engine::Paths::Data()) / folderName).string();
+        inDataFolder = true;
     }
     engine::Log::Info("Creating Probex directory: " + path);
     // The agent's logs, saves and screenshots are the player's files, for their owner only.
     if (platform != Platform::Nx) engine::Files::MakeFolder(path);
+    if (inDataFolder && platform != Platform::Nx) {
+        // An older build made this folder open to every user; the agent's own folder in the data folder is closed
+        // again. A folder given on the command line is the caller's, and stays as it is.
+        std::error_code ignored;
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace | std::filesystem::perm_options::nofollow,
+                                     ignored);
+    }
     return path;
 }
 

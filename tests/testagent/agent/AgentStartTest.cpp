@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/NativeModules.h"
+#include "engine/platform/Paths.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/build/BuildPlatform.h"
 #include "standins/servers/Servers.h"
@@ -190,6 +192,20 @@ TEST(AgentStartWithCore, SecretValuesAreKeptForTheAgentButNeverLogged) {
     EXPECT_TRUE(log.Has("Probex Argument: -p"));
     EXPECT_TRUE(log.Has("Probex Argument: ********"));
     EXPECT_TRUE(log.Has("Probex Argument: test=a.txt"));
+}
+
+TEST(AgentStartWithCore, TheAgentsFoldersInTheDataFolderAreForTheOwnerOnlyThoughAnOlderBuildOpenedThem) {
+    using std::filesystem::perms;
+    standins::testcore::Register();
+    Probex::DefaultAgent agent;
+    for (const char* name : {"logs", "save", "screenshots"}) {
+        const auto folder = engine::Paths::Data() / name;
+        std::filesystem::create_directories(folder);
+        std::filesystem::permissions(
+            folder, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec);
+        EXPECT_EQ(agent.CreateDirectories(name, "-noSuchOption"), folder.string());
+        EXPECT_EQ(std::filesystem::status(folder).permissions(), perms::owner_all) << name;
+    }
 }
 
 TEST(AgentStartWithCore, ALogFolderThatCannotBeMadeEndsTheGameWithEight) {
