@@ -21,7 +21,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/ScreenSpace.h"
 #include "frontend/sharks/SharksCarouselManager.h"
-#include "regional/shell/StelwinUIPopup.h"
+#include "regional/shell/popups/StelwinUIPopup.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "ui/framework/MenuManager.h"

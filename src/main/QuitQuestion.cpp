@@ -2,7 +2,7 @@
 
 #include "app/boot/Rozu.h"
 #include "engine/platform/Bridge.h"
-#include "regional/shell/QRVPopupMessage.h"
+#include "regional/shell/popups/QRVPopupMessage.h"
 
 namespace startup {
 namespace {

@@ -18,7 +18,7 @@
 #include "regional/identity/QRVCloudSaveCompareManager.h"
 #include "regional/identity/QRVPersistenceCompare.h"
 #include "regional/identity/QRVZqeToviSend.h"
-#include "regional/shell/AnnouncementUIManager.h"
+#include "regional/shell/announcement/AnnouncementUIManager.h"
 #include "save/PersistenceData.h"
 #include "save/PersistenceManager.h"
 #include "save/PersistencePopulation.h"

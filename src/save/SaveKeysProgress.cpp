@@ -4,7 +4,7 @@
 #include "foundation/logging/ZQ.h"
 #include "liveops/missions/MissionAchievementsManager.h"
 #include "liveops/missions/NewMission.h"
-#include "regional/shell/DataSharkEvo.h"
+#include "regional/shell/sharkevo/DataSharkEvo.h"
 #include "run/state/GameStats.h"
 #include "save/SaveKeys.h"
 

@@ -1,7 +1,7 @@
 #include "analytics/tracking/QRVTrackerBrisak.h"
 #include "analytics/tracking/QRVTracking.h"
 #include "engine/core/Json.h"
-#include "regional/shell/Currency.h"
+#include "regional/shell/currency/Currency.h"
 #include "standins/servers/Servers.h"
 #include "support/Catalogue.h"
 

@@ -2,7 +2,7 @@
 #include "frontend/powerups/Popup_PowerUps.h"
 #include "frontend/powerups/PowerUpView.h"
 #include "offers/ads/VideoAdsManager.h"
-#include "regional/shell/QRVEventManager.h"
+#include "regional/shell/events/QRVEventManager.h"
 #include "sharks/powerups/PowerUpAbilityShield.h"
 #include "sharks/powerups/PowerUpsManager.h"
 #include "standins/operator/Videos.h"

@@ -15,7 +15,7 @@
 #include "app/flow/FlowManager.h"
 #include "engine/render/Screen.h"
 #include "frontend/powerups/Popup_PowerUps.h"
-#include "regional/shell/StelwinUIPopup.h"
+#include "regional/shell/popups/StelwinUIPopup.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "sharks/powerups/PowerUpsManager.h"

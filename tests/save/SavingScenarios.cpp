@@ -22,7 +22,7 @@
 #include "frontend/churn/ChurnRewardsManager.h"
 #include "liveops/battlepass/BattlePassManager.h"
 #include "liveops/bosses/GiantCrabSpawnerData.h"
-#include "regional/shell/AnnouncementUIView.h"
+#include "regional/shell/announcement/AnnouncementUIView.h"
 #include "save/HostileImport.h"
 #include "save/PersistenceManager.h"
 #include "shop/inventory/InventoryManager.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
-#include "regional/shell/CelebrationUIView.h"
+#include "regional/shell/celebrations/CelebrationUIView.h"
 #include "regional/shell/widgets/QRVTipReward.h"
 #include "standins/operator/PaymentSheet.h"
 #include "standins/operator/Payments.h"

@@ -7,7 +7,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/ui/Label.h"
-#include "regional/shell/AnnouncementUIView.h"
+#include "regional/shell/announcement/AnnouncementUIView.h"
 #include "save/PersistenceManager.h"
 #include "save/PersistenceUtils.h"
 #include "support/Game.h"

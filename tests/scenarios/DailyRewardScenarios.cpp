@@ -8,7 +8,7 @@
 #include "engine/ui/Label.h"
 #include "liveops/rewards/DailyRewardManager.h"
 #include "liveops/rewards/Popup_DailyReward.h"
-#include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/time/ServerTimeManager.h"
 #include "standins/operator/VideoScreen.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"

@@ -7,7 +7,7 @@
 #include "liveops/liveevents/Popup_LiveEventReward.h"
 #include "liveops/rewards/AFKManager.h"
 #include "liveops/rewards/DailyRewardManager.h"
-#include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/time/ServerTimeManager.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "support/Game.h"

@@ -8,7 +8,7 @@
 #include "regional/duel/QRVModeButton.h"
 #include "regional/duel/modes/QRVMenu_HegemonyRoad.h"
 #include "regional/duel/modes/QRVModeSelectPage.h"
-#include "regional/shell/QRVTool.h"
+#include "regional/shell/save/QRVTool.h"
 #include "support/Game.h"
 #include "support/Hands.h"
 #include "support/Newcomer.h"

@@ -13,7 +13,7 @@
 #include "liveops/jam/DAZManager.h"
 #include "liveops/liveevents/LiveEventsManager.h"
 #include "regional/duel/modes/QRVMenu_HegemonyRoad.h"
-#include "regional/shell/QRVTool.h"
+#include "regional/shell/save/QRVTool.h"
 #include "run/eating/Edible.h"
 #include "run/kills/KillAccumulator.h"
 #include "run/player/Player.h"

@@ -28,7 +28,7 @@
 #include "liveops/liveevents/Popup_LiveEventReward.h"
 #include "liveops/liveevents/PrizeTier.h"
 #include "liveops/rewards/AFKManager.h"
-#include "regional/shell/StelwinUIPopup.h"
+#include "regional/shell/popups/StelwinUIPopup.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "save/PersistenceManager.h"

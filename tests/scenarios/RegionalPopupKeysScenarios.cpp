@@ -2,7 +2,7 @@
 
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/events/EventSystem.h"
-#include "regional/shell/StelwinUIPopup.h"
+#include "regional/shell/popups/StelwinUIPopup.h"
 #include "support/Game.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"

@@ -19,7 +19,7 @@
 #include "regional/sharkhome/QRVSharkCamera_ShowHeads.h"
 #include "regional/sharkhome/QRVSharkCamera_UpgradeHeads.h"
 #include "regional/sharkhome/QRVSharkHomeManager.h"
-#include "regional/shell/TextKey.h"
+#include "regional/shell/keys/TextKey.h"
 #include "shop/currency/ECurrencyType.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"

@@ -17,7 +17,7 @@
 #include "regional/sharkhome/QRVMI_SH_SharkRadio.h"
 #include "regional/sharkhome/QRVMenu_SharkHome.h"
 #include "regional/sharkhome/QRVSharkHomeManager.h"
-#include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/time/ServerTimeManager.h"
 #include "shop/popups/UIIAPInfoView.h"
 #include "standins/operator/PaymentSheet.h"
 #include "standins/operator/Payments.h"

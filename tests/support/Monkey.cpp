@@ -20,7 +20,7 @@
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "regional/duel/modes/QRVMenu_HegemonyRoad.h"
 #include "regional/duel/modes/QRVModeSelectPage.h"
-#include "regional/shell/StelwinUIPopup.h"
+#include "regional/shell/popups/StelwinUIPopup.h"
 #include "run/areas/AreaTransitionManager.h"
 #include "run/player/Player.h"
 #include "run/spawning/ReduvIvudiroDpawner.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/controls/Button.h"
 #include "frontend/equip/Popup_ShowControlsOrCalibration.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
-#include "regional/shell/StelwinUIPopup.h"
+#include "regional/shell/popups/StelwinUIPopup.h"
 #include "shop/popups/UIIAPInfoView.h"
 #include "standins/operator/PaymentSheet.h"
 #include "standins/operator/Payments.h"

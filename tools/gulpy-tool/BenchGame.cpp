@@ -17,7 +17,7 @@
 #include "regional/sharkhome/QRVHomeButton.h"
 #include "regional/sharkhome/QRVMenu_SharkHome.h"
 #include "regional/sharkhome/QRVSharkHomeManager.h"
-#include "regional/shell/StelwinUIPopup.h"
+#include "regional/shell/popups/StelwinUIPopup.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "ui/framework/MenuLoadingSpinner.h"

@@ -4,7 +4,7 @@
 #include "app/catalog/SharkStats.h"
 #include "app/progress/BizLogic.h"
 #include "foundation/logging/ZQ.h"
-#include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/time/ServerTimeManager.h"
 #include "services/platform/FirebaseManager.h"
 
 namespace TarvoAnalytics {

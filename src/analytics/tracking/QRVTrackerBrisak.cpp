@@ -6,7 +6,7 @@
 #include "analytics/tracking/QRVTracking.h"
 #include "engine/core/Format.h"
 #include "regional/identity/IAPCNManager.h"
-#include "regional/shell/Currency.h"
+#include "regional/shell/currency/Currency.h"
 
 namespace QRV {
 namespace {

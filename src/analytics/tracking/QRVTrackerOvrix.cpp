@@ -5,7 +5,7 @@
 #include "analytics/tracking/QRVTracking.h"
 #include "engine/core/Format.h"
 #include "regional/duel/QRVPVPManager.h"
-#include "regional/shell/Currency.h"
+#include "regional/shell/currency/Currency.h"
 #include "regional/store/LocalStoreProduct.h"
 #include "regional/store/TierPackLocalStoreProduct.h"
 #include "shop/iap/IIAPTransaction.h"

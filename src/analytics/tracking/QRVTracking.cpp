@@ -5,9 +5,9 @@
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
 #include "engine/core/Pending.h"
-#include "regional/shell/Currency.h"
-#include "regional/shell/MissionData.h"
-#include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/currency/Currency.h"
+#include "regional/shell/exploration/MissionData.h"
+#include "regional/shell/time/ServerTimeManager.h"
 
 namespace QRV {
 namespace {

@@ -24,7 +24,7 @@
 #include "liveops/liveevents/LiveEventsManager.h"
 #include "offers/ads/MakoWithAdsFtueLogic.h"
 #include "regional/duel/PVPUIManager.h"
-#include "regional/shell/DataSharkEvo.h"
+#include "regional/shell/sharkevo/DataSharkEvo.h"
 #include "run/map/MapManager.h"
 #include "services/platform/FirebaseManager.h"
 #include "shop/currency/CurrencyManager.h"

@@ -25,7 +25,7 @@
 #include "offers/news/NewsInterstitialManager.h"
 #include "offers/news/NewsOfferManager.h"
 #include "offers/prompts/GameInterstitialManager.h"
-#include "regional/shell/FirstchargeUIManager.h"
+#include "regional/shell/onetimepacks/FirstchargeUIManager.h"
 #include "run/effects/Poolers.h"
 #include "run/kills/BonusMultiplier.h"
 #include "run/state/GameLogic.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/loaders/SharkIconsLoader.h"
-#include "regional/shell/CelebrationDataReportManager.h"
+#include "regional/shell/celebrations/CelebrationDataReportManager.h"
 #include "ui/widgets/UIColorFX.h"
 
 namespace {

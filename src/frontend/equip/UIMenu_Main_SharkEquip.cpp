@@ -15,7 +15,7 @@
 #include "frontend/sharks/Menu_Shark.h"
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "liveops/missions/MissionAchievementsManager.h"
-#include "regional/shell/SummerCelebrationUIManager.h"
+#include "regional/shell/celebrations/SummerCelebrationUIManager.h"
 #include "shop/catalog/ShopManager.h"
 #include "shop/inventory/InventoryManager.h"
 #include "ui/framework/Atlas.h"

@@ -29,7 +29,7 @@
 #include "offers/discounts/SharkDiscount.h"
 #include "offers/discounts/SharkDiscountView.h"
 #include "offers/discounts/SharkDiscountsManager.h"
-#include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/time/ServerTimeManager.h"
 #include "regional/store/SettingConfigManager.h"
 #include "ui/framework/PopupManager.h"
 

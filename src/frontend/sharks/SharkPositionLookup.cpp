@@ -2,7 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Register.h"
-#include "regional/shell/ShowLogManager.h"
+#include "regional/shell/debug/ShowLogManager.h"
 #include "sharks/SharkType.h"
 
 namespace {

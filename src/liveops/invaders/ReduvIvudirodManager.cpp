@@ -8,8 +8,8 @@
 #include "engine/platform/Preferences.h"
 #include "liveops/jam/DAZManager.h"
 #include "liveops/jam/QRVGGJManager.h"
-#include "regional/shell/QRVTool.h"
-#include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/save/QRVTool.h"
+#include "regional/shell/time/ServerTimeManager.h"
 #include "services/device/PlatformUtils.h"
 #include "shop/currency/CurrencyManager.h"
 

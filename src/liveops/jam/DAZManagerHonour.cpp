@@ -7,7 +7,7 @@
 #include "foundation/logging/Debug.h"
 #include "liveops/invaders/ReduvIvudirodManager.h"
 #include "liveops/jam/DAZManager.h"
-#include "regional/shell/QRVTool.h"
+#include "regional/shell/save/QRVTool.h"
 #include "regional/store/PackLocalStoreProduct.h"
 #include "shop/iap/InAppPurchase.h"
 #include "shop/inventory/InventoryManager.h"

@@ -19,7 +19,7 @@
 #include "liveops/liveevents/LiveEvent.h"
 #include "liveops/liveevents/LiveEventsManager.h"
 #include "liveops/rewards/AFKManager.h"
-#include "regional/shell/QRVSprite.h"
+#include "regional/shell/currency/QRVSprite.h"
 #include "shop/iap/InAppPurchase.h"
 
 namespace {

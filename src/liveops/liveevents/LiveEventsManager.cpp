@@ -13,7 +13,7 @@
 #include "liveops/liveevents/LiveEvent.h"
 #include "offers/discounts/SharkDiscount.h"
 #include "offers/discounts/SharkDiscountsManager.h"
-#include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/time/ServerTimeManager.h"
 #include "regional/store/AppConfig.h"
 #include "regional/store/SettingConfigManager.h"
 #include "services/device/PlatformUtils.h"

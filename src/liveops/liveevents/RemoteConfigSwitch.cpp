@@ -4,7 +4,7 @@
 #include "engine/core/Register.h"
 #include "liveops/liveevents/LiveEvent.h"
 #include "liveops/liveevents/LiveEventsManager.h"
-#include "regional/shell/TarvoRemoteConfigKey.h"
+#include "regional/shell/keys/TarvoRemoteConfigKey.h"
 
 namespace {
 

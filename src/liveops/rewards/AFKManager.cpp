@@ -21,7 +21,7 @@
 #include "offers/discounts/SharkDiscountsManager.h"
 #include "offers/news/NewsOffer.h"
 #include "offers/news/NewsOfferManager.h"
-#include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/time/ServerTimeManager.h"
 #include "regional/store/SettingConfigManager.h"
 #include "shop/catalog/ShopItem.h"
 #include "shop/catalog/ShopManager.h"

@@ -8,7 +8,7 @@
 #include "foundation/logging/ZQ.h"
 #include "foundation/utilities/UtilValues.h"
 #include "liveops/rewards/AFKManager.h"
-#include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/time/ServerTimeManager.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "liveops/battlepass/BattlePassManager.h"
 #include "liveops/rewards/Popup_DailyReward_Screen.h"
 #include "liveops/rewards/SavedValues.h"
-#include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/time/ServerTimeManager.h"
 #include "shop/catalog/ShopItem.h"
 #include "shop/catalog/ShopManager.h"
 #include "shop/inventory/InventoryManager.h"

@@ -15,7 +15,7 @@
 #include "frontend/loaders/SharkIconsLoader.h"
 #include "frontend/loaders/SharkMuseumIconsLoader.h"
 #include "liveops/rewards/DailyRewardTiles.h"
-#include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/time/ServerTimeManager.h"
 #include "shop/catalog/ShopManager.h"
 #include "shop/currency/ECurrencyType.h"
 #include "ui/framework/Atlas.h"

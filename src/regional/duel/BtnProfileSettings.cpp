@@ -3,8 +3,8 @@
 #include "engine/core/Register.h"
 #include "engine/resources/Resources.h"
 #include "regional/duel/Popup_UpdateName.h"
-#include "regional/shell/TemplatePath.h"
 #include "regional/shell/ZQEAPI.h"
+#include "regional/shell/keys/TemplatePath.h"
 
 namespace QRV {
 

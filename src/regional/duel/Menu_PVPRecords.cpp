@@ -4,9 +4,9 @@
 #include "regional/duel/Menu_PVP.h"
 #include "regional/duel/NetProtocol.h"
 #include "regional/duel/QRVPVPManager.h"
-#include "regional/shell/QRVPopupMessage.h"
-#include "regional/shell/TemplatePath.h"
 #include "regional/shell/ZQEAPI.h"
+#include "regional/shell/keys/TemplatePath.h"
+#include "regional/shell/popups/QRVPopupMessage.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "regional/duel/SharkLoader.h"
 #include "regional/duel/UIUnderShark.h"
 #include "regional/identity/QRVProtocolManager.h"
-#include "regional/shell/Currency.h"
 #include "regional/shell/QRVManager.h"
 #include "regional/shell/ZQEAPI.h"
+#include "regional/shell/currency/Currency.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
 

@@ -1,7 +1,7 @@
 #include "regional/duel/QRVHonorPointsManager.h"
 
 #include "app/boot/Rozu.h"
-#include "regional/shell/QRVTool.h"
+#include "regional/shell/save/QRVTool.h"
 
 namespace QRV {
 

@@ -6,9 +6,9 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Label.h"
 #include "liveops/jam/QRVGGJManager.h"
-#include "regional/shell/QRVTool.h"
-#include "regional/shell/TextKey.h"
 #include "regional/shell/ZQEAPI.h"
+#include "regional/shell/keys/TextKey.h"
+#include "regional/shell/save/QRVTool.h"
 #include "ui/widgets/UIColorFX.h"
 
 REGISTER(QRVModeButton) {

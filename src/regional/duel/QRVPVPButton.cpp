@@ -8,8 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "regional/duel/PVPUIManager.h"
 #include "regional/sharkhome/QRVSharkCameraManager.h"
-#include "regional/shell/QRVTool.h"
 #include "regional/shell/ZQEAPI.h"
+#include "regional/shell/save/QRVTool.h"
 #include "ui/widgets/UIColorFX.h"
 
 REGISTER(QRVPVPButton) {

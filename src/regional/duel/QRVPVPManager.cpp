@@ -14,9 +14,9 @@
 #include "regional/duel/QRVPointShopManager.h"
 #include "regional/duel/QRVPvpSharkConfig.h"
 #include "regional/identity/QRVZqeToviSend.h"
-#include "regional/shell/QRVPopupMessage.h"
-#include "regional/shell/ServerTimeManager.h"
 #include "regional/shell/ZQEAPI.h"
+#include "regional/shell/popups/QRVPopupMessage.h"
+#include "regional/shell/time/ServerTimeManager.h"
 #include "services/server/TarvoServer.h"
 #include "ui/framework/MenuManager.h"
 

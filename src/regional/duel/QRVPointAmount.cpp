@@ -7,7 +7,7 @@
 #include "regional/duel/QRVPointController.h"
 #include "regional/duel/QRVQuantities.h"
 #include "regional/shell/QRVManager.h"
-#include "regional/shell/TemplatePath.h"
+#include "regional/shell/keys/TemplatePath.h"
 #include "regional/shell/widgets/Tween.h"
 
 namespace QRV {

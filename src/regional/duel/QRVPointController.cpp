@@ -4,7 +4,7 @@
 #include "regional/duel/DuelProtocols.h"
 #include "regional/duel/QRVPVPManager.h"
 #include "regional/identity/QRVProtocolManager.h"
-#include "regional/shell/CelebrationDataReportManager.h"
+#include "regional/shell/celebrations/CelebrationDataReportManager.h"
 
 namespace QRV {
 

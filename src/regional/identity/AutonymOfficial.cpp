@@ -6,9 +6,9 @@
 #include "regional/identity/AutonymManager.h"
 #include "regional/identity/AutonymTool.h"
 #include "regional/identity/CNRealNamePopup.h"
-#include "regional/shell/TemplatePath.h"
-#include "regional/shell/TextKey.h"
 #include "regional/shell/ZQEAPI.h"
+#include "regional/shell/keys/TemplatePath.h"
+#include "regional/shell/keys/TextKey.h"
 #include "services/server/TarvoServer.h"
 
 REGISTER_AS(QRV::AutonymOfficial, "AutonymOfficial") {}

@@ -4,8 +4,8 @@
 #include "regional/identity/ChannelFeatureManager.h"
 #include "regional/identity/QRVGameTime.h"
 #include "regional/shell/QRVGame.h"
-#include "regional/shell/QRVTool.h"
-#include "regional/shell/UserDataKey.h"
+#include "regional/shell/save/QRVTool.h"
+#include "regional/shell/save/UserDataKey.h"
 
 namespace QRV {
 namespace {

@@ -10,8 +10,8 @@
 #include "regional/identity/AutonymManager.h"
 #include "regional/identity/AutonymOfficial.h"
 #include "regional/identity/AutonymTool.h"
-#include "regional/shell/TextKey.h"
 #include "regional/shell/ZQEAPI.h"
+#include "regional/shell/keys/TextKey.h"
 #include "ui/framework/UIPopup.h"
 
 REGISTER_AS(QRV::CNRealNamePopup, "CNRealNamePopup") {

@@ -7,7 +7,7 @@
 #include "engine/platform/SystemInfo.h"
 #include "foundation/logging/Debug.h"
 #include "regional/identity/ChannelFeatureManager.h"
-#include "regional/shell/QRVEventManager.h"
+#include "regional/shell/events/QRVEventManager.h"
 #include "regional/store/QRVVantorPlayerReceiver.h"
 #include "services/native/TarvoNativeBinding.h"
 #include "shop/iap/InAppPurchase.h"

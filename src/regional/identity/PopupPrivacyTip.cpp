@@ -2,8 +2,8 @@
 
 #include "engine/core/Register.h"
 #include "engine/ui/controls/Button.h"
-#include "regional/shell/TemplatePath.h"
 #include "regional/shell/ZQEAPI.h"
+#include "regional/shell/keys/TemplatePath.h"
 #include "ui/widgets/UIColorFX.h"
 
 REGISTER_AS(QRV::PopupPrivacyTip, "PopupPrivacyTip") {

@@ -4,7 +4,7 @@
 #include "foundation/logging/ZQ.h"
 #include "regional/identity/Interval.h"
 #include "regional/identity/QRVPostTool.h"
-#include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/time/ServerTimeManager.h"
 
 namespace {
 constexpr size_t kMomentsKept = 3;

@@ -11,8 +11,8 @@
 #include "foundation/logging/Debug.h"
 #include "foundation/tasks/TaskExtensions.h"
 #include "foundation/utilities/TarvoUtilities.h"
-#include "regional/shell/DateTimeUlti.h"
-#include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/time/DateTimeUlti.h"
+#include "regional/shell/time/ServerTimeManager.h"
 #include "regional/store/AppConfig.h"
 #include "services/native/TarvoNativeBinding.h"
 

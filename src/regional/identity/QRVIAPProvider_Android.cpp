@@ -12,7 +12,7 @@
 #include "regional/identity/QRVZqeToviSend.h"
 #include "regional/identity/minors/QRVKidsIAPPolicy.h"
 #include "regional/identity/minors/QRVKidsRecordManager.h"
-#include "regional/shell/QRVPopupMessage.h"
+#include "regional/shell/popups/QRVPopupMessage.h"
 #include "regional/store/Brisak.h"
 #include "shop/iap/IAPResult.h"
 #include "shop/iap/IAPTransaction.h"

@@ -10,9 +10,9 @@
 #include "regional/identity/minors/KidsPolicyHolidayUtil.h"
 #include "regional/identity/minors/QRVKidsRecordManager.h"
 #include "regional/identity/minors/QRVKidsRewardPopup.h"
-#include "regional/shell/QRVPopupMessage.h"
-#include "regional/shell/ServerTimeManager.h"
-#include "regional/shell/TextKey.h"
+#include "regional/shell/keys/TextKey.h"
+#include "regional/shell/popups/QRVPopupMessage.h"
+#include "regional/shell/time/ServerTimeManager.h"
 #include "ui/framework/GUIRoot.h"
 
 namespace QRV {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/Prelude.h"
-#include "regional/shell/QRVEventManager.h"
+#include "regional/shell/events/QRVEventManager.h"
 
 namespace Tarvo::Server {
 class Error;

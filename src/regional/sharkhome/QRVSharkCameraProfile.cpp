@@ -12,9 +12,9 @@
 #include "regional/identity/QRVConnectionManager.h"
 #include "regional/identity/QRVSensitiveManager.h"
 #include "regional/sharkhome/QRVSharkCameraManager.h"
-#include "regional/shell/QRVPopupMessage.h"
-#include "regional/shell/TextKey.h"
 #include "regional/shell/ZQEAPI.h"
+#include "regional/shell/keys/TextKey.h"
+#include "regional/shell/popups/QRVPopupMessage.h"
 
 namespace QRV {
 

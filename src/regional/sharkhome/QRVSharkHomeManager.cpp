@@ -6,7 +6,7 @@
 #include "liveops/liveevents/LiveEvent.h"
 #include "regional/identity/minors/QRVPlayerPrefHelper.h"
 #include "regional/sharkhome/QRVSharkCameraManager.h"
-#include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/time/ServerTimeManager.h"
 
 namespace {
 

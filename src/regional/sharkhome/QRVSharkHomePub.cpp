@@ -3,7 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "regional/sharkhome/QRVSharkHomeManager.h"
-#include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/time/ServerTimeManager.h"
 
 namespace {
 

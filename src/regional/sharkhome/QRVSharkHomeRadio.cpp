@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "regional/sharkhome/QRVSharkCameraManager.h"
 #include "regional/sharkhome/QRVSharkHomeManager.h"
-#include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/time/ServerTimeManager.h"
 #include "shop/currency/CurrencyManager.h"
 
 namespace {

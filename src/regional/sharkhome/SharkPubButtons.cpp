@@ -12,10 +12,10 @@
 #include "regional/sharkhome/SharkPubEnter.h"
 #include "regional/sharkhome/SharkPubStop.h"
 #include "regional/shell/QRVManager.h"
-#include "regional/shell/QRVPopupMessage.h"
-#include "regional/shell/ServerTimeManager.h"
 #include "regional/shell/ZQEAPI.h"
-#include "regional/shell/ZQEMissionDiscovery.h"
+#include "regional/shell/exploration/ZQEMissionDiscovery.h"
+#include "regional/shell/popups/QRVPopupMessage.h"
+#include "regional/shell/time/ServerTimeManager.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/widgets/UIColorFX.h"
 

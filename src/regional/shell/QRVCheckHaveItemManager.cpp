@@ -5,7 +5,7 @@
 #include "foundation/logging/Debug.h"
 #include "frontend/equip/UIMenu_Main_SharkEquip.h"
 #include "offers/crosspromo/GameCrossPromoManager.h"
-#include "regional/shell/SummerCelebrationUIManager.h"
+#include "regional/shell/celebrations/SummerCelebrationUIManager.h"
 #include "shop/buying/BuyingProgress.h"
 #include "shop/catalog/ShopItem.h"
 #include "shop/currency/CurrencyManager.h"

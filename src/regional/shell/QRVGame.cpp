@@ -3,9 +3,9 @@
 #include "regional/duel/QRVPVPManager.h"
 #include "regional/identity/AutonymManager.h"
 #include "regional/identity/QRVGameTime.h"
-#include "regional/shell/Native.h"
-#include "regional/shell/ServerTimeManager.h"
-#include "regional/shell/ZQECrossPromotion.h"
+#include "regional/shell/crosspromo/Native.h"
+#include "regional/shell/crosspromo/ZQECrossPromotion.h"
+#include "regional/shell/time/ServerTimeManager.h"
 
 using namespace QRV;
 

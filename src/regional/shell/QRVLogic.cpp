@@ -2,8 +2,8 @@
 
 #include "analytics/tracking/QRVTracking.h"
 #include "engine/core/Register.h"
-#include "regional/shell/QRVTool.h"
-#include "regional/shell/UserDataKey.h"
+#include "regional/shell/save/QRVTool.h"
+#include "regional/shell/save/UserDataKey.h"
 #include "run/state/GameLogic.h"
 
 namespace QRV {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Value.h"
 #include "foundation/events/ListEventListener.h"
-#include "regional/shell/QRVEventManager.h"
 #include "regional/shell/QRVMonoSingleton.h"
+#include "regional/shell/events/QRVEventManager.h"
 #include "ui/framework/EMenuType.h"
 
 namespace QRV {

@@ -7,7 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "regional/shell/TextKey.h"
+#include "regional/shell/keys/TextKey.h"
 #include "shop/catalog/ShopItem.h"
 #include "shop/inventory/InventoryManager.h"
 #include "ui/framework/GUIRoot.h"

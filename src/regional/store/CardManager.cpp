@@ -6,7 +6,7 @@
 #include "regional/duel/QRVPVPManager.h"
 #include "regional/identity/QRVProtocol.h"
 #include "regional/identity/QRVZqeToviSend.h"
-#include "regional/shell/Currency.h"
+#include "regional/shell/currency/Currency.h"
 #include "regional/store/AppConfig.h"
 
 namespace QRV {

@@ -10,7 +10,7 @@
 #include "engine/ui/controls/Selectable.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "liveops/liveevents/LiveEventsManager.h"
-#include "regional/shell/QRVSprite.h"
+#include "regional/shell/currency/QRVSprite.h"
 #include "regional/shell/widgets/DateTimeObserver.h"
 #include "regional/store/PackLocalStoreProduct.h"
 #include "shop/buying/BuyingProgress.h"

@@ -3,10 +3,10 @@
 #include "app/catalog/SharkRecord.h"
 #include "engine/core/Format.h"
 #include "engine/core/Register.h"
-#include "regional/shell/DateTimeUlti.h"
 #include "regional/shell/QRVManager.h"
-#include "regional/shell/QRVTool.h"
-#include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/save/QRVTool.h"
+#include "regional/shell/time/DateTimeUlti.h"
+#include "regional/shell/time/ServerTimeManager.h"
 
 namespace QRV {
 

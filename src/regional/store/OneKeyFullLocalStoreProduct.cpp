@@ -7,7 +7,7 @@
 #include "app/sound/SoundEffect.h"
 #include "app/sound/SoundPlayer.h"
 #include "regional/identity/QRVZqeToviSend.h"
-#include "regional/shell/QRVTool.h"
+#include "regional/shell/save/QRVTool.h"
 #include "shop/iap/IIAPTransaction.h"
 #include "shop/iap/ReconcilableIAP.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/catalog/SharkStats.h"
 #include "regional/identity/QRVZqeToviSend.h"
-#include "regional/shell/Currency.h"
+#include "regional/shell/currency/Currency.h"
 #include "shop/iap/IIAPTransaction.h"
 #include "shop/iap/ReconcilableIAP.h"
 

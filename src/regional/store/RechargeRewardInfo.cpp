@@ -1,8 +1,8 @@
 #include "regional/store/RechargeRewardInfo.h"
 
 #include "engine/core/Register.h"
-#include "regional/shell/QRVTool.h"
-#include "regional/shell/UserDataKey.h"
+#include "regional/shell/save/QRVTool.h"
+#include "regional/shell/save/UserDataKey.h"
 
 namespace QRV {
 

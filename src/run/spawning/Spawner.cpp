@@ -24,7 +24,7 @@
 #include "liveops/liveevents/LiveEvent.h"
 #include "liveops/liveevents/LiveEventsManager.h"
 #include "liveops/liveevents/RemoteConfigSwitch.h"
-#include "regional/shell/TarvoRemoteConfigKey.h"
+#include "regional/shell/keys/TarvoRemoteConfigKey.h"
 #include "regional/store/AppConfig.h"
 #include "regional/store/SettingConfigManager.h"
 #include "run/spawning/SpawnedObject.h"

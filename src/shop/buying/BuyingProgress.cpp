@@ -7,7 +7,7 @@
 #include "app/logging/TarvoLogger.h"
 #include "liveops/battlepass/BattlePassManager.h"
 #include "offers/discounts/SharkDiscount.h"
-#include "regional/shell/Currency.h"
+#include "regional/shell/currency/Currency.h"
 #include "shop/catalog/ShopItem.h"
 #include "shop/popups/Popup_IAP_Store.h"
 #include "ui/framework/PopupManager.h"

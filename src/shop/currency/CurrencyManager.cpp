@@ -7,7 +7,7 @@
 #include "engine/core/Register.h"
 #include "engine/render/Sprite.h"
 #include "regional/duel/MenuPoint.h"
-#include "regional/shell/QRVSprite.h"
+#include "regional/shell/currency/QRVSprite.h"
 #include "services/device/DevicePerformanceManager.h"
 #include "shop/currency/CurrenciesAnimation.h"
 #include "ui/framework/Atlas.h"

@@ -26,7 +26,7 @@
 #include "regional/identity/ChannelFeatureManager.h"
 #include "regional/identity/QRVZqeToviSend.h"
 #include "regional/shell/QRVManager.h"
-#include "regional/shell/QRVTool.h"
+#include "regional/shell/save/QRVTool.h"
 #include "regional/shell/widgets/Tween.h"
 #include "regional/store/PackButtons.h"
 #include "run/input/TarvoControllerMapper.h"

@@ -13,7 +13,7 @@
 #include "foundation/utilities/UtilValues.h"
 #include "offers/ads/VideoAdsManager.h"
 #include "regional/identity/QRVZqeToviSend.h"
-#include "regional/shell/QRVTool.h"
+#include "regional/shell/save/QRVTool.h"
 #include "shop/iap/Content_IAP.h"
 #include "shop/iap/CurrencyLocalStoreProduct.h"
 #include "shop/iap/InAppPurchase.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "foundation/logging/Debug.h"
 #include "foundation/logging/ZQ.h"
-#include "regional/shell/StelwinUIPopup.h"
+#include "regional/shell/popups/StelwinUIPopup.h"
 #include "run/input/TarvoControllerMapper.h"
 #include "services/device/PlatformUtils.h"
 #include "shop/currency/CurrencyManager.h"

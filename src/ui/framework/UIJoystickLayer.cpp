@@ -9,7 +9,7 @@
 #include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/events/EventSystem.h"
 #include "frontend/sharks/SharksCarouselManager.h"
-#include "regional/shell/StelwinUIPopup.h"
+#include "regional/shell/popups/StelwinUIPopup.h"
 #include "run/input/InputManager.h"
 #include "services/device/PlatformUtils.h"
 #include "ui/framework/ButtonListener.h"

@@ -16,7 +16,7 @@
 #include "liveops/collectables/CollectablesManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "liveops/invaders/ReduvIvudirodManager.h"
-#include "regional/shell/QRVTool.h"
+#include "regional/shell/save/QRVTool.h"
 #include "save/PersistenceManager.h"
 #include "services/native/TarvoNativeBinding.h"
 #include "ui/framework/UIImageLocalizer.h"

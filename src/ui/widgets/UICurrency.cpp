@@ -12,7 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
-#include "regional/shell/CelebrationDataReportManager.h"
+#include "regional/shell/celebrations/CelebrationDataReportManager.h"
 #include "shop/currency/CurrencyManager.h"
 #include "shop/packs/AdsFreeOfferPackManager.h"
 #include "ui/widgets/ButtonAddOns.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Json.h"
 #include "liveops/invaders/ReduvIvudirodManager.h"
 #include "liveops/jam/DAZManager.h"
-#include "regional/shell/QRVTool.h"
+#include "regional/shell/save/QRVTool.h"
 #include "shop/inventory/InventoryManager.h"
 #include "support/Game.h"
 #include "support/Testing.h"

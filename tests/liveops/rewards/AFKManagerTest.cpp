@@ -9,7 +9,7 @@
 #include "engine/core/Text.h"
 #include "engine/resources/Resources.h"
 #include "foundation/utilities/UtilValues.h"
-#include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/time/ServerTimeManager.h"
 #include "shop/inventory/InventoryManager.h"
 #include "support/Catalogue.h"
 

@@ -10,7 +10,7 @@
 #include "regional/duel/Popup_PVPBattleRecord.h"
 #include "regional/duel/QRVMatchVO.h"
 #include "regional/duel/QRVPVPManager.h"
-#include "regional/shell/QRVPopupMessage.h"
+#include "regional/shell/popups/QRVPopupMessage.h"
 #include "run/input/InputManager.h"
 #include "standins/servers/Servers.h"
 #include "support/Catalogue.h"

@@ -6,7 +6,7 @@
 #include "regional/duel/QRVPVPMatching.h"
 #include "regional/duel/QRVPlayerVO.h"
 #include "regional/sharkhome/QRVSharkCameraManager.h"
-#include "regional/shell/QRVPopupMessageCountdown.h"
+#include "regional/shell/popups/QRVPopupMessageCountdown.h"
 #include "run/input/InputManager.h"
 #include "run/state/GameLogic.h"
 #include "standins/servers/DuelServer.h"

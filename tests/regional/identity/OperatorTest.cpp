@@ -13,7 +13,7 @@
 #include "regional/identity/QRVUtil.h"
 #include "regional/identity/bindings/NotificationManager.h"
 #include "regional/identity/bindings/QuickGame.h"
-#include "regional/shell/QRVEventManager.h"
+#include "regional/shell/events/QRVEventManager.h"
 #include "regional/store/OperatorAnswers.h"
 #include "regional/store/QRVVantorPlayerReceiver.h"
 #include "standins/operator/Videos.h"

@@ -2,9 +2,9 @@
 
 #include "app/boot/Rozu.h"
 #include "frontend/equip/UIMenu_Main_SharkEquip.h"
-#include "regional/shell/MidautumnUIManager.h"
 #include "regional/shell/QRVCheckHaveItemManager.h"
-#include "regional/shell/SummerCelebrationUIManager.h"
+#include "regional/shell/celebrations/SummerCelebrationUIManager.h"
+#include "regional/shell/midautumn/MidautumnUIManager.h"
 #include "shop/catalog/ShopItem.h"
 #include "shop/catalog/ShopManager.h"
 #include "shop/inventory/InventoryManager.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "regional/shell/FirstchargeUIManager.h"
-#include "regional/shell/NewRandomSharkManager.h"
+#include "regional/shell/onetimepacks/FirstchargeUIManager.h"
+#include "regional/shell/randomshark/NewRandomSharkManager.h"
 #include "regional/store/PackLocalStoreProduct.h"
 #include "regional/store/QuickSave.h"
 #include "shop/iap/IAPTransaction.h"

@@ -1,5 +1,5 @@
 #include "engine/platform/Setting.h"
-#include "regional/shell/AnnouncementUIManager.h"
+#include "regional/shell/announcement/AnnouncementUIManager.h"
 #include "regional/store/AppConfig.h"
 #include "regional/store/SettingConfigManager.h"
 #include "standins/servers/Servers.h"

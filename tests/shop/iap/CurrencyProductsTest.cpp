@@ -5,7 +5,7 @@
 #include "app/localization/Localization.h"
 #include "engine/core/Value.h"
 #include "regional/identity/OperatorRecords.h"
-#include "regional/shell/QRVTool.h"
+#include "regional/shell/save/QRVTool.h"
 #include "shop/iap/AdsFreeOfferLocalStoreProduct.h"
 #include "shop/iap/Content_IAP.h"
 #include "shop/iap/CurrencyLocalStoreProduct.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Text.h"
 #include "engine/platform/Files.h"
 #include "foundation/build/BuildPlatform.h"
-#include "regional/shell/QRVTool.h"
+#include "regional/shell/save/QRVTool.h"
 #include "shop/iap/CurrencyLocalStoreProduct.h"
 #include "shop/iap/IAPTransaction.h"
 #include "shop/iap/IIAPProvider.h"

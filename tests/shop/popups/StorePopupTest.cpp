@@ -101,7 +101,7 @@ TEST_F(StorePopup, ShowsTheTabItWasOpenedOnAndOnlyThatOneFromATopUp) {
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
-#include "regional/shell/QRVTool.h"
+#include "regional/shell/save/QRVTool.h"
 #include "shop/iap/RemoteStoreProductInfo.h"
 #include "shop/iap/ScriptedStore.h"
 #include "support/Game.h"

@@ -11,9 +11,9 @@
 #include "liveops/invaders/ReduvIvudirodManager.h"
 #include "regional/duel/modes/EventModeWidgets.h"
 #include "regional/duel/modes/QRVMenu_HegemonyRoad.h"
-#include "regional/shell/QRVTool.h"
-#include "regional/shell/TextKey.h"
 #include "regional/shell/ZQEAPI.h"
+#include "regional/shell/keys/TextKey.h"
+#include "regional/shell/save/QRVTool.h"
 #include "regional/store/AppConfig.h"
 #include "ui/widgets/UIColorFX.h"
 

@@ -1,6 +1,6 @@
 #include "regional/identity/minors/KidsPolicyTimeUtil.h"
 
-#include "regional/shell/ServerTimeManager.h"
+#include "regional/shell/time/ServerTimeManager.h"
 
 namespace QRV::KidsPolicyTimeUtil {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "engine/core/Register.h"
 #include "engine/ui/Label.h"
-#include "regional/shell/DailySharkController.h"
 #include "regional/shell/QRVManager.h"
-#include "regional/shell/TaskTime.h"
 #include "regional/shell/ZQEAPI.h"
+#include "regional/shell/dailyshark/DailySharkController.h"
+#include "regional/shell/dailyshark/TaskTime.h"
 #include "ui/framework/Popup_Message.h"
 #include "ui/framework/UILocalizePro.h"
 

@@ -2,10 +2,10 @@
 
 #include "analytics/facade/AnalyticsContext.h"
 #include "analytics/tracking/QRVTracking.h"
-#include "regional/shell/DailySharkController.h"
 #include "regional/shell/QRVManager.h"
-#include "regional/shell/QRVPopupMessage.h"
-#include "regional/shell/TextKey.h"
+#include "regional/shell/dailyshark/DailySharkController.h"
+#include "regional/shell/keys/TextKey.h"
+#include "regional/shell/popups/QRVPopupMessage.h"
 #include "ui/framework/MenuManager.h"
 
 namespace QRV {

@@ -3,7 +3,7 @@
 #include "engine/core/Register.h"
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "regional/shell/QRVGame.h"
-#include "regional/shell/ZQECrossPromotion.h"
+#include "regional/shell/crosspromo/ZQECrossPromotion.h"
 #include "regional/shell/menus/DailySharkMissionButton.h"
 #include "regional/shell/menus/SharkEvoEnter.h"
 #include "regional/shell/menus/ZQECrossPromotionButton.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Register.h"
 #include "engine/ui/Label.h"
 #include "liveops/liveevents/LiveEventIconView.h"
-#include "regional/shell/TextKey.h"
+#include "regional/shell/keys/TextKey.h"
 
 namespace QRV {
 namespace {

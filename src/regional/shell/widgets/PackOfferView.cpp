@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frontend/loaders/SharkIconsLoader.h"
-#include "regional/shell/QRVSprite.h"
+#include "regional/shell/currency/QRVSprite.h"
 #include "regional/store/PackLocalStoreProduct.h"
 #include "shop/iap/RemoteStoreProductInfo.h"
 #include "ui/framework/Atlas.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/events/EventSystem.h"
-#include "regional/shell/TemplatePath.h"
+#include "regional/shell/keys/TemplatePath.h"
 #include "regional/shell/widgets/Tween.h"
 #include "run/input/InputManager.h"
 #include "ui/framework/GUIRoot.h"

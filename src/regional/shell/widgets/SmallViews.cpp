@@ -8,9 +8,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/sharkinfo/Popup_SharkInfo.h"
-#include "regional/shell/PlatformSwitches.h"
-#include "regional/shell/ShowLogManager.h"
+#include "regional/shell/debug/ShowLogManager.h"
 #include "regional/shell/widgets/EmptyComponents.h"
+#include "regional/shell/widgets/PlatformSwitches.h"
 #include "ui/framework/Atlas.h"
 #include "ui/framework/PopupManager.h"
 

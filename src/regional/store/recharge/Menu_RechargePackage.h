@@ -1,6 +1,6 @@
 #pragma once
 
-#include "regional/shell/QRVEventManager.h"
+#include "regional/shell/events/QRVEventManager.h"
 #include "regional/shell/menus/Menu.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
-#include "regional/shell/TemplatePath.h"
+#include "regional/shell/keys/TemplatePath.h"
 #include "regional/shell/widgets/Tween.h"
 #include "regional/store/IAPRechargeRewards_CN.h"
 #include "regional/store/recharge/RechargeRewardModels.h"

@@ -1,8 +1,0 @@
-#include "regional/shell/TextKey.h"
-
-#include "regional/identity/ChannelFeatureManager.h"
-
-const char* QRV::TextKey::noNetKid() {
-    return ChannelFeatureManager::isActive(ChannelFeature::noForceAutonym) ? "QRV_ENTER_NOCONNECTION"
-                                                                           : "QRV_ENTER_NOCONNECTION_NOTOPPO";
-}

@@ -1,0 +1,57 @@
+#include "regional/shell/sharkevo/NewSharkUIView.h"
+
+#include "engine/core/Register.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
+#include "regional/shell/QRVOnMainMenuOpenManager.h"
+#include "regional/store/SettingConfigManager.h"
+
+namespace {
+
+constexpr Vector2 kTipBackgroundSize{2692, 1242};
+
+}  // namespace
+
+REGISTER(NewShark) {
+    FIELD(bg1);
+    FIELD(bg_raw);
+    FIELD(pic_raw);
+    FIELD(go_btn);
+    FIELD(go_btnImg);
+    FIELD(back_btn);
+    FIELD(back_btnImg);
+}
+
+REGISTER(NewSharkUIView) {
+    MESSAGE(onCloseBtnClick);
+    MESSAGE(onGoToBtnClick);
+}
+
+void NewSharkUIView::Awake() {
+    componentObj = GetComponent<NewShark>();
+    componentObj->bg_raw->SetTexture(Resources::Load<Texture>("StelwinFile/Texture/BG"));
+    RectTransform::Require(*componentObj->bg_raw)->SetSizeDelta(kTipBackgroundSize);
+    const int shark = static_cast<int>(SettingConfigManager::Instance()->evoluShark);
+    componentObj->pic_raw->SetTexture(Resources::Load<Texture>("StelwinFile/Texture/" + std::to_string(shark)));
+    componentObj->back_btn->onClick += {this, &NewSharkUIView::onCloseBtnClick};
+    componentObj->go_btn->onClick += {this, &NewSharkUIView::onGoToBtnClick};
+    SetButtonSelectedByDefault(componentObj->go_btn->GetGameObject());
+}
+
+void NewSharkUIView::onGoToBtnClick() {
+    if (const Handle<UIMenu_Main> menu = UIMenu_Main::Current()) {
+        menu->OnTryScrollToShark(SettingConfigManager::Instance()->jumpToShark);
+    }
+    onCloseBtnClick();
+}
+
+void NewSharkUIView::onCloseBtnClick() {
+    componentObj->back_btn->onClick -= {this, &NewSharkUIView::onCloseBtnClick};
+    componentObj->go_btn->onClick -= {this, &NewSharkUIView::onGoToBtnClick};
+    ClosePopup();
+    QRVOnMainMenuOpenManager::Instance()->OnSWPopupPanelClose();
+}
