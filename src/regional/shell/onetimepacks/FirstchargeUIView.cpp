@@ -39,27 +39,27 @@ void ShowOffer(const Component& view, std::string_view packName) {
     if (const auto offer = view.GetComponent<QRV::PackOfferView>()) offer->Show(FindPack(packName));
 }
 
-/// The four one-time packs, a row each.
-struct OneTimePacks {
-    OneTimePackUIView::PackRow firstcharge, newFirstcharge, assistanceGift, itemGift;
-};
-constexpr OneTimePacks kOneTimePacks{
-    // The studio's build wrote the first row's two lines in the wrong code page; they are kept as the log has always
-    // shown them.
-    .firstcharge = {"firstcharge", "onChargeBtnClick δ�ҵ���Ӧ�����", "FirstchargeUIView ����ʧ��",
-                    [] { FirstchargeUIManager::Instance()->elevenFirstchargeResult = true; }},
-    .newFirstcharge = {"newfirstcharge", "NewFirstchargeUIView onChargeBtnClick 未找到对应的礼包",
-                       "NewFirstchargeUIView 购买失败",
-                       [] { FirstchargeUIManager::Instance()->firstchargeResult = true; }},
-    .assistanceGift = {"AssistanceGift", "AssistanceGiftUIView onChargeBtnClick 未找到对应的礼包",
-                       "AssistanceGiftUIView 购买失败",
-                       [] { FirstchargeUIManager::Instance()->assistancePackageResult = true; }},
-    .itemGift = {"longyuGift", "ItemGiftUIView onChargeBtnClick 未找到对应的礼包", "ItemGiftUIView 购买失败",
-                 [] {
-                     FirstchargeUIManager::Instance()->newBuyItemPackageStateDic.Set(FirstchargeUIManager::longyuGift,
-                                                                                     true);
-                 }},
-};
+/// The row of the pack that the popup over each binding sells.
+template <class Binding>
+extern const OneTimePackUIView::PackRow kPackRow;
+// The studio's build wrote the first row's two lines in the wrong code page; they are kept as the log has always shown
+// them.
+template <>
+const OneTimePackUIView::PackRow kPackRow<Firstcharge>{
+    "firstcharge", "onChargeBtnClick δ�ҵ���Ӧ�����", "FirstchargeUIView ����ʧ��",
+    [] { FirstchargeUIManager::Instance()->elevenFirstchargeResult = true; }};
+template <>
+const OneTimePackUIView::PackRow kPackRow<NewFirstcharge>{
+    "newfirstcharge", "NewFirstchargeUIView onChargeBtnClick 未找到对应的礼包", "NewFirstchargeUIView 购买失败",
+    [] { FirstchargeUIManager::Instance()->firstchargeResult = true; }};
+template <>
+const OneTimePackUIView::PackRow kPackRow<AssistanceGift>{
+    "AssistanceGift", "AssistanceGiftUIView onChargeBtnClick 未找到对应的礼包", "AssistanceGiftUIView 购买失败",
+    [] { FirstchargeUIManager::Instance()->assistancePackageResult = true; }};
+template <>
+const OneTimePackUIView::PackRow kPackRow<ItemGift>{
+    "longyuGift", "ItemGiftUIView onChargeBtnClick 未找到对应的礼包", "ItemGiftUIView 购买失败",
+    [] { FirstchargeUIManager::Instance()->newBuyItemPackageStateDic.Set(FirstchargeUIManager::longyuGift, true); }};
 
 }  // namespace
 
@@ -84,7 +84,7 @@ REGISTER(Firstcharge) {
     FIELD(tcclose_btnImg);
 }
 
-REGISTER(NewFirstcharge) {
+REGISTER(ChargePackParts) {
     FIELD(bg1);
     FIELD(tcbg_img);
     FIELD(charge_img);
@@ -94,17 +94,8 @@ REGISTER(NewFirstcharge) {
     FIELD(tcclose_btn);
     FIELD(tcclose_btnImg);
 }
-
-REGISTER(AssistanceGift) {
-    FIELD(bg1);
-    FIELD(tcbg_img);
-    FIELD(charge_img);
-    FIELD(charge1_img);
-    FIELD(tcbuy_btn);
-    FIELD(tcbuy_btnImg);
-    FIELD(tcclose_btn);
-    FIELD(tcclose_btnImg);
-}
+REGISTER(NewFirstcharge) {}
+REGISTER(AssistanceGift) {}
 
 REGISTER(ItemGift) {
     FIELD(tcbg_img);
@@ -194,31 +185,26 @@ void OneTimePackUIView::AfterPurchase(bool paid) {
     successToCose = true;
 }
 
-const OneTimePackUIView::PackRow& FirstchargeUIView::Row() const { return kOneTimePacks.firstcharge; }
-const OneTimePackUIView::PackRow& NewFirstchargeUIView::Row() const { return kOneTimePacks.newFirstcharge; }
-const OneTimePackUIView::PackRow& AssistanceGiftUIView::Row() const { return kOneTimePacks.assistanceGift; }
-const OneTimePackUIView::PackRow& ItemGiftUIView::Row() const { return kOneTimePacks.itemGift; }
-
-OneTimePackUIView::Parts FirstchargeUIView::BindParts() {
-    componentObj = GetComponent<Firstcharge>();
-    return {componentObj->tcbg_img, componentObj->tcclose_btn, componentObj->tcbuy_btn};
+template <class Binding>
+const OneTimePackUIView::PackRow& OneTimePackView<Binding>::Row() const {
+    return kPackRow<Binding>;
 }
 
-OneTimePackUIView::Parts NewFirstchargeUIView::BindParts() {
-    componentObj = GetComponent<NewFirstcharge>();
-    return {componentObj->tcbg_img, componentObj->tcclose_btn, componentObj->tcbuy_btn};
+template <class Binding>
+OneTimePackUIView::Parts OneTimePackView<Binding>::BindParts() {
+    componentObj = GetComponent<Binding>();
+    if constexpr (std::is_same_v<Binding, ItemGift>) {
+        componentObj->tcbuyjg_raw->SetTexture(Resources::Load<Texture>("StelwinFile/Texture/buyrmb"));
+        return {componentObj->tcbg_img, componentObj->tcclose_btn, componentObj->buy_btn};
+    } else {
+        return {componentObj->tcbg_img, componentObj->tcclose_btn, componentObj->tcbuy_btn};
+    }
 }
 
-OneTimePackUIView::Parts AssistanceGiftUIView::BindParts() {
-    componentObj = GetComponent<AssistanceGift>();
-    return {componentObj->tcbg_img, componentObj->tcclose_btn, componentObj->tcbuy_btn};
-}
-
-OneTimePackUIView::Parts ItemGiftUIView::BindParts() {
-    componentObj = GetComponent<ItemGift>();
-    componentObj->tcbuyjg_raw->SetTexture(Resources::Load<Texture>("StelwinFile/Texture/buyrmb"));
-    return {componentObj->tcbg_img, componentObj->tcclose_btn, componentObj->buy_btn};
-}
+template class OneTimePackView<Firstcharge>;
+template class OneTimePackView<NewFirstcharge>;
+template class OneTimePackView<AssistanceGift>;
+template class OneTimePackView<ItemGift>;
 
 void PirateUIView::Awake() {
     componentObj = GetComponent<Pirate>();

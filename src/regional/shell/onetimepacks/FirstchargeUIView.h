@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Register.h"
 #include "regional/shell/popups/PopIn.h"
 #include "regional/shell/popups/StelwinUIPopup.h"
 #include "regional/shell/widgets/UIBinding.h"
@@ -30,11 +31,9 @@ public:
     REGISTERED(Firstcharge, UIBinding);
 };
 
-/// The parts of the new first charge's template.
-class NewFirstcharge : public QRV::UIBinding {
+/// The parts of the templates of the new first charge and the assistance pack, which are laid out alike.
+class ChargePackParts : public QRV::UIBinding {
 public:
-    NewFirstcharge() : UIBinding("NewFirstcharge") {}
-
     Handle<Image> bg1;
     Handle<Image> tcbg_img;
     Handle<Image> charge_img;
@@ -44,24 +43,26 @@ public:
     Handle<Button> tcclose_btn;
     Handle<Image> tcclose_btnImg;
 
-    REGISTERED(NewFirstcharge, UIBinding);
+protected:
+    using UIBinding::UIBinding;
+
+    REGISTERED(ChargePackParts, UIBinding);
+};
+
+/// The parts of the new first charge's template.
+class NewFirstcharge : public ChargePackParts {
+public:
+    NewFirstcharge() : ChargePackParts("NewFirstcharge") {}
+
+    REGISTERED(NewFirstcharge, ChargePackParts);
 };
 
 /// The parts of the assistance pack's template.
-class AssistanceGift : public QRV::UIBinding {
+class AssistanceGift : public ChargePackParts {
 public:
-    AssistanceGift() : UIBinding("AssistanceGift") {}
+    AssistanceGift() : ChargePackParts("AssistanceGift") {}
 
-    Handle<Image> bg1;
-    Handle<Image> tcbg_img;
-    Handle<Image> charge_img;
-    Handle<Image> charge1_img;
-    Handle<Button> tcbuy_btn;
-    Handle<Image> tcbuy_btnImg;
-    Handle<Button> tcclose_btn;
-    Handle<Image> tcclose_btnImg;
-
-    REGISTERED(AssistanceGift, UIBinding);
+    REGISTERED(AssistanceGift, ChargePackParts);
 };
 
 /// The parts of the dragon-fish gift's template.
@@ -147,52 +148,38 @@ private:
     REGISTERED(OneTimePackUIView, StelwinUIPopup);
 };
 
-/// Sells the double-eleven first charge.
-class FirstchargeUIView : public OneTimePackUIView {
+/// A one-time pack's popup over `Binding`, the component that holds the parts of its template. The table of packs in
+/// FirstchargeUIView.cpp gives each binding its row.
+template <class Binding>
+class OneTimePackView : public OneTimePackUIView {
 public:
-    Handle<Firstcharge> componentObj;
+    Handle<Binding> componentObj;
 
 private:
     const PackRow& Row() const override;
     Parts BindParts() override;
 
-    REGISTERED(FirstchargeUIView, OneTimePackUIView);
+    REGISTERED_TEMPLATE(OneTimePackView, OneTimePackUIView) {}
+};
+
+/// Sells the double-eleven first charge.
+class FirstchargeUIView : public OneTimePackView<Firstcharge> {
+    REGISTERED(FirstchargeUIView, OneTimePackView<Firstcharge>);
 };
 
 /// Sells the new first charge.
-class NewFirstchargeUIView : public OneTimePackUIView {
-public:
-    Handle<NewFirstcharge> componentObj;
-
-private:
-    const PackRow& Row() const override;
-    Parts BindParts() override;
-
-    REGISTERED(NewFirstchargeUIView, OneTimePackUIView);
+class NewFirstchargeUIView : public OneTimePackView<NewFirstcharge> {
+    REGISTERED(NewFirstchargeUIView, OneTimePackView<NewFirstcharge>);
 };
 
 /// Sells the assistance pack.
-class AssistanceGiftUIView : public OneTimePackUIView {
-public:
-    Handle<AssistanceGift> componentObj;
-
-private:
-    const PackRow& Row() const override;
-    Parts BindParts() override;
-
-    REGISTERED(AssistanceGiftUIView, OneTimePackUIView);
+class AssistanceGiftUIView : public OneTimePackView<AssistanceGift> {
+    REGISTERED(AssistanceGiftUIView, OneTimePackView<AssistanceGift>);
 };
 
 /// Sells the dragon-fish gift.
-class ItemGiftUIView : public OneTimePackUIView {
-public:
-    Handle<ItemGift> componentObj;
-
-private:
-    const PackRow& Row() const override;
-    Parts BindParts() override;
-
-    REGISTERED(ItemGiftUIView, OneTimePackUIView);
+class ItemGiftUIView : public OneTimePackView<ItemGift> {
+    REGISTERED(ItemGiftUIView, OneTimePackView<ItemGift>);
 };
 
 /// Sells the pirate set, and then shows its first four items one after another.
