@@ -1,5 +1,9 @@
 #include "engine/ui/layout/FitInParent.h"
 
+#include <fmt/format.h>
+
+#include <vector>
+
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/layout/NarrowPlacement.h"
@@ -8,39 +12,68 @@
 
 using namespace engine;
 
+/// A popup that covers a room of 1920 x 1080 and keeps `frame` whole in it by `fit`, both written as in a template.
+Tree PopupInARoom(std::string_view fit, std::string_view frame) {
+    Screen::Resize(1920, 1080);
+    return Tree(fmt::format(R"(
+Canvas: {{}}
+children:
+  Room:
+    RectTransform: {{size: [1920, 1080]}}
+    children:
+      Popup:
+        RectTransform: {{anchor: Fill}}
+        FitInParent: {{frame: Frame, {}}}
+        children: {{Frame: {{RectTransform: {{{}}}}}}}
+)",
+                            fit, frame));
+}
+
 TEST(FitInParent, MovesInThenNarrowsThenShrinksAFrameToKeepItWhole) {
-    struct Case {
+    struct Step {
         Vector2 room, frame, at;
         float scale;
     };
-    Screen::Resize(1920, 1080);
-    const Tree tree(R"(
-Canvas: {}
-children:
-  Room:
-    RectTransform: {size: [1920, 1080]}
-    children:
-      Popup:
-        RectTransform: {anchor: Fill}
-        FitInParent: {frame: Frame, smallest: [600, 0], margin: [20, 40]}
-        children: {Frame: {RectTransform: {size: [1000, 500], position: [300, -10]}}}
-)");
-    const Handle<RectTransform> room = tree.Get("Room"), frame = tree.Get("Frame");
-    for (const auto& [size, frameSize, at, scale] :
-         {Case{{1920, 1080}, {1000, 500}, {300, -10}, 1},
+    struct Case {
+        const char *name, *fit, *frame;
+        std::vector<Step> steps;
+    };
+    // In the narrow margin, 900 high fits in 1000 - 80; in 1000 - 240 it is drawn at 760 / 900, with the middle of the
+    // room that the margins leave (200 - 40) / 2 units below that of the screen.
+    constexpr float kNarrowScale = 760.0f / 900;
+    const Case cases[] = {
+        {"off centre",
+         "smallest: [600, 0], margin: [20, 40]",
+         "size: [1000, 500], position: [300, -10]",
+         {{{1920, 1080}, {1000, 500}, {300, -10}, 1},
           {{1200, 600}, {1000, 500}, {80, -10}, 1},
           {{800, 600}, {760, 500}, {0, -10}, 1},
           {{500, 300}, {600, 500}, {222.73f, 0}, 0.44f},  // (460 / 0.44 - 600) / 2 to spare
-          {{1920, 1080}, {1000, 500}, {300, -10}, 1}}) {
-        SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
-        room->SetSize(size);
-        RunFrames();
-        EXPECT_TRUE(Near(frame->Size(), frameSize));
-        EXPECT_TRUE(Near(frame->AnchoredPosition(), at));
-        EXPECT_NEAR(tree.Get<FitInParent>("Popup")->Scale(), scale, 1e-4f);
-        EXPECT_TRUE(Near(tree.Get("Popup")->Size() * scale, size)) << "it covers the room";
+          {{1920, 1080}, {1000, 500}, {300, -10}, 1}}},
+        {"a narrow margin",
+         "margin: [20, 40], narrowBelow: 1500, narrowMargin: [20, 20, 200, 40]",
+         "size: [1000, 900]",
+         {{{1920, 1000}, {1000, 900}, {0, 0}, 1}, {{1400, 1000}, {1000, 900}, {0, -80 / kNarrowScale}, kNarrowScale}}},
+    };
+    for (const Case& layout : cases) {
+        const Tree tree = PopupInARoom(layout.fit, layout.frame);
+        const Handle<RectTransform> room = tree.Get("Room"), frame = tree.Get("Frame");
+        for (const auto& [size, frameSize, at, scale] : layout.steps) {
+            SCOPED_TRACE(fmt::format("{}, {} x {}", layout.name, size.x, size.y));
+            room->SetSize(size);
+            RunFrames();
+            EXPECT_TRUE(Near(frame->Size(), frameSize));
+            EXPECT_TRUE(Near(frame->AnchoredPosition(), at));
+            EXPECT_NEAR(tree.Get<FitInParent>("Popup")->Scale(), scale, 1e-4f);
+            EXPECT_TRUE(Near(tree.Get("Popup")->Size() * scale, size)) << "it covers the room";
+        }
     }
+}
 
+TEST(FitInParent, KeepsAFrameThatCodeResizes) {
+    const Tree tree = PopupInARoom("smallest: [600, 0], margin: [20, 40]", "size: [1000, 500], position: [300, -10]");
+    const Handle<RectTransform> room = tree.Get("Room"), frame = tree.Get("Frame");
+    RunFrames();
     frame->SetSize({700, 400});  // as code resizes a popup to what it shows
     room->SetSize({800, 600});
     RunFrames();
@@ -50,20 +83,10 @@ children:
 // A pop-in scales the popup's own object, which the fit scales too: each keeps its own scale, and the popup is drawn at
 // both, whichever of them changes and in whatever order.
 TEST(FitInParent, KeepsItsScaleApartFromTheLocalOneAndIsDrawnAtBoth) {
-    Screen::Resize(1920, 1080);
-    const Tree tree(R"(
-Canvas: {}
-children:
-  Room:
-    RectTransform: {size: [1100, 1080]}
-    children:
-      Popup:
-        RectTransform: {anchor: Fill}
-        FitInParent: {frame: Frame, margin: [50, 0]}
-        children: {Frame: {RectTransform: {size: [2000, 500]}}}
-)");
+    const Tree tree = PopupInARoom("margin: [50, 0]", "size: [2000, 500]");
     const Handle<RectTransform> room = tree.Get("Room"), popup = tree.Get("Popup");
     const Handle<FitInParent> fit = tree.Get<FitInParent>("Popup");
+    room->SetSize({1100, 1080});
     popup->SetLocalScale(Vector3(0.6f, 0.6f, 1));
     RunFrames();
     EXPECT_NEAR(fit->Scale(), 0.5f, 1e-4f);  // (1100 - 100) / 2000
@@ -82,36 +105,6 @@ children:
         EXPECT_NEAR(popup->LocalScale().x, step, 1e-4f);
         EXPECT_NEAR(fit->Scale(), (1000 + 100 * step) / 2000, 1e-4f);
         EXPECT_NEAR(popup->LossyScale().x / room->LossyScale().x, step * fit->Scale(), 1e-4f);
-    }
-}
-
-TEST(FitInParent, KeepsItsNarrowMarginInANarrowRoom) {
-    Screen::Resize(1920, 1080);
-    const Tree tree(R"(
-Canvas: {}
-children:
-  Room:
-    RectTransform: {size: [1920, 1080]}
-    children:
-      Popup:
-        RectTransform: {anchor: Fill}
-        FitInParent: {frame: Frame, margin: [20, 40], narrowBelow: 1500, narrowMargin: [20, 20, 200, 40]}
-        children: {Frame: {RectTransform: {size: [1000, 900]}}}
-)");
-    const Handle<RectTransform> room = tree.Get("Room"), frame = tree.Get("Frame");
-    struct Case {
-        Vector2 room;
-        float scale, y;
-    };
-    // 900 high fits in 1000 - 80; in 1000 - 240 it is drawn at 760 / 900, with the middle of the room that the margins
-    // leave (200 - 40) / 2 units below that of the screen.
-    constexpr float kNarrowScale = 760.0f / 900;
-    for (const auto& [size, scale, y] : {Case{{1920, 1000}, 1, 0}, {{1400, 1000}, kNarrowScale, -80 / kNarrowScale}}) {
-        SCOPED_TRACE(size.x);
-        room->SetSize(size);
-        RunFrames();
-        EXPECT_NEAR(tree.Get<FitInParent>("Popup")->Scale(), scale, 1e-4f);
-        EXPECT_NEAR(frame->AnchoredPosition().y, y, 1e-2f);
     }
 }
 
