@@ -9,6 +9,7 @@
 #include "app/localization/Localization.h"
 #include "app/progress/BizLogic.h"
 #include "app/sound/SoundPlayer.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +23,7 @@
 #include "liveops/invaders/ReduvIvudirodManager.h"
 #include "run/input/MobileInput.h"
 #include "run/player/Player.h"
+#include "run/state/GameCamera.h"
 #include "run/state/GameLogic.h"
 #include "standins/operator/VideoScreen.h"
 #include "support/Game.h"
@@ -115,7 +117,7 @@ Rect PanelBox(const GameObject& panel) {
 std::vector<std::string> MessagesOverlapping(const ScreenMessage& messages) {
     std::vector<std::pair<std::string, Rect>> shown;
     for (const Handle<TextPreset>& slot : messages.GetComponentsInChildren<TextPreset>()) {
-        const bool keepsItsPlace = !slot->m_target && slot->m_velocity == Vector3(0);
+        const bool keepsItsPlace = !slot->m_target && !slot->m_inWorld && slot->m_velocity == Vector3(0);
         if (keepsItsPlace && !slot->m_label->GetText().empty()) {
             shown.emplace_back(slot->m_label->GetText(), DrawnBox(*slot));
         }
@@ -294,6 +296,25 @@ TEST_F(Hud, EachStyleHasItsOwnRuleForABusySlot) {
     EXPECT_FALSE(messages->GetPreset(Style::Floating));
     RunSeconds(1.2);
     EXPECT_TRUE(messages->GetPreset(Style::Floating));
+}
+
+TEST_F(Hud, AFloatingTextWithoutMotionStandsOverItsSpotInTheWorld) {
+    const Camera& camera = *GameLogic::gameCamera()->VantorCamera();
+    const float depth = camera.WorldToViewportPoint(GameLogic::player()->position()).z;
+    const Vector3 spot = camera.ViewportToWorldPoint(Vector3(0.7f, 0.65f, depth));
+    const Handle<TextPreset> slot = messages->GetPreset(Style::Floating);
+    ASSERT_TRUE(slot);
+    messages->ShowMessage(Style::Floating, "种子不够了", messages->m_defaultColor, messages->m_defaultMaterial,
+                          Vector3(0), spot);
+    for (const double seconds : {0.0, 0.5}) {
+        RunSeconds(seconds);
+        SCOPED_TRACE(fmt::format("after {} s", seconds));
+        ASSERT_TRUE(slot->IsActive());
+        const Vector2 size = Canvas::RootOf(*slot)->GetRectTransform()->Size();
+        const Vector2 expected = (Vector2(camera.WorldToViewportPoint(spot)) - 0.5f) * size;
+        EXPECT_NEAR(slot->GetTransform()->LocalPosition().x, expected.x, 1);
+        EXPECT_NEAR(slot->GetTransform()->LocalPosition().y, expected.y, 1);
+    }
 }
 
 TEST_F(Hud, ShowsEveryKindOfTextAtOnce) {

@@ -210,7 +210,7 @@ bool Hidden(const std::vector<Drawn>& between, const Drawn& first, const Drawn& 
 /// Points and names that float through the world pass over everything by design.
 bool Floats(const Drawn& drawn) {
     const Handle<TextPreset> preset = drawn.graphic->GetComponent<TextPreset>();
-    return preset && (preset->m_velocity != Vector3(0) || preset->m_target);
+    return preset && (preset->m_velocity != Vector3(0) || preset->m_inWorld || preset->m_target);
 }
 
 /// Floating texts and pictures may overlap anything, and a caption or a badge belongs on its control.

@@ -64,6 +64,7 @@ void ScreenMessage::ShowMessage(EPresetStyle style, std::string_view message, Co
     if (style == EPresetStyle::Floating) {
         preset->m_startPosition = position;
         preset->m_velocity = velocity;
+        preset->m_inWorld = true;  // also without a velocity, as over a spot that says it needs more seeds
     }
     preset->Show(MyUtils::GetUpperCase(message), color, material, icon);
     if (style != EPresetStyle::Floating) PlaceInTurn(preset, rank);

@@ -82,11 +82,11 @@ void TextPreset::Awake() {
 void TextPreset::Prepare() {
     if (std::exchange(m_prepared, true)) return;
     if (!m_label) m_label = GetComponent<Label>();
-    if (!Drifts()) m_startPosition = GetTransform()->LocalPosition();
+    if (!InWorld()) m_startPosition = GetTransform()->LocalPosition();
     if (const Handle<Canvas> canvas = Canvas::RootOf(*this)) m_canvasRect = canvas->GetRectTransform();
 }
 
-bool TextPreset::Drifts() const { return glm::dot(m_velocity, m_velocity) >= kLeastSquaredSpeed; }
+bool TextPreset::InWorld() const { return m_inWorld || glm::dot(m_velocity, m_velocity) >= kLeastSquaredSpeed; }
 
 void TextPreset::Show(std::string text, Color color, const Ref<Material>& material, const Ref<Sprite>& icon) {
     Prepare();
@@ -103,7 +103,7 @@ void TextPreset::Show(std::string text, Color color, const Ref<Material>& materi
     if (m_target) {
         WorldToLocalPoint(m_target->Position());
     } else {
-        if (Drifts()) WorldToLocalPoint(m_startPosition);
+        if (InWorld()) WorldToLocalPoint(m_startPosition);
         if (m_moveTo != Vector3(0)) GetTransform()->SetLocalPosition(m_startPosition);
     }
     m_rise = 0;
@@ -111,7 +111,7 @@ void TextPreset::Show(std::string text, Color color, const Ref<Material>& materi
 }
 
 void TextPreset::FitToScreenWidth() {
-    if (!m_canvasRect || m_target || Drifts()) return;
+    if (!m_canvasRect || m_target || InWorld()) return;
     const Handle<RectTransform> rect = RectTransform::Require(*m_label);
     if (m_ownWidth == 0) {
         m_ownWidth = rect->Size().x;
@@ -167,10 +167,10 @@ void TextPreset::Update() {
     if (m_scaleTo != Vector3(1)) GetTransform()->SetLocalScale(glm::mix(Vector3(1), m_scaleTo, progress));
     if (m_blinkDuration > 0) Blink();
     if (m_moveTo != Vector3(0)) GetTransform()->SetLocalPosition(glm::mix(m_startPosition, m_moveTo, progress));
-    if (Drifts()) WorldToLocalPoint(m_startPosition + m_velocity * m_currentLifeTime);
+    if (InWorld()) WorldToLocalPoint(m_startPosition + m_velocity * m_currentLifeTime);
 }
 
-bool TextPreset::KeepsItsPlace() const { return !m_target && !Drifts(); }
+bool TextPreset::KeepsItsPlace() const { return !m_target && !InWorld(); }
 
 Vector3 TextPreset::OwnPosition() const {
     if (m_moveTo == Vector3(0)) return m_startPosition;

@@ -36,8 +36,9 @@ public:
     /// The rise of its last placing.
     float Rise() const { return m_rise; }
 
-    Vector3 m_startPosition{0, 0, 0};  // local, or in the world when there is a velocity
+    Vector3 m_startPosition{0, 0, 0};  // local, or in the world when there is a velocity or `m_inWorld`
     Vector3 m_velocity{0, 0, 0};
+    bool m_inWorld = false;  // it stands over its world point also when it does not drift, as a text shown in the world
     float m_lifeSpan = 1;
     float m_currentLifeTime = 0;
     float m_startFadeOut = 0;
@@ -54,7 +55,7 @@ private:
 
     void Prepare();
     void Blink();
-    bool Drifts() const;
+    bool InWorld() const;
     void KeepOnScreen();
     Vector3 OwnPosition() const;
     Vector3 CanvasToParent(Vector2 shift) const;
