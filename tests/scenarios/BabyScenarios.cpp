@@ -9,6 +9,7 @@
 #include "sharks/companions/BabyShark.h"
 #include "sharks/equipment/Lure.h"
 #include "shop/catalog/ShopItem.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/inventory/InventoryManager.h"
 #include "support/EquipCards.h"
 #include "support/Game.h"

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Bridge.h"
 #include "main/QuitQuestion.h"
+#include "shop/currency/ECurrencyType.h"
 #include "standins/operator/Payments.h"
 #include "support/Game.h"
 #include "support/Monkey.h"

@@ -11,6 +11,7 @@
 #include "run/eating/Edible.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/inventory/InventoryManager.h"
 #include "support/Game.h"
 #include "support/Hands.h"

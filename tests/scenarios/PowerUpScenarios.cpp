@@ -20,6 +20,7 @@
 #include "sharks/powerups/PowerUpAbilityAura.h"
 #include "sharks/powerups/PowerUpAbilityShield.h"
 #include "sharks/powerups/PowerUpsManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/inventory/InventoryManager.h"
 #include "standins/operator/Videos.h"
 #include "support/Game.h"

@@ -9,6 +9,7 @@
 #include "run/state/GameCamera.h"
 #include "run/state/GameLogic.h"
 #include "shop/catalog/ShopItem.h"
+#include "shop/currency/ECurrencyType.h"
 #include "support/Game.h"
 #include "support/Testing.h"
 

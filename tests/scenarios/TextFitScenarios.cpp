@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/events/ScreenSpace.h"
+#include "shop/currency/ECurrencyType.h"
 #include "support/EquipCards.h"
 #include "support/Game.h"
 #include "support/ScreenFit.h"

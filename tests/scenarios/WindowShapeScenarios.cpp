@@ -53,6 +53,7 @@
 #include "run/player/Player.h"
 #include "run/state/GameCamera.h"
 #include "run/state/GameLogic.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/popups/Popup_IAP_Store.h"
 #include "shop/popups/UIIAPInfoView.h"
 #include "standins/operator/PaymentSheet.h"

@@ -2,7 +2,8 @@
 
 #include "app/catalog/SharkRecord.h"
 #include "app/catalog/SharkSpecialPowers.h"
-#include "shop/currency/ECurrencyType.h"
+
+enum class ECurrencyType : int;
 
 /// The catalogue of the playable sharks with the player's progress on each, the run statistics derived for the current
 /// one, and the coin and gem balances. `Rozu` owns the one that the game uses.

@@ -25,6 +25,7 @@
 #include "liveops/rewards/AFKManager.h"
 #include "liveops/rewards/DailyRewardManager.h"
 #include "shop/catalog/ShopManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/inventory/Inventory.h"
 #include "shop/inventory/InventoryManager.h"
 #include "ui/framework/MenuManager.h"

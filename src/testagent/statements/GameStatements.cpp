@@ -35,6 +35,7 @@
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "shop/buying/BuyingProgress.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/inventory/InventoryManager.h"
 #include "shop/popups/UIIAPInfoView.h"
 #include "testagent/utilities/ProbexHelper.h"

@@ -4,6 +4,7 @@
 #include "app/data/TypedReads.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
+#include "shop/currency/ECurrencyType.h"
 #include "support/Catalogue.h"
 
 namespace {
