@@ -17,6 +17,7 @@
 #include "liveops/battlepass/BattlePassManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "liveops/invaders/ReduvIvudirodManager.h"
+#include "run/areas/Area.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "run/state/GameStats.h"

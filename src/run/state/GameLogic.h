@@ -4,7 +4,6 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/OrderedMap.h"
 #include "foundation/Prelude.h"
-#include "run/areas/Area.h"
 
 namespace engine {
 class Camera;
@@ -18,6 +17,7 @@ class BabyShark;
 class GameCamera;
 class MotionBlur;
 class WeresharkController;
+enum class Area : int;
 enum class DeathCause : int;
 struct GameplayEffects;
 
