@@ -3,7 +3,6 @@
 #include "run/areas/Area.h"
 #include "run/eating/DeathCause.h"
 #include "run/eating/EdibleBase.h"
-#include "run/effects/ParticleID.h"
 #include "sharks/SharkType.h"
 
 class AI;
@@ -14,6 +13,7 @@ class NestedDictionary;
 class ObjectStrings;
 class SpawnedObject;
 class TypeAttributes;
+enum class ParticleID : int;
 namespace engine {
 struct Color;
 }
