@@ -1,3 +1,4 @@
+#include "app/config/NestedDictionary.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Setting.h"
 #include "offers/news/MorvaneNewsManager.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/config/NestedDictionary.h"
 #include "app/localization/KeyValueLines.h"
 #include "app/localization/Localization.h"
 #include "engine/core/Text.h"

@@ -2,11 +2,12 @@
 
 #include <map>
 
-#include "app/config/NestedDictionary.h"
 #include "app/data/TypedReads.h"
 #include "engine/core/DateTime.h"
 #include "engine/platform/SystemInfo.h"
 #include "foundation/Prelude.h"
+
+class NestedDictionary;
 
 /// Small helpers for texts, durations and the state of the network.
 namespace MyUtils {

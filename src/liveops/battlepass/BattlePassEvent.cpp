@@ -4,6 +4,7 @@
 
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
+#include "app/config/NestedDictionary.h"
 #include "app/progress/GameProgress.h"
 #include "app/utilities/MyUtils.h"
 #include "engine/core/Format.h"

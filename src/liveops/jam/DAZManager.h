@@ -3,7 +3,6 @@
 #include <array>
 #include <map>
 
-#include "app/config/NestedDictionary.h"
 #include "foundation/Prelude.h"
 #include "liveops/battlepass/BattlePassEvent.h"
 #include "liveops/collectables/LiveEventCollectablesManager.h"

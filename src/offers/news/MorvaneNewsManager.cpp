@@ -2,6 +2,7 @@
 
 #include "analytics/providers/TarvoAnalyticsOvrix.h"
 #include "analytics/telemetry/OvrixManager.h"
+#include "app/config/NestedDictionary.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"

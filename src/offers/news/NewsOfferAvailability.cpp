@@ -3,6 +3,7 @@
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkRecord.h"
 #include "app/catalog/SharkStats.h"
+#include "app/config/NestedDictionary.h"
 #include "app/progress/BizLogic.h"
 #include "app/progress/GameProgress.h"
 #include "engine/core/Format.h"

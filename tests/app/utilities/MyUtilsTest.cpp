@@ -1,5 +1,6 @@
 #include "app/utilities/MyUtils.h"
 
+#include "app/config/NestedDictionary.h"
 #include "app/data/GameDataUtils.h"
 #include "app/utilities/CRC32.h"
 #include "engine/core/Json.h"
