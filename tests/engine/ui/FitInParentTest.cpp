@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <tuple>
 #include <vector>
 
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/NarrowPlacement.h"
 #include "support/Testing.h"
 #include "support/Trees.h"
@@ -136,5 +138,35 @@ children:
         EXPECT_TRUE(Near(thing->AnchoredPosition(), position));
         EXPECT_TRUE(Near(thing->Size(), size));
         EXPECT_NEAR(thing->LocalScale().x, scale, 1e-4f);
+    }
+}
+
+// A row of a column takes its narrow size and leaves its place to the column, which lays it out once, not every frame.
+TEST(NarrowPlacement, LeavesAChildOfAColumnWhereTheColumnPutsIt) {
+    const Tree tree(R"(
+Canvas: {}
+children:
+  Rows:
+    RectTransform: {size: [600, 600]}
+    ColumnLayout: {spacing: 10}
+    children:
+      First:
+        RectTransform: {size: [500, 100]}
+        NarrowPlacement: {below: 1200, anchor: Right, position: [-5, 0], size: [400, 180]}
+      Second: {RectTransform: {size: [500, 100]}}
+)");
+    const Handle<RectTransform> first = tree.Get("First"), second = tree.Get("Second");
+    for (const auto& [width, height, size, secondTop] : {std::tuple{1280, 720, Vector2(500, 100), -110.0f},
+                                                         {500, 700, {400, 180}, -190},
+                                                         {1280, 720, {500, 100}, -110}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Screen::Resize(width, height);
+        RunFrames(2);
+        EXPECT_TRUE(Near(first->Size(), size));
+        EXPECT_TRUE(Near(first->AnchorMin(), {0, 1})) << "anchored where the column anchors its children";
+        EXPECT_NEAR(second->OffsetMax().y, secondTop, 1e-3f) << "the second row below the first";
+        const int rebuilds = Layout::RebuildCount();
+        RunFrames(3);
+        EXPECT_EQ(Layout::RebuildCount(), rebuilds) << "the column is laid out again every frame";
     }
 }

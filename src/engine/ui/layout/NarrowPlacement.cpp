@@ -2,8 +2,23 @@
 
 #include "engine/core/Register.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/layout/LayoutGroup.h"
 
 namespace engine {
+namespace {
+
+/// Whether a row, a column or a grid of its parent places the rectangle, so that only its size and scale are its own.
+bool LaidOutByItsParent(const RectTransform& rect) {
+    const Handle<Transform> parent = rect.GetTransform()->Parent();
+    if (!parent) return false;
+    bool laidOut = false;
+    ForEachEnabled<LayoutGroup>(*parent->GetGameObject(), [&](const LayoutGroup&) { laidOut = true; });
+    ForEachEnabled<UIComponent>(*rect.GetGameObject(),
+                                [&](const UIComponent& each) { laidOut &= !each.IgnoresLayout(); });
+    return laidOut;
+}
+
+}  // namespace
 
 REGISTER(NarrowPlacement) {
     FIELD_AS(m_below, "below");
@@ -60,12 +75,17 @@ void NarrowPlacement::Place(const Placement& placement) const {
     const bool sizes = std::ranges::any_of(all, [](const auto& each) { return each->m_size.x > 0; });
     const bool scales = std::ranges::any_of(all, [](const auto& each) { return each->m_scale > 0; });
     const Vector2 size = sizes ? placement.size : rect->Size();
-    if (rect->AnchorMin() != placement.anchorMin || rect->AnchorMax() != placement.anchorMax) {
-        rect->SetAnchors(placement.anchorMin, placement.anchorMax);
+    if (LaidOutByItsParent(*rect)) {
+        // Where it stands is the layout's to say, each time it lays out; its size it takes from here.
+        if (sizes && rect->Size() != size) rect->SetSize(size);
+    } else {
+        if (rect->AnchorMin() != placement.anchorMin || rect->AnchorMax() != placement.anchorMax) {
+            rect->SetAnchors(placement.anchorMin, placement.anchorMax);
+        }
+        if (rect->Size() != size) rect->SetSize(size);
+        if (rect->Pivot() != placement.pivot) rect->SetPivot(placement.pivot);
+        if (rect->AnchoredPosition() != placement.position) rect->SetAnchoredPosition(placement.position);
     }
-    if (rect->Size() != size) rect->SetSize(size);
-    if (rect->Pivot() != placement.pivot) rect->SetPivot(placement.pivot);
-    if (rect->AnchoredPosition() != placement.position) rect->SetAnchoredPosition(placement.position);
     if (scales && rect->LocalScale() != placement.scale) rect->SetLocalScale(placement.scale);
 }
 

@@ -8,7 +8,8 @@ namespace engine {
 
 /// Where its rectangle goes while the canvas is narrower than `below` units, as in a small or upright window: its
 /// anchor, its position from there and, unless they are 0, its size and its scale. Of several on one object, the
-/// narrowest that applies wins; while none does, the rectangle stays where content put it.
+/// narrowest that applies wins; while none does, the rectangle stays where content put it. A child that a row, a column
+/// or a grid lays out is placed by it, and takes only its size and scale from here.
 class NarrowPlacement : public UIComponent {
 public:
     bool Applies() const;
