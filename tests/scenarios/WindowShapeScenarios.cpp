@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <ranges>
-#include <span>
 
 #include "app/boot/App.h"
 #include "app/boot/Rozu.h"
@@ -84,8 +83,6 @@ struct Shape {
 /// A small window, a squarish one, an upright one, the usual one and two wide ones.
 constexpr Shape kShapes[] = {{640, 480}, {900, 700}, {500, 700}, {1280, 720}, {2560, 1080}, {3840, 1080}};
 constexpr Shape kUsual{1280, 720};
-/// The usual window, a wide one and a small one: enough for the screens that lay out as the others before them do.
-constexpr Shape kThreeShapes[] = {{1280, 720}, {2560, 1080}, {640, 480}};
 constexpr double kSettleSeconds = 0.4;
 
 /// A file name for a picture of a screen that is described by its path.
@@ -131,7 +128,7 @@ protected:
     explicit WindowWalk(Player player) : game(Arrive(player)), m_player(player) {}
 
     void ExpectWholeAndReadable(const std::string& screen) {
-        for (const auto& [width, height] : m_shapes) {
+        for (const auto& [width, height] : kShapes) {
             Screen::Resize(width, height);
             RunSeconds(kSettleSeconds);
             if (m_steady) game.WaitUntil("a steady screen", m_steady);
@@ -169,8 +166,6 @@ protected:
 
     /// The next look also keeps its pictures, under that name, where the game's screenshots go.
     void Photograph(std::string name) { m_pictures = std::move(name); }
-    /// Every look of this test is in the three shapes alone.
-    void LookInThreeShapes() { m_shapes = kThreeShapes; }
     /// The next look waits in each shape until this holds, for a screen that changes by itself.
     void WaitEachTimeFor(std::function<bool()> steady) { m_steady = std::move(steady); }
 
@@ -180,7 +175,6 @@ private:
     Player m_player;
     std::string m_pictures;
     std::function<bool()> m_steady;
-    std::span<const Shape> m_shapes = kShapes;
 };
 
 /// Walks its screens twice: as a new player first meets them, and as the veteran.
@@ -731,7 +725,6 @@ bool TodaysCardInSight() {
 }  // namespace
 
 TEST_P(AnyWindow, ShowsTheDailyRewardAndItsClaimWholeAndReadable) {
-    LookInThreeShapes();
     game.GoToMainMenu();
     game.Tap("BtnDailyReward");
     RunSeconds(1);
@@ -747,7 +740,6 @@ TEST_P(AnyWindow, ShowsTheDailyRewardAndItsClaimWholeAndReadable) {
 
 TEST_P(AnyWindow, ShowsTheCompetitionsTipWholeAndReadable) {
     using Tarvo::LiveEventsManager;
-    LookInThreeShapes();
     game.GoToMainMenu();
     game.WaitUntil("the competition", [] {
         return LiveEventsManager::Instance()->IsEventReady() && LiveEventsManager::Instance()->CurrentLiveEvent();
@@ -795,7 +787,6 @@ TEST_P(AnyWindow, ShowsTheStoresTabsAndThePaymentSheetWholeAndReadable) {
 
 TEST_F(ANewcomersWindow, ShowsThePowerUpsOfferedBeforeARunWholeAndReadable) {
     AllowTheFirstChargeQueue();
-    LookInThreeShapes();
     game.GoToMainMenu();  // a new player is credited with two runs, and the third is played here
     game.StartRun();
     game.EndRun();
@@ -812,7 +803,6 @@ TEST_F(ANewcomersWindow, ShowsThePowerUpsOfferedBeforeARunWholeAndReadable) {
 }
 
 TEST_P(AnyWindow, ShowsTheBabiesTabWholeAndReadable) {
-    LookInThreeShapes();
     game.GoToMainMenu();
     game.Tap("BtnEquip");
     RunSeconds(1);
@@ -844,7 +834,7 @@ TEST(AnyWindowInADevelopmentBuild, ShowsTheOverlayAndTheDeveloperPanelWholeAndRe
     RunSeconds(kSettleSeconds);
     UiInput::Tap("Cheats");
     game.WaitUntil("the developer panel", [] { return MDebugPanel::IsVisible(); });
-    for (const Shape& shape : kThreeShapes) {
+    for (const Shape& shape : kShapes) {
         expectWhole("the developer panel", "MorvaneDebugPanel", shape);
         game.Screenshot(fmt::format("shape-developer-panel-{}x{}", shape.width, shape.height));
     }
@@ -852,7 +842,6 @@ TEST(AnyWindowInADevelopmentBuild, ShowsTheOverlayAndTheDeveloperPanelWholeAndRe
 }
 
 TEST_P(AnyWindow, ShowsAnInvadersRunWholeAndReadable) {
-    LookInThreeShapes();
     game.GoToMainMenu();
     SharkProgress& hammerhead = SharkStats::OfRoot()->GetStats(SharkType::hammerhead)->m_progress;
     hammerhead.buyLocked = hammerhead.playLocked = false;  // bought, as the mode's lock asks
