@@ -127,3 +127,24 @@ TEST(DailyRewardScenario, TheSeventhClaimOfAStreakRemovesTheButtonFromTheNextMai
     EXPECT_EQ(GameProgress::BizLogic::DailyRewardTotalConsecutiveDays, 8);
     EXPECT_FALSE(UiInput::CanReach("BtnDailyReward"));
 }
+
+// The main menu's calendar pays the seventh day as the run's does, but only the run's tells the menu that the streak
+// is complete: the button stays in this menu and is gone from the next one.
+TEST(DailyRewardScenario, TheSeventhClaimInTheMainMenusCalendarLeavesItsButtonUntilTheNextMainMenu) {
+    Game::Session([] {
+        Game game;
+        game.GoToMainMenu();
+        GameProgress::BizLogic::DailyRewardCounter = 7;
+        GameProgress::BizLogic::DailyRewardTotalConsecutiveDays = 7;
+        GameProgress::BizLogic::m_dailyRewardLastCollected = QRV::ServerTimeManager::Now().Date().AddDays(-1);
+        const int gems = Rozu::_Instance->_SharkStats->PremiumCurrency;
+        ClaimFromTheMainMenu(game);
+        EXPECT_EQ(Rozu::_Instance->_SharkStats->PremiumCurrency, gems + 8);
+        EXPECT_FALSE(PopupManager::Instance()->IsPopupShowing()) << "Got it closes the calendar";
+        EXPECT_TRUE(UiInput::CanReach("BtnDailyReward"));
+    });
+    Game game;
+    game.GoToMainMenu();
+    EXPECT_EQ(GameProgress::BizLogic::DailyRewardTotalConsecutiveDays, 8);
+    EXPECT_FALSE(UiInput::CanReach("BtnDailyReward"));
+}
