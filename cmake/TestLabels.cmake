@@ -1,7 +1,9 @@
-# Read by ctest after the test program's own list. Labels the tests that boot the whole game, so that
-# `./check --quick` can leave them out: "scenario" for those in tests/scenarios and in the other files named
-# *Scenarios.cpp, "killed" for the save's tests in tests/save/SavingScenarios.cpp, which kill the game in mid-save. The window's tests share the one desktop that
-# ./check gives them, and each looks at what it shows, so they run one at a time.
+# Read by ctest after the test program's own list. Labels the scenarios, which boot the real game and play it as a
+# player does, and the save's kill tests, so that `./check --quick` can leave them out: "scenario" for the tests in
+# tests/scenarios, in the other files named *Scenarios.cpp and of the suites named *Scenario (CMakeLists.txt labels the
+# scripts and the command line, which run the program itself, the same way); "killed" for the save's tests in
+# tests/save/SavingScenarios.cpp, which kill the game in mid-save. The window's tests share the one desktop that ./check
+# gives them, and each looks at what it shows, so they run one at a time.
 set(gulpyTestsDir ${CMAKE_CURRENT_LIST_DIR}/../tests)
 
 # gulpy_label_tests LABEL SOURCE...: labels each test that the sources declare.
@@ -31,6 +33,11 @@ file(GLOB_RECURSE namedScenarios ${gulpyTestsDir}/*Scenarios.cpp)
 list(FILTER namedScenarios EXCLUDE REGEX "/save/SavingScenarios.cpp$")
 list(APPEND scenarioSources ${namedScenarios})
 gulpy_label_tests(scenario ${scenarioSources})
+foreach(test IN LISTS gulpy-tests_TESTS)
+    if(test MATCHES "^([A-Za-z0-9_]+/)?[A-Za-z0-9_]*Scenario\\.")
+        set_tests_properties("${test}" PROPERTIES LABELS scenario)
+    endif()
+endforeach()
 gulpy_label_tests(killed ${gulpyTestsDir}/save/SavingScenarios.cpp)
 
 foreach(test IN LISTS gulpy-tests_TESTS)
