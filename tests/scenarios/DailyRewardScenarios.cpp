@@ -43,6 +43,13 @@ void ClaimFromTheMainMenu(Game& game, std::string_view screenshot = {}) {
     RunFrames(kCalendarSettleFrames);
 }
 
+/// A streak of six claimed days, with the seventh due today.
+void MakeTheSeventhDayDue() {
+    GameProgress::BizLogic::DailyRewardCounter = 7;
+    GameProgress::BizLogic::DailyRewardTotalConsecutiveDays = 7;
+    GameProgress::BizLogic::m_dailyRewardLastCollected = QRV::ServerTimeManager::Now().Date().AddDays(-1);
+}
+
 /// The regional server's clock, a day ahead of the desktop's.
 void PutTheRegionalClockADayAhead() {
     const int64_t ahead = DateTime::UtcNow().ToUnixSeconds() + kCalendarDaySeconds;
@@ -105,9 +112,7 @@ TEST(DailyRewardScenario, TheSeventhClaimOfAStreakRemovesTheButtonFromTheNextMai
     Game::Session([] {
         Game game;
         game.GoToMainMenu();
-        GameProgress::BizLogic::DailyRewardCounter = 7;
-        GameProgress::BizLogic::DailyRewardTotalConsecutiveDays = 7;
-        GameProgress::BizLogic::m_dailyRewardLastCollected = QRV::ServerTimeManager::Now().Date().AddDays(-1);
+        MakeTheSeventhDayDue();
         // The run's calendar, as the treasure chest opens it, with the seventh day still due.
         const auto popup = PopupManager::Instance()->GetPopup<Popup_DailyReward>(EPopupType::DailyReward);
         popup->Setup();
@@ -134,9 +139,7 @@ TEST(DailyRewardScenario, TheSeventhClaimInTheMainMenusCalendarLeavesItsButtonUn
     Game::Session([] {
         Game game;
         game.GoToMainMenu();
-        GameProgress::BizLogic::DailyRewardCounter = 7;
-        GameProgress::BizLogic::DailyRewardTotalConsecutiveDays = 7;
-        GameProgress::BizLogic::m_dailyRewardLastCollected = QRV::ServerTimeManager::Now().Date().AddDays(-1);
+        MakeTheSeventhDayDue();
         const int gems = Rozu::_Instance->_SharkStats->PremiumCurrency;
         ClaimFromTheMainMenu(game);
         EXPECT_EQ(Rozu::_Instance->_SharkStats->PremiumCurrency, gems + 8);
