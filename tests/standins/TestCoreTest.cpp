@@ -627,26 +627,30 @@ TEST(TestFarm, AScriptPathWithNoFileIsNoRun) {
     EXPECT_TRUE(standins::Servers::FarmRuns().empty());
 }
 
-TEST(TestFarm, PostsThatFailNeverHoldTheRunOrItsEnd) {
-    for (const char* request : {"farm/issue", "farm/log", "farm/result"}) {
-        SCOPED_TRACE(request);
-        ScriptAgent agent("say a\nsay b\n", {{"say (word:string)", kLeaf}});
-        agent.Fakes().act = [](void* statement, const std::string& className, int route) {
-            if (route == 3) Probex::Test::Warning("noted");
-            Complete(statement, className, route);
-        };
-        ASSERT_TRUE(agent.Connect());
-        standins::Servers::Fail(request, standins::Failure::Stall);
-        const auto started = std::chrono::steady_clock::now();
-        ASSERT_TRUE(agent.RunToEnd());
-        agent.Artefacts().Flush();
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
-        EXPECT_EQ(agent.Fakes().successes, 1);
-        Engine::Shutdown();  // waits for the posts, no longer than the farm's wait
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(12));
-        standins::Servers::Recover();
-    }
+// Each post that the farm lets stall has a test of its own, since each waits out the farm's time at the end.
+class StalledFarmPost : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StalledFarmPost, NeverHoldsTheRunOrItsEnd) {
+    ScriptAgent agent("say a\nsay b\n", {{"say (word:string)", kLeaf}});
+    agent.Fakes().act = [](void* statement, const std::string& className, int route) {
+        if (route == 3) Probex::Test::Warning("noted");
+        Complete(statement, className, route);
+    };
+    ASSERT_TRUE(agent.Connect());
+    standins::Servers::Fail(GetParam(), standins::Failure::Stall);
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(agent.RunToEnd());
+    agent.Artefacts().Flush();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+    EXPECT_EQ(agent.Fakes().successes, 1);
+    Engine::Shutdown();  // waits for the posts, no longer than the farm's wait
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(12));
 }
+
+INSTANTIATE_TEST_SUITE_P(Posts, StalledFarmPost, ::testing::Values("farm/issue", "farm/log", "farm/result"),
+                         [](const ::testing::TestParamInfo<const char*>& row) {
+                             return std::string(row.param).substr(std::string_view("farm/").size());
+                         });
 
 TEST(TestCore, TerminateQuitsTheGameWithTheCodeAndConnectsNothingAfter) {
     ScriptAgent agent("say a\n", {{"say (word:string)", kLeaf}});
