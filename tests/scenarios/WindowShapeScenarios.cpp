@@ -10,6 +10,7 @@
 #include "app/localization/Localization.h"
 #include "app/progress/BizLogic.h"
 #include "debug/panel/MDebugPanel.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -30,6 +31,7 @@
 #include "regional/duel/Popup_UpdateName.h"
 #include "regional/duel/QRVModeButton.h"
 #include "regional/duel/QRVPVPManager.h"
+#include "regional/duel/QRVUIHud.h"
 #include "regional/duel/modes/QRVMenu_HegemonyRoad.h"
 #include "regional/duel/modes/QRVMenu_SevenDChallenge.h"
 #include "regional/duel/modes/QRVModeSelectPage.h"
@@ -72,6 +74,7 @@
 #include "ui/framework/UIPopup.h"
 #include "ui/hud/ScreenMessage.h"
 #include "ui/hud/TextPreset.h"
+#include "ui/hud/UIHud.h"
 #include "ui/hud/UIHudManager.h"
 
 namespace {
@@ -856,12 +859,14 @@ TEST_P(AnyWindow, ShowsAnInvadersRunWholeAndReadable) {
     ExpectWholeAndReadable("an invaders run");
 }
 
-// Every slot of the run's messages at once, as a busy moment fills them: a quip, a pulse, a tip, the multiplier and
-// two big texts, which must stand apart from each other and from the rest of the HUD.
-TEST_F(ANewcomersWindow, KeepsARunsMessagesApartWhenTheyAllShowAtOnce) {
+namespace {
+
+/// Every slot of the run's messages at once, as a busy moment fills them: a quip, a pulse, a tip, the multiplier and
+/// two big texts, which must stand apart from each other and from the rest of the HUD. Their faults in each shape,
+/// after they have grown, and after `inEachShape` has set the run up for them.
+void ExpectTheRunsMessagesApart(Game& game, const std::string& run, const std::string& pictures,
+                                const std::function<void()>& inEachShape = {}) {
     using Style = ScreenMessage::EPresetStyle;
-    game.StartRun();
-    RunSeconds(1);
     const Handle<ScreenMessage> messages = UIHudManager::ScreenMessage();
     const std::pair<Style, const char*> shown[] = {
         {Style::Info, "IG_QUIP_SUNKEN_1"},         {Style::InfoBlink, "IG_TEXTPULSE_MAXLEVEL"},
@@ -870,6 +875,7 @@ TEST_F(ANewcomersWindow, KeepsARunsMessagesApartWhenTheyAllShowAtOnce) {
     for (const auto& [width, height] : kShapes) {
         Screen::Resize(width, height);
         RunFrames(2);
+        if (inEachShape) inEachShape();
         for (const Handle<TextPreset>& preset : FindComponents<TextPreset>()) preset->StopPreset();
         for (const auto& [style, key] : shown) {
             messages->ShowMessage(style, Localization::instance()->Get(key), messages->m_defaultColor,
@@ -877,9 +883,41 @@ TEST_F(ANewcomersWindow, KeepsARunsMessagesApartWhenTheyAllShowAtOnce) {
         }
         RunSeconds(1);  // they have grown by then
         for (const std::string& fault : ScreenFit::Faults()) {
-            ADD_FAILURE() << "the run's messages at " << width << " x " << height << ": " << fault;
+            ADD_FAILURE() << run << "'s messages at " << width << " x " << height << ": " << fault;
         }
-        game.Screenshot(fmt::format("shape-run-messages-{}x{}", width, height));
+        game.Screenshot(fmt::format("{}-{}x{}", pictures, width, height));
     }
     Screen::Resize(kUsual.width, kUsual.height);
+}
+
+}  // namespace
+
+TEST_F(ANewcomersWindow, KeepsARunsMessagesApartWhenTheyAllShowAtOnce) {
+    game.StartRun();
+    RunSeconds(1);
+    ExpectTheRunsMessagesApart(game, "the run", "shape-run-messages");
+}
+
+// A duel's run: the opponent's panel among the HUD's buttons, and the run's messages beside it and beside the countdown
+// of the last seconds.
+TEST_P(AnyWindow, ShowsADuelsRunAndItsMessagesWholeAndReadable) {
+    PrepareDuel(game);
+    QRV::PVPUIManager::isPVP = true;
+    game.StartRun();
+    game.WaitUntil("the duel's display", [] { return static_cast<bool>(FindComponent<QRVUIHud>()); });
+    game.AnswerPopups();
+    GameLogic::player()->IsGodMode = true;
+    const Handle<UIHud> hud = FindComponent<UIHud>();
+    hud->ShowMapButton(true);  // for a player who has bought the map, and has missions
+    hud->ShowMissionsButton(true);
+    Photograph("shape-duel-run");
+    ExpectWholeAndReadable("a duel's run");
+    ExpectTheRunsMessagesApart(game, "a duel's run", "shape-duel-run-messages");
+    // The last seconds, counted down large in the middle.
+    const Handle<QRVUIHud> duel = FindComponent<QRVUIHud>();
+    ExpectTheRunsMessagesApart(game, "a duel's last seconds", "shape-duel-run-countdown", [&duel] {
+        duel->secondsRounded = QRV::QRVPVPManager::secondsInGame - 8;
+        duel->secondsGameStart = Time::RealSinceStartup() - static_cast<float>(duel->secondsRounded);
+        duel->updateCountdownTimeLabel();
+    });
 }

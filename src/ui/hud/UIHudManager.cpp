@@ -81,8 +81,13 @@ void UIHudManager::Awake() {
     const Handle<Transform> recording = m_hud->m_recording->GetTransform();
     recording->SetLocalPosition(recording->LocalPosition() - Vector3(0, kRecordingDrop, 0));
     if (QRV::PVPUIManager::isPVP) m_duelHud = QRVUIHud::createOnMenu(m_hud->m_time, {m_hud, &UIHud::SetTime});
-    // Hidden until the HUD shows, so that the duel's clock counts the run and not its loading.
-    if (m_duelHud) m_duelHud->GetGameObject()->SetActive(mHudShown);
+    if (m_duelHud) {
+        // Hidden until the HUD shows, so that the duel's clock counts the run and not its loading.
+        m_duelHud->GetGameObject()->SetActive(mHudShown);
+        // The opponent among the buttons, and the last seconds counted down in the middle while they are.
+        m_screenMessage->KeepClearOf(RectTransform::Require(*m_duelHud->m_PvpRoot));
+        m_screenMessage->KeepClearOf(RectTransform::Require(*m_duelHud->m_CoolDownObj));
+    }
     GUIRoot::SetBottom(RectTransform::Require(*this), kBottomInset);
     AddSuperSharkKillIcon();
 }
