@@ -154,7 +154,8 @@ TEST(JamScenario, AfterTheFirstRunTheRoadPlaysAMangroveRunWhoseRubbishSeedsAndTr
         const Handle<GameObject> seeds = UiInput::Find("PopupContent/Tokens/Icon");
         ASSERT_TRUE(seeds);
         EXPECT_EQ(seeds->GetComponent<Image>()->GetSprite(), Resources::Load<Sprite>("UI/Icons/seed"));
-        for (const auto [width, height] : {std::pair{1280, 720}, {640, 480}, {720, 1280}, {2560, 1080}}) {
+        for (const auto [width, height] :
+             {std::pair{1280, 720}, {640, 480}, {900, 700}, {500, 700}, {720, 1280}, {2560, 1080}}) {
             SCOPED_TRACE(testing::Message() << width << " x " << height);
             Screen::Resize(width, height);
             RunSeconds(0.5);
