@@ -11,6 +11,7 @@
 #include "shop/catalog/ShopItem.h"
 #include "shop/catalog/ShopManager.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/inventory/InventoryManager.h"
 #include "shop/popups/Popup_BuyItem.h"
 #include "support/Game.h"

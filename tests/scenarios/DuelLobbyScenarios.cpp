@@ -22,6 +22,7 @@
 #include "regional/shell/widgets/Tween.h"
 #include "services/server/TarvoServer.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/popups/Popup_IAP_Store.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"

@@ -40,6 +40,7 @@
 #include "run/state/GameLogic.h"
 #include "sharks/powerups/PowerUpsManager.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "standins/servers/DuelServer.h"
 #include "standins/servers/Servers.h"
 #include "support/Duel.h"

@@ -25,6 +25,7 @@
 #include "save/PersistenceData.h"
 #include "shop/buying/BuyingProgress.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/inventory/InventoryManager.h"
 #include "support/Game.h"
 #include "support/ProgressLines.h"

@@ -19,6 +19,7 @@
 #include "sharks/equipment/ProjectileLauncherHat.h"
 #include "shop/catalog/ShopManager.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/inventory/InventoryManager.h"
 #include "shop/popups/Popup_Accessory_Set.h"
 #include "shop/popups/Popup_BuyItem.h"

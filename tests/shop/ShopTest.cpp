@@ -13,6 +13,7 @@
 #include "shop/buying/BuyingProgress.h"
 #include "shop/catalog/ShopManager.h"
 #include "shop/currency/CurrenciesAnimation.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/inventory/AccessoriesSetManager.h"
 #include "shop/inventory/InventoryManager.h"
 #include "shop/popups/Popup_Accessory_Set.h"

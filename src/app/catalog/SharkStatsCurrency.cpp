@@ -3,6 +3,7 @@
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "services/device/DevicePerformanceManager.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "offers/news/NewsOfferManager.h"
 #include "shop/catalog/ShopManager.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/inventory/InventoryManager.h"
 
 namespace GameProgress {

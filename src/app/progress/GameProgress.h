@@ -2,9 +2,9 @@
 
 #include "app/progress/BizLogic.h"
 #include "engine/core/Value.h"
-#include "foundation/logging/GulpySharkLogger.h"
 #include "sharks/SharkType.h"
 
+class GulpySharkLogger;
 class RemoteConfigManager;
 
 /// Business rules that features share: who a piece of content is for, what a reward is, and how a lost run is made

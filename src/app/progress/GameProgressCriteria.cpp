@@ -9,6 +9,7 @@
 #include "app/utilities/MyUtils.h"
 #include "engine/core/Version.h"
 #include "engine/platform/BuildInfo.h"
+#include "foundation/logging/GulpySharkLogger.h"
 #include "services/device/DevicePerformanceManager.h"
 #include "services/platform/CountryLocator.h"
 #include "shop/catalog/ShopManager.h"

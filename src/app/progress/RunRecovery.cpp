@@ -22,6 +22,7 @@
 #include "run/state/GameLogic.h"
 #include "run/state/GameStats.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
 

@@ -19,6 +19,7 @@
 #include "liveops/liveevents/LiveEvent.h"
 #include "liveops/liveevents/LiveEventsManager.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/inventory/InventoryManager.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "regional/shell/time/ServerTimeManager.h"
 #include "services/device/PlatformUtils.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 
 namespace {
 

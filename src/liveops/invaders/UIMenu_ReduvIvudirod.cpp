@@ -14,6 +14,7 @@
 #include "liveops/invaders/ReduvIvudirodManager.h"
 #include "liveops/invaders/SuperSharksEntry.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
 

@@ -8,13 +8,13 @@
 #include "liveops/collectables/LiveEventCollectablesManager.h"
 #include "liveops/gameevents/GameEventManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
-#include "liveops/invaders/GetHonorPanelType.h"
 #include "sharks/SharkType.h"
 
 namespace Tarvo {
 class LiveEvent;
 }
 class DAZManager;
+enum class GetHonorPanelType : int;
 
 /// A spot of the jam where a tree was planted.
 class DAZGoodActionData : public Object {

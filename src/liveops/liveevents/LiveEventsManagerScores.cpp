@@ -14,6 +14,7 @@
 #include "services/server/TarvoServer.h"
 #include "services/social/SocialPlatform.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/inventory/InventoryManager.h"
 #include "ui/framework/PopupManager.h"
 

@@ -1,5 +1,6 @@
 #include "regional/duel/DuelProtocols.h"
 
+#include "regional/identity/QRVProtocol.h"
 #include "sharks/SharkType.h"
 
 namespace QRV {

@@ -1,5 +1,6 @@
 #include "regional/duel/Menu_PVPProcess.h"
 
+#include "analytics/facade/AnalyticsEnums.h"
 #include "analytics/tracking/QRVTracking.h"
 #include "app/boot/Rozu.h"
 #include "engine/core/Format.h"

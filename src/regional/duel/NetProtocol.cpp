@@ -2,6 +2,7 @@
 
 #include "regional/duel/DuelProtocols.h"
 #include "regional/duel/QRVPVPManager.h"
+#include "regional/identity/QRVProtocol.h"
 
 namespace QRV {
 

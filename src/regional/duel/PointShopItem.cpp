@@ -10,6 +10,7 @@
 #include "regional/duel/QRVPVPManager.h"
 #include "regional/duel/QRVPointController.h"
 #include "regional/identity/QRVConnectionManager.h"
+#include "regional/identity/QRVProtocol.h"
 #include "regional/shell/QRVManager.h"
 #include "regional/shell/ZQEAPI.h"
 #include "regional/shell/popups/QRVPopupMessage.h"

@@ -3,6 +3,7 @@
 #include "engine/core/Register.h"
 #include "regional/duel/QRVQuantities.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 
 namespace QRV {
 

@@ -5,6 +5,7 @@
 #include "regional/duel/DuelProtocols.h"
 #include "regional/duel/QRVPVPManager.h"
 #include "regional/duel/QRVPvpSharkConfig.h"
+#include "regional/identity/QRVProtocol.h"
 #include "regional/sharkhome/QRVSharkCameraManager.h"
 
 namespace QRV {

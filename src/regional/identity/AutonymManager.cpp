@@ -2,6 +2,7 @@
 
 #include "engine/core/Register.h"
 #include "regional/identity/QRVConnectionManager.h"
+#include "regional/identity/QRVProtocol.h"
 
 REGISTER_AS(QRV::AutonymManager, "AutonymManager") {}
 

@@ -8,6 +8,7 @@
 #include "regional/identity/QRVConnectionManager.h"
 #include "regional/identity/QRVKidsValidate.h"
 #include "regional/identity/QRVPostTool.h"
+#include "regional/identity/QRVProtocol.h"
 #include "regional/shell/popups/QRVPopupMessage.h"
 #include "regional/store/AppConfig.h"
 #include "ui/framework/GUIRoot.h"

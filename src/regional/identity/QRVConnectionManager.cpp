@@ -11,6 +11,7 @@
 #include "foundation/logging/Debug.h"
 #include "foundation/tasks/TaskExtensions.h"
 #include "foundation/utilities/TarvoUtilities.h"
+#include "regional/identity/QRVProtocol.h"
 #include "regional/shell/time/DateTimeUlti.h"
 #include "regional/shell/time/ServerTimeManager.h"
 #include "regional/store/AppConfig.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "regional/duel/DuelProtocols.h"
+#include "regional/identity/QRVProtocol.h"
 
 namespace QRV {
 

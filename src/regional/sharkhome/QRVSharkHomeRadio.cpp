@@ -6,6 +6,7 @@
 #include "regional/sharkhome/QRVSharkHomeManager.h"
 #include "regional/shell/time/ServerTimeManager.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 
 namespace {
 

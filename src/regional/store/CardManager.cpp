@@ -1,5 +1,6 @@
 #include "regional/store/CardManager.h"
 
+#include "analytics/facade/AnalyticsEnums.h"
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "engine/core/Format.h"

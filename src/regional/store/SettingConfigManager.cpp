@@ -7,6 +7,7 @@
 #include "liveops/liveevents/LiveEventsManager.h"
 #include "liveops/rewards/DailyRewardManager.h"
 #include "regional/identity/QRVConnectionManager.h"
+#include "regional/identity/QRVProtocol.h"
 #include "regional/identity/QRVZqeToviSend.h"
 #include "regional/shell/announcement/AnnouncementUIManager.h"
 #include "regional/shell/celebrations/SummerCelebrationSeverData.h"

@@ -4,6 +4,7 @@
 #include "engine/core/Register.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "shop/currency/ECurrencyType.h"
 
 namespace {
 

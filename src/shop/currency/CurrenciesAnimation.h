@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 
 namespace engine {
 class Image;

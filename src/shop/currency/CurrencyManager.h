@@ -2,7 +2,6 @@
 
 #include "foundation/Prelude.h"
 #include "foundation/utilities/Range.h"
-#include "shop/currency/ECurrencyType.h"
 
 namespace engine {
 class Sprite;
@@ -10,6 +9,7 @@ class Sprite;
 class CurrenciesAnimation;
 class CurrencyParticle;
 class UICurrency;
+enum class ECurrencyType : int;
 
 /// Owns the bar that shows the coins and gems, and plays arrivals: bursts of icons that fly into the bar, each adding
 /// its share to the shown total. The balances themselves are `SharkStats`'s. It is part of "GUIPrefabs/GUIRoot".

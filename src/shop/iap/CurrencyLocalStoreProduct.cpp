@@ -1,5 +1,6 @@
 #include "shop/iap/CurrencyLocalStoreProduct.h"
 
+#include "analytics/facade/AnalyticsEnums.h"
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
 #include "app/sound/SoundEffect.h"

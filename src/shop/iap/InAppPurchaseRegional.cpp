@@ -25,6 +25,7 @@
 #include "regional/store/tables/IAPAndroid.h"
 #include "save/PersistenceManager.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/iap/Content_IAP.h"
 #include "shop/iap/CurrencyLocalStoreProduct.h"
 #include "shop/iap/IAPTransaction.h"

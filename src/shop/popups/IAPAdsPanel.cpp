@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/packs/AdsFreeOfferPackManager.h"
 #include "shop/popups/Popup_IAP_Store_Screen.h"
 #include "shop/popups/ShopViews.h"

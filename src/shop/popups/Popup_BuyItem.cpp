@@ -18,6 +18,7 @@
 #include "shop/buying/BuyingProgress.h"
 #include "shop/catalog/ShopManager.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/inventory/AccessoriesSetManager.h"
 #include "shop/inventory/InventoryManager.h"
 #include "shop/popups/ShopViews.h"

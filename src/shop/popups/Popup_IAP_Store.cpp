@@ -34,6 +34,7 @@
 #include "services/device/PlatformUtils.h"
 #include "shop/buying/BuyingProgress.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/iap/CurrencyLocalStoreProduct.h"
 #include "shop/iap/InAppPurchase.h"
 #include "shop/packs/AdsFreeOfferPackManager.h"

@@ -10,6 +10,7 @@
 #include "offers/ads/VideoAdsManager.h"
 #include "shop/buying/BuyingProgress.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/iap/CurrencyLocalStoreProduct.h"
 #include "shop/popups/IAPShopLayout.h"
 #include "shop/popups/ShopViews.h"

@@ -7,6 +7,7 @@
 #include "foundation/logging/ZQ.h"
 #include "shop/buying/BuyingProgress.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/iap/CurrencyLocalStoreProduct.h"
 #include "shop/iap/InAppPurchase.h"
 #include "shop/popups/Popup_IAP_Store_Screen.h"

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "shop/buying/BuyingProgress.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/iap/CurrencyLocalStoreProduct.h"
 #include "shop/iap/InAppPurchase.h"
 #include "shop/iap/RemoteStoreProductInfo.h"

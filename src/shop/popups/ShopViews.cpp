@@ -11,6 +11,7 @@
 #include "services/device/PlatformUtils.h"
 #include "shop/buying/BuyingProgress.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/iap/AdsFreeOfferLocalStoreProduct.h"
 #include "shop/iap/Content_IAP.h"
 #include "shop/inventory/InventoryManager.h"

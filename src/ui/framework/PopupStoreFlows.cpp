@@ -9,6 +9,7 @@
 #include "offers/news/NewsOfferManager.h"
 #include "regional/shell/ZQEAPI.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/iap/IAPResult.h"
 #include "shop/iap/ILocalStoreProduct.h"
 #include "shop/iap/InAppPurchase.h"

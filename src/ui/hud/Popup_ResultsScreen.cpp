@@ -30,6 +30,7 @@
 #include "run/state/GameLogic.h"
 #include "run/state/GameStats.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/hud/ResultsSuperSharksView.h"

@@ -22,6 +22,7 @@
 #include "run/kills/BonusMultiplier.h"
 #include "run/state/GameLogic.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "ui/framework/Atlas.h"
 #include "ui/hud/Popup_ResultsScreen.h"
 #include "ui/hud/ResultsSuperSharksView.h"

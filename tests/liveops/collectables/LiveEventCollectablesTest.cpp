@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Button.h"
 #include "liveops/collectables/LiveEventCollectablesManager.h"
 #include "liveops/collectables/Popup_TrophyRoad.h"
+#include "liveops/invaders/GetHonorPanelType.h"
 #include "liveops/jam/DAZManager.h"
 #include "liveops/liveevents/LiveEvent.h"
 #include "support/Catalogue.h"

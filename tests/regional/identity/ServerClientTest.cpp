@@ -6,6 +6,7 @@
 #include "engine/platform/SystemInfo.h"
 #include "regional/identity/BrisakLogin.h"
 #include "regional/identity/QRVHttpUtils.h"
+#include "regional/identity/QRVProtocol.h"
 #include "regional/identity/QRVProtocolBase.h"
 #include "regional/identity/QRVZqeToviSend.h"
 #include "regional/identity/SeverOrder.h"

@@ -25,6 +25,7 @@
 #include "shop/catalog/ShopItem.h"
 #include "shop/catalog/ShopManager.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/iap/IAPTransaction.h"
 #include "shop/iap/InAppPurchase.h"
 #include "shop/iap/ReconcilableIAP.h"

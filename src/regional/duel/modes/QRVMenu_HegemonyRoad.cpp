@@ -27,6 +27,7 @@
 #include "regional/shell/ZQEAPI.h"
 #include "regional/shell/save/QRVTool.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "ui/framework/Atlas.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"

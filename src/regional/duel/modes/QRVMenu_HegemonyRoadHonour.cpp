@@ -22,6 +22,7 @@
 #include "shop/buying/BuyingProgress.h"
 #include "shop/catalog/ShopItem.h"
 #include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
 #include "shop/iap/InAppPurchase.h"
 #include "shop/iap/RemoteStoreProductInfo.h"
 #include "shop/inventory/InventoryManager.h"

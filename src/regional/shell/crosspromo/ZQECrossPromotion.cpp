@@ -1,5 +1,6 @@
 #include "regional/shell/crosspromo/ZQECrossPromotion.h"
 
+#include "analytics/facade/AnalyticsEnums.h"
 #include "engine/core/Errors.h"
 #include "foundation/logging/Debug.h"
 #include "regional/identity/ChannelFeatureManager.h"

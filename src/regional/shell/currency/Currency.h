@@ -2,9 +2,11 @@
 
 #include <string>
 
-#include "analytics/facade/AnalyticsEnums.h"
-#include "analytics/facade/AnalyticsSubjects.h"
 #include "app/catalog/SharkStats.h"
+
+namespace TarvoAnalytics {
+enum class CURRENCY_SOURCES : int;
+}
 
 /// How the regional features change the player's coins and gems, so that every change is also reported.
 namespace QRV::Currency {

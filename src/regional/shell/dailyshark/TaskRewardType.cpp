@@ -1,5 +1,6 @@
 #include "regional/shell/dailyshark/TaskRewardType.h"
 
+#include "analytics/facade/AnalyticsEnums.h"
 #include "analytics/tracking/QRVTracking.h"
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"

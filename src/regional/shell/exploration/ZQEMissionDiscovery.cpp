@@ -1,5 +1,6 @@
 #include "regional/shell/exploration/ZQEMissionDiscovery.h"
 
+#include "analytics/facade/AnalyticsEnums.h"
 #include "analytics/tracking/QRVTracking.h"
 #include "app/catalog/SharkStats.h"
 #include "engine/core/Format.h"

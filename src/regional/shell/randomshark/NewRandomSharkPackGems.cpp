@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/facade/AnalyticsEnums.h"
 #include "analytics/tracking/QRVTracking.h"
 #include "app/boot/Rozu.h"
 #include "app/localization/Localization.h"

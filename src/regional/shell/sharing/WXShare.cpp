@@ -1,5 +1,6 @@
 #include "regional/shell/sharing/WXShare.h"
 
+#include "analytics/facade/AnalyticsEnums.h"
 #include "analytics/telemetry/OvrixManager.h"
 #include "analytics/tracking/QRVTracking.h"
 #include "app/boot/Rozu.h"
