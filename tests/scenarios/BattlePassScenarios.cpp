@@ -300,7 +300,8 @@ TEST(BattlePassScenario, TheResultsShowTheRunsTokensWholeInEveryWindow) {
     game.WaitUntil("the results' buttons", [] { return UiInput::CanReach("BtnNext"); });
     RunSeconds(3);
     ASSERT_TRUE(UiInput::Find("Tokens")) << "shown while the pass runs";
-    for (const auto [width, height] : {std::pair{1280, 720}, {1920, 1080}, {900, 700}, {640, 480}, {3840, 1080}}) {
+    for (const auto [width, height] :
+         {std::pair{1280, 720}, {1920, 1080}, {900, 700}, {640, 480}, {500, 700}, {2560, 1080}, {3840, 1080}}) {
         SCOPED_TRACE(testing::Message() << width << " x " << height);
         Screen::Resize(width, height);
         RunSeconds(0.5);

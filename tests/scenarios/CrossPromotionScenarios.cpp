@@ -130,7 +130,8 @@ TEST(CrossPromotion, ThePagerFitsEveryWindow) {
     game.WaitUntil("the pager's button", ShowsTheButton);
     game.Tap("BtnCrossPromotion");
     game.WaitUntil("the pager", [] { return static_cast<bool>(Pager()); });
-    for (const auto& [width, height] : {std::pair{640, 480}, {500, 700}, {3840, 1080}}) {
+    for (const auto& [width, height] :
+         {std::pair{640, 480}, {900, 700}, {500, 700}, {1280, 720}, {2560, 1080}, {3840, 1080}}) {
         Screen::Resize(width, height);
         RunSeconds(1.2);
         for (const std::string& fault : ScreenFit::Faults()) ADD_FAILURE() << width << " x " << height << ": " << fault;

@@ -68,7 +68,8 @@ TEST_P(DuelEquip, AnAntidoteBoughtAtItsDiscountedPriceIsCarriedAndThePlayButtonS
     OpenTheScreen(30);
     const Ref<ShopItem> antidote = Rozu::_Instance->_ShopManager->GetItemFromName("Antidote");
     game.Screenshot("duel-equip");
-    for (const auto& [width, height] : {std::pair{640, 480}, {900, 700}, {500, 700}, {3840, 1080}}) {
+    for (const auto& [width, height] :
+         {std::pair{640, 480}, {900, 700}, {500, 700}, {1280, 720}, {2560, 1080}, {3840, 1080}}) {
         Screen::Resize(width, height);
         RunSeconds(1.2);
         for (const std::string& fault : ScreenFit::Faults()) ADD_FAILURE() << width << " x " << height << ": " << fault;

@@ -423,7 +423,8 @@ TEST_P(EventModes, TheTaskPageFitsEveryWindowWithTheInvadersMetAndTheChallenges)
     }
     OpenTheMenu();
     if (QRVModeSelectPage::m_index != 1) hands.Press("BtnCenter");
-    for (const auto& [width, height] : {std::pair{1280, 720}, {640, 480}, {500, 700}, {3840, 1080}}) {
+    for (const auto& [width, height] :
+         {std::pair{1280, 720}, {640, 480}, {900, 700}, {500, 700}, {2560, 1080}, {3840, 1080}}) {
         Screen::Resize(width, height);
         RunSeconds(1.2);
         for (const std::string& fault : ScreenFit::Faults()) ADD_FAILURE() << width << " x " << height << ": " << fault;

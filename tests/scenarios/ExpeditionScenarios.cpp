@@ -109,7 +109,8 @@ TEST(ExpeditionScenario, TheListAndTheCrewScreensFitEveryWindow) {
     ExpeditionsOfTheGame().OpenAFKExpeditionsPopup();
     RunFrames(kExpeditionSettleFrames);
     const auto expectFit = [&](std::string_view screen) {
-        for (const auto [width, height] : {std::pair{640, 480}, {900, 700}, {500, 700}, {1280, 720}, {3840, 1080}}) {
+        for (const auto [width, height] :
+             {std::pair{640, 480}, {900, 700}, {500, 700}, {1280, 720}, {2560, 1080}, {3840, 1080}}) {
             Screen::Resize(width, height);
             RunSeconds(0.4);
             for (const std::string& fault : ScreenFit::Faults()) {

@@ -291,7 +291,8 @@ struct WindowShape {
 
 /// Looks at the screen up now in a small, an upright, the usual and a very wide window.
 void ExpectFitInEveryShape(Game& game, const std::string& name) {
-    for (const auto& [width, height] : {WindowShape{640, 480}, {500, 700}, {1280, 720}, {3840, 1080}}) {
+    for (const auto& [width, height] :
+         {WindowShape{640, 480}, {900, 700}, {500, 700}, {1280, 720}, {2560, 1080}, {3840, 1080}}) {
         Screen::Resize(width, height);
         RunSeconds(1.2);
         const std::string where = fmt::format("{} at {} x {}", name, width, height);

@@ -134,7 +134,7 @@ std::vector<Ref<Tarvo::Leaderboard::Entry>> BoardWithThePlayer(int count, int pl
 
 /// The small and the wide windows, ending in the usual one.
 void ExpectWholeAndReadableInEveryWindow(Game& game, std::string_view screen) {
-    for (const auto [width, height] : {std::pair{640, 480}, {500, 700}, {2560, 1080}, {1280, 720}}) {
+    for (const auto [width, height] : {std::pair{640, 480}, {900, 700}, {500, 700}, {2560, 1080}, {1280, 720}}) {
         Screen::Resize(width, height);
         RunSeconds(0.5);
         for (const std::string& fault : ScreenFit::Faults()) ADD_FAILURE() << width << " x " << height << ": " << fault;

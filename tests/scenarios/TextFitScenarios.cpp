@@ -31,7 +31,7 @@ TEST(TextFitScenario, ALongBalanceStaysClearOfItsPlusButton) {
         SharkStats::OfRoot()->SetCurrency(balance, ECurrencyType::Gems);
         SharkStats::OfRoot()->SetCurrency(balance + 18032, ECurrencyType::Coins);
         RunSeconds(4);  // the counters roll up to it
-        for (const auto [width, height] : {std::pair{1280, 720}, {2560, 1080}, {640, 480}, {500, 700}}) {
+        for (const auto [width, height] : {std::pair{1280, 720}, {2560, 1080}, {640, 480}, {900, 700}, {500, 700}}) {
             SCOPED_TRACE(testing::Message() << balance << " at " << width << " x " << height);
             engine::Screen::Resize(width, height);
             RunSeconds(0.5);
