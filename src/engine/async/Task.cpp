@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/core/ReportedError.h"
+#include "engine/core/Timeline.h"
 
 namespace engine {
 namespace {
@@ -11,9 +12,16 @@ namespace {
 detail::TaskPromiseBase* g_newestTask = nullptr;
 bool g_tasksDropped = false;
 
+constexpr float kLongWork = 0.5f;  // milliseconds: work that the timeline names on its own
+
+struct Posted {
+    std::function<void()> work;
+    const char* poster;  // the function that posted it, of static storage
+};
+
 struct DispatchQueue {
     std::mutex mutex;
-    std::vector<std::function<void()>> work;
+    std::vector<Posted> work;
 };
 
 DispatchQueue& TheQueue() {
@@ -130,20 +138,27 @@ Task<int> WhenAny(const std::vector<Task<>>& tasks) {
     return first.GetTask();
 }
 
-void Yield::await_suspend(std::coroutine_handle<> waiter) const { Dispatcher::Post(Resumer(waiter)); }
+void Yield::await_suspend(std::coroutine_handle<> waiter) const { Dispatcher::Post(Resumer(waiter), where); }
 
-void Dispatcher::Post(std::function<void()> work) {
+void Dispatcher::Post(std::function<void()> work, std::source_location where) {
     const std::lock_guard lock(TheQueue().mutex);
-    TheQueue().work.push_back(std::move(work));
+    TheQueue().work.push_back({std::move(work), where.function_name()});
 }
 
 void Dispatcher::Run() {
-    std::vector<std::function<void()>> batch;
+    std::vector<Posted> batch;
     {
         const std::lock_guard lock(TheQueue().mutex);
         batch.swap(TheQueue().work);
     }
-    for (const auto& work : batch) Guarded("the dispatcher", work);
+    for (const Posted& posted : batch) {
+        if (!Timeline::IsRecording()) {
+            Guarded("the dispatcher", posted.work);
+            continue;
+        }
+        const Timeline::Span part(Timeline::Kind::Tasks, Timeline::FunctionName(posted.poster), kLongWork);
+        Guarded("the dispatcher", posted.work);
+    }
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <source_location>
 #include <vector>
 
 #include "engine/async/Coroutine.h"
@@ -197,18 +198,23 @@ Task<> WhenAll(std::vector<Task<>> tasks);
 /// Gives the index of the first task to end, however it ended. Throws `ArgumentError` for no tasks or an empty one.
 Task<int> WhenAny(const std::vector<Task<>>& tasks);
 
-/// `co_await Yield()` goes on at the dispatcher's next run.
+/// `co_await Yield()` goes on at the dispatcher's next run, which the frame timeline names after the function that
+/// yielded.
 struct Yield {
+    explicit Yield(std::source_location where = std::source_location::current()) : where(where) {}
     bool await_ready() const { return false; }
     void await_suspend(std::coroutine_handle<> waiter) const;
     void await_resume() const {}
+
+    std::source_location where;
 };
 
 /// Runs once a frame, after the update hooks, over what was queued before it began.
 namespace Dispatcher {
 
 /// Any thread may call it. Handles and references belong to the main thread: work from another must not copy them.
-void Post(std::function<void()> work);
+/// The frame timeline names work that takes long after the function that posted it.
+void Post(std::function<void()> work, std::source_location where = std::source_location::current());
 void Run();
 
 }  // namespace Dispatcher

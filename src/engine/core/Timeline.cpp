@@ -102,7 +102,7 @@ int detail::Begin(Kind kind, std::string_view name) {
     return static_cast<int>(frame.parts.size() - 1);
 }
 
-void detail::End(int part) {
+void detail::End(int part, float leastMilliseconds) {
     Recorder& recorder = TheRecorder();
     std::vector<Part>& parts = recorder.frame.parts;
     // A part begun before recording stopped, or in an earlier frame, is not this frame's.
@@ -110,6 +110,31 @@ void detail::End(int part) {
     Part& ended = parts[static_cast<size_t>(part)];
     ended.length = MillisecondsBetween(recorder.frame.begun, Clock::now()) - ended.start;
     --recorder.depth;
+    if (ended.length >= leastMilliseconds) return;
+    const auto dropped = parts.begin() + part;
+    for (auto held = std::next(dropped); held != parts.end(); ++held) --held->depth;
+    parts.erase(dropped);
+}
+
+std::string_view FunctionName(std::string_view signature) {
+    constexpr std::string_view kAnonymous = "(anonymous namespace)";
+    size_t nameStart = 0;
+    int depth = 0;
+    for (size_t at = 0; at < signature.size(); ++at) {
+        const char c = signature[at];
+        if (depth == 0 && c == '(' && signature.substr(at).starts_with(kAnonymous)) {
+            at += kAnonymous.size() - 1;
+        } else if (depth == 0 && c == '(') {
+            break;  // the parameters
+        } else if (c == '<' || c == '(' || c == '[') {
+            ++depth;
+        } else if ((c == '>' || c == ')' || c == ']') && depth > 0) {
+            --depth;
+        } else if (depth == 0 && c == ' ') {
+            nameStart = at + 1;
+        }
+    }
+    return signature.substr(nameStart);
 }
 
 std::string Describe(const Frame& frame) {

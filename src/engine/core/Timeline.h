@@ -59,31 +59,38 @@ std::string Describe(const Frame& frame);
 namespace detail {
 extern bool recording;
 int Begin(Kind kind, std::string_view name);
-void End(int part);
+void End(int part, float leastMilliseconds);
 }  // namespace detail
 
 inline bool IsRecording() { return detail::recording; }
 
 /// Times the scope that it lives in as a part of the frame, on the main thread while recording; elsewhere it does
-/// nothing.
+/// nothing. Given a least length, it keeps the part only when it lasted that long, and what it held otherwise belongs
+/// to the part round it.
 class Span {
 public:
-    Span(Kind kind, std::string_view name) : m_part(detail::recording ? detail::Begin(kind, name) : -1) {}
+    Span(Kind kind, std::string_view name, float leastMilliseconds = 0)
+        : m_part(detail::recording ? detail::Begin(kind, name) : -1), m_least(leastMilliseconds) {}
     ~Span() {
-        if (m_part >= 0) detail::End(m_part);
+        if (m_part >= 0) detail::End(m_part, m_least);
     }
     Span(const Span&) = delete;
     Span& operator=(const Span&) = delete;
 
 private:
     int m_part;
+    float m_least;
 };
 
 /// For the frame loop: ends the frame before, if any, and begins the next.
 void BeginFrame();
 /// For the display: a picture has just reached the window.
 void PictureShown();
-/// A part that was timed apart, such as one component's hook: kept only when it lasted at least `leastMilliseconds`.
+/// A part that was timed apart: kept only when it lasted at least `leastMilliseconds`.
 void Add(Kind kind, std::string_view name, std::chrono::steady_clock::time_point from, float leastMilliseconds);
+
+/// A function's name as `std::source_location` gives it, without the type that it returns:
+/// "engine::Task<void> (anonymous namespace)::Load(int)" is "(anonymous namespace)::Load(int)".
+std::string_view FunctionName(std::string_view signature);
 
 }  // namespace engine::Timeline

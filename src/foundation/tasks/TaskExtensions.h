@@ -1,5 +1,7 @@
 #pragma once
 
+#include <source_location>
+
 #include "engine/async/Cancellation.h"
 #include "engine/core/TimeSpan.h"
 #include "foundation/Prelude.h"
@@ -29,7 +31,7 @@ Task<> AwaitUntil(Callback<bool()> func);
 Task<> AwaitUntil(Callback<bool()> func, TimeSpan timeout);
 Task<> AwaitUntil(Callback<bool()> func, CancellationToken cancellationToken);
 
-inline Yield AwaitNextFrame() { return {}; }
+inline Yield AwaitNextFrame(std::source_location where = std::source_location::current()) { return Yield(where); }
 
 /// A routine that ends when the task has, however it ended; a failure goes the way of `FireAndForget`.
 Routine ToCoroutine(Task<> task);

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Register.h"
 #include "engine/scene/GameObject.h"
@@ -77,6 +78,67 @@ TEST(Timeline, NamesAComponentsLongHookByItsClassWithinItsPass) {
     EXPECT_GE(hook->start, pass->start);
     EXPECT_LE(hook->start + hook->length, pass->start + pass->length + 0.01f);
     EXPECT_NE(named("StepWorld"), parts.end()) << "a frame system is a part";
+}
+
+TEST(Timeline, APartWithALeastLengthIsKeptOnlyWhenItLastedAndLeavesWhatItHeldToThePartRoundIt) {
+    std::vector<Timeline::Frame> frames;
+    Timeline::Record([&](const Timeline::Frame& frame) { frames.push_back(frame); });
+    {
+        const Timeline::Span outer(Timeline::Kind::System, "outer");
+        {
+            const Timeline::Span brief(Timeline::Kind::Tasks, "brief", 1000);
+            const Timeline::Span held(Timeline::Kind::Upload, "held");
+        }
+        const Timeline::Span lasting(Timeline::Kind::Tasks, "lasting", 1);
+        std::this_thread::sleep_for(kWhile);
+    }
+    Timeline::Stop();
+    ASSERT_EQ(frames.size(), 1u);
+    std::vector<std::pair<std::string_view, int>> seen;
+    for (const Timeline::Part& part : frames[0].parts) seen.emplace_back(part.name, part.depth);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string_view, int>>{{"outer", 0}, {"held", 1}, {"lasting", 1}}));
+}
+
+TEST(Timeline, NamesAFunctionWithoutTheTypeThatItReturns) {
+    struct Case {
+        std::string_view signature, name;
+    };
+    for (auto [signature, name] : {
+             Case{"void Load()", "Load()"},
+             {"engine::Task<void> (anonymous namespace)::Load(int)", "(anonymous namespace)::Load(int)"},
+             {"std::pair<int, int> engine::Atlas::Pack(std::vector<int, std::allocator<int>>) const",
+              "engine::Atlas::Pack(std::vector<int, std::allocator<int>>) const"},
+             {"engine::Task<std::invoke_result_t<Work>> engine::RunOnWorker(Work) [Work = (lambda at a.cpp:6:9)]",
+              "engine::RunOnWorker(Work) [Work = (lambda at a.cpp:6:9)]"},
+             {"main", "main"},
+         }) {
+        EXPECT_EQ(Timeline::FunctionName(signature), name);
+    }
+}
+
+Task<> SlowAfterAYield() {
+    co_await Yield();
+    std::this_thread::sleep_for(kWhile);
+}
+
+TEST(Timeline, NamesTheDispatchersLongWorkAfterTheFunctionThatYielded) {
+    const Task<> task = SlowAfterAYield();
+    std::vector<Timeline::Frame> frames;
+    Timeline::Record([&](const Timeline::Frame& frame) { frames.push_back(frame); });
+    RunFrame();
+    Timeline::Stop();
+    ASSERT_TRUE(task.IsCompleted());
+    ASSERT_FALSE(frames.empty());
+    const std::vector<Timeline::Part>& parts = frames.back().parts;
+    const auto dispatcher =
+        std::ranges::find_if(parts, [](const Timeline::Part& part) { return part.name == "dispatcher"; });
+    ASSERT_NE(dispatcher, parts.end());
+    const auto named = std::next(dispatcher);
+    ASSERT_NE(named, parts.end());
+    EXPECT_EQ(named->kind, Timeline::Kind::Tasks);
+    EXPECT_EQ(named->depth, dispatcher->depth + 1);
+    EXPECT_TRUE(named->name.starts_with("engine::(anonymous namespace)::SlowAfterAYield(")) << named->name;
+    EXPECT_GE(named->length, 2);
 }
 
 }  // namespace
