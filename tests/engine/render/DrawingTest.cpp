@@ -6,6 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Register.h"
+#include "engine/core/Timeline.h"
 #include "engine/models/Model.h"
 #include "engine/platform/Memory.h"
 #include "engine/render/Camera.h"
@@ -347,6 +348,38 @@ TEST_F(Drawing, ACanvasIsKeptByTheDriverOnceDrawnAndSaysWhenItIsLost) {
     AddWall("Unlit/Color", Color::kWhite, 5)->OwnMaterial()->SetMainTexture(canvas);
     EXPECT_THAT(Seen(), Looks(Color::kBlack));
     EXPECT_TRUE(canvas->IsLost());
+}
+
+// The driver cannot change a canvas that a picture still being filled in reads without waiting for that picture, so a
+// paste reaches it only as the canvas is next drawn or read, each paste in its turn.
+TEST_F(Drawing, PastesIntoACanvasReachTheDriverInTurnAsItIsNextDrawn) {
+    Open();
+    const Ref<Texture> canvas = Texture::CreateCanvas({4, 4});
+    AddWall("Unlit/Color", Color::kWhite, 5)->OwnMaterial()->SetMainTexture(canvas);
+    EXPECT_THAT(Seen(), Looks(Color::kBlack));
+    Bitmap red(4, 4), blue(4, 4);
+    for (int i = 0; i < 16; ++i) {
+        red.SetPixel(i % 4, i / 4, Color::kRed);
+        blue.SetPixel(i % 4, i / 4, Color::kBlue);
+    }
+    std::vector<Timeline::Frame> frames;
+    Timeline::Record([&](const Timeline::Frame& frame) { frames.push_back(frame); });
+    canvas->Paste(red, 0, 0);
+    canvas->Paste(blue, 2, 0);
+    canvas->Paste(red, 3, 0);
+    const auto pastedSoFar = [&] {
+        std::vector<Timeline::Part> parts = frames.empty() ? std::vector<Timeline::Part>() : frames.back().parts;
+        return std::ranges::count_if(parts, [](const Timeline::Part& part) { return part.name == "pasted"; });
+    };
+    Timeline::BeginFrame();
+    EXPECT_EQ(pastedSoFar(), 0) << "nothing went to the driver as it was pasted";
+    Display::Draw();
+    Timeline::Stop();
+    EXPECT_EQ(pastedSoFar(), 1) << "all three went as one part, as the canvas was drawn";
+    const Bitmap kept = canvas->ReadBack();
+    EXPECT_EQ(kept.Pixel(1, 1), Color::kRed);
+    EXPECT_EQ(kept.Pixel(2, 1), Color::kBlue);
+    EXPECT_EQ(kept.Pixel(3, 1), Color::kRed);
 }
 
 // A packed picture is unpacked a band of rows at a time, straight into the driver; the last band is a short one.

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kSamples = 4;  // what every OpenGL ES 3 driver offers
 constexpr int kRowsClearedAtOnce = 64;
+constexpr size_t kMostBytesPasted = size_t{8} << 20;
 
 GLenum LayoutOf(const Bitmap& pixels) { return pixels.format == PixelFormat::Rgba ? GL_RGBA : GL_RED; }
 
@@ -102,6 +103,7 @@ GpuTexture::GpuTexture(Vector2Int size, bool antialiased) : m_size(size), m_made
 }
 
 void GpuTexture::Bind(TextureWrap wrap, TextureFilter filter) {
+    HandOverPasted();
     m_drawnFrame = Time::FrameCount();
     glBindTexture(GL_TEXTURE_2D, m_texture.Id());
     const bool mipmapped = filter == TextureFilter::Mipmapped;
@@ -123,6 +125,7 @@ bool GpuTexture::WasDrawnWithin(int frames) const {
 int GpuTexture::FramesUnused() const { return Time::FrameCount() - m_drawnFrame.value_or(m_madeFrame); }
 
 void GpuTexture::UpdateRows(const Bitmap& pixels, int firstRow, int rowCount) {
+    HandOverPasted();
     const Timeline::Span part(Timeline::Kind::Upload, "rows");
     const size_t offset = static_cast<size_t>(firstRow) * pixels.width * pixels.BytesPerPixel();
     glBindTexture(GL_TEXTURE_2D, m_texture.Id());
@@ -135,7 +138,26 @@ void GpuTexture::Paste(const Bitmap& source, int x, int y) {
     const Vector2Int low = glm::max(Vector2Int(x, y), 0);
     const Vector2Int high = glm::min(Vector2Int(x + source.width, y + source.height), m_size);
     if (glm::any(glm::lessThanEqual(high, low))) return;
+    m_pasted.push_back({source, {x, y}});
+    m_pastedBytes += source.bytes.size();
+    m_mipmapsFresh = false;
+    // A texture that is pasted into again and again but not drawn keeps no more than this in main memory.
+    if (m_pastedBytes > kMostBytesPasted) HandOverPasted();
+}
+
+void GpuTexture::HandOverPasted() const {
+    if (m_pasted.empty()) return;
     const Timeline::Span part(Timeline::Kind::Upload, "pasted");
+    for (const Pasted& pasted : m_pasted) PasteNow(pasted.picture, pasted.corner);
+    m_pasted.clear();
+    m_pastedBytes = 0;
+}
+
+void GpuTexture::PasteNow(const Bitmap& source, Vector2Int corner) const {
+    const int x = corner.x;
+    const int y = corner.y;
+    const Vector2Int low = glm::max(corner, 0);
+    const Vector2Int high = glm::min(Vector2Int(x + source.width, y + source.height), m_size);
     glBindTexture(GL_TEXTURE_2D, m_texture.Id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, source.width);
@@ -144,10 +166,10 @@ void GpuTexture::Paste(const Bitmap& source, int x, int y) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, low.x, low.y, high.x - low.x, high.y - low.y, LayoutOf(source), GL_UNSIGNED_BYTE,
                     source.bytes.data());
     for (GLenum setting : {GL_UNPACK_ROW_LENGTH, GL_UNPACK_SKIP_PIXELS, GL_UNPACK_SKIP_ROWS}) glPixelStorei(setting, 0);
-    m_mipmapsFresh = false;
 }
 
 void GpuTexture::BindAsTarget() const {
+    HandOverPasted();
     glBindFramebuffer(GL_FRAMEBUFFER, (m_sampledFramebuffer.IsAlive() ? m_sampledFramebuffer : m_framebuffer).Id());
 }
 
@@ -161,6 +183,7 @@ void GpuTexture::Resolve() {
 }
 
 Bitmap GpuTexture::Read() const {
+    HandOverPasted();
     const Timeline::Span part(Timeline::Kind::Driver, "read back");
     Bitmap pixels(m_size.x, m_size.y);
     GlName reader;

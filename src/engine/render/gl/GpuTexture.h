@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlName.h"
@@ -27,7 +28,10 @@ public:
     /// The frames since a draw last read it, or since it was made when none has.
     int FramesUnused() const;
     void UpdateRows(const Bitmap& pixels, int firstRow, int rowCount);
-    /// Puts a picture of the same format with its lower left corner at (x, y). What overhangs is left out.
+    /// Puts a picture of the same format with its lower left corner at (x, y). What overhangs is left out. The picture
+    /// goes to the driver as the texture is next bound or read: a texture that a picture still being filled in reads,
+    /// such as an atlas of the screens, cannot change until the driver has finished it, and by the time this frame
+    /// draws with it again the frame has waited for that anyway.
     void Paste(const Bitmap& source, int x, int y);
 
     /// Directs drawing into this render target.
@@ -38,7 +42,18 @@ public:
     Bitmap Read() const;
 
 private:
+    struct Pasted {
+        Bitmap picture;
+        Vector2Int corner;
+    };
+
+    void PasteNow(const Bitmap& source, Vector2Int corner) const;
+    /// Hands the driver what was pasted since the texture was last bound or read.
+    void HandOverPasted() const;
+
     Vector2Int m_size;
+    mutable std::vector<Pasted> m_pasted;  // in order
+    mutable size_t m_pastedBytes = 0;
     GlName m_texture{GlName::Kind::Texture};
     std::optional<std::pair<TextureWrap, TextureFilter>> m_sampling;
     bool m_mipmapsFresh = false;
