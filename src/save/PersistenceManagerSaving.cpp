@@ -1,6 +1,10 @@
+#include <chrono>
+#include <thread>
+
 #include "analytics/facade/TarvoAnalytics.h"
 #include "app/boot/Rozu.h"
 #include "app/flow/FlowManager.h"
+#include "engine/async/Worker.h"
 #include "engine/core/Format.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -22,6 +26,7 @@ namespace {
 
 constexpr int kTestFileSize = 48 * 1024;
 constexpr float kRetrySeconds = 1;
+constexpr auto kWhileTheDiskWrites = std::chrono::microseconds(100);
 
 /// The notice that the device takes no save, at start-up and in play alike. `onClosed` is told how it was closed.
 void ShowCannotSave(UIPopup::CloseCallback onClosed) {
@@ -143,9 +148,15 @@ Task<> PersistenceManager::TellSavingFails(int round) {
 }
 
 void PersistenceManager::FinishSaving() {
-    // A save waits only for the dispatcher. The limit is for a callback that asks for save after save.
-    constexpr int kMostRuns = 10'000;
-    for (int run = 0; m_isSaving && run < kMostRuns; ++run) Dispatcher::Run();
+    // A save waits only for the dispatcher and its writes on a worker. The limits are for a callback that asks for save
+    // after save.
+    constexpr int kMostRuns = 100'000;
+    constexpr auto kLongest = std::chrono::seconds(5);
+    const auto until = std::chrono::steady_clock::now() + kLongest;
+    for (int run = 0; m_isSaving && run < kMostRuns && std::chrono::steady_clock::now() < until; ++run) {
+        Dispatcher::Run();
+        if (m_isSaving) std::this_thread::sleep_for(kWhileTheDiskWrites);
+    }
 }
 
 void PersistenceManager::SavePrefs() {
@@ -157,16 +168,19 @@ void PersistenceManager::SavePrefs() {
     Preferences::Save();
 }
 
+// On a worker: each write waits for the disk to keep it, which would hold a frame up for milliseconds.
 Task<bool> PersistenceManager::WritePersistenceIntoDevice(std::string path, Bytes bytes) {
-    try {
-        Files::Write(path + ".temp", bytes);
-        co_await Yield();
-        Files::Copy(path + ".temp", path);
-        co_return true;
-    } catch (const IoError&) {
-        TarvoAnalytics::ReportCloudSaveError("Failed to Write LocalSave in device's storage");
-        co_return false;
-    }
+    const bool written = co_await RunOnWorker([path = std::move(path), bytes = std::move(bytes)] {
+        try {
+            Files::Write(path + ".temp", bytes);
+            Files::Copy(path + ".temp", path);
+            return true;
+        } catch (const IoError&) {
+            return false;
+        }
+    });
+    if (!written) TarvoAnalytics::ReportCloudSaveError("Failed to Write LocalSave in device's storage");
+    co_return written;
 }
 
 void PersistenceManager::MakePersistenceBackup(const std::string& path, const std::string& sufix) {

@@ -113,6 +113,8 @@ Task<> CloseRunAndShowResults(Ref<FlowManager> flow) {
 
     ShowResults();
     QueuePrompts();
+    co_await Yield();
+
     Rozu::SaveGame(/*uploadToCloudNOW=*/true);
     flow->mNewFLowStateIsReady = true;
 }
