@@ -201,7 +201,10 @@ void Pipeline::DrawFrame(const Texture* screen) {
             continue;
         }
         const auto place = static_cast<size_t>(camera - cameras.begin());
-        if (!paintedOver) paintedOver = PaintedOverAfterEach(cameras, place);
+        if (!paintedOver) {
+            const Timeline::Span layout(Timeline::Kind::Layout, "screens");
+            paintedOver = PaintedOverAfterEach(cameras, place);
+        }
         DrawCamera(**camera, screen, (*paintedOver)[place]);
     }
     DrawOverlays(WholeOf(screen));

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Timeline.h"
 #include "engine/core/Workers.h"
 #include "engine/platform/Compression.h"
 #include "engine/render/Sprite.h"
@@ -24,6 +25,7 @@ constexpr int kFramesOfACrowdedPage = 120;
 /// Rows of a page begun when the last one overflows, unless a taller picture needs more: it serves only until the next
 /// frame packs everything again on one page, or holds the few pictures that the screens on show add to a full one.
 constexpr int kOverflowPageHeight = 256;
+constexpr float kLongPart = 0.5f;  // milliseconds: a picture or glyph that the frame timeline names on its own
 
 }  // namespace
 
@@ -61,6 +63,7 @@ AtlasRegion UIAtlas::SpriteRegion(const Sprite& sprite, float shrink) {
     const int halvings = Halvings(shrink);
     const SpriteKey key = KeyOf(sprite, halvings);
     if (const auto known = m_sprites.find(key); known != m_sprites.end()) return known->second;
+    const Timeline::Span timed(Timeline::Kind::Layout, "a picture packed", kLongPart);
     std::optional<Bitmap> picture = PackablePicture(sprite, halvings);
     if (!picture) return {sprite.texture->AtDensity(1 / shrink), sprite.UvRect()};
     AtlasPictures::BleedColors(*picture);
@@ -80,6 +83,7 @@ TrimmedRegion UIAtlas::TrimmedSpriteRegion(const Sprite& sprite, float shrink) {
     const int halvings = Halvings(shrink);
     const SpriteKey key = KeyOf(sprite, halvings);
     if (const auto known = m_trimmedSprites.find(key); known != m_trimmedSprites.end()) return known->second;
+    const Timeline::Span timed(Timeline::Kind::Layout, "a picture packed", kLongPart);
     std::optional<Bitmap> picture = PackablePicture(sprite, halvings);
     if (!picture) return {{sprite.texture->AtDensity(1 / shrink), sprite.UvRect()}};
     const std::optional<AtlasPictures::PixelBox> kept = AtlasPictures::VisibleBounds(*picture, 1);
@@ -96,6 +100,7 @@ const UIAtlas::GlyphImage& UIAtlas::GlyphRegion(const Glyph& glyph) {
     const GlyphKey key(glyph.face, glyph.index);
     const auto [entry, isNew] = m_glyphs.try_emplace(key);
     if (!isNew) return entry->second;
+    const Timeline::Span timed(Timeline::Kind::Layout, "a glyph packed", kLongPart);
     if (const auto kept = m_fields.find(key); kept != m_fields.end()) {
         Paste(entry->second, kept->second);
     } else {
@@ -107,6 +112,7 @@ const UIAtlas::GlyphImage& UIAtlas::GlyphRegion(const Glyph& glyph) {
 }
 
 void UIAtlas::PrepareGlyphs(const std::vector<Glyph>& glyphs) {
+    const Timeline::Span timed(Timeline::Kind::Layout, "glyphs made ahead", kLongPart);
     std::map<const FontFace*, std::vector<uint32_t>> missing;
     for (const Glyph& glyph : glyphs) {
         const GlyphKey key(glyph.face, glyph.index);
@@ -176,6 +182,7 @@ void UIAtlas::Compact() {
     const bool isLost = std::ranges::any_of(m_pages, [](const Ref<Texture>& page) { return page->IsLost(); });
     const bool anew = std::exchange(m_packAnew, false);
     if (m_pages.size() <= m_pagesNeeded && !isLost && !anew) return;
+    const Timeline::Span timed(Timeline::Kind::Layout, "the atlas packed anew");
     const int generation = m_generation + 1;
     // An overflow long after the last packing comes of the pictures of screens gone since, which packing again drops.
     const bool crowded =
