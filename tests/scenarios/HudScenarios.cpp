@@ -75,7 +75,7 @@ protected:
 struct Shape {
     int width, height;
 };
-constexpr Shape kMessageShapes[] = {{1280, 720}, {640, 480}, {500, 700}, {2560, 1080}};
+constexpr Shape kMessageShapes[] = {{1280, 720}, {640, 480}, {900, 700}, {500, 700}, {2560, 1080}};
 
 /// The canvas's box round a graphic's rectangle, or round the glyphs that a label draws.
 Rect OnCanvas(const Rect& local, const Transform& transform) {
