@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <future>
 #include <map>
 #include <optional>
 #include <variant>
@@ -11,6 +12,7 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 
@@ -27,6 +29,9 @@ struct Store {
 
 std::optional<Store> loadedStore;
 void (*writeListener)(bool written) = nullptr;
+
+/// A write of SaveSoon's under way: whether it got through, and why not.
+std::future<std::optional<std::string>> writing;
 
 /// Tells the listener, if there is one, how a write went.
 bool Written(bool written) {
@@ -91,15 +96,37 @@ void Set(std::string_view key, Entry entry) {
     place->second = std::move(entry);
 }
 
+std::string Document(const Store& store) {
+    const Value document = Value::NewMap();
+    for (const auto& [key, entry] : store.entries) document.Set(key, ToJson(entry));
+    return Json::Write(document, Json::Layout::Indented);
+}
+
+/// Takes the outcome of a write under way, waiting for it if `wait`.
+void TakeWrite(bool wait) {
+    if (!writing.valid()) return;
+    if (!wait && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    const std::optional<std::string> failure = writing.get();
+    if (failure) {
+        Log::Error(fmt::format("The preferences were not saved. {}", *failure));
+        if (loadedStore) loadedStore->changed = true;  // for the next save to try again
+    }
+    Written(!failure);
+}
+
+/// On the virtual clock each frame ends with the write, so that a game repeats.
+void TellWrites() { TakeWrite(/*wait=*/Clock::IsVirtual()); }
+
 void SaveOnPause() {
     static bool wasPaused = false;
     if (Application::IsPaused() && !wasPaused) Save();
     wasPaused = Application::IsPaused();
 }
 
-void SaveOnQuit() { Save(); }
+void SaveOnQuit() { Save(); }  // which waits for SaveSoon's write
 
 FRAME_SYSTEM(Phase::FrameEnd, SaveOnPause);
+FRAME_SYSTEM(Phase::FrameEnd, TellWrites);
 FRAME_SYSTEM(Phase::Shutdown, SaveOnQuit);
 
 }  // namespace
@@ -126,12 +153,11 @@ void DeleteAll() {
 }
 
 bool Save() {
+    TakeWrite(/*wait=*/true);  // an older picture of the store must not land over this one
     if (!loadedStore || !loadedStore->changed) return true;
-    const Value document = Value::NewMap();
-    for (const auto& [key, entry] : loadedStore->entries) document.Set(key, ToJson(entry));
     try {
         if (loadedStore->fileIsUnread) SetFileAside(*loadedStore);
-        Files::Write(FilePath(), Json::Write(document, Json::Layout::Indented));
+        Files::Write(FilePath(), Document(*loadedStore));
     } catch (const IoError& error) {
         Log::Error(fmt::format("The preferences were not saved. {}", error.what()));
         return Written(false);
@@ -140,8 +166,30 @@ bool Save() {
     return Written(true);
 }
 
+void SaveSoon() {
+    TakeWrite(/*wait=*/true);
+    if (!loadedStore || !loadedStore->changed) return;
+    if (loadedStore->fileIsUnread) {
+        Save();
+        return;
+    }
+    loadedStore->changed = false;
+    writing = std::async(std::launch::async,
+                         [path = FilePath(), text = Document(*loadedStore)]() -> std::optional<std::string> {
+                             try {
+                                 Files::Write(path, text);
+                                 return std::nullopt;
+                             } catch (const IoError& error) {
+                                 return error.what();
+                             }
+                         });
+}
+
 void OnEachWrite(void (*listener)(bool written)) { writeListener = listener; }
 
-void Reload() { loadedStore.reset(); }
+void Reload() {
+    TakeWrite(/*wait=*/true);
+    loadedStore.reset();
+}
 
 }  // namespace engine::Preferences

@@ -21,6 +21,10 @@ void DeleteAll();
 
 /// Writes the changes now; pausing and quitting do so too. A failure is logged, and the next call tries again.
 bool Save();
+/// The same for changes that may wait a moment for the disk, which keeps each write for a few milliseconds: the file is
+/// written on a thread of its own, and the listener told as a frame ends. A later save, a reload, pausing and quitting
+/// wait for it first. On the virtual clock the frame's end waits for it.
+void SaveSoon();
 /// Told after each attempt to write the file whether it got through; one listener, or none for nullptr.
 void OnEachWrite(void (*listener)(bool written));
 /// Forgets unsaved changes, as a new process would.

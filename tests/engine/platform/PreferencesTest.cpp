@@ -1,6 +1,9 @@
 #include "engine/platform/Preferences.h"
 
+#include <atomic>
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/platform/Files.h"
@@ -62,6 +65,48 @@ TEST(Preferences, AFailedSaveIsReportedAndTriedAgain) {
     EXPECT_TRUE(Preferences::Save());
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("count"), 3);
+}
+
+// A save that may wait for the disk writes on a thread of its own and is told as the frame ends; a save after it lands
+// over it, and one that failed is tried again by the next save.
+TEST(Preferences, ASaveThatMayWaitWritesElsewhereAndAnyLaterSaveLandsOverIt) {
+    ExpectError("The preferences were not saved");
+    static std::vector<bool> told;
+    Preferences::OnEachWrite([](bool written) { told.push_back(written); });
+    std::atomic<bool> writtenHere = false;
+    const std::thread::id here = std::this_thread::get_id();
+    const auto watch = [&](bool fail) {
+        Files::InjectFailures([&, here, fail](Files::Step step, const Files::Path&) {
+            if (std::this_thread::get_id() == here) writtenHere = true;
+            return fail && step == Files::Step::Write;
+        });
+    };
+    watch(false);
+    Preferences::SetInt("count", 1);
+    Preferences::SaveSoon();
+    EXPECT_TRUE(told.empty());
+    RunFrames();
+    EXPECT_EQ(told, std::vector<bool>{true});
+    EXPECT_FALSE(writtenHere) << "the file was written on the main thread";
+
+    Preferences::SetInt("count", 2);
+    Preferences::SaveSoon();
+    Preferences::SetInt("count", 3);
+    EXPECT_TRUE(Preferences::Save());
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
+    EXPECT_EQ(told, (std::vector<bool>{true, true, true}));
+
+    watch(true);
+    Preferences::SetInt("count", 4);
+    Preferences::SaveSoon();
+    RunFrames();
+    EXPECT_EQ(told.back(), false);
+    Files::InjectFailures({});
+    EXPECT_TRUE(Preferences::Save()) << "the failed write is tried again";
+    Preferences::OnEachWrite(nullptr);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("count"), 4);
 }
 
 }  // namespace engine
