@@ -190,7 +190,8 @@ void ListGlyphsToShow(const SceneThing& root, std::vector<Glyph>& glyphs) {
 
 /// While the loading screen hides the run, the main thread waits on its tweens. It makes ahead what the run's first
 /// frame would: the controls popup's template, the glyphs of that popup and of the HUD, and the HUD's first draw,
-/// under the loading screen's backdrop, rather than as the backdrop fades.
+/// under the loading screen's backdrop, rather than as the backdrop fades; and the results screen's template and
+/// glyphs, which the frame that ends the run would otherwise read and make.
 Task<> PrepareRunsFirstFrame(Handle<LoadingScreenManager> screen) {
     co_await Yield();
     std::vector<Glyph> glyphs;
@@ -198,6 +199,10 @@ Task<> PrepareRunsFirstFrame(Handle<LoadingScreenManager> screen) {
         const Handle<GameObject> popup =
             PopupManager::Instance()->GetPopupTemplate(EPopupType::ShowControlsOrCalibration);
         if (popup) ListGlyphsToShow(*popup, glyphs);
+        co_await Yield();
+    }
+    if (const Handle<GameObject> results = PopupManager::Instance()->GetPopupTemplate(EPopupType::ResultsScreen)) {
+        ListGlyphsToShow(*results, glyphs);
         co_await Yield();
     }
     if (const Handle<UIHudManager> hud = UIHudManager::Instance(); hud && hud->Hud())

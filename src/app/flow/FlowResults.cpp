@@ -74,10 +74,14 @@ void OnResultsClosed(const Popup_ResultsScreen& popup) {
     FireAndForget(Rozu::_FlowManager->Launch_FrontEnd());
 }
 
-void ShowResults() {
+Handle<Popup_ResultsScreen> MakeResults() {
+    return PopupManager::Instance()->GetPopup<Popup_ResultsScreen>(EPopupType::ResultsScreen);
+}
+
+void ShowResults(Handle<Popup_ResultsScreen> popup) {
     UIHudManager::Instance()->ShowHUD(false);
     CurrencyManager::Instance()->InitializeUICurrency();
-    const auto popup = PopupManager::Instance()->GetPopup<Popup_ResultsScreen>(EPopupType::ResultsScreen);
+    if (!popup) popup = MakeResults();
     popup->Setup();
     // A popup may be destroyed before its callback runs, and this one is still read then.
     static Ref<Popup_ResultsScreen> results;
@@ -111,7 +115,11 @@ Task<> CloseRunAndShowResults(Ref<FlowManager> flow) {
     SettleAchievementsAndEvents();
     co_await Yield();
 
-    ShowResults();
+    // Made a frame before it is shown, which lays it out and draws it.
+    const Handle<Popup_ResultsScreen> results = MakeResults();
+    co_await Yield();
+
+    ShowResults(results);
     QueuePrompts();
     co_await Yield();
 
