@@ -282,9 +282,10 @@ std::vector<WarmUpDraw> WarmUpDraws() {
         const std::vector<WarmUpDraw> draws = WarmUpDraws();
         for (size_t index = first; index < draws.size(); index += count) {
             const WarmUpDraw& draw = draws[index];
-            // A layout's vertex code is the same for either target: it is made once, in the later draws.
+            // A layout's vertex code is the same for either target: it is made once, in the later draws. The game's
+            // draws meet each state and kind of picture in either.
             const bool everyLayout = draw.target == DrawTarget::Texture;
-            display->pipeline->WarmUp(UsualTarget(), {draw.shader}, draw.target, draw.variant, everyLayout);
+            display->pipeline->WarmUp(UsualTarget(), {draw.shader}, draw.target, draw.variant, everyLayout, true);
         }
         glFinish();
         Close();  // lets the driver finish writing its cache

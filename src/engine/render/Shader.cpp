@@ -1,5 +1,8 @@
 #include "engine/render/Shader.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "engine/core/Register.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/ContentCheck.h"
@@ -10,9 +13,16 @@ namespace {
 
 using Library = std::map<std::string, Ref<Shader>, std::less<>>;
 
+PictureKind ReadPictureKind(const Data& data) {
+    data.AllowOnly({"textures", "size", "tiles"});
+    PictureKind kind{.size = Read<Vector2Int>(data.Required("size")), .tiles = ReadOr(data["tiles"], false)};
+    for (const Data& texture : data.Required("textures").Items()) kind.textures.emplace_back(texture.Text());
+    return kind;
+}
+
 Ref<Shader> ReadShader(const std::string& name, const Data& data, const Library& earlier) {
-    data.AllowOnly(
-        {"like", "source", "defines", "variants", "values", "blend", "cull", "depthTest", "depthWrite", "queue"});
+    data.AllowOnly({"like", "source", "defines", "variants", "values", "blend", "cull", "depthTest", "depthWrite",
+                    "queue", "pictures"});
     Ref<Shader> shader = New<Shader>();
     if (const Data& like = data["like"]) {
         const auto base = earlier.find(like.Text());
@@ -27,6 +37,8 @@ Ref<Shader> ReadShader(const std::string& name, const Data& data, const Library&
     for (const Data& variant : data["variants"].Items()) shader->variants.emplace_back(variant.Text());
     shader->state.SetFrom(data);
     shader->defaults.SetFrom(data["values"]);
+    if (data.Has("pictures")) shader->pictures.clear();
+    for (const Data& picture : data["pictures"].Items()) shader->pictures.push_back(ReadPictureKind(picture));
     return shader;
 }
 
@@ -70,6 +82,18 @@ void RenderState::SetFrom(const Data& settings) {
 Ref<Shader> Shader::Find(std::string_view name) {
     const auto found = Shaders().find(name);
     return found == Shaders().end() ? nullptr : found->second;
+}
+
+bool PictureKind::Covers(Vector2Int pictureSize, bool pictureTiles) const {
+    const auto even = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
+    return pictureTiles == tiles && even(pictureSize.x) == even(size.x) && even(pictureSize.y) == even(size.y);
+}
+
+bool Shader::WarmsUpWith(PropertyId texture, Vector2Int size, bool tiles) const {
+    if (PictureKind{}.Covers(size, tiles)) return true;
+    return std::ranges::any_of(pictures, [&](const PictureKind& kind) {
+        return std::ranges::find(kind.textures, texture) != kind.textures.end() && kind.Covers(size, tiles);
+    });
 }
 
 std::vector<Ref<Shader>> Shader::All() {

@@ -36,6 +36,18 @@ struct RenderState {
     void SetFrom(const Data& settings);
 };
 
+/// A kind of picture that draws with a shader read from some of its textures, where it differs from the small one that
+/// does not tile that warm-ups draw with: the driver makes other code for a picture that tiles, or whose sides are not
+/// powers of two.
+struct PictureKind {
+    std::vector<PropertyId> textures;
+    Vector2Int size{1};  // of such a picture: only whether each side is a power of two counts
+    bool tiles = false;
+
+    /// Whether a picture of this size, that tiles or not, is of this kind.
+    bool Covers(Vector2Int pictureSize, bool pictureTiles) const;
+};
+
 /// A GLSL program with its default values and render state, listed in content/shaders (docs/content/drawing.md).
 /// Among them: "Standard" (toon), "Terrain", "Plant", "Unlit/Color", "Unlit/TransparentColor", "Particles/Alpha" and
 /// "Particles/Additive". Finding one needs no display.
@@ -53,6 +65,10 @@ public:
     std::vector<PropertyId> variants;  // keywords and textures that are #defined when set, each doubling the programs
     RenderState state;
     ShaderValues defaults;
+    std::vector<PictureKind> pictures;  // that its materials give it, beyond the warm-ups' own
+
+    /// Whether warm-ups draw with pictures of the kind of one of this size, that tiles or not, read from `texture`.
+    bool WarmsUpWith(PropertyId texture, Vector2Int size, bool tiles) const;
 
     REGISTERED(Shader, Asset);
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Frame.h"
@@ -874,4 +875,34 @@ TEST_F(Drawing, TheSeasPicturesCanGoToTheDriverBeforeTheSkyIsSeen) {
 
     SeaRenderer::PreparePictures();
     for (const Texture* picture : pictures) EXPECT_TRUE(picture->IsInDriver());
+}
+
+// The driver makes its code for a shader anew for a picture that tiles or whose sides are not powers of two, so the
+// helpers that fill its cache draw each shader with the kinds of picture that it lists: every sky and the clouds are
+// of those kinds, or the shark's first sight of the surface would wait for the driver.
+TEST_F(Drawing, TheSkiesAndCloudsAreOfKindsThatTheirShadersAreWarmedUpWith) {
+    Open();
+    const Handle<SeaSky> sky = Instantiate(Resources::Load<GameObject>("Sea/Sea"))->GetComponentInChildren<SeaSky>();
+    const Shader& skies = *sky->ShownMaterial().GetShader();
+    int seen = 0;
+    for (const std::string& path : Content::List("resources/Sea", ".svg")) {
+        if (!std::filesystem::path(path).filename().string().starts_with("Sky")) continue;
+        SCOPED_TRACE(path);
+        const std::string resource = std::filesystem::path(path).lexically_relative("resources").replace_extension();
+        const Ref<Texture> picture = Resources::Load<Texture>(resource);
+        const Vector2Int size(picture->Width(), picture->Height());
+        const bool tiles = picture->wrap == TextureWrap::Repeat;
+        EXPECT_TRUE(skies.WarmsUpWith("_MainTex", size, tiles));
+        EXPECT_TRUE(skies.WarmsUpWith("_NextTex", size, tiles));
+        ++seen;
+    }
+    EXPECT_GE(seen, 2);
+    const Ref<Texture> clouds = Resources::Load<Texture>("Sea/Clouds");
+    EXPECT_TRUE(
+        Shader::Find("Sea/Clouds")
+            ->WarmsUpWith("_MainTex", {clouds->Width(), clouds->Height()}, clouds->wrap == TextureWrap::Repeat));
+    // The warm-ups' own pictures are small squares that do not tile.
+    EXPECT_TRUE(Shader::Find("Sea/Water")->WarmsUpWith("_MainTex", {128, 64}, false));
+    EXPECT_FALSE(Shader::Find("Sea/Water")->WarmsUpWith("_MainTex", {128, 64}, true));
+    EXPECT_FALSE(Shader::Find("Sea/Water")->WarmsUpWith("_MainTex", {768, 384}, false));
 }

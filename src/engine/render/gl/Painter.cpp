@@ -3,6 +3,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
 #include <set>
 
 #include "engine/render/Material.h"
@@ -92,6 +93,32 @@ void DrawEveryLayout(bool still, bool posed) {
         if (still) DrawTriangles({.mesh = meshes->still.Get()});
         if (posed) DrawTriangles({.mesh = meshes->posed.Get(), .posed = kPoses});
     }
+}
+
+const PropertyId kAlpha = "_Alpha";
+constexpr int kEvenSide = 4;  // pixels, a power of two
+constexpr int kOddSide = 3;
+
+/// The states in which draws with a shader come to the driver, which makes its code for each apart: as the shader has
+/// it; blended, for a material of an opaque one that is fading out or for the see-through parts of a model, which
+/// write no depth; and without the depth test of one that writes no depth, which `Draw` spares where nothing has
+/// drawn depth yet, as under the sky or a screen's canvases.
+std::vector<RenderState> StatesMet(const Shader& shader) {
+    std::vector<RenderState> states{shader.state};
+    if (shader.state.blend == BlendMode::Opaque && shader.defaults.FindNumbers(kAlpha)) {
+        RenderState fading = shader.state;
+        fading.blend = BlendMode::Alpha;
+        states.push_back(fading);
+        fading.depthWrite = false;
+        states.push_back(fading);
+    }
+    for (size_t index = 0, count = states.size(); index < count; ++index) {
+        if (!states[index].depthTest || states[index].depthWrite) continue;
+        RenderState spared = states[index];
+        spared.depthTest = false;
+        states.push_back(spared);
+    }
+    return states;
 }
 
 }  // namespace
@@ -227,15 +254,27 @@ void Painter::Compile(const Ref<Shader>& shader, bool everyVariant) {
     }
 }
 
-void Painter::WarmUp(const Ref<Shader>& shader, const Texture* picture, std::optional<unsigned> only,
-                     bool everyLayout) {
-    const Ref<Material> material = New<Material>(shader);
+void Painter::WarmUp(const Ref<Shader>& shader, const Texture* picture, std::optional<unsigned> only, bool everyLayout,
+                     bool everyKind) {
+    const std::vector<RenderState> states = everyKind ? StatesMet(*shader) : std::vector{shader->state};
+    std::vector<Ref<Material>> materials{New<Material>(shader)};
+    for (const PictureKind& kind : everyKind ? shader->pictures : std::vector<PictureKind>()) {
+        materials.push_back(New<Material>(shader));
+        for (PropertyId texture : kind.textures) materials.back()->SetTexture(texture, StandIn(kind));
+    }
+    for (const Ref<Material>& material : materials) {
+        for (const RenderState& state : states) WarmUp(shader, *material, state, picture, only, everyLayout);
+    }
+}
+
+void Painter::WarmUp(const Ref<Shader>& shader, const Material& material, const RenderState& state,
+                     const Texture* picture, std::optional<unsigned> only, bool everyLayout) {
     const std::array<FlatVertex, 4> flat;
-    Apply(shader->state);
+    Apply(state);
     for (unsigned variant = 0; variant < VariantCount(*shader); ++variant) {
         if (only ? variant != *only : variant != 0 && !m_drawn.contains({shader.Get(), variant})) continue;
         GpuProgram& program = ProgramFor(shader, variant);
-        program.Use({.material = material.Get(), .texture = picture}, *m_shared, m_worldToClip);
+        program.Use({.material = &material, .texture = picture}, *m_shared, m_worldToClip);
         if (!program.ReadsNormals()) {
             DrawTriangles({.vertices = flat});
             continue;
@@ -249,6 +288,20 @@ void Painter::WarmUp(const Ref<Shader>& shader, const Texture* picture, std::opt
         if (variant == 0) DrawTriangles({.mesh = Mesh::Quad().Get()});
         if (posed) DrawTriangles({.mesh = Mesh::Quad().Get(), .posed = kPoses});
     }
+}
+
+// A picture of each kind is a small one, read as a larger one of that kind would be.
+Ref<Texture> Painter::StandIn(const PictureKind& kind) {
+    const auto side = [](int length) {
+        return std::has_single_bit(static_cast<unsigned>(length)) ? kEvenSide : kOddSide;
+    };
+    const Vector2Int size(side(kind.size.x), side(kind.size.y));
+    Ref<Texture>& picture = m_standIns[{size.x, size.y, kind.tiles}];
+    if (!picture) {
+        picture = New<Texture>(Bitmap(size.x, size.y));
+        picture->wrap = kind.tiles ? TextureWrap::Repeat : TextureWrap::Clamp;
+    }
+    return picture;
 }
 
 void Painter::Forget(const std::function<bool(const Shader&)>& keeps) {

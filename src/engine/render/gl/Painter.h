@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/Display.h"
@@ -14,6 +15,7 @@
 namespace engine {
 
 class GpuProgram;
+class Material;
 struct HandedOver;
 
 /// Where a pass is drawn: a rectangle of a render target, or of the window when there is no texture.
@@ -52,9 +54,10 @@ public:
     /// Draws once with `variant` when given, or else with the plain variant and those that have been drawn with
     /// before, and with the geometry that it is likely to get, or with `everyLayout` that it may get, as the helpers
     /// that fill the driver's cache do: drivers finish compiling only then. A flat draw reads `picture`, when there is
-    /// one, as its main texture, as a pass over the screen does.
+    /// one, as its main texture, as a pass over the screen does. With `everyKind` it draws in every state and with
+    /// every kind of picture that draws with the shader may come in, as those helpers do too.
     void WarmUp(const Ref<Shader>& shader, const Texture* picture = nullptr,
-                std::optional<unsigned> variant = std::nullopt, bool everyLayout = false);
+                std::optional<unsigned> variant = std::nullopt, bool everyLayout = false, bool everyKind = false);
 
     /// Comes at the end of each frame's drawing. Once a while has passed with no program made, the driver may let go
     /// of what its compiler keeps for the next one; it makes that again, once, for a later program.
@@ -63,6 +66,9 @@ public:
     DrawStats stats;
 
 private:
+    void WarmUp(const Ref<Shader>& shader, const Material& material, const RenderState& state, const Texture* picture,
+                std::optional<unsigned> only, bool everyLayout);
+    Ref<Texture> StandIn(const PictureKind& kind);
     GpuProgram& ProgramFor(const Ref<Shader>& shader, unsigned variant);
     void Apply(const RenderState& state);
     void Scissor(const std::optional<Rect>& pixels) const;
@@ -74,6 +80,7 @@ private:
     // combinations of keywords and textures that no material sets, and each program holds about a megabyte in the
     // driver, so a warm-up makes no more than these and the plain one; any other is made when first drawn with.
     std::set<std::pair<const Shader*, unsigned>> m_drawn;
+    std::map<std::tuple<int, int, bool>, Ref<Texture>> m_standIns;  // by width, height and whether it tiles
     Surface m_surface;
     Matrix4 m_worldToClip;
     ShaderValues* m_shared = nullptr;

@@ -162,7 +162,7 @@ void Pipeline::CompileShaders(bool everyVariant) {
 // The driver also makes other code for reading a picture whose sides are not powers of two, as a pass over the screen
 // reads the picture of the passes before it.
 void Pipeline::WarmUp(const Texture* screen, const std::vector<Ref<Shader>>& shaders, DrawTarget target,
-                      std::optional<unsigned> variant, bool everyLayout) {
+                      std::optional<unsigned> variant, bool everyLayout, bool everyKind) {
     if (!m_warmUpTarget) {
         m_warmUpTarget = Texture::CreateRenderTarget(kWarmUpSize, kWarmUpSize, m_antialiased);
         m_warmUpPicture = Texture::CreateRenderTarget(kOddWarmUpSize, kOddWarmUpSize, false);
@@ -171,8 +171,8 @@ void Pipeline::WarmUp(const Texture* screen, const std::vector<Ref<Shader>>& sha
     BeginPass({target == DrawTarget::Texture ? m_warmUpTarget.Get() : screen, Rect(0, 0, kWarmUpSize, kWarmUpSize)}, {},
               true);
     for (const Ref<Shader>& shader : shaders) {
-        m_painter.WarmUp(shader, shader->source == screenPasses ? m_warmUpPicture.Get() : nullptr, variant,
-                         everyLayout);
+        m_painter.WarmUp(shader, shader->source == screenPasses ? m_warmUpPicture.Get() : nullptr, variant, everyLayout,
+                         everyKind);
     }
 }
 

@@ -24,9 +24,10 @@ public:
     /// Has the driver start on all that has been drawn so far, without waiting for it.
     void HandOver() { m_painter.HandOver(); }
     /// Has the driver finish every shader for drawing into `screen`, or into a texture, so that play does not stall
-    /// for one: each shader's plain variant and those drawn with before, or `variant` alone when given.
+    /// for one: each shader's plain variant and those drawn with before, or `variant` alone when given, as
+    /// `Painter::WarmUp` has it.
     void WarmUp(const Texture* screen, const std::vector<Ref<Shader>>& shaders, DrawTarget target,
-                std::optional<unsigned> variant = std::nullopt, bool everyLayout = false);
+                std::optional<unsigned> variant = std::nullopt, bool everyLayout = false, bool everyKind = false);
     /// Draws every enabled camera and then the overlays into `screen`, which is null for the window, and
     /// leaves it bound.
     void DrawFrame(const Texture* screen);
