@@ -4,7 +4,6 @@
 #include "engine/core/OrderedMap.h"
 #include "foundation/Prelude.h"
 #include "run/areas/Area.h"
-#include "run/effects/ParticleID.h"
 
 namespace engine {
 class DateTime;
@@ -17,6 +16,7 @@ class Transition;
 }  // namespace TransitionFramework
 class RemoteConfigManager;
 class TimeLock;
+enum class ParticleID : int;
 
 /// Knows which area of the sea the run is in and tells whoever listens. It plays the vortex that carries the shark from
 /// one area to another, counts down the timed areas, and keeps the portals' time locks for the whole process.
