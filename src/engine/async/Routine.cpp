@@ -3,12 +3,15 @@
 #include "engine/async/RoutineRun.h"
 #include "engine/core/ReportedError.h"
 #include "engine/core/Time.h"
+#include "engine/core/Timeline.h"
+#include "engine/core/Type.h"
 
 namespace engine {
 namespace detail {
 namespace {
 
 constexpr double kTimeTolerance = 1e-6;
+constexpr float kLongStep = 0.5f;  // milliseconds: a routine's step that the frame timeline names on its own
 
 std::vector<Ref<RoutineRun>>& Runs() {
     static auto* runs = new std::vector<Ref<RoutineRun>>;
@@ -21,6 +24,7 @@ RoutineHandle RoutineRun::Start(Routine routine, const Object* owner) {
     if (!routine) throw ArgumentError("There is no routine to start");
     const Ref<RoutineRun> run = New<RoutineRun>();
     run->m_owner = owner;
+    if (owner) run->m_ownerType = owner->GetType().name;
     run->Push(std::move(routine));
     Runs().push_back(run);
     run->Step();
@@ -41,7 +45,14 @@ void RoutineRun::ResumeAll(Wait::Kind point) {
     std::erase_if(Runs(), [](const Ref<RoutineRun>& run) { return run->m_ended; });
     for (size_t i = 0, count = Runs().size(); i < count; ++i) {
         RoutineRun* run = Runs()[i].Get();
-        if (run->IsDue(point)) run->Step();
+        if (!run->IsDue(point)) continue;
+        if (!Timeline::IsRecording()) {
+            run->Step();
+            continue;
+        }
+        // Named by the class of the object that started it.
+        const Timeline::Span part(Timeline::Kind::Tasks, run->m_ownerType, kLongStep);
+        run->Step();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/async/Routine.h"
@@ -26,6 +27,7 @@ private:
 
     std::vector<Routine> m_stack;
     const Object* m_owner = nullptr;
+    std::string_view m_ownerType = "a routine";  // of static storage, for the frame timeline
     Wait m_wait;
     double m_dueAt = 0;
     int m_waitingSinceFrame = 0;

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/async/Routine.h"
 #include "engine/async/Task.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Register.h"
@@ -55,6 +56,37 @@ TEST(Timeline, GivesEachFrameItsPartsNestedInOrderAndNothingOnceStopped) {
     EXPECT_GE(frames[1].sinceShown, 2);
     EXPECT_TRUE(frames[1].parts.empty());
     EXPECT_NE(Timeline::Describe(frames[0]).find("draw    inner"), std::string::npos) << Timeline::Describe(frames[0]);
+}
+
+/// Takes long over the step of a routine that it started, after a frame's wait.
+class SlowRoutine : public Component {
+public:
+    void Begin() { StartRoutine(Work()); }
+
+private:
+    Routine Work() {
+        co_await NextFrame();
+        std::this_thread::sleep_for(kWhile);
+    }
+    REGISTERED(SlowRoutine, Component);
+};
+REGISTER(SlowRoutine) {}
+
+TEST(Timeline, NamesARoutinesLongStepByTheClassThatStartedItWithinTheRoutines) {
+    GameObject::Create("Starter")->AddComponent<SlowRoutine>()->Begin();
+    std::vector<Timeline::Frame> frames;
+    Timeline::Record([&](const Timeline::Frame& frame) { frames.push_back(frame); });
+    RunFrame();
+    Timeline::Stop();
+    ASSERT_FALSE(frames.empty());
+    const std::vector<Timeline::Part>& parts = frames.back().parts;
+    const auto routines =
+        std::ranges::find_if(parts, [](const Timeline::Part& part) { return part.name == "routines"; });
+    ASSERT_NE(routines, parts.end());
+    ASSERT_NE(std::next(routines), parts.end());
+    EXPECT_EQ(std::next(routines)->name, "SlowRoutine");
+    EXPECT_EQ(std::next(routines)->kind, Timeline::Kind::Tasks);
+    EXPECT_EQ(std::next(routines)->depth, routines->depth + 1);
 }
 
 TEST(Timeline, NamesAComponentsLongHookByItsClassWithinItsPass) {
