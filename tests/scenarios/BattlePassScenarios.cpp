@@ -16,6 +16,7 @@
 #include "liveops/battlepass/Popup_BattlePassRewards.h"
 #include "liveops/battlepass/Popup_BuyBattlepass.h"
 #include "run/spawning/TokenSpawnerManagers.h"
+#include "standins/operator/OrderBook.h"
 #include "standins/operator/Payments.h"
 #include "support/Game.h"
 #include "support/Hands.h"

@@ -30,6 +30,7 @@
 #include "save/PersistenceManager.h"
 #include "shop/buying/BuyingProgress.h"
 #include "shop/iap/InAppPurchase.h"
+#include "standins/operator/OrderBook.h"
 #include "standins/operator/Payments.h"
 #include "standins/servers/Database.h"
 #include "support/Duel.h"

@@ -12,6 +12,7 @@
 #include "shop/iap/InAppPurchase.h"
 #include "shop/inventory/InventoryManager.h"
 #include "shop/popups/Popup_NewsOffer.h"
+#include "standins/operator/OrderBook.h"
 #include "standins/operator/PaymentSheet.h"
 #include "standins/operator/Payments.h"
 #include "support/Game.h"

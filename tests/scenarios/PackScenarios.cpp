@@ -14,6 +14,7 @@
 #include "regional/store/OneKeyFullButton.h"
 #include "shop/inventory/InventoryManager.h"
 #include "shop/popups/Popup_IAP_InProgress.h"
+#include "standins/operator/OrderBook.h"
 #include "standins/operator/PaymentSheet.h"
 #include "standins/operator/Payments.h"
 #include "standins/servers/Servers.h"

@@ -16,6 +16,7 @@
 #include "shop/popups/Popup_IAP_InProgress.h"
 #include "shop/popups/Popup_IAP_Store.h"
 #include "shop/popups/UIIAPInfoView.h"
+#include "standins/operator/OrderBook.h"
 #include "standins/operator/PaymentSheet.h"
 #include "standins/operator/Payments.h"
 #include "standins/servers/Servers.h"

@@ -10,6 +10,7 @@
 #include "engine/ui/events/ScreenSpace.h"
 #include "regional/identity/IAPCNManager.h"
 #include "regional/identity/OperatorRecords.h"
+#include "standins/operator/OrderBook.h"
 #include "standins/operator/PaymentSheet.h"
 #include "standins/operator/Payments.h"
 #include "support/Testing.h"

@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/layout/GridLayout.h"
 #include "foundation/utilities/TarvoUtilitiesValues.h"
+#include "liveops/rewards/DailyReward.h"
 #include "liveops/rewards/DailyRewardManager.h"
 #include "offers/ads/VideoAdsManager.h"
 #include "ui/framework/GUIRoot.h"

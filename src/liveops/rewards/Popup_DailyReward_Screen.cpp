@@ -13,6 +13,7 @@
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LineLayout.h"
 #include "foundation/utilities/UtilValues.h"
+#include "liveops/rewards/DailyReward.h"
 #include "liveops/rewards/DailyRewardManager.h"
 #include "offers/ads/VideoAdsManager.h"
 #include "services/device/PlatformUtils.h"

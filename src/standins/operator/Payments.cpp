@@ -4,6 +4,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/platform/Bridge.h"
+#include "standins/operator/OrderBook.h"
 #include "standins/operator/PaymentSheet.h"
 
 namespace standins {

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
-#include "standins/operator/OrderBook.h"
 
 namespace standins {
+
+struct Order;
 
 /// What becomes of a payment: the sheet asks the player; the others happen unseen. `AnswerLate` pays and keeps the
 /// answer until `DeliverLateAnswers`; `NeverAnswer` pays nothing and says nothing; `PaidUnanswered` pays and says

@@ -4,6 +4,7 @@
 
 #include "app/progress/BizLogic.h"
 #include "engine/core/Json.h"
+#include "liveops/rewards/DailyReward.h"
 #include "regional/shell/time/ServerTimeManager.h"
 #include "support/Catalogue.h"
 #include "support/RemoteValues.h"

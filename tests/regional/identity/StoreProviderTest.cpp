@@ -12,6 +12,7 @@
 #include "shop/iap/IAPTransaction.h"
 #include "shop/iap/InAppPurchase.h"
 #include "shop/iap/RemoteStoreProductInfo.h"
+#include "standins/operator/OrderBook.h"
 #include "standins/operator/Payments.h"
 #include "support/Game.h"
 #include "support/Testing.h"

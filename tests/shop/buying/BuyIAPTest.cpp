@@ -7,6 +7,7 @@
 #include "shop/buying/BuyingProgress.h"
 #include "shop/iap/InAppPurchase.h"
 #include "shop/popups/Popup_IAP_InProgress.h"
+#include "standins/operator/OrderBook.h"
 #include "standins/operator/Payments.h"
 #include "standins/servers/Servers.h"
 #include "support/Game.h"
