@@ -49,7 +49,7 @@ Handle<QRV::CardButton> Reminder() { return FindComponent<QRV::CardButton>(); }
 size_t KeptCardOrders() { return QRV::QuickSave::Instance().LoadOrders().size(); }
 
 void OpenTheCardMenu(Game& game) {
-    UiInput::Tap("BtnCard");
+    game.TapOffer("BtnCard");
     game.WaitUntil("the cards", [] { return CardMenu() && CardMenu()->contentObj->ActiveSelf(); });
 }
 
@@ -68,6 +68,7 @@ class CardPurchase : public testing::TestWithParam<Hands::Device> {
 protected:
     void OpenTheCards() {
         game.Screenshot("card-entry");
+        game.BringOffer("BtnCard");
         hands.Press("BtnCard");
         game.WaitUntil("the cards", [] { return CardMenu() && CardMenu()->contentObj->ActiveSelf(); });
         RunSeconds(1);
@@ -166,7 +167,7 @@ TEST(CardScenario, ACardPaidButNeverRegisteredRegistersOnceAtTheNextOpening) {
         game.GoToMainMenu();
         EXPECT_EQ(KeptCardOrders(), 1u);
         Servers::Fail("purchasecard", Failure::ServerError, 1);
-        UiInput::Tap("BtnCard");
+        game.TapOffer("BtnCard");
         Login::WaitForPopup(game, Localization::instance()->Get("TID_PREVILEGECARD_NETWORKOVERTIME_TIP"));
         UiInput::Tap("CancelButton");  // gives the retry up
         game.WaitUntil("the main menu", [] { return static_cast<bool>(UIMenu_Main::Current()); });
@@ -176,7 +177,7 @@ TEST(CardScenario, ACardPaidButNeverRegisteredRegistersOnceAtTheNextOpening) {
     });
     Game game;
     game.GoToMainMenu();
-    UiInput::Tap("BtnCard");
+    game.TapOffer("BtnCard");
     game.WaitUntil("the registration",
                    [] { return CardMenu() && CardMenu()->weekly->btnClaim->GetGameObject()->ActiveSelf(); });
     EXPECT_EQ(KeptCardOrders(), 0u);
@@ -270,7 +271,7 @@ TEST(CardScenario, AFailedOrWrongStateQueryShowsTheNetworkMessageAndGoesBack) {
             } else {
                 Servers::Answer("querycardinfo", body);
             }
-            UiInput::Tap("BtnCard");
+            game.TapOffer("BtnCard");
             // Within the minute that a stalled request may take.
             ASSERT_TRUE(RunUntil(
                 [] { return Login::PopupSays(Localization::instance()->Get("TID_PREVILEGECARD_NETWORKOVERTIME_TIP")); },
@@ -293,7 +294,7 @@ TEST(CardScenario, WithoutAUserIdTheCardEntryShowsTheIdFailure) {
     TarvoServer::Instance()->Logout();
     EXPECT_FALSE(QRV::QRVPVPManager::Instance()->HasUserID());
     ExpectError("因为 _pvpLocalSavedID 为空 所以访问 PVP 周卡 月卡会提示 连接服务器失败");
-    UiInput::Tap("BtnCard");
+    game.TapOffer("BtnCard");
     Login::WaitForPopup(game, Localization::instance()->Get("QRV_POPUP_TarvoIDFAIL_ERROR_MSG"));
     EXPECT_FALSE(CardMenu());
 }

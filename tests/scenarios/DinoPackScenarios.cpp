@@ -48,6 +48,7 @@ TEST_P(DinoPack, ItsMenuShowsThePackAndBuyingItUnlocksTheSeaDragonAndTheMarkerGo
     EXPECT_TRUE(button->buttonGO->ActiveSelf());
     const int coins = Coins();
 
+    game.BringOffer("BtnDinoPack");
     hands.Press("BtnDinoPack");
     game.WaitUntil("the price", [] { return DinoMenu() && !DinoMenu()->priceRuling->GetText().empty(); });
     RunSeconds(1);
@@ -112,7 +113,7 @@ TEST(DinoPackScenario, AButtonWhosePackTheStoreLacksHidesAndTheMarkerFollowsTheS
 TEST(DinoPackScenario, AMenuThatTakesItsPlaceBeforeTheStoreAnswersLeavesNoSpinner) {
     Game game;
     game.GoToMainMenu();
-    game.Tap("BtnDinoPack");
+    game.TapOffer("BtnDinoPack");
     ASSERT_TRUE(DinoMenu());
     ASSERT_TRUE(QRV::ZQEAPI::isSpinnerRunning()) << "the store has not answered yet";
     MenuManager::Instance()->OpenRechargePackage();

@@ -127,7 +127,7 @@ int CountServerCardClaims(const KillLedger& ledger) {
 Handle<QRV::QRVMenu_MonthlyCard> KilledCardMenu() { return FindComponent<QRV::QRVMenu_MonthlyCard>(); }
 
 void OpenTheKilledCards(Game& game) {
-    UiInput::Tap("BtnCard");
+    game.TapOffer("BtnCard");
     game.WaitUntil("the cards", [] { return KilledCardMenu() && KilledCardMenu()->contentObj->ActiveSelf(); });
 }
 

@@ -244,7 +244,7 @@ bool WeeklyCardRegistered() { return CardsShown() && CardMenu()->weekly->btnClai
 
 void InTheCards(Game& game) {
     game.GoToMainMenu();
-    game.Tap("BtnCard");
+    game.TapOffer("BtnCard");
     game.WaitUntil("the cards", CardsShown);
     RunSeconds(1);
     gemsBeforeTheCard = Wallet().PremiumCurrency;
@@ -274,7 +274,7 @@ void ExpectTheWeeklyCardOnce(Game& game) {
     if (!CardsShown()) {
         game.AnswerPopups();
         CloseTheRewardTip(game);
-        if (!CardMenu()) game.Tap("BtnCard");
+        if (!CardMenu()) game.TapOffer("BtnCard");
     }
     game.WaitUntil("the registration", WeeklyCardRegistered);
     EXPECT_EQ(CardOrdersKept(), 0u) << "registered";
@@ -313,7 +313,7 @@ void ExpectTheClaimPaidOnce(Game& game) {
     if (!CardsShown()) {
         if (!OnMainMenu()) UiInput::Press(Key::Escape);
         game.WaitUntil("the main menu", OnMainMenu);
-        game.Tap("BtnCard");
+        game.TapOffer("BtnCard");
         game.WaitUntil("the cards", CardsShown);
     }
     if (!WeeklyClaimDone()) {
@@ -501,14 +501,14 @@ const Moment kMoments[] = {
          game.LeaveResults();
      },
      AlwaysEnded, ToTheMainMenu},
-    {"querycardinfo", "privilege cards", ToTheMainMenu, [](Game& game) { game.Tap("BtnCard"); },
+    {"querycardinfo", "privilege cards", ToTheMainMenu, [](Game& game) { game.TapOffer("BtnCard"); },
      [] {
          return PopupShows("TID_PREVILEGECARD_NETWORKOVERTIME_TIP") ||
                 (CardMenu() && CardMenu()->contentObj->ActiveSelf());
      },
      BackToTheMainMenu,
      [](Game& game) {
-         game.Tap("BtnCard");
+         game.TapOffer("BtnCard");
          game.WaitUntil("the cards", [] { return CardMenu() && CardMenu()->contentObj->ActiveSelf(); });
          UiInput::Press(Key::Escape);
          game.WaitUntil("the main menu", OnMainMenu);

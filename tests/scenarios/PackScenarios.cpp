@@ -117,6 +117,7 @@ TEST_P(PackPurchase, TheGreatWhitesPackButtonSellsItsPackOnceAndGoes) {
     constexpr int kCoins = 12000, kGems = 600;
     game.GoToMainMenu();
     const int coins = Coins(), gems = Gems();
+    game.BringOffer("BtnGreatWhitePack");
     hands.Press("BtnGreatWhitePack");
     game.WaitUntil("the pack", [] { return static_cast<bool>(FindComponent<QRV::Popup_HolidayPack>()); });
     RunSeconds(1);

@@ -54,6 +54,7 @@ void WaitForThePurchaseToEnd(Game& game) {
 
 /// Buys the alien's pack from the offer that the main menu's button opens.
 void BuyTheAlien(Game& game, const Hands& hands, Payment payment) {
+    game.BringOffer("BtnRandomPack");
     hands.Press("BtnRandomPack");
     game.WaitUntil("the offer", [] { return static_cast<bool>(FindComponent<NewRandomSharkUIView>()); });
     RunSeconds(1);
@@ -220,7 +221,7 @@ void ExpectItsRollAtTheNextStart(Payment payment) {
         RunSeconds(1);
         EXPECT_FALSE(Progress(SharkType::alien).playLocked);
         ASSERT_TRUE(PackButton()->isClaimGemsShow);
-        game.Tap("BtnRandomPack");
+        game.TapOffer("BtnRandomPack");
         game.WaitUntil("the reel", [] { return GemPopup() && GemPopup()->gachaGems->ActiveInHierarchy(); });
         const int drawn = QRV::QRVRandomPack::getRandomGems();
         Roll(game, Hands(Mouse));
@@ -278,7 +279,7 @@ namespace {
 TEST(RandomSharkPackScenario, TheOffersTitleAndCloseButtonStayInTheWindowAtEveryShape) {
     Game game;
     game.GoToMainMenu();
-    game.Tap("BtnRandomPack");
+    game.TapOffer("BtnRandomPack");
     game.WaitUntil("the offer", [] { return static_cast<bool>(FindComponent<NewRandomSharkUIView>()); });
     for (const auto [width, height] :
          {std::pair{1280, 720}, {1920, 1080}, {2560, 1080}, {900, 700}, {640, 480}, {500, 700}}) {

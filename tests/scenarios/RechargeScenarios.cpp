@@ -55,7 +55,7 @@ Handle<Popup_QRVGetRechargeReward> ClaimPopup() { return FindComponent<Popup_QRV
 /// The main menu's recharge button, the way a player opens the event; the first main menu may have opened it already.
 void OpenTheEvent(Game& game) {
     game.GoToMainMenu();
-    if (!RechargeMenu()) game.Tap("rechargPackageBtn");
+    if (!RechargeMenu()) game.TapOffer("rechargPackageBtn");
     game.WaitUntil("the recharge menu", [] { return RechargeMenu() && !GUIRoot::Instance()->IsSpinnerEnabled(); });
     RunSeconds(0.5);
 }

@@ -25,7 +25,7 @@ void ShowTheFailureAndGoBack(const char* button, bool (*menuIsOpen)()) {
     AllowError("Provider is not ready");
     ASSERT_TRUE(InAppPurchase::Instance()->TrySetBusy(IAPProcess::MakePurchase));
 
-    game.Tap(button);
+    game.TapOffer(button);
     game.WaitUntil("the store's failure", [] { return static_cast<bool>(FindComponent<Popup_Message>()); });
     RunSeconds(1);
     EXPECT_TRUE(menuIsOpen());

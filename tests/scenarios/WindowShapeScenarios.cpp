@@ -50,6 +50,7 @@
 #include "regional/shell/save/QRVTool.h"
 #include "regional/shell/time/ServerTimeManager.h"
 #include "regional/store/AppConfig.h"
+#include "regional/store/PackButtons.h"
 #include "run/kills/KillFeedback.h"
 #include "run/player/Player.h"
 #include "run/state/GameCamera.h"
@@ -167,6 +168,12 @@ protected:
         RunSeconds(1);
     }
 
+    /// The same for an offer button, bringing the offers' next page while it waits for its turn.
+    void OpenOfferFromTheMainMenu(const char* button, EMenuType menu) {
+        game.BringOffer(button);
+        OpenFromTheMainMenu(button, menu);
+    }
+
     /// The next look also keeps its pictures, under that name, where the game's screenshots go.
     void Photograph(std::string name) { m_pictures = std::move(name); }
     /// The next look waits in each shape until this holds, for a screen that changes by itself.
@@ -213,6 +220,20 @@ TEST_P(AnyWindow, ShowsTheMainMenuAndItsPopupsWholeAndReadable) {
     ExploreInEveryShape();
 }
 
+/// The walk holds the main menu's offers to the water round the shark wherever a window has room for them there,
+/// which only the smallest lacks: there they stand over the shark rather than out of reach.
+TEST_P(AnyWindow, KeepsTheMainMenusOffersClearOfTheSharkWhereverTheWindowHasRoom) {
+    game.GoToMainMenu();
+    const Handle<QRV::QRVPackButtonsController> offers = FindComponent<QRV::QRVPackButtonsController>();
+    ASSERT_TRUE(offers);
+    for (const auto& [width, height] : kShapes) {
+        Screen::Resize(width, height);
+        RunSeconds(kSettleSeconds);
+        EXPECT_EQ(offers->ClearsTheShark(), width != kShapes[0].width) << width << " x " << height;
+    }
+    Screen::Resize(kUsual.width, kUsual.height);
+}
+
 TEST_P(AnyWindow, ShowsTheEquipmentWholeAndReadable) {
     game.GoToMainMenu();
     game.Tap("BtnEquip");
@@ -242,21 +263,21 @@ TEST_P(AnyWindow, ShowsThePointShopWholeAndReadable) {
 
 TEST_P(AnyWindow, ShowsTheRechargeMenuAndItsPopupsWholeAndReadable) {
     game.GoToMainMenu();
-    OpenFromTheMainMenu("rechargPackageBtn", EMenuType::Menu_RechargePackage);
+    OpenOfferFromTheMainMenu("rechargPackageBtn", EMenuType::Menu_RechargePackage);
     Photograph("shape-recharge");
     ExploreInEveryShape();
 }
 
 TEST_P(AnyWindow, ShowsTheSharkPackAndThePrivilegeCardsWholeAndReadable) {
     game.GoToMainMenu();
-    OpenFromTheMainMenu("BtnDinoPack", EMenuType::QRVMenuDino);
+    OpenOfferFromTheMainMenu("BtnDinoPack", EMenuType::QRVMenuDino);
     Photograph("shape-shark-pack");
     ExpectWholeAndReadable("the shark pack");
 
     game.Tap("ButtonBack");
     game.WaitUntil("the main menu", [] { return static_cast<bool>(UIMenu_Main::Current()); });
     RunSeconds(2);
-    OpenFromTheMainMenu("BtnCard", EMenuType::QRVMenu_MonthlyCard);
+    OpenOfferFromTheMainMenu("BtnCard", EMenuType::QRVMenu_MonthlyCard);
     Photograph("shape-cards");
     ExpectWholeAndReadable("the privilege cards");
 }

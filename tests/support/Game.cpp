@@ -106,13 +106,17 @@ Handle<Button> Game::CloseButtonOf(const StelwinUIPopup& popup) {
 }
 
 void Game::TapOffer(std::string_view name) {
+    BringOffer(name);
+    UiInput::Tap(name);
+}
+
+void Game::BringOffer(std::string_view name) {
     constexpr int kMostOfferPages = 16;
     for (int page = 0; !UiInput::CanReach(name); ++page) {
         if (page == kMostOfferPages) throw StateError("The offer " + std::string(name) + " never comes");
         UiInput::Tap("BtnMoreOffers");
         RunSeconds(kSettleSeconds);
     }
-    UiInput::Tap(name);
 }
 
 Game::Game(const GameOptions& options) {

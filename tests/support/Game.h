@@ -66,6 +66,8 @@ public:
     void Tap(std::string_view name) { UiInput::Tap(name); }
     /// Taps one of the main menu's offer buttons, bringing the offers' next page while it waits for its turn.
     void TapOffer(std::string_view name);
+    /// Brings the offers' next page until that offer button is within reach.
+    void BringOffer(std::string_view name);
     /// The latest of the regional studio's popups that is open and shown, and the button with which a player closes
     /// it. One that a later popup hides waits behind it.
     static engine::Handle<StelwinUIPopup> OpenRegionalPopup();

@@ -17,6 +17,8 @@
 #include "engine/ui/draw/UIAtlas.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/text/FontFace.h"
+#include "frontend/sharks/SharksCarouselManager.h"
+#include "regional/store/PackButtons.h"
 #include "ui/hud/TextPreset.h"
 
 using namespace engine;
@@ -461,6 +463,37 @@ std::optional<Drawn> CheckGraphic(const CanvasView& view, const CanvasContents::
     return shown;
 }
 
+/// Whether an offer of the main menu, its caption and badges included, lies over the shark that the menu shows, in
+/// part: the shark is what the screen is for, and the boxes of its parts follow its outline closely enough that the
+/// water beside a fin stays free. What a popup's backdrop dims, the shark included, lies behind the popup. Where the
+/// window has no room for the offers clear of the shark, they are let stand over it rather than out of reach.
+void CheckOffersClearOfTheShark(const std::vector<Drawn>& drawn, std::vector<std::string>& faults) {
+    const Handle<SharksCarouselManager> carousel = SharksCarouselManager::Loaded();
+    if (!carousel) return;
+    const std::vector<Rect> shark = carousel->SharkOutlineOnScreen();
+    for (const Drawn& each : drawn) {
+        if (IsBackdrop(each)) break;
+        const Handle<QRV::QRVPackButtonsController> offers =
+            each.kind == Drawn::kPicture ? nullptr
+                                         : each.graphic->GetComponentInParent<QRV::QRVPackButtonsController>();
+        if (!offers || !offers->ClearsTheShark()) continue;  // a window too small for both stands them over it
+        const auto over = [&](const Rect& box) -> std::optional<Rect> {
+            for (const Rect& part : shark) {
+                const Rect shared = box.Intersection(part);
+                if (shared.width > kOverlapSlack && shared.height > kOverlapSlack) return shared;
+            }
+            return std::nullopt;
+        };
+        for (const Rect& box : each.boxes) {
+            if (const std::optional<Rect> shared = over(box)) {
+                faults.push_back(
+                    fmt::format("{} lies over the shark at {}", Describe(*each.graphic), DescribeBox(*shared)));
+                break;
+            }
+        }
+    }
+}
+
 /// Rises in the order in which the canvases are drawn: by camera, overlays last, and then by sorting order.
 std::pair<float, int> DrawingRank(const Handle<Canvas>& canvas) {
     const Handle<Camera> camera = canvas->WorldCamera();
@@ -495,6 +528,7 @@ std::vector<std::string> Faults() {
     }
     CheckOverlaps(drawn, faults);
     CheckCovered(drawn, faults);
+    CheckOffersClearOfTheShark(drawn, faults);
     return faults;
 }
 

@@ -151,6 +151,18 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
     return {start, ScreenToWorldPoint({screen, farClipPlane}) - start};
 }
 
+std::optional<Rect> Camera::ScreenBoxOf(const Bounds& box, const Matrix4& toWorld) const {
+    Vector2 min(kInfinity), max(-kInfinity);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+        const Vector3 screen = WorldToScreenPoint(MultiplyPoint(toWorld, box.center + sign * box.extents));
+        if (screen.z < nearClipPlane) return std::nullopt;
+        min = glm::min(min, ToVector2(screen));
+        max = glm::max(max, ToVector2(screen));
+    }
+    return Rect::FromMinMax(min, max);
+}
+
 void Camera::Render() { Display::DrawCamera(*this); }
 
 }  // namespace engine

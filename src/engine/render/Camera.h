@@ -66,6 +66,9 @@ public:
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
     /// Starts on the near plane.
     Ray ScreenPointToRay(Vector2 screen) const;
+    /// The upright box of screen pixels round a box that `toWorld` places in the world; nothing when a corner of it
+    /// lies behind the near plane, where it has no such box.
+    std::optional<Rect> ScreenBoxOf(const Bounds& box, const Matrix4& toWorld = Matrix4(1)) const;
 
     const Ref<Texture>& TargetTexture() const { return m_target; }
     /// Draws into a texture from Texture::CreateRenderTarget instead of the screen.

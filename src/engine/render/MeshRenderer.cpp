@@ -44,6 +44,10 @@ Bounds MeshRenderer::WorldBounds() const {
     return (m_mesh ? m_mesh->LocalBounds() : Bounds()).Transformed(GetTransform()->LocalToWorld());
 }
 
+std::vector<Renderer::PartBox> MeshRenderer::PartBoxes() const {
+    return {{m_mesh ? m_mesh->LocalBounds() : Bounds(), GetTransform()->LocalToWorld()}};
+}
+
 void MeshRenderer::Submit(DrawList& list) {
     if (!m_mesh) return;
     const Matrix4 toWorld = GetTransform()->LocalToWorld();

@@ -16,6 +16,7 @@ public:
     Ref<Mesh> OwnMesh();
 
     Bounds WorldBounds() const override;
+    std::vector<PartBox> PartBoxes() const override;
     void Submit(DrawList& list) override;
 
 protected:

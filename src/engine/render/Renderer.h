@@ -41,6 +41,14 @@ public:
 
     /// A box in the world round all that it draws. It is right with no display and off screen.
     virtual Bounds WorldBounds() const = 0;
+    /// A box round a part of what it draws, in a space of its own.
+    struct PartBox {
+        Bounds box;
+        Matrix4 toWorld{1};
+    };
+    /// Boxes round the parts of what it draws, which together follow its shape more closely than `WorldBounds`
+    /// does: one in each bone's space for a skinned mesh, the mesh's own in its object's space for a plain one.
+    virtual std::vector<PartBox> PartBoxes() const { return {{WorldBounds()}}; }
     /// Whether it is enabled and some enabled camera sees its bounds. It needs no display.
     bool IsVisible() const;
 

@@ -1,10 +1,14 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
 #include "engine/core/Register.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 namespace {
+
+constexpr int kBoneCells = 2;            // across and up each bone's box on the screen
+constexpr float kSmallestCell = 0.001f;  // pixels, for a bone whose vertices lie in a line
 
 /// Four floats that the compiler keeps in one register; glm's types are worked on one float at a time.
 using Lanes = float __attribute__((vector_size(16)));
@@ -63,17 +67,59 @@ const std::vector<PosedVertex>& SkinnedMeshRenderer::Pose() {
     return m_posed;
 }
 
+std::vector<Rect> SkinnedMeshRenderer::ScreenBoxesOfBones(const Camera& camera) {
+    const std::vector<PosedVertex>& posed = Pose();
+    if (posed.empty()) {
+        const std::optional<Rect> whole = camera.ScreenBoxOf(WorldBounds());
+        return whole ? std::vector<Rect>{*whole} : std::vector<Rect>{};
+    }
+    const auto grow = [](std::optional<Rect>& box, Vector2 at) {
+        box = box ? Rect::FromMinMax(glm::min(box->Min(), at), glm::max(box->Max(), at)) : Rect(at, kZero2);
+    };
+    // First each bone's box, then the boxes of its vertices in each cell of a grid over it, which leave out the water
+    // between a fin and the body that one box would hold.
+    const std::vector<BoneWeight>& weights = SharedMesh()->PoseData().boneWeights;
+    std::vector<std::pair<uint16_t, Vector2>> points;
+    std::vector<std::optional<Rect>> bones(SharedMesh()->BoneBounds().size());
+    for (size_t index = 0; index < posed.size() && index < weights.size(); ++index) {
+        const Vector3 point = camera.WorldToScreenPoint(posed[index].position);
+        if (point.z < camera.nearClipPlane) continue;
+        const uint16_t bone = weights[index].bones[0];
+        points.emplace_back(bone, ToVector2(point));
+        grow(bones.at(bone), ToVector2(point));
+    }
+    std::vector<std::optional<Rect>> cells(bones.size() * kBoneCells * kBoneCells);
+    for (const auto& [bone, at] : points) {
+        const Rect& box = *bones[bone];
+        const Vector2 through =
+            glm::clamp((at - box.Min()) / glm::max(box.Size(), Vector2(kSmallestCell)), 0.0f, 0.999f);
+        const glm::ivec2 cell(through * static_cast<float>(kBoneCells));
+        grow(cells[(bone * kBoneCells + cell.y) * kBoneCells + cell.x], at);
+    }
+    std::vector<Rect> shown;
+    for (const std::optional<Rect>& cell : cells) {
+        if (cell) shown.push_back(*cell);
+    }
+    return shown;
+}
+
 Bounds SkinnedMeshRenderer::WorldBounds() const {
     if (!IsSkinned()) return MeshRenderer::WorldBounds();
+    const std::vector<PartBox> parts = PartBoxes();
+    if (parts.empty()) return MeshRenderer::WorldBounds();
+    Bounds whole = parts.front().box.Transformed(parts.front().toWorld);
+    for (const PartBox& part : parts) whole.Encapsulate(part.box.Transformed(part.toWorld));
+    return whole;
+}
+
+std::vector<Renderer::PartBox> SkinnedMeshRenderer::PartBoxes() const {
+    if (!IsSkinned()) return MeshRenderer::PartBoxes();
     const std::vector<Bounds>& boxes = SharedMesh()->BoneBounds();
-    std::optional<Bounds> whole;
+    std::vector<PartBox> parts;
     for (size_t bone = 0; bone < boxes.size(); ++bone) {
-        if (boxes[bone].extents.x < 0) continue;
-        const Bounds box = boxes[bone].Transformed(BoneToWorld(bone));
-        if (!whole) whole = box;
-        whole->Encapsulate(box);
+        if (boxes[bone].extents.x >= 0) parts.push_back({boxes[bone], BoneToWorld(bone)});
     }
-    return *whole;
+    return parts;
 }
 
 void SkinnedMeshRenderer::Submit(DrawList& list) {

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Camera;
 class Transform;
 
 /// Draws a mesh that follows bones, which are ordinary transforms: one for each of the mesh's bind poses, any number
@@ -16,8 +17,13 @@ public:
 
     /// The vertices in the world, as the bones now stand.
     const std::vector<PosedVertex>& Pose();
+    /// Boxes of screen pixels, from the lower left corner, round the vertices that each bone moves most as the camera
+    /// shows them now, in a few cells of its own: together they follow the outline far more closely than `PartBoxes`
+    /// do, at the cost of a pose.
+    std::vector<Rect> ScreenBoxesOfBones(const Camera& camera);
 
     Bounds WorldBounds() const override;
+    std::vector<PartBox> PartBoxes() const override;
     void Submit(DrawList& list) override;
 
 private:

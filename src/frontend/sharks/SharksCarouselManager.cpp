@@ -7,6 +7,8 @@
 #include "engine/core/Register.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "foundation/slicing/TimeSlicing.h"
 #include "foundation/tasks/TaskExtensions.h"
 #include "foundation/utilities/UtilScene.h"
@@ -123,6 +125,26 @@ void SharksCarouselManager::PositionSharks() {
 Handle<Menu_Shark> SharksCarouselManager::GetMenuShark(SharkType shark) const {
     const auto entry = m_allSharksList.find(shark);
     return entry != m_allSharksList.end() && entry->second.isVisible() ? entry->second.mSharkInstance : nullptr;
+}
+
+std::vector<Rect> SharksCarouselManager::ShownSharkOnScreen(bool outline) const {
+    std::vector<Rect> boxes;
+    const Handle<Menu_Shark> shark = GetMenuShark(ActiveShark);
+    if (!IsActiveAndEnabled() || !m_sharksCam || !m_sharksCam->IsActiveAndEnabled() || !shark ||
+        !shark->GetGameObject()->ActiveInHierarchy()) {
+        return boxes;
+    }
+    for (const Handle<MeshRenderer>& part : shark->GetComponentsInChildren<MeshRenderer>()) {
+        if (!part->IsActiveAndEnabled() || !m_sharksCam->SeesLayer(part->GetGameObject()->Layer())) continue;
+        if (const Handle<SkinnedMeshRenderer> skinned = part.As<SkinnedMeshRenderer>(); skinned && outline) {
+            std::ranges::copy(skinned->ScreenBoxesOfBones(*m_sharksCam), std::back_inserter(boxes));
+            continue;
+        }
+        for (const Renderer::PartBox& each : part->PartBoxes()) {
+            if (const std::optional<Rect> box = m_sharksCam->ScreenBoxOf(each.box, each.toWorld)) boxes.push_back(*box);
+        }
+    }
+    return boxes;
 }
 
 int SharksCarouselManager::GetSharkIndex(SharkType shark) const {

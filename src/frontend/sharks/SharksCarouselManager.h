@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Curve.h"
+#include "engine/core/Geometry.h"
 #include "foundation/Prelude.h"
 #include "run/input/InputManager.h"
 #include "sharks/SharkType.h"
@@ -29,6 +30,10 @@ public:
 
     /// Empty outside the front end's scene.
     static Handle<SharksCarouselManager> Instance();
+    /// The carousel once its sharks are loaded, else empty; it settles nothing, so a look at it changes nothing.
+    static Handle<SharksCarouselManager> Loaded() {
+        return mInstance && mInstance->SharksAreLoaded ? mInstance : Handle<SharksCarouselManager>();
+    }
     /// Every shark that the front end offers, evolved forms included, in the order in which it shows them.
     static std::vector<SharkType> RosterOrder();
 
@@ -44,6 +49,12 @@ public:
     /// `none` for an index outside the row.
     SharkType GetSharkType(int index) const;
     Handle<Menu_Shark> GetMenuShark(SharkType shark) const;
+    /// Boxes of screen pixels, from the lower left corner, round the parts of the active shark as the carousel's
+    /// camera shows it now, what it wears included: none while the carousel, its camera or the shark is off. Those
+    /// of its room are quick to find and hold the shark with some water round it, where a layout keeps clear; those
+    /// of its outline follow its shape closely, for a look at what covers it.
+    std::vector<Rect> SharkRoomOnScreen() const { return ShownSharkOnScreen(false); }
+    std::vector<Rect> SharkOutlineOnScreen() const { return ShownSharkOnScreen(true); }
     int GetSharksCount() const { return m_sharksCount; }
 
     /// The camera jumps there, and no event is raised.
@@ -120,6 +131,7 @@ private:
     void MonitorSwipeTarvo(InputManager::ESwipeDirection direction, bool onlyInMainMenu);
     int Seek(int current, int step, const SharkTest& canSelect) const;
     Vector3 CameraPlaceFor(SharkType shark) const;
+    std::vector<Rect> ShownSharkOnScreen(bool outline) const;
 
     static inline Handle<SharksCarouselManager> mInstance;
 

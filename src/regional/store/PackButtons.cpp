@@ -2,13 +2,18 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Register.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Selectable.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/ScreenSpace.h"
+#include "frontend/sharks/SharksCarouselManager.h"
 #include "regional/shell/ZQEAPI.h"
 #include "regional/shell/keys/TemplatePath.h"
 #include "regional/shell/menus/QRVMenu.h"
@@ -22,6 +27,8 @@ namespace {
 
 constexpr float kPlaceSlack = 0.5f;        // canvas units
 constexpr float kLargestObstacle = 0.25f;  // of the screen: a backdrop or a swipe area, not a control
+constexpr float kSharkMargin = 16;         // canvas units of water kept round the shark
+constexpr int kStepsInACell = 2;
 
 /// The box round a rectangle, in the units of `space`.
 Rect BoundsIn(const Transform& space, const RectTransform& rect) {
@@ -68,6 +75,35 @@ size_t PlaceInTurn(const std::vector<Rect>& footprints, const std::vector<Vector
     return placed;
 }
 
+/// Where the buttons stand, and which of them: all those that fit, or, when some do not and there is a more button,
+/// the more button first and then a page of them from `firstOnPage` on.
+struct Arrangement {
+    std::vector<Rect> taken;  // the more button's place first, when it is shown
+    size_t first = 0;
+    size_t count = 0;
+    bool paged = false;
+
+    /// Whether some buttons could not be reached at all: the more button found no place, or its page none.
+    bool LacksRoom() const { return paged && (taken.empty() || count == 0); }
+};
+
+Arrangement Arrange(const std::vector<Rect>& footprints, const std::optional<Rect>& more,
+                    const std::vector<Vector2>& places, const std::vector<Rect>& obstacles, size_t firstOnPage) {
+    Arrangement arranged;
+    size_t next = 0;
+    arranged.count = PlaceInTurn(footprints, places, next, obstacles, arranged.taken);
+    arranged.paged = arranged.count < footprints.size() && more;
+    if (!arranged.paged) return arranged;
+    arranged.taken.clear();
+    next = 0;
+    const bool room = PlaceInTurn({*more}, places, next, obstacles, arranged.taken) == 1;
+    arranged.first = firstOnPage < footprints.size() ? firstOnPage : 0;
+    const std::vector<Rect> page(footprints.begin() + static_cast<ptrdiff_t>(arranged.first), footprints.end());
+    arranged.count = room ? PlaceInTurn(page, places, next, obstacles, arranged.taken) : 0;
+    if (!room) arranged.taken.clear();
+    return arranged;
+}
+
 }  // namespace
 
 REGISTER(QRVPackButtonsController) {
@@ -98,7 +134,15 @@ void QRVPackButtonsController::Start() {
     m_waiting = GameObject::Create<RectTransform>("Waiting");
     m_waiting->SetLayer(GetGameObject()->Layer());
     m_waiting->GetTransform()->SetParent(GetTransform(), false);
-    m_waiting->SetActive(false);
+    // Unseen and out of reach, but still running, so that a waiting button's own feature can hide it or show it.
+    const Handle<CanvasGroup> unseen = m_waiting->AddComponent<CanvasGroup>();
+    unseen->SetAlpha(0);
+    unseen->SetInteractable(false);
+    unseen->SetBlocksRaycasts(false);
+}
+
+bool QRVPackButtonsController::IsShown(const GameObject& button) const {
+    return button.ActiveInHierarchy() && (!m_waiting || !button.GetTransform()->IsChildOf(m_waiting->GetTransform()));
 }
 
 void QRVPackButtonsController::OnMoreOffersClick() { m_firstOnPage = m_nextPage; }
@@ -106,11 +150,13 @@ void QRVPackButtonsController::OnMoreOffersClick() { m_firstOnPage = m_nextPage;
 std::vector<Vector2> QRVPackButtonsController::Places(const Rect& screen) const {
     const Rect room =
         Rect::FromMinMax(screen.Min() + Vector2(inset.z, inset.w), screen.Max() - Vector2(inset.x, inset.y));
+    // Half a cell apart, so that a button finds the room between the shark and what stands round it.
+    const Vector2 step = cell / static_cast<float>(kStepsInACell);
     std::vector<Vector2> places;
-    for (int column = 0; column < columns; ++column) {
-        const float x = room.XMax() - cell.x * (static_cast<float>(column) + 0.5f);
+    for (int column = 0; column <= (columns - 1) * kStepsInACell; ++column) {
+        const float x = room.XMax() - cell.x / 2 - step.x * static_cast<float>(column);
         if (x - cell.x / 2 < room.x) break;
-        for (float y = room.YMax() - cell.y / 2; y - cell.y / 2 >= room.y; y -= cell.y) places.emplace_back(x, y);
+        for (float y = room.YMax() - cell.y / 2; y - cell.y / 2 >= room.y; y -= step.y) places.emplace_back(x, y);
     }
     return places;
 }
@@ -120,7 +166,10 @@ void QRVPackButtonsController::LateUpdate() {
     if (!canvas || !m_waiting) return;
     const Handle<Transform> space = canvas->GetTransform();
     const std::vector<Vector2> places = Places(canvas->GetRectTransform()->LocalRect());
-    const std::vector<Rect> obstacles = Obstacles();
+    FollowShark();
+    const std::vector<Rect> controls = Obstacles();
+    std::vector<Rect> obstacles = controls;
+    obstacles.insert(obstacles.end(), m_sharkRoom.begin(), m_sharkRoom.end());
 
     std::vector<Handle<GameObject>> shown;  // by their features
     std::vector<Rect> footprints;
@@ -137,21 +186,14 @@ void QRVPackButtonsController::LateUpdate() {
         footprints.push_back(Footprint(*button, *space));
     }
 
-    std::vector<Rect> taken;
-    size_t next = 0;
-    size_t first = 0;
-    size_t count = PlaceInTurn(footprints, places, next, obstacles, taken);
-    const bool paged = count < shown.size() && more;
+    const std::optional<Rect> moreFootprint = more ? std::optional(Footprint(*more, *space)) : std::nullopt;
+    Arrangement arranged = Arrange(footprints, moreFootprint, places, obstacles, m_firstOnPage);
+    m_clearsShark = m_sharkRoom.empty() || !arranged.LacksRoom();
+    if (!m_clearsShark) arranged = Arrange(footprints, moreFootprint, places, controls, m_firstOnPage);
+    const auto& [taken, first, count, paged] = arranged;
     if (paged) {
-        taken.clear();
-        next = 0;
         more->SetActive(true);
-        const bool room = PlaceInTurn({Footprint(*more, *space)}, places, next, obstacles, taken) == 1;
         if (m_firstOnPage >= shown.size()) m_firstOnPage = 0;
-        first = m_firstOnPage;
-        const std::vector<Rect> page(footprints.begin() + static_cast<ptrdiff_t>(first), footprints.end());
-        count = room ? PlaceInTurn(page, places, next, obstacles, taken) : 0;
-        if (!room) taken.clear();
         m_nextPage = first + count < shown.size() && count > 0 ? first + count : 0;
     } else {
         if (more && more->ActiveSelf()) more->SetActive(false);
@@ -179,7 +221,13 @@ void QRVPackButtonsController::LateUpdate() {
 
 void QRVPackButtonsController::Show(const Handle<GameObject>& button, bool shown) const {
     const Handle<Transform> parent = shown ? GetTransform() : m_waiting->GetTransform();
-    if (button->GetTransform()->Parent() != parent) button->GetTransform()->SetParent(parent, false);
+    if (button->GetTransform()->Parent() == parent) return;
+    // The focus of the keys stays among the offers, rather than falling to whatever control comes first.
+    const Handle<EventSystem> events = EventSystem::Current();
+    const Handle<GameObject> selected = events ? events->Selected() : Handle<GameObject>();
+    const bool focused = selected && selected->GetTransform()->IsChildOf(button->GetTransform());
+    button->GetTransform()->SetParent(parent, false);
+    if (focused && !shown && more && more->ActiveInHierarchy()) events->SetSelected(more);
 }
 
 Rect QRVPackButtonsController::Footprint(const GameObject& button, const Transform& space) {
@@ -224,6 +272,35 @@ std::vector<Rect> QRVPackButtonsController::Obstacles() const {
         }
     }
     return found;
+}
+
+void QRVPackButtonsController::FollowShark() {
+    const Handle<SharksCarouselManager> carousel = SharksCarouselManager::Loaded();
+    const Handle<Canvas> canvas = Canvas::RootOf(*this);
+    if (!carousel || !carousel->m_sharksCamTransform) return;
+    const RectTransform& space = *canvas->GetRectTransform();
+    std::vector<Rect> room;
+    for (const Rect& box : carousel->SharkOutlineOnScreen()) {
+        const std::optional<Vector2> low = ScreenToLocal(space, box.Min()), high = ScreenToLocal(space, box.Max());
+        if (!low || !high) continue;
+        const Vector2 margin(kSharkMargin);
+        room.push_back(Rect::FromMinMax(glm::min(*low, *high) - margin, glm::max(*low, *high) + margin));
+    }
+    // The room grows while the shark swims in place, and starts anew when the camera moves or the screen changes.
+    const int shark = static_cast<int>(carousel->ActiveShark);
+    const Vector3 camera = carousel->m_sharksCamTransform->Position();
+    if (shark != m_roomShark || Screen::Size() != m_roomScreen || camera != m_roomCamera ||
+        room.size() != m_sharkRoom.size()) {
+        m_sharkRoom = std::move(room);
+        m_roomShark = shark;
+        m_roomScreen = Screen::Size();
+        m_roomCamera = camera;
+        return;
+    }
+    for (size_t part = 0; part < room.size(); ++part) {
+        m_sharkRoom[part] = Rect::FromMinMax(glm::min(m_sharkRoom[part].Min(), room[part].Min()),
+                                             glm::max(m_sharkRoom[part].Max(), room[part].Max()));
+    }
 }
 
 bool QRVPackButtonsController::IsOurs(const Transform& transform) const {

@@ -132,7 +132,7 @@ children:
   Overlay:
     RectTransform: {anchor: Fill}
     children:
-      Column: {RectTransform: {anchor: Right, position: [-100, 0], size: [120, 120]}, Button: {}}
+      Column: {RectTransform: {anchor: Right, position: [-100, 0], size: [120, 400]}, Button: {}}
       Entries:
         RectTransform: {anchor: Fill}
         QRVPackButtonsController: {buttons: [A, Hidden, B, C], cell: [200, 360], inset: [0, 0, 0, 0], columns: 1}
@@ -146,30 +146,32 @@ children:
     const auto at = [&](const char* button) {
         return ToVector2(canvas->InverseTransformPoint(tree.Get(button)->Position()));
     };
+    const auto controller = tree.Get("Entries")->GetComponent<QRV::QRVPackButtonsController>();
+    const auto isShown = [&](const char* button) { return controller->IsShown(*tree.Get(button)->GetGameObject()); };
     RunFrames(2);
-    // Three places down the edge; the middle one is the menu's.
+    // Places down the edge half a cell apart; the menu's column takes the three in the middle.
     EXPECT_TRUE(Near(at("A"), {860, 360}));
     EXPECT_TRUE(Near(at("B"), {860, -360}));
     EXPECT_FALSE(tree.Get("Hidden")->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(tree.Get("C")->GetGameObject()->ActiveInHierarchy()) << "no room is left for it";
+    EXPECT_FALSE(isShown("C")) << "no room is left for it";
 
     tree.Get("Column")->GetGameObject()->SetActive(false);
     RunFrames(2);
-    EXPECT_TRUE(Near(at("B"), {860, 0}));
-    EXPECT_TRUE(tree.Get("C")->GetGameObject()->ActiveInHierarchy()) << "it comes back once there is room";
-    EXPECT_TRUE(Near(at("C"), {860, -360}));
+    EXPECT_TRUE(Near(at("B"), {860, 180}));
+    EXPECT_TRUE(isShown("C")) << "it comes back once there is room";
+    EXPECT_TRUE(Near(at("C"), {860, 0}));
     EXPECT_FALSE(tree.Get("Hidden")->GetGameObject()->ActiveSelf()) << "what its feature hid stays hidden";
 }
 
 TEST(PackButtons, KeepClearOfTapTargetsThatAreNotControls) {
-    Screen::Resize(1280, 720);  // a canvas of 1920 by 1080: three places down the edge
+    Screen::Resize(1280, 720);  // a canvas of 1920 by 1080: five places down the edge, half a cell apart
     const Tree tree(R"(
 Canvas: {}
 children:
   Overlay:
     RectTransform: {anchor: Fill}
     children:
-      Slot: {RectTransform: {anchor: Right, position: [-100, 0], size: [120, 120]}, HitArea: {}}
+      Slot: {RectTransform: {anchor: Right, position: [-100, 0], size: [120, 400]}, HitArea: {}}
       Entries:
         RectTransform: {anchor: Fill}
         QRVPackButtonsController: {buttons: [A, B], cell: [200, 360], inset: [0, 0, 0, 0], columns: 1}
@@ -183,14 +185,14 @@ children:
 }
 
 TEST(PackButtons, TakeTurnsBesideTheMoreButtonWhereTheyDoNotAllFit) {
-    Screen::Resize(1280, 720);  // a canvas of 1920 by 1080: three places down the edge, the middle one the menu's
+    Screen::Resize(1280, 720);  // a canvas of 1920 by 1080: five places down the edge, the middle three the menu's
     const Tree tree(R"(
 Canvas: {}
 children:
   Overlay:
     RectTransform: {anchor: Fill}
     children:
-      Column: {RectTransform: {anchor: Right, position: [-100, 0], size: [120, 120]}, Button: {}}
+      Column: {RectTransform: {anchor: Right, position: [-100, 0], size: [120, 400]}, Button: {}}
       Entries:
         RectTransform: {anchor: Fill}
         QRVPackButtonsController: {buttons: [A, B, C], more: More, cell: [200, 360], inset: [0, 0, 0, 0], columns: 1}
@@ -201,18 +203,19 @@ children:
           More: {RectTransform: {size: [100, 100]}, active: false}
 )");
     const Handle<Transform> canvas = tree.Get("");
+    const auto controller = tree.Get("Entries")->GetComponent<QRV::QRVPackButtonsController>();
     const auto shown = [&] {
         std::string names;
         for (const char* button : {"A", "B", "C", "More"}) {
             const Handle<Transform> it = tree.Get(button);
-            if (!it->GetGameObject()->ActiveInHierarchy()) continue;
+            if (!controller->IsShown(*it->GetGameObject())) continue;
             const Vector2 at = ToVector2(canvas->InverseTransformPoint(it->Position()));
             names += fmt::format("{}@{} ", button, static_cast<int>(at.y));
         }
         return names;
     };
     const auto press = [&] {
-        tree.Get("Entries")->GetComponent<QRV::QRVPackButtonsController>()->OnMoreOffersClick();
+        controller->OnMoreOffersClick();
         RunFrames(2);
     };
     RunFrames(2);
@@ -230,10 +233,10 @@ children:
     EXPECT_EQ(shown(), "A@360 C@-360 ") << "the two that are left fit, with no more button";
     tree.Get("Column")->GetGameObject()->SetActive(false);
     RunFrames(2);
-    EXPECT_EQ(shown(), "A@360 C@0 ");
+    EXPECT_EQ(shown(), "A@360 C@180 ");
     tree.Get("B")->GetGameObject()->SetActive(true);
     RunFrames(2);
-    EXPECT_EQ(shown(), "A@360 B@0 C@-360 ");
+    EXPECT_EQ(shown(), "A@360 B@180 C@0 ");
 }
 
 }  // namespace
@@ -251,7 +254,7 @@ TEST(PackButtons, EveryOfferOnSaleIsWithinReachOfTheMoreButtonInASmallWindow) {
     ASSERT_GT(onSale.size(), 2u) << "more than a small window has room for";
     for (size_t press = 0; press < onSale.size(); ++press) {
         for (const Handle<GameObject>& button : controller->buttons) {
-            if (!button->ActiveInHierarchy()) continue;
+            if (!controller->IsShown(*button)) continue;
             EXPECT_TRUE(UiInput::CanReach(button->Name())) << button->Name();
             reached.insert(button->Name());
         }

@@ -34,7 +34,7 @@ Handle<SummerCelebrationUIView> OpenTheSummer(Game& game) {
     }
     game.GoToMainMenu();
     EXPECT_FALSE(FindComponent<SummerCelebrationUIView>());
-    game.Tap("BtnSummerFestival");
+    game.TapOffer("BtnSummerFestival");
     game.WaitUntil("the summer popup", [] { return bool(FindComponent<SummerCelebrationUIView>()); });
     RunSeconds(0.5);
     return FindComponent<SummerCelebrationUIView>();
