@@ -3,6 +3,7 @@
 #include "analytics/facade/AnalyticsContext.h"
 #include "analytics/facade/TarvoAnalytics.h"
 #include "foundation/logging/ZQ.h"
+#include "offers/ads/AdProvider.h"
 #include "offers/ads/VideoAdsManager.h"
 
 namespace Tarvo::Ads {

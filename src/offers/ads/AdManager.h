@@ -8,9 +8,11 @@
 #include "engine/core/OrderedMap.h"
 #include "foundation/Prelude.h"
 #include "offers/ads/AdLocation.h"
-#include "offers/ads/AdProvider.h"
 
 struct AdResult;
+namespace Tarvo::Ads::Providers {
+class AdProvider;
+}
 
 namespace Tarvo::Ads {
 

@@ -10,6 +10,7 @@
 #include "engine/platform/Preferences.h"
 #include "foundation/build/BuildPlatform.h"
 #include "foundation/tasks/CoroutineUtils.h"
+#include "offers/ads/AdProvider.h"
 #include "offers/ads/VideoAdsManager.h"
 #include "services/device/DevicePerformanceManager.h"
 #include "services/device/PlatformUtils.h"
