@@ -221,6 +221,27 @@ TEST(MainMenu, AChangeOfFormCutShortByAScreenThatHidesTheMenuEndsWhenTheMenuCome
     EXPECT_EQ(Menu()->CurrentShark, reef) << "the menu takes input again";
 }
 
+/// A player who comes back with the hammerhead's evolution owned: the menu evolves it as it opens, and is rebuilt
+/// while the evolution plays, as the screens that open at the start do.
+TEST(MainMenu, AMenuRebuiltWhileItsSharkEvolvesShowsTheEvolvedShark) {
+    Game game;
+    game.GoToMainMenu();
+    Own(hammerhead);
+    Own(hammerheadEvolved);
+    SharkStats::OfRoot()->currentShark = hammerhead;
+    MenuManager::Instance()->backMain(SharkType::none);
+    RunSeconds(0.3);
+    ASSERT_TRUE(Menu()->mIsSharkEvolving) << "the evolution as the menu opens";
+    ASSERT_TRUE(Record(hammerhead)->IsEvolved);
+    MenuManager::Instance()->backMain(SharkType::none);
+    RunSeconds(2);
+    EXPECT_TRUE(Record(hammerhead)->IsEvolved);
+    EXPECT_EQ(Menu()->CurrentShark, hammerheadEvolved);
+    EXPECT_EQ(Carousel()->ActiveShark, hammerheadEvolved);
+    EXPECT_EQ(Carousel()->GetSharkIndex(hammerheadEvolved), 2) << "the carousel shows the evolved form";
+    EXPECT_FALSE(Menu()->mIsSharkEvolving);
+}
+
 TEST(MainMenu, RevealsASecretSharkOnceThePreviousOneIsOwned) {
     AllowTheFirstChargeQueue();
     Game game;

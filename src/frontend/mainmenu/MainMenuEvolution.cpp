@@ -114,7 +114,7 @@ Routine UIMenu_Main::EvolveSharkWithDelay(SharkType shark, bool isBuying) {
     const ChangeOfForm change{shark, evolved->sharkType(), true};
     m_changesOfForm.push_back(change);
     co_await m_sharkNavigator->PlayEvolveAnimation(shark, evolved->sharkType());
-    EndChangeOfForm(change);
+    if (std::ranges::find(m_changesOfForm, change) != m_changesOfForm.end()) EndChangeOfForm(change);
 }
 
 Routine UIMenu_Main::UnevolveSharkWithDelay(SharkType shark) {
@@ -129,7 +129,7 @@ Routine UIMenu_Main::UnevolveSharkWithDelay(SharkType shark) {
     const ChangeOfForm change{shark, base->sharkType(), false};
     m_changesOfForm.push_back(change);
     co_await m_sharkNavigator->PlayEvolveAnimation(shark, base->sharkType());
-    EndChangeOfForm(change);
+    if (std::ranges::find(m_changesOfForm, change) != m_changesOfForm.end()) EndChangeOfForm(change);
 }
 
 void UIMenu_Main::OnEnable() {
@@ -141,12 +141,27 @@ void UIMenu_Main::OnEnable() {
     }
 }
 
-void UIMenu_Main::EndChangeOfForm(const ChangeOfForm& change) {
-    if (const auto pending = std::ranges::find(m_changesOfForm, change); pending != m_changesOfForm.end())
-        m_changesOfForm.erase(pending);
+void UIMenu_Main::LeaveChangesOfFormInTheCarousel() {
+    // The records already hold the new forms, and the carousel outlives the menu: the menu that follows shows them.
+    const Handle<SharksCarouselManager> carousel = SharksCarouselManager::Instance();
+    for (const ChangeOfForm& change : std::exchange(m_changesOfForm, {})) {
+        if (!carousel) continue;
+        SwapFormInTheCarousel(change);
+        carousel->SetShark(change.to);
+    }
+    mIsSharkEvolving = false;
+}
+
+void UIMenu_Main::SwapFormInTheCarousel(const ChangeOfForm& change) {
     const Ref<SharkRecord> from = SharkStats::OfRoot()->GetStats(change.from);
     const Handle<SharksCarouselManager> carousel = SharksCarouselManager::Instance();
     change.evolving ? carousel->LoadEvolvedShark(from, true) : carousel->LoadUnevolveShark(from, true);
+}
+
+void UIMenu_Main::EndChangeOfForm(const ChangeOfForm& change) {
+    if (const auto pending = std::ranges::find(m_changesOfForm, change); pending != m_changesOfForm.end())
+        m_changesOfForm.erase(pending);
+    SwapFormInTheCarousel(change);
     FinishChangeOfForm(change.to);
 }
 

@@ -344,6 +344,7 @@ void UIMenu_Main::KeepFocusReachable() {
 }
 
 void UIMenu_Main::OnMenuClosed() {
+    LeaveChangesOfFormInTheCarousel();
     UIMenu::OnMenuClosed();
     m_sharkEquip->OnMenuClosed();
 }

@@ -178,6 +178,9 @@ private:
     Routine EvolveSharkWithDelay(SharkType shark, bool isBuying);
     Routine UnevolveSharkWithDelay(SharkType shark);
     void EndChangeOfForm(const ChangeOfForm& change);
+    /// A menu that closes, or is rebuilt, while a change of form plays leaves the new form in the carousel.
+    void LeaveChangesOfFormInTheCarousel();
+    void SwapFormInTheCarousel(const ChangeOfForm& change);
     void FinishChangeOfForm(SharkType shark);
     Routine PlayMaxLevelReachedAndSwipeToNextShark(Ref<SharkRecord> stats, SharkType nextSharkType);
     bool IsRevealPending(SharkType shark) const;
