@@ -221,14 +221,14 @@ TEST(MainMenu, AChangeOfFormCutShortByAScreenThatHidesTheMenuEndsWhenTheMenuCome
     EXPECT_EQ(Menu()->CurrentShark, reef) << "the menu takes input again";
 }
 
-/// A player who comes back with the hammerhead's evolution owned: the menu evolves it as it opens, and is rebuilt
-/// while the evolution plays, as the screens that open at the start do.
+/// A player who comes back with the hammerhead's evolution owned, having last played the reef shark: the menu evolves
+/// the hammerhead as it opens and turns to it, and is rebuilt while the evolution plays, as the screens that open at
+/// the start do.
 TEST(MainMenu, AMenuRebuiltWhileItsSharkEvolvesShowsTheEvolvedShark) {
     Game game;
     game.GoToMainMenu();
     Own(hammerhead);
     Own(hammerheadEvolved);
-    SharkStats::OfRoot()->currentShark = hammerhead;
     MenuManager::Instance()->backMain(SharkType::none);
     RunSeconds(0.3);
     ASSERT_TRUE(Menu()->mIsSharkEvolving) << "the evolution as the menu opens";

@@ -142,14 +142,25 @@ void UIMenu_Main::OnEnable() {
 }
 
 void UIMenu_Main::LeaveChangesOfFormInTheCarousel() {
-    // The records already hold the new forms, and the carousel outlives the menu: the menu that follows shows them.
+    // The records already hold the new forms, and the carousel outlives the menu: it takes them now, and the menu
+    // that follows ends them.
     const Handle<SharksCarouselManager> carousel = SharksCarouselManager::Instance();
     for (const ChangeOfForm& change : std::exchange(m_changesOfForm, {})) {
         if (!carousel) continue;
         SwapFormInTheCarousel(change);
         carousel->SetShark(change.to);
+        s_changesOfFormCutShort.push_back(change);
     }
     mIsSharkEvolving = false;
+}
+
+void UIMenu_Main::EndChangesOfFormCutShort() {
+    const Handle<SharksCarouselManager> carousel = SharksCarouselManager::Instance();
+    for (const ChangeOfForm& change : std::exchange(s_changesOfFormCutShort, {})) {
+        if (!carousel || !carousel->GetMenuShark(change.to)) continue;
+        m_sharkNavigator->LandEvolveAnimation(change.to);
+        FinishChangeOfForm(change.to);
+    }
 }
 
 void UIMenu_Main::SwapFormInTheCarousel(const ChangeOfForm& change) {

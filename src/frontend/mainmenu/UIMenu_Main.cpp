@@ -179,6 +179,7 @@ void UIMenu_Main::OnDestroy() {
 
 void UIMenu_Main::Setup(SharkType shark, bool isSharkDiscount) {
     SetupTarvo(shark, isSharkDiscount);
+    EndChangesOfFormCutShort();
     CheckAutomaticEvolution();
 }
 

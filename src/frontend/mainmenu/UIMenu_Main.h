@@ -178,8 +178,10 @@ private:
     Routine EvolveSharkWithDelay(SharkType shark, bool isBuying);
     Routine UnevolveSharkWithDelay(SharkType shark);
     void EndChangeOfForm(const ChangeOfForm& change);
-    /// A menu that closes, or is rebuilt, while a change of form plays leaves the new form in the carousel.
+    /// A menu that closes, or is rebuilt, while a change of form plays leaves the new form in the carousel, and the
+    /// next menu to open ends the change there, showing the shark in its new form.
     void LeaveChangesOfFormInTheCarousel();
+    void EndChangesOfFormCutShort();
     void SwapFormInTheCarousel(const ChangeOfForm& change);
     void FinishChangeOfForm(SharkType shark);
     Routine PlayMaxLevelReachedAndSwipeToNextShark(Ref<SharkRecord> stats, SharkType nextSharkType);
@@ -247,7 +249,8 @@ private:
     SharkType m_secretShark = SharkType::none;
     float m_animTime = 0;
     bool m_playUnlockSecretShark = false;
-    std::vector<ChangeOfForm> m_changesOfForm;  // while their animations play
+    std::vector<ChangeOfForm> m_changesOfForm;                        // while their animations play
+    static inline std::vector<ChangeOfForm> s_changesOfFormCutShort;  // by a menu that closed
     ScrollAnimState m_scrollState = ScrollAnimState::Init;
     float mJoystickPressTimer = 0;
     float mSharkDiscountIconCheckTimer = 0;
