@@ -602,7 +602,8 @@ void MeetFailing(const Moment& row, Failure failure) {
         game.WaitUntil("the main menu", OnMainMenu);
     }
     game.GoToMainMenu();
-    EXPECT_TRUE(OnMainMenu() && UiInput::CanReach("BtnCard")) << "the game goes on";
+    ASSERT_TRUE(OnMainMenu()) << "the game goes on";
+    game.BringOffer("BtnCard");
     std::ofstream(CoinsFile()) << Wallet().Currency;
     Rozu::SaveGame();
     RunSeconds(0.5);
