@@ -214,6 +214,33 @@ TEST_F(Hud, TheLastWordsStandClearOfTheOfferOfASecondLife) {
     }
 }
 
+// The longest text with an icon, which an upright window breaks in two: the icon stays in the window with its text.
+TEST_F(Hud, AMessagesIconStaysInTheWindowBesideItsText) {
+    const std::string tip = Localization::instance()->Get("INGAME_FIRST_BOOST");
+    for (const auto& [width, height] : kMessageShapes) {
+        Screen::Resize(width, height);
+        RunFrames(2);
+        for (const Style style : {Style::Info, Style::InfoBlink, Style::InfoMiddle, Style::BigInfo}) {
+            SCOPED_TRACE(fmt::format("{} at {} x {}", EnumName(style), width, height));
+            messages->DesactivateAllTexts();
+            messages->ShowMessage(style, tip, messages->m_defaultColor, messages->m_defaultMaterial);
+            Handle<TextPreset> slot;
+            for (const Handle<TextPreset>& each : messages->GetComponentsInChildren<TextPreset>()) {
+                if (each->IsActive()) slot = each;
+            }
+            ASSERT_TRUE(slot && slot->m_icon && slot->m_icon->Enabled());
+            const Rect window = Canvas::RootOf(*slot)->GetRectTransform()->LocalRect();
+            for (int step = 0; step < 20 && slot->IsActive(); ++step) {  // as it grows, to its largest
+                const Rect drawn = DrawnBox(*slot);
+                EXPECT_GE(drawn.x, window.x) << step;
+                EXPECT_LE(drawn.XMax(), window.XMax()) << step;
+                if (step == 8) game.Screenshot(fmt::format("message-icon-{}-{}x{}", EnumName(style), width, height));
+                RunSeconds(0.1);
+            }
+        }
+    }
+}
+
 TEST(HudClock, ShowsHoursOnlyWhenWantedAndNeeded) {
     EXPECT_EQ(UIHud::FormatSeconds(59, true), "00:59");
     EXPECT_EQ(UIHud::FormatSeconds(3599.9f, true), "59:59");

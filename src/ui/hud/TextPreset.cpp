@@ -119,8 +119,15 @@ void TextPreset::FitToScreenWidth() {
     }
     const float grown = std::max({m_scaleTo.x, 1.0f, GetTransform()->LocalScale().x});
     const float icon = m_showsIcon ? m_label->FontSize() * (kIconScale + kIconGap) : 0;
-    const float room = (m_canvasRect->Size().x - 2 * kEdgeRoom) / grown - icon;
-    const float width = std::min(m_ownWidth, room);
+    // The text is centred on its place and grows about it, and its icon stands at its left: each half of the text
+    // has the room on its own side of the place, and the left half shares it with the icon.
+    const Handle<Transform> parent = GetTransform()->Parent();
+    const Matrix4 parentToCanvas = m_canvasRect->WorldToLocal() * (parent ? parent->LocalToWorld() : Matrix4(1));
+    const float place = (parentToCanvas * Vector4(m_startPosition, 1)).x;
+    const Rect screen = m_canvasRect->LocalRect();
+    const float leftHalf = (place - screen.x - kEdgeRoom) / grown - icon;
+    const float rightHalf = (screen.XMax() - kEdgeRoom - place) / grown;
+    const float width = std::min(m_ownWidth, 2 * std::max(std::min(leftHalf, rightHalf), 0.0f));
     m_label->SetWrap(m_ownWrap || width < m_ownWidth);  // a long tip in an upright window takes two lines
     rect->SetSize({width, rect->Size().y});
 }
