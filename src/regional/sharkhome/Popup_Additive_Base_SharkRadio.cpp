@@ -4,6 +4,8 @@
 #include "engine/core/Register.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutElement.h"
 
 namespace QRV {
 
@@ -20,6 +22,12 @@ void ShowMessageParts(const Transform& popup, bool shown) {
     }
 }
 
+/// The message popup's frame, which its body fills within the frame's margins.
+Handle<RectTransform> FrameOf(const Transform& popup) {
+    const Handle<Transform> frame = popup.Find("AnimRoot");
+    return frame ? RectTransform::Of(*frame) : nullptr;
+}
+
 }  // namespace
 
 void Popup_Additive_Base_SharkRadio::DestroyAdditive() {
@@ -27,6 +35,10 @@ void Popup_Additive_Base_SharkRadio::DestroyAdditive() {
     Destroy(popupGO);
     popupGO = nullptr;
     ShowMessageParts(*GetTransform(), true);
+    if (const Handle<RectTransform> frame = FrameOf(*GetTransform()); frame && m_messageHeight > 0) {
+        frame->SetSize(kVertical, m_messageHeight);
+    }
+    m_messageHeight = 0;
 }
 
 void Popup_Additive_Base_SharkRadio::Start() {
@@ -37,6 +49,15 @@ void Popup_Additive_Base_SharkRadio::Start() {
     if (!body) throw ContentError("the message popup has no body for the shark home's \"" + templatePath + "\"");
     popupGO = Instantiate(content, body);
     ShowMessageParts(*GetTransform(), false);
+    // A body taller than the message's own makes the frame taller, so that its last rows lie on the popup; in a window
+    // too low for it, the popup is then drawn smaller as a whole.
+    const Handle<RectTransform> frame = FrameOf(*GetTransform());
+    const Handle<LayoutElement> wanted = popupGO->GetComponent<LayoutElement>();
+    if (!frame || !wanted) return;
+    const float height = wanted->MinSize().y + frame->Height() - RectTransform::Require(*body)->Height();
+    if (height <= frame->Height()) return;
+    m_messageHeight = frame->Height();
+    frame->SetSize(kVertical, height);
 }
 
 Handle<GameObject> Popup_Additive_Base_SharkRadio::Part(std::string_view path) const {

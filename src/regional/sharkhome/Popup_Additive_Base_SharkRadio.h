@@ -38,6 +38,9 @@ protected:
 
     std::string templatePath;
 
+private:
+    float m_messageHeight = 0;  // the frame's height before a taller body grew it, to give back when the body goes
+
     REGISTERED(Popup_Additive_Base_SharkRadio, Component);
 };
 
