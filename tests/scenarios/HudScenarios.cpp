@@ -241,6 +241,18 @@ TEST_F(Hud, AMessagesIconStaysInTheWindowBesideItsText) {
     }
 }
 
+TEST_F(Hud, TheRunsTextsGoWithTheHudBeforeTheResults) {
+    messages->ShowBigGoldRush(Localization::instance()->Get("IG_TEXTPULSE_GOLDRUSH"), messages->m_multiplierMaterial);
+    Show(Style::Info, Localization::instance()->Get("IG_QUIP_SUNKEN_1"));
+    Show(Style::BigInfo, Localization::instance()->Get("IG_STREAK_X2"));
+    game.EndRun();
+    const Handle<GameObject> banner = messages->GetTransform()->FindDescendant("BigGoldRush")->GetGameObject();
+    EXPECT_FALSE(banner->ActiveInHierarchy()) << "The gold rush's banner shows through the results";
+    for (const Handle<TextPreset>& slot : messages->GetComponentsInChildren<TextPreset>()) {
+        EXPECT_FALSE(slot->GetGameObject()->ActiveInHierarchy()) << slot->m_label->GetText() << " shows with the results";
+    }
+}
+
 TEST(HudClock, ShowsHoursOnlyWhenWantedAndNeeded) {
     EXPECT_EQ(UIHud::FormatSeconds(59, true), "00:59");
     EXPECT_EQ(UIHud::FormatSeconds(3599.9f, true), "59:59");

@@ -5,6 +5,7 @@
 #include "regional/duel/QRVUIHud.h"
 #include "run/input/MobileInput.h"
 #include "run/map/MapManager.h"
+#include "ui/hud/ScreenMessage.h"
 #include "ui/hud/UIHud.h"
 #include "ui/hud/UIHudAbility.h"
 #include "ui/hud/UIHudManager.h"
@@ -80,6 +81,8 @@ void UIHudManager::ShowHUD(bool show) {
     m_credits->GetGameObject()->SetActive(show);
     // A duel's clock would go on counting to its end over the results of a run that its shark's death ended.
     if (m_duelHud) m_duelHud->GetGameObject()->SetActive(show);
+    // The run's last texts, a gold rush's banner among them, would otherwise stay on over the results.
+    if (m_screenMessage) m_screenMessage->GetGameObject()->SetActive(show);
     if (show) AppWasPaused = false;
 }
 
