@@ -249,7 +249,8 @@ TEST_F(Hud, TheRunsTextsGoWithTheHudBeforeTheResults) {
     const Handle<GameObject> banner = messages->GetTransform()->FindDescendant("BigGoldRush")->GetGameObject();
     EXPECT_FALSE(banner->ActiveInHierarchy()) << "The gold rush's banner shows through the results";
     for (const Handle<TextPreset>& slot : messages->GetComponentsInChildren<TextPreset>()) {
-        EXPECT_FALSE(slot->GetGameObject()->ActiveInHierarchy()) << slot->m_label->GetText() << " shows with the results";
+        EXPECT_FALSE(slot->GetGameObject()->ActiveInHierarchy())
+            << slot->m_label->GetText() << " shows with the results";
     }
 }
 
