@@ -3,8 +3,11 @@
 #include "app/catalog/SharkStats.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/FitInParent.h"
+#include "engine/ui/text/TextLayout.h"
 #include "regional/shell/onetimepacks/FirstchargeUIManager.h"
 #include "regional/shell/onetimepacks/FirstchargeUIView.h"
 #include "regional/store/SettingConfigManager.h"
@@ -311,5 +314,36 @@ TEST(OneTimePackScenario, EachPopInGrowsFrameByFrameAtTheScaleThatFitsTheWindow)
             popup->ClosePopup();
             RunSeconds(0.5);
         }
+    }
+}
+
+// A pack's former price is struck through from its first character to its last, not across the empty room beside it,
+// where the line ran on towards the button.
+TEST(OneTimePackScenario, AFormerPriceIsStruckThroughAndNoFurther) {
+    Game game;
+    game.GoToMainMenu();
+    for (const EPopupType kind : {EPopupType::DoubleEleven, EPopupType::FirstRecharge, EPopupType::AssistancePackage,
+                                  EPopupType::DragonFishPackage}) {
+        SCOPED_TRACE(EnumName(kind));
+        const Handle<StelwinUIPopup> popup = PopupManager::Instance()->StelwinOpenPopup(kind);
+        RunSeconds(0.5);
+        const Handle<Transform> strike = popup->GetTransform()->FindDescendant("Strike");
+        ASSERT_TRUE(strike);
+        Handle<Label> price = strike->Parent()->GetComponent<Label>();
+        if (!price) price = strike->Parent()->Find("Text")->GetComponent<Label>();
+        ASSERT_FALSE(price->GetText().empty());
+        const auto across = [](const Transform& transform, float left, float right) {
+            return std::pair{(transform.LocalToWorld() * Vector4(left, 0, 0, 1)).x,
+                             (transform.LocalToWorld() * Vector4(right, 0, 0, 1)).x};
+        };
+        const Rect line = RectTransform::Require(*strike)->LocalRect();
+        const auto [strikeLeft, strikeRight] = across(*strike, line.x, line.XMax());
+        const Rect text = price->Shaped().lines.front().box;
+        const auto [textLeft, textRight] = across(*price->GetTransform(), text.x, text.XMax());
+        const float slack = 0.1f * (textRight - textLeft);
+        EXPECT_NEAR(strikeLeft, textLeft, slack) << price->GetText();
+        EXPECT_NEAR(strikeRight, textRight, slack) << price->GetText();
+        popup->ClosePopup();
+        RunSeconds(0.5);
     }
 }
