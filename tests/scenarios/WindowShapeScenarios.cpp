@@ -784,6 +784,15 @@ TEST_P(AnyWindow, ShowsTheCompetitionsTipWholeAndReadable) {
     ExpectWholeAndReadable("the competition's tip");
 }
 
+// The tip of a new evolved shark, which the first main menu of a launch shows a player who has not yet bought the shark
+// that evolves into it.
+TEST_P(AnyWindow, ShowsTheNewSharkTipWholeAndReadable) {
+    game.GoToMainMenu();
+    PopupManager::Instance()->StelwinOpenTop(EPopupType::NewSharkTip);
+    RunSeconds(1);
+    ExpectWholeAndReadable("the new shark's tip");
+}
+
 TEST_P(AnyWindow, ShowsTheStoresTabsAndThePaymentSheetWholeAndReadable) {
     using StoreCards::Store;
     game.GoToMainMenu();
