@@ -221,16 +221,13 @@ TEST_P(AnyWindow, ShowsTheMainMenuAndItsPopupsWholeAndReadable) {
 }
 
 /// The walk holds the main menu's offers to the water round the shark wherever a window has room for them there,
-/// which the smallest lacks, and the upright one too once the shark on show is the returning player's evolved
-/// hammerhead: there they stand over the shark rather than out of reach.
+/// which only the smallest lacks, for the newcomer's reef shark and the returning player's evolved hammerhead alike:
+/// there they stand over the shark rather than out of reach.
 TEST_P(AnyWindow, KeepsTheMainMenusOffersClearOfTheSharkWhereverTheWindowHasRoom) {
     game.GoToMainMenu();
     const Handle<QRV::QRVPackButtonsController> offers = FindComponent<QRV::QRVPackButtonsController>();
     ASSERT_TRUE(offers);
-    const auto hasRoom = [&](int width, int height) {
-        if (width == kShapes[0].width && height == kShapes[0].height) return false;
-        return !(GetParam() == Player::Veteran && width == 500 && height == 700);
-    };
+    const auto hasRoom = [](int width, int height) { return width != kShapes[0].width || height != kShapes[0].height; };
     for (const auto& [width, height] : kShapes) {
         Screen::Resize(width, height);
         RunSeconds(kSettleSeconds);

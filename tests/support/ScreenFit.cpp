@@ -17,7 +17,9 @@
 #include "engine/ui/draw/UIAtlas.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/text/FontFace.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
 #include "frontend/sharks/SharksCarouselManager.h"
+#include "regional/shell/menus/QRVMenu.h"
 #include "regional/store/PackButtons.h"
 #include "ui/hud/TextPreset.h"
 
@@ -463,20 +465,44 @@ std::optional<Drawn> CheckGraphic(const CanvasView& view, const CanvasContents::
     return shown;
 }
 
-/// Whether an offer of the main menu, its caption and badges included, lies over the shark that the menu shows, in
-/// part: the shark is what the screen is for, and the boxes of its parts follow its outline closely enough that the
-/// water beside a fin stays free. What a popup's backdrop dims, the shark included, lies behind the popup. Where the
-/// window has no room for the offers clear of the shark, they are let stand over it rather than out of reach.
-void CheckOffersClearOfTheShark(const std::vector<Drawn>& drawn, std::vector<std::string>& faults) {
+/// Whether a graphic belongs to the main menu while it shows its sharks: to the menu itself or to the overlay that
+/// lays its own buttons over it.
+bool OnTheMainMenu(const Graphic& graphic) {
+    const Handle<UIMenu_Main> menu = UIMenu_Main::Current();
+    if (!menu || menu->GetSubPanel() != UIMenu_Main::ESubPanel::SharkNavigator) return false;
+    const Handle<Transform> transform = graphic.GetTransform();
+    if (transform->IsChildOf(menu->GetTransform())) return true;
+    const Handle<QRV::QRVMenu> overlay = graphic.GetComponentInParent<QRV::QRVMenu>();
+    return overlay && overlay->menu.Get() == menu.Get();
+}
+
+/// Whether a graphic is a part of the season's button and its bubble, or of the duels' button: the controls that,
+/// with the offers, a window too small for them all beside the shark lets stand over it.
+bool GivesWayWithTheOffers(const Graphic& graphic) {
+    for (Handle<Transform> step = graphic.GetTransform(); step; step = step->Parent()) {
+        const std::string& name = step->GetGameObject()->Name();
+        if (name == "BattlePassCorner" || name == "DuelButton") return true;
+    }
+    return false;
+}
+
+/// Whether a control or a text of the main menu, a caption, a badge or an offer, lies over the shark that the menu
+/// shows, in part: the shark is what the screen is for, and the boxes of its parts follow its outline closely enough
+/// that the water beside a fin stays free. What a popup's backdrop dims, the shark included, lies behind the popup,
+/// and is not looked at. Where the window has no room for the offers clear of the shark, as the smallest has none,
+/// they stand over it rather than out of reach, and so may the season's and the duels' buttons, which find no room
+/// there either; every other control keeps clear of it even there.
+void CheckMainMenuClearOfTheShark(const std::vector<Drawn>& drawn, std::vector<std::string>& faults) {
     const Handle<SharksCarouselManager> carousel = SharksCarouselManager::Loaded();
     if (!carousel) return;
     const std::vector<Rect> shark = carousel->SharkOutlineOnScreen();
-    for (const Drawn& each : drawn) {
-        if (IsBackdrop(each)) break;
-        const Handle<QRV::QRVPackButtonsController> offers =
-            each.kind == Drawn::kPicture ? nullptr
-                                         : each.graphic->GetComponentInParent<QRV::QRVPackButtonsController>();
-        if (!offers || !offers->ClearsTheShark()) continue;  // a window too small for both stands them over it
+    const auto backdrop = std::ranges::find_if(drawn.rbegin(), drawn.rend(), IsBackdrop);
+    const Handle<QRV::QRVPackButtonsController> offers = FindComponent<QRV::QRVPackButtonsController>();
+    const bool roomy = !offers || offers->ClearsTheShark();
+    for (const Drawn& each : std::ranges::subrange(backdrop.base(), drawn.end())) {
+        if (each.kind == Drawn::kPicture || Floats(each) || !OnTheMainMenu(*each.graphic)) continue;
+        const bool anOffer = static_cast<bool>(each.graphic->GetComponentInParent<QRV::QRVPackButtonsController>());
+        if (!roomy && (anOffer || GivesWayWithTheOffers(*each.graphic))) continue;
         const auto over = [&](const Rect& box) -> std::optional<Rect> {
             for (const Rect& part : shark) {
                 const Rect shared = box.Intersection(part);
@@ -528,7 +554,7 @@ std::vector<std::string> Faults() {
     }
     CheckOverlaps(drawn, faults);
     CheckCovered(drawn, faults);
-    CheckOffersClearOfTheShark(drawn, faults);
+    CheckMainMenuClearOfTheShark(drawn, faults);
     return faults;
 }
 

@@ -12,9 +12,9 @@ inline constexpr float kSmallestTextPixels = 14;
 /// on it that reaches past the edges of the screen, for each text whose glyphs draw out of its own rectangle, for each
 /// text that a fixed mask cuts and each control that shows while its mask hides its name, for each text drawn over
 /// another with nothing opaque between them, for each text or control that an opaque picture or control drawn after it
-/// covers in part or whole, and for each offer of the main menu that lies over the shark that the menu shows. All the
-/// canvases on the screen are read as one, in the order in which they are drawn. Texts and controls that a mask hides
-/// entirely, or that are transparent, are not seen.
+/// covers in part or whole, and for each text or control of the main menu that lies over the shark that it shows. All
+/// the canvases on the screen are read as one, in the order in which they are drawn. Texts and controls that a mask
+/// hides entirely, or that are transparent, are not seen.
 std::vector<std::string> Faults();
 
 }  // namespace ScreenFit
