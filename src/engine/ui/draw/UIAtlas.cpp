@@ -53,7 +53,10 @@ std::optional<Bitmap> UIAtlas::PackablePicture(const Sprite& sprite, int halving
     const bool packable = !texture.IsRenderTarget() && texture.Width() > 0 &&
                           texture.Pixels().format == PixelFormat::Rgba && size.x > 0 && size.y > 0;
     if (!packable || (std::max(size.x, size.y) >> halvings) > kLargestSide) return std::nullopt;
-    Bitmap picture = AtlasPictures::Crop(texture.ReadBack(), corner, size);
+    Bitmap picture = texture.ReadBack();
+    if (corner != Vector2Int(0) || size != Vector2Int(picture.width, picture.height)) {
+        picture = AtlasPictures::Crop(picture, corner, size);
+    }
     for (int step = 0; step < halvings; ++step) picture = AtlasPictures::Halve(picture);
     return picture;
 }
@@ -66,16 +69,20 @@ AtlasRegion UIAtlas::SpriteRegion(const Sprite& sprite, float shrink) {
     const Timeline::Span timed(Timeline::Kind::Layout, "a picture packed", kLongPart);
     std::optional<Bitmap> picture = PackablePicture(sprite, halvings);
     if (!picture) return {sprite.texture->AtDensity(1 / shrink), sprite.UvRect()};
-    AtlasPictures::BleedColors(*picture);
-    AtlasRegion region = Add(*picture);
+    return m_sprites[key] = AddSprite(*picture);
+}
+
+AtlasRegion UIAtlas::AddSprite(Bitmap& picture) {
+    AtlasPictures::BleedColors(picture);
+    AtlasRegion region = Add(picture);
     // A pixel in from its edges, which filtering blends with the pixels beyond them.
-    if (const auto opaque = AtlasPictures::OpaqueCenter(*picture);
+    if (const auto opaque = AtlasPictures::OpaqueCenter(picture);
         opaque && glm::all(glm::greaterThan(opaque->size, Vector2Int(2)))) {
-        const Vector2 uvPerPixel = region.uv.Size() / Vector2(picture->width, picture->height);
+        const Vector2 uvPerPixel = region.uv.Size() / Vector2(picture.width, picture.height);
         region.opaqueUv =
             Rect(region.uv.Min() + Vector2(opaque->corner + 1) * uvPerPixel, Vector2(opaque->size - 2) * uvPerPixel);
     }
-    return m_sprites[key] = region;
+    return region;
 }
 
 TrimmedRegion UIAtlas::TrimmedSpriteRegion(const Sprite& sprite, float shrink) {
@@ -88,7 +95,9 @@ TrimmedRegion UIAtlas::TrimmedSpriteRegion(const Sprite& sprite, float shrink) {
     if (!picture) return {{sprite.texture->AtDensity(1 / shrink), sprite.UvRect()}};
     const std::optional<AtlasPictures::PixelBox> kept = AtlasPictures::VisibleBounds(*picture, 1);
     if (!kept || kept->size == Vector2Int(picture->width, picture->height)) {
-        return m_trimmedSprites[key] = {SpriteRegion(sprite, shrink)};
+        const auto whole = m_sprites.find(key);
+        const AtlasRegion region = whole != m_sprites.end() ? whole->second : (m_sprites[key] = AddSprite(*picture));
+        return m_trimmedSprites[key] = {region};
     }
     Bitmap part = AtlasPictures::Crop(*picture, kept->corner, kept->size);
     AtlasPictures::BleedColors(part);

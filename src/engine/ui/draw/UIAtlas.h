@@ -91,6 +91,8 @@ private:
 
     /// The sprite's picture at so many halvings, or nothing when the atlas does not keep it.
     std::optional<Bitmap> PackablePicture(const Sprite& sprite, int halvings) const;
+    /// Adds a sprite's picture, its clear pixels given the colours of their neighbours, with where it is opaque.
+    AtlasRegion AddSprite(Bitmap& picture);
     static int Halvings(float shrink);
     static SpriteKey KeyOf(const Sprite& sprite, int halvings);
     static Field Pack(Bitmap&& alpha, const Rect& box);
