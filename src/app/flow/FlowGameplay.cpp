@@ -15,9 +15,11 @@
 #include "debug/panel/FrontEndDebugPanelInstaller.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Memory.h"
+#include "engine/render/Texture.h"
 #include "engine/render/sea/SeaRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScreenCover.h"
 #include "engine/ui/draw/UIAtlas.h"
@@ -72,6 +74,7 @@ constexpr float kTimeScaleWhileRevealing = 0.3f;
 constexpr float kLiveEventStartDelay = 1;
 constexpr int kRunsThatExplainControls = 2;
 constexpr size_t kGlyphsMadeAFrame = 16;
+constexpr size_t kPicturesPaintedAFrame = 8;
 
 SharkType CurrentShark() { return Rozu::_Instance->_SharkStats->currentShark; }
 
@@ -188,13 +191,25 @@ void ListGlyphsToShow(const SceneThing& root, std::vector<Glyph>& glyphs) {
     }
 }
 
+/// The pictures that the graphics below `root` show, switched on or not.
+std::vector<Ref<Texture>> PicturesToShow(const SceneThing& root) {
+    std::vector<Texture*> pictures;
+    for (const Handle<Graphic>& graphic : root.GetComponentsInChildren<Graphic>(Inactive::Include)) {
+        graphic->ListNewPictures(pictures);
+    }
+    std::ranges::sort(pictures);
+    pictures.erase(std::ranges::unique(pictures).begin(), pictures.end());
+    return {pictures.begin(), pictures.end()};
+}
+
 /// While the loading screen hides the run, the main thread waits on its tweens. It makes ahead what the run's first
 /// frame would: the controls popup's template, the glyphs of that popup and of the HUD, and the HUD's first draw,
-/// under the loading screen's backdrop, rather than as the backdrop fades; and the results screen's template and
-/// glyphs, which the frame that ends the run would otherwise read and make.
+/// under the loading screen's backdrop, rather than as the backdrop fades; and the results screen's template, glyphs
+/// and pictures, which the frame that ends the run would otherwise read, make and paint.
 Task<> PrepareRunsFirstFrame(Handle<LoadingScreenManager> screen) {
     co_await Yield();
     std::vector<Glyph> glyphs;
+    std::vector<Ref<Texture>> pictures;
     if (IsControlsPopupDue()) {
         const Handle<GameObject> popup =
             PopupManager::Instance()->GetPopupTemplate(EPopupType::ShowControlsOrCalibration);
@@ -203,6 +218,7 @@ Task<> PrepareRunsFirstFrame(Handle<LoadingScreenManager> screen) {
     }
     if (const Handle<GameObject> results = PopupManager::Instance()->GetPopupTemplate(EPopupType::ResultsScreen)) {
         ListGlyphsToShow(*results, glyphs);
+        pictures = PicturesToShow(*results);
         co_await Yield();
     }
     if (const Handle<UIHudManager> hud = UIHudManager::Instance(); hud && hud->Hud())
@@ -214,6 +230,14 @@ Task<> PrepareRunsFirstFrame(Handle<LoadingScreenManager> screen) {
     for (size_t start = 0; start < glyphs.size(); start += kGlyphsMadeAFrame) {
         const auto end = glyphs.begin() + static_cast<ptrdiff_t>(std::min(glyphs.size(), start + kGlyphsMadeAFrame));
         UIAtlas::Shared().PrepareGlyphs({glyphs.begin() + static_cast<ptrdiff_t>(start), end});
+        co_await Yield();
+    }
+    for (size_t start = 0; start < pictures.size(); start += kPicturesPaintedAFrame) {
+        std::vector<Texture*> some;
+        for (size_t i = start; i < std::min(pictures.size(), start + kPicturesPaintedAFrame); ++i) {
+            some.push_back(pictures[i].Get());
+        }
+        Texture::PaintTogether(some);
         co_await Yield();
     }
     if (!screen) co_return;
