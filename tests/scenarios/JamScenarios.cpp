@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/localization/Localization.h"
 #include "engine/core/Format.h"
 #include "engine/input/InjectInput.h"
 #include "engine/render/Renderer.h"
@@ -13,6 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/draw/CanvasContents.h"
+#include "engine/ui/text/TextLayout.h"
+#include "foundation/extensions/RectExtensions.h"
 #include "liveops/bosses/AITrashBoss.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "liveops/jam/DAZGoodActionSpawner.h"
@@ -31,6 +35,9 @@
 #include "support/Testing.h"
 #include "support/UiInput.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/hud/ScreenMessage.h"
+#include "ui/hud/TextPreset.h"
+#include "ui/hud/UIHudManager.h"
 
 // The jam of every player's default: after the first run the main menu's button opens its road, whose Play starts a
 // grey run on the mangrove coast with the jam's bar. Rubbish eaten there fills the bar and pays seeds, a seed plants a
@@ -242,4 +249,63 @@ TEST(JamScenario, TheMangroveRunsTrashBossIsBrokenUpByBoostedRamsSteeredByTheKey
     EXPECT_EQ(rams, 5) << "each boosted ram counts once, until the boss breaks up";
     EXPECT_FALSE(boss) << "broken up";
     EXPECT_GT(GameLogic::playerScore(), scoreBefore);
+}
+
+namespace {
+
+/// The box round what a part of the screen draws, its children included, on the screen's plane.
+Rect DrawnBox(const Transform& part) {
+    std::optional<Rect> box;
+    const auto add = [&](const Rect& each) { box = box ? Tarvo::RectExtensions::CombineRect(*box, each) : each; };
+    for (const Handle<RectTransform>& each : part.GetComponentsInChildren<RectTransform>()) {
+        if (const Handle<Label> label = each->GetComponent<Label>()) {
+            if (label->GetText().empty()) continue;
+            for (const TextLine& line : label->Shaped().lines)
+                add(CanvasContents::BoxAround(line.box, each->LocalToWorld()));
+        } else {
+            add(CanvasContents::BoxAround(each->LocalRect(), each->LocalToWorld()));
+        }
+    }
+    return box.value_or(Rect{});
+}
+
+}  // namespace
+
+// A gold rush in a jam run: its banner and the multiplier, which stand where the jam's bar is, go under the bar.
+TEST(JamScenario, AGoldRushsBannerAndItsMultiplierStandUnderTheJamsBar) {
+    AllowTheFirstChargeQueue();
+    Game game;
+    game.StartRun();
+    game.EndRun();
+    game.LeaveResults();
+    game.GoToMainMenu();
+    game.AnswerPopups();
+    OpenTheRoadAndPlay(game);
+    game.AnswerPopups();
+    game.WaitUntil("the jam's bar", [] { return static_cast<bool>(HUD_DAZ_FillBar::Instance); });
+    const Handle<HUD_DAZ_FillBar> bar = HUD_DAZ_FillBar::Instance;
+    const Handle<ScreenMessage> messages = UIHudManager::ScreenMessage();
+    for (const auto [width, height] : {std::pair{1280, 720}, {640, 480}, {500, 700}, {2560, 1080}}) {
+        SCOPED_TRACE(Concat(width, " x ", height));
+        Screen::Resize(width, height);
+        RunFrames(2);
+        messages->DesactivateAllTexts();
+        messages->ShowBigGoldRush(Localization::instance()->Get("IG_TEXTPULSE_GOLDRUSH"),
+                                  messages->m_multiplierMaterial);
+        messages->ShowMessage(ScreenMessage::EPresetStyle::Multiplier, "X2", messages->m_multiplierColor,
+                              messages->m_multiplierMaterial);
+        RunSeconds(0.6);
+        const Handle<Transform> banner = messages->GetTransform()->FindDescendant("BigGoldRush");
+        const Handle<TextPreset> multiplier = messages->GetPreset(ScreenMessage::EPresetStyle::Multiplier);
+        for (const Handle<GameObject>& part : {bar->m_fill->GetTransform()->Parent()->GetGameObject(),
+                                               bar->m_tokensAmountPanel, bar->m_goodActionsPanel}) {
+            const Rect taken = DrawnBox(*part->GetTransform());
+            for (const auto& [name, text] : {std::pair{"the banner", DrawnBox(*banner)},
+                                             {"the multiplier", DrawnBox(*multiplier->GetTransform())}}) {
+                const Rect shared = taken.Intersection(text);
+                EXPECT_TRUE(shared.width <= 0 || shared.height <= 0) << name << " lies over " << part->Name();
+            }
+        }
+        game.Screenshot(Concat("jam-gold-rush-", width, "x", height));
+    }
 }

@@ -11,6 +11,8 @@
 #include "liveops/jam/DAZManager.h"
 #include "liveops/jam/HUD_DAZGoal.h"
 #include "run/state/GameLogic.h"
+#include "ui/hud/ScreenMessage.h"
+#include "ui/hud/UIHudManager.h"
 #include "ui/widgets/UIColorFX.h"
 
 REGISTER(HUD_DAZ_FillBar) {
@@ -43,6 +45,7 @@ void HUD_DAZ_FillBar::Awake() {
 
 void HUD_DAZ_FillBar::Start() {
     if (!m_dazManager) return;
+    KeepTheRunsTextsClear();
     if (m_dazManager->TotalGarbageCollected >= m_dazManager->TotalGarbageToCollect) {
         m_goodActionsPanel->SetActive(false);
         m_tokensAmountPanel->SetActive(false);
@@ -66,6 +69,15 @@ void HUD_DAZ_FillBar::Start() {
     UpdateGoodActionsDone();
     m_tideUp->SetActive(!m_dazManager->mIs4Roviz && m_dazManager->HasToUpdateWaterHeight());
     m_tideDown->SetActive(false);
+}
+
+void HUD_DAZ_FillBar::KeepTheRunsTextsClear() {
+    const Handle<ScreenMessage> messages = UIHudManager::ScreenMessage();
+    if (!messages) return;
+    // The bar lies where a gold rush's banner and the multiplier would otherwise stand.
+    messages->KeepClearOf(RectTransform::Require(*m_fill->GetTransform()->Parent()));
+    for (const Handle<GameObject>& panel : {m_tokensAmountPanel, m_goodActionsPanel, m_rewardView->GetGameObject()})
+        messages->KeepClearOf(RectTransform::Require(*panel));
 }
 
 void HUD_DAZ_FillBar::PlaceGoals() {

@@ -69,6 +69,7 @@ private:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void KeepTheRunsTextsClear();
     void PlaceGoals();
     void OnSeedLanded(Action<> callback);
     Routine BlinkTide(Handle<GameObject> indicator, int blinkCount);

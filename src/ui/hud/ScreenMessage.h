@@ -83,6 +83,7 @@ private:
     void LateUpdate() override;
     void PlaceInTurn(const Handle<TextPreset>& preset, int rank);
     void ArrangeTexts();
+    void PlaceBanner();
     std::vector<Rect> CoveredBoxes() const;
     Handle<TextPreset> GetPresetFromArray(Presets& presets, int maximum, const Handle<TextPreset>& source);
     Task<Presets> CreatePresetsAsync(Handle<TextPreset> source, int count);

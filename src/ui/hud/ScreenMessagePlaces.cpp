@@ -86,7 +86,37 @@ void ScreenMessage::PlaceInTurn(const Handle<TextPreset>& preset, int rank) {
     ArrangeTexts();
 }
 
-void ScreenMessage::LateUpdate() { ArrangeTexts(); }
+void ScreenMessage::LateUpdate() {
+    PlaceBanner();
+    ArrangeTexts();
+}
+
+void ScreenMessage::PlaceBanner() {
+    const Handle<Transform> banner = m_presetBigGoldRush->GetTransform();
+    banner->SetLocalPosition(Vector3(0));
+    const Handle<Label> label = banner->GetComponent<Label>();
+    const Handle<Canvas> canvas = Canvas::RootOf(*this);
+    if (!label || label->GetText().empty() || !banner->GetGameObject()->ActiveInHierarchy() || !canvas) return;
+    const Handle<RectTransform> room = canvas->GetRectTransform();
+    const Rect box = FullTextBox(*label, *room);
+    // It goes under whatever above its middle it would cover, such as the jam's bar, and never up.
+    float drop = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& [cover, whileEnabled] : m_covers) {
+            if (!cover || !cover->GetGameObject()->ActiveInHierarchy()) continue;
+            const Handle<Graphic> graphic = cover->GetComponent<Graphic>();
+            if (whileEnabled && graphic && !graphic->Enabled()) continue;
+            const Rect taken = BoxOnCanvas(*cover, *room);
+            const bool across = box.x < taken.XMax() + kGap && taken.x < box.XMax() + kGap;
+            const bool above = taken.Center().y > box.Center().y - drop;
+            if (across && above && taken.y - kGap < box.YMax() - drop) drop = box.YMax() - taken.y + kGap;
+        }
+    }
+    if (drop == 0) return;
+    const Handle<Transform> place = banner->Parent();
+    const Matrix4 canvasToPlace = (place ? place->WorldToLocal() : Matrix4(1)) * room->LocalToWorld();
+    banner->SetLocalPosition(Vector3(canvasToPlace * Vector4(0, -drop, 0, 0)));
+}
 
 void ScreenMessage::ArrangeTexts() {
     std::erase_if(m_placedInTurn, [](const Placed& placed) { return !placed.slot || !placed.slot->IsActive(); });
