@@ -83,18 +83,25 @@ std::span<const uint32_t> QuadIndices(size_t quads) {
     return std::span(indices).first(quads * kCorners.size());
 }
 
-// Geometry that changes each frame is read from main memory: a software driver then copies nothing.
+// Geometry that changes each frame goes to the driver with each draw, into a buffer that all of them share. Read from
+// main memory instead, it had the software driver make the sky's and the clouds' vertex code again in the frames after
+// their first, some 20 ms each inside the draw, as code that its cache on disk never held, so that no warm-up could
+// make it ahead; drawn from a buffer, one code serves every frame, and the cache keeps it.
 int DrawFlat(const DrawCall& call) {
     const std::span<const uint32_t> indices =
         call.indices.empty() ? QuadIndices(call.vertices.size() / 4) : call.indices;
     if (call.vertices.empty() || indices.empty()) return 0;
-    const FlatVertex& first = call.vertices.front();
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    static GlName shared;
+    if (!shared.IsAlive()) shared = GlName(GlName::Kind::Buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, shared.Id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(call.vertices.size_bytes()), call.vertices.data(),
+                 GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    PointAt(kPosition, 3, GL_FLOAT, sizeof(first), &first.position);
-    PointAt(kUv, 2, GL_FLOAT, sizeof(first), &first.uv);
-    PointAt(kColor, 4, GL_FLOAT, sizeof(first), &first.color);
-    PointAt(kExtra, 4, GL_FLOAT, sizeof(first), &first.extra);
+    constexpr int kStride = sizeof(FlatVertex);
+    PointAt(kPosition, 3, GL_FLOAT, kStride, BufferOffset(offsetof(FlatVertex, position)));
+    PointAt(kUv, 2, GL_FLOAT, kStride, BufferOffset(offsetof(FlatVertex, uv)));
+    PointAt(kColor, 4, GL_FLOAT, kStride, BufferOffset(offsetof(FlatVertex, color)));
+    PointAt(kExtra, 4, GL_FLOAT, kStride, BufferOffset(offsetof(FlatVertex, extra)));
     glDisableVertexAttribArray(kNormal);
     glVertexAttrib3f(kNormal, 0, 0, -1);
     glDrawRangeElements(GL_TRIANGLES, 0, call.vertices.size() - 1, indices.size(), GL_UNSIGNED_INT, indices.data());
