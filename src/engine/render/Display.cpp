@@ -369,6 +369,14 @@ void WarmUp(Shader& shader, DrawTarget target) {
     if (Window()) display->pipeline->WarmUp(UsualTarget(), {&shader}, target);
 }
 
+void WarmUp(const Material& material, const Texture* picture) {
+    if (!display) return;
+    ShowWaitingPicture();
+    for (DrawTarget target : {DrawTarget::Screen, DrawTarget::Texture}) {
+        display->pipeline->WarmUp(UsualTarget(), material, picture, target);
+    }
+}
+
 void ShowWaitingPicture() {
     if (!display || !std::exchange(display->pictureWaiting, false)) return;
     SwapWindow();

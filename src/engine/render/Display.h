@@ -14,6 +14,7 @@ struct SDL_Window;
 namespace engine {
 
 class Camera;
+class Material;
 class Shader;
 
 struct DisplayOptions {
@@ -73,6 +74,11 @@ bool WillDraw();
 /// Draws once with a shader's plain variant, and with each variant that has been drawn with before, into the kind of
 /// target given, unseen, since drivers put off work until then. Only a window needs it.
 void WarmUp(Shader& shader, DrawTarget target = DrawTarget::Screen);
+/// Draws once ahead, into the screen and into a texture, with `material` and its own pictures (and `picture` as its
+/// main texture when given) in every state that its draws come in. The software driver makes its code for the pictures
+/// that a draw reads; what the helpers leave in its cache for stand-ins of the same kind was not found for the real
+/// pictures in play, while code made in this process for the real ones serves their later draws.
+void WarmUp(const Material& material, const Texture* picture = nullptr);
 /// Null when offscreen or closed.
 SDL_Window* Window();
 /// Screen pixels for each of the window's own units, which mouse events use.

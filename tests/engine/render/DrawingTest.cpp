@@ -860,8 +860,9 @@ TEST_F(Drawing, TheSeaLeavesNoGapAtAnyHeightAndDarkensWithDepth) {
 }
 
 // A run's loading puts the sky's pictures into the driver, the day's next one and the clouds too, so that none is
-// unpacked and uploaded in the middle of play, when the sky first comes into view.
-TEST_F(Drawing, TheSeasPicturesCanGoToTheDriverBeforeTheSkyIsSeen) {
+// unpacked and uploaded in the middle of play, when the sky first comes into view; and it draws ahead with the sky and
+// the clouds, so that the driver has made its code for reading those very pictures by then.
+TEST_F(Drawing, TheSeasPicturesGoToTheDriverAndAreDrawnWithBeforeTheSkyIsSeen) {
     Open();
     const Handle<SeaSky> sky = Instantiate(Resources::Load<GameObject>("Sea/Sea"))->GetComponentInChildren<SeaSky>();
     const Ref<Texture> next = Resources::Load<Texture>("Sea/SkyNight");
@@ -875,6 +876,8 @@ TEST_F(Drawing, TheSeasPicturesCanGoToTheDriverBeforeTheSkyIsSeen) {
 
     SeaRenderer::PreparePictures();
     for (const Texture* picture : pictures) EXPECT_TRUE(picture->IsInDriver());
+    EXPECT_TRUE(pictures[0]->Gpu().WasDrawnWithin(0)) << "the sky's own picture";
+    EXPECT_TRUE(pictures[2]->Gpu().WasDrawnWithin(0)) << "the clouds";
 }
 
 // The driver makes its code for a shader anew for a picture that tiles or whose sides are not powers of two, so the

@@ -99,14 +99,14 @@ const PropertyId kAlpha = "_Alpha";
 constexpr int kEvenSide = 4;  // pixels, a power of two
 constexpr int kOddSide = 3;
 
-/// The states in which draws with a shader come to the driver, which makes its code for each apart: as the shader has
-/// it; blended, for a material of an opaque one that is fading out or for the see-through parts of a model, which
-/// write no depth; and without the depth test of one that writes no depth, which `Draw` spares where nothing has
-/// drawn depth yet, as under the sky or a screen's canvases.
-std::vector<RenderState> StatesMet(const Shader& shader) {
-    std::vector<RenderState> states{shader.state};
-    if (shader.state.blend == BlendMode::Opaque && shader.defaults.FindNumbers(kAlpha)) {
-        RenderState fading = shader.state;
+/// The states in which draws with a shader come to the driver, which makes its code for each apart: `own`, the state
+/// of the shader or of a material of it; blended, for a material of an opaque one that is fading out or for the
+/// see-through parts of a model, which write no depth; and without the depth test of one that writes no depth, which
+/// `Draw` spares where nothing has drawn depth yet, as under the sky or a screen's canvases.
+std::vector<RenderState> StatesMet(const Shader& shader, const RenderState& own) {
+    std::vector<RenderState> states{own};
+    if (own.blend == BlendMode::Opaque && shader.defaults.FindNumbers(kAlpha)) {
+        RenderState fading = own;
         fading.blend = BlendMode::Alpha;
         states.push_back(fading);
         fading.depthWrite = false;
@@ -256,7 +256,7 @@ void Painter::Compile(const Ref<Shader>& shader, bool everyVariant) {
 
 void Painter::WarmUp(const Ref<Shader>& shader, const Texture* picture, std::optional<unsigned> only, bool everyLayout,
                      bool everyKind) {
-    const std::vector<RenderState> states = everyKind ? StatesMet(*shader) : std::vector{shader->state};
+    const std::vector<RenderState> states = everyKind ? StatesMet(*shader, shader->state) : std::vector{shader->state};
     std::vector<Ref<Material>> materials{New<Material>(shader)};
     for (const PictureKind& kind : everyKind ? shader->pictures : std::vector<PictureKind>()) {
         materials.push_back(New<Material>(shader));
@@ -287,6 +287,13 @@ void Painter::WarmUp(const Ref<Shader>& shader, const Material& material, const 
         }
         if (variant == 0) DrawTriangles({.mesh = Mesh::Quad().Get()});
         if (posed) DrawTriangles({.mesh = Mesh::Quad().Get(), .posed = kPoses});
+    }
+}
+
+void Painter::WarmUp(const Material& material, const Texture* picture) {
+    const Ref<Shader>& shader = material.GetShader();
+    for (const RenderState& state : StatesMet(*shader, material.EffectiveState())) {
+        WarmUp(shader, material, state, picture, std::nullopt, false);
     }
 }
 

@@ -58,6 +58,9 @@ public:
     /// every kind of picture that draws with the shader may come in, as those helpers do too.
     void WarmUp(const Ref<Shader>& shader, const Texture* picture = nullptr,
                 std::optional<unsigned> variant = std::nullopt, bool everyLayout = false, bool everyKind = false);
+    /// Draws once with `material` in every state that its draws come in, with `picture` as its main texture when there
+    /// is one, as a flat draw: with its own pictures, the driver's code for them is made now rather than in play.
+    void WarmUp(const Material& material, const Texture* picture);
 
     /// Comes at the end of each frame's drawing. Once a while has passed with no program made, the driver may let go
     /// of what its compiler keeps for the next one; it makes that again, once, for a later program.

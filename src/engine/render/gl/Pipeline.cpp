@@ -163,17 +163,26 @@ void Pipeline::CompileShaders(bool everyVariant) {
 // reads the picture of the passes before it.
 void Pipeline::WarmUp(const Texture* screen, const std::vector<Ref<Shader>>& shaders, DrawTarget target,
                       std::optional<unsigned> variant, bool everyLayout, bool everyKind) {
-    if (!m_warmUpTarget) {
-        m_warmUpTarget = Texture::CreateRenderTarget(kWarmUpSize, kWarmUpSize, m_antialiased);
-        m_warmUpPicture = Texture::CreateRenderTarget(kOddWarmUpSize, kOddWarmUpSize, false);
-    }
+    BeginWarmUp(screen, target);
     const std::string& screenPasses = Material::Default(kCopyShader)->GetShader()->source;
-    BeginPass({target == DrawTarget::Texture ? m_warmUpTarget.Get() : screen, Rect(0, 0, kWarmUpSize, kWarmUpSize)}, {},
-              true);
     for (const Ref<Shader>& shader : shaders) {
         m_painter.WarmUp(shader, shader->source == screenPasses ? m_warmUpPicture.Get() : nullptr, variant, everyLayout,
                          everyKind);
     }
+}
+
+void Pipeline::WarmUp(const Texture* screen, const Material& material, const Texture* picture, DrawTarget target) {
+    BeginWarmUp(screen, target);
+    m_painter.WarmUp(material, picture);
+}
+
+void Pipeline::BeginWarmUp(const Texture* screen, DrawTarget target) {
+    if (!m_warmUpTarget) {
+        m_warmUpTarget = Texture::CreateRenderTarget(kWarmUpSize, kWarmUpSize, m_antialiased);
+        m_warmUpPicture = Texture::CreateRenderTarget(kOddWarmUpSize, kOddWarmUpSize, false);
+    }
+    BeginPass({target == DrawTarget::Texture ? m_warmUpTarget.Get() : screen, Rect(0, 0, kWarmUpSize, kWarmUpSize)}, {},
+              true);
 }
 
 void Pipeline::DrawFrame(const Texture* screen) {

@@ -28,6 +28,8 @@ public:
     /// `Painter::WarmUp` has it.
     void WarmUp(const Texture* screen, const std::vector<Ref<Shader>>& shaders, DrawTarget target,
                 std::optional<unsigned> variant = std::nullopt, bool everyLayout = false, bool everyKind = false);
+    /// The same for the draws of one material, with its own pictures, in every state that they come in.
+    void WarmUp(const Texture* screen, const Material& material, const Texture* picture, DrawTarget target);
     /// Draws every enabled camera and then the overlays into `screen`, which is null for the window, and
     /// leaves it bound.
     void DrawFrame(const Texture* screen);
@@ -60,6 +62,8 @@ private:
     void DrawThrough(const Material& material, const Texture& picture, const Surface& surface,
                      const EffectGrid& grid = {});
     void BeginPass(const Surface& surface, const Viewpoint& view, bool useAtmosphere);
+    /// A pass into a corner of `screen`, or into a small texture, which the next frame paints over.
+    void BeginWarmUp(const Texture* screen, DrawTarget target);
     void Collect(Renderer& renderer, DrawList& list, float distance);
     void DrawCollected(const DrawList& list);
     const Texture& Scratch(size_t index, Vector2Int size);

@@ -1,6 +1,8 @@
 #include "engine/render/sea/SeaBackdrop.h"
 
 #include "engine/core/Register.h"
+#include "engine/render/Display.h"
+#include "engine/render/Material.h"
 #include "engine/render/sea/Scatter.h"
 
 namespace engine {
@@ -36,6 +38,11 @@ REGISTER_AS(SeaBackdrop::Ridges, "SeaRidges") {
 }
 
 REGISTER(SeaBackdrop) { FIELD(m_ridges); }
+
+void SeaBackdrop::WarmUp() const {
+    SeaRenderer::WarmUp();
+    Display::WarmUp(*Material::Default("Sea/Ridges"));
+}
 
 void SeaBackdrop::Submit(DrawList& list) {
     const Viewpoint& view = list.View();

@@ -23,6 +23,7 @@ public:
 
 private:
     std::string_view DefaultShader() const override { return "Sea/Water"; }
+    void WarmUp() const override;
     void AddWater(const Viewpoint& view);
     void AddRidges(const Viewpoint& view, const Ridges& layer);
 

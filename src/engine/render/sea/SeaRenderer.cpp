@@ -60,6 +60,13 @@ void SeaRenderer::PreparePictures() {
         if (const auto* sea = dynamic_cast<const SeaRenderer*>(renderer)) sea->ListPictures(pictures);
     }
     for (const Texture* picture : pictures) picture->Gpu();
+    for (const Renderer* renderer : Renderer::AllEnabled()) {
+        if (const auto* sea = dynamic_cast<const SeaRenderer*>(renderer)) sea->WarmUp();
+    }
+}
+
+void SeaRenderer::WarmUp() const {
+    for (int slot = 0; slot < MaterialCount(); ++slot) Display::WarmUp(ShownMaterial(slot));
 }
 
 void SeaRenderer::ListPictures(std::vector<const Texture*>& pictures) const {

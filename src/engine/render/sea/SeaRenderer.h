@@ -37,14 +37,17 @@ public:
     Bounds WorldBounds() const override;
     bool IsSeenBy(const Camera& camera, const Frustum& frustum) const override;
 
-    /// Puts the pictures of every enabled part of the sea into the graphics driver now. Each would otherwise be
-    /// unpacked and uploaded at its first draw, in the middle of play, and a large one could still be painting then.
-    /// Without a display it does nothing.
+    /// Puts the pictures of every enabled part of the sea into the graphics driver now, and draws once with each of
+    /// them ahead. Each would otherwise be unpacked and uploaded at its first draw, in the middle of play, and a large
+    /// one could still be painting then; and the driver would make its code for reading it in that draw. Without a
+    /// display it does nothing.
     static void PreparePictures();
 
 protected:
     /// What it draws with: its materials' textures, unless it says more.
     virtual void ListPictures(std::vector<const Texture*>& pictures) const;
+    /// Draws ahead with what it draws with: its materials, unless it says more.
+    virtual void WarmUp() const;
 
     /// Columns across the screen for whatever follows the waves.
     static constexpr int kWaveColumns = 72;

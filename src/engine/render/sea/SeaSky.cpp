@@ -2,6 +2,8 @@
 
 #include "engine/core/Register.h"
 #include "engine/core/Time.h"
+#include "engine/render/Display.h"
+#include "engine/render/Material.h"
 #include "engine/render/sea/Scatter.h"
 
 namespace engine {
@@ -47,6 +49,11 @@ void SeaSky::Submit(DrawList& list) {
 void SeaSky::ListPictures(std::vector<const Texture*>& pictures) const {
     SeaRenderer::ListPictures(pictures);
     if (m_clouds) pictures.push_back(m_clouds.Get());
+}
+
+void SeaSky::WarmUp() const {
+    SeaRenderer::WarmUp();
+    Display::WarmUp(*Material::Default("Sea/Clouds"), m_clouds.Get());
 }
 
 void SeaSky::AddClouds(const Viewpoint& view, const Rect& pane, float z) {

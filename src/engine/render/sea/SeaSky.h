@@ -14,6 +14,7 @@ private:
     std::string_view DefaultShader() const override { return "Sea/Sky"; }
     void AddClouds(const Viewpoint& view, const Rect& pane, float z);
     void ListPictures(std::vector<const Texture*>& pictures) const override;
+    void WarmUp() const override;
 
     Vector2 m_panoramaSize{1.4f, 0.42f};  // as tangents of the angles that it spans
     Ref<Texture> m_clouds;                // four clouds, two by two

@@ -1,6 +1,8 @@
 #include "engine/render/sea/SeaSurface.h"
 
 #include "engine/core/Register.h"
+#include "engine/render/Display.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 
 namespace engine {
@@ -27,6 +29,11 @@ constexpr std::array<Stripe, 6> kWaterline{{{-1.5f, 0.15f, {0.6f, 0.98f, 1, 0}},
 }  // namespace
 
 REGISTER(SeaSurface) {}
+
+void SeaSurface::WarmUp() const {
+    SeaRenderer::WarmUp();
+    for (const char* shader : {"Sea/Underside", "Sea/Waterline"}) Display::WarmUp(*Material::Default(shader));
+}
 
 void SeaSurface::Submit(DrawList& list) {
     m_sheet.Clear();

@@ -11,6 +11,7 @@ public:
 
 private:
     std::string_view DefaultShader() const override { return "Sea/Surface"; }
+    void WarmUp() const override;
     void AddSheet(const Viewpoint& view);
     void AddWaterline(const Viewpoint& view);
 
