@@ -214,7 +214,7 @@ bool Hidden(const std::vector<Drawn>& between, const Drawn& first, const Drawn& 
 /// Points and names that float through the world pass over everything by design.
 bool Floats(const Drawn& drawn) {
     const Handle<TextPreset> preset = drawn.graphic->GetComponent<TextPreset>();
-    return preset && (preset->m_velocity != Vector3(0) || preset->m_inWorld || preset->m_target);
+    return preset && (preset->m_velocity != Vector3(0) || preset->m_target);
 }
 
 /// Floating texts and pictures may overlap anything, and a caption or a badge belongs on its control.
@@ -384,15 +384,88 @@ bool DrawnOn(const Drawn& control, const Drawn& cover) {
     return control.kind == Drawn::kControl && holder && over->IsChildOf(holder) && !holder->GetComponent<LayoutGroup>();
 }
 
-/// Whether an opaque picture or control, drawn after a text or a control and not a part of it, covers some of its
-/// characters or of its rectangle, as a panel drawn over a button's top would. Behind a backdrop they belong to the
-/// screen under a popup, which may well be covered.
+/// Whether each character or the rectangle of a text or a control lies inside a picture, as a button on its panel.
+bool LiesWhollyOn(const Drawn& over, const Drawn& picture) {
+    const Rect& base = picture.boxes.front();
+    return std::ranges::all_of(over.boxes, [&](const Rect& box) { return Inside(box, base); });
+}
+
+/// The box round an object's rectangle in the space of another.
+Rect BoxIn(const RectTransform& object, const Transform& space) {
+    const Matrix4 toSpace = space.WorldToLocal();
+    Vector2 min(kInfinity), max(-kInfinity);
+    for (const Vector3& corner : object.WorldCorners()) {
+        const Vector2 point(toSpace * Vector4(corner, 1));
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Rect::FromMinMax(min, max);
+}
+
+/// Whether a row, a column or a grid gives an object its place.
+bool PlacedByItsGroup(const Handle<RectTransform>& object) {
+    const Handle<Transform> parent = object->Parent();
+    const Handle<LayoutGroup> group = parent ? parent->GetComponent<LayoutGroup>() : nullptr;
+    if (!group || !group->IsActiveAndEnabled()) return false;
+    const std::vector<Handle<RectTransform>> children = group->LayoutChildren();
+    return std::ranges::find(children, object) != children.end();
+}
+
+/// Whether a picture is the backing of an object that holds it and a text or a control, as a popup's panel is of its
+/// frame, on which the text or the control stands by design even where it reaches past the panel's edge: a ribbon, a
+/// close button or a row of buttons hung at the panel's foot is placed there by hand. What a row, a column or a grid
+/// has pushed past the edge, for want of room, is not: the last rows of a body taller than its popup hang out of it.
+bool BacksWhatHoldsIt(const Graphic& picture, const Handle<Transform>& over, const Handle<Transform>& holder) {
+    const Handle<RectTransform> frame = RectTransform::Of(*holder);
+    if (!frame) return false;
+    const Rect backing = BoxIn(*picture.GetRectTransform(), *holder);
+    if (!Inside(frame->LocalRect(), backing)) return false;
+    Handle<RectTransform> outermost;  // of what holds the text or the control and leaves the backing
+    for (Handle<Transform> step = over; step && step != holder; step = step->Parent()) {
+        const Handle<RectTransform> each = RectTransform::Of(*step);
+        if (each && !Inside(BoxIn(*each, *holder), backing)) outermost = each;
+    }
+    return !outermost || !PlacedByItsGroup(outermost);
+}
+
+/// Whether a picture is a text's or a control's own: what it lies on or in, a part of what holds it, a picture that
+/// it lies on wholly, as a button lies on a panel, or the backing of what holds both.
+bool IsOwnBackground(const Drawn& over, const Drawn& picture) {
+    const Handle<Transform> above = over.graphic->GetTransform(), below = picture.graphic->GetTransform();
+    if (above->IsChildOf(below) || below->IsChildOf(above)) return true;
+    // A text or a control belongs with the object that holds its control, as a badge's number and a timer belong with
+    // their button's object, beside the button's face.
+    Handle<Transform> owner = above;
+    for (Handle<Transform> step = above; step; step = step->Parent()) {
+        const auto holdsAControl = [](const Handle<Transform>& each) { return bool(each->GetComponent<Selectable>()); };
+        if (holdsAControl(step) || std::ranges::any_of(step->Children(), holdsAControl)) {
+            owner = step;
+            break;
+        }
+    }
+    if (below->IsChildOf(owner)) return true;
+    const Handle<Transform> holder = owner->Parent();
+    if (holder && below->IsChildOf(holder) && !holder->GetComponent<LayoutGroup>()) return true;
+    if (LiesWhollyOn(over, picture)) return true;
+    // The nearest object that holds both.
+    Handle<Transform> both = above->Parent();
+    while (both && !below->IsChildOf(both)) both = both->Parent();
+    return both && BacksWhatHoldsIt(*picture.graphic, above, both);
+}
+
+/// Whether an opaque picture or control, or a translucent panel, drawn after a text or a control and not a part of
+/// it, covers some of its characters or of its rectangle, as a panel drawn over a button's top would, or a glass panel
+/// that dims a button of another column. Behind a backdrop they belong to the screen under a popup, which may well be
+/// covered.
 void CheckCovered(const std::vector<Drawn>& drawn, std::vector<std::string>& faults) {
     SpritePixels sprites;
     for (auto under = drawn.begin(); under != drawn.end(); ++under) {
         if (under->kind == Drawn::kPicture || Floats(*under)) continue;
         for (auto cover = under + 1; cover != drawn.end() && !IsBackdrop(*cover); ++cover) {
-            if (!cover->opaque || DrawnOn(*under, *cover)) continue;
+            const bool translucent = !cover->opaque && cover->kind == Drawn::kPicture;
+            if ((!cover->opaque && !translucent) || DrawnOn(*under, *cover)) continue;
+            // A see-through mark beside a text, such as the stroke across an old price, is a part of what holds both.
+            if (translucent && IsOwnBackground(*under, *cover)) continue;
             // A badge's round ends may graze the room about a word's letters; it must cover a good part of one.
             const auto* image = dynamic_cast<const Image*>(cover->graphic);
             const bool badge = image && SpritePixels::IsBadge(*image);
@@ -408,8 +481,43 @@ void CheckCovered(const std::vector<Drawn>& drawn, std::vector<std::string>& fau
                 }
             }
             if (hidden) {
-                faults.push_back(fmt::format("{} is hidden under {} at {}", Describe(*under->graphic),
-                                             Describe(*cover->graphic), DescribeBox(*hidden)));
+                faults.push_back(fmt::format("{} is hidden under {}{} at {}", Describe(*under->graphic),
+                                             translucent ? "the translucent " : "", Describe(*cover->graphic),
+                                             DescribeBox(*hidden)));
+                break;
+            }
+        }
+    }
+}
+
+/// Whether a text or a control lies in part over an opaque picture drawn before it that is not its own background,
+/// as a column's button over the shark's panel beside it. Behind a backdrop lies the screen under a popup, and behind
+/// a panel that a text or a control lies on wholly lies what that panel covers.
+void CheckOverPictures(const std::vector<Drawn>& drawn, std::vector<std::string>& faults) {
+    SpritePixels sprites;
+    for (auto over = drawn.begin(); over != drawn.end(); ++over) {
+        if (over->kind == Drawn::kPicture || Floats(*over)) continue;
+        for (auto picture = std::make_reverse_iterator(over); picture != drawn.rend(); ++picture) {
+            if (IsBackdrop(*picture)) break;
+            if (picture->kind != Drawn::kPicture && !picture->opaque) continue;
+            if (IsOwnBackground(*over, *picture)) {
+                // On a panel or a face of its own, it is seen against that, whatever lies under it.
+                if (LiesWhollyOn(*over, *picture)) break;
+                continue;
+            }
+            if (picture->kind != Drawn::kPicture || !picture->opaque) continue;
+            std::optional<Rect> covered;
+            for (const Rect& box : over->boxes) {
+                const Rect shared = box.Intersection(picture->boxes.front());
+                if (shared.width > kOverlapSlack && shared.height > kOverlapSlack &&
+                    ShowsIn(sprites, *picture, shared)) {
+                    covered = shared;
+                    break;
+                }
+            }
+            if (covered) {
+                faults.push_back(fmt::format("{} lies over {}, which is not its own, at {}", Describe(*over->graphic),
+                                             Describe(*picture->graphic), DescribeBox(*covered)));
                 break;
             }
         }
@@ -554,6 +662,7 @@ std::vector<std::string> Faults() {
     }
     CheckOverlaps(drawn, faults);
     CheckCovered(drawn, faults);
+    CheckOverPictures(drawn, faults);
     CheckMainMenuClearOfTheShark(drawn, faults);
     return faults;
 }

@@ -11,10 +11,11 @@ inline constexpr float kSmallestTextPixels = 14;
 /// One line for each text drawn smaller than `kSmallestTextPixels` high, for each text, control or picture with a word
 /// on it that reaches past the edges of the screen, for each text whose glyphs draw out of its own rectangle, for each
 /// text that a fixed mask cuts and each control that shows while its mask hides its name, for each text drawn over
-/// another with nothing opaque between them, for each text or control that an opaque picture or control drawn after it
-/// covers in part or whole, and for each text or control of the main menu that lies over the shark that it shows. All
-/// the canvases on the screen are read as one, in the order in which they are drawn. Texts and controls that a mask
-/// hides entirely, or that are transparent, are not seen.
+/// another with nothing opaque between them, for each text or control that an opaque picture or control or a
+/// translucent panel drawn after it covers in part or whole, for each text or control that lies in part over an opaque
+/// picture drawn before it that is not its own background, and for each text or control of the main menu that lies
+/// over the shark that it shows. All the canvases on the screen are read as one, in the order in which they are drawn.
+/// Texts and controls that a mask hides entirely, or that are transparent, are not seen.
 std::vector<std::string> Faults();
 
 }  // namespace ScreenFit

@@ -20,9 +20,10 @@ public:
     void ArrangeChildren(Axis axis) override = 0;
     void OnRectResized() override { SetLayoutDirty(); }
 
-protected:
     /// The active children that do not ignore layout.
     std::vector<Handle<RectTransform>> LayoutChildren() const;
+
+protected:
     /// The rectangle's size without the padding.
     float InnerSize(Axis axis) const;
     /// Where content of this size starts, by padding and alignment.

@@ -1,0 +1,101 @@
+#include "support/ScreenFit.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/ui/ControlsFixture.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/LineLayout.h"
+
+namespace engine {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
+using testing::HasSubstr;
+using testing::Not;
+
+/// Scenes of plain pictures and buttons, on which the window walk's checks are seen to tell a fault from a screen
+/// that is right.
+class TheWindowWalk : public ControlsFixture {
+protected:
+    /// An object that holds others and draws nothing itself, placed from its parent's lower left corner.
+    Handle<RectTransform> Holder(const std::string& name, Rect place, const Handle<SceneThing>& parent = nullptr) {
+        const Handle<RectTransform> holder = RectTransform::Of(
+            *GameObject::Create<RectTransform>(name, parent ? parent->GetTransform() : screen->GetTransform()));
+        holder->SetAnchorPreset(AnchorPreset::BottomLeft);
+        holder->SetAnchoredPosition(place.Min());
+        holder->SetSizeDelta(place.Size());
+        return holder;
+    }
+
+    /// A picture of a colour, translucent below an alpha of 1.
+    Handle<GameObject> Picture(const std::string& name, Rect place, float alpha = 1,
+                               const Handle<SceneThing>& parent = nullptr) {
+        const Handle<GameObject> picture = Box(name, place, parent);
+        picture->GetComponent<Image>()->SetAlpha(alpha);
+        return picture;
+    }
+
+    static std::vector<std::string> Faults() {
+        RunFrame();
+        return ScreenFit::Faults();
+    }
+};
+
+TEST_F(TheWindowWalk, FindsAButtonThatLiesInPartOverAPictureBesideIt) {
+    Picture("Panel", {100, 100, 400, 300});
+    const Handle<RectTransform> column = Holder("Column", {0, 0, 1920, 1080});
+    const Handle<Button> button = Add<Button>("Button", {450, 150, 200, 80}, column);
+    EXPECT_THAT(Faults(), Contains(AllOf(HasSubstr("Column/Button lies over Screen/Panel"), HasSubstr("not its own"))));
+
+    RectTransform::Of(*button)->SetAnchoredPosition({250, 150});  // wholly on the panel, as a button on its card
+    EXPECT_THAT(Faults(), Each(Not(HasSubstr("lies over"))));
+}
+
+TEST_F(TheWindowWalk, LetsAPopupHangAButtonAcrossItsPanelButNotPushARowOutOfIt) {
+    const Handle<RectTransform> popup = Holder("Popup", {600, 300, 400, 300});
+    const Handle<RectTransform> base = RectTransform::Of(*Picture("Base", {0, 0, 400, 300}, 1, popup));
+    base->SetAnchorPreset(AnchorPreset::Fill);
+    base->SetSizeDelta(kZero2);
+    // A row of buttons hung across the panel's foot by hand.
+    const Handle<RectTransform> buttons = Holder("Buttons", {50, -40, 300, 80}, popup);
+    buttons->GetGameObject()->AddComponent<RowLayout>();
+    Add<Button>("Next", {0, 0, 200, 80}, buttons);
+    EXPECT_THAT(Faults(), Each(Not(HasSubstr("lies over"))));
+
+    // A column that has no room for its third row pushes it over the panel's foot.
+    const Handle<RectTransform> body = Holder("Body", {0, 0, 400, 300}, popup);
+    body->GetGameObject()->AddComponent<ColumnLayout>();
+    for (const char* row : {"First", "Second", "Third"}) Add<Button>(row, {0, 0, 400, 120}, body);
+    const std::vector<std::string> faults = Faults();
+    EXPECT_THAT(faults, Contains(HasSubstr("Body/Third lies over Screen/Popup/Base")));
+    EXPECT_THAT(faults, Each(Not(AllOf(HasSubstr("lies over"), Not(HasSubstr("Body/Third"))))));
+}
+
+TEST_F(TheWindowWalk, SeesAButtonOnAPanelOfItsOwnAgainstThatPanel) {
+    Picture("Portrait", {100, 100, 100, 100});
+    const Handle<RectTransform> overlay = Holder("Overlay", {0, 0, 1920, 1080});
+    const Handle<GameObject> readout = Picture("Readout", {150, 150, 200, 150}, 0.75f, overlay);
+    const Handle<Button> button = Add<Button>("Button", {10, 10, 100, 60}, readout);
+    EXPECT_THAT(Faults(), Each(Not(HasSubstr("lies over"))));
+
+    // The same button where it was, without the panel.
+    button->GetTransform()->SetParent(overlay);
+    RectTransform::Of(*button)->SetAnchoredPosition({160, 160});
+    readout->SetActive(false);
+    EXPECT_THAT(Faults(), Contains(HasSubstr("Overlay/Button lies over Screen/Portrait")));
+}
+
+TEST_F(TheWindowWalk, FindsAButtonUnderATranslucentPanelThatIsNotItsOwn) {
+    const Handle<RectTransform> offer = Holder("Offer", {0, 0, 1920, 1080});
+    Add<Button>("Button", {100, 100, 200, 80}, offer);
+    Picture("Stroke", {120, 130, 160, 10}, 0.5f, offer);  // a mark of the offer's own, across its button
+    EXPECT_THAT(Faults(), Each(Not(HasSubstr("hidden under"))));
+
+    Picture("Glass", {250, 50, 300, 300}, 0.5f);
+    EXPECT_THAT(Faults(), Contains(HasSubstr("Offer/Button is hidden under the translucent Screen/Glass")));
+}
+
+}  // namespace
+}  // namespace engine
