@@ -1,5 +1,6 @@
 #include "engine/render/PictureShrinking.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/Errors.h"
@@ -9,6 +10,13 @@ namespace {
 
 constexpr int kChannels = 4;
 constexpr float kMostByte = 255;
+
+/// Each alpha byte as a share of opaque, as `alpha / 255.0f` gives it.
+const std::array<float, 256> kAlphas = [] {
+    std::array<float, 256> alphas{};
+    for (size_t alpha = 0; alpha < alphas.size(); ++alpha) alphas[alpha] = float(alpha) / kMostByte;
+    return alphas;
+}();
 
 uint8_t ToByte(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, kMostByte))); }
 
@@ -63,21 +71,25 @@ void PictureShrinking::Rows(int first, Bitmap& band, const RowSource& source) co
         const std::span<const uint8_t> pixels = source(row);
         for (int column = 0; column < m_from.x; ++column) {
             const uint8_t* pixel = pixels.data() + static_cast<size_t>(column) * kChannels;
-            const float alpha = pixel[3] / kMostByte;
+            if (pixel[3] == 0) continue;  // it adds nothing but zeros
+            const float alpha = kAlphas[pixel[3]];
             const float weighted[kChannels] = {pixel[0] * alpha, pixel[1] * alpha, pixel[2] * alpha, float(pixel[3])};
             const Share along = m_columns[column];
-            add(&across[static_cast<size_t>(along.target) * kChannels], weighted, along.first);
-            if (along.first < 1) {
-                add(&across[static_cast<size_t>(along.target + 1) * kChannels], weighted, 1 - along.first);
+            float* into = &across[static_cast<size_t>(along.target) * kChannels];
+            if (along.first == 1) {
+                for (int channel = 0; channel < kChannels; ++channel) into[channel] += weighted[channel];
+                continue;
             }
+            add(into, weighted, along.first);
+            add(into + kChannels, weighted, 1 - along.first);
         }
         // The first row read may belong mostly to the row of the result before `first`, which only its rest is for.
         const bool own = down.target == summed;
         const float here = own ? down.first : 1 - down.first;
         const float next = own ? 1 - down.first : 0;
-        for (size_t value = 0; value < rowValues; ++value) {
-            sums[value] += across[value] * here;
-            sums[rowValues + value] += across[value] * next;
+        for (size_t value = 0; value < rowValues; ++value) sums[value] += across[value] * here;
+        if (next > 0) {
+            for (size_t value = 0; value < rowValues; ++value) sums[rowValues + value] += across[value] * next;
         }
     }
     while (summed < end) finish();
