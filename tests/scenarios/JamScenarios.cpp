@@ -90,6 +90,17 @@ void OpenTheRoadAndPlay(Game& game) {
     game.WaitFor(Game::State::InGame);
 }
 
+/// A first run, which opens the jam, and then the jam's run, past its explanation.
+void PlayTheJamAfterAFirstRun(Game& game) {
+    game.StartRun();
+    game.EndRun();
+    game.LeaveResults();
+    game.GoToMainMenu();
+    game.AnswerPopups();
+    OpenTheRoadAndPlay(game);
+    game.AnswerPopups();  // the jam's explanation, the first time
+}
+
 }  // namespace
 
 TEST(JamScenario, AfterTheFirstRunTheRoadPlaysAMangroveRunWhoseRubbishSeedsAndTreesOutlastARestart) {
@@ -211,13 +222,7 @@ TEST(JamScenario, TheMangroveRunsTrashBossIsBrokenUpByBoostedRamsSteeredByTheKey
     constexpr double kReaction = 0.1;     // seconds between looks at the boss
     constexpr double kLongestFight = 90;  // seconds
     Game game;
-    game.StartRun();
-    game.EndRun();
-    game.LeaveResults();
-    game.GoToMainMenu();
-    game.AnswerPopups();
-    OpenTheRoadAndPlay(game);
-    game.AnswerPopups();  // the jam's explanation, the first time
+    PlayTheJamAfterAFirstRun(game);
 
     const Hands keys(Hands::Device::Keyboard);
     const Handle<GameObject> channel = GameObject::Find("SP_TrashBossChannel");
@@ -275,13 +280,7 @@ Rect DrawnBox(const Transform& part) {
 TEST(JamScenario, AGoldRushsBannerAndItsMultiplierStandUnderTheJamsBar) {
     AllowTheFirstChargeQueue();
     Game game;
-    game.StartRun();
-    game.EndRun();
-    game.LeaveResults();
-    game.GoToMainMenu();
-    game.AnswerPopups();
-    OpenTheRoadAndPlay(game);
-    game.AnswerPopups();
+    PlayTheJamAfterAFirstRun(game);
     game.WaitUntil("the jam's bar", [] { return static_cast<bool>(HUD_DAZ_FillBar::Instance); });
     const Handle<HUD_DAZ_FillBar> bar = HUD_DAZ_FillBar::Instance;
     const Handle<ScreenMessage> messages = UIHudManager::ScreenMessage();
