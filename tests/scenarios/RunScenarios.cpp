@@ -6,7 +6,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Preparation.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "run/effects/MonoPooler.h"
 #include "run/effects/Poolers.h"
@@ -15,6 +17,7 @@
 #include "services/device/DevicePerformanceManager.h"
 #include "support/ProgressLines.h"
 #include "support/RunningGame.h"
+#include "ui/framework/PopupManager.h"
 
 using RunScenario = RunningGame;
 
@@ -171,4 +174,18 @@ TEST_F(RunScenario, TheFirstLaserOfARunIsFiredWithoutMakingItsModel) {
     Preparation::Watch({});
     ASSERT_TRUE(bolt);
     EXPECT_EQ(made, std::vector<std::string>{});
+}
+
+// The results screen's pictures are painted under the run's loading screen, so that the frame that ends the run does
+// not paint them for the screen's first layout.
+TEST_F(RunScenario, TheResultsScreensPicturesArePaintedWhileTheRunIsLoaded) {
+    RunFrames(30);  // the loading screen's last frames, a few pictures a frame
+    const Handle<GameObject> results = PopupManager::Instance()->GetPopupTemplate(EPopupType::ResultsScreen);
+    ASSERT_TRUE(results);
+    std::vector<Texture*> pictures;
+    for (const Handle<Graphic>& graphic : results->GetComponentsInChildren<Graphic>(Inactive::Include)) {
+        graphic->ListNewPictures(pictures);
+    }
+    ASSERT_FALSE(pictures.empty());
+    for (const Texture* picture : pictures) EXPECT_FALSE(picture->WaitsForPainting()) << picture->Name();
 }

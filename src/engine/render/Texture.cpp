@@ -181,7 +181,7 @@ Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> pain
 void Texture::PaintTogether(const std::vector<Texture*>& pictures) {
     std::vector<Texture*> waiting;
     for (Texture* picture : pictures) {
-        if (picture && picture->m_waitsForPainting && picture->m_waitsForPainting()) waiting.push_back(picture);
+        if (picture && picture->WaitsForPainting()) waiting.push_back(picture);
     }
     std::ranges::sort(waiting);
     waiting.erase(std::ranges::unique(waiting).begin(), waiting.end());

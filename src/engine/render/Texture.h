@@ -101,6 +101,8 @@ public:
     /// all at once on the workers, as a screen that first shows many of them needs them together. A picture whose
     /// painting fails fails again when its pixels are next needed.
     static void PaintTogether(const std::vector<Texture*>& pictures);
+    /// Whether it is one that PaintTogether may paint and it still waits for its painting.
+    bool WaitsForPainting() const { return m_waitsForPainting && m_waitsForPainting(); }
 
     GpuTexture& Gpu() const;
     /// Whether the graphics driver holds its picture now, so that drawing with it uploads nothing.
