@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <utility>
 
 #include "analytics/facade/AnalyticsContext.h"
 #include "app/catalog/SharkStats.h"
@@ -291,10 +292,16 @@ TEST_F(DuelResult, ADrawGivesTheWagerBackAndALossNothing) {
     EXPECT_EQ(screen->m_ScoreOp->GetColor(), Menu_PVPResult::ColorVictory);
     EXPECT_EQ(DuelSharks().Currency, coins);
     EXPECT_TRUE(screen->qrvCurrencyMe->pointAmount->GetGameObject()->ActiveInHierarchy()) << "a loss earns points";
-    EXPECT_EQ(screen->m_ResultIconVictory->GetTransform()->Position().x >
-                  screen->m_ResultIconDefeat->GetTransform()->Position().x,
-              true)
-        << "the crown stands beside the opponent";
+    // In a small window the marks stand elsewhere beside the scores, and still the crown beside the opponent.
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{640, 480}, std::pair{900, 700}}) {
+        Screen::Resize(width, height);
+        RunSeconds(0.2);
+        EXPECT_GT(screen->m_ResultIconVictory->GetTransform()->Position().x,
+                  screen->m_ResultIconDefeat->GetTransform()->Position().x)
+            << "the crown stands beside the opponent at " << width << " x " << height;
+    }
+    Screen::Resize(1280, 720);
+    RunSeconds(0.2);
     game.Screenshot("duel-result-loss");
 }
 

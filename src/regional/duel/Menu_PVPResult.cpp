@@ -83,6 +83,8 @@ REGISTER(Menu_PVPResult) {
 void Menu_PVPResult::Awake() {
     MenuPoint::Awake();
     UIUnderShark::Instance()->add(bgUnderShark);
+    m_markMe = m_ResultIconVictory->GetTransform()->Parent();
+    m_markOp = m_ResultIconDefeat->GetTransform()->Parent();
 }
 
 void Menu_PVPResult::OnDestroy() {
@@ -170,13 +172,9 @@ void Menu_PVPResult::ShowOutcome(const QRVMatchVO& match) {
     m_ResultImageDraw->SetActive(draw);
     m_ResultIconVictory->SetActive(!draw);
     m_ResultIconDefeat->SetActive(!draw);
-    if (won || draw) return;
-    // The victory mark goes beside the opponent.
-    const Handle<Transform> victory = m_ResultIconVictory->GetTransform();
-    const Handle<Transform> defeat = m_ResultIconDefeat->GetTransform();
-    const Vector3 beside = victory->LocalPosition();
-    victory->SetLocalPosition(defeat->LocalPosition());
-    defeat->SetLocalPosition(beside);
+    // The crown goes to the winner's side and the cross to the loser's, each side's spot placed for the window's shape.
+    m_ResultIconVictory->GetTransform()->SetParent(won || draw ? m_markMe : m_markOp, false);
+    m_ResultIconDefeat->GetTransform()->SetParent(won || draw ? m_markOp : m_markMe, false);
 }
 
 void Menu_PVPResult::ShowAmounts(bool isClaiming, const QRVMatchVO& match) {

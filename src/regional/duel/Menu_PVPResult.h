@@ -65,5 +65,8 @@ private:
     void PayOut(const QRV::QRVMatchVO& match);
     void OpenLobbyUnlessBlocked();
 
+    Handle<Transform> m_markMe;  // where the mark beside the player's score stands
+    Handle<Transform> m_markOp;  // and the one beside the opponent's
+
     REGISTERED(Menu_PVPResult, QRV::MenuPoint);
 };
