@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "engine/render/Camera.h"
@@ -19,6 +20,9 @@
 #include "engine/ui/text/FontFace.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "frontend/sharks/SharksCarouselManager.h"
+#include "regional/duel/Menu_PVP.h"
+#include "regional/duel/Menu_PVPResult.h"
+#include "regional/duel/SharkLoader.h"
 #include "regional/shell/menus/QRVMenu.h"
 #include "regional/store/PackButtons.h"
 #include "ui/hud/TextPreset.h"
@@ -594,37 +598,75 @@ bool GivesWayWithTheOffers(const Graphic& graphic) {
     return false;
 }
 
-/// Whether a control or a text of the main menu, a caption, a badge or an offer, lies over the shark that the menu
-/// shows, in part: the shark is what the screen is for, and the boxes of its parts follow its outline closely enough
-/// that the water beside a fin stays free. What a popup's backdrop dims, the shark included, lies behind the popup,
-/// and is not looked at. Where the window has no room for the offers clear of the shark, as the smallest has none,
-/// they stand over it rather than out of reach, and so may the season's and the duels' buttons, which find no room
-/// there either; every other control keeps clear of it even there.
-void CheckMainMenuClearOfTheShark(const std::vector<Drawn>& drawn, std::vector<std::string>& faults) {
-    const Handle<SharksCarouselManager> carousel = SharksCarouselManager::Loaded();
-    if (!carousel) return;
-    const std::vector<Rect> shark = carousel->SharkOutlineOnScreen();
+/// Reports each control or text that `looked` picks out, of those drawn in front of the last backdrop, that lies in
+/// part over the boxes of a shark: what a popup's backdrop dims, the shark included, lies behind the popup and is not
+/// looked at. The boxes of a shark's parts follow its outline closely enough that the water beside a fin stays free.
+/// A fin behind an opaque panel drawn before the text, its own card's included, is hidden by the panel.
+void CheckClearOfTheSharks(const std::vector<Drawn>& drawn, const std::vector<Rect>& sharks,
+                           const std::function<bool(const Graphic&)>& looked, std::vector<std::string>& faults) {
+    if (sharks.empty()) return;
     const auto backdrop = std::ranges::find_if(drawn.rbegin(), drawn.rend(), IsBackdrop);
-    const Handle<QRV::QRVPackButtonsController> offers = FindComponent<QRV::QRVPackButtonsController>();
-    const bool roomy = !offers || offers->ClearsTheShark();
-    for (const Drawn& each : std::ranges::subrange(backdrop.base(), drawn.end())) {
-        if (each.kind == Drawn::kPicture || Floats(each) || !OnTheMainMenu(*each.graphic)) continue;
-        const bool anOffer = static_cast<bool>(each.graphic->GetComponentInParent<QRV::QRVPackButtonsController>());
-        if (!roomy && (anOffer || GivesWayWithTheOffers(*each.graphic))) continue;
+    for (auto each = backdrop.base(); each != drawn.end(); ++each) {
+        if (each->kind == Drawn::kPicture || Floats(*each) || !looked(*each->graphic)) continue;
+        const auto panelled = [&](const Rect& shared) {
+            return std::ranges::any_of(backdrop.base(), each, [&](const Drawn& panel) {
+                if (!panel.opaque || panel.boxes.empty()) return false;
+                const Rect& box = panel.boxes.front();
+                return box.x <= shared.x && box.y <= shared.y && box.XMax() >= shared.XMax() &&
+                       box.YMax() >= shared.YMax();
+            });
+        };
         const auto over = [&](const Rect& box) -> std::optional<Rect> {
-            for (const Rect& part : shark) {
+            for (const Rect& part : sharks) {
                 const Rect shared = box.Intersection(part);
-                if (shared.width > kOverlapSlack && shared.height > kOverlapSlack) return shared;
+                if (shared.width > kOverlapSlack && shared.height > kOverlapSlack && !panelled(shared)) return shared;
             }
             return std::nullopt;
         };
-        for (const Rect& box : each.boxes) {
+        for (const Rect& box : each->boxes) {
             if (const std::optional<Rect> shared = over(box)) {
                 faults.push_back(
-                    fmt::format("{} lies over the shark at {}", Describe(*each.graphic), DescribeBox(*shared)));
+                    fmt::format("{} lies over the shark at {}", Describe(*each->graphic), DescribeBox(*shared)));
                 break;
             }
         }
+    }
+}
+
+/// Whether a control or a text of the main menu, a caption, a badge or an offer, lies over the shark that the menu
+/// shows, in part: the shark is what the screen is for. Where the window has no room for the offers clear of the
+/// shark, as the smallest has none, they stand over it rather than out of reach, and so may the season's and the
+/// duels' buttons, which find no room there either; every other control keeps clear of it even there.
+void CheckMainMenuClearOfTheShark(const std::vector<Drawn>& drawn, std::vector<std::string>& faults) {
+    const Handle<SharksCarouselManager> carousel = SharksCarouselManager::Loaded();
+    if (!carousel) return;
+    const Handle<QRV::QRVPackButtonsController> offers = FindComponent<QRV::QRVPackButtonsController>();
+    const bool roomy = !offers || offers->ClearsTheShark();
+    CheckClearOfTheSharks(
+        drawn, carousel->SharkOutlineOnScreen(),
+        [roomy](const Graphic& graphic) {
+            if (!OnTheMainMenu(graphic)) return false;
+            const bool anOffer = static_cast<bool>(graphic.GetComponentInParent<QRV::QRVPackButtonsController>());
+            return roomy || !(anOffer || GivesWayWithTheOffers(graphic));
+        },
+        faults);
+}
+
+/// The same for the duels' screens and their sharks: the lobby's shark of the carousel, and the result's two.
+void CheckDuelScreensClearOfTheirSharks(const std::vector<Drawn>& drawn, std::vector<std::string>& faults) {
+    const auto onScreen = [](const Handle<Component>& screen) {
+        return [screen](const Graphic& graphic) { return graphic.GetTransform()->IsChildOf(screen->GetTransform()); };
+    };
+    const Handle<SharksCarouselManager> carousel = SharksCarouselManager::Loaded();
+    if (const Handle<Menu_PVP> lobby = FindComponent<Menu_PVP>(); lobby && carousel) {
+        CheckClearOfTheSharks(drawn, carousel->SharkOutlineOnScreen(), onScreen(lobby), faults);
+    }
+    if (const Handle<Menu_PVPResult> result = FindComponent<Menu_PVPResult>()) {
+        std::vector<Rect> sharks;
+        for (const Handle<SharkLoader>& side : {result->sharkMe, result->sharkOp}) {
+            if (side) std::ranges::copy(side->OutlineOnScreen(), std::back_inserter(sharks));
+        }
+        CheckClearOfTheSharks(drawn, sharks, onScreen(result), faults);
     }
 }
 
@@ -664,6 +706,7 @@ std::vector<std::string> Faults() {
     CheckCovered(drawn, faults);
     CheckOverPictures(drawn, faults);
     CheckMainMenuClearOfTheShark(drawn, faults);
+    CheckDuelScreensClearOfTheirSharks(drawn, faults);
     return faults;
 }
 

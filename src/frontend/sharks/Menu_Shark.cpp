@@ -7,8 +7,11 @@
 #include "app/content/Accessory.h"
 #include "app/flow/FlowManager.h"
 #include "engine/core/Register.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "frontend/sharks/AttachPointController.h"
 #include "frontend/sharks/SecretSharkBrain.h"
@@ -205,4 +208,19 @@ Handle<Accessory> Menu_Shark::GetCurrentSkin() const {
 
 void Menu_Shark::ActivateSecretSharkBrain(bool active) {
     if (m_sharkBrain) m_sharkBrain->SetEnabled(active);
+}
+
+std::vector<Rect> Menu_Shark::BoxesOnScreen(const Camera& camera, bool outline) const {
+    std::vector<Rect> boxes;
+    for (const Handle<MeshRenderer>& part : GetComponentsInChildren<MeshRenderer>()) {
+        if (!part->IsActiveAndEnabled() || !camera.SeesLayer(part->GetGameObject()->Layer())) continue;
+        if (const Handle<SkinnedMeshRenderer> skinned = part.As<SkinnedMeshRenderer>(); skinned && outline) {
+            std::ranges::copy(skinned->ScreenBoxesOfBones(camera), std::back_inserter(boxes));
+            continue;
+        }
+        for (const Renderer::PartBox& each : part->PartBoxes()) {
+            if (const std::optional<Rect> box = camera.ScreenBoxOf(each.box, each.toWorld)) boxes.push_back(*box);
+        }
+    }
+    return boxes;
 }

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "foundation/Prelude.h"
 #include "sharks/SharkType.h"
 
 namespace engine {
+class Camera;
 class Material;
 class Renderer;
 }  // namespace engine
@@ -46,6 +48,9 @@ public:
     Handle<Accessory> GetCurrentSkin() const;
     void ActivateSecretSharkBrain(bool active);
     bool IsNoveltyShark() const;
+    /// The screen boxes of the parts of the model that the camera draws: with `outline`, a skinned body's bones each
+    /// give a box of their own, which follows the outline closely; else each part gives the box round all of it.
+    std::vector<Rect> BoxesOnScreen(const Camera& camera, bool outline) const;
     void SetIsNoveltyShark(bool novelty) { IsNoveltySharkTarvo = novelty; }
 
     SharkType m_sharkType = SharkType::reef;

@@ -7,8 +7,6 @@
 #include "engine/core/Register.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/SkinnedMeshRenderer.h"
 #include "foundation/slicing/TimeSlicing.h"
 #include "foundation/tasks/TaskExtensions.h"
 #include "foundation/utilities/UtilScene.h"
@@ -128,23 +126,12 @@ Handle<Menu_Shark> SharksCarouselManager::GetMenuShark(SharkType shark) const {
 }
 
 std::vector<Rect> SharksCarouselManager::ShownSharkOnScreen(bool outline) const {
-    std::vector<Rect> boxes;
     const Handle<Menu_Shark> shark = GetMenuShark(ActiveShark);
     if (!IsActiveAndEnabled() || !m_sharksCam || !m_sharksCam->IsActiveAndEnabled() || !shark ||
         !shark->GetGameObject()->ActiveInHierarchy()) {
-        return boxes;
+        return {};
     }
-    for (const Handle<MeshRenderer>& part : shark->GetComponentsInChildren<MeshRenderer>()) {
-        if (!part->IsActiveAndEnabled() || !m_sharksCam->SeesLayer(part->GetGameObject()->Layer())) continue;
-        if (const Handle<SkinnedMeshRenderer> skinned = part.As<SkinnedMeshRenderer>(); skinned && outline) {
-            std::ranges::copy(skinned->ScreenBoxesOfBones(*m_sharksCam), std::back_inserter(boxes));
-            continue;
-        }
-        for (const Renderer::PartBox& each : part->PartBoxes()) {
-            if (const std::optional<Rect> box = m_sharksCam->ScreenBoxOf(each.box, each.toWorld)) boxes.push_back(*box);
-        }
-    }
-    return boxes;
+    return shark->BoxesOnScreen(*m_sharksCam, outline);
 }
 
 int SharksCarouselManager::GetSharkIndex(SharkType shark) const {

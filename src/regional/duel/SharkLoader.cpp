@@ -6,6 +6,7 @@
 #include "app/utilities/UtilLoading.h"
 #include "engine/core/Register.h"
 #include "engine/physics/Layers.h"
+#include "engine/render/Camera.h"
 #include "foundation/tasks/TaskExtensions.h"
 #include "frontend/sharks/Menu_Shark.h"
 
@@ -98,6 +99,14 @@ Task<> SharkLoader::Show(SharkType sharkType, Vector3 position, std::optional<st
     MoveToPreviewLayer(model->GetTransform(), engine::Layers::NameToLayer("PreviewShark"));
     model->GetGameObject()->SetActive(true);
     if (callback) callback(model);
+}
+
+std::vector<Rect> SharkLoader::OutlineOnScreen() const {
+    if (!shark || !m_stage || !shark->GetGameObject()->ActiveInHierarchy()) return {};
+    const Handle<Transform> sharks = m_stage->GetTransform()->Find("Camera/Sharks");
+    const Handle<Camera> camera = sharks ? sharks->GetComponent<Camera>() : nullptr;
+    if (!camera || !camera->IsActiveAndEnabled()) return {};
+    return shark->BoxesOnScreen(*camera, true);
 }
 
 void SharkLoader::OnDestroy() {

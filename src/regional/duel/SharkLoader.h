@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "foundation/Prelude.h"
 
 class Menu_Shark;
@@ -21,6 +22,8 @@ public:
     void destroyShark();
 
     Handle<Menu_Shark> shown() const { return shark; }
+    /// The outline on screen of the shark shown, as the stage's camera for the sharks draws it; none while none is.
+    std::vector<Rect> OutlineOnScreen() const;
 
     Handle<GameObject> stageTemplate;
     Handle<GameObject> placeholder;
