@@ -21,6 +21,7 @@
 #include "engine/ui/events/ScreenSpace.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "frontend/powerups/Popup_PowerUps.h"
+#include "frontend/sharks/SharksCarouselManager.h"
 #include "liveops/invaders/Invader.h"
 #include "liveops/invaders/ReduvIvudirodManager.h"
 #include "liveops/jam/QRVGGJManager.h"
@@ -601,6 +602,13 @@ TEST_P(AnyWindow, ShowsTheDuelLobbyWholeAndReadable) {
     OpenFromTheMainMenu("BtnDuel", EMenuType::Menu_PVP);
     Photograph("shape-duel-lobby");
     ExpectWholeAndReadable("the duel lobby");
+    if (GetParam() != Player::Veteran) return;
+    // The veteran has further sharks to duel with, and so the arrow back to the first beside the next one.
+    game.Tap("BtnNextShark");
+    game.WaitUntil("the next shark", [] { return !SharksCarouselManager::Instance()->SharksAreScrolling(); });
+    RunSeconds(1);
+    Photograph("shape-duel-lobby-second-shark");
+    ExpectWholeAndReadable("the duel lobby at the second shark");
 }
 
 TEST_P(AnyWindow, ShowsTheDuelEquipScreenWholeAndReadable) {
