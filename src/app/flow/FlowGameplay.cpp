@@ -15,6 +15,7 @@
 #include "debug/panel/FrontEndDebugPanelInstaller.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Memory.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/render/sea/SeaRenderer.h"
 #include "engine/resources/Resources.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScreenCover.h"
+#include "engine/ui/draw/CanvasBatcher.h"
 #include "engine/ui/draw/UIAtlas.h"
 #include "foundation/build/BuildPlatform.h"
 #include "foundation/build/DeveloperTools.h"
@@ -60,6 +62,7 @@
 #include "ui/hud/ScreenMessage.h"
 #include "ui/hud/UIHud.h"
 #include "ui/hud/UIHudManager.h"
+#include "ui/widgets/UIColorFX.h"
 
 using TarvoAnalytics::ELoadingTimesAction;
 using TarvoAnalytics::FUNNEL_STEPS;
@@ -202,14 +205,40 @@ std::vector<Ref<Texture>> PicturesToShow(const SceneThing& root) {
     return {pictures.begin(), pictures.end()};
 }
 
+/// The looks that the graphics below `root` draw with, switched on or not, besides the plain one: their own, and those
+/// that their colour effects give them once shown, each ramp of those that recolour through one.
+std::vector<Ref<Material>> LooksToShow(const SceneThing& root) {
+    std::vector<Ref<Material>> looks;
+    for (const Handle<Graphic>& graphic : root.GetComponentsInChildren<Graphic>(Inactive::Include)) {
+        if (graphic->GetMaterial()) looks.push_back(graphic->GetMaterial());
+    }
+    std::vector<const Texture*> ramps;
+    for (const Handle<UIColorFX>& effect : root.GetComponentsInChildren<UIColorFX>(Inactive::Include)) {
+        const Ref<Texture>& ramp = effect->colorRamp();
+        if (!effect->colorRampEnabled() || !ramp || std::ranges::find(ramps, ramp.Get()) != ramps.end()) continue;
+        ramps.push_back(ramp.Get());
+        const Ref<Material> look = Resources::Load<Material>(std::string(UIColorFX::IMAGE_REFERENCE_MATERIAL_PATH) +
+                                                             UIColorFX::COLOR_RAMP_MATERIAL_SUFFIX)
+                                       ->Copy();
+        look->SetFloat("_ColorRampEnabled", 1);
+        look->SetTexture("_ColorRampTex", ramp);
+        looks.push_back(look);
+    }
+    std::ranges::sort(looks, {}, [](const Ref<Material>& look) { return look.Get(); });
+    looks.erase(std::ranges::unique(looks).begin(), looks.end());
+    return looks;
+}
+
 /// While the loading screen hides the run, the main thread waits on its tweens. It makes ahead what the run's first
 /// frame would: the controls popup's template, the glyphs of that popup and of the HUD, and the HUD's first draw,
 /// under the loading screen's backdrop, rather than as the backdrop fades; and the results screen's template, glyphs
-/// and pictures, which the frame that ends the run would otherwise read, make and paint.
+/// and pictures, which the frame that ends the run would otherwise read, make and paint, and its first draws, in which
+/// the driver would make its code for the screen's looks.
 Task<> PrepareRunsFirstFrame(Handle<LoadingScreenManager> screen) {
     co_await Yield();
     std::vector<Glyph> glyphs;
     std::vector<Ref<Texture>> pictures;
+    std::vector<Ref<Material>> looks;
     if (IsControlsPopupDue()) {
         const Handle<GameObject> popup =
             PopupManager::Instance()->GetPopupTemplate(EPopupType::ShowControlsOrCalibration);
@@ -219,6 +248,7 @@ Task<> PrepareRunsFirstFrame(Handle<LoadingScreenManager> screen) {
     if (const Handle<GameObject> results = PopupManager::Instance()->GetPopupTemplate(EPopupType::ResultsScreen)) {
         ListGlyphsToShow(*results, glyphs);
         pictures = PicturesToShow(*results);
+        looks = LooksToShow(*results);
         co_await Yield();
     }
     if (const Handle<UIHudManager> hud = UIHudManager::Instance(); hud && hud->Hud())
@@ -240,6 +270,8 @@ Task<> PrepareRunsFirstFrame(Handle<LoadingScreenManager> screen) {
         Texture::PaintTogether(some);
         co_await Yield();
     }
+    CanvasBatcher::WarmUp(looks);
+    co_await Yield();
     if (!screen) co_return;
     if (const Handle<ScreenCover> backdrop = screen->GetComponentInChildren<ScreenCover>()) {
         backdrop->SetHidesItsCanvas(false);

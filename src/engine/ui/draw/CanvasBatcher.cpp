@@ -5,6 +5,7 @@
 #include <ranges>
 #include <span>
 
+#include "engine/render/Display.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScreenCover.h"
 #include "engine/ui/ShineEffect.h"
@@ -153,11 +154,26 @@ std::vector<bool> CanvasBatcher::HiddenItems(std::span<const CanvasContents::Ite
     return hidden;
 }
 
+Ref<Material> CanvasBatcher::CoveringMaterial() {
+    const Ref<Material> material = New<Material>("UI/Default");
+    material->state.blend = BlendMode::Opaque;
+    return material;
+}
+
+void CanvasBatcher::WarmUp(std::span<const Ref<Material>> looks) {
+    if (!Display::IsOpen()) return;
+    const Texture* page = UIAtlas::Shared().White().texture.Get();
+    Display::WarmUp(*Material::Default("UI/Default"), page);
+    Display::WarmUp(*CoveringMaterial(), page);
+    for (const Ref<Material>& look : looks) {
+        if (look) Display::WarmUp(*look, page);
+    }
+}
+
 void CanvasBatcher::Build(const CanvasContents& contents, float pixelsPerUnit) {
     if (!m_plainMaterial) {
         m_plainMaterial = Material::Default("UI/Default");
-        m_coveringMaterial = New<Material>("UI/Default");
-        m_coveringMaterial->state.blend = BlendMode::Opaque;
+        m_coveringMaterial = CoveringMaterial();
         m_untexturedValues.EnableKeyword(kUntextured);
     }
     m_arrived.clear();

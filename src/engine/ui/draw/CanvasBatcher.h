@@ -15,6 +15,12 @@ namespace engine {
 /// labels. Plain colour, which shows only the atlas's white pixel, is drawn without reading the texture.
 class CanvasBatcher {
 public:
+    /// Draws once ahead, into the window and into a texture, in the ways that a screen's canvases draw: the plain look
+    /// reading the atlas's page, the same written over what it covers wholly, and each of `looks` reading the page.
+    /// The software driver makes its code for a look and the pictures that it reads in the first draw that meets them,
+    /// which for a screen's first frame took some tens of milliseconds. Without a display it does nothing.
+    static void WarmUp(std::span<const Ref<Material>> looks);
+
     void Build(const CanvasContents& contents, float pixelsPerUnit);
     void Submit(DrawList& list, const Matrix4& canvasToWorld) const;
     /// Of the last build, the rectangles in the canvas's space where its graphics leave no pixel less than wholly
@@ -39,6 +45,8 @@ private:
         size_t count = 0;
     };
 
+    /// The plain look, written over what a graphic covers wholly, as blending it would come to the same.
+    static Ref<Material> CoveringMaterial();
     std::vector<bool> HiddenItems(std::span<const CanvasContents::Item> items, const CanvasContents& contents,
                                   float pixelsPerUnit);
     void AddItem(const CanvasContents& contents, const CanvasContents::Item& item, float pixelsPerUnit);
