@@ -7,13 +7,18 @@
 #include "app/boot/App.h"
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
+#include "app/flow/FlowManager.h"
 #include "app/localization/Localization.h"
 #include "app/progress/BizLogic.h"
 #include "debug/panel/MDebugPanel.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GpuTexture.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -495,6 +500,20 @@ TEST_P(AnyWindow, ShowsTheRunItsPauseAndItsResultsWholeAndReadable) {
     game.WaitUntil("the results' buttons", [] { return UiInput::CanReach("BtnNext"); });
     Photograph("shape-results");
     ExpectWholeAndReadable("the results");
+}
+
+// Nothing in a newcomer's first run draws with the level pips' colour ramp before its results do, and the frame that
+// first showed them waited for the driver to make its code for that look: the run's loading draws with it ahead.
+TEST_F(ANewcomersWindow, TheResultsScreensColourRampIsDrawnWithWhileTheRunLoads) {
+    const Ref<Texture> ramp = Resources::Load<Texture>("UI/Ramps/Normal");
+    Display::Open({.width = 640, .height = 360, .offscreen = true});
+    game.GoToTitle();
+    EXPECT_FALSE(ramp->IsInDriver());
+    game.Tap("BtnPlay");
+    game.WaitUntil("the ramp in the driver", [&] { return ramp->IsInDriver(); });
+    EXPECT_TRUE(ramp->Gpu().WasEverDrawn());
+    EXPECT_NE(Rozu::_FlowManager->State, Game::State::ResultsScreen);
+    Display::Close();
 }
 
 TEST_F(ANewcomersWindow, ShowsTheLoadingTheControlsTheMapAndASecondLifeWholeAndReadable) {
