@@ -35,6 +35,14 @@ constexpr int kFramesOfAClick = 2;
 constexpr int kRunsOfAReturningPlayer = 2;
 constexpr int kMostTurnsToAShark = 3;
 
+bool paced = false;
+
+/// One of the frames that the tools play: at the frame cap's pace when asked, as a player's game runs.
+void Step() {
+    RunFrame();
+    if (paced) WaitForNextFrame();
+}
+
 bool IsIn(State state) {
     return Rozu::_FlowManager && Rozu::_FlowManager->State == state && Rozu::_FlowManager->mNewFLowStateIsReady;
 }
@@ -63,7 +71,7 @@ void RunUntil(const std::string& what, const std::function<bool()>& isDone, cons
     for (int frame = 0; !isDone(); ++frame) {
         if (frame == kMostFramesToWait) throw StateError("Waited in vain for " + what + " (" + WhatIsShown() + ")");
         if (frame % kFramesBetweenPresses == 0) nudge();
-        RunFrame();
+        Step();
     }
 }
 
@@ -78,10 +86,12 @@ Handle<StelwinUIPopup> ShownRegionalPopup() {
 
 }  // namespace
 
+void PaceFrames(bool on) { paced = on; }
+
 void ClosePopup() {
     const std::optional<Vector2> button = startup::Milestones::ButtonInTheWay();
     if (!button) return;
-    RunFrame();
+    Step();
     // Not while it pops in or slides, which would take it from under the click.
     if (startup::Milestones::ButtonInTheWay() != button) return;
     InjectInput::Click(*button);
@@ -89,7 +99,7 @@ void ClosePopup() {
 }
 
 void RunFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) RunFrame();
+    for (int frame = 0; frame < count; ++frame) Step();
 }
 
 void StartRun() {
@@ -205,7 +215,7 @@ void ChooseShark(SharkType shark) {
         scrollTo(onCarousel);
         if (evolved && shown() == onCarousel) {
             UIMenu_Main::Current()->OnEvolvedLook_Switch();
-            RunFrame();
+            Step();
             RunUntil("the evolved look", settled, ClosePopup);
         }
     } while ((shown() != shark || !IsPlayOffered()) && ++turns < kMostTurnsToAShark);

@@ -110,11 +110,22 @@ struct ScreenFrames {
     std::string late;  // the timeline's account of the frames behind each late picture
 };
 
-ScreenFrames WindowFrames(int count) {
+/// A frame's work as the timeline saw it: its length less the frame cap's waits.
+double WorkOf(const engine::Timeline::Frame& frame) {
+    double capped = 0;
+    for (const engine::Timeline::Part& part : frame.parts) {
+        if (part.kind == engine::Timeline::Kind::Cap) capped += part.length;
+    }
+    return frame.length - capped;
+}
+
+/// The frames that `play` runs, each one's work taken from the timeline if asked, else left to `play`.
+ScreenFrames Recorded(const std::function<void(ScreenFrames&)>& play, bool timedByTheTimeline) {
     ScreenFrames frames;
     std::optional<std::chrono::steady_clock::time_point> shown;
     std::string sinceShown;
     engine::Timeline::Record([&](const engine::Timeline::Frame& frame) {
+        if (timedByTheTimeline) frames.work.push_back(WorkOf(frame));
         const std::string described = engine::Timeline::Describe(frame);
         sinceShown += described;
         if (!frame.shown) return;
@@ -123,8 +134,24 @@ ScreenFrames WindowFrames(int count) {
         shown = frame.shown;
         sinceShown = described;
     });
-    for (int frame = 0; frame < count; ++frame) frames.work.push_back(WindowFrameMilliseconds());
+    play(frames);
     engine::Timeline::Stop();
+    return frames;
+}
+
+ScreenFrames WindowFrames(int count) {
+    return Recorded(
+        [count](ScreenFrames& frames) {
+            for (int frame = 0; frame < count; ++frame) frames.work.push_back(WindowFrameMilliseconds());
+        },
+        /*timedByTheTimeline=*/false);
+}
+
+/// The frames of the tools' steps, at the frame cap's pace.
+ScreenFrames PacedFrames(const std::function<void()>& steps) {
+    tool::PaceFrames(true);
+    ScreenFrames frames = Recorded([&](ScreenFrames&) { steps(); }, /*timedByTheTimeline=*/true);
+    tool::PaceFrames(false);
     return frames;
 }
 
@@ -242,14 +269,15 @@ BENCH("game drawn 1080") {
 
 // The main menu as a new player sees it on coming back from the first run, and the shark home, opened from its button
 // there once the player owns the shark that it asks for, in a real window: each frame's time less the frame cap's
-// sleep, and the gaps between the moments that the pictures reached the window.
+// sleep, and the gaps between the moments that the pictures reached the window. The way there is timed too: from the
+// results screen to the menu's Play, and from the home's button to the home.
 BENCH("game front end") {
     BootInAWindow(1280, 720);
     tool::EnterRun();
     tool::EndRun();
-    tool::GoToPlayButton();
+    const ScreenFrames back = PacedFrames(tool::GoToPlayButton);
     const ScreenFrames menu = WindowFrames(kFrontEndFrames);
-    tool::OpenTheSharkHome();
+    const ScreenFrames opening = PacedFrames(tool::OpenTheSharkHome);
     const ScreenFrames home = WindowFrames(kFrontEndFrames);
     std::vector<double> frames = menu.work;
     frames.insert(frames.end(), home.work.begin(), home.work.end());
@@ -262,8 +290,16 @@ BENCH("game front end") {
     bench.Report("front_end_present_ms_max", Percentile(gaps, 100), "ms");
     bench.Report("front_end_present_late_share", LateShare(gaps), "");
     bench.Report("shark_home_present_ms_p99", Percentile(home.gaps, 99), "ms");
+    bench.Report("menu_return_ms_max", Percentile(back.work, 100), "ms");
+    bench.Report("menu_return_present_ms_max", Percentile(back.gaps, 100), "ms");
+    bench.Report("shark_home_opening_ms_max", Percentile(opening.work, 100), "ms");
+    bench.Report("shark_home_opening_present_ms_max", Percentile(opening.gaps, 100), "ms");
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "gulpy-late-frames-front-end.txt";
-    std::ofstream(file) << menu.late << home.late;
+    std::ofstream(file) << "# from the results to the menu's Play\n"
+                        << back.late << "# the main menu\n"
+                        << menu.late << "# from the shark home's button to the home\n"
+                        << opening.late << "# the shark home\n"
+                        << home.late;
     fmt::print(stderr, "The late frames of the main menu and the shark home, with their parts: {}\n", file.string());
 }
 
