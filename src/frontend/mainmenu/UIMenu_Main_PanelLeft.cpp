@@ -19,7 +19,7 @@ constexpr float kSpaceAbove = 60;
 constexpr float kSpaceBelow = 180;
 constexpr float kArrowAngle = 90;
 constexpr float kFoldSeconds = 0.5f;
-constexpr float kMostlyShown = 0.5f;  // of a button at the foot of the column
+constexpr float kRoomBelowTheLast = 16;  // above the arrow, where the next button does not begin sooner
 
 }  // namespace
 
@@ -67,39 +67,38 @@ void UIMenu_Main_PanelLeft::SetOpened(bool opened) {
     m_arrowImage->SetLocalEulerAngles({0, 0, opened ? kArrowAngle : -kArrowAngle});
 }
 
-// Where the buttons outgrow the room, the column ends below the last button that shows whole with its name, rather than
-// across the next one, which would show without its name or mostly hidden under the arrow. A nameless button of which
-// the greater part shows may stay, as a sign that the column scrolls.
+// Where the buttons outgrow the room, the column ends below the last button that shows whole with its name and its
+// countdown, rather than across the next one, which would show without its name or cut off under the arrow.
 float UIMenu_Main_PanelLeft::OpenedHeight() const {
     const float room = AvailableHeight();
     const float arrowRoom = mRectTransform->Height() - m_scrollRect->Viewport()->Height();
     const float shown = room - arrowRoom;  // below the content's top
     const float top = m_content->LocalRect().YMax();
-    const auto span = [&](const Transform& part) {  // from its top to its foot, below the content's top
-        Vector2 extent(kInfinity, 0);
-        if (const Handle<RectTransform> rect = RectTransform::Of(part)) {
-            for (const Vector3& corner : rect->WorldCorners()) {
-                const float below = top - m_content->InverseTransformPoint(corner).y;
-                extent = {std::min(extent.x, below), std::max(extent.y, below)};
-            }
+    // From its top to its foot, below the content's top. By local poses, unturned: the daily reward's button rocks
+    // while a reward waits, and its name's corners would reach past the room that the layout gives it.
+    const auto span = [&](const Transform& part) {
+        const Handle<RectTransform> rect = RectTransform::Of(part);
+        if (!rect) return Vector2(0);
+        float low = rect->LocalRect().y, high = rect->LocalRect().YMax();
+        for (Handle<Transform> level = rect->GetTransform(); level && level != m_content->GetTransform();
+             level = level->Parent()) {
+            const float scale = level->ScaleInParent().y, shift = level->LocalPosition().y;
+            low = low * scale + shift;
+            high = high * scale + shift;
         }
-        return extent;
+        return Vector2(top - std::max(low, high), top - std::min(low, high));
     };
     float whole = 0;
     for (const Handle<Transform>& button : m_content->Children()) {
         if (!button->GetGameObject()->ActiveSelf()) continue;
         const Vector2 body = span(*button);
         float foot = body.y;
-        bool named = false;
-        for (const Handle<Transform>& part : button->Children()) {
-            const Handle<Label> name = part->GetComponent<Label>();
-            if (!part->GetGameObject()->ActiveSelf() || !name || name->GetText().empty()) continue;
-            foot = std::max(foot, span(*part).y);
-            named = true;
+        for (const Handle<Label>& name : button->GetComponentsInChildren<Label>()) {
+            if (!name->GetText().empty()) foot = std::max(foot, span(*name->GetTransform()).y);
         }
         if (foot > shown) {
-            const bool mostlyShown = shown - body.x >= (body.y - body.x) * kMostlyShown;
-            return (named || !mostlyShown) && whole > 0 ? whole + arrowRoom : room;
+            if (whole <= 0) return room;
+            return std::min(room, std::min(whole + kRoomBelowTheLast, body.x) + arrowRoom);
         }
         whole = foot;
     }
