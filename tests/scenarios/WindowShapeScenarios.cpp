@@ -24,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/events/ScreenSpace.h"
+#include "foundation/utilities/UtilScene.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "frontend/powerups/Popup_PowerUps.h"
 #include "frontend/sharks/SharksCarouselManager.h"
@@ -685,6 +686,22 @@ TEST_P(AnyWindow, ShowsTheMainMenuWithItsExplorationBadgeWholeAndReadable) {
     game.WaitUntil("the carousel", [&] { return scroll.IsFinished(); });
     Photograph("shape-main-menu-badged");
     ExpectWholeAndReadable("the main menu with the exploration badge");
+}
+
+/// Once the expeditions have been looked at, their compass in the main menu's left column counts down to the next
+/// batch over its foot: the column shows it whole, countdown and all, or not at all, and a wide window shows it in
+/// sight without scrolling.
+TEST_P(AnyWindow, ShowsTheMainMenuWithTheExpeditionsCountdownWholeAndReadable) {
+    game.GoToMainMenu();
+    game.Tap("BtnExpeditions");
+    game.WaitUntil("the expeditions", [] { return static_cast<bool>(UiInput::Find("Popup_AFKExpeditions(Clone)")); });
+    game.AnswerPopups();
+    RunSeconds(1);
+    const Handle<GameObject> compass = UiInput::Find("BtnExpeditions");
+    ASSERT_TRUE(compass);
+    ASSERT_TRUE(Util::FindSubObject(compass, "Timer")->ActiveSelf()) << "counting down to the next batch";
+    ExpectWholeAndReadable("the main menu with the expeditions' countdown");
+    EXPECT_TRUE(UiInput::CanReach("BtnExpeditions")) << "in sight without scrolling the column";
 }
 
 TEST_P(AnyWindow, ShowsTheEventModeMenuItsPanelsAndItsTabsWholeAndReadable) {

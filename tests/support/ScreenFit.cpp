@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <ranges>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/draw/CanvasContents.h"
 #include "engine/ui/draw/UIAtlas.h"
 #include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/layout/LineLayout.h"
 #include "engine/ui/text/FontFace.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "frontend/sharks/SharksCarouselManager.h"
@@ -670,6 +672,116 @@ void CheckDuelScreensClearOfTheirSharks(const std::vector<Drawn>& drawn, std::ve
     }
 }
 
+/// A part of an item of a scrolling column, as drawn: where the whole of it lies on the screen, and how much of that
+/// the column's viewport shows.
+struct ColumnPiece {
+    Handle<Transform> item;  // the child of the column's content that holds it
+    Rect whole;
+    std::optional<Rect> shown;
+};
+
+bool IsAControl(const Handle<Transform>& object) {
+    const Handle<Selectable> selectable = object->GetComponent<Selectable>();
+    return selectable && selectable->IsActiveAndEnabled() && selectable->IsInteractable();
+}
+
+/// Whether an item of a column is a button: a control itself, or the holder of one as large as it.
+bool IsAButton(const Handle<Transform>& item) {
+    if (IsAControl(item)) return true;
+    const Handle<RectTransform> holder = RectTransform::Of(*item);
+    return holder && std::ranges::any_of(item->Children(), [&](const Handle<Transform>& child) {
+               const Handle<RectTransform> face = RectTransform::Of(*child);
+               return IsAControl(child) && face && Inside(holder->LocalRect(), BoxIn(*face, *item), kSizeSlack);
+           });
+}
+
+/// The contents of the columns of buttons on the screen that scroll, since their buttons outgrow their viewports. A
+/// list of cards, rows or text may well show its next row in part, as a sign that it goes on; a button cut across
+/// reads as one without its name, or one that cannot be pressed. An item that holds no control, such as the empty
+/// place of a button that is not shown, says nothing either way.
+std::vector<Handle<Transform>> ScrollingColumnsOfButtons() {
+    std::vector<Handle<Transform>> columns;
+    for (const Handle<ScrollView>& scroll : FindComponents<ScrollView>()) {
+        const Handle<RectTransform> viewport = scroll->Viewport();
+        if (!scroll->IsActiveAndEnabled() || !scroll->vertical || !scroll->content || !viewport) continue;
+        if (!scroll->content->GetComponent<ColumnLayout>()) continue;
+        if (scroll->content->Height() <= viewport->Height() + kSizeSlack) continue;
+        const auto holdsAControl = [](const Handle<Transform>& item) {
+            return item->GetGameObject()->ActiveSelf() && !item->GetComponentsInChildren<Selectable>().empty();
+        };
+        const std::vector<Handle<Transform>> items = scroll->content->Children();
+        auto buttons = items | std::views::filter(holdsAControl);
+        if (!buttons.empty() && std::ranges::all_of(buttons, IsAButton)) columns.push_back(scroll->content);
+    }
+    return columns;
+}
+
+/// The item of a scrolling column that holds a graphic, if one does.
+Handle<Transform> ColumnItemOf(const Graphic& graphic, const std::vector<Handle<Transform>>& columns) {
+    for (Handle<Transform> step = graphic.GetTransform(); step; step = step->Parent()) {
+        const Handle<Transform> parent = step->Parent();
+        if (parent && std::ranges::find(columns, parent) != columns.end()) return step;
+    }
+    return {};
+}
+
+/// The box round the ink of a text's glyphs in the canvas's space; none for a text without any.
+std::optional<Rect> InkOnCanvas(const Label& label, const Matrix4& toCanvas) {
+    std::optional<Rect> all;
+    for (const PlacedCharacter& character : label.Shaped().characters) {
+        if (!character.glyph.face || character.code <= U' ') continue;
+        const std::optional<Rect> ink = InkOf(character);
+        if (!ink) continue;
+        const Rect box = CanvasContents::BoxAround(*ink, toCanvas);
+        all = all ? Rect::FromMinMax(glm::min(all->Min(), box.Min()), glm::max(all->Max(), box.Max())) : box;
+    }
+    return all;
+}
+
+/// A graphic of an item of a scrolling column, as its viewport shows it: a text by its glyphs, anything else by its
+/// rectangle.
+std::optional<ColumnPiece> ColumnPieceOf(const CanvasView& view, const CanvasContents::Item& item,
+                                         const Graphic& graphic, const std::vector<Handle<Transform>>& columns) {
+    const Handle<Transform> holder = ColumnItemOf(graphic, columns);
+    if (!holder) return std::nullopt;
+    const Matrix4 toCanvas = view.Contents().WorldToCanvas() * graphic.GetTransform()->LocalToWorld();
+    std::optional<Rect> whole;
+    if (const auto* label = dynamic_cast<const Label*>(&graphic)) {
+        whole = InkOnCanvas(*label, toCanvas);
+    } else {
+        whole = CanvasContents::BoxAround(graphic.GetRectTransform()->LocalRect(), toCanvas);
+    }
+    if (!whole || whole->width <= 0 || whole->height <= 0) return std::nullopt;
+    std::optional<Rect> shown = Unmasked(view, item, *whole);
+    if (shown) shown = view.OnScreen(*shown);
+    if (shown && (shown->width <= kSlack || shown->height <= kSlack)) shown.reset();  // a rounding's sliver
+    return ColumnPiece{holder, view.OnScreen(*whole), shown};
+}
+
+bool IsCut(const ColumnPiece& piece) {
+    return !piece.shown || piece.shown->width < piece.whole.width - kSlack ||
+           piece.shown->height < piece.whole.height - kSlack;
+}
+
+/// Where a column ends in view, it ends between two items: each item that it shows, it shows whole, with its name and
+/// its badge, rather than cut across by the column's foot, where it would read as a button without its name or as a
+/// button that cannot be pressed.
+void CheckScrollingColumnsEndBetweenItems(const std::vector<ColumnPiece>& pieces, std::vector<std::string>& faults) {
+    std::vector<Handle<Transform>> seen;
+    for (const ColumnPiece& piece : pieces) {
+        if (std::ranges::find(seen, piece.item) != seen.end()) continue;
+        seen.push_back(piece.item);
+        auto itsPieces = pieces | std::views::filter([&](const ColumnPiece& each) { return each.item == piece.item; });
+        const auto cut = std::ranges::find_if(itsPieces, IsCut);
+        const bool shown =
+            std::ranges::any_of(itsPieces, [](const ColumnPiece& each) { return each.shown.has_value(); });
+        if (cut == itsPieces.end() || !shown) continue;
+        faults.push_back(fmt::format("{} shows in part where its scrolling column {} ends, its {} cut at {}",
+                                     piece.item->Path(), piece.item->Parent()->Path(), DescribeBox(cut->whole),
+                                     cut->shown ? DescribeBox(*cut->shown) : std::string("nothing")));
+    }
+}
+
 /// Rises in the order in which the canvases are drawn: by camera, overlays last, and then by sorting order.
 std::pair<float, int> DrawingRank(const Handle<Canvas>& canvas) {
     const Handle<Camera> camera = canvas->WorldCamera();
@@ -688,6 +800,8 @@ std::vector<std::string> Faults() {
     std::ranges::stable_sort(canvases, {}, DrawingRank);
     // One list over all of them, since a canvas drawn later covers what an earlier one shows as a later graphic would.
     std::vector<Drawn> drawn;
+    const std::vector<Handle<Transform>> columns = ScrollingColumnsOfButtons();
+    std::vector<ColumnPiece> columnPieces;
     for (const Handle<Canvas>& canvas : canvases) {
         const CanvasView view(*canvas);
         for (const CanvasContents::Item& item : view.Contents().Items()) {
@@ -695,6 +809,9 @@ std::vector<std::string> Faults() {
             const Graphic& graphic = *item.graphic;
             const float alpha = item.alpha * graphic.GetColor().a * graphic.Tint().a;
             if (alpha < kUnseenAlpha) continue;
+            if (std::optional<ColumnPiece> piece = ColumnPieceOf(view, item, graphic, columns)) {
+                columnPieces.push_back(*piece);
+            }
             if (const auto* label = dynamic_cast<const Label*>(&graphic)) {
                 drawn.push_back(CheckLabel(view, item, *label, faults));
                 continue;
@@ -707,6 +824,7 @@ std::vector<std::string> Faults() {
     CheckOverPictures(drawn, faults);
     CheckMainMenuClearOfTheShark(drawn, faults);
     CheckDuelScreensClearOfTheirSharks(drawn, faults);
+    CheckScrollingColumnsEndBetweenItems(columnPieces, faults);
     return faults;
 }
 

@@ -13,8 +13,9 @@ inline constexpr float kSmallestTextPixels = 14;
 /// text that a fixed mask cuts and each control that shows while its mask hides its name, for each text drawn over
 /// another with nothing opaque between them, for each text or control that an opaque picture or control or a
 /// translucent panel drawn after it covers in part or whole, for each text or control that lies in part over an opaque
-/// picture drawn before it that is not its own background, and for each text or control of the main menu that lies
-/// over the shark that it shows. All the canvases on the screen are read as one, in the order in which they are drawn.
+/// picture drawn before it that is not its own background, for each text or control of the main menu that lies over
+/// the shark that it shows, and for each button of a scrolling column of buttons that the column's end cuts across,
+/// with its name or its badge. All the canvases on the screen are read as one, in the order in which they are drawn.
 /// Texts and controls that a mask hides entirely, or that are transparent, are not seen.
 std::vector<std::string> Faults();
 

@@ -3,13 +3,16 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/ControlsFixture.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/layout/LineLayout.h"
 
 namespace engine {
 namespace {
 
 using testing::AllOf;
+using testing::AnyOf;
 using testing::Contains;
 using testing::Each;
 using testing::HasSubstr;
@@ -95,6 +98,37 @@ TEST_F(TheWindowWalk, FindsAButtonUnderATranslucentPanelThatIsNotItsOwn) {
 
     Picture("Glass", {250, 50, 300, 300}, 0.5f);
     EXPECT_THAT(Faults(), Contains(HasSubstr("Offer/Button is hidden under the translucent Screen/Glass")));
+}
+
+TEST_F(TheWindowWalk, FindsAButtonCutAcrossWhereAScrollingColumnOfButtonsEndsButNotARowOfAList) {
+    // A column 250 high over three items 100 high, 20 apart, of which it shows the first two and 10 of the third.
+    const auto column = [&](const std::string& name, float x, bool buttons) {
+        const Handle<RectTransform> view = Holder(name, {x, 100, 200, 250});
+        view->GetGameObject()->AddComponent<ClipMask>();
+        const Handle<ScrollView> scroll = view->GetGameObject()->AddComponent<ScrollView>();
+        scroll->horizontal = false;
+        scroll->content = Holder("Items", {0, -350, 200, 600}, view);
+        scroll->content->GetGameObject()->AddComponent<ColumnLayout>()->SetSpacing(20);
+        for (const char* item : {"First", "Second", "Third"}) {
+            if (buttons) {
+                Add<Button>(item, {0, 0, 200, 100}, scroll->content);
+            } else {
+                Picture(item, {0, 0, 200, 100}, 1, scroll->content);
+            }
+        }
+        return view;
+    };
+    const Handle<RectTransform> buttons = column("Buttons", 100, true);
+    column("Rows", 500, false);
+    const std::vector<std::string> faults = Faults();
+    EXPECT_THAT(faults, Contains(HasSubstr("Buttons/Items/Third shows in part where its scrolling column")));
+    EXPECT_THAT(
+        faults,
+        Each(Not(AnyOf(HasSubstr("Rows/Items"), HasSubstr("Buttons/Items/First"), HasSubstr("Buttons/Items/Second")))));
+
+    // Ended between the second and the third, which now begins 260 down.
+    buttons->GetComponent<ScrollView>()->content->GetComponent<ColumnLayout>()->SetSpacing(30);
+    EXPECT_THAT(Faults(), Each(Not(HasSubstr("shows in part"))));
 }
 
 }  // namespace
