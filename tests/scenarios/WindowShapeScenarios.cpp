@@ -704,6 +704,29 @@ TEST_P(AnyWindow, ShowsTheMainMenuWithTheExpeditionsCountdownWholeAndReadable) {
     EXPECT_TRUE(UiInput::CanReach("BtnExpeditions")) << "in sight without scrolling the column";
 }
 
+/// Folded by its arrow, the main menu's left column shows its first button whole, with its name, and nothing of the
+/// next; opened again, it ends on whole buttons as before.
+TEST_P(AnyWindow, FoldsTheMainMenusLeftColumnOnAWholeButton) {
+    game.GoToMainMenu();
+    const auto expectWholeButtons = [](const char* state) {
+        for (const std::string& fault : ScreenFit::Faults()) {
+            EXPECT_THAT(fault, testing::Not(testing::HasSubstr("/LeftButtons/"))) << state;
+        }
+    };
+    for (const auto& [width, height] : kShapes) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        Screen::Resize(width, height);
+        RunSeconds(kSettleSeconds);
+        game.Tap("BtnFold");
+        RunSeconds(1);
+        expectWholeButtons("folded");
+        game.Tap("BtnFold");
+        RunSeconds(1);
+        expectWholeButtons("opened again");
+    }
+    Screen::Resize(kUsual.width, kUsual.height);
+}
+
 TEST_P(AnyWindow, ShowsTheEventModeMenuItsPanelsAndItsTabsWholeAndReadable) {
     game.GoToMainMenu();
     SharkProgress& hammerhead = SharkStats::OfRoot()->GetStats(SharkType::hammerhead)->m_progress;

@@ -703,7 +703,9 @@ std::vector<Handle<Transform>> ScrollingColumnsOfButtons() {
     std::vector<Handle<Transform>> columns;
     for (const Handle<ScrollView>& scroll : FindComponents<ScrollView>()) {
         const Handle<RectTransform> viewport = scroll->Viewport();
-        if (!scroll->IsActiveAndEnabled() || !scroll->vertical || !scroll->content || !viewport) continue;
+        // Folded or not: a column that does not scroll while folded still ends in view.
+        if (!scroll->GetGameObject()->ActiveInHierarchy() || !scroll->vertical || !scroll->content || !viewport)
+            continue;
         if (!scroll->content->GetComponent<ColumnLayout>()) continue;
         if (scroll->content->Height() <= viewport->Height() + kSizeSlack) continue;
         const auto holdsAControl = [](const Handle<Transform>& item) {
