@@ -25,6 +25,7 @@
 #include "offers/news/NewsInterstitialManager.h"
 #include "offers/news/NewsOfferManager.h"
 #include "offers/prompts/GameInterstitialManager.h"
+#include "regional/shell/QRVOnMainMenuOpenManager.h"
 #include "regional/shell/onetimepacks/FirstchargeUIManager.h"
 #include "run/effects/Poolers.h"
 #include "run/kills/BonusMultiplier.h"
@@ -125,6 +126,9 @@ Task<> CloseRunAndShowResults(Ref<FlowManager> flow) {
 
     Rozu::SaveGame(/*uploadToCloudNOW=*/true);
     flow->mNewFLowStateIsReady = true;
+    co_await Yield();
+
+    QRVOnMainMenuOpenManager::Instance()->PaintPicturesAhead();
 }
 
 Task<> TwoFrames() {

@@ -64,12 +64,9 @@ std::vector<BoneTurn> Pose(const PictureFile& file) {
     return pose;
 }
 
-Bitmap WithModel(Bitmap picture, const PictureFile& file) {
-    const std::string model = file.Attribute("data-model");
-    if (model.empty()) return picture;
-    std::vector<float> turn = file.Numbers("data-turn");
-    turn.resize(3);
-    const Ref<Model> loaded = Model::Load(model);
+/// The mesh that a picture of a model shows, posed and cut as its file asks. Only the main thread may load a model.
+MeshData ModelMesh(const PictureFile& file) {
+    const Ref<Model> loaded = Model::Load(file.Attribute("data-model"));
     MeshData mesh = loaded->mesh->GeometryCopy();
     // data-pose="Jaw 0 0 -38": bones turned away from rest; data-front="0.4": only that front share of the length.
     if (const std::vector<BoneTurn> pose = Pose(file); !pose.empty()) mesh = PoseMesh(mesh, loaded->bones, pose);
@@ -77,8 +74,20 @@ Bitmap WithModel(Bitmap picture, const PictureFile& file) {
         if (share <= 0 || share > 1) file.Fail("data-front is a share of the length, above 0 and at most 1");
         mesh = FrontOf(mesh, share);
     }
+    return mesh;
+}
+
+/// `mesh` is the model's, from ModelMesh, if it is one's picture.
+Bitmap WithModel(Bitmap picture, const PictureFile& file, const MeshData& mesh) {
+    std::vector<float> turn = file.Numbers("data-turn");
+    turn.resize(3);
     PaintModel(picture, mesh, {turn[0], turn[1], turn[2]});
     return picture;
+}
+
+Bitmap WithModel(Bitmap picture, const PictureFile& file) {
+    if (file.Attribute("data-model").empty()) return picture;
+    return WithModel(std::move(picture), file, ModelMesh(file));
 }
 
 Bitmap PaintSvg(const PictureFile& file) {
@@ -127,16 +136,39 @@ Ref<Texture> MakeTexture(const PictureFile& file) {
     const Vector2Int size(std::atoi(file.Attribute(" width").c_str()), std::atoi(file.Attribute(" height").c_str()));
     const auto [shorter, longer] = std::minmax(size.x, size.y);
     if (shorter <= 0 || longer > kLargestPackedSide) return New<Texture>(WithModel(Decode(file), file));
+    // A picture of a model needs the model, which only the main thread may load: once its mesh is made there, the
+    // rest may be painted on any thread.
+    const bool anyThread = file.Attribute("data-model").empty();
+    if (!anyThread) {
+        const auto mesh = std::make_shared<std::optional<MeshData>>();
+        const auto begin = [file, mesh] {
+            try {
+                if (!*mesh) *mesh = ModelMesh(file);
+            } catch (const Error& error) {
+                file.Fail(error.what());
+            }
+        };
+        // Painted once: the mesh goes with it.
+        const auto paint = [file, mesh, begin] {
+            begin();
+            try {
+                Bitmap picture = WithModel(Decode(file), file, **mesh);
+                mesh->reset();
+                return picture;
+            } catch (const Error& error) {
+                file.Fail(error.what());
+            }
+        };
+        return Texture::CreatePacked(size, paint, /*ahead=*/false, /*anyThread=*/false, begin);
+    }
     const auto paint = [file] {
         try {
-            return WithModel(Decode(file), file);
+            return Decode(file);
         } catch (const Error& error) {
             file.Fail(error.what());
         }
     };
-    // A picture of a model needs the model, which only the main thread may load.
-    const bool anyThread = file.Attribute("data-model").empty();
-    const bool paintsAhead = Display::WillDraw() && longer >= kSmallestSidePaintedAhead && anyThread;
+    const bool paintsAhead = Display::WillDraw() && longer >= kSmallestSidePaintedAhead;
     return Texture::CreatePacked(size, paint, paintsAhead, anyThread);
 }
 

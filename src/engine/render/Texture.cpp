@@ -155,7 +155,8 @@ Ref<Texture> Texture::White() {
     return white;
 }
 
-Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> paint, bool ahead, bool anyThread) {
+Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> paint, bool ahead, bool anyThread,
+                                   std::function<void()> begin) {
     const std::launch when = ahead ? std::launch::async : std::launch::deferred;
     const auto painted = std::make_shared<std::atomic<bool>>(false);
     const std::shared_future<Bytes> packed = std::async(when, [size, ahead, painted, paint = std::move(paint)] {
@@ -173,7 +174,36 @@ Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> pain
     if (anyThread && !ahead && size.x * size.y < kLeastPixelsLetGoOfUnseen) {
         texture->m_waitsForPainting = [painted] { return !*painted; };
     }
+    texture->m_painted = painted;
+    texture->m_paintsAnywhere = !ahead && (anyThread || begin);
+    texture->m_beginPainting = std::move(begin);
     return texture;
+}
+
+// Each picture is painted by a job of its own, which holds its painting, not the picture. A picture that its first
+// draw is painting meanwhile is painted once: the job waits for that painting.
+void Texture::PaintAhead(const std::vector<Ref<Texture>>& pictures) {
+    constexpr unsigned kPaintersAhead = 2;  // each splits its picture among the workers as it paints
+    std::vector<const Texture*> asked;
+    std::vector<std::function<void()>> jobs;
+    for (const Ref<Texture>& picture : pictures) {
+        if (!picture || !picture->IsUnpainted() || !picture->m_paintsAnywhere) continue;
+        if (std::ranges::find(asked, picture.Get()) != asked.end()) continue;
+        asked.push_back(picture.Get());
+        try {
+            if (picture->m_beginPainting) std::exchange(picture->m_beginPainting, nullptr)();
+        } catch (...) {
+            continue;  // its first draw paints it, and meets the fault there
+        }
+        jobs.push_back([packed = picture->m_packed] {
+            try {
+                packed();
+            } catch (...) {
+                // thrown again to whoever reads the picture next
+            }
+        });
+    }
+    if (!jobs.empty()) Workers::InBackground(std::move(jobs), {}, Workers::Priority::Low, kPaintersAhead);
 }
 
 // Each picture is painted by one worker, which the others do not wait for; one that fails stores its fault for the

@@ -4,13 +4,17 @@
 #include "app/catalog/SharkStats.h"
 #include "app/flow/FlowManager.h"
 #include "engine/core/Random.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "regional/shell/celebrations/SummerCelebrationUIManager.h"
 #include "regional/shell/celebrations/ZhongqiuCelebrationUIManager.h"
 #include "regional/shell/midautumn/MidautumnUIManager.h"
+#include "regional/shell/midautumn/MidautumnUIView.h"
 #include "regional/shell/onetimepacks/FirstchargeUIManager.h"
 #include "regional/shell/randomshark/NewRandomSharkCell.h"
 #include "regional/shell/sharkevo/NewSharkUIManager.h"
+#include "regional/shell/sharkevo/NewSharkUIView.h"
 #include "regional/store/AppConfig.h"
 #include "regional/store/IAPRechargeRewards_CN.h"
 #include "regional/store/PackLocalStoreProduct.h"
@@ -63,6 +67,23 @@ void QRVOnMainMenuOpenManager::ejectUIFun() {
         ejectLista.push_back(EPopupType::Pirate);
     }
     openSPanel();
+}
+
+void QRVOnMainMenuOpenManager::PaintPicturesAhead() const {
+    if (!init) return;
+    std::vector<std::string> paths;
+    if (IsRandomSharkPackForSale()) {
+        for (int cell = 0; cell < static_cast<int>(std::size(NewRandomSharkCell::imageList)); ++cell) {
+            paths.push_back(NewRandomSharkCell::PicturePath(cell));
+        }
+    }
+    std::ranges::copy(NewSharkUIView::PicturePaths(), std::back_inserter(paths));
+    paths.push_back(MidautumnUIView::kBackgroundPicture);
+    std::vector<Ref<Texture>> pictures;
+    for (const std::string& path : paths) {
+        if (const Ref<Texture> picture = Resources::Load<Texture>(path)) pictures.push_back(picture);
+    }
+    Texture::PaintAhead(pictures);
 }
 
 void QRVOnMainMenuOpenManager::openSPanel() {

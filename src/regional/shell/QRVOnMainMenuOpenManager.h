@@ -16,6 +16,10 @@ public:
     void ejectUIFun();
     void openSPanel();
     void randomPanel();
+    /// Paints, while the player is elsewhere, the large pictures of the popups that the main menu may show as it first
+    /// opens, which their first frames would otherwise paint: the random shark pack's sharks, the new shark tip's
+    /// background and shark, and the mid-autumn background.
+    void PaintPicturesAhead() const;
     /// Shows the next queued popup that wants to open.
     void open();
     /// The queue goes on once the promotion has been drawn: a popup that closes before, such as one that the main menu

@@ -1,8 +1,10 @@
 #include "engine/render/Texture.h"
 
 #include <atomic>
+#include <thread>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Workers.h"
 #include "support/Testing.h"
 
 using namespace engine;
@@ -92,4 +94,49 @@ TEST(Texture, PicturesPaintedTogetherArePaintedOnceAndOnlyThoseThatMayBe) {
     EXPECT_EQ(paintings[4], 1);
     EXPECT_EQ(pictures[2]->ReadBack().Pixel(0, 0), Color::kRed);
     EXPECT_EQ(paintings[2], 1);
+}
+
+// Pictures painted ahead are painted on a background thread, each once, large ones and those begun on the main thread
+// included: the part of a picture that only the main thread may do runs there, before the rest. One that only the
+// main thread may paint is left to its first read, and one already painted is not painted again.
+TEST(Texture, PicturesPaintedAheadArePaintedElsewhereOnceEach) {
+    const std::thread::id main = std::this_thread::get_id();
+    std::atomic<int> paintings[4] = {};
+    std::atomic<bool> elsewhere[4] = {};
+    std::thread::id begunOn;
+    const Vector2Int small(64, 32);
+    const Vector2Int large(1024, 512);
+    const auto painting = [&](int which, Vector2Int size) {
+        return [&, which, size] {
+            ++paintings[which];
+            elsewhere[which] = std::this_thread::get_id() != main;
+            return RedAndBlue(size);
+        };
+    };
+    const std::vector<Ref<Texture>> pictures{
+        Texture::CreatePacked(large, painting(0, large), false, true),
+        Texture::CreatePacked(small, painting(1, small), false, false, [&] { begunOn = std::this_thread::get_id(); }),
+        Texture::CreatePacked(small, painting(2, small), false, false),  // needs the main thread throughout
+        Texture::CreatePacked(small, painting(3, small), false, true),
+    };
+    EXPECT_EQ(pictures[3]->ReadBack().Pixel(0, 0), Color::kRed);
+    std::vector<Ref<Texture>> asked = pictures;
+    asked.insert(asked.end(), pictures.begin(), pictures.end());
+    Texture::PaintAhead(asked);
+    Workers::FinishBackground();
+    EXPECT_EQ(begunOn, main);
+    for (int which : {0, 1}) {
+        EXPECT_FALSE(pictures[which]->IsUnpainted()) << which;
+        EXPECT_EQ(paintings[which], 1) << which;
+        EXPECT_TRUE(elsewhere[which]) << which;
+    }
+    EXPECT_TRUE(pictures[2]->IsUnpainted());
+    EXPECT_EQ(paintings[2], 0);
+    EXPECT_EQ(paintings[3], 1);
+    const Bitmap painted = pictures[0]->ReadBack();
+    EXPECT_EQ(painted.Pixel(0, 0), Color::kRed);
+    EXPECT_EQ(painted.Pixel(1023, 0), Color::kBlue);
+    EXPECT_EQ(paintings[0], 1);
+    EXPECT_EQ(pictures[2]->ReadBack().Pixel(0, 0), Color::kRed);
+    EXPECT_FALSE(elsewhere[2]);
 }

@@ -31,6 +31,7 @@ public:
 class MidautumnUIView : public StelwinUIPopup {
 public:
     static constexpr int kItems = 4;
+    static constexpr const char* kBackgroundPicture = "StelwinFile/Texture/MidAutumn";
 
     bool noAffectedOther() const override { return true; }
 

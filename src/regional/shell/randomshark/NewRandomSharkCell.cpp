@@ -36,8 +36,9 @@ REGISTER(NewRandomSharkCell) {
 void NewRandomSharkCell::Init(Action<> callback) {
     _callBack = std::move(callback);
     const Handle<Transform> own = GetTransform();
-    const std::string picture = std::string("StelwinFile/Texture/") + imageList[index];
-    own->FindDescendant("packinfo_raw")->GetComponent<RawImage>()->SetTexture(Resources::Load<Texture>(picture));
+    own->FindDescendant("packinfo_raw")
+        ->GetComponent<RawImage>()
+        ->SetTexture(Resources::Load<Texture>(PicturePath(index)));
     tipsButton = own->FindDescendant("tips_btn")->GetComponent<Button>();
     tipsButton->onClick += {this, &NewRandomSharkCell::onTipsBtnClick};
     buyButton = own->FindDescendant("tcbuy_btn")->GetComponent<Button>();

@@ -19,6 +19,8 @@ public:
         "com.morvane.gulpychinesesimplified.New201811023", "com.morvane.gulpychinesesimplified.New201811024",
         "com.morvane.gulpychinesesimplified.New201811025", "com.morvane.gulpychinesesimplified.New201811026"};
 
+    static std::string PicturePath(int index) { return std::string("StelwinFile/Texture/") + imageList[index]; }
+
     /// Finds its parts and shows whether its pack is still for sale. `callback` runs after a buy tap.
     void Init(Action<> callback);
     void onBuyBtnClick();

@@ -31,12 +31,17 @@ REGISTER(NewSharkUIView) {
     MESSAGE(onGoToBtnClick);
 }
 
+std::vector<std::string> NewSharkUIView::PicturePaths() {
+    const int shark = static_cast<int>(SettingConfigManager::Instance()->evoluShark);
+    return {"StelwinFile/Texture/BG", "StelwinFile/Texture/" + std::to_string(shark)};
+}
+
 void NewSharkUIView::Awake() {
     componentObj = GetComponent<NewShark>();
-    componentObj->bg_raw->SetTexture(Resources::Load<Texture>("StelwinFile/Texture/BG"));
+    const std::vector<std::string> pictures = PicturePaths();
+    componentObj->bg_raw->SetTexture(Resources::Load<Texture>(pictures[0]));
     RectTransform::Require(*componentObj->bg_raw)->SetSizeDelta(kTipBackgroundSize);
-    const int shark = static_cast<int>(SettingConfigManager::Instance()->evoluShark);
-    componentObj->pic_raw->SetTexture(Resources::Load<Texture>("StelwinFile/Texture/" + std::to_string(shark)));
+    componentObj->pic_raw->SetTexture(Resources::Load<Texture>(pictures[1]));
     componentObj->back_btn->onClick += {this, &NewSharkUIView::onCloseBtnClick};
     componentObj->go_btn->onClick += {this, &NewSharkUIView::onGoToBtnClick};
     SetButtonSelectedByDefault(componentObj->go_btn->GetGameObject());

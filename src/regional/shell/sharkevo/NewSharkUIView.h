@@ -31,6 +31,8 @@ public:
     void onCloseBtnClick();
     void onGoToBtnClick();
     bool noAffectedOther() const override { return true; }
+    /// Its background and the campaign's shark.
+    static std::vector<std::string> PicturePaths();
 
     Handle<NewShark> componentObj;
 
