@@ -405,13 +405,16 @@ void ReportSwimming(tool::Bench& bench, const Start& start, std::string_view siz
 // The first start finds the driver's shader cache empty, and the others find it filled; each has a fresh data folder,
 // so each shows a new player's title, and the two later ones each play that player's first five minutes: run after
 // run, with the results and the popups between them, at 1920 x 1080 on all the bench's cores and at 1280 x 720 on four
-// of them. The pictures' gaps are taken while the shark swims. The title and the run's start are the larger window's;
-// the peak memory is the higher of the smaller window's two starts'.
+// of them. The driver keeps its cache apart for each number of cores that a process may use, so a second start stays
+// on the title on those four first, as a player's first start on such a machine does. The pictures' gaps are taken
+// while the shark swims. The title and the run's start are the larger window's; the peak memory is the higher of the
+// first start's and the last one's.
 BENCH("game window") {
     const PrivateServer server;
     const std::filesystem::path folder = engine::Paths::Data();
     const std::filesystem::path shaders = folder / "shader-cache";
     const Start cold = WatchedStart(server, folder / "cold", shaders).Watch(false, kSecondsAfterColdTitle);
+    WatchedStart(server, folder / "cold-fewer", shaders, {1280, 720, kFewerCores}).Watch(false, kSecondsAfterColdTitle);
     const Start large = WatchedStart(server, folder / "large", shaders, {1920, 1080}).Watch(true, 0);
     const Start small = WatchedStart(server, folder / "small", shaders, {1280, 720, kFewerCores}).Watch(true, 0);
     bench.Report("first_picture_s", std::max(cold.firstPicture, large.firstPicture), "s");
