@@ -87,6 +87,13 @@ void Canvas::ForceUpdate() {
 
 void Canvas::MarkChanged() { ++g_revision; }
 
+bool Canvas::AnyDrawnBy(const Camera& camera) {
+    return std::ranges::any_of(EnabledCanvases(), [&](const Handle<Canvas>& canvas) {
+        return canvas && canvas->DrawsItself() &&
+               (canvas->Outermost().m_mode == Mode::World || canvas->WorldCamera() == &camera);
+    });
+}
+
 // A pixel is drawn by the quad that holds its centre: only those wholly inside an area, with one more all round for
 // how the vertices fall, are sure to be painted.
 std::vector<Rect> Canvas::OpaqueScreenAreas() {

@@ -44,6 +44,8 @@ public:
     static void ForceUpdate();
     /// Notes that something on some canvas looks different. Until then, the last picture's geometry is used again.
     static void MarkChanged();
+    /// Whether `camera` may draw some canvas: one in the world, or one on the screen that it draws.
+    static bool AnyDrawnBy(const Camera& camera);
 
     /// The hits on this canvas alone, topmost first.
     std::vector<Handle<Graphic>> Raycast(Vector2 screenPoint);

@@ -27,6 +27,7 @@
 #include "engine/resources/Content.h"
 #include "engine/resources/Preparation.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
 
 using namespace engine;
 
@@ -829,6 +830,44 @@ TEST_F(Drawing, ATwirlTooSmallToMoveAPixelDrawsNothingExtra) {
     twirl->angle = -2;
     Display::Capture();
     EXPECT_GT(Display::Stats().drawCalls, plain);
+}
+
+namespace {
+
+/// Where in a drawn frame the screens were laid out: after how many of its draws of the world and its passes through
+/// a picture had begun.
+std::pair<int, int> ScreensLaidOutAfter() {
+    std::vector<Timeline::Frame> frames;
+    Timeline::Record([&](const Timeline::Frame& frame) { frames.push_back(frame); });
+    Timeline::BeginFrame();
+    Display::Draw();
+    Timeline::Stop();
+    std::pair<int, int> before{0, 0};
+    for (const Timeline::Part& part : frames.back().parts) {
+        if (part.name == "screens") return before;
+        if (part.kind == Timeline::Kind::Draw && part.name == "world") ++before.first;
+        if (part.name == "through a picture") ++before.second;
+    }
+    ADD_FAILURE() << "the screens were not laid out";
+    return before;
+}
+
+}  // namespace
+
+// The pass through a twirl waits for the driver to fill in the world that it reads: the screens are laid out while it
+// fills, unless a canvas in the world is drawn with it, which lays itself out as it is drawn, before the screens.
+TEST_F(Drawing, TheScreensAreLaidOutWhileTheDriverFillsInTheWorldThatATwirlReads) {
+    Open();
+    AddWall("Unlit/Color", Color::kRed, 10);
+    const Handle<Twirl> twirl = m_camera->GetGameObject()->AddComponent<Twirl>();
+    twirl->radius = {0.5f, 0.5f};
+    twirl->angle = 0;
+    EXPECT_EQ(ScreensLaidOutAfter(), std::pair(0, 0)) << "without a pass, before the world, which they may hide";
+    twirl->angle = 180;
+    EXPECT_EQ(ScreensLaidOutAfter(), std::pair(1, 0));
+    const auto label = GameObject::Create<RectTransform>("Label");
+    label->AddComponent<Canvas>()->SetMode(Canvas::Mode::World);
+    EXPECT_EQ(ScreensLaidOutAfter(), std::pair(0, 0));
 }
 
 TEST_F(Drawing, AFaultyShaderIsReportedWithItsLineBeforePlayStarts) {

@@ -59,6 +59,27 @@ std::vector<EffectPass> EffectPasses(Camera& camera) {
     return passes;
 }
 
+float RenderScaleOf(const Camera& camera) {
+    const bool scalable =
+        !camera.TargetTexture() && camera.useAtmosphere && camera.clearFlags == CameraClear::SolidColor;
+    return scalable ? Screen::RenderScale() : 1;
+}
+
+/// The passes through a picture that a camera's world goes through on its way to its target: its effects', or a copy
+/// that scales it up.
+std::vector<EffectPass> PassesOf(Camera& camera) {
+    std::vector<EffectPass> passes = EffectPasses(camera);
+    if (RenderScaleOf(camera) < 1 && passes.empty()) passes.push_back({Material::Default(kCopyShader), {}});
+    return passes;
+}
+
+/// Whether the screens can be laid out while the driver fills in the world that `camera` draws into a texture, before
+/// its passes read that: it leaves none of its world out under them, and draws no canvas, which would lay itself out
+/// as it is drawn, before the screens' canvases where it would otherwise come after them.
+bool LeavesTheScreensToItsPasses(Camera& camera) {
+    return !camera.TargetTexture() && !PassesOf(camera).empty() && !Canvas::AnyDrawnBy(camera);
+}
+
 /// A renderer that throws is switched off, or it would fill the log sixty times a second.
 template <class Skip, class Visit>
 void ForEachRenderer(Skip skip, Visit visit) {
@@ -88,11 +109,7 @@ bool CoversScreen(const Handle<Camera>& camera) {
 }
 
 /// Whether what a camera draws lands in the screen's pixels as they are, with no full-screen pass between.
-bool DrawsStraightIntoScreen(Camera& camera) {
-    const bool scaled =
-        camera.useAtmosphere && camera.clearFlags == CameraClear::SolidColor && Screen::RenderScale() < 1;
-    return !camera.TargetTexture() && !scaled && EffectPasses(camera).empty();
-}
+bool DrawsStraightIntoScreen(Camera& camera) { return !camera.TargetTexture() && PassesOf(camera).empty(); }
 
 /// For each of `cameras` in drawing order, the opaque areas of the canvases drawn after it, over whatever it drew
 /// there: those of the overlays, and of the cameras from `first` on that draw straight into the screen and test their
@@ -210,27 +227,34 @@ void Pipeline::DrawFrame(const Texture* screen) {
             continue;
         }
         const auto place = static_cast<size_t>(camera - cameras.begin());
-        if (!paintedOver) {
+        const auto layOutScreens = [&] {
             const Timeline::Span layout(Timeline::Kind::Layout, "screens");
             paintedOver = PaintedOverAfterEach(cameras, place);
+        };
+        if (!paintedOver && LeavesTheScreensToItsPasses(**camera)) {
+            DrawCamera(**camera, screen, {}, layOutScreens);
+            continue;
         }
+        if (!paintedOver) layOutScreens();
         DrawCamera(**camera, screen, (*paintedOver)[place]);
     }
     DrawOverlays(WholeOf(screen));
     m_painter.EndFrame();
 }
 
-void Pipeline::DrawCamera(Camera& camera, const Texture* screen, const std::vector<Rect>& paintedOver) {
+void Pipeline::DrawCamera(Camera& camera, const Texture* screen, const std::vector<Rect>& paintedOver,
+                          const std::function<void()>& whileFilledIn) {
     const Texture* ownTarget = camera.TargetTexture().Get();
     const Surface destination{ownTarget ? ownTarget : screen, camera.PixelRect()};
-    std::vector<EffectPass> passes = EffectPasses(camera);
-    const bool scalable = !ownTarget && camera.useAtmosphere && camera.clearFlags == CameraClear::SolidColor;
-    const float scale = scalable ? Screen::RenderScale() : 1;
-    if (scale < 1 && passes.empty()) passes.push_back({Material::Default(kCopyShader), {}});
-
+    const std::vector<EffectPass> passes = PassesOf(camera);
+    const float scale = RenderScaleOf(camera);
     const Vector2Int size = glm::max(Vector2Int(destination.pixels.Size() * scale), 1);
     const auto stage = [&](size_t pass) { return pass < passes.size() ? WholeOf(&Scratch(pass, size)) : destination; };
     DrawWorld(camera, stage(0), passes.empty() && !ownTarget ? paintedOver : std::vector<Rect>{});
+    if (whileFilledIn) {
+        HandOver();
+        whileFilledIn();
+    }
     for (size_t pass = 0; pass < passes.size(); ++pass) {
         const Texture& picture = Scratch(pass, size);
         picture.Gpu().Resolve();

@@ -34,8 +34,10 @@ public:
     /// leaves it bound.
     void DrawFrame(const Texture* screen);
     /// Draws into the camera's own target if it has one, else into `screen`. What it would draw in `paintedOver`,
-    /// rectangles of screen pixels that later passes paint over, may be left out.
-    void DrawCamera(Camera& camera, const Texture* screen, const std::vector<Rect>& paintedOver = {});
+    /// rectangles of screen pixels that later passes paint over, may be left out. `whileFilledIn` runs once its world
+    /// has gone to the driver, before anything waits for that to be filled in.
+    void DrawCamera(Camera& camera, const Texture* screen, const std::vector<Rect>& paintedOver = {},
+                    const std::function<void()>& whileFilledIn = {});
     /// Draws over `screen` what `submit` adds, in screen pixels and in the order added, with no depth test.
     void DrawLayer(const Texture* screen, const std::function<void(DrawList&)>& submit);
     void CopyToWindow(const Texture& picture);
