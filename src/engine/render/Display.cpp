@@ -175,11 +175,13 @@ void PumpEvents() {
 
 /// Shows the waiting picture at its paced moment, and notes how soon it was ready. Handing it to the window has the
 /// driver finish whatever it was given, such as the next frame's world drawn into a texture, which the next pass
-/// reads anyway: that is waited for first, so that the picture reaches the window at its moment.
+/// reads anyway: that is waited for first, so that the picture reaches the window at its moment. It is waited for
+/// also when the picture itself was seen filled in before the frame loop slept: the frame since has given the driver
+/// more, and a picture handed over at its moment would otherwise wait for that after it.
 void ShowPacedPicture() {
     if (!display || !display->pictureWaiting) return;
     if (!Clock::IsVirtual()) {
-        if (!display->filledAt) {
+        {
             const Timeline::Span filling(Timeline::Kind::Driver, "filling in");
             const GLsync everything = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
             glClientWaitSync(everything, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
