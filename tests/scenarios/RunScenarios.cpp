@@ -1,15 +1,18 @@
 #include "app/boot/App.h"
 #include "app/catalog/SharkStats.h"
 #include "app/content/GameplayEffects.h"
+#include "engine/core/Workers.h"
 #include "engine/input/InjectInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Preparation.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
+#include "frontend/loaders/SharkIconsLoader.h"
 #include "run/effects/MonoPooler.h"
 #include "run/effects/Poolers.h"
 #include "run/input/IPlayerInputProvider.h"
@@ -188,4 +191,9 @@ TEST_F(RunScenario, TheResultsScreensPicturesArePaintedWhileTheRunIsLoaded) {
     }
     ASSERT_FALSE(pictures.empty());
     for (const Texture* picture : pictures) EXPECT_FALSE(picture->WaitsForPainting()) << picture->Name();
+    // The shark's progress panel shows the run's shark, in a picture painted from its model on a worker.
+    Workers::FinishBackground();
+    const Ref<Sprite> shark = MENUS::LoadInGameSharkIcon(SharkStats::OfRoot()->currentShark);
+    ASSERT_TRUE(shark && shark->texture);
+    EXPECT_FALSE(shark->texture->IsUnpainted()) << shark->texture->Name();
 }

@@ -16,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Memory.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/sea/SeaRenderer.h"
 #include "engine/resources/Resources.h"
@@ -31,6 +32,7 @@
 #include "foundation/tasks/TaskExtensions.h"
 #include "frontend/equip/Popup_ShowControlsOrCalibration.h"
 #include "frontend/loaders/MenuSharkTemplatesLoader.h"
+#include "frontend/loaders/SharkIconsLoader.h"
 #include "frontend/powerups/Popup_PowerUps.h"
 #include "liveops/battlepass/BattlePassManager.h"
 #include "liveops/collectables/CollectablesManager.h"
@@ -248,6 +250,10 @@ Task<> PrepareRunsFirstFrame(Handle<LoadingScreenManager> screen) {
     if (const Handle<GameObject> results = PopupManager::Instance()->GetPopupTemplate(EPopupType::ResultsScreen)) {
         ListGlyphsToShow(*results, glyphs);
         pictures = PicturesToShow(*results);
+        // Its progress panel shows the run's shark, in a picture painted from the model: begun here, where the model
+        // is, and painted on a worker.
+        const Ref<Sprite> shark = MENUS::LoadInGameSharkIcon(SharkStats::OfRoot()->currentShark);
+        if (shark && shark->texture) Texture::PaintAhead({shark->texture});
         looks = LooksToShow(*results);
         co_await Yield();
     }
