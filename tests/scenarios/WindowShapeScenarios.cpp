@@ -857,6 +857,15 @@ TEST_P(AnyWindow, ShowsTheNewSharkTipWholeAndReadable) {
     ExpectWholeAndReadable("the new shark's tip");
 }
 
+/// The mermaid pack that a launch may bring over the main menu, on the popups' layer under the coins and gems, as it
+/// brings it.
+TEST_P(AnyWindow, ShowsTheMermaidPackWholeAndReadable) {
+    game.GoToMainMenu();
+    PopupManager::Instance()->StelwinOpenPopup(EPopupType::Midautumn);
+    RunSeconds(1);
+    ExpectWholeAndReadable("the mermaid pack");
+}
+
 TEST_P(AnyWindow, ShowsTheStoresTabsAndThePaymentSheetWholeAndReadable) {
     using StoreCards::Store;
     game.GoToMainMenu();
