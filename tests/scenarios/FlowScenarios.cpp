@@ -11,19 +11,24 @@
 #include "engine/core/Application.h"
 #include "engine/core/Register.h"
 #include "engine/core/Text.h"
+#include "engine/core/Workers.h"
 #include "engine/input/InjectInput.h"
 #include "engine/models/Model.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "foundation/tasks/TaskExtensions.h"
+#include "frontend/loaders/SharkIconsLoader.h"
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "liveops/gameevents/GameEventManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "regional/identity/QRVKidsValidate.h"
 #include "regional/shell/popups/StelwinUIPopup.h"
+#include "regional/shell/randomshark/NewRandomSharkCell.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
 #include "support/Game.h"
@@ -35,6 +40,8 @@
 namespace {
 
 using State = Game::State;
+
+constexpr int kFramesToPaintAhead = 200;  // a frame to make each model, and one to begin each picture
 
 EMenuType CurrentMenu() { return MenuManager::Instance()->CurrentMenuType; }
 
@@ -370,3 +377,40 @@ TEST(BrokenInstall, AnEventWorldThatIsMissingFailsItsLoad) {
 }
 
 }  // namespace
+
+// The pictures that the main menu's first frame after a run and its first popups show, painted from models, are
+// painted while the results screen shows, not by the frames that first draw them: the navigator's shark icons, and
+// the random shark offer's four sharks, which the menu may draw at once.
+TEST(FlowScenario, TheMainMenusPicturesArePaintedWhileTheFirstResultsShow) {
+    Game game;
+    game.StartRun();
+    game.EndRun();
+    std::vector<Ref<Texture>> pictures;
+    for (int cell = 0; cell < static_cast<int>(std::size(NewRandomSharkCell::imageList)); ++cell) {
+        pictures.push_back(Resources::Load<Texture>(NewRandomSharkCell::PicturePath(cell)));
+        ASSERT_TRUE(pictures.back()) << NewRandomSharkCell::PicturePath(cell);
+    }
+    for (const SharkType shark : {SharkType::reef, SharkType::hammerhead, SharkType::megalodon}) {
+        const Ref<Sprite> icon = MENUS::LoadInGameSharkIcon(shark);
+        ASSERT_TRUE(icon && icon->texture) << EnumName(shark);
+        pictures.push_back(icon->texture);
+    }
+    const auto painted = [&] {
+        return std::ranges::none_of(pictures, [](const Ref<Texture>& picture) { return picture->IsUnpainted(); });
+    };
+    // Each frame lets the background's work finish, which the game's frames do not wait for.
+    for (int frame = 0; frame < kFramesToPaintAhead && !painted(); ++frame) {
+        RunFrames(1);
+        Workers::FinishBackground();
+    }
+    EXPECT_TRUE(painted());
+    EXPECT_EQ(Rozu::_FlowManager->State, State::ResultsScreen);
+    // Painted ahead elsewhere, a picture is the one that its first read would have painted.
+    const std::string megalodon = NewRandomSharkCell::PicturePath(0);
+    const Ref<Texture> ahead = Resources::Load<Texture>(megalodon);
+    Resources::UnloadAsset(*ahead);
+    const Ref<Texture> here = Resources::Load<Texture>(megalodon);
+    ASSERT_NE(here, ahead);
+    EXPECT_TRUE(here->IsUnpainted());
+    EXPECT_EQ(here->ReadBack().bytes, ahead->ReadBack().bytes);
+}

@@ -3,10 +3,7 @@
 #include "app/catalog/SharkStats.h"
 #include "engine/core/Format.h"
 #include "engine/core/Value.h"
-#include "engine/core/Workers.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Texture.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/events/ScreenSpace.h"
 #include "regional/shell/ZQEAPI.h"
@@ -302,27 +299,3 @@ TEST(RandomSharkPackScenario, TheOffersTitleAndCloseButtonStayInTheWindowAtEvery
 }
 
 }  // namespace
-
-// The main menu that first opens after a run may draw the random shark offer at once: its four sharks, painted from
-// their models, are painted while the results screen shows, not by the offer's first frame.
-TEST(RandomSharkPackScenario, TheOffersSharksArePaintedWhileTheResultsShow) {
-    Game game;
-    game.StartRun();
-    game.EndRun();
-    RunFrames(3);
-    Workers::FinishBackground();
-    for (int cell = 0; cell < static_cast<int>(std::size(NewRandomSharkCell::imageList)); ++cell) {
-        const std::string path = NewRandomSharkCell::PicturePath(cell);
-        const Ref<Texture> picture = Resources::Load<Texture>(path);
-        ASSERT_TRUE(picture) << path;
-        EXPECT_FALSE(picture->IsUnpainted()) << path;
-    }
-    // Painted ahead elsewhere, a picture is the one that its first read would have painted.
-    const std::string megalodon = NewRandomSharkCell::PicturePath(0);
-    const Ref<Texture> ahead = Resources::Load<Texture>(megalodon);
-    Resources::UnloadAsset(*ahead);
-    const Ref<Texture> here = Resources::Load<Texture>(megalodon);
-    ASSERT_NE(here, ahead);
-    EXPECT_TRUE(here->IsUnpainted());
-    EXPECT_EQ(here->ReadBack().bytes, ahead->ReadBack().bytes);
-}

@@ -4,19 +4,24 @@
 #include "app/boot/App.h"
 #include "app/boot/FailureNotice.h"
 #include "app/boot/Rozu.h"
+#include "app/catalog/SharkStats.h"
 #include "app/flow/FlowManager.h"
 #include "app/flow/RequiredScenes.h"
 #include "app/flow/ShaderPrewarmer.h"
 #include "app/progress/BizLogic.h"
 #include "app/progress/GameProgress.h"
 #include "debug/panel/FrontEndDebugPanelInstaller.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Memory.h"
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderCollection.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/draw/UIAtlas.h"
 #include "foundation/build/BuildPlatform.h"
 #include "foundation/tasks/TaskExtensions.h"
 #include "frontend/loaders/MenuSharkTemplatesLoader.h"
+#include "frontend/loaders/SharkIconsLoader.h"
 #include "liveops/battlepass/BattlePassManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "liveops/invaders/ReduvIvudirodManager.h"
@@ -45,6 +50,11 @@ using TarvoAnalytics::ELoadingTimesAction;
 using TarvoAnalytics::FUNNEL_STEPS;
 
 namespace {
+
+constexpr size_t kPicturesBegunAFrame = 1;
+// The results' first frames, which draw the screen and the sea behind it for the first time, have no time to spare.
+constexpr float kSecondsBeforePaintingAhead = 1;
+constexpr int kMostFramesPaintingAhead = 600;  // for a model made elsewhere that never comes
 
 void ReportEndOfRun() {
     TarvoAnalytics::m_GameLoopDone = TarvoAnalytics::m_GameLoopCount;
@@ -100,6 +110,28 @@ void QueuePrompts() {
     prompts->TryAddInterstitial_NotificationsActivationQuery();
 }
 
+/// While the results show, the pictures that the main menu's first frame and its first popups would paint, each
+/// painted from its model or drawing: the popups' large pictures and the navigator's shark icons. One is begun a frame,
+/// since each makes its model's mesh on the main thread; none once the results have gone, when it would take from the
+/// menu's own frames.
+Task<> PaintTheMenusPicturesAhead(Ref<FlowManager> flow) {
+    const auto resultsShow = [&flow] { return flow->State == FlowManager::EState::ResultsScreen; };
+    co_await AwaitUntil({kNoOwner, [until = Time::UnscaledNow() + kSecondsBeforePaintingAhead] {
+                             return Time::UnscaledNow() >= until;
+                         }});
+    if (!resultsShow()) co_return;
+    std::vector<Ref<Texture>> pictures = QRVOnMainMenuOpenManager::Instance()->PicturesToPaintAhead();
+    for (int number = 0; number < SharkStats::numPlayerSharkTypes; ++number) {
+        if (const Ref<Sprite> icon = MENUS::LoadInGameSharkIcon(SharkType{number}); icon && icon->texture) {
+            pictures.push_back(icon->texture);
+        }
+    }
+    for (int frame = 0; !pictures.empty() && frame < kMostFramesPaintingAhead && resultsShow(); ++frame) {
+        pictures = Texture::PaintAhead(pictures, kPicturesBegunAFrame);
+        co_await Yield();
+    }
+}
+
 /// Each block has a frame to itself.
 Task<> CloseRunAndShowResults(Ref<FlowManager> flow) {
     flow->mNewFLowStateIsReady = false;
@@ -128,7 +160,7 @@ Task<> CloseRunAndShowResults(Ref<FlowManager> flow) {
     flow->mNewFLowStateIsReady = true;
     co_await Yield();
 
-    QRVOnMainMenuOpenManager::Instance()->PaintPicturesAhead();
+    FireAndForget(PaintTheMenusPicturesAhead(flow));
 }
 
 Task<> TwoFrames() {

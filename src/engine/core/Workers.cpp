@@ -3,6 +3,7 @@
 #include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <utility>
 
 #include <algorithm>
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -19,6 +21,8 @@ namespace engine::Workers {
 namespace {
 
 constexpr int kLowPriority = 10;  // in steps of niceness: such a thread gets a tenth of a core that others want
+
+thread_local bool onThisThreadOnly = false;
 
 class Background {
 public:
@@ -119,13 +123,17 @@ void ForEach(std::size_t count, const std::function<void(std::size_t)>& work) {
             }
         }
     };
-    const std::size_t helpers = std::min<std::size_t>(Count(), count) - std::min<std::size_t>(count, 1);
+    const std::size_t helpers =
+        onThisThreadOnly ? 0 : std::min<std::size_t>(Count(), count) - std::min<std::size_t>(count, 1);
     std::vector<std::future<void>> threads;
     for (std::size_t i = 0; i < helpers; ++i) threads.push_back(std::async(std::launch::async, drain));
     drain();
     for (std::future<void>& thread : threads) thread.get();
     if (failure) std::rethrow_exception(failure);
 }
+
+OnThisThreadOnly::OnThisThreadOnly() : m_before(std::exchange(onThisThreadOnly, true)) {}
+OnThisThreadOnly::~OnThisThreadOnly() { onThisThreadOnly = m_before; }
 
 void YieldToOthers() { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowPriority); }
 

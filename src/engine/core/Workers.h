@@ -19,6 +19,19 @@ void ForEach(std::size_t count, const std::function<void(std::size_t)>& work);
 /// Lowers the calling thread's priority, so that it takes little from threads that want the same core.
 void YieldToOthers();
 
+/// While it lives, `ForEach` on the thread that made it does all the work on that thread: for work in the background
+/// that is to take no more than one core from the frames, however it splits.
+class OnThisThreadOnly {
+public:
+    OnThisThreadOnly();
+    ~OnThisThreadOnly();
+    OnThisThreadOnly(const OnThisThreadOnly&) = delete;
+    OnThisThreadOnly& operator=(const OnThisThreadOnly&) = delete;
+
+private:
+    bool m_before;
+};
+
 /// How background threads share the cores with the rest of the program.
 enum class Priority {
     Low,     // work ahead of a need that may be far off: it takes little from threads that want the same core

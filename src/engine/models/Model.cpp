@@ -256,6 +256,7 @@ struct Ahead {
     std::string path;
     std::atomic<bool> claimed = false;
     std::promise<Shaped> promise;
+    std::atomic<bool> done = false;  // the promise is kept
 };
 
 /// The models asked for ahead and not yet taken, by their folded path. Only the main thread uses it.
@@ -342,10 +343,18 @@ void Model::PrepareAhead(const std::vector<std::string>& paths, unsigned mostThr
             } catch (...) {
                 ahead->promise.set_exception(std::current_exception());
             }
+            ahead->done = true;
         });
     }
     // The shaping leaves much memory free in the workers' heap, which the main thread would not reuse.
     Workers::InBackground(std::move(jobs), Memory::GiveBackFreePages, Workers::Priority::Low, mostThreads);
+}
+
+bool Model::IsReady(std::string_view path) {
+    const std::string folded = Text::ToLower(path);
+    if (Loaded().contains(folded)) return true;
+    const auto found = Pending().find(folded);
+    return found != Pending().end() && found->second->done;
 }
 
 void Model::ForgetAhead(const std::vector<std::string>& paths) {

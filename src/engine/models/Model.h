@@ -29,6 +29,9 @@ public:
     /// `Load` later finds them ready or nearly so; those made already are left as they are. A fault in a file shows
     /// when it is loaded. Only the main thread may call this and the three below, as `Load` and `From`.
     static void PrepareAhead(const std::vector<std::string>& paths, unsigned mostThreads = Workers::kMostThreads);
+    /// Whether `Load` would find the model at this path made, loaded or made ahead, so that it costs the main thread
+    /// little.
+    static bool IsReady(std::string_view path);
     /// Drops what was made ahead at these paths and is not yet taken: a later `Load` makes it then.
     static void ForgetAhead(const std::vector<std::string>& paths);
     /// Lets go of the models at these paths that nothing holds but the loads, with their meshes and clips, so that a

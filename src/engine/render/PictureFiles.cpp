@@ -137,20 +137,28 @@ Ref<Texture> MakeTexture(const PictureFile& file) {
     const auto [shorter, longer] = std::minmax(size.x, size.y);
     if (shorter <= 0 || longer > kLargestPackedSide) return New<Texture>(WithModel(Decode(file), file));
     // A picture of a model needs the model, which only the main thread may load: once its mesh is made there, the
-    // rest may be painted on any thread.
-    const bool anyThread = file.Attribute("data-model").empty();
-    if (!anyThread) {
+    // rest may be painted on any thread. Painting ahead, the model is made elsewhere first, unless it is made already.
+    const std::string model = file.Attribute("data-model");
+    if (!model.empty()) {
         const auto mesh = std::make_shared<std::optional<MeshData>>();
-        const auto begin = [file, mesh] {
+        const auto makeMesh = [file, mesh] {
             try {
                 if (!*mesh) *mesh = ModelMesh(file);
             } catch (const Error& error) {
                 file.Fail(error.what());
             }
         };
+        const auto begin = [model, makeMesh] {
+            if (!Model::IsReady(model)) {
+                Model::PrepareAhead({model}, 1);
+                return false;
+            }
+            makeMesh();
+            return true;
+        };
         // Painted once: the mesh goes with it.
-        const auto paint = [file, mesh, begin] {
-            begin();
+        const auto paint = [file, mesh, makeMesh] {
+            makeMesh();
             try {
                 Bitmap picture = WithModel(Decode(file), file, **mesh);
                 mesh->reset();
@@ -169,7 +177,7 @@ Ref<Texture> MakeTexture(const PictureFile& file) {
         }
     };
     const bool paintsAhead = Display::WillDraw() && longer >= kSmallestSidePaintedAhead;
-    return Texture::CreatePacked(size, paint, paintsAhead, anyThread);
+    return Texture::CreatePacked(size, paint, paintsAhead, /*anyThread=*/true);
 }
 
 Ref<Asset> LoadTexture(const std::string& resource) {

@@ -156,7 +156,7 @@ Ref<Texture> Texture::White() {
 }
 
 Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> paint, bool ahead, bool anyThread,
-                                   std::function<void()> begin) {
+                                   std::function<bool()> begin) {
     const std::launch when = ahead ? std::launch::async : std::launch::deferred;
     const auto painted = std::make_shared<std::atomic<bool>>(false);
     const std::shared_future<Bytes> packed = std::async(when, [size, ahead, painted, paint = std::move(paint)] {
@@ -181,21 +181,38 @@ Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> pain
 }
 
 // Each picture is painted by a job of its own, which holds its painting, not the picture. A picture that its first
-// draw is painting meanwhile is painted once: the job waits for that painting.
-void Texture::PaintAhead(const std::vector<Ref<Texture>>& pictures) {
-    constexpr unsigned kPaintersAhead = 2;  // each splits its picture among the workers as it paints
+// draw is painting meanwhile is painted once: the job waits for that painting. A painting that splits its rows among
+// the workers does them all on the job's thread: the driver fills the frames' pictures on the other cores.
+std::vector<Ref<Texture>> Texture::PaintAhead(const std::vector<Ref<Texture>>& pictures, size_t mostBegun) {
     std::vector<const Texture*> asked;
+    std::vector<Ref<Texture>> later;
     std::vector<std::function<void()>> jobs;
+    size_t begun = 0;
     for (const Ref<Texture>& picture : pictures) {
         if (!picture || !picture->IsUnpainted() || !picture->m_paintsAnywhere) continue;
         if (std::ranges::find(asked, picture.Get()) != asked.end()) continue;
         asked.push_back(picture.Get());
-        try {
-            if (picture->m_beginPainting) std::exchange(picture->m_beginPainting, nullptr)();
-        } catch (...) {
-            continue;  // its first draw paints it, and meets the fault there
+        if (picture->m_beginPainting) {
+            if (begun == mostBegun) {
+                later.push_back(picture);
+                continue;
+            }
+            ++begun;
+            bool ready = false;
+            try {
+                ready = picture->m_beginPainting();
+            } catch (...) {
+                picture->m_beginPainting = nullptr;
+                continue;  // its first draw paints it, and meets the fault there
+            }
+            if (!ready) {
+                later.push_back(picture);
+                continue;
+            }
+            picture->m_beginPainting = nullptr;
         }
         jobs.push_back([packed = picture->m_packed] {
+            const Workers::OnThisThreadOnly alone;
             try {
                 packed();
             } catch (...) {
@@ -203,7 +220,8 @@ void Texture::PaintAhead(const std::vector<Ref<Texture>>& pictures) {
             }
         });
     }
-    if (!jobs.empty()) Workers::InBackground(std::move(jobs), {}, Workers::Priority::Low, kPaintersAhead);
+    if (!jobs.empty()) Workers::InBackground(std::move(jobs), {}, Workers::Priority::Low, /*mostThreads=*/1);
+    return later;
 }
 
 // Each picture is painted by one worker, which the others do not wait for; one that fails stores its fault for the

@@ -65,9 +65,10 @@ public:
     /// For a large picture that never changes, which is kept compressed. `paint` runs when the pixels are first needed,
     /// or at once on another thread if `ahead`. One that `anyThread` may paint may be painted along with others by
     /// PaintTogether. `begin`, for one that only the main thread may begin to paint, as a picture of a model, which
-    /// needs the model, lets the rest of its painting run on any thread once it has run: see PaintAhead.
+    /// needs the model, lets the rest of its painting run on any thread once it has run and said yes; it says no
+    /// while what it needs is still being made elsewhere, and is asked again later: see PaintAhead.
     static Ref<Texture> CreatePacked(Vector2Int size, std::function<Bitmap()> paint, bool ahead, bool anyThread = false,
-                                     std::function<void()> begin = {});
+                                     std::function<bool()> begin = {});
     /// The same for a picture already painted, which is compressed at once.
     static Ref<Texture> CreatePacked(const Bitmap& picture);
     /// A transparent picture that is put together with Paste, such as an atlas. Once it is in the driver, only the
@@ -105,11 +106,13 @@ public:
     static void PaintTogether(const std::vector<Texture*>& pictures);
     /// Whether it is one that PaintTogether may paint and it still waits for its painting.
     bool WaitsForPainting() const { return m_waitsForPainting && m_waitsForPainting(); }
-    /// Paints those of these pictures that still wait for their painting on background threads, which take little
-    /// from the frames', so that their first draws find them painted: the pictures of a screen that is to come, of
-    /// any size. The part that only the main thread may do of a picture that `begin`s is done here; one that only the
-    /// main thread may paint is left to its first draw. Only the main thread may call it.
-    static void PaintAhead(const std::vector<Ref<Texture>>& pictures);
+    /// Paints those of these pictures that still wait for their painting on a background thread, one after another on
+    /// one core at a low priority, which takes little from the frames', so that their first draws find them painted:
+    /// the pictures of a screen that is to come, of any size. The part that only the main thread may do of a picture
+    /// that `begin`s is done here, for `mostBegun` of them at most; one that only the main thread may paint is left to
+    /// its first draw. It returns the pictures to ask for again in a later frame: those not begun, and those whose
+    /// `begin` waits for something made elsewhere. Only the main thread may call it.
+    static std::vector<Ref<Texture>> PaintAhead(const std::vector<Ref<Texture>>& pictures, size_t mostBegun = SIZE_MAX);
     /// Whether it was made to be painted when first needed and has not been yet.
     bool IsUnpainted() const { return m_painted && !*m_painted; }
 
@@ -149,7 +152,7 @@ private:
     std::function<bool()> m_waitsForPainting;            // for one that PaintTogether may paint
     std::shared_ptr<const std::atomic<bool>> m_painted;  // for one painted when first needed
     bool m_paintsAnywhere = false;                       // once begun, for one that PaintAhead may paint
-    std::function<void()> m_beginPainting;               // on the main thread, before PaintAhead's
+    std::function<bool()> m_beginPainting;               // on the main thread, before PaintAhead's
     Vector2Int m_packedSize{0, 0};                       // when it differs from the size: the packed picture is larger
     std::map<int, Ref<Texture>> m_atDensity;             // by steps below the picture's own density
     mutable std::unique_ptr<GpuTexture> m_gpu;

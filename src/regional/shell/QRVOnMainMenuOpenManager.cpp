@@ -10,7 +10,6 @@
 #include "regional/shell/celebrations/SummerCelebrationUIManager.h"
 #include "regional/shell/celebrations/ZhongqiuCelebrationUIManager.h"
 #include "regional/shell/midautumn/MidautumnUIManager.h"
-#include "regional/shell/midautumn/MidautumnUIView.h"
 #include "regional/shell/onetimepacks/FirstchargeUIManager.h"
 #include "regional/shell/randomshark/NewRandomSharkCell.h"
 #include "regional/shell/sharkevo/NewSharkUIManager.h"
@@ -69,8 +68,8 @@ void QRVOnMainMenuOpenManager::ejectUIFun() {
     openSPanel();
 }
 
-void QRVOnMainMenuOpenManager::PaintPicturesAhead() const {
-    if (!init) return;
+std::vector<Ref<Texture>> QRVOnMainMenuOpenManager::PicturesToPaintAhead() const {
+    if (!init) return {};
     std::vector<std::string> paths;
     if (IsRandomSharkPackForSale()) {
         for (int cell = 0; cell < static_cast<int>(std::size(NewRandomSharkCell::imageList)); ++cell) {
@@ -78,12 +77,11 @@ void QRVOnMainMenuOpenManager::PaintPicturesAhead() const {
         }
     }
     std::ranges::copy(NewSharkUIView::PicturePaths(), std::back_inserter(paths));
-    paths.push_back(MidautumnUIView::kBackgroundPicture);
     std::vector<Ref<Texture>> pictures;
     for (const std::string& path : paths) {
         if (const Ref<Texture> picture = Resources::Load<Texture>(path)) pictures.push_back(picture);
     }
-    Texture::PaintAhead(pictures);
+    return pictures;
 }
 
 void QRVOnMainMenuOpenManager::openSPanel() {

@@ -97,13 +97,15 @@ TEST(Texture, PicturesPaintedTogetherArePaintedOnceAndOnlyThoseThatMayBe) {
 }
 
 // Pictures painted ahead are painted on a background thread, each once, large ones and those begun on the main thread
-// included: the part of a picture that only the main thread may do runs there, before the rest. One that only the
-// main thread may paint is left to its first read, and one already painted is not painted again.
+// included: the part of a picture that only the main thread may do runs there, before the rest, for so many pictures
+// a call, and one whose beginning says that it is not ready is asked again. One that only the main thread may paint is
+// left to its first read, and one already painted is not painted again.
 TEST(Texture, PicturesPaintedAheadArePaintedElsewhereOnceEach) {
     const std::thread::id main = std::this_thread::get_id();
-    std::atomic<int> paintings[4] = {};
-    std::atomic<bool> elsewhere[4] = {};
+    std::atomic<int> paintings[5] = {};
+    std::atomic<bool> elsewhere[5] = {};
     std::thread::id begunOn;
+    int asksOfTheUnready = 0;
     const Vector2Int small(64, 32);
     const Vector2Int large(1024, 512);
     const auto painting = [&](int which, Vector2Int size) {
@@ -115,17 +117,27 @@ TEST(Texture, PicturesPaintedAheadArePaintedElsewhereOnceEach) {
     };
     const std::vector<Ref<Texture>> pictures{
         Texture::CreatePacked(large, painting(0, large), false, true),
-        Texture::CreatePacked(small, painting(1, small), false, false, [&] { begunOn = std::this_thread::get_id(); }),
+        Texture::CreatePacked(small, painting(1, small), false, false,
+                              [&] {
+                                  begunOn = std::this_thread::get_id();
+                                  return true;
+                              }),
         Texture::CreatePacked(small, painting(2, small), false, false),  // needs the main thread throughout
         Texture::CreatePacked(small, painting(3, small), false, true),
+        Texture::CreatePacked(small, painting(4, small), false, false, [&] { return ++asksOfTheUnready == 2; }),
     };
     EXPECT_EQ(pictures[3]->ReadBack().Pixel(0, 0), Color::kRed);
     std::vector<Ref<Texture>> asked = pictures;
     asked.insert(asked.end(), pictures.begin(), pictures.end());
-    Texture::PaintAhead(asked);
+    const std::vector<Ref<Texture>> later = Texture::PaintAhead(asked, /*mostBegun=*/1);
+    EXPECT_EQ(later, (std::vector{pictures[4]})) << "the second to begin waits for the next call";
+    EXPECT_EQ(asksOfTheUnready, 0);
+    EXPECT_EQ(Texture::PaintAhead(later), later) << "not ready";
+    EXPECT_EQ(Texture::PaintAhead(later), std::vector<Ref<Texture>>{});
+    EXPECT_EQ(asksOfTheUnready, 2);
     Workers::FinishBackground();
     EXPECT_EQ(begunOn, main);
-    for (int which : {0, 1}) {
+    for (int which : {0, 1, 4}) {
         EXPECT_FALSE(pictures[which]->IsUnpainted()) << which;
         EXPECT_EQ(paintings[which], 1) << which;
         EXPECT_TRUE(elsewhere[which]) << which;

@@ -26,6 +26,7 @@
 
 namespace {
 
+constexpr const char* kBackground = "StelwinFile/Texture/MidAutumn";
 constexpr float kBackgroundWidth = 2692;
 constexpr float kBackgroundHeight = 1242;
 constexpr const char* kCoinIcon = "UI/Icons/coin";
@@ -101,7 +102,7 @@ std::array<Action<>, MidautumnUIView::kItems> MidautumnUIView::BuyActions() {
 
 void MidautumnUIView::Awake() {
     componentObj = GetComponent<Midautumn>();
-    componentObj->bg_raw->SetTexture(Resources::Load<Texture>(kBackgroundPicture));
+    componentObj->bg_raw->SetTexture(Resources::Load<Texture>(kBackground));
     RectTransform::Require(*componentObj->bg_raw)->SetSizeDelta(Vector2(kBackgroundWidth, kBackgroundHeight));
 
     const MidautumnUIManager& items = *MidautumnUIManager::Instance();

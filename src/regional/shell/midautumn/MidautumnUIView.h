@@ -31,7 +31,6 @@ public:
 class MidautumnUIView : public StelwinUIPopup {
 public:
     static constexpr int kItems = 4;
-    static constexpr const char* kBackgroundPicture = "StelwinFile/Texture/MidAutumn";
 
     bool noAffectedOther() const override { return true; }
 
