@@ -866,6 +866,16 @@ TEST_P(AnyWindow, ShowsTheMermaidPackWholeAndReadable) {
     ExpectWholeAndReadable("the mermaid pack");
 }
 
+/// The pirate pack that a launch may bring over the main menu, as it brings it: five cards of what it holds, under the
+/// coins and gems.
+TEST_P(AnyWindow, ShowsThePiratePackWholeAndReadable) {
+    game.GoToMainMenu();
+    PopupManager::Instance()->StelwinOpenPopup(EPopupType::Pirate);
+    RunSeconds(1);
+    Photograph("shape-pirate-pack");
+    ExpectWholeAndReadable("the pirate pack");
+}
+
 TEST_P(AnyWindow, ShowsTheStoresTabsAndThePaymentSheetWholeAndReadable) {
     using StoreCards::Store;
     game.GoToMainMenu();
