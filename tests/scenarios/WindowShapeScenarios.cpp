@@ -4,6 +4,7 @@
 #include <functional>
 #include <ranges>
 
+#include "analytics/facade/AnalyticsEnums.h"
 #include "app/boot/App.h"
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/events/ScreenSpace.h"
 #include "foundation/utilities/UtilScene.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "frontend/popups/Popup_SharkDiscountInfo_Screen.h"
 #include "frontend/powerups/Popup_PowerUps.h"
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "liveops/invaders/Invader.h"
@@ -33,6 +35,7 @@
 #include "liveops/jam/QRVGGJManager.h"
 #include "liveops/liveevents/LiveEventsManager.h"
 #include "liveops/rewards/Popup_DailyReward_Screen.h"
+#include "offers/discounts/SharkDiscountsManager.h"
 #include "regional/duel/BtnProfileSettings.h"
 #include "regional/duel/Menu_PVP.h"
 #include "regional/duel/Popup_UpdateName.h"
@@ -62,6 +65,7 @@
 #include "run/player/Player.h"
 #include "run/state/GameCamera.h"
 #include "run/state/GameLogic.h"
+#include "shop/currency/CurrencyManager.h"
 #include "shop/currency/ECurrencyType.h"
 #include "shop/popups/Popup_IAP_Store.h"
 #include "shop/popups/UIIAPInfoView.h"
@@ -874,6 +878,33 @@ TEST_P(AnyWindow, ShowsThePiratePackWholeAndReadable) {
     RunSeconds(1);
     Photograph("shape-pirate-pack");
     ExpectWholeAndReadable("the pirate pack");
+}
+
+/// A launch may announce a shark's discount over the main menu and then bring the recharge menu in the main menu's
+/// place. The announcement hid the coins and gems, and they stay hidden under it until it closes.
+TEST_P(AnyWindow, ShowsTheDiscountAnnouncementOverTheRechargeMenuWithoutTheCounters) {
+    game.GoToMainMenu();
+    game.AnswerPopups();
+    SharkDiscountsManager& discounts = *SharkDiscountsManager::Instance();
+    ASSERT_TRUE(discounts.AddSharkDiscount(SharkType::greatWhite, DateTime::Now() + TimeSpan::FromDays(1),
+                                           std::string("launch"), -1, -1, 0, false, 0.3f, 0.3f, false, false));
+    ASSERT_TRUE(discounts.TryDisplaySharkDiscountInfoPopup(
+        discounts.GetSharkDiscountIfExists(SharkType::greatWhite, false),
+        TarvoAnalytics::ESharkDiscountPopupPlacement::AppBootInterstitial, nullptr, false));
+    MenuManager::Instance()->OpenRechargePackage();
+    game.WaitUntil("the recharge menu", [] {
+        return MenuManager::Instance()->CurrentMenuType == EMenuType::Menu_RechargePackage &&
+               !GUIRoot::Instance()->IsSpinnerEnabled();
+    });
+    RunSeconds(1);
+    EXPECT_FALSE(CurrencyManager::Instance()->isUICurrencyEnabled());
+    ExpectWholeAndReadable("the discount's announcement over the recharge menu");
+
+    const auto announcement = PopupManager::Instance()->GetCurrentPopup<Popup_SharkDiscountInfo_Screen>();
+    ASSERT_TRUE(announcement);
+    announcement->OnButtonClose();
+    RunSeconds(1);
+    EXPECT_TRUE(CurrencyManager::Instance()->isUICurrencyEnabled()) << "the recharge menu shows them once it closes";
 }
 
 TEST_P(AnyWindow, ShowsTheStoresTabsAndThePaymentSheetWholeAndReadable) {

@@ -8,6 +8,7 @@
 #include "regional/shell/menus/QRVMenu.h"
 #include "shop/currency/CurrencyManager.h"
 #include "ui/framework/GUIRoot.h"
+#include "ui/framework/PopupManager.h"
 
 namespace QRV {
 
@@ -30,7 +31,11 @@ REGISTER(Menu) {}
 
 void Menu::Awake() {
     MenuBase::createOn(this);
-    CurrencyManager::Instance()->InitializeUICurrency();
+    // A popup that hid the coins and gems, such as a shark's discount that a launch announced before it opened this
+    // menu, keeps them hidden: the popup shows them again as it closes.
+    CurrencyManager& currencies = *CurrencyManager::Instance();
+    if (PopupManager::Instance()->GetPopupsCount() > 0 && !currencies.isUICurrencyEnabled()) return;
+    currencies.InitializeUICurrency();
 }
 
 void Menu::Update() {
