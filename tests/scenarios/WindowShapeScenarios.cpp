@@ -907,6 +907,19 @@ TEST_P(AnyWindow, ShowsTheDiscountAnnouncementOverTheRechargeMenuWithoutTheCount
     EXPECT_TRUE(CurrencyManager::Instance()->isUICurrencyEnabled()) << "the recharge menu shows them once it closes";
 }
 
+/// The other one-time packs that a launch or the main menu's offers bring, one after another, as they bring them.
+TEST_P(AnyWindow, ShowsTheOneTimePacksWholeAndReadable) {
+    game.GoToMainMenu();
+    for (const EPopupType pack : {EPopupType::FirstRecharge, EPopupType::DoubleEleven, EPopupType::AssistancePackage,
+                                  EPopupType::DragonFishPackage}) {
+        PopupManager::Instance()->StelwinOpenPopup(pack);
+        RunSeconds(1);
+        ExpectWholeAndReadable(std::string(EnumName(pack)));
+        Game::CloseRegionalPopups();
+        RunSeconds(0.5);
+    }
+}
+
 TEST_P(AnyWindow, ShowsTheStoresTabsAndThePaymentSheetWholeAndReadable) {
     using StoreCards::Store;
     game.GoToMainMenu();
