@@ -81,7 +81,7 @@ Task<> HideSpinner() {
 }
 
 /// While the player looks at the menu that the game opens with, so that loading the first run finds them ready. Back
-/// from a run the menus hold no more than their own: the run's loading screen makes them again.
+/// from a run the menus still hold them, made by that run.
 void PrewarmGameplayShadersAhead() {
     ShaderPrewarmer::PrewarmAhead(Rozu::_Instance->ShaderPrewarmingConfiguration->GameplayShadersCollections);
 }

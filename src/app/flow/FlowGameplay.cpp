@@ -13,6 +13,7 @@
 #include "app/localization/Localization.h"
 #include "app/progress/BizLogic.h"
 #include "debug/panel/FrontEndDebugPanelInstaller.h"
+#include "engine/core/Workers.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Memory.h"
 #include "engine/render/Material.h"
@@ -143,8 +144,12 @@ void LeaveFrontEnd(FlowManager& flow) {
     flow.mIsStartSession = false;
     FirebaseManager::SetCustomKey("State", "LoadingGamePlay");
     flow.State = FlowManager::EState::LoadingGame;
-    // In the loading screen's frames, where the main thread mostly waits, for those that the menus let go.
-    ShaderPrewarmer::PrewarmAhead(Rozu::_Instance->ShaderPrewarmingConfiguration->GameplayShadersCollections);
+    // In the loading screen's frames, where the main thread mostly waits, for those that no run has made yet.
+    const ShaderPrewarmingConfiguration& shaders = *Rozu::_Instance->ShaderPrewarmingConfiguration;
+    ShaderPrewarmer::PrewarmAhead(shaders.GameplayShadersCollections);
+    if (IsPlayingGameEvent() && !GameEventsManagersController::Instance()->WorldToLoad().empty()) {
+        ShaderPrewarmer::PrewarmAhead(shaders.EventWorldShadersCollections);
+    }
     SharkDiscountsManager::Instance()->ResetSharkDiscountPopupAlreadyShownInFrontend();
     GUIRoot::Instance()->CleanMenuLayer();
     GUIRoot::Instance()->CleanPopupLayer();
@@ -312,6 +317,8 @@ Task<> LoadAndEnterRun(Ref<FlowManager> flow) {
     Time::SetScale(kTimeScaleWhileRevealing);
     FireAndForget(PrepareRunsFirstFrame(screen));
     co_await screen->HideAsync();
+    // What the loading held for a while and has let go of since goes back to the system, on a spare core.
+    Workers::InBackground({Memory::GiveBackFreePages});
     Time::SetScale(1);
     flow->mNewFLowStateIsReady = true;
     flow->LaunchGamePlay();

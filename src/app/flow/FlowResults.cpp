@@ -14,7 +14,6 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Memory.h"
 #include "engine/render/Shader.h"
-#include "engine/render/ShaderCollection.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/draw/UIAtlas.h"
@@ -191,8 +190,8 @@ Task<> UnloadRun(Ref<FlowManager> flow) {
     gui->SetSpinner(true);
     co_await TwoFrames();
     co_await LoadRequiredSceneAsync("Empty", LoadMode::Single, /*setAsActive=*/true);
-    // The menus draw with theirs alone; the next run's loading screen makes the run's again.
-    ShaderCollection::ForgetAllBut(Rozu::_Instance->ShaderPrewarmingConfiguration->FrontEndShadersCollections);
+    // The next run draws with the same shaders again, but an event's world may not come back.
+    ShaderPrewarmer::ForgetTheRunsOwn(*Rozu::_Instance->ShaderPrewarmingConfiguration);
     // The run is gone: the driver lets go of the pictures that only it showed, such as its skies and the loading
     // screen's backdrop, before the menus' own come beside them, and the screens' atlas of the run's.
     Memory::ReleaseUnused();

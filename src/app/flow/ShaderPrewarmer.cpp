@@ -6,6 +6,7 @@
 REGISTER(ShaderPrewarmingConfiguration) {
     FIELD(FrontEndShadersCollections);
     FIELD(GameplayShadersCollections);
+    FIELD(EventWorldShadersCollections);
 }
 
 Task<> ShaderPrewarmer::PrewarmAsync(std::vector<Ref<ShaderCollection>> shadersCollection) {
@@ -18,4 +19,11 @@ Task<> ShaderPrewarmer::PrewarmAsync(std::vector<Ref<ShaderCollection>> shadersC
 
 void ShaderPrewarmer::PrewarmAhead(const std::vector<Ref<ShaderCollection>>& shadersCollection) {
     for (const Ref<ShaderCollection>& collection : shadersCollection) collection->WarmUpAhead();
+}
+
+void ShaderPrewarmer::ForgetTheRunsOwn(const ShaderPrewarmingConfiguration& configuration) {
+    std::vector<Ref<ShaderCollection>> kept = configuration.FrontEndShadersCollections;
+    kept.insert(kept.end(), configuration.GameplayShadersCollections.begin(),
+                configuration.GameplayShadersCollections.end());
+    ShaderCollection::ForgetAllBut(kept);
 }
