@@ -1,6 +1,8 @@
 #include "app/boot/App.h"
 #include "app/catalog/SharkStats.h"
 #include "app/content/GameplayEffects.h"
+#include "app/localization/Localization.h"
+#include "app/utilities/MyUtils.h"
 #include "engine/core/Workers.h"
 #include "engine/input/InjectInput.h"
 #include "engine/render/Camera.h"
@@ -12,6 +14,7 @@
 #include "engine/resources/Preparation.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/draw/UIAtlas.h"
 #include "frontend/loaders/SharkIconsLoader.h"
 #include "run/effects/MonoPooler.h"
 #include "run/effects/Poolers.h"
@@ -21,6 +24,8 @@
 #include "support/ProgressLines.h"
 #include "support/RunningGame.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/hud/ScreenMessage.h"
+#include "ui/hud/UIHudManager.h"
 
 using RunScenario = RunningGame;
 
@@ -177,6 +182,26 @@ TEST_F(RunScenario, TheFirstLaserOfARunIsFiredWithoutMakingItsModel) {
     Preparation::Watch({});
     ASSERT_TRUE(bolt);
     EXPECT_EQ(made, std::vector<std::string>{});
+}
+
+// The texts that a run's messages and its results screen fill in are made ahead with the run, in the fonts that the
+// messages draw with, so that the frame that first shows one makes none of its glyphs.
+TEST_F(RunScenario, TheGlyphsOfTheRunsMessagesAreMadeWhileTheRunIsLoaded) {
+    RunFrames(60);  // the loading screen's last frames, a few glyphs a frame
+    const Handle<ScreenMessage> messages = UIHudManager::ScreenMessage();
+    ASSERT_TRUE(messages);
+    const std::vector<Handle<Label>> labels = messages->GetComponentsInChildren<Label>(Inactive::Include);
+    ASSERT_FALSE(labels.empty());
+    const Ref<Localization> texts = Localization::instance();
+    for (const std::string& text :
+         {MyUtils::GetUpperCase(texts->Get("INGAME_FIRST_BOOST")), texts->Get("IG_QUIP_STUNG_1"),
+          texts->Get("IG_TEXTPULSE_BEACHED"), Format(texts->Get("INGAME_MISSION_COMPLETE"), 1, 9),
+          texts->Get("IG_SAVEME_VIDEO"), texts->Get("IG_HUD_LVL") + " 1"}) {
+        std::vector<Glyph> glyphs;
+        for (const Handle<Label>& label : labels) label->ListGlyphsFor(text, glyphs);
+        ASSERT_FALSE(glyphs.empty()) << text;
+        for (const Glyph& glyph : glyphs) EXPECT_TRUE(UIAtlas::Shared().HasGlyph(glyph)) << text;
+    }
 }
 
 // The results screen's pictures are painted under the run's loading screen, so that the frame that ends the run does

@@ -1,5 +1,7 @@
 // From the front end into a run.
 
+#include <array>
+
 #include "analytics/facade/TarvoAnalytics.h"
 #include "app/boot/App.h"
 #include "app/boot/FailureNotice.h"
@@ -12,6 +14,7 @@
 #include "app/flow/ShaderPrewarmer.h"
 #include "app/localization/Localization.h"
 #include "app/progress/BizLogic.h"
+#include "app/utilities/MyUtils.h"
 #include "debug/panel/FrontEndDebugPanelInstaller.h"
 #include "engine/core/Workers.h"
 #include "engine/physics/Physics.h"
@@ -201,6 +204,63 @@ void ListGlyphsToShow(const SceneThing& root, std::vector<Glyph>& glyphs) {
     }
 }
 
+/// The texts that a new player's run shows in its messages, as they come: its first tip, the shark's warnings, the
+/// quips that float up from a bite or a hit, and the reports of its missions; and the offer of a second life.
+constexpr std::array kRunMessageKeys{
+    "INGAME_FIRST_BOOST",
+    "IG_TEXTPULSE_BEACHED",
+    "SHARK_HEALTH_STARVING",
+    "SHARK_HEALTH_CRITICAL",
+    "SHARK_HEALTH_DEAD_1",
+    "SHARK_HEALTH_DEAD_2",
+    "SHARK_HEALTH_DEAD_3",
+    "INGAME_MISSION_COMPLETE",
+    "MS_DONE_AIR_PELICANS",
+    "IG_QUIP_FISH_1",
+    "IG_QUIP_FISH_2",
+    "IG_QUIP_FISH_3",
+    "IG_QUIP_FISH_4",
+    "IG_QUIP_BIRD_1",
+    "IG_QUIP_BIRD_2",
+    "IG_QUIP_BIRD_3",
+    "IG_QUIP_BITTEN_1",
+    "IG_QUIP_BITTEN_2",
+    "IG_QUIP_HIT_1",
+    "IG_QUIP_HIT_2",
+    "IG_QUIP_STUNG_1",
+    "IG_QUIP_STUNG_2",
+    "IG_QUIP_JELLY_1",
+    "IG_QUIP_JELLY_2",
+    "IG_QUIP_JELLY_3",
+    "IG_QUIP_KILLED_1",
+    "IG_QUIP_KILLED_2",
+    "IG_TEXTPULSE_LEVELUP",
+    "IG_SAVEME_TITLE",
+    "IG_SAVEME_VIDEO",
+    "IG_POPUP_SHARKDEATH_CONTINUE",
+};
+/// The fixed parts of the results screen's texts that its template does not hold.
+constexpr std::array kResultsTextKeys{"FE_RESULTS_TITLE", "IG_HUD_LVL"};
+
+/// The glyphs of the run's message texts and the results screen's filled-in texts, as `writers` lay them out: a
+/// glyph is the same at any size, so one label of each font and weight is enough.
+void ListGlyphsOfRunTexts(const std::vector<Handle<Label>>& writers, std::vector<Glyph>& glyphs) {
+    std::vector<std::string> texts;
+    const Ref<Localization> localization = Localization::instance();
+    // The messages show their texts in capitals, and fill in figures.
+    for (const char* key : kRunMessageKeys) texts.push_back(MyUtils::GetUpperCase(localization->Get(key)));
+    for (const char* key : kResultsTextKeys) texts.push_back(localization->Get(key));
+    texts.emplace_back("0123456789/ ");
+    std::vector<std::pair<const Font*, bool>> seen;  // font, bold
+    for (const Handle<Label>& label : writers) {
+        if (!label) continue;
+        const std::pair looks(static_cast<const Font*>(label->GetFont().Get()), label->IsBold());
+        if (std::ranges::find(seen, looks) != seen.end()) continue;
+        seen.push_back(looks);
+        for (const std::string& text : texts) label->ListGlyphsFor(text, glyphs);
+    }
+}
+
 /// The pictures that the graphics below `root` show, switched on or not.
 std::vector<Ref<Texture>> PicturesToShow(const SceneThing& root) {
     std::vector<Texture*> pictures;
@@ -264,6 +324,15 @@ Task<> PrepareRunsFirstFrame(Handle<LoadingScreenManager> screen) {
     }
     if (const Handle<UIHudManager> hud = UIHudManager::Instance(); hud && hud->Hud())
         ListGlyphsToShow(*hud->Hud(), glyphs);
+    // The run's messages and the results screen's filled-in texts, in the fonts that their labels draw with.
+    std::vector<Handle<Label>> writers;
+    if (const Handle<ScreenMessage> messages = UIHudManager::ScreenMessage()) {
+        writers = messages->GetComponentsInChildren<Label>(Inactive::Include);
+    }
+    if (const Handle<GameObject> results = PopupManager::Instance()->GetPopupTemplate(EPopupType::ResultsScreen)) {
+        std::ranges::copy(results->GetComponentsInChildren<Label>(Inactive::Include), std::back_inserter(writers));
+    }
+    ListGlyphsOfRunTexts(writers, glyphs);
     const auto key = [](const Glyph& glyph) { return std::pair(glyph.face, glyph.index); };
     std::ranges::sort(glyphs, {}, key);
     glyphs.erase(std::ranges::unique(glyphs, {}, key).begin(), glyphs.end());

@@ -146,6 +146,8 @@ void UIAtlas::PrepareGlyphs(const std::vector<Glyph>& glyphs) {
     }
 }
 
+bool UIAtlas::HasGlyph(const Glyph& glyph) const { return m_glyphs.contains(GlyphKey(glyph.face, glyph.index)); }
+
 UIAtlas::Field UIAtlas::Pack(Bitmap&& alpha, const Rect& box) {
     Field field{.width = alpha.width, .height = alpha.height, .box = box};
     std::vector<uint8_t>& rows = alpha.bytes;

@@ -56,6 +56,8 @@ public:
     const GlyphImage& GlyphRegion(const Glyph& glyph);
     /// Makes the glyphs that the atlas lacks, all at once on the worker threads.
     void PrepareGlyphs(const std::vector<Glyph>& glyphs);
+    /// Whether the glyph is made, so that a text that shows it makes nothing.
+    bool HasGlyph(const Glyph& glyph) const;
     const AtlasRegion& White();
 
     /// Changes whenever the regions given out so far cease to be valid.
