@@ -232,7 +232,8 @@ void Painter::Draw(const DrawCall& call, const RenderState& asked) {
         Timeline::IsRecording() ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
     ProgramFor(shader, variant).Use(call, *m_shared, m_worldToClip);
     stats.triangles += DrawTriangles(call);
-    // The driver makes its code for a shader drawn with settings that it has not met before in the draw itself.
+    // The driver makes its code for a shader drawn with settings that it has not met before in the draw itself; a
+    // long draw later on is the game's thread losing its core to the driver's threads for a while.
     if (Timeline::IsRecording()) Timeline::Add(Timeline::Kind::Driver, shader->Name(), from, kLongDraw);
     ++stats.drawCalls;
     if (m_handsOverEarly && (!m_handedOver || m_handedOver->IsFinished())) HandOver();
