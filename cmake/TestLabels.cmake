@@ -41,7 +41,7 @@ endforeach()
 gulpy_label_tests(killed ${gulpyTestsDir}/save/SavingScenarios.cpp)
 
 foreach(test IN LISTS gulpy-tests_TESTS)
-    if(test MATCHES "^Window\\.")
+    if(test MATCHES "^(Window|ShaderPrewarmer)\\.")
         # The system's GL driver, which only these tests load into a real window, is unloaded before the leak check
         # runs, so what it keeps cannot even be traced to it; the sanitizers' other checks still apply.
         set_tests_properties("${test}" PROPERTIES RESOURCE_LOCK desktop ENVIRONMENT "LSAN_OPTIONS=detect_leaks=0")
