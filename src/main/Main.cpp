@@ -9,6 +9,7 @@
 #include "engine/platform/BuildInfo.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/render/Display.h"
+#include "engine/render/Texture.h"
 #include "main/Startup.h"
 
 namespace {
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "gulpy: {}\n", error.what());
         // Files may still be read, and models made, on spare cores: they must end before the statics they use do.
         engine::Workers::StopBackground();
+        engine::Texture::FinishPaintingAhead();
         return EXIT_FAILURE;
     }
 }

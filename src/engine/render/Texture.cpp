@@ -1,11 +1,14 @@
 #include "engine/render/Texture.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
 #include <future>
+#include <mutex>
 #include <semaphore>
 #include <unordered_set>
 
+#include "engine/core/Application.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Register.h"
@@ -41,6 +44,37 @@ private:
     }
 
     bool m_ahead;
+};
+
+/// The pictures painted ahead, each on a thread of its own, which the game waits for as it quits.
+class PaintingsAhead {
+public:
+    static PaintingsAhead& Them() {
+        static auto* them = new PaintingsAhead;  // never ends: the last painting may end after the statics do
+        return *them;
+    }
+
+    void Begin() {
+        static const bool finishedOnQuit = (Application::Quitting() += [] { Texture::FinishPaintingAhead(); }, true);
+        (void)finishedOnQuit;
+        const std::scoped_lock lock(m_mutex);
+        ++m_painting;
+    }
+
+    void End() {
+        const std::scoped_lock lock(m_mutex);
+        if (--m_painting == 0) m_none.notify_all();
+    }
+
+    void WaitForAll() {
+        std::unique_lock lock(m_mutex);
+        m_none.wait(lock, [this] { return m_painting == 0; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_none;
+    int m_painting = 0;
 };
 
 // Rows of a packed picture that unpack at once. Each worker that averages a large picture down to the density shown
@@ -159,7 +193,14 @@ Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> pain
                                    std::function<bool()> begin) {
     const std::launch when = ahead ? std::launch::async : std::launch::deferred;
     const auto painted = std::make_shared<std::atomic<bool>>(false);
+    if (ahead) PaintingsAhead::Them().Begin();
     const std::shared_future<Bytes> packed = std::async(when, [size, ahead, painted, paint = std::move(paint)] {
+        struct Ended {
+            bool ahead;
+            ~Ended() {
+                if (ahead) PaintingsAhead::Them().End();
+            }
+        } const ended{ahead};
         const PainterAhead turn(ahead);
         // One that fails is done with too: each later reader is told of its fault without painting it again.
         struct Done {
@@ -179,6 +220,8 @@ Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> pain
     texture->m_beginPainting = std::move(begin);
     return texture;
 }
+
+void Texture::FinishPaintingAhead() { PaintingsAhead::Them().WaitForAll(); }
 
 // Each picture is painted by a job of its own, which holds its painting, not the picture. A picture that its first
 // draw is painting meanwhile is painted once: the job waits for that painting. A painting that splits its rows among

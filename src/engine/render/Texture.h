@@ -69,6 +69,9 @@ public:
     /// while what it needs is still being made elsewhere, and is asked again later: see PaintAhead.
     static Ref<Texture> CreatePacked(Vector2Int size, std::function<Bitmap()> paint, bool ahead, bool anyThread = false,
                                      std::function<bool()> begin = {});
+    /// Waits until no picture is painted ahead any longer, as the game quits: their paintings read what ends with the
+    /// process, as the work cache's folder.
+    static void FinishPaintingAhead();
     /// The same for a picture already painted, which is compressed at once.
     static Ref<Texture> CreatePacked(const Bitmap& picture);
     /// A transparent picture that is put together with Paste, such as an atlas. Once it is in the driver, only the

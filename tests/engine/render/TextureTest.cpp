@@ -3,6 +3,7 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/core/Application.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Workers.h"
 #include "support/Testing.h"
@@ -151,4 +152,21 @@ TEST(Texture, PicturesPaintedAheadArePaintedElsewhereOnceEach) {
     EXPECT_EQ(paintings[0], 1);
     EXPECT_EQ(pictures[2]->ReadBack().Pixel(0, 0), Color::kRed);
     EXPECT_FALSE(elsewhere[2]);
+}
+
+// A picture painted ahead reads what ends with the process, as the work cache's folder, so the game waits for every
+// such painting as it quits, and none goes on past that: also one that still waits for its turn to be painted.
+TEST(Texture, TheGameQuitsOnceThePicturesPaintedAheadArePainted) {
+    std::atomic<int> painted = 0;
+    const auto slowly = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        ++painted;
+        return RedAndBlue({8, 8});
+    };
+    std::vector<Ref<Texture>> pictures;
+    for (int i = 0; i < 3; ++i) pictures.push_back(Texture::CreatePacked({8, 8}, slowly, /*ahead=*/true));
+    EXPECT_EQ(painted, 0);
+    Application::Quitting()();
+    EXPECT_EQ(painted, 3);
+    for (const Ref<Texture>& picture : pictures) EXPECT_FALSE(picture->IsUnpainted());
 }
