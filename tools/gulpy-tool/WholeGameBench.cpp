@@ -340,11 +340,15 @@ BENCH("game simulated") {
     bench.Report("sim_ms_p99", Percentile(play.frameMilliseconds, 99), "ms");
 }
 
+// The same play as `game simulated`, in seas ten times as wide, so that the two medians compare.
 BENCH("game wide sea") {
     Boot(/*drawn=*/false);
+    EnterTheEventsRun();
     Handle<SpawnerManager> widened;  // each run has its own
+    const std::function<void()> babyAndPower = BringABabyAndAPower();
     const Play play = LetTheBotPlay(kSimulatedSeconds, [&] {
         if (std::exchange(widened, SpawnerManager::Instance()) != SpawnerManager::Instance()) WidenTheSea();
+        babyAndPower();
     });
     bench.Report("sim_ms_p50_10x_world", Percentile(play.frameMilliseconds, 50), "ms");
 }
