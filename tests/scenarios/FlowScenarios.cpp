@@ -20,13 +20,17 @@
 #include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
 #include "foundation/tasks/TaskExtensions.h"
 #include "frontend/loaders/SharkIconsLoader.h"
 #include "frontend/sharks/SharksCarouselManager.h"
 #include "liveops/gameevents/GameEventManager.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "regional/identity/QRVKidsValidate.h"
+#include "regional/shell/celebrations/CelebrationUIView.h"
+#include "regional/shell/midautumn/MidautumnUIView.h"
 #include "regional/shell/popups/StelwinUIPopup.h"
 #include "regional/shell/randomshark/NewRandomSharkCell.h"
 #include "run/player/Player.h"
@@ -326,6 +330,53 @@ TEST(BrokenInstall, TheBootStopsWithoutTheMainScene) {
     Game game;
     ExpectNotice();
     game.Screenshot("failure");
+}
+
+/// Notes, as each of the main menu's queued popups first shows, which of its large pictures were not painted yet,
+/// letting the background's work finish each frame, which the game's frames do not wait for.
+class QueuedPopupsWatch : public Component {
+public:
+    static inline std::map<std::string, std::vector<std::string>> s_unpainted;  // by popup, once it has shown
+
+private:
+    void OnEndOfFrame() override {
+        Workers::FinishBackground();
+        Note<SummerCelebrationUIView>("summer celebration", [](const SummerCelebrationUIView& view) {
+            return std::vector{view.holder->bg_raw->GetTexture(), view.holder->shark_raw->GetTexture(),
+                               view.holder->awardicona1_raw->GetTexture()};
+        });
+        Note<MidautumnUIView>("mermaids", [](const MidautumnUIView& view) {
+            const Ref<Sprite>& item = view.componentObj->wuping1_img->GetSprite();
+            return std::vector{view.componentObj->bg_raw->GetTexture(), item ? item->texture : nullptr};
+        });
+    }
+
+    template <class View>
+    void Note(const std::string& popup, const std::function<std::vector<Ref<Texture>>(const View&)>& pictures) {
+        const Handle<View> view = FindComponent<View>();
+        if (!view || s_unpainted.contains(popup)) return;
+        std::vector<std::string>& unpainted = s_unpainted[popup];
+        for (const Ref<Texture>& picture : pictures(*view)) {
+            if (!picture || picture->IsUnpainted()) unpainted.push_back(picture ? picture->Name() : "none");
+        }
+    }
+
+    REGISTERED(QueuedPopupsWatch, Component);
+};
+
+REGISTER(QueuedPopupsWatch) {}
+
+// The large pictures of the popups that the main menu queues as it first opens, several of them painted from models,
+// are painted while the popups before them show, not by the frames that first draw them.
+TEST(FlowScenario, TheMainMenusQueuedPopupsPicturesArePaintedBeforeTheyShow) {
+    AllowTheFirstChargeQueue();
+    Game game;
+    game.StartRun();
+    game.EndRun();
+    KeepAcrossScenes(GameObject::Create("Watch")->AddComponent<QueuedPopupsWatch>());
+    game.GoToMainMenu();
+    using Unpainted = std::map<std::string, std::vector<std::string>>;
+    EXPECT_EQ(QueuedPopupsWatch::s_unpainted, (Unpainted{{"mermaids", {}}, {"summer celebration", {}}}));
 }
 
 TEST(BrokenInstall, TheBootStopsWithoutTheLogin) {

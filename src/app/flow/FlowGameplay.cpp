@@ -64,7 +64,7 @@
 #include "shop/inventory/InventoryManager.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/PopupManager.h"
-#include "ui/framework/UILocalizePro.h"
+#include "ui/framework/ShownAhead.h"
 #include "ui/hud/ScreenMessage.h"
 #include "ui/hud/UIHud.h"
 #include "ui/hud/UIHudManager.h"
@@ -195,15 +195,6 @@ Task<> LoadWorld(Ref<FlowManager> flow) {
 
 bool IsControlsPopupDue();
 
-/// The glyphs that the labels below `root` show first, switched on or not: a label with a text key shows its text.
-void ListGlyphsToShow(const SceneThing& root, std::vector<Glyph>& glyphs) {
-    for (const Handle<Label>& label : root.GetComponentsInChildren<Label>(Inactive::Include)) {
-        const Handle<UILocalizePro> localized = label->GetComponent<UILocalizePro>();
-        const bool keyed = localized && !localized->key.empty();
-        label->ListGlyphsFor(keyed ? Localization::instance()->Get(localized->key) : label->GetText(), glyphs);
-    }
-}
-
 /// The texts that a new player's run shows in its messages, as they come: its first tip, the shark's warnings, the
 /// quips that float up from a bite or a hit, and the reports of its missions; and the offer of a second life.
 constexpr std::array kRunMessageKeys{
@@ -261,17 +252,6 @@ void ListGlyphsOfRunTexts(const std::vector<Handle<Label>>& writers, std::vector
     }
 }
 
-/// The pictures that the graphics below `root` show, switched on or not.
-std::vector<Ref<Texture>> PicturesToShow(const SceneThing& root) {
-    std::vector<Texture*> pictures;
-    for (const Handle<Graphic>& graphic : root.GetComponentsInChildren<Graphic>(Inactive::Include)) {
-        graphic->ListNewPictures(pictures);
-    }
-    std::ranges::sort(pictures);
-    pictures.erase(std::ranges::unique(pictures).begin(), pictures.end());
-    return {pictures.begin(), pictures.end()};
-}
-
 /// The looks that the graphics below `root` draw with, switched on or not, besides the plain one: their own, and those
 /// that their colour effects give them once shown, each ramp of those that recolour through one.
 std::vector<Ref<Material>> LooksToShow(const SceneThing& root) {
@@ -309,12 +289,12 @@ Task<> PrepareRunsFirstFrame(Handle<LoadingScreenManager> screen) {
     if (IsControlsPopupDue()) {
         const Handle<GameObject> popup =
             PopupManager::Instance()->GetPopupTemplate(EPopupType::ShowControlsOrCalibration);
-        if (popup) ListGlyphsToShow(*popup, glyphs);
+        if (popup) ShownAhead::ListGlyphs(*popup, glyphs);
         co_await Yield();
     }
     if (const Handle<GameObject> results = PopupManager::Instance()->GetPopupTemplate(EPopupType::ResultsScreen)) {
-        ListGlyphsToShow(*results, glyphs);
-        pictures = PicturesToShow(*results);
+        ShownAhead::ListGlyphs(*results, glyphs);
+        pictures = ShownAhead::Pictures(*results);
         // Its progress panel shows the run's shark, in a picture painted from the model: begun here, where the model
         // is, and painted on a worker.
         const Ref<Sprite> shark = MENUS::LoadInGameSharkIcon(SharkStats::OfRoot()->currentShark);
@@ -323,7 +303,7 @@ Task<> PrepareRunsFirstFrame(Handle<LoadingScreenManager> screen) {
         co_await Yield();
     }
     if (const Handle<UIHudManager> hud = UIHudManager::Instance(); hud && hud->Hud())
-        ListGlyphsToShow(*hud->Hud(), glyphs);
+        ShownAhead::ListGlyphs(*hud->Hud(), glyphs);
     // The run's messages and the results screen's filled-in texts, in the fonts that their labels draw with.
     std::vector<Handle<Label>> writers;
     if (const Handle<ScreenMessage> messages = UIHudManager::ScreenMessage()) {

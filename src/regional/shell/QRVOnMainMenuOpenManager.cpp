@@ -7,9 +7,11 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "regional/shell/celebrations/CelebrationUIView.h"
 #include "regional/shell/celebrations/SummerCelebrationUIManager.h"
 #include "regional/shell/celebrations/ZhongqiuCelebrationUIManager.h"
 #include "regional/shell/midautumn/MidautumnUIManager.h"
+#include "regional/shell/midautumn/MidautumnUIView.h"
 #include "regional/shell/onetimepacks/FirstchargeUIManager.h"
 #include "regional/shell/randomshark/NewRandomSharkCell.h"
 #include "regional/shell/sharkevo/NewSharkUIManager.h"
@@ -21,6 +23,7 @@
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/framework/ShownAhead.h"
 
 namespace {
 
@@ -40,6 +43,16 @@ bool IsMainMenuShowing() {
            MenuManager::Instance()->CurrentMenuType == EMenuType::Main && MenuManager::Instance()->GetCurrentMenu();
 }
 
+/// Whether the queue's popup opens when its turn comes, as far as can be told before: a celebration opens once its
+/// tasks have come.
+bool WillOpen(EPopupType kind) {
+    switch (kind) {
+        case EPopupType::SummerCelebration: return SummerCelebrationUIManager::Instance()->_canTip;
+        case EPopupType::NationalDayCelebration: return ZhongqiuCelebrationUIManager::Instance()->_canTip;
+        default: return true;
+    }
+}
+
 /// False when the popup's feature declines.
 bool TryOpen(EPopupType kind) {
     switch (kind) {
@@ -55,32 +68,82 @@ bool TryOpen(EPopupType kind) {
 void QRVOnMainMenuOpenManager::ejectUIFun() {
     if (!std::exchange(init, false)) return;
     OnSWPopupCloseFun += {this, &QRVOnMainMenuOpenManager::OnSWPopupCloseTO};
+    ejectLista = QueuedPopups();
+    openSPanel();
+    Rozu::_Instance->StartRoutine(PrepareTheQueuedPopups());
+}
 
-    ejectLista = {EPopupType::NewSharkTip, EPopupType::NationalDayCelebration, EPopupType::SummerCelebration};
+std::vector<EPopupType> QRVOnMainMenuOpenManager::QueuedPopups() {
+    std::vector<EPopupType> queue = {EPopupType::NewSharkTip, EPopupType::NationalDayCelebration,
+                                     EPopupType::SummerCelebration};
     const AppConfig& config = AppConfig::Instance();
     if (config.mermaidPackageSwitch() && !MidautumnUIManager::Instance()->isAllHave()) {
-        ejectLista.push_back(EPopupType::Midautumn);
+        queue.push_back(EPopupType::Midautumn);
     }
     if (config.piratePackageSwitch() &&
         !FirstchargeUIManager::Instance()->getNewBuyPackageState(FirstchargeUIManager::pirate)) {
-        ejectLista.push_back(EPopupType::Pirate);
+        queue.push_back(EPopupType::Pirate);
     }
-    openSPanel();
+    return queue;
+}
+
+std::vector<Ref<Texture>> QRVOnMainMenuOpenManager::PicturesOf(const std::vector<EPopupType>& popups) {
+    std::vector<std::string> paths;
+    std::vector<Ref<Texture>> pictures;
+    for (const EPopupType popup : popups) {
+        switch (popup) {
+            case EPopupType::NewSharkTip:
+                std::ranges::copy(NewSharkUIView::PicturePaths(), std::back_inserter(paths));
+                break;
+            case EPopupType::NationalDayCelebration:
+                if (WillOpen(popup)) {
+                    std::ranges::copy(CelebrationUIView::PicturePaths(*ZhongqiuCelebrationUIManager::Instance(),
+                                                                      ZhongqiuCelebrationUIView::kBackground),
+                                      std::back_inserter(paths));
+                }
+                break;
+            case EPopupType::SummerCelebration:
+                if (WillOpen(popup)) {
+                    std::ranges::copy(CelebrationUIView::PicturePaths(*SummerCelebrationUIManager::Instance(),
+                                                                      SummerCelebrationUIView::kBackground),
+                                      std::back_inserter(paths));
+                }
+                break;
+            case EPopupType::Midautumn:
+                std::ranges::copy(MidautumnUIView::PicturesToPaintAhead(), std::back_inserter(pictures));
+                break;
+            default: break;
+        }
+    }
+    for (const std::string& path : paths) {
+        if (const Ref<Texture> picture = Resources::Load<Texture>(path)) pictures.push_back(picture);
+    }
+    return pictures;
+}
+
+// Once the promotion has been drawn, so as to take nothing from the menu's first frames.
+Routine QRVOnMainMenuOpenManager::PrepareTheQueuedPopups() {
+    co_await Until([this] { return !m_promotionDue; });
+    co_await NextFrame();
+    std::vector<std::function<Handle<GameObject>()>> templates;
+    for (const EPopupType popup : ejectLista) {
+        if (WillOpen(popup))
+            templates.emplace_back([popup] { return PopupManager::Instance()->GetPopupTemplate(popup); });
+    }
+    co_await ShownAhead::Prepare(std::move(templates), PicturesOf(ejectLista), [this] { return !ejectLista.empty(); });
 }
 
 std::vector<Ref<Texture>> QRVOnMainMenuOpenManager::PicturesToPaintAhead() const {
     if (!init) return {};
-    std::vector<std::string> paths;
+    std::vector<Ref<Texture>> pictures;
     if (IsRandomSharkPackForSale()) {
         for (int cell = 0; cell < static_cast<int>(std::size(NewRandomSharkCell::imageList)); ++cell) {
-            paths.push_back(NewRandomSharkCell::PicturePath(cell));
+            if (const Ref<Texture> picture = Resources::Load<Texture>(NewRandomSharkCell::PicturePath(cell))) {
+                pictures.push_back(picture);
+            }
         }
     }
-    std::ranges::copy(NewSharkUIView::PicturePaths(), std::back_inserter(paths));
-    std::vector<Ref<Texture>> pictures;
-    for (const std::string& path : paths) {
-        if (const Ref<Texture> picture = Resources::Load<Texture>(path)) pictures.push_back(picture);
-    }
+    std::ranges::copy(PicturesOf(QueuedPopups()), std::back_inserter(pictures));
     return pictures;
 }
 

@@ -21,8 +21,9 @@ public:
     void openSPanel();
     void randomPanel();
     /// The large pictures of the popups that the main menu may show as it first opens, which their first frames would
-    /// otherwise paint, to be painted while the player is elsewhere: the random shark pack's sharks and the new shark
-    /// tip's background and shark. None once the menu has opened.
+    /// otherwise paint, to be painted while the player is elsewhere: the random shark pack's sharks and those of the
+    /// queue's popups (see PicturesOf). None once the menu has opened, which paints what is left of the queue's while
+    /// its first popups show.
     std::vector<Ref<Texture>> PicturesToPaintAhead() const;
     /// Shows the next queued popup that wants to open.
     void open();
@@ -42,6 +43,14 @@ public:
     std::vector<Promotion> ranList;
 
 private:
+    /// The popups that the main menu queues as it first opens, in order.
+    static std::vector<EPopupType> QueuedPopups();
+    /// The large pictures of these popups: the new shark tip's background and shark, each celebration's background,
+    /// target shark and rewards once its tasks have come, and the mermaid popup's background and items.
+    static std::vector<Ref<Texture>> PicturesOf(const std::vector<EPopupType>& popups);
+    /// Reads the queue's popups' templates, makes their glyphs and paints their pictures while the popups before them
+    /// show, for their first frames would otherwise.
+    Routine PrepareTheQueuedPopups();
     Routine DrawPromotionSoon();
     void ShowPromotion(Promotion promotion);
 

@@ -29,6 +29,14 @@ void ShowTexture(const Handle<RawImage>& image, const std::string& path) {
     if (const Ref<Texture> texture = Resources::Load<Texture>(path)) image->SetTexture(texture);
 }
 
+std::string TargetPicture(const CelebrationUIManager& manager) {
+    return kTargetPictures + manager.nowMonthData->finishTarget;
+}
+
+std::string RewardPicture(const CelebrationUIManager& manager, bool isMonth, int stage) {
+    return kRewardPictures + (isMonth ? manager.monthFinishIconArr(stage) : manager.weekFinishIconArr(stage));
+}
+
 }  // namespace
 
 REGISTER(SummerCelebration) {
@@ -165,6 +173,16 @@ std::array<Action<>, 3> CelebrationUIView::ClaimActions(SummerCelebrationTaskTyp
              {this, &CelebrationUIView::OnClaimWeek3}}};
 }
 
+std::vector<std::string> CelebrationUIView::PicturePaths(const CelebrationUIManager& manager,
+                                                         const std::string& background) {
+    if (!manager.nowWeekData || !manager.nowMonthData) return {};
+    std::vector<std::string> paths = {background, TargetPicture(manager)};
+    for (const bool isMonth : {true, false}) {
+        for (int stage = 0; stage < 3; ++stage) paths.push_back(RewardPicture(manager, isMonth, stage));
+    }
+    return paths;
+}
+
 void CelebrationUIView::Awake() {
     holder = GetComponent<SummerCelebration>();
     SetUpWidgets();
@@ -174,7 +192,7 @@ void CelebrationUIView::Awake() {
 
     const auto& month = *manager.nowMonthData;
     holder->tclab2_lab->SetText(month.tipsDesc);
-    ShowTexture(holder->shark_raw, kTargetPictures + month.finishTarget);
+    ShowTexture(holder->shark_raw, TargetPicture(manager));
     monthCatalogueNum1 = static_cast<int64_t>(manager.getMonthCatalogueArr(0));
     monthCatalogueNum2 = static_cast<int64_t>(manager.getMonthCatalogueArr(1));
     monthCatalogueNum3 = static_cast<int64_t>(manager.getMonthCatalogueArr(2));
@@ -226,8 +244,7 @@ void CelebrationUIView::FillTrack(SummerCelebrationTaskType taskType) {
     track.endTime->SetText(isMonth ? manager.monthEndTimeDes() : manager.weekEndTimeDes());
     for (int i = 0; i < 3; ++i) {
         const Stage& stage = track.stages[i];
-        ShowTexture(stage.icon,
-                    kRewardPictures + (isMonth ? manager.monthFinishIconArr(i) : manager.weekFinishIconArr(i)));
+        ShowTexture(stage.icon, RewardPicture(manager, isMonth, i));
         stage.name->SetText(isMonth ? manager.monthFinishItemArr(i) : manager.weekFinishItemArr(i));
         stage.need->SetText(isMonth ? manager.monthNeedNumDesArr(i) : manager.weekNeedNumDesArr(i));
     }

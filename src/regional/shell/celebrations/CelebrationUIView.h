@@ -61,6 +61,10 @@ public:
 /// target for sale. Other popups stay in sight while it is open.
 class CelebrationUIView : public StelwinUIPopup {
 public:
+    /// The large pictures that its popup shows of a celebration's current tasks, to paint before it opens: its
+    /// background, the month target and the stages' rewards. None before the tasks have come.
+    static std::vector<std::string> PicturePaths(const CelebrationUIManager& manager, const std::string& background);
+
     bool noAffectedOther() const override { return true; }
 
     void OnBack();
@@ -131,17 +135,23 @@ private:
 };
 
 class SummerCelebrationUIView : public CelebrationUIView {
+public:
+    static constexpr const char* kBackground = "StelwinFile/Texture/MidAutumn";
+
 protected:
     CelebrationUIManager& Manager() const override;
-    const char* BackgroundPicture() const override { return "StelwinFile/Texture/MidAutumn"; }
+    const char* BackgroundPicture() const override { return kBackground; }
 
     REGISTERED(SummerCelebrationUIView, CelebrationUIView);
 };
 
 class ZhongqiuCelebrationUIView : public CelebrationUIView {
+public:
+    static constexpr const char* kBackground = "StelwinFile/Texture/NationalDay";
+
 protected:
     CelebrationUIManager& Manager() const override;
-    const char* BackgroundPicture() const override { return "StelwinFile/Texture/NationalDay"; }
+    const char* BackgroundPicture() const override { return kBackground; }
     void ShowPrices() override;
     bool PricedByPack() const override { return true; }
     void ShowBuyButton(bool shown) override;

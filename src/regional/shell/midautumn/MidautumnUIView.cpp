@@ -4,6 +4,7 @@
 #include "app/localization/Localization.h"
 #include "engine/core/Format.h"
 #include "engine/core/Register.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
@@ -47,6 +48,12 @@ void SetLabel(const Handle<Component>& holder, std::string text) {
     if (const Handle<Label> label = holder->GetComponentInChildren<Label>(Inactive::Include)) {
         label->SetText(std::move(text));
     }
+}
+
+/// The ids of the four items, in the order of the widgets.
+std::array<const std::string*, MidautumnUIView::kItems> ItemIds() {
+    const MidautumnUIManager& items = *MidautumnUIManager::Instance();
+    return {&items.commodity1, &items.commodity2, &items.commodity3, &items.commodity4};
 }
 
 }  // namespace
@@ -100,14 +107,23 @@ std::array<Action<>, MidautumnUIView::kItems> MidautumnUIView::BuyActions() {
              {this, &MidautumnUIView::OnBuyItem4}}};
 }
 
+std::vector<Ref<Texture>> MidautumnUIView::PicturesToPaintAhead() {
+    std::vector<Ref<Texture>> pictures;
+    if (const Ref<Texture> background = Resources::Load<Texture>(kBackground)) pictures.push_back(background);
+    for (const std::string* id : ItemIds()) {
+        if (const Ref<Sprite> picture = Atlas::GetShopItem(*id); picture && picture->texture) {
+            pictures.push_back(picture->texture);
+        }
+    }
+    return pictures;
+}
+
 void MidautumnUIView::Awake() {
     componentObj = GetComponent<Midautumn>();
     componentObj->bg_raw->SetTexture(Resources::Load<Texture>(kBackground));
     RectTransform::Require(*componentObj->bg_raw)->SetSizeDelta(Vector2(kBackgroundWidth, kBackgroundHeight));
 
-    const MidautumnUIManager& items = *MidautumnUIManager::Instance();
-    const std::array<const std::string*, kItems> ids = {&items.commodity1, &items.commodity2, &items.commodity3,
-                                                        &items.commodity4};
+    const auto ids = ItemIds();
     for (int i = 0; i < kItems; ++i) ShowItem(i, *ids[i]);
 
     componentObj->tcclose_btn->onClick += {this, &MidautumnUIView::OnCloseButtonClick};

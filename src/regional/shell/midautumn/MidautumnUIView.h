@@ -8,6 +8,7 @@ namespace engine {
 class Button;
 class Image;
 class RawImage;
+class Texture;
 }  // namespace engine
 
 /// The widgets of the mermaid popup's template, a set for each of its four items.
@@ -31,6 +32,9 @@ public:
 class MidautumnUIView : public StelwinUIPopup {
 public:
     static constexpr int kItems = 4;
+
+    /// The large pictures that it shows, to paint before it opens: its background and its items' pictures.
+    static std::vector<Ref<Texture>> PicturesToPaintAhead();
 
     bool noAffectedOther() const override { return true; }
 

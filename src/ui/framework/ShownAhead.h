@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "foundation/Prelude.h"
+
+namespace engine {
+struct Glyph;
+class Texture;
+}  // namespace engine
+
+/// What a screen's first frames would make of what lies below `root`, such as its template, listed so that it can be
+/// made before the screen shows.
+namespace ShownAhead {
+
+/// The glyphs that the labels below `root` show first, switched on or not: a label with a text key shows its text.
+void ListGlyphs(const SceneThing& root, std::vector<Glyph>& glyphs);
+/// The pictures that the graphics below `root` show, switched on or not.
+std::vector<Ref<Texture>> Pictures(const SceneThing& root);
+
+/// Makes ahead what the first frames of the templates' copies would: reads each template, a frame each, then makes
+/// their glyphs a few a frame, and paints their pictures and `pictures` on a worker at a low priority, begun one a
+/// frame (one painted from a model has its mesh made on the main thread). It stops as soon as `wanted` says no.
+Routine Prepare(std::vector<std::function<Handle<GameObject>()>> templates, std::vector<Ref<Texture>> pictures,
+                std::function<bool()> wanted);
+
+}  // namespace ShownAhead
