@@ -40,6 +40,7 @@
 #include "ui/framework/MenuLoadingSpinner.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/framework/ShownAhead.h"
 
 namespace {
 
@@ -377,6 +378,34 @@ TEST(FlowScenario, TheMainMenusQueuedPopupsPicturesArePaintedBeforeTheyShow) {
     game.GoToMainMenu();
     using Unpainted = std::map<std::string, std::vector<std::string>>;
     EXPECT_EQ(QueuedPopupsWatch::s_unpainted, (Unpainted{{"mermaids", {}}, {"summer celebration", {}}}));
+}
+
+// The shark home's template is read, and the pictures that its screen shows painted, while the main menu shows, so that
+// the frame that opens it does neither.
+TEST(FlowScenario, TheSharkHomesPicturesArePaintedWhileTheMainMenuShows) {
+    AllowTheFirstChargeQueue();
+    Game game;
+    game.StartRun();
+    game.EndRun();
+    game.GoToMainMenu();
+    const Handle<GameObject> home = MenuManager::Instance()->GetMenuTemplate(EMenuType::MenuSharkHome);
+    ASSERT_TRUE(home);
+    const std::vector<Ref<Texture>> pictures = ShownAhead::Pictures(*home);
+    ASSERT_GT(pictures.size(), 10u);
+    const auto unpainted = [&] {
+        std::vector<std::string> names;
+        for (const Ref<Texture>& picture : pictures) {
+            if (picture->IsUnpainted()) names.push_back(picture->Name());
+        }
+        return names;
+    };
+    // Each frame lets the background's work finish, which the game's frames do not wait for.
+    for (int frame = 0; frame < kFramesToPaintAhead && !unpainted().empty(); ++frame) {
+        RunFrames(1);
+        Workers::FinishBackground();
+    }
+    EXPECT_EQ(unpainted(), std::vector<std::string>());
+    EXPECT_EQ(MenuManager::Instance()->CurrentMenuType, EMenuType::Main);
 }
 
 TEST(BrokenInstall, TheBootStopsWithoutTheLogin) {

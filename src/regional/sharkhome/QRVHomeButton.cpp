@@ -10,6 +10,8 @@
 #include "regional/sharkhome/QRVSharkHomeManager.h"
 #include "regional/shell/ZQEAPI.h"
 #include "regional/shell/save/QRVTool.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/ShownAhead.h"
 #include "ui/widgets/UIColorFX.h"
 
 REGISTER(QRVHomeButton) {
@@ -40,6 +42,16 @@ void QRVHomeButton::Awake() {
     tip->SetText(Localization::instance()->Get(
         "QRV_MOD_SEASAVIOR_CONDITION_TIP", QRV::QRVTool::sharkStats(minRadioUnlockSharkType)->LocalisedShortName()));
     m_NeedNewModeHint = Preferences::GetInt(kHintKey, 0) > 0;
+}
+
+void QRVHomeButton::Start() { StartRoutine(PrepareTheHome()); }
+
+// Once the menu's own first frames, and the popups that it brings as it opens, have had their turn.
+Routine QRVHomeButton::PrepareTheHome() {
+    constexpr float kSecondsBeforePreparing = 1;
+    co_await Seconds(kSecondsBeforePreparing);
+    co_await ShownAhead::Prepare({[] { return MenuManager::Instance()->GetMenuTemplate(EMenuType::MenuSharkHome); }},
+                                 {}, [] { return true; });
 }
 
 void QRVHomeButton::Update() {

@@ -38,7 +38,10 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
     void Update() override;
+    /// Makes ahead what the home's opening frame would: its template, its glyphs and its pictures.
+    Routine PrepareTheHome();
 
     REGISTERED(QRVHomeButton, Component);
 };
