@@ -75,6 +75,13 @@ void RunUntil(const std::string& what, const std::function<bool()>& isDone, cons
     }
 }
 
+/// The main menu stands still: it shows no secret shark's reveal, no turn of the carousel and no change of form.
+bool IsCarouselSettled() {
+    const Handle<UIMenu_Main> menu = UIMenu_Main::Current();
+    return menu && !menu->IsRevealingSecretShark() && !SharksCarouselManager::Instance()->SharksAreScrolling() &&
+           !menu->mIsSharkEvolving;
+}
+
 /// The regional studio's popups, such as the first-charge packs after a run, are kept apart from the others.
 Handle<StelwinUIPopup> ShownRegionalPopup() {
     const auto& popups = PopupManager::Instance()->StelwinOpenedPopups();
@@ -154,6 +161,22 @@ void OpenTheSharkHome() {
     RunUntil("the shark home", isOpen, press);
 }
 
+void LeaveTheSharkHome() {
+    const auto close = [] {
+        if (const Handle<QRV::QRVMenu_SharkHome> home = FindComponent<QRV::QRVMenu_SharkHome>()) home->OnButton_Close();
+    };
+    RunUntil("the main menu", [] { return UIMenu_Main::Current() && IsPlayOffered(); }, close);
+}
+
+void TurnTheCarousel(int turns) {
+    for (int turn = 0; turn < turns; ++turn) {
+        RunUntil("the menu to settle", IsCarouselSettled, ClosePopup);
+        UIMenu_Main::Current()->OnButton_RightArrow();
+        Step();
+        RunUntil("the carousel to turn", IsCarouselSettled, ClosePopup);
+    }
+}
+
 /// The first menu after the first run teaches the first shark; a player who has played twice goes on to the main
 /// menu.
 void LeaveTheFirstRunMenu() {
@@ -188,17 +211,12 @@ void ChooseShark(SharkType shark) {
     const SharkType onCarousel = evolved ? SharkStats::GetBasicSharkFromEvolved(shark) : shark;
     // The menu may turn the carousel on its own as it opens, to show a secret shark that has come into sight, and
     // only some frames later: a turn to the shark before then would be undone.
-    const auto settled = [] {
-        const Handle<UIMenu_Main> menu = UIMenu_Main::Current();
-        return menu && !menu->IsRevealingSecretShark() && !SharksCarouselManager::Instance()->SharksAreScrolling() &&
-               !menu->mIsSharkEvolving;
-    };
     const auto shown = [] { return UIMenu_Main::Current() ? UIMenu_Main::Current()->CurrentShark : SharkType::none; };
-    const auto scrollTo = [&settled](SharkType to) {
-        RunUntil("the menu to settle", settled, ClosePopup);
+    const auto scrollTo = [](SharkType to) {
+        RunUntil("the menu to settle", IsCarouselSettled, ClosePopup);
         const Task<> scroll = UIMenu_Main::Current()->TryScrollToSharkAsync(to);
         RunUntil("the carousel", [&] { return scroll.IsFinished(); }, ClosePopup);
-        RunUntil("the menu to settle", settled, ClosePopup);
+        RunUntil("the menu to settle", IsCarouselSettled, ClosePopup);
     };
     int turns = 0;
     do {
@@ -216,7 +234,7 @@ void ChooseShark(SharkType shark) {
         if (evolved && shown() == onCarousel) {
             UIMenu_Main::Current()->OnEvolvedLook_Switch();
             Step();
-            RunUntil("the evolved look", settled, ClosePopup);
+            RunUntil("the evolved look", IsCarouselSettled, ClosePopup);
         }
     } while ((shown() != shark || !IsPlayOffered()) && ++turns < kMostTurnsToAShark);
     if (shown() != shark) throw StateError(Concat("The carousel would not turn to ", EnumName(shark)));

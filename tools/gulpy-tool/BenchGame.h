@@ -30,6 +30,11 @@ void EnterEventRun();
 void ChooseShark(SharkType shark);
 /// From the main menu: makes the shark that the shark home asks for the player's own and presses the home's button.
 void OpenTheSharkHome();
+/// From the shark home: closes it as its close button does, and waits for the main menu's Play.
+void LeaveTheSharkHome();
+/// From the main menu: turns the carousel to the next shark with its right arrow, `turns` times, each once the one
+/// before has come to rest.
+void TurnTheCarousel(int turns);
 /// Ends the run as the shark's death does, and waits for the results.
 void EndRun();
 /// Call before each frame that the bot plays: closes popups, starts a new run after a death and switches the bot on.

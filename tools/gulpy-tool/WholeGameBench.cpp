@@ -36,6 +36,7 @@ constexpr int kSeasSideBySide = 10;
 constexpr double kMostSecondsToBoot = 60;
 constexpr int kBabiesAlong = 1;
 constexpr int kFrontEndFrames = 300;
+constexpr int kCarouselTurns = 4;                    // each to a shark that the menu has not shown yet
 constexpr int kFramesToSettle = 2 * kFramesASecond;  // for what the main menu brings after its Play first takes clicks
 constexpr double kLateMilliseconds = 20;             // a gap between pictures that a player sees as a missed frame
 
@@ -270,7 +271,8 @@ BENCH("game drawn 1080") {
 // The main menu as a new player sees it on coming back from the first run, and the shark home, opened from its button
 // there once the player owns the shark that it asks for, in a real window: each frame's time less the frame cap's
 // sleep, and the gaps between the moments that the pictures reached the window. The way there is timed too: from the
-// results screen to the menu's Play, and from the home's button to the home.
+// results screen to the menu's Play, and from the home's button to the home; and, back in the main menu, a few turns
+// of its carousel, each to a shark first shown.
 BENCH("game front end") {
     BootInAWindow(1280, 720);
     tool::EnterRun();
@@ -279,6 +281,8 @@ BENCH("game front end") {
     const ScreenFrames menu = WindowFrames(kFrontEndFrames);
     const ScreenFrames opening = PacedFrames(tool::OpenTheSharkHome);
     const ScreenFrames home = WindowFrames(kFrontEndFrames);
+    tool::LeaveTheSharkHome();
+    const ScreenFrames turns = PacedFrames([] { tool::TurnTheCarousel(kCarouselTurns); });
     std::vector<double> frames = menu.work;
     frames.insert(frames.end(), home.work.begin(), home.work.end());
     std::vector<double> gaps = menu.gaps;
@@ -294,12 +298,15 @@ BENCH("game front end") {
     bench.Report("menu_return_present_ms_max", Percentile(back.gaps, 100), "ms");
     bench.Report("shark_home_opening_ms_max", Percentile(opening.work, 100), "ms");
     bench.Report("shark_home_opening_present_ms_max", Percentile(opening.gaps, 100), "ms");
+    bench.Report("carousel_turn_ms_max", Percentile(turns.work, 100), "ms");
+    bench.Report("carousel_turn_present_ms_max", Percentile(turns.gaps, 100), "ms");
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "gulpy-late-frames-front-end.txt";
     std::ofstream(file) << "# from the results to the menu's Play\n"
                         << back.late << "# the main menu\n"
                         << menu.late << "# from the shark home's button to the home\n"
                         << opening.late << "# the shark home\n"
-                        << home.late;
+                        << home.late << "# the carousel's turns, back in the main menu\n"
+                        << turns.late;
     fmt::print(stderr, "The late frames of the main menu and the shark home, with their parts: {}\n", file.string());
 }
 
