@@ -1,6 +1,6 @@
 #include "app/sound/ActiveAudioSource.h"
+#include "app/utilities/GamePools.h"
 #include "app/utilities/Pools.h"
-#include "foundation/pooling/GamePools.h"
 #include "foundation/pooling/PoolDelegates.h"
 
 using namespace engine;

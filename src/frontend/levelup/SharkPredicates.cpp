@@ -1,7 +1,7 @@
 #include "frontend/levelup/SharkPredicates.h"
 
 #include "app/catalog/SharkStats.h"
-#include "foundation/pooling/GamePools.h"
+#include "app/utilities/GamePools.h"
 
 namespace Tarvo {
 
