@@ -6,8 +6,6 @@
 namespace engine {
 namespace {
 
-constexpr float kLongHook = 0.5f;  // milliseconds: one component's hook that the timeline names on its own
-
 struct PassList {
     std::vector<Component*> members;  // one that has left is null until the next pass
     bool hasGaps = false;
@@ -21,16 +19,6 @@ struct Lists {
 Lists& TheLists() {
     static auto* lists = new Lists;
     return *lists;
-}
-
-/// While the timeline records, a hook that takes long is named in it by its component's class.
-template <class Call>
-void RunTimedHook(const Component& component, const char* hook, const Call& call) {
-    if (!Timeline::IsRecording()) return RunHook(component, hook, call);
-    const std::string_view type = component.GetType().name;
-    const auto from = std::chrono::steady_clock::now();
-    RunHook(component, hook, call);
-    Timeline::Add(Timeline::Kind::Hooks, type, from, kLongHook);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Timeline.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -30,6 +31,16 @@ void RunHook(const Component& component, const char* hook, const Call& call) {
     } catch (...) {
         LogHookFailure(component, hook);
     }
+}
+
+/// As `RunHook`; while the timeline records, a hook that takes half a millisecond or more is named in it by its
+/// component's class.
+template <class Call>
+void RunTimedHook(const Component& component, const char* hook, const Call& call) {
+    constexpr float kLongHook = 0.5f;  // milliseconds
+    if (!Timeline::IsRecording()) return RunHook(component, hook, call);
+    const Timeline::Span part(Timeline::Kind::Hooks, component.GetType().name, kLongHook);
+    RunHook(component, hook, call);
 }
 
 }  // namespace engine

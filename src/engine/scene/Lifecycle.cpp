@@ -103,14 +103,15 @@ void Lifecycle::RefreshActive(GameObject& root) {
 
 void Lifecycle::Synchronise(Component& component) {
     const auto isActive = [&] { return component.m_stage < Stage::Dying && component.m_owner->m_activeInHierarchy; };
-    if (isActive() && !std::exchange(component.m_awake, true)) RunHook(component, "Awake", [&] { component.Awake(); });
+    if (isActive() && !std::exchange(component.m_awake, true))
+        RunTimedHook(component, "Awake", [&] { component.Awake(); });
     if (!isActive()) component.StopAllRoutines();
 
     const bool live = isActive() && component.m_enabled;
     if (std::exchange(component.m_live, live) == live) return;
     if (live) {
         HookPasses::Join(component);
-        RunHook(component, "OnEnable", [&] { component.OnEnable(); });
+        RunTimedHook(component, "OnEnable", [&] { component.OnEnable(); });
     } else {
         HookPasses::Leave(component);
         RunHook(component, "OnDisable", [&] { component.OnDisable(); });

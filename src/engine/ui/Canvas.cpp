@@ -1,8 +1,11 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <set>
+
 #include "engine/core/Frame.h"
 #include "engine/core/Register.h"
+#include "engine/core/Timeline.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Graphic.h"
@@ -23,6 +26,14 @@ constexpr float kRoundingError = 0.01f;  // of a pixel, in an edge worked out th
 std::vector<Handle<Canvas>>& EnabledCanvases() {
     static std::vector<Handle<Canvas>> canvases;
     return canvases;
+}
+
+constexpr float kLongBuild = 0.5f;  // milliseconds: a canvas's build that the timeline names on its own
+
+/// "canvas <path of its object>", kept for as long as the timeline may show it.
+std::string_view NameInTheTimeline(const Canvas& canvas) {
+    static auto* names = new std::set<std::string, std::less<>>;
+    return *names->insert("canvas " + canvas.GetTransform()->Path()).first;
 }
 
 /// Rises in the order of drawing.
@@ -254,8 +265,12 @@ const CanvasContents& Canvas::Contents() {
 }
 
 const CanvasBatcher& Canvas::Batches() {
+    if (m_batchesRevision == g_revision) return *m_batcher;
+    std::optional<Timeline::Span> part;
+    if (Timeline::IsRecording()) part.emplace(Timeline::Kind::Layout, NameInTheTimeline(*this), kLongBuild);
     const CanvasContents& contents = Contents();
-    if (std::exchange(m_batchesRevision, g_revision) != g_revision) m_batcher->Build(contents, ScaleFactor());
+    m_batchesRevision = g_revision;
+    m_batcher->Build(contents, ScaleFactor());
     return *m_batcher;
 }
 

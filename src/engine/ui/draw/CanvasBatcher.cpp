@@ -5,6 +5,7 @@
 #include <ranges>
 #include <span>
 
+#include "engine/core/Timeline.h"
 #include "engine/render/Display.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScreenCover.h"
@@ -18,6 +19,7 @@ namespace engine {
 namespace {
 
 constexpr float kFaintest = 0.5f / 255;
+constexpr float kLongStep = 0.5f;  // milliseconds: a step of a build that the timeline names on its own
 constexpr size_t kCallsLookedBack = 8;
 constexpr size_t kMostCovers = 16;  // the latest opaque rectangles, which the graphics before them are tested against
 constexpr float kOverhang = 200;    // how far a label may write beyond its rectangle
@@ -202,8 +204,15 @@ void CanvasBatcher::Build(const CanvasContents& contents, float pixelsPerUnit) {
         const Placing placing = PlacingOf(contents, *item.graphic);
         if (placing.scale > 0 && !ClippedOut(contents, item, placing.toCanvas)) item.graphic->ListNewPictures(pictures);
     }
-    Texture::PaintTogether(pictures);
-    const std::vector<bool> hidden = HiddenItems(shown, contents, pixelsPerUnit);
+    {
+        const Timeline::Span part(Timeline::Kind::Layout, "pictures painted", kLongStep);
+        Texture::PaintTogether(pictures);
+    }
+    const std::vector<bool> hidden = [&] {
+        const Timeline::Span part(Timeline::Kind::Layout, "graphics shaped", kLongStep);
+        return HiddenItems(shown, contents, pixelsPerUnit);
+    }();
+    const Timeline::Span part(Timeline::Kind::Layout, "graphics placed", kLongStep);
     for (size_t index = 0; index < shown.size(); ++index) {
         if (shown[index].graphic && !hidden[index]) AddItem(contents, shown[index], pixelsPerUnit);
     }

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Timeline.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/layout/SizeFitter.h"
 
 namespace engine::Layout {
 
 namespace {
+
+constexpr float kLongFlush = 0.5f;  // milliseconds: a flush that the timeline names on its own
 
 struct State {
     std::vector<Handle<RectTransform>> dirty;
@@ -96,6 +99,8 @@ void MarkDirty(const SceneThing& thing) {
 }
 
 void Flush() {
+    if (GetState().dirty.empty()) return;
+    const Timeline::Span part(Timeline::Kind::Layout, "groups arranged", kLongFlush);
     for (const Handle<RectTransform>& rect : std::exchange(GetState().dirty, {})) {
         if (rect && rect->GetGameObject()->ActiveInHierarchy()) RebuildNow(LayoutRoot(rect));
     }
