@@ -43,10 +43,17 @@ Loaded<T> Load(std::string_view path) {
 
 /// Completes at the start of the next frame.
 Task<> NextLoadPoint();
+/// Completes at the start of a later frame, in the order of the calls: the next one, unless the turns taken before it
+/// there, with what their callers did on getting them, have used up the share of that frame that loads may take.
+/// Then it waits for the frame after, so that many loads asked for together come over several frames.
+Task<> NextLoadTurn();
+/// Of a frame's period, the share that asynchronous loads may take: the first turn of a frame is always given.
+constexpr double kLoadsShareOfAFrame = 0.4;
 
+/// Loads at a turn of its own (`NextLoadTurn`).
 template <class T>
 Task<Loaded<T>> LoadAsync(std::string path) {
-    co_await NextLoadPoint();
+    co_await NextLoadTurn();
     co_return Load<T>(path);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/FrameClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Timeline.h"
 #include "engine/platform/Memory.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
@@ -52,6 +53,7 @@ struct SceneList {
     std::deque<AheadBuild> toBuildAhead;
     std::map<std::string, Ref<GameObject>, std::less<>> builtAhead;
     CompletionSource<> loadPoint;
+    std::deque<CompletionSource<>> loadTurns;
     std::uint64_t (*mark)() = nullptr;
     bool (*isBusy)(std::uint64_t) = nullptr;
     Event<Handle<Scene>, LoadMode> onLoaded;
@@ -152,9 +154,30 @@ void WalkScenes(Inactive inactive, const std::function<bool(GameObject&)>& visit
 
 Task<> Resources::NextLoadPoint() { return engine::List().loadPoint.GetTask(); }
 
+Task<> Resources::NextLoadTurn() { return engine::List().loadTurns.emplace_back().GetTask(); }
+
+namespace {
+
+/// Those asked for before this frame, while it has time for them; a turn asked for meanwhile waits for the next.
+void GiveLoadTurns() {
+    std::deque<CompletionSource<>>& turns = List().loadTurns;
+    if (turns.empty()) return;
+    const Timeline::Span part(Timeline::Kind::Tasks, "resources loaded");
+    const double share = Resources::kLoadsShareOfAFrame / Application::TargetFrameRate();
+    for (size_t due = turns.size(), given = 0; given < due && !turns.empty(); ++given) {
+        if (given > 0 && FrameClock::SinceFrameStart() >= share) return;
+        CompletionSource<> turn = std::move(turns.front());
+        turns.pop_front();
+        turn.SetResult();
+    }
+}
+
+}  // namespace
+
 void CompleteAsyncLoads() {
     const bool hadQueuedLoad = !List().queue.empty();
     std::exchange(List().loadPoint, {}).SetResult();
+    GiveLoadTurns();
     if (!hadQueuedLoad) return;
     const QueuedLoad& next = List().queue.front();
     if (List().isBusy && List().isBusy(next.mark) && next.waited.ElapsedSeconds() < kLongestHold) return;
@@ -183,7 +206,10 @@ bool Scenes::Exists(std::string_view name) { return Content::Exists("scenes/" + 
 
 Handle<Scene> Scenes::Load(std::string_view name, LoadMode mode) {
     const Ref<Scene> scene = New<Scene>(std::string(name));
-    const Ref<GameObject> holder = TakeOrBuild(name);
+    const Ref<GameObject> holder = [&] {
+        const Timeline::Span part(Timeline::Kind::Tasks, "scene built");
+        return TakeOrBuild(name);
+    }();
     if (mode == LoadMode::Single) {
         for (const Handle<Scene>& old : Loaded()) Unload(old);
         List().active = scene;
@@ -194,6 +220,7 @@ Handle<Scene> Scenes::Load(std::string_view name, LoadMode mode) {
     const std::vector<Ref<GameObject>> roots = holder->GetTransform()->ChildObjects();
     for (const Ref<GameObject>& root : roots) Lifecycle::Link(*root, nullptr, scene.Get());
     {
+        const Timeline::Span part(Timeline::Kind::Tasks, "scene woken");
         const CreationScope scope(scene);
         Lifecycle::RefreshActive(roots);
     }

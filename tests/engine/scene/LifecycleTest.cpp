@@ -341,4 +341,36 @@ TEST(Scenes, ALoadBeforeItsBuildAheadTakesItsPlaceAndAFaultWaitsForTheLoad) {
     EXPECT_THROW(Scenes::Load("Faulty"), ContentError);
 }
 
+/// Loads a template asynchronously, notes the frame that it came in, and then takes as long as its caller would.
+Task<> LoadAndWork(std::string path, double seconds, std::vector<int>* framesLoadedIn) {
+    const Handle<GameObject> loaded = co_await Resources::LoadAsync<GameObject>(path);
+    EXPECT_TRUE(loaded);
+    framesLoadedIn->push_back(Time::FrameCount());
+    Clock::Advance(seconds);
+}
+
+// Many loads asked for together come over several frames, in the order asked, each frame taking them while its share
+// for loads lasts, and at least one.
+TEST(Resources, AsynchronousLoadsComeInTurnsWhileTheFrameHasTimeForThem) {
+    Content::Provide("resources/Thing.yaml", "Probe: {}");
+    static_assert(Resources::kLoadsShareOfAFrame > 0.25 && Resources::kLoadsShareOfAFrame < 0.5, "as the cases take");
+    const double period = 1.0 / Application::TargetFrameRate();
+    struct Case {
+        double eachTakes;  // of a frame's period
+        std::vector<int> framesAfterTheAsking;
+    };
+    for (const auto& [eachTakes, expected] : {Case{0, {1, 1, 1, 1, 1}}, Case{0.25, {1, 1, 2, 2, 3}},
+                                              Case{0.5, {1, 2, 3, 4, 5}}, Case{2, {1, 2, 3, 4, 5}}}) {
+        SCOPED_TRACE(eachTakes);
+        std::vector<int> frames;
+        std::vector<Task<>> loads;
+        const int asked = Time::FrameCount();
+        for (int load = 0; load < 5; ++load) loads.push_back(LoadAndWork("Thing", eachTakes * period, &frames));
+        RunFrames(5);
+        for (int& frame : frames) frame -= asked;
+        EXPECT_EQ(frames, expected);
+        EXPECT_TRUE(std::ranges::all_of(loads, &Task<>::IsFinished));
+    }
+}
+
 }  // namespace
