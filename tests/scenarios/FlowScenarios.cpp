@@ -30,6 +30,7 @@
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "regional/identity/QRVKidsValidate.h"
 #include "regional/shell/celebrations/CelebrationUIView.h"
+#include "regional/shell/celebrations/SummerCelebrationUIManager.h"
 #include "regional/shell/midautumn/MidautumnUIView.h"
 #include "regional/shell/popups/StelwinUIPopup.h"
 #include "regional/shell/randomshark/NewRandomSharkCell.h"
@@ -378,6 +379,17 @@ TEST(FlowScenario, TheMainMenusQueuedPopupsPicturesArePaintedBeforeTheyShow) {
     game.GoToMainMenu();
     using Unpainted = std::map<std::string, std::vector<std::string>>;
     EXPECT_EQ(QueuedPopupsWatch::s_unpainted, (Unpainted{{"mermaids", {}}, {"summer celebration", {}}}));
+    // Painted ahead from its model, the celebration's shark is the picture that its first read would have painted.
+    const std::vector<std::string> paths =
+        CelebrationUIView::PicturePaths(*SummerCelebrationUIManager::Instance(), SummerCelebrationUIView::kBackground);
+    ASSERT_GT(paths.size(), 1u);
+    const Ref<Texture> ahead = Resources::Load<Texture>(paths[1]);
+    ASSERT_TRUE(ahead) << paths[1];
+    Resources::UnloadAsset(*ahead);
+    const Ref<Texture> here = Resources::Load<Texture>(paths[1]);
+    ASSERT_NE(here, ahead);
+    EXPECT_TRUE(here->IsUnpainted());
+    EXPECT_EQ(here->ReadBack().bytes, ahead->ReadBack().bytes);
 }
 
 // The shark home's template is read, and the pictures that its screen shows painted, while the main menu shows, so that
