@@ -40,7 +40,7 @@ private:
     void Awake() override;
     void Start() override;
     void Update() override;
-    /// Makes ahead what the home's opening frame would: its template, its glyphs and its pictures.
+    /// Makes ahead what the home's opening frame would: its template and its pictures.
     Routine PrepareTheHome();
 
     REGISTERED(QRVHomeButton, Component);
