@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <bit>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -298,6 +299,10 @@ layers: {Behind: {z: 3, grow: 4}, Far: {z: 8, cell: 2}}
         camera->GetTransform()->SetPosition({x, -35, -40});
         RunFrames(1);
     };
+    auto isFar = [](const Mesh& chunk, float x) {
+        const Bounds box = chunk.LocalBounds();
+        return std::abs(box.center.x - x) > 400 && box.extents.x < 50;
+    };
     // Which chunks a camera at x sees, holds and has let go of, by how far they lie from it.
     auto expectNearOnly = [&](float x) {
         SCOPED_TRACE(x);
@@ -307,10 +312,20 @@ layers: {Behind: {z: 3, grow: 4}, Far: {z: 8, cell: 2}}
         for (const Mesh* chunk : chunks) {
             const Bounds box = chunk->LocalBounds();
             if (view.Intersects(box)) EXPECT_TRUE(chunk->HoldsPacked()) << "in view at " << box.center.x;
-            if (std::abs(box.center.x - x) > 400 && box.extents.x < 50) EXPECT_FALSE(chunk->HoldsPacked());
+            if (isFar(*chunk, x)) EXPECT_FALSE(chunk->HoldsPacked());
             held += chunk->HoldsPacked();
         }
         EXPECT_LT(held, chunks.size() / 3);
+    };
+    // A chunk that came into view while it was being meshed ahead is held until that work is handed over, which a
+    // spare core at low priority may take long over on a busy machine.
+    auto waitForTheWorkAhead = [&](float x) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        const auto holdsAFarOne = [&] {
+            return std::ranges::any_of(chunks,
+                                       [&](const Mesh* chunk) { return chunk->HoldsPacked() && isFar(*chunk, x); });
+        };
+        while (holdsAFarOne() && std::chrono::steady_clock::now() < until) lookAt(x);
     };
     auto expectTheSame = [&] {
         for (size_t index = 0; index < chunks.size(); ++index) EXPECT_EQ(DrawnBits(*chunks[index]), bits[index]);
@@ -321,6 +336,7 @@ layers: {Behind: {z: 3, grow: 4}, Far: {z: 8, cell: 2}}
     // Swimming along meshes ahead what comes into view, so that no frame needs to.
     for (float x = -550; x <= 550; x += 10) lookAt(x);
     for (int frame = 0; frame < 20; ++frame) lookAt(550);
+    waitForTheWorkAhead(550);
     expectNearOnly(550);
     expectTheSame();  // what was let go of is meshed again by the frame that draws it
     lookAt(550);
