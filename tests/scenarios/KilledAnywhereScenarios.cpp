@@ -62,6 +62,7 @@ struct KillLedger {
     std::atomic<int> duelReward;     // paid by the claim of a duel won
     std::atomic<int> confirmedSave;  // the last count whose save was reported written
     std::atomic<int> starts;         // starts that got as far as checking what the last one left
+    std::atomic<int> pairings;       // duels that the starts' match screens paired, each as it took the wager
     std::atomic<int> faults;
     std::atomic<int> grantsSeen;      // orders granted by the killed games, as the starts count them
     std::atomic<int> duelsSeen;       // duels paired, as the starts count them
@@ -252,12 +253,13 @@ Handle<Menu_PVPResult> KilledResultScreen() {
 
 /// A coin duel won: searched for on the match screen, which takes the wager; the run's score uploaded as the way
 /// back from a duel run does; the result opened, which claims the reward.
-void PlayAndClaimADuel(Game& game) {
+void PlayAndClaimADuel(Game& game, KillLedger& ledger) {
     standins::DuelServer::SetBotRun(standins::DuelServer::BotRun::AtSetScore, kBotScore);
     MenuManager::Instance()->OpenPVPProcess(false, QRVPVPManager::Instance()->GetSharkConfig(SharkType::mako));
     game.WaitUntil("the wager", [] {
         return KilledMatchScreen() && KilledMatchScreen()->m_matchComplete->ActiveSelf() && PVPUIManager::isPVP;
     });
+    ++ledger.pairings;
     game.WaitUntil("the wager saved", [] { return !Rozu::PersistenceManager()->IsSaving(); });
     RunSeconds(1);  // the run
     GameLogic::SetPlayerScore(kDuelScore);
@@ -280,7 +282,7 @@ void PlayARound(Game& game, KillLedger& ledger, bool claimTheCard = true) {
     BuyGemsUnseen();
     RunSeconds(1);
     PrepareDuel(game);
-    PlayAndClaimADuel(game);
+    PlayAndClaimADuel(game, ledger);
     if (SaveKilledCount(ledger.confirmedSave + 1)) ++ledger.confirmedSave;
 }
 
@@ -390,29 +392,38 @@ void KillALane(int lane, int moments, uint32_t seed) {
     ASSERT_GT(ledger->wager, 0);
     ASSERT_GT(ledger->duelReward, 0);
 
-    // A start and a round of buying, duelling, claiming and saving, to spread the moments over: every other moment
-    // is drawn from the start on, the others from the end of the start's checks, so that half of them land in the
-    // round however long a start takes on a busy machine.
+    // A start and a round of buying, duelling, claiming and saving, to spread the moments over: half the moments are
+    // drawn from the start on, a quarter from the end of the start's checks and a quarter from the pairing of its
+    // duel, so that some land in the round, and some after a duel was paired, however long a start takes on a busy
+    // machine.
     using Clock = std::chrono::steady_clock;
-    const auto checked = [ledger](int startsBefore, Clock::time_point until) {
-        while (ledger->starts == startsBefore && Clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Waits, no longer than `until`, for a start to count past `before`.
+    const auto reached = [](const std::atomic<int>& count, int before, Clock::time_point until) {
+        while (count == before && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     };
-    const auto startAndCheck = [ledger, &checked](bool claimAfter) {
+    struct Marks {
+        Clock::time_point checked, paired, ended;
+    };
+    const auto startAndCheck = [ledger, &reached](bool claimAfter) {
         const int startsBefore = ledger->starts;
+        const int pairingsBefore = ledger->pairings;
         const pid_t child = fork();
         if (child == 0) {
             GuardedKillChild([ledger, claimAfter] { StartCheckAnd(*ledger, claimAfter); });
         }
-        checked(startsBefore, Clock::now() + std::chrono::minutes(2));
-        const Clock::time_point roundBegan = Clock::now();
+        Marks marks;
+        reached(ledger->starts, startsBefore, Clock::now() + std::chrono::minutes(2));
+        marks.checked = Clock::now();
+        if (!claimAfter) reached(ledger->pairings, pairingsBefore, Clock::now() + std::chrono::minutes(1));
+        marks.paired = Clock::now();
         int status = -1;
         waitpid(child, &status, 0);
         EXPECT_EQ(status, 0) << "a start that was not killed failed";
-        return std::pair{roundBegan, Clock::now()};
+        marks.ended = Clock::now();
+        return marks;
     };
     const Clock::time_point started = Clock::now();
-    const auto [roundBegan, ended] = startAndCheck(false);
+    const Marks measured = startAndCheck(false);
     // A little past the span measured, since a start that is killed may take longer; a kill after the round has ended
     // finds what a kill after its last save finds.
     const auto milliseconds = [](Clock::duration span) {
@@ -420,10 +431,12 @@ void KillALane(int lane, int moments, uint32_t seed) {
             .count();
     };
     std::mt19937 draw(seed);
-    std::uniform_int_distribution<int64_t> fromTheStart(0, milliseconds(ended - started));
-    std::uniform_int_distribution<int64_t> inTheRound(0, milliseconds(ended - roundBegan));
+    std::uniform_int_distribution<int64_t> fromTheStart(0, milliseconds(measured.ended - started));
+    std::uniform_int_distribution<int64_t> inTheRound(0, milliseconds(measured.ended - measured.checked));
+    std::uniform_int_distribution<int64_t> afterTheDuel(0, milliseconds(measured.ended - measured.paired));
     for (int moment = 0; moment < moments; ++moment) {
         const int startsBefore = ledger->starts;
+        const int pairingsBefore = ledger->pairings;
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
@@ -435,8 +448,17 @@ void KillALane(int lane, int moments, uint32_t seed) {
                 for (;;) RunSeconds(1);
             });
         }
-        if (moment % 2 == 1) checked(startsBefore, Clock::now() + std::chrono::minutes(1));
-        std::this_thread::sleep_for(std::chrono::milliseconds(moment % 2 == 1 ? inTheRound(draw) : fromTheStart(draw)));
+        int64_t wait = 0;
+        if (moment % 4 == 1) {
+            reached(ledger->starts, startsBefore, Clock::now() + std::chrono::minutes(1));
+            wait = inTheRound(draw);
+        } else if (moment % 4 == 3) {
+            reached(ledger->pairings, pairingsBefore, Clock::now() + std::chrono::minutes(2));
+            wait = afterTheDuel(draw);
+        } else {
+            wait = fromTheStart(draw);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(wait));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         ASSERT_EQ(ledger->faults, 0) << "in lane " << lane << " at moment " << moment;
