@@ -392,6 +392,44 @@ TEST(FlowScenario, TheMainMenusQueuedPopupsPicturesArePaintedBeforeTheyShow) {
     EXPECT_EQ(here->ReadBack().bytes, ahead->ReadBack().bytes);
 }
 
+/// Notes, in the frame in which the main menu opens, which of the pictures that its template shows were not painted, or
+/// given to the background to paint, before it opened.
+class MainMenuOpeningWatch : public Component {
+public:
+    static inline std::optional<std::vector<std::string>> s_unpainted;
+
+private:
+    void LateUpdate() override {
+        if (s_unpainted || MenuManager::Instance()->CurrentMenuType != EMenuType::Main) return;
+        Workers::FinishBackground();
+        const Handle<GameObject> menu = MenuManager::Instance()->GetMenuTemplate(EMenuType::Main);
+        s_unpainted.emplace();
+        for (const Ref<Texture>& picture : ShownAhead::Pictures(*menu)) {
+            if (picture->IsUnpainted()) s_unpainted->push_back(picture->Name());
+        }
+    }
+
+    REGISTERED(MainMenuOpeningWatch, Component);
+};
+
+REGISTER(MainMenuOpeningWatch) {}
+
+// The pictures of the main menu, which a new player first meets after the first run, are painted under the loading
+// spinner that follows the results, not by the menu's first frame.
+TEST(FlowScenario, TheMainMenusPicturesArePaintedUnderTheSpinnerAfterARun) {
+    AllowTheFirstChargeQueue();
+    Game game;
+    game.StartRun();
+    game.EndRun();
+    const Handle<GameObject> menu = MenuManager::Instance()->GetMenuTemplate(EMenuType::Main);
+    ASSERT_TRUE(menu);
+    EXPECT_GT(std::ranges::count_if(ShownAhead::Pictures(*menu), &Texture::IsUnpainted), 10);  // never shown yet
+    KeepAcrossScenes(GameObject::Create("Watch")->AddComponent<MainMenuOpeningWatch>());
+    game.GoToMainMenu();
+    ASSERT_TRUE(MainMenuOpeningWatch::s_unpainted);
+    EXPECT_EQ(*MainMenuOpeningWatch::s_unpainted, std::vector<std::string>{});
+}
+
 // The shark home's template is read, and the pictures that its screen shows painted, while the main menu shows, so that
 // the frame that opens it does neither.
 TEST(FlowScenario, TheSharkHomesPicturesArePaintedWhileTheMainMenuShows) {

@@ -124,6 +124,9 @@ Task<> BuildFrontEndScreens(Ref<FlowManager> flow, bool fromGamePlay) {
     }
 
     co_await LoadSharks(/*firstRun=*/false, /*show=*/true);
+    // The last sharks are switched on in a frame of their own, under the spinner, and the menu is made and first laid
+    // out in the next.
+    co_await AwaitNextFrame();
     FireAndForget(LoadLoadingScreen());
     const Handle<UIMenu_Main> menu = MenuManager::Instance()->OpenMainMenu(SharkType::none);
     if (!fromGamePlay) PrewarmGameplayShadersAhead();

@@ -39,7 +39,9 @@
 #include "services/social/SocialFeatures.h"
 #include "shop/currency/CurrencyManager.h"
 #include "ui/framework/GUIRoot.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/framework/ShownAhead.h"
 #include "ui/hud/Popup_ResultsScreen.h"
 #include "ui/hud/ScreenMessage.h"
 #include "ui/hud/UIHudManager.h"
@@ -131,6 +133,13 @@ Task<> PaintTheMenusPicturesAhead(Ref<FlowManager> flow) {
     }
 }
 
+/// Under the loading spinner, the main menu's pictures, painted on a worker so that its first frame finds them painted.
+/// Its glyphs are left to that frame, which packs them into the screens' atlas in its own order.
+void PaintTheMainMenusPicturesAhead() {
+    const Handle<GameObject> menu = MenuManager::Instance()->GetMenuTemplate(EMenuType::Main);
+    if (menu) Texture::PaintAhead(ShownAhead::Pictures(*menu));
+}
+
 /// Each block has a frame to itself.
 Task<> CloseRunAndShowResults(Ref<FlowManager> flow) {
     flow->mNewFLowStateIsReady = false;
@@ -196,6 +205,7 @@ Task<> UnloadRun(Ref<FlowManager> flow) {
     // screen's backdrop, before the menus' own come beside them, and the screens' atlas of the run's.
     Memory::ReleaseUnused();
     UIAtlas::Shared().PackAnew();
+    PaintTheMainMenusPicturesAhead();
     // The menus' sharks, which the run let go of: their models are made on the workers while the menus come.
     FireAndForget(MENUS::MenuSharkTemplatesLoader::Instance()->LoadAsync());
     co_await TwoFrames();
