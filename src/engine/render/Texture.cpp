@@ -424,6 +424,10 @@ Bitmap Texture::ReadBack() const {
 
 bool Texture::IsInDriver() const { return m_gpu && m_gpu->IsAlive(); }
 
+void Texture::LetGoOfDriverCopy() const {
+    if (m_packed) m_gpu.reset();
+}
+
 GpuTexture& Texture::Gpu() const {
     if (m_gpu && m_gpu->IsAlive()) return *m_gpu;
     const Timeline::Span part(Timeline::Kind::Upload, m_isRenderTarget ? "target" : "picture");

@@ -122,6 +122,9 @@ public:
     GpuTexture& Gpu() const;
     /// Whether the graphics driver holds its picture now, so that drawing with it uploads nothing.
     bool IsInDriver() const;
+    /// Lets go of the driver's copy of a packed picture now, which is unpacked again when next drawn; the code that
+    /// the driver made for reading it stays. Any other keeps its copy.
+    void LetGoOfDriverCopy() const;
 
     /// The driver lets go of its copy of a large packed picture once no draw has read it for this many frames, as of
     /// the world's out of view for a while; it is unpacked again when next drawn. A second is longer than a loading

@@ -898,9 +898,11 @@ TEST_F(Drawing, TheSeaLeavesNoGapAtAnyHeightAndDarkensWithDepth) {
     }
 }
 
-// A run's loading puts the sky's pictures into the driver, the day's next one and the clouds too, so that none is
-// unpacked and uploaded in the middle of play, when the sky first comes into view; and it draws ahead with the sky and
-// the clouds, so that the driver has made its code for reading those very pictures by then.
+// A run's loading puts the sky's pictures into the driver, the day's next one and the clouds too, where the run's
+// camera has the sky in sight, so that none is unpacked and uploaded in the middle of play, when the sky first comes
+// into view; and it draws ahead with the sky and the clouds, so that the driver has made its code for reading those
+// very pictures by then. From the deep, where the sky is out of sight, the driver lets go of them again at once: it
+// would a second later, before they are seen, and meanwhile they would lie beside the run's first frames.
 TEST_F(Drawing, TheSeasPicturesGoToTheDriverAndAreDrawnWithBeforeTheSkyIsSeen) {
     Open();
     const Handle<SeaSky> sky = Instantiate(Resources::Load<GameObject>("Sea/Sea"))->GetComponentInChildren<SeaSky>();
@@ -908,15 +910,27 @@ TEST_F(Drawing, TheSeasPicturesGoToTheDriverAndAreDrawnWithBeforeTheSkyIsSeen) {
     sky->OwnMaterial()->SetTexture("_NextTex", next);
     const std::vector<const Texture*> pictures = {sky->ShownMaterial().MainTexture().Get(), next.Get(),
                                                   Resources::Load<Texture>("Sea/Clouds").Get()};
-    m_camera->GetTransform()->SetPosition({0, -300, -30});  // so deep that the sky is out of sight
-    Memory::ReleaseUnused();
-    RunFrame();
-    for (const Texture* picture : pictures) EXPECT_FALSE(picture->IsInDriver());
+    struct Case {
+        float height;
+        bool inDriver;
+    };
+    for (const auto [height, inDriver] : {Case{-300, false}, Case{-2, true}}) {
+        SCOPED_TRACE(height);
+        m_camera->GetTransform()->SetPosition({0, height, -30});
+        Memory::ReleaseUnused();
+        RunFrame();
+        if (inDriver) {  // the sky was seen in that frame
+            for (const Texture* picture : pictures) picture->LetGoOfDriverCopy();
+        }
+        for (const Texture* picture : pictures) ASSERT_FALSE(picture->IsInDriver());
 
-    SeaRenderer::PreparePictures();
-    for (const Texture* picture : pictures) EXPECT_TRUE(picture->IsInDriver());
-    EXPECT_TRUE(pictures[0]->Gpu().WasDrawnWithin(0)) << "the sky's own picture";
-    EXPECT_TRUE(pictures[2]->Gpu().WasDrawnWithin(0)) << "the clouds";
+        SeaRenderer::PreparePictures();
+        for (const Texture* picture : pictures) EXPECT_EQ(picture->IsInDriver(), inDriver);
+        if (inDriver) {
+            EXPECT_TRUE(pictures[0]->Gpu().WasDrawnWithin(0)) << "the sky's own picture";
+            EXPECT_TRUE(pictures[2]->Gpu().WasDrawnWithin(0)) << "the clouds";
+        }
+    }
 }
 
 // The driver makes its code for a shader anew for a picture that tiles or whose sides are not powers of two, so the

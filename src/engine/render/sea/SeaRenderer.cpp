@@ -1,5 +1,7 @@
 #include "engine/render/sea/SeaRenderer.h"
 
+#include <algorithm>
+
 #include "engine/core/Register.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -53,15 +55,26 @@ bool SeaRenderer::IsSeenBy(const Camera& camera, const Frustum&) const {
     return camera.useAtmosphere && !camera.orthographic && camera.SeesLayer(GetGameObject()->Layer());
 }
 
+bool SeaRenderer::IsInSight(const Viewpoint&) const { return true; }
+
 void SeaRenderer::PreparePictures() {
     if (!Display::IsOpen()) return;
-    std::vector<const Texture*> pictures;
+    std::vector<const Texture*> inSight;
+    std::vector<const Texture*> outOfSight;
+    std::vector<const SeaRenderer*> parts;
     for (const Renderer* renderer : Renderer::AllEnabled()) {
-        if (const auto* sea = dynamic_cast<const SeaRenderer*>(renderer)) sea->ListPictures(pictures);
+        const auto* sea = dynamic_cast<const SeaRenderer*>(renderer);
+        if (!sea) continue;
+        parts.push_back(sea);
+        const auto sees = [&](const Handle<Camera>& camera) {
+            return sea->IsSeenBy(*camera, camera->CalculateFrustum()) && sea->IsInSight(camera->GetViewpoint());
+        };
+        sea->ListPictures(std::ranges::any_of(Camera::All(), sees) ? inSight : outOfSight);
     }
-    for (const Texture* picture : pictures) picture->Gpu();
-    for (const Renderer* renderer : Renderer::AllEnabled()) {
-        if (const auto* sea = dynamic_cast<const SeaRenderer*>(renderer)) sea->WarmUp();
+    for (const Texture* picture : inSight) picture->Gpu();
+    for (const SeaRenderer* sea : parts) sea->WarmUp();
+    for (const Texture* picture : outOfSight) {
+        if (std::ranges::find(inSight, picture) == inSight.end()) picture->LetGoOfDriverCopy();
     }
 }
 

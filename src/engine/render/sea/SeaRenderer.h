@@ -37,13 +37,17 @@ public:
     Bounds WorldBounds() const override;
     bool IsSeenBy(const Camera& camera, const Frustum& frustum) const override;
 
-    /// Puts the pictures of every enabled part of the sea into the graphics driver now, and draws once with each of
-    /// them ahead. Each would otherwise be unpacked and uploaded at its first draw, in the middle of play, and a large
-    /// one could still be painting then; and the driver would make its code for reading it in that draw. Without a
-    /// display it does nothing.
+    /// Puts into the graphics driver now the pictures of every enabled part of the sea that a camera has in sight, and
+    /// draws once ahead with what each part draws with. A picture in sight would otherwise be unpacked and uploaded at
+    /// its first draw, as play begins, and a large one could still be painting then; and the driver would make its
+    /// code for reading any of them in its first draw. One out of sight stays out of the driver: the driver lets go of
+    /// a large picture that no frame draws for a second, so it would go again before it is seen, and meanwhile hold
+    /// the sky's several megabytes beside the first frame's. Without a display it does nothing.
     static void PreparePictures();
 
 protected:
+    /// Whether a camera at `view` sees any of it: all but the sky are round the camera wherever it is.
+    virtual bool IsInSight(const Viewpoint& view) const;
     /// What it draws with: its materials' textures, unless it says more.
     virtual void ListPictures(std::vector<const Texture*>& pictures) const;
     /// Draws ahead with what it draws with: its materials, unless it says more.

@@ -30,8 +30,7 @@ void SeaSky::Submit(DrawList& list) {
     const Viewpoint& view = list.View();
     const float z = FrontOf(view);
     const Rect visible = VisibleAt(view, z);
-    // From below, the true horizon is hidden behind the water; standing on the water line keeps the islands in sight.
-    const float horizon = std::max(WaterHeight() - kWaveReach, view.position.y);
+    const float horizon = Horizon(view);
     if (horizon - kWaveReach > visible.YMax()) return;
 
     const Rect pane = Rect::FromMinMax({visible.x, horizon - kWaveReach}, visible.Max());
@@ -44,6 +43,13 @@ void SeaSky::Submit(DrawList& list) {
 
     AddClouds(view, Rect::FromMinMax({visible.x, horizon}, visible.Max()), z);
     m_cloudQuads.AddTo(list, *Material::Default("Sea/Clouds"), m_clouds.Get());
+}
+
+// From below, the true horizon is hidden behind the water; standing on the water line keeps the islands in sight.
+float SeaSky::Horizon(const Viewpoint& view) { return std::max(WaterHeight() - kWaveReach, view.position.y); }
+
+bool SeaSky::IsInSight(const Viewpoint& view) const {
+    return Horizon(view) - kWaveReach <= VisibleAt(view, FrontOf(view)).YMax();
 }
 
 void SeaSky::ListPictures(std::vector<const Texture*>& pictures) const {

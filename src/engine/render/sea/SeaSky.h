@@ -12,6 +12,9 @@ public:
 
 private:
     std::string_view DefaultShader() const override { return "Sea/Sky"; }
+    bool IsInSight(const Viewpoint& view) const override;
+    /// The top of the sky's picture, the water line or the camera's height where that is higher.
+    static float Horizon(const Viewpoint& view);
     void AddClouds(const Viewpoint& view, const Rect& pane, float z);
     void ListPictures(std::vector<const Texture*>& pictures) const override;
     void WarmUp() const override;
