@@ -46,16 +46,12 @@ void QRVHomeButton::Awake() {
 
 void QRVHomeButton::Start() { StartRoutine(PrepareTheHome()); }
 
-// Once the menu's own first frames, and the popups that it brings as it opens, have had their turn. Its glyphs are left
-// to its opening frame: made here, they would take room in the screens' atlas that the menu's popups need first, for a
-// home that may never be opened.
+// Once the menu's own first frames, and the popups that it brings as it opens, have had their turn.
 Routine QRVHomeButton::PrepareTheHome() {
     constexpr float kSecondsBeforePreparing = 1;
     co_await Seconds(kSecondsBeforePreparing);
-    const Handle<GameObject> home = MenuManager::Instance()->GetMenuTemplate(EMenuType::MenuSharkHome);
-    if (!home) co_return;
-    co_await NextFrame();
-    co_await ShownAhead::Prepare({}, ShownAhead::Pictures(*home), [] { return true; });
+    co_await ShownAhead::Prepare({[] { return MenuManager::Instance()->GetMenuTemplate(EMenuType::MenuSharkHome); }},
+                                 {}, [] { return true; });
 }
 
 void QRVHomeButton::Update() {

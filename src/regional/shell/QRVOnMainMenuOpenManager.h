@@ -48,8 +48,8 @@ private:
     /// The large pictures of these popups: the new shark tip's background and shark, each celebration's background,
     /// target shark and rewards once its tasks have come, and the mermaid popup's background and items.
     static std::vector<Ref<Texture>> PicturesOf(const std::vector<EPopupType>& popups);
-    /// Reads the queue's popups' templates, makes their glyphs and paints their pictures while the popups before them
-    /// show, for their first frames would otherwise.
+    /// Reads the queue's popups' templates and paints their pictures while the popups before them show, for their first
+    /// frames would otherwise.
     Routine PrepareTheQueuedPopups();
     Routine DrawPromotionSoon();
     void ShowPromotion(Promotion promotion);

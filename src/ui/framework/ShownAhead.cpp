@@ -4,7 +4,6 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/draw/UIAtlas.h"
 #include "engine/ui/text/Font.h"
 #include "ui/framework/UILocalizePro.h"
 
@@ -30,21 +29,11 @@ std::vector<Ref<Texture>> Pictures(const SceneThing& root) {
 
 Routine Prepare(std::vector<std::function<Handle<GameObject>()>> templates, std::vector<Ref<Texture>> pictures,
                 std::function<bool()> wanted) {
-    constexpr size_t kGlyphsMadeAFrame = 16;
     constexpr int kPicturesBegunAFrame = 1;
-    std::vector<Glyph> glyphs;
     for (const auto& read : templates) {
         if (!wanted()) co_return;
-        if (const Handle<GameObject> source = read()) {
-            ListGlyphs(*source, glyphs);
+        if (const Handle<GameObject> source = read())
             std::ranges::copy(Pictures(*source), std::back_inserter(pictures));
-        }
-        co_await NextFrame();
-    }
-    for (size_t start = 0; start < glyphs.size(); start += kGlyphsMadeAFrame) {
-        if (!wanted()) co_return;
-        const auto end = glyphs.begin() + static_cast<ptrdiff_t>(std::min(glyphs.size(), start + kGlyphsMadeAFrame));
-        UIAtlas::Shared().PrepareGlyphs({glyphs.begin() + static_cast<ptrdiff_t>(start), end});
         co_await NextFrame();
     }
     while (!pictures.empty() && wanted()) {

@@ -18,9 +18,11 @@ void ListGlyphs(const SceneThing& root, std::vector<Glyph>& glyphs);
 /// The pictures that the graphics below `root` show, switched on or not.
 std::vector<Ref<Texture>> Pictures(const SceneThing& root);
 
-/// Makes ahead what the first frames of the templates' copies would: reads each template, a frame each, then makes
-/// their glyphs a few a frame, and paints their pictures and `pictures` on a worker at a low priority, begun one a
-/// frame (one painted from a model has its mesh made on the main thread). It stops as soon as `wanted` says no.
+/// Makes ahead what the first frames of the templates' copies would: reads each template, a frame each, then paints
+/// their pictures and `pictures` on a worker at a low priority, begun one a frame (one painted from a model has its
+/// mesh made on the main thread). It stops as soon as `wanted` says no. Their glyphs are left to their first frames:
+/// made long before, they would take room in the screens' atlas that the screens on show need, and the atlas packs
+/// everything again when its page overflows.
 Routine Prepare(std::vector<std::function<Handle<GameObject>()>> templates, std::vector<Ref<Texture>> pictures,
                 std::function<bool()> wanted);
 
