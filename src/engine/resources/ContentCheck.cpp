@@ -41,13 +41,23 @@ bool ContentCheck::AddRule(const char* name, Rule rule) {
 std::vector<std::string> ContentCheck::Run() {
     ContentCheck check;
     check.m_pending = ReadPendingEntries();
-    check.LoadEverything();
+    check.Load("");
     for (const auto& [name, rule] : Rules()) check.Try([&] { rule(check); });
     return std::move(check.m_problems);
 }
 
-void ContentCheck::LoadEverything() {
+std::vector<std::string> ContentCheck::Run(std::string_view rule, std::string_view files) {
+    ContentCheck check;
+    check.m_pending = ReadPendingEntries();
+    check.Load(files);
+    const auto [first, last] = Rules().equal_range(rule);
+    for (auto it = first; it != last; ++it) check.Try([&] { it->second(check); });
+    return std::move(check.m_problems);
+}
+
+void ContentCheck::Load(std::string_view files) {
     for (const std::string& file : Content::List("resources", ".yaml")) {
+        if (!file.starts_with(files)) continue;
         Try([&] {
             auto* root = Cast<GameObject>(Resources::Find(NameInFolder(file), detail::Want<Object>()));
             if (!root) return;
@@ -56,6 +66,7 @@ void ContentCheck::LoadEverything() {
         });
     }
     for (const std::string& file : Content::List("scenes", ".yaml")) {
+        if (!file.starts_with(files)) continue;
         Try([&] { m_trees.push_back({file, BuildScene(NameInFolder(file))}); });
     }
 }

@@ -19,6 +19,9 @@ public:
 
     /// Returns the problems found.
     static std::vector<std::string> Run();
+    /// The same for the rule of that name alone, over the templates and scenes whose files begin with `files`
+    /// ("resources/Tests/"): a rule's own test, which need not wait for the whole content to load.
+    static std::vector<std::string> Run(std::string_view rule, std::string_view files);
 
     void Problem(std::string text);
     /// Reports something that is named but absent, unless content/pending.txt lists `name`.
@@ -36,7 +39,7 @@ public:
     const std::vector<Tree>& Trees() const { return m_trees; }
 
 private:
-    void LoadEverything();
+    void Load(std::string_view files);
 
     std::vector<std::string> m_problems;
     std::vector<std::string> m_pending;

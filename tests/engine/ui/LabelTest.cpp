@@ -126,7 +126,7 @@ TEST(Label, FindsLinksAndCaretPlacesInAlignedText) {
 TEST(Label, TheContentCheckNamesMissingGlyphsAndSprites) {
     Content::Provide("resources/Tests/Bad.yaml", "Label: {text: '鲨 \U0001F988 <sprite name=\"nope\">'}");
     Content::Provide("resources/Tests/Bad.txt", "KEY=\u0e01");
-    std::vector<std::string> problems = ContentCheck::Run();
+    std::vector<std::string> problems = ContentCheck::Run("CheckGlyphs", "resources/Tests/");
     std::erase_if(problems, [](const std::string& problem) { return problem.find("Bad.") == problem.npos; });
     ASSERT_EQ(problems.size(), 3u);
     EXPECT_TRUE(problems[0].ends_with("U+1F988")) << problems[0];
