@@ -119,7 +119,7 @@ std::vector<std::vector<Rect>> PaintedOverAfterEach(const std::vector<Handle<Cam
     std::vector<std::vector<Rect>> paintedOver(cameras.size());
     std::vector<std::pair<size_t, Canvas*>> canvases;  // with the place of the camera that draws each
     for (Renderer* renderer : Renderer::AllEnabled()) {
-        auto* canvas = dynamic_cast<Canvas*>(renderer);
+        auto* canvas = Cast<Canvas>(renderer);
         if (!canvas || !canvas->OnTheScreen()) continue;
         const Handle<Camera> drawer = canvas->WorldCamera();
         const size_t place =
@@ -300,7 +300,7 @@ void Pipeline::DrawWorld(const Camera& camera, const Surface& surface, const std
         if (renderer.IsOverlay() || !renderer.IsSeenBy(camera, frustum)) return;
         const Bounds bounds = renderer.WorldBounds();
         // A canvas lays itself out as it is drawn, which the order of the atlas's pictures follows.
-        if (!paintedOver.empty() && !dynamic_cast<const Canvas*>(&renderer) &&
+        if (!paintedOver.empty() && !Cast<Canvas>(&renderer) &&
             LiesUnderPaintedOver(bounds, worldToClip, surface.pixels, paintedOver)) {
             ++m_painter.stats.renderersLeftOut;
             return;
