@@ -135,7 +135,8 @@ void ForEach(std::size_t count, const std::function<void(std::size_t)>& work) {
 OnThisThreadOnly::OnThisThreadOnly() : m_before(std::exchange(onThisThreadOnly, true)) {}
 OnThisThreadOnly::~OnThisThreadOnly() { onThisThreadOnly = m_before; }
 
-void YieldToOthers() { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowPriority); }
+void YieldToOthers() { YieldToOthers(gettid()); }
+void YieldToOthers(int thread) { setpriority(PRIO_PROCESS, static_cast<id_t>(thread), kLowPriority); }
 
 }  // namespace engine::Workers
 

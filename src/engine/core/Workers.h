@@ -18,6 +18,8 @@ void ForEach(std::size_t count, const std::function<void(std::size_t)>& work);
 
 /// Lowers the calling thread's priority, so that it takes little from threads that want the same core.
 void YieldToOthers();
+/// The same for another thread of this process, by the system's id of it.
+void YieldToOthers(int thread);
 
 /// While it lives, `ForEach` on the thread that made it does all the work on that thread: for work in the background
 /// that is to take no more than one core from the frames, however it splits.

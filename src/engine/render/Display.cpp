@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/core/Application.h"
@@ -32,6 +34,7 @@ constexpr int kBeforeInput = -100;
 constexpr const char* kCanvasShader = "UI/Default";  // what the canvases draw with when nothing else is asked for
 constexpr auto kWhileTheDriverFills = std::chrono::microseconds(250);  // between looks at a picture not yet filled in
 constexpr unsigned kCoresForEachHelper = 2;                            // the game itself loads on the rest meanwhile
+constexpr std::string_view kFillThreads = "llvmpipe-";  // the start of the names of the software driver's threads
 // The desktop's answer is a round trip to the X server, which may still be busy with the picture shown last.
 constexpr int kFramesBetweenAskingTheDesktop = 15;
 
@@ -85,6 +88,19 @@ void SwapWindow() {
         SDL_GL_SwapWindow(Window());
     }
     Timeline::PictureShown();
+}
+
+/// The software driver fills pixels on threads of its own, one for each core that the game may use. The game's thread,
+/// which lays out each frame and hands it to them, would lose its core to them for a scheduler's turn at a time in the
+/// middle of a frame: they yield to it, as the game's own threads in the background do, and still have every core
+/// that it leaves them, as it waits for them.
+void LetTheFillThreadsYield() {
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (name.starts_with(kFillThreads)) Workers::YieldToOthers(std::atoi(task.path().filename().c_str()));
+    }
 }
 
 bool DriverIsSoftware() {
@@ -326,6 +342,7 @@ void Open(const DisplayOptions& options) {
     display = new OpenDisplay{options.offscreen ? GlContext::OpenOffscreen() : GlContext::OpenWindow(options)};
     try {
         display->softwareDriver = DriverIsSoftware();
+        if (display->softwareDriver && Window() && !options.hidden) LetTheFillThreadsYield();
         display->antialiased = options.alwaysAntialias || !display->softwareDriver;
         display->pipeline = std::make_unique<Pipeline>(display->antialiased, display->softwareDriver);
         display->pipeline->beforeWindowPass = ShowPacedPicture;

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -106,6 +110,28 @@ TEST(Window, ShowsEachFramesPictureOnceTheDriverHasItAndBeforeAnythingElseDrawsI
     EXPECT_EQ(heard, (std::vector<std::optional<uint32_t>>{0x00ff00u, 0x0000ffu}));
     EXPECT_FALSE(Display::IsPictureWaiting());
     Display::OnPictureShown({});
+    Display::Close();
+}
+
+// A software driver fills pixels on threads of its own, which yield to the game's thread that hands each frame to them.
+TEST(Window, TheSoftwareDriversThreadsYieldToTheGamesThread) {
+    namespace Display = engine::Display;
+    if (!Display::HasDesktop()) GTEST_SKIP() << "There is no desktop to open a window on";
+    Display::Open({.title = "", .width = 64, .height = 64});
+    if (!Display::IsSoftwareDriver()) {
+        Display::Close();
+        GTEST_SKIP() << "Only a software driver fills pixels on threads of the game's process";
+    }
+    const int own = getpriority(PRIO_PROCESS, 0);
+    int fillThreads = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (!name.starts_with("llvmpipe-")) continue;
+        ++fillThreads;
+        EXPECT_GT(getpriority(PRIO_PROCESS, static_cast<id_t>(std::stoi(task.path().filename()))), own) << name;
+    }
+    EXPECT_GT(fillThreads, 0);
     Display::Close();
 }
 
