@@ -205,10 +205,11 @@ Task<> UnloadRun(Ref<FlowManager> flow) {
     // screen's backdrop, before the menus' own come beside them, and the screens' atlas of the run's.
     Memory::ReleaseUnused();
     UIAtlas::Shared().PackAnew();
-    PaintTheMainMenusPicturesAhead();
     // The menus' sharks, which the run let go of: their models are made on the workers while the menus come.
     FireAndForget(MENUS::MenuSharkTemplatesLoader::Instance()->LoadAsync());
     co_await TwoFrames();
+    // Which may read its template for the first time: not in the frame that lets go of the run.
+    PaintTheMainMenusPicturesAhead();
 
     BonusMultiplier::Instance()->Reset();
     co_await ShowEndOfRunAdIfDue();
