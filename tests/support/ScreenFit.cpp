@@ -217,9 +217,9 @@ bool Hidden(const std::vector<Drawn>& between, const Drawn& first, const Drawn& 
     });
 }
 
-/// Points and names that float through the world pass over everything by design.
+/// Points and names that float through the world pass over everything by design, and so do the icons beside them.
 bool Floats(const Drawn& drawn) {
-    const Handle<TextPreset> preset = drawn.graphic->GetComponent<TextPreset>();
+    const Handle<TextPreset> preset = drawn.graphic->GetComponentInParent<TextPreset>();
     return preset && (preset->m_velocity != Vector3(0) || preset->m_target);
 }
 
@@ -468,6 +468,7 @@ void CheckCovered(const std::vector<Drawn>& drawn, std::vector<std::string>& fau
     for (auto under = drawn.begin(); under != drawn.end(); ++under) {
         if (under->kind == Drawn::kPicture || Floats(*under)) continue;
         for (auto cover = under + 1; cover != drawn.end() && !IsBackdrop(*cover); ++cover) {
+            if (Floats(*cover)) continue;
             const bool translucent = !cover->opaque && cover->kind == Drawn::kPicture;
             if ((!cover->opaque && !translucent) || DrawnOn(*under, *cover)) continue;
             // A see-through mark beside a text, such as the stroke across an old price, is a part of what holds both.
