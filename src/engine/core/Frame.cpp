@@ -21,6 +21,10 @@ namespace engine {
 namespace {
 
 constexpr int kDefaultFrameRate = 60;
+// The memory of what was destroyed is let go of after the frame's picture, while the frame has used less than this
+// share of its period, and in any frame for some time at least: a whole scene's objects take longer than a frame.
+constexpr double kFreeingShareOfAFrame = 0.75;
+constexpr double kLeastFreeingSeconds = 0.002;
 
 struct System {
     int order;
@@ -62,11 +66,30 @@ void RunPhysicsSteps() {
 }
 
 int g_targetFrameRate = kDefaultFrameRate;
+bool g_freedAll = true;
+bool g_pagesToGiveBack = false;
 std::atomic<bool> g_quitRequested = false;
 std::atomic<int> g_exitCode = 0;
 bool g_quitting = false;
 bool g_paused = false;
 bool g_focused = true;
+
+bool FrameHasTimeLeft() { return FrameClock::SinceFrameStart() < kFreeingShareOfAFrame / g_targetFrameRate; }
+
+void FreeWhatWasDestroyed() {
+    const double began = FrameClock::SinceFrameStart();
+    g_freedAll = Lifecycle::FreeDestroyed(
+        [began] { return FrameClock::SinceFrameStart() - began >= kLeastFreeingSeconds && !FrameHasTimeLeft(); });
+}
+
+/// A whole scene leaves many pages free that the next would not fill in the same places: they go back once all of it
+/// is freed, in a frame with time for it.
+bool ArePagesDueBack() {
+    g_pagesToGiveBack |= TakeSceneUnloaded();
+    if (!g_pagesToGiveBack || !g_freedAll || !FrameHasTimeLeft()) return false;
+    g_pagesToGiveBack = false;
+    return true;
+}
 
 }  // namespace
 
@@ -101,9 +124,8 @@ void RunFrame() {
     RunTasks("routines at the frame's end", [] { detail::RoutineRun::ResumeAll(Wait::Kind::EndOfFrame); });
     RunTasks("destroyed go", Lifecycle::DestroyDoomed);
     RunPhase(Phase::FrameEnd);
-    RunTasks("memory freed", Lifecycle::FreeDestroyed);
-    // A whole scene leaves many pages free that the next would not fill in the same places.
-    if (TakeSceneUnloaded()) RunTasks("pages given back", Memory::GiveBackFreePages);
+    RunTasks("memory freed", FreeWhatWasDestroyed);
+    if (ArePagesDueBack()) RunTasks("pages given back", Memory::GiveBackFreePages);
 }
 
 namespace {

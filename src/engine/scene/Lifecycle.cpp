@@ -1,6 +1,7 @@
 #include "engine/scene/Lifecycle.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/scene/HookPasses.h"
 #include "engine/scene/SceneLoading.h"
@@ -10,8 +11,9 @@ namespace {
 
 struct Remains {
     std::vector<Handle<SceneThing>> doomed;
-    std::vector<Ref<GameObject>> objects;
-    std::vector<Ref<Component>> components;
+    // Oldest first: what is freed in a frame that has no time left for all of it is freed in the frames after.
+    std::deque<Ref<GameObject>> objects;
+    std::deque<Ref<Component>> components;
 };
 
 Remains& TheRemains() {
@@ -250,8 +252,25 @@ void Lifecycle::Sever(GameObject& object) {
 }
 
 void Lifecycle::FreeDestroyed() {
-    for (const Ref<Component>& component : std::exchange(TheRemains().components, {})) component->m_owner = nullptr;
-    for (const Ref<GameObject>& object : std::exchange(TheRemains().objects, {})) Sever(*object);
+    FreeDestroyed([] { return false; });
+}
+
+bool Lifecycle::FreeDestroyed(const std::function<bool()>& timeIsUp) {
+    Remains& remains = TheRemains();
+    // What the destructors run here destroy waits for the next call, as it would have done had they run at once.
+    size_t components = remains.components.size();
+    size_t objects = remains.objects.size();
+    for (; components > 0 && !timeIsUp(); --components) {
+        const Ref<Component> component = std::move(remains.components.front());
+        remains.components.pop_front();
+        component->m_owner = nullptr;
+    }
+    for (; components == 0 && objects > 0 && !timeIsUp(); --objects) {
+        const Ref<GameObject> object = std::move(remains.objects.front());
+        remains.objects.pop_front();
+        Sever(*object);
+    }
+    return remains.components.empty() && remains.objects.empty();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "engine/core/Fields.h"
@@ -37,8 +38,11 @@ public:
     static void Doom(SceneThing& thing);
     static void DestroyNow(SceneThing& thing);
     static void DestroyDoomed();
-    /// Lets go of the memory of what was destroyed in this frame.
+    /// Lets go of the memory of everything destroyed so far.
     static void FreeDestroyed();
+    /// Lets go of the memory of what was destroyed, oldest first, until `timeIsUp`; the rest waits for the next call.
+    /// Answers whether nothing destroyed is left to free.
+    static bool FreeDestroyed(const std::function<bool()>& timeIsUp);
     static void Sever(GameObject& object);
 
     /// Visits the tree in pre-order until `visit` answers false. It must not change the tree.

@@ -129,6 +129,57 @@ TEST(Destruction, OfOneComponentLeavesItsObjectAndAChildCanBeRescued) {
     EXPECT_TRUE(child->IsActiveAndEnabled());
 }
 
+/// Takes a while to free, as a whole scene's objects do together.
+class SlowToFree : public Component {
+public:
+    static inline double s_takes = 0;  // seconds
+    static inline std::vector<int> s_freedIn;
+
+    ~SlowToFree() override {
+        s_freedIn.push_back(Time::FrameCount());
+        Clock::Advance(s_takes);
+    }
+
+    REGISTERED(SlowToFree, Component);
+};
+REGISTER(SlowToFree) {}
+
+// After the frame's picture, freeing goes on while the frame has used less than three quarters of its period, and for
+// 2 ms at least; what is left waits for the next frame.
+TEST(Destruction, WhatTakesLongerThanTheFrameHasIsFreedInTheFramesAfter) {
+    const double period = 1.0 / Application::TargetFrameRate();
+    struct Case {
+        double eachTakes;  // of a frame's period
+        double frameTookBefore;
+        std::vector<int> framesAfterTheDestruction;
+    };
+    for (const auto& [eachTakes, frameTookBefore, expected] :
+         {Case{0, 0, {0, 0, 0, 0, 0}}, Case{0.3, 0, {0, 0, 0, 1, 1}}, Case{2, 0, {0, 1, 2, 3, 4}},
+          Case{0.05, 1.5, {0, 0, 0, 1, 1}}}) {
+        SCOPED_TRACE(eachTakes);
+        std::vector<Handle<GameObject>> objects;
+        for (int made = 0; made < 5; ++made) {
+            objects.push_back(GameObject::Create("slow"));
+            objects.back()->AddComponent<SlowToFree>();
+        }
+        RunFrames();
+        const int before = LiveObjectCount();
+        SlowToFree::s_takes = eachTakes * period;
+        SlowToFree::s_freedIn.clear();
+        const auto late = Probe::Make("late");
+        RunFrames();
+        Probe::On("late.LateUpdate", [&](Probe&) { Clock::Advance(frameTookBefore * period); });
+        for (const Handle<GameObject>& object : objects) Destroy(object);
+        Destroy(late->GetGameObject());
+        const int destroyedIn = Time::FrameCount() + 1;
+        RunFrames(6);
+        for (int& frame : SlowToFree::s_freedIn) frame -= destroyedIn;
+        EXPECT_EQ(SlowToFree::s_freedIn, expected);
+        EXPECT_EQ(LiveObjectCount(), before - 5);
+        Probe::Take();
+    }
+}
+
 TEST(Destruction, ARefKeepsMemoryButNotLifeAndCallbacksNeedKeep) {
     const auto probe = Probe::Make("a");
     const Ref<Probe> kept = probe.Lock();
