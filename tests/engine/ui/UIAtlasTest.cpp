@@ -75,15 +75,49 @@ TEST(UIAtlas, FillsTheRoomBesideTallPicturesAndKeepsEveryPictureWhole) {
     EXPECT_EQ(atlas.Generation(), generation);
 }
 
-// Once the first page has overflowed, what still holds the old pages (a hidden screen's meshes, say) keeps none of
-// their pixels alive: the pages of the new generation are made beside them.
-TEST(UIAtlas, PagesLeftBehindByAnOverflowHoldNoPixels) {
+// A page that overflows keeps what it holds, and what the screens ask for next goes on a new page only where no page
+// has room: an overflow packs nothing again.
+TEST(UIAtlas, AnOverflowBeginsAPageAndKeepsThoseBefore) {
+    UIAtlas atlas;
+    int number = 0;
+    // Three of these fill the bottom of a page of 2048 x 1024, and leave too few rows above them for a fourth.
+    std::vector<PackedPicture> packed;
+    for (; number < 3; ++number) packed.push_back(PackPictureOfOneColor(atlas, {590, 590}, number));
+    const Ref<Texture> first = packed.front().region.texture;
+    const PackedPicture overflow = PackPictureOfOneColor(atlas, {590, 590}, number++);
+    const PackedPicture small = PackPictureOfOneColor(atlas, {200, 300}, number++);
+    const int generation = atlas.Generation();
+    for (int frame = 0; frame < 3; ++frame) atlas.Compact();
+    EXPECT_EQ(atlas.Generation(), generation);
+
+    ASSERT_NE(overflow.region.texture, first);
+    EXPECT_EQ(overflow.region.texture->Height(), 592);
+    EXPECT_EQ(small.region.texture, first);  // in the room left above the first three
+    packed.push_back(overflow);
+    packed.push_back(small);
+    for (const PackedPicture& picture : packed) {
+        SCOPED_TRACE(picture.color.r);
+        const Bitmap pixels = PixelsOf(picture.region);
+        EXPECT_EQ(pixels.Pixel(0, 0), picture.color);
+        EXPECT_EQ(pixels.Pixel(picture.size.x - 1, picture.size.y - 1), picture.color);
+    }
+}
+
+// Once the pages together are as high as a square one, everything is packed again as it is next asked for, and what
+// still holds the old pages (a hidden screen's meshes, say) keeps none of their pixels alive: the pages of the new
+// generation are made beside them.
+TEST(UIAtlas, PagesLeftBehindByPackingAgainHoldNoPixels) {
     UIAtlas atlas;
     std::vector<Ref<Texture>> pages;
-    for (int number = 0; pages.size() < 2; ++number) {
+    int rows = 0;
+    for (int number = 0; rows <= 2048; ++number) {
         const Ref<Texture> page = PackPictureOfOneColor(atlas, {590, 590}, number).region.texture;
-        if (std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
+        if (std::ranges::find(pages, page) == pages.end()) {
+            pages.push_back(page);
+            rows += page->Height();
+        }
     }
+    ASSERT_EQ(pages.size(), 3);
     const int generation = atlas.Generation();
     atlas.Compact();
     ASSERT_GT(atlas.Generation(), generation);
@@ -96,7 +130,7 @@ TEST(UIAtlas, PagesLeftBehindByAnOverflowHoldNoPixels) {
     EXPECT_EQ(again.region.texture->ReadBack().Pixel(300, 300), again.color);
 }
 
-// What overflows a page serves for a frame or two at most, and needs no page as high as the first.
+// What overflows the pages holds the few pictures that the next screens add, and needs no page as high as the first.
 TEST(UIAtlas, APageBegunByAnOverflowIsOnlyAsHighAsItsPictureNeeds) {
     for (const auto [pictureHeight, pageHeight] : {std::pair(40, 256), {254, 256}, {300, 302}, {590, 592}}) {
         SCOPED_TRACE(pictureHeight);
@@ -113,20 +147,20 @@ TEST(UIAtlas, APageBegunByAnOverflowIsOnlyAsHighAsItsPictureNeeds) {
     }
 }
 
-// A page that overflows long after it was packed holds mostly the pictures of screens gone since, so everything is
-// packed again on a page of the same height; one that overflows soon after packing is too small for the screens on
+// Pages that fill up long after they were packed hold mostly the pictures of screens gone since, so everything is
+// packed again on a page of the same height; pages that fill up soon after packing are too small for the screens on
 // show, and the next pages are half as high again as the first, up to square ones.
-TEST(UIAtlas, PagesGrowOnlyWhenTheyOverflowSoonAfterPacking) {
+TEST(UIAtlas, PagesGrowOnlyWhenTheyFillUpSoonAfterPacking) {
     UIAtlas atlas;
     int number = 0;
-    // Three of these fill a page of 2048 x 1024, and a fourth begins the next.
+    // Three of these fill a page of 2048 x 1024, and seven the rows of a square one in three pages.
     const auto overflow = [&] {
         for (const int generation = atlas.Generation(); atlas.Generation() == generation; atlas.Compact()) {
             for (int picture = 0; picture < 4; ++picture) PackPictureOfOneColor(atlas, {590, 590}, number++);
         }
         return PackPictureOfOneColor(atlas, {590, 590}, number++).region.texture->Height();
     };
-    // Frames shown before each overflow, and the height of the pages packed after it.
+    // Frames shown before the pages fill up, and the height of the pages packed after.
     const std::pair<int, int> overflows[] = {{3600, 1024}, {3600, 1024}, {10, 1536},  {3600, 1536},
                                              {10, 2048},   {10, 2048},   {3600, 2048}};
     for (const auto& [frames, height] : overflows) {
@@ -141,7 +175,7 @@ TEST(UIAtlas, PacksAnewOnAPageOfTheFirstHeightOnceTheScreensHaveGone) {
     UIAtlas atlas;
     int number = 0;
     // Three of these fill a page of 2048 x 1024. Once their screens have gone, the next screens have the whole of a
-    // page: theirs fit without an overflow, which would pack everything again.
+    // page: theirs fit without an overflow.
     const PackedPicture gone = PackPictureOfOneColor(atlas, {590, 590}, number++);
     for (int picture = 0; picture < 2; ++picture) PackPictureOfOneColor(atlas, {590, 590}, number++);
     atlas.PackAnew();
@@ -151,7 +185,7 @@ TEST(UIAtlas, PacksAnewOnAPageOfTheFirstHeightOnceTheScreensHaveGone) {
     for (int picture = 0; picture < 3; ++picture) PackPictureOfOneColor(atlas, {590, 590}, number++);
     atlas.Compact();
     ASSERT_EQ(atlas.Generation(), packed);
-    // A fourth, soon after packing, makes the next ones taller.
+    // Pages that fill up soon after packing make the next ones taller.
     for (const int generation = atlas.Generation(); atlas.Generation() == generation; atlas.Compact()) {
         for (int picture = 0; picture < 4; ++picture) PackPictureOfOneColor(atlas, {590, 590}, number++);
     }
@@ -170,20 +204,14 @@ TEST(UIAtlas, PacksAnewOnAPageOfTheFirstHeightOnceTheScreensHaveGone) {
 }
 
 // Screens that needed a page and an overflow page leave both behind them: once they have gone, what is still asked
-// for goes on one page of the first height, and the next screens' overflow does not grow the pages.
+// for goes on one page of the first height.
 TEST(UIAtlas, PacksAnewOnOnePageOnceTheScreensThatNeededTwoHaveGone) {
     UIAtlas atlas;
     int number = 0;
     // Three of these fill a page of 2048 x 1024, and a fourth begins an overflow page.
-    const auto fillAndOverflow = [&] {
-        for (int picture = 0; picture < 4; ++picture) PackPictureOfOneColor(atlas, {590, 590}, number++);
-    };
-    for (int frame = 0; frame < 3600; ++frame) atlas.Compact();
-    fillAndOverflow();
-    atlas.Compact();  // packs again on a page of the first height, long after the last packing
-    fillAndOverflow();
-    const PackedPicture overflowed = PackPictureOfOneColor(atlas, {590, 100}, number++);
-    atlas.Compact();  // the screens on show need both pages, which are kept
+    for (int picture = 0; picture < 3; ++picture) PackPictureOfOneColor(atlas, {590, 590}, number++);
+    const PackedPicture overflowed = PackPictureOfOneColor(atlas, {590, 590}, number++);
+    atlas.Compact();
     const int generation = atlas.Generation();
     ASSERT_FALSE(overflowed.region.texture->IsLost());
     ASSERT_EQ(overflowed.region.texture->Height(), 592);  // the overflow page, as high as the first picture on it
@@ -192,18 +220,15 @@ TEST(UIAtlas, PacksAnewOnOnePageOnceTheScreensThatNeededTwoHaveGone) {
     atlas.Compact();
     EXPECT_GT(atlas.Generation(), generation);
     EXPECT_TRUE(overflowed.region.texture->IsLost());
-    for (int frame = 0; frame < 3600; ++frame) atlas.Compact();
-    fillAndOverflow();
-    atlas.Compact();
     const PackedPicture again = PackPictureOfOneColor(atlas, {590, 590}, number++);
     EXPECT_EQ(again.region.texture->Height(), 1024);
     EXPECT_EQ(PixelsOf(again.region).Pixel(0, 589), again.color);
 }
 
-// Packing everything again after an overflow keeps each glyph's distance field, packed, rather than rendering it again:
-// the glyphs come back on the new pages as the font renders them, in their boxes, whichever way they were asked for
-// (the last only ever one by one).
-TEST(UIAtlas, GlyphsPackedAgainAfterAnOverflowAreAsTheFontRendersThem) {
+// Packing everything again once the pages have filled up keeps each glyph's distance field, packed, rather than
+// rendering it again: the glyphs come back on the new pages as the font renders them, in their boxes, whichever way
+// they were asked for (the last only ever one by one).
+TEST(UIAtlas, GlyphsPackedAgainAreAsTheFontRendersThem) {
     UIAtlas atlas;
     const Ref<Font> font = Font::Default();
     const std::vector<Glyph> glyphs{font->GlyphFor(U'鲨'), font->GlyphFor(U'g'), font->GlyphFor(U' '),

@@ -20,11 +20,14 @@ constexpr int kPageWidth = 2048;
 constexpr int kLargestSide = 600;
 constexpr int kMostHalvings = 4;
 constexpr int kPageGrowth = kPageWidth / 4;  // rows, half the first page's height
-/// An overflow within so many frames of packing everything again comes of the screens on show, which need taller pages.
+/// Pages that fill up within so many frames of packing everything again hold the screens on show, which need taller
+/// pages.
 constexpr int kFramesOfACrowdedPage = 120;
-/// Rows of a page begun when the last one overflows, unless a taller picture needs more: it serves only until the next
-/// frame packs everything again on one page, or holds the few pictures that the screens on show add to a full one.
+/// Rows of a page begun when the others have no room, unless a taller picture needs more: it holds the few pictures
+/// that the screens that come next add to full pages.
 constexpr int kOverflowPageHeight = 256;
+/// Rows of all the pages together, those of one square page, beyond which everything is packed again.
+constexpr int kMostRowsOfPages = kPageWidth;
 constexpr float kLongPart = 0.5f;  // milliseconds: a picture or glyph that the frame timeline names on its own
 
 }  // namespace
@@ -187,17 +190,23 @@ const AtlasRegion& UIAtlas::White() {
     return m_white;
 }
 
+int UIAtlas::RowsOfPages() const {
+    int rows = 0;
+    for (const Ref<Texture>& page : m_pages) rows += page->Height();
+    return rows;
+}
+
 void UIAtlas::Compact() {
     ++m_framesSincePacked;
-    if (std::exchange(m_justCompacted, false)) m_pagesNeeded = std::max<size_t>(1, m_pages.size());
     const bool isLost = std::ranges::any_of(m_pages, [](const Ref<Texture>& page) { return page->IsLost(); });
     const bool anew = std::exchange(m_packAnew, false);
-    if (m_pages.size() <= m_pagesNeeded && !isLost && !anew) return;
+    const bool overfull = RowsOfPages() > kMostRowsOfPages;
+    if (!overfull && !isLost && !anew) return;
     const Timeline::Span timed(Timeline::Kind::Layout, "the atlas packed anew");
     const int generation = m_generation + 1;
-    // An overflow long after the last packing comes of the pictures of screens gone since, which packing again drops.
-    const bool crowded =
-        m_pages.size() > m_pagesNeeded && (m_pagesNeeded > 1 || m_framesSincePacked < kFramesOfACrowdedPage);
+    // Pages that fill up long after the last packing hold the pictures of screens gone since, which packing again
+    // drops.
+    const bool crowded = overfull && m_framesSincePacked < kFramesOfACrowdedPage;
     const int pageHeight = anew      ? kFirstPageHeight
                            : crowded ? std::min(m_pageHeight + kPageGrowth, kPageWidth)
                                      : m_pageHeight;
@@ -209,63 +218,66 @@ void UIAtlas::Compact() {
     m_fields = std::move(fields);
     m_generation = generation;
     m_pageHeight = pageHeight;
-    m_justCompacted = true;
 }
 
 AtlasRegion UIAtlas::Add(const Bitmap& picture) {
     const Bitmap padded = AtlasPictures::Extrude(picture);
-    const Vector2Int corner = Allocate({padded.width, padded.height});
-    m_pages.back()->Paste(padded, corner.x, corner.y);
-    const Vector2 pixel = 1.0f / Vector2(kPageWidth, m_pages.back()->Height());
-    return {m_pages.back(), Rect(Vector2(corner + 1) * pixel, Vector2(picture.width, picture.height) * pixel)};
+    const auto [page, corner] = Allocate({padded.width, padded.height});
+    m_pages[page]->Paste(padded, corner.x, corner.y);
+    const Vector2 pixel = 1.0f / Vector2(kPageWidth, m_pages[page]->Height());
+    return {m_pages[page], Rect(Vector2(corner + 1) * pixel, Vector2(picture.width, picture.height) * pixel)};
 }
 
-/// Finds the lowest room on the last page, after starting a new one if need be.
-Vector2Int UIAtlas::Allocate(Vector2Int size) {
-    const auto lowest = [&]() -> std::optional<std::pair<size_t, int>> {
+/// Finds the lowest room on the first page that has room, after starting a new one if none has.
+std::pair<size_t, Vector2Int> UIAtlas::Allocate(Vector2Int size) {
+    const auto lowest = [&](size_t page) -> std::optional<std::pair<size_t, int>> {
+        const std::vector<Span>& skyline = m_skylines[page];
         std::optional<std::pair<size_t, int>> best;  // first span and top of the room
-        for (size_t first = 0; first < m_skyline.size() && m_skyline[first].x + size.x <= kPageWidth; ++first) {
+        for (size_t first = 0; first < skyline.size() && skyline[first].x + size.x <= kPageWidth; ++first) {
             int top = 0;
-            for (size_t span = first; span < m_skyline.size() && m_skyline[span].x < m_skyline[first].x + size.x;
-                 ++span) {
-                top = std::max(top, m_skyline[span].bottom);
+            for (size_t span = first; span < skyline.size() && skyline[span].x < skyline[first].x + size.x; ++span) {
+                top = std::max(top, skyline[span].bottom);
             }
-            if (top + size.y <= m_pages.back()->Height() && (!best || top < best->second)) best = {first, top};
+            if (top + size.y <= m_pages[page]->Height() && (!best || top < best->second)) best = {first, top};
         }
         return best;
     };
-    std::optional<std::pair<size_t, int>> room = m_pages.empty() ? std::nullopt : lowest();
-    if (!room) {
+    size_t page = 0;
+    std::optional<std::pair<size_t, int>> room;
+    for (; page < m_pages.size() && !room; ++page) room = lowest(page);
+    if (room) {
+        --page;
+    } else {
         const int height = m_pages.empty() ? m_pageHeight : std::clamp(size.y, kOverflowPageHeight, m_pageHeight);
         m_pages.push_back(Texture::CreateCanvas({kPageWidth, height}));
-        m_skyline = {{0, kPageWidth, 0}};
-        room = lowest();
+        m_skylines.push_back({{0, kPageWidth, 0}});
+        room = lowest(page);
         if (!room) throw ArgumentError("A picture larger than a page of the atlas");
     }
+    std::vector<Span>& skyline = m_skylines[page];
     const auto [first, top] = *room;
-    const int left = m_skyline[first].x;
+    const int left = skyline[first].x;
     const int right = left + size.x;
     // The new span covers those it lies on; the last of them may stick out on the right.
     size_t last = first;
-    while (last < m_skyline.size() && m_skyline[last].x + m_skyline[last].width <= right) ++last;
-    if (last < m_skyline.size() && m_skyline[last].x < right) {
-        Span& rest = m_skyline[last];
+    while (last < skyline.size() && skyline[last].x + skyline[last].width <= right) ++last;
+    if (last < skyline.size() && skyline[last].x < right) {
+        Span& rest = skyline[last];
         rest.width -= right - rest.x;
         rest.x = right;
     }
-    m_skyline.erase(m_skyline.begin() + static_cast<ptrdiff_t>(first),
-                    m_skyline.begin() + static_cast<ptrdiff_t>(last));
-    m_skyline.insert(m_skyline.begin() + static_cast<ptrdiff_t>(first), {left, size.x, top + size.y});
+    skyline.erase(skyline.begin() + static_cast<ptrdiff_t>(first), skyline.begin() + static_cast<ptrdiff_t>(last));
+    skyline.insert(skyline.begin() + static_cast<ptrdiff_t>(first), {left, size.x, top + size.y});
     // Neighbours at one height are one span.
-    for (size_t span = 1; span < m_skyline.size();) {
-        if (m_skyline[span - 1].bottom == m_skyline[span].bottom) {
-            m_skyline[span - 1].width += m_skyline[span].width;
-            m_skyline.erase(m_skyline.begin() + static_cast<ptrdiff_t>(span));
+    for (size_t span = 1; span < skyline.size();) {
+        if (skyline[span - 1].bottom == skyline[span].bottom) {
+            skyline[span - 1].width += skyline[span].width;
+            skyline.erase(skyline.begin() + static_cast<ptrdiff_t>(span));
         } else {
             ++span;
         }
     }
-    return {left, top};
+    return {page, {left, top}};
 }
 
 }  // namespace engine

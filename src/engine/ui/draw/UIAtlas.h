@@ -30,13 +30,14 @@ struct TrimmedRegion {
 
 /// Packs the sprites and glyphs that are on screen into one texture, so that a whole screen is a few draw calls. A
 /// sprite is stored at about the size it is shown, which stands in for mipmaps. Each picture goes as low on the page as
-/// it fits, on top of those already there, so that the glyphs fill the room beside a tall sprite. Once the first page
-/// has overflowed, or the driver has lost a page, everything is dropped and packed again as it is asked for; until then
-/// what overflows goes on a page only as high as it needs, a quarter of the first at the least. A page
-/// that overflows long after it was packed is full of the pictures of screens gone since, and the new one is as high;
-/// one that overflows within a couple of seconds is too small for the screens on show, and the new one is half as high
-/// again as the first, up to a square one. The software driver keeps each page in main memory, and a run's screens,
-/// with the glyphs of their hidden labels, fit in half a square one. Each glyph's distance field is kept, its alpha
+/// it fits, on top of those already there, on the first page with room for it, so that the glyphs fill the room beside
+/// a tall sprite. What no page has room for goes on a new page, only as high as it needs, a quarter of the first at the
+/// least: an overflow costs the frame only its own pictures. Once the pages together are higher than a square one, or
+/// the driver has lost a page, everything is dropped and packed again as it is asked for. Pages that fill up long
+/// after they were packed are full of the pictures of screens gone since, and the new one is as high as the first was;
+/// pages that fill up within a couple of seconds are too small for the screens on show, and the new one is half as
+/// high again, up to a square one. The software driver keeps each page in main memory, and a run's screens, with the
+/// glyphs of their hidden labels, fit in half a square one. Each glyph's distance field is kept, its alpha
 /// alone and packed, for as long as the atlas lives: packing again pastes the glyphs anew rather than rendering them
 /// again, which cost the frame that packs them a hundred milliseconds or more of the workers' time.
 class UIAtlas {
@@ -66,9 +67,7 @@ public:
     void Compact();
     /// For when the screens that filled the pages have gone: every page goes at the next Compact, and what is asked for
     /// from then on is packed on a page of the first height. Pages that the screens gone had needed would otherwise
-    /// stay, and the next screens' first overflow would count as crowded and grow them; a page of the first height
-    /// that they had filled would leave the next screens no room, and the first frame that shows them whole would
-    /// overflow it and the next pack them all again, as the main menu does after a run.
+    /// stay, full of pictures that nothing shows, and the next screens' pictures would go on pages of their own.
     void PackAnew() { m_packAnew = true; }
 
 private:
@@ -102,20 +101,20 @@ private:
     void Paste(GlyphImage& entry, const Bitmap& alpha, const Rect& box);
     void Paste(GlyphImage& entry, const Field& field);
     AtlasRegion Add(const Bitmap& picture);
-    Vector2Int Allocate(Vector2Int size);
+    /// The page and the corner.
+    std::pair<size_t, Vector2Int> Allocate(Vector2Int size);
+    int RowsOfPages() const;
 
     std::vector<Ref<Texture>> m_pages;
-    std::vector<Span> m_skyline;  // of the last page, left to right, across its whole width
+    std::vector<std::vector<Span>> m_skylines;  // of each page, left to right, across its whole width
     std::map<SpriteKey, AtlasRegion> m_sprites;
     std::map<SpriteKey, TrimmedRegion> m_trimmedSprites;
     std::map<GlyphKey, GlyphImage> m_glyphs;
     std::map<GlyphKey, Field> m_fields;  // outlives a packing again
     AtlasRegion m_white;
     int m_generation = 0;
-    size_t m_pagesNeeded = 1;
     static constexpr int kFirstPageHeight = 1024;  // pixels; a page is 2048 wide
     int m_pageHeight = kFirstPageHeight;
-    bool m_justCompacted = false;
     bool m_packAnew = false;
     int m_framesSincePacked = 0;  // calls of Compact since the pages were last packed anew
 };
