@@ -156,6 +156,49 @@ constexpr int kDensityStepsADoubling = 4;
 constexpr int kMostDensitySteps = 3 * kDensityStepsADoubling;  // down to an eighth
 constexpr int kRowsShrunkAPart = 32;                           // by one worker
 
+/// Rows `firstRow` on of a picture of `to` pixels, averaged from a packed one of `from`, into `band`, split among the
+/// workers by rows, each of which reads only the bands that its rows cover.
+void ShrinkRows(const Bytes& packed, Vector2Int from, Vector2Int to, Bitmap& band, int firstRow) {
+    const PictureShrinking shrinking(from, to);
+    const int parts = (band.height + kRowsShrunkAPart - 1) / kRowsShrunkAPart;
+    std::vector<Bitmap> pieces(parts);
+    Workers::ForEach(parts, [&](size_t part) {
+        Bitmap& piece = pieces[part];
+        const int first = static_cast<int>(part) * kRowsShrunkAPart;
+        piece.width = to.x;
+        piece.height = std::min(kRowsShrunkAPart, band.height - first);
+        BandReader reader(packed, from);
+        shrinking.Rows(firstRow + first, piece, [&](int row) { return reader.Row(row); });
+    });
+    band.bytes.clear();
+    for (const Bitmap& piece : pieces) band.bytes.insert(band.bytes.end(), piece.bytes.begin(), piece.bytes.end());
+}
+
+/// Rows `firstRow` on of a picture packed by Pack, into `band`, its bands unpacked on the workers.
+void UnpackRows(const Bytes& packed, const std::vector<size_t>& bands, Bitmap& band, int firstRow) {
+    const size_t rowBytes = static_cast<size_t>(band.width) * band.BytesPerPixel();
+    const int count = (band.height + kRowsABand - 1) / kRowsABand;
+    Workers::ForEach(count, [&](size_t part) {
+        const int first = static_cast<int>(part) * kRowsABand;
+        const size_t rows = std::min(kRowsABand, band.height - first);
+        Unpacker(packed, bands.at((firstRow + first) / kRowsABand))
+            .Next(std::span(band.bytes).subspan(first * rowBytes, rows * rowBytes));
+    });
+}
+
+/// Where each band of a picture packed by Pack begins.
+std::vector<size_t> BandsOf(const Bytes& packed) {
+    std::vector<size_t> bands;
+    for (size_t read = 0; read < packed.size();) {
+        uint32_t bandSize = 0;
+        if (packed.size() - read < sizeof(bandSize)) throw FormatError("A packed picture ends too soon");
+        std::memcpy(&bandSize, packed.data() + read, sizeof(bandSize));
+        bands.push_back(read);
+        read += sizeof(bandSize) + bandSize;
+    }
+    return bands;
+}
+
 /// The large packed pictures, whose driver copies go once they are unseen for a while.
 std::unordered_set<Texture*>& LargePacked() {
     static auto* pictures = new std::unordered_set<Texture*>;
@@ -165,6 +208,13 @@ std::unordered_set<Texture*>& LargePacked() {
 }  // namespace
 
 REGISTER(Texture) {}
+
+/// A copy at a lower density averaged ahead on the background thread, packed, for its first upload to unpack.
+struct Texture::ShrunkAhead {
+    std::atomic<bool> done = false;
+    Bytes packed;               // once done
+    std::vector<size_t> bands;  // where each band of `packed` begins
+};
 
 Texture::Texture() = default;
 Texture::Texture(Bitmap pixels) { SetPixels(std::move(pixels)); }
@@ -232,6 +282,10 @@ std::vector<Ref<Texture>> Texture::PaintAhead(const std::vector<Ref<Texture>>& p
     std::vector<std::function<void()>> jobs;
     size_t begun = 0;
     for (const Ref<Texture>& picture : pictures) {
+        if (picture && picture->m_packedSize != Vector2Int(0)) {
+            if (!picture->m_shrunkAhead && !picture->IsInDriver()) jobs.push_back(picture->ShrinkingAhead());
+            continue;
+        }
         if (!picture || !picture->IsUnpainted() || !picture->m_paintsAnywhere) continue;
         if (std::ranges::find(asked, picture.Get()) != asked.end()) continue;
         asked.push_back(picture.Get());
@@ -265,6 +319,24 @@ std::vector<Ref<Texture>> Texture::PaintAhead(const std::vector<Ref<Texture>>& p
     }
     if (!jobs.empty()) Workers::InBackground(std::move(jobs), {}, Workers::Priority::Low, /*mostThreads=*/1);
     return later;
+}
+
+// One that fails is left to its first upload, which shrinks it again and meets the fault there.
+std::function<void()> Texture::ShrinkingAhead() {
+    auto ahead = std::make_shared<ShrunkAhead>();
+    m_shrunkAhead = ahead;
+    return [ahead, packed = m_packed, from = m_packedSize, to = m_size] {
+        const Workers::OnThisThreadOnly alone;
+        try {
+            Bitmap picture(to.x, to.y);
+            ShrinkRows(packed(), from, to, picture, 0);
+            ahead->packed = Pack(picture);
+            ahead->bands = BandsOf(ahead->packed);
+            ahead->done = true;
+        } catch (...) {
+            // shrunk again as it is first drawn
+        }
+    };
 }
 
 // Each picture is painted by one worker, which the others do not wait for; one that fails stores its fault for the
@@ -328,20 +400,7 @@ Ref<Texture> Texture::AtDensity(float density) {
 
 // Split among the workers by rows, each of which reads only the bands that its rows cover.
 void Texture::ShrinkInto(Bitmap& band, int firstRow) const {
-    const Bytes& packed = m_packed();
-    const PictureShrinking shrinking(m_packedSize, m_size);
-    const int parts = (band.height + kRowsShrunkAPart - 1) / kRowsShrunkAPart;
-    std::vector<Bitmap> pieces(parts);
-    Workers::ForEach(parts, [&](size_t part) {
-        Bitmap& piece = pieces[part];
-        const int first = static_cast<int>(part) * kRowsShrunkAPart;
-        piece.width = m_size.x;
-        piece.height = std::min(kRowsShrunkAPart, band.height - first);
-        BandReader reader(packed, m_packedSize);
-        shrinking.Rows(firstRow + first, piece, [&](int row) { return reader.Row(row); });
-    });
-    band.bytes.clear();
-    for (const Bitmap& piece : pieces) band.bytes.insert(band.bytes.end(), piece.bytes.begin(), piece.bytes.end());
+    ShrinkRows(m_packed(), m_packedSize, m_size, band, firstRow);
 }
 
 void Texture::LetGoOfPicturesUnseen() {
@@ -405,7 +464,11 @@ void Texture::LetGoOfCanvas() {
 Bitmap Texture::ReadBack() const {
     if (m_packed && m_packedSize != Vector2Int(0)) {
         Bitmap picture(m_size.x, m_size.y);
-        ShrinkInto(picture, 0);
+        if (m_shrunkAhead && m_shrunkAhead->done) {
+            UnpackRows(m_shrunkAhead->packed, m_shrunkAhead->bands, picture, 0);
+        } else {
+            ShrinkInto(picture, 0);
+        }
         return picture;
     }
     if (m_packed) {
@@ -432,19 +495,29 @@ GpuTexture& Texture::Gpu() const {
     if (m_gpu && m_gpu->IsAlive()) return *m_gpu;
     const Timeline::Span part(Timeline::Kind::Upload, m_isRenderTarget ? "target" : "picture");
     const bool wasInDriver = m_isCanvas && m_pixels.bytes.empty();
-    const int rowsShrunkAtOnce = kRowsShrunkAPart * static_cast<int>(Workers::Count());
-    m_gpu = m_isRenderTarget ? std::make_unique<GpuTexture>(m_size, m_antialiased)
-            : m_packed && m_packedSize != Vector2Int(0)
-                ? std::make_unique<GpuTexture>(m_size, rowsShrunkAtOnce,
-                                               [this](Bitmap& band, int firstRow) { ShrinkInto(band, firstRow); })
-            : m_packed    ? std::make_unique<GpuTexture>(m_size, kRowsABand,
-                                                         [unpacker = std::make_shared<Unpacker>(m_packed())](
+    m_gpu = m_isRenderTarget                            ? std::make_unique<GpuTexture>(m_size, m_antialiased)
+            : m_packed && m_packedSize != Vector2Int(0) ? ShrunkInDriver()
+            : m_packed                                  ? std::make_unique<GpuTexture>(m_size, kRowsABand,
+                                                                                       [unpacker = std::make_shared<Unpacker>(m_packed())](
                                                           Bitmap& band, int) { unpacker->Next(band.bytes); })
-            : wasInDriver ? std::make_unique<GpuTexture>(m_size)
-                          : std::make_unique<GpuTexture>(m_pixels);
+            : wasInDriver                               ? std::make_unique<GpuTexture>(m_size)
+                                                        : std::make_unique<GpuTexture>(m_pixels);
     m_isLost = m_isLost || wasInDriver;
     if (m_isCanvas) std::vector<uint8_t>().swap(m_pixels.bytes);
     return *m_gpu;
+}
+
+// A copy shrunk ahead is unpacked once, and goes with its first upload: should the driver let go of it, it is shrunk
+// again as it is next drawn.
+std::unique_ptr<GpuTexture> Texture::ShrunkInDriver() const {
+    const int workers = static_cast<int>(Workers::Count());
+    if (const std::shared_ptr<const ShrunkAhead> ahead = std::exchange(m_shrunkAhead, nullptr); ahead && ahead->done) {
+        return std::make_unique<GpuTexture>(m_size, kRowsABand * workers, [ahead](Bitmap& band, int firstRow) {
+            UnpackRows(ahead->packed, ahead->bands, band, firstRow);
+        });
+    }
+    return std::make_unique<GpuTexture>(m_size, kRowsShrunkAPart * workers,
+                                        [this](Bitmap& band, int firstRow) { ShrinkInto(band, firstRow); });
 }
 
 }  // namespace engine

@@ -113,8 +113,10 @@ public:
     /// one core at a low priority, which takes little from the frames', so that their first draws find them painted:
     /// the pictures of a screen that is to come, of any size. The part that only the main thread may do of a picture
     /// that `begin`s is done here, for `mostBegun` of them at most; one that only the main thread may paint is left to
-    /// its first draw. It returns the pictures to ask for again in a later frame: those not begun, and those whose
-    /// `begin` waits for something made elsewhere. Only the main thread may call it.
+    /// its first draw. A copy at a lower density (see AtDensity) that is not in the driver is averaged there too, so
+    /// that its first draw only unpacks it: the density that a screen to come shows a large picture at. It returns
+    /// the pictures to ask for again in a later frame: those not begun, and those whose `begin` waits for something
+    /// made elsewhere. Only the main thread may call it.
     static std::vector<Ref<Texture>> PaintAhead(const std::vector<Ref<Texture>>& pictures, size_t mostBegun = SIZE_MAX);
     /// Whether it was made to be painted when first needed and has not been yet.
     bool IsUnpainted() const { return m_painted && !*m_painted; }
@@ -142,9 +144,14 @@ public:
     TextureFilter filter = TextureFilter::Bilinear;
 
 private:
+    struct ShrunkAhead;
+
     static Ref<Texture> FromPacked(Vector2Int size, std::function<const std::string&()> packed);
     /// Rows of a picture smaller than its packed one, averaged from it.
     void ShrinkInto(Bitmap& band, int firstRow) const;
+    /// For a copy at a lower density: the job that averages it whole, which its first upload then unpacks.
+    std::function<void()> ShrinkingAhead();
+    std::unique_ptr<GpuTexture> ShrunkInDriver() const;
 
     Vector2Int m_size{0, 0};
     bool m_isRenderTarget = false;
@@ -161,6 +168,7 @@ private:
     std::function<bool()> m_beginPainting;               // on the main thread, before PaintAhead's
     Vector2Int m_packedSize{0, 0};                       // when it differs from the size: the packed picture is larger
     std::map<int, Ref<Texture>> m_atDensity;             // by steps below the picture's own density
+    mutable std::shared_ptr<ShrunkAhead> m_shrunkAhead;  // until its first upload
     mutable std::unique_ptr<GpuTexture> m_gpu;
 
     REGISTERED(Texture, Asset);

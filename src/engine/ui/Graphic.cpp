@@ -7,19 +7,6 @@
 
 namespace engine {
 
-namespace {
-
-/// Rounds to a few steps for each doubling, so that a graphic that grows or shrinks is seldom rebuilt.
-float RoundDensity(float pixelsPerUnit) {
-    constexpr float kStepsPerDoubling = 4;
-    constexpr float kLeast = 1.0f / 8;
-    constexpr float kMost = 8;
-    return std::exp2(std::round(std::log2(Clamp(pixelsPerUnit, kLeast, kMost)) * kStepsPerDoubling) /
-                     kStepsPerDoubling);
-}
-
-}  // namespace
-
 REGISTER(Graphic) {
     FIELD_AS(m_color, "color");
     OPTIONAL_FIELD_AS(m_material, "material");
@@ -28,6 +15,15 @@ REGISTER(Graphic) {
 }
 
 REGISTER(HitArea) {}
+
+// A few steps for each doubling, so that a graphic that grows or shrinks is seldom rebuilt.
+float Graphic::DensityBuiltFor(float pixelsPerUnit) {
+    constexpr float kStepsPerDoubling = 4;
+    constexpr float kLeast = 1.0f / 8;
+    constexpr float kMost = 8;
+    return std::exp2(std::round(std::log2(Clamp(pixelsPerUnit, kLeast, kMost)) * kStepsPerDoubling) /
+                     kStepsPerDoubling);
+}
 
 Graphic::Graphic() = default;
 Graphic::~Graphic() = default;
@@ -57,7 +53,7 @@ const GraphicMesh& Graphic::CurrentMesh(float pixelsPerUnit) {
     if (!m_mesh) m_mesh = std::make_unique<GraphicMesh>();
     GraphicMesh& mesh = *m_mesh;
     const Rect rect = GetRectTransform()->LocalRect();
-    const float density = RoundDensity(pixelsPerUnit);
+    const float density = DensityBuiltFor(pixelsPerUnit);
     const int generation = UIAtlas::Shared().Generation();
     if (m_meshIsStale || mesh.rect != rect || mesh.pixelsPerUnit != density || mesh.atlasGeneration != generation) {
         m_meshIsStale = false;

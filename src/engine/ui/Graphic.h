@@ -40,6 +40,8 @@ public:
 
     /// The geometry in local space, for a screen that shows `pixelsPerUnit` pixels for each of its units.
     const GraphicMesh& CurrentMesh(float pixelsPerUnit);
+    /// The pixels for each unit that a graphic shown at `pixelsPerUnit` builds its geometry for: rounded.
+    static float DensityBuiltFor(float pixelsPerUnit);
     /// Adds the glyphs that the next mesh will draw when that mesh must be built anew, so that whoever draws many
     /// graphics can have the glyphs that the atlas lacks made all together.
     void ListNewGlyphs(std::vector<Glyph>& glyphs) const;

@@ -17,16 +17,25 @@ void RawImage::SetNativeSize() {
     transform->SetSizeDelta(Vector2(m_texture->Width(), m_texture->Height()) * m_uvRect.Size());
 }
 
+Ref<Texture> RawImage::PictureShown(const Ref<Texture>& texture, Vector2 size, float pixelsPerUnit, Rect uvRect) {
+    return PictureDrawn(texture, size, DensityBuiltFor(pixelsPerUnit), uvRect);
+}
+
 // A large picture shown smaller than its size is drawn from a copy of it at the density shown.
+Ref<Texture> RawImage::PictureDrawn(const Ref<Texture>& texture, Vector2 size, float density, Rect uvRect) {
+    const Vector2 pixelsShown = size * density;
+    const Vector2 pixelsOfPicture = Vector2(texture->Width(), texture->Height()) * glm::abs(uvRect.Size());
+    const Vector2 shown = pixelsShown / glm::max(pixelsOfPicture, kOne2);
+    return texture->AtDensity(std::max(shown.x, shown.y));
+}
+
 void RawImage::BuildMesh(GraphicMesh& mesh) {
     if (!m_texture) {
         mesh.AddQuad(Texture::White(), mesh.rect, m_uvRect, {GetColor().WithAlpha(1)});
         return;
     }
-    const Vector2 pixelsShown = mesh.rect.Size() * mesh.pixelsPerUnit;
-    const Vector2 pixelsOfPicture = Vector2(m_texture->Width(), m_texture->Height()) * glm::abs(m_uvRect.Size());
-    const Vector2 density = pixelsShown / glm::max(pixelsOfPicture, kOne2);
-    mesh.AddQuad(m_texture->AtDensity(std::max(density.x, density.y)), mesh.rect, m_uvRect, {GetColor().WithAlpha(1)});
+    mesh.AddQuad(PictureDrawn(m_texture, mesh.rect.Size(), mesh.pixelsPerUnit, m_uvRect), mesh.rect, m_uvRect,
+                 {GetColor().WithAlpha(1)});
 }
 
 void RawImage::ListPictures(std::vector<Texture*>& pictures) const {

@@ -14,8 +14,14 @@ public:
     void SetUvRect(Rect uvRect) { SetMeshField(m_uvRect, uvRect); }
     /// One unit for each pixel shown, no longer stretching with the parent.
     void SetNativeSize();
+    /// The copy of `texture` that one draws over `size` units of a screen that shows `pixelsPerUnit` pixels for each:
+    /// for a screen to come, to paint ahead (see Texture::PaintAhead).
+    static Ref<Texture> PictureShown(const Ref<Texture>& texture, Vector2 size, float pixelsPerUnit,
+                                     Rect uvRect = {0, 0, 1, 1});
 
 private:
+    /// The same for geometry built for `density` pixels a unit.
+    static Ref<Texture> PictureDrawn(const Ref<Texture>& texture, Vector2 size, float density, Rect uvRect);
     void BuildMesh(GraphicMesh& mesh) override;
     void ListPictures(std::vector<Texture*>& pictures) const override;
 

@@ -56,6 +56,34 @@ TEST(Texture, ACopyAtALowerDensityKeepsAtLeastThePixelsAskedFor) {
     EXPECT_EQ(plain->AtDensity(0.5f), plain);
 }
 
+// A copy at a lower density painted ahead is averaged on a background thread, its picture painted there first if need
+// be, and holds the same pixels as one averaged as it is first needed.
+TEST(Texture, ACopyAtALowerDensityPaintedAheadIsAveragedElsewhereToTheSamePixels) {
+    const Vector2Int size(1000, 700);
+    Bitmap speckled(size.x, size.y);
+    for (size_t at = 0; at < speckled.bytes.size(); ++at) speckled.bytes[at] = uint8_t(at * 2654435761u >> 24);
+    const std::thread::id main = std::this_thread::get_id();
+    std::atomic<int> paintings = 0;
+    std::atomic<bool> elsewhere = false;
+    const Ref<Texture> picture = Texture::CreatePacked(
+        size,
+        [&] {
+            ++paintings;
+            elsewhere = std::this_thread::get_id() != main;
+            return speckled;
+        },
+        false, true);
+    const Ref<Texture> copy = picture->AtDensity(0.6f);
+    ASSERT_NE(copy, picture);
+    EXPECT_EQ(Texture::PaintAhead({copy, copy}), std::vector<Ref<Texture>>{});
+    Workers::FinishBackground();
+    EXPECT_EQ(paintings, 1);
+    EXPECT_TRUE(elsewhere);
+    const Bitmap expected = Texture::CreatePacked(speckled)->AtDensity(0.6f)->ReadBack();
+    EXPECT_EQ(copy->ReadBack().bytes, expected.bytes);
+    EXPECT_EQ(paintings, 1);
+}
+
 // The pictures that wait for their painting and may be painted on any thread are painted together, each once, and
 // only those: one that needs the main thread, one that is large, and one already painted are left as they are. A
 // painting that fails fails again when the picture is read.

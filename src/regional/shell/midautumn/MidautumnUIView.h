@@ -33,7 +33,8 @@ class MidautumnUIView : public StelwinUIPopup {
 public:
     static constexpr int kItems = 4;
 
-    /// The large pictures that it shows, to paint before it opens: its background and its items' pictures.
+    /// The large pictures that it shows, to paint before it opens: its background, with its copy at the density that
+    /// the window shows it at, and its items' pictures.
     static std::vector<Ref<Texture>> PicturesToPaintAhead();
 
     bool noAffectedOther() const override { return true; }
