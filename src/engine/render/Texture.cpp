@@ -155,6 +155,8 @@ private:
 constexpr int kDensityStepsADoubling = 4;
 constexpr int kMostDensitySteps = 3 * kDensityStepsADoubling;  // down to an eighth
 constexpr int kRowsShrunkAPart = 32;                           // by one worker
+/// Rows of a copy averaged ahead that are held at once, a whole number of bands, so that the copy packs as if whole.
+constexpr int kRowsShrunkAheadAtOnce = 8 * kRowsABand;
 
 /// Rows `firstRow` on of a picture of `to` pixels, averaged from a packed one of `from`, into `band`, split among the
 /// workers by rows, each of which reads only the bands that its rows cover.
@@ -325,12 +327,21 @@ std::vector<Ref<Texture>> Texture::PaintAhead(const std::vector<Ref<Texture>>& p
 std::function<void()> Texture::ShrinkingAhead() {
     auto ahead = std::make_shared<ShrunkAhead>();
     m_shrunkAhead = ahead;
+    // A few rows at a time, and once the picture is painted: a large picture, as a popup's backdrop, is painted whole,
+    // and a whole copy waiting beside it, then held again in the parts that its rows are averaged in, would add twice
+    // its own size to the painting's memory.
     return [ahead, packed = m_packed, from = m_packedSize, to = m_size] {
         const Workers::OnThisThreadOnly alone;
         try {
-            Bitmap picture(to.x, to.y);
-            ShrinkRows(packed(), from, to, picture, 0);
-            ahead->packed = Pack(picture);
+            const Bytes& source = packed();
+            Bytes copy;
+            for (int row = 0; row < to.y; row += kRowsShrunkAheadAtOnce) {
+                Bitmap rows(to.x, std::min(kRowsShrunkAheadAtOnce, to.y - row));
+                ShrinkRows(source, from, to, rows, row);
+                copy += Pack(rows);
+            }
+            copy.shrink_to_fit();
+            ahead->packed = std::move(copy);
             ahead->bands = BandsOf(ahead->packed);
             ahead->done = true;
         } catch (...) {
