@@ -1,3 +1,5 @@
+#include <set>
+
 #include "analytics/facade/TarvoAnalytics.h"
 #include "app/boot/App.h"
 #include "app/boot/FailureNotice.h"
@@ -15,11 +17,13 @@
 #include "engine/input/InjectInput.h"
 #include "engine/models/Model.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
@@ -335,14 +339,19 @@ TEST(BrokenInstall, TheBootStopsWithoutTheMainScene) {
 }
 
 /// Notes, as each of the main menu's queued popups first shows, which of its large pictures were not painted yet,
-/// letting the background's work finish each frame, which the game's frames do not wait for.
+/// letting the background's work finish each frame, which the game's frames do not wait for; and the sizes of the
+/// copies that it draws its background at, averaged ahead or not, as it grows in.
 class QueuedPopupsWatch : public Component {
 public:
     static inline std::map<std::string, std::vector<std::string>> s_unpainted;  // by popup, once it has shown
+    static inline std::map<std::string, std::set<std::string>> s_backgroundCopies;
 
 private:
     void OnEndOfFrame() override {
         Workers::FinishBackground();
+        NoteCopy<SummerCelebrationUIView>("summer celebration",
+                                          [](const SummerCelebrationUIView& view) { return view.holder->bg_raw; });
+        NoteCopy<MidautumnUIView>("mermaids", [](const MidautumnUIView& view) { return view.componentObj->bg_raw; });
         Note<SummerCelebrationUIView>("summer celebration", [](const SummerCelebrationUIView& view) {
             return std::vector{view.holder->bg_raw->GetTexture(), view.holder->shark_raw->GetTexture(),
                                view.holder->awardicona1_raw->GetTexture()};
@@ -363,6 +372,19 @@ private:
         }
     }
 
+    template <class View>
+    void NoteCopy(const std::string& popup, const std::function<Handle<RawImage>(const View&)>& background) {
+        const Handle<View> view = FindComponent<View>();
+        if (!view) return;
+        const Handle<RawImage> image = background(*view);
+        const Handle<Canvas> canvas = Canvas::RootOf(*image);
+        const float scale = image->GetTransform()->LossyScale().x / canvas->GetTransform()->LossyScale().x;
+        const Ref<Texture> copy = RawImage::PictureShown(image->GetTexture(), image->GetRectTransform()->Size(),
+                                                         canvas->ScaleFactor() * scale);
+        s_backgroundCopies[popup].insert(std::to_string(copy->Width()) + " x " + std::to_string(copy->Height()) +
+                                         (copy->IsShrunkAhead() ? ", averaged ahead" : ""));
+    }
+
     REGISTERED(QueuedPopupsWatch, Component);
 };
 
@@ -375,10 +397,17 @@ TEST(FlowScenario, TheMainMenusQueuedPopupsPicturesArePaintedBeforeTheyShow) {
     Game game;
     game.StartRun();
     game.EndRun();
+    Screen::Resize(1280, 720);
     KeepAcrossScenes(GameObject::Create("Watch")->AddComponent<QueuedPopupsWatch>());
     game.GoToMainMenu();
     using Unpainted = std::map<std::string, std::vector<std::string>>;
     EXPECT_EQ(QueuedPopupsWatch::s_unpainted, (Unpainted{{"mermaids", {}}, {"summer celebration", {}}}));
+    // Their common background, 2692 x 1242, at the steps of density that the celebration passes through as it grows in
+    // from 0.85 of its size, and at its size in units in the mermaids', on a screen two thirds as wide as the canvas.
+    using Copies = std::map<std::string, std::set<std::string>>;
+    EXPECT_EQ(QueuedPopupsWatch::s_backgroundCopies,
+              (Copies{{"mermaids", {"1904 x 879, averaged ahead"}},
+                      {"summer celebration", {"952 x 440, averaged ahead", "1132 x 523, averaged ahead"}}}));
     // Painted ahead from its model, the celebration's shark is the picture that its first read would have painted.
     const std::vector<std::string> paths =
         CelebrationUIView::PicturePaths(*SummerCelebrationUIManager::Instance(), SummerCelebrationUIView::kBackground);

@@ -496,6 +496,8 @@ Bitmap Texture::ReadBack() const {
     return m_gpu && m_gpu->IsAlive() ? m_gpu->Read() : Bitmap(m_size.x, m_size.y);
 }
 
+bool Texture::IsShrunkAhead() const { return m_shrunkAhead && m_shrunkAhead->done; }
+
 bool Texture::IsInDriver() const { return m_gpu && m_gpu->IsAlive(); }
 
 void Texture::LetGoOfDriverCopy() const {

@@ -120,6 +120,8 @@ public:
     static std::vector<Ref<Texture>> PaintAhead(const std::vector<Ref<Texture>>& pictures, size_t mostBegun = SIZE_MAX);
     /// Whether it was made to be painted when first needed and has not been yet.
     bool IsUnpainted() const { return m_painted && !*m_painted; }
+    /// Whether it is a copy at a lower density that PaintAhead has averaged, which its first upload unpacks.
+    bool IsShrunkAhead() const;
 
     GpuTexture& Gpu() const;
     /// Whether the graphics driver holds its picture now, so that drawing with it uploads nothing.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/BoundEvent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -15,6 +17,10 @@ public:
 
     /// Empty until the object has been active.
     Ref<Tween> GetTween();
+    /// For one that scales its target from a size to its own, that size; none for any other.
+    std::optional<Vector3> ScaleFrom() const {
+        return m_kind == Kind::Scale && m_from ? std::optional(m_to) : std::nullopt;
+    }
     bool IsPlaying() const { return m_tween && m_tween->IsPlaying(); }
 
     /// These do nothing while there is no tween.

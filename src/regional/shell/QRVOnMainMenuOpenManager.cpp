@@ -121,6 +121,33 @@ std::vector<Ref<Texture>> QRVOnMainMenuOpenManager::PicturesOf(const std::vector
     return pictures;
 }
 
+std::vector<Ref<Texture>> QRVOnMainMenuOpenManager::CopiesShownBy(const std::vector<EPopupType>& popups) {
+    std::vector<Ref<Texture>> copies;
+    for (const EPopupType popup : popups) {
+        if (!WillOpen(popup)) continue;
+        const Handle<GameObject> source = PopupManager::Instance()->GetPopupTemplate(popup);
+        if (!source) continue;
+        switch (popup) {
+            case EPopupType::NewSharkTip:
+                std::ranges::copy(NewSharkUIView::CopiesShown(*source), std::back_inserter(copies));
+                break;
+            case EPopupType::NationalDayCelebration:
+                std::ranges::copy(CelebrationUIView::CopiesShown(*source, ZhongqiuCelebrationUIView::kBackground),
+                                  std::back_inserter(copies));
+                break;
+            case EPopupType::SummerCelebration:
+                std::ranges::copy(CelebrationUIView::CopiesShown(*source, SummerCelebrationUIView::kBackground),
+                                  std::back_inserter(copies));
+                break;
+            case EPopupType::Midautumn:
+                std::ranges::copy(MidautumnUIView::CopiesShown(*source), std::back_inserter(copies));
+                break;
+            default: break;
+        }
+    }
+    return copies;
+}
+
 // Once the promotion has been drawn, so as to take nothing from the menu's first frames.
 Routine QRVOnMainMenuOpenManager::PrepareTheQueuedPopups() {
     co_await Until([this] { return !m_promotionDue; });
@@ -130,7 +157,9 @@ Routine QRVOnMainMenuOpenManager::PrepareTheQueuedPopups() {
         if (WillOpen(popup))
             templates.emplace_back([popup] { return PopupManager::Instance()->GetPopupTemplate(popup); });
     }
-    co_await ShownAhead::Prepare(std::move(templates), PicturesOf(ejectLista), [this] { return !ejectLista.empty(); });
+    co_await ShownAhead::Prepare(
+        std::move(templates), PicturesOf(ejectLista), [this] { return !ejectLista.empty(); },
+        [this] { return CopiesShownBy(ejectLista); });
 }
 
 std::vector<Ref<Texture>> QRVOnMainMenuOpenManager::PicturesToPaintAhead() const {

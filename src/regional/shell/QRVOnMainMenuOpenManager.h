@@ -48,6 +48,8 @@ private:
     /// The large pictures of these popups: the new shark tip's background and shark, each celebration's background,
     /// target shark and rewards once its tasks have come, and the mermaid popup's background and items.
     static std::vector<Ref<Texture>> PicturesOf(const std::vector<EPopupType>& popups);
+    /// The copies at the densities that the popups, whose templates have been read, draw their large pictures at.
+    static std::vector<Ref<Texture>> CopiesShownBy(const std::vector<EPopupType>& popups);
     /// Reads the queue's popups' templates and paints their pictures while the popups before them show, for their first
     /// frames would otherwise.
     Routine PrepareTheQueuedPopups();

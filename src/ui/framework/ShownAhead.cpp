@@ -2,9 +2,14 @@
 
 #include "app/localization/Localization.h"
 #include "engine/render/Texture.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/layout/FitInParent.h"
 #include "engine/ui/text/Font.h"
+#include "ui/framework/GUIRoot.h"
 #include "ui/framework/UILocalizePro.h"
 
 namespace ShownAhead {
@@ -27,8 +32,32 @@ std::vector<Ref<Texture>> Pictures(const SceneThing& root) {
     return {pictures.begin(), pictures.end()};
 }
 
+// The scales that the growing in passes through are sampled finely enough that none of the density steps between them
+// is missed: a step is a fourth of a doubling.
+std::vector<Ref<Texture>> CopiesShown(const Ref<Texture>& picture, Vector2 size, const SceneThing& popup) {
+    constexpr int kScalesSampled = 16;
+    const Handle<GUIRoot> root = GUIRoot::Instance();
+    const Handle<Canvas> screens = root ? root->GetComponentInChildren<Canvas>() : nullptr;
+    if (!picture || !screens) return {};
+    float fitted = 1;
+    for (const Handle<FitInParent>& fit : popup.GetComponentsInChildren<FitInParent>(Inactive::Include)) {
+        fitted *= fit->ScaleWithin(screens->GetRectTransform()->Size());
+    }
+    float least = 1;
+    for (const Handle<TweenAnimation>& tween : popup.GetComponentsInChildren<TweenAnimation>(Inactive::Include)) {
+        if (const std::optional<Vector3> from = tween->ScaleFrom()) least = std::min({least, from->x, from->y});
+    }
+    std::vector<Ref<Texture>> copies;
+    for (int sample = 0; sample <= kScalesSampled; ++sample) {
+        const float scale = least + (1 - least) * float(sample) / kScalesSampled;
+        const Ref<Texture> copy = RawImage::PictureShown(picture, size, screens->ScaleFactor() * fitted * scale);
+        if (copy != picture && std::ranges::find(copies, copy) == copies.end()) copies.push_back(copy);
+    }
+    return copies;
+}
+
 Routine Prepare(std::vector<std::function<Handle<GameObject>()>> templates, std::vector<Ref<Texture>> pictures,
-                std::function<bool()> wanted) {
+                std::function<bool()> wanted, std::function<std::vector<Ref<Texture>>()> onceRead) {
     constexpr int kPicturesBegunAFrame = 1;
     for (const auto& read : templates) {
         if (!wanted()) co_return;
@@ -36,6 +65,7 @@ Routine Prepare(std::vector<std::function<Handle<GameObject>()>> templates, std:
             std::ranges::copy(Pictures(*source), std::back_inserter(pictures));
         co_await NextFrame();
     }
+    if (onceRead && wanted()) std::ranges::copy(onceRead(), std::back_inserter(pictures));
     while (!pictures.empty() && wanted()) {
         pictures = Texture::PaintAhead(pictures, kPicturesBegunAFrame);
         co_await NextFrame();

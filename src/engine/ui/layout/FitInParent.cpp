@@ -14,6 +14,18 @@ REGISTER(FitInParent) {
 
 float FitInParent::Scale() const { return GetRectTransform()->FitScale(); }
 
+float FitInParent::ScaleWithin(Vector2 room) const { return m_frame ? FitWithin(room, m_frame->Size()).scale : 1; }
+
+FitInParent::Fit FitInParent::FitWithin(Vector2 room, Vector2 own) const {
+    Fit fit;
+    fit.margin = room.x < m_narrowBelow ? m_narrowMargin : m_margin;
+    const Vector2 smallest = glm::min(glm::mix(m_smallest, own, glm::equal(m_smallest, kZero2)), own);
+    fit.available = glm::max(room - fit.margin.Total(), kOne2);
+    fit.frame = glm::max(glm::min(own, fit.available), smallest);
+    fit.scale = std::min({1.0f, fit.available.x / fit.frame.x, fit.available.y / fit.frame.y});
+    return fit;
+}
+
 void FitInParent::FitSelf(Axis axis) {
     const Handle<Transform> parent = GetTransform()->Parent();
     const Handle<RectTransform> room = parent ? RectTransform::Of(*parent) : nullptr;
@@ -22,12 +34,7 @@ void FitInParent::FitSelf(Axis axis) {
     // What someone else gives the frame is what it wants from now on.
     if (m_frame->Size() != m_placedSize) m_ownSize = m_frame->Size();
     if (m_frame->AnchoredPosition() != m_placedAt) m_wantedAt = m_frame->AnchoredPosition();
-    const Insets& margin = room->Size().x < m_narrowBelow ? m_narrowMargin : m_margin;
-    const Vector2 own = m_ownSize;
-    const Vector2 smallest = glm::min(glm::mix(m_smallest, own, glm::equal(m_smallest, kZero2)), own);
-    const Vector2 available = glm::max(room->Size() - margin.Total(), kOne2);
-    const Vector2 frame = glm::max(glm::min(own, available), smallest);
-    const float scale = std::min({1.0f, available.x / frame.x, available.y / frame.y});
+    const auto [margin, available, frame, scale] = FitWithin(room->Size(), m_ownSize);
     // The middle of the room that the margins leave, and how far off it the frame may stay, in this object's units.
     const Vector2 middle = Vector2(margin.left - margin.right, margin.bottom - margin.top) / (2 * scale);
     const Vector2 leeway = glm::max(available / scale - frame, kZero2) / 2.0f;

@@ -16,6 +16,8 @@ class FitInParent : public UIComponent {
 public:
     /// What the frame is drawn at now: 1 when it fits at its own size.
     float Scale() const;
+    /// What it would be drawn at in a parent of `room` units, with the frame at its size now: for a template.
+    float ScaleWithin(Vector2 room) const;
 
     bool FitsItself() const override { return true; }
     void FitSelf(Axis axis) override;
@@ -24,6 +26,14 @@ public:
     bool ArrangesChildren() const override { return true; }
 
 private:
+    struct Fit {
+        Insets margin;
+        Vector2 available;
+        Vector2 frame;
+        float scale = 1;
+    };
+    Fit FitWithin(Vector2 room, Vector2 own) const;
+
     Handle<RectTransform> m_frame;
     Vector2 m_smallest{0, 0};  // 0 keeps the frame's own size along that axis
     Insets m_margin;

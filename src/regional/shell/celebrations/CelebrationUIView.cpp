@@ -15,6 +15,7 @@
 #include "regional/shell/QRVOnMainMenuOpenManager.h"
 #include "regional/shell/celebrations/SummerCelebrationUIManager.h"
 #include "regional/store/tables/ActivityBase.h"
+#include "ui/framework/ShownAhead.h"
 
 namespace {
 
@@ -171,6 +172,13 @@ std::array<Action<>, 3> CelebrationUIView::ClaimActions(SummerCelebrationTaskTyp
     return {{{this, &CelebrationUIView::OnClaimWeek1},
              {this, &CelebrationUIView::OnClaimWeek2},
              {this, &CelebrationUIView::OnClaimWeek3}}};
+}
+
+std::vector<Ref<Texture>> CelebrationUIView::CopiesShown(const SceneThing& popup, const std::string& background) {
+    const Handle<SummerCelebration> widgets = popup.GetComponent<SummerCelebration>();
+    if (!widgets || !widgets->bg_raw) return {};
+    return ShownAhead::CopiesShown(Resources::Load<Texture>(background),
+                                   RectTransform::Require(*widgets->bg_raw)->Size(), popup);
 }
 
 std::vector<std::string> CelebrationUIView::PicturePaths(const CelebrationUIManager& manager,

@@ -10,6 +10,7 @@ class Image;
 class Label;
 class RawImage;
 class RectTransform;
+class Texture;
 }  // namespace engine
 
 class CelebrationUIManager;
@@ -64,6 +65,8 @@ public:
     /// The large pictures that its popup shows of a celebration's current tasks, to paint before it opens: its
     /// background, the month target and the stages' rewards. None before the tasks have come.
     static std::vector<std::string> PicturePaths(const CelebrationUIManager& manager, const std::string& background);
+    /// The copies of its background that its popup, `popup` read, draws as it grows in and at rest.
+    static std::vector<Ref<Texture>> CopiesShown(const SceneThing& popup, const std::string& background);
 
     bool noAffectedOther() const override { return true; }
 

@@ -7,7 +7,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
@@ -24,8 +23,8 @@
 #include "shop/iap/InAppPurchase.h"
 #include "shop/iap/RemoteStoreProductInfo.h"
 #include "ui/framework/Atlas.h"
-#include "ui/framework/GUIRoot.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/framework/ShownAhead.h"
 
 namespace {
 
@@ -111,21 +110,18 @@ std::array<Action<>, MidautumnUIView::kItems> MidautumnUIView::BuyActions() {
 
 std::vector<Ref<Texture>> MidautumnUIView::PicturesToPaintAhead() {
     std::vector<Ref<Texture>> pictures;
-    if (const Ref<Texture> background = Resources::Load<Texture>(kBackground)) {
-        pictures.push_back(background);
-        // At its size in units, at the density of the screens: the copy that its first frame draws, averaged ahead.
-        const Handle<GUIRoot> root = GUIRoot::Instance();
-        if (const Handle<Canvas> screens = root ? root->GetComponentInChildren<Canvas>() : nullptr) {
-            pictures.push_back(RawImage::PictureShown(background, Vector2(kBackgroundWidth, kBackgroundHeight),
-                                                      screens->ScaleFactor()));
-        }
-    }
+    if (const Ref<Texture> background = Resources::Load<Texture>(kBackground)) pictures.push_back(background);
     for (const std::string* id : ItemIds()) {
         if (const Ref<Sprite> picture = Atlas::GetShopItem(*id); picture && picture->texture) {
             pictures.push_back(picture->texture);
         }
     }
     return pictures;
+}
+
+std::vector<Ref<Texture>> MidautumnUIView::CopiesShown(const SceneThing& popup) {
+    return ShownAhead::CopiesShown(Resources::Load<Texture>(kBackground), Vector2(kBackgroundWidth, kBackgroundHeight),
+                                   popup);
 }
 
 void MidautumnUIView::Awake() {

@@ -33,9 +33,10 @@ class MidautumnUIView : public StelwinUIPopup {
 public:
     static constexpr int kItems = 4;
 
-    /// The large pictures that it shows, to paint before it opens: its background, with its copy at the density that
-    /// the window shows it at, and its items' pictures.
+    /// The large pictures that it shows, to paint before it opens: its background and its items' pictures.
     static std::vector<Ref<Texture>> PicturesToPaintAhead();
+    /// The copies of its background that its popup, `popup` read, draws as it grows in and at rest.
+    static std::vector<Ref<Texture>> CopiesShown(const SceneThing& popup);
 
     bool noAffectedOther() const override { return true; }
 

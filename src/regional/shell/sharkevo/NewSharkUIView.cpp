@@ -9,6 +9,7 @@
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "regional/shell/QRVOnMainMenuOpenManager.h"
 #include "regional/store/SettingConfigManager.h"
+#include "ui/framework/ShownAhead.h"
 
 namespace {
 
@@ -34,6 +35,13 @@ REGISTER(NewSharkUIView) {
 std::vector<std::string> NewSharkUIView::PicturePaths() {
     const int shark = static_cast<int>(SettingConfigManager::Instance()->evoluShark);
     return {"StelwinFile/Texture/BG", "StelwinFile/Texture/" + std::to_string(shark)};
+}
+
+std::vector<Ref<Texture>> NewSharkUIView::CopiesShown(const SceneThing& popup) {
+    const Handle<NewShark> widgets = popup.GetComponent<NewShark>();
+    if (!widgets || !widgets->pic_raw) return {};
+    return ShownAhead::CopiesShown(Resources::Load<Texture>(PicturePaths()[1]),
+                                   RectTransform::Require(*widgets->pic_raw)->Size(), popup);
 }
 
 void NewSharkUIView::Awake() {

@@ -7,6 +7,7 @@ namespace engine {
 class Button;
 class Image;
 class RawImage;
+class Texture;
 }  // namespace engine
 
 /// The parts of the new-shark tip's template.
@@ -33,6 +34,8 @@ public:
     bool noAffectedOther() const override { return true; }
     /// Its background and the campaign's shark.
     static std::vector<std::string> PicturePaths();
+    /// The copies of the shark's picture that its popup, `popup` read, draws.
+    static std::vector<Ref<Texture>> CopiesShown(const SceneThing& popup);
 
     Handle<NewShark> componentObj;
 
