@@ -118,8 +118,11 @@ bool DrawsStraightIntoScreen(Camera& camera) { return !camera.TargetTexture() &&
 std::vector<std::vector<Rect>> PaintedOverAfterEach(const std::vector<Handle<Camera>>& cameras, size_t first) {
     std::vector<std::vector<Rect>> paintedOver(cameras.size());
     std::vector<std::pair<size_t, Canvas*>> canvases;  // with the place of the camera that draws each
-    for (Renderer* renderer : Renderer::AllEnabled()) {
-        auto* canvas = Cast<Canvas>(renderer);
+    const std::vector<Renderer*>& renderers = Renderer::AllEnabled();
+    for (size_t index = 0; index < renderers.size(); ++index) {
+        // Scenery is never a canvas: its thousands are passed over without touching them.
+        if (Renderer::IsKnownScenery(index)) continue;
+        auto* canvas = Cast<Canvas>(renderers[index]);
         if (!canvas || !canvas->OnTheScreen()) continue;
         const Handle<Camera> drawer = canvas->WorldCamera();
         const size_t place =
