@@ -1,9 +1,10 @@
 #include "creatures/effects/TarvoParticles.h"
 
+#include "creatures/effects/TarvoParticlesRenderer.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "engine/core/Register.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/resources/Resources.h"
 #include "foundation/logging/ZQ.h"
 
@@ -36,6 +37,13 @@ namespace {
 constexpr const char* kPlanktonPicture = "plankton1_00.tif";
 constexpr const char* kBubblePicture = "bubble1.tif";
 constexpr float kBubbleShear = 0.2f;
+// How far the field's shader moves a square from where the mesh has it: a speck sways up to 0.6 either way and bobs
+// 0.4, a bubble sways 0.2, wobbles 0.12 of its shear and climbs up to the material's _Rise; and a little more, for
+// the shader's rounding.
+constexpr float kMostSway = 0.6f + 0.12f * kBubbleShear;
+constexpr float kMostBob = 0.4f;
+constexpr float kRoundingRoom = 0.1f;
+const PropertyId kRise = "_Rise";
 
 float RandomPace() { return Random::Range(0.1f, 1.0f); }
 
@@ -80,13 +88,16 @@ void TarvoParticles::Start() {
     _PlanktonCount = ByQuality(_PlanktonCountLowQuiality, _PlanktonCountMediumQuality, _PlanktonCountHighQuality);
     _BubbleCount = ByQuality(_BubblesCountLowQuality, _BubblesCountMediumQuality, _BubblesCountHighQuality);
 
-    const Handle<MeshRenderer> renderer = GetGameObject()->GetOrAddComponent<MeshRenderer>();
+    const Handle<TarvoParticlesRenderer> renderer = GetGameObject()->GetOrAddComponent<TarvoParticlesRenderer>();
     renderer->SetSharedMaterial(_Material);
     _Mesh = renderer->OwnMesh();
     _Mesh->Clear();
     MeshData& mesh = _Mesh->Edit();
     for (int i = 0; i < _PlanktonCount; ++i) AddPlankton(mesh);
     for (int i = 0; i < _BubbleCount; ++i) AddBubble(mesh);
+    const float rise = std::max(_Material->GetFloat(kRise), kMostBob);
+    renderer->TakeSquares(
+        {.sideways = kMostSway + kRoundingRoom, .down = kMostBob + kRoundingRoom, .up = rise + kRoundingRoom});
 }
 
 int TarvoParticles::ByQuality(int low, int medium, int high) const {

@@ -49,7 +49,9 @@ struct DrawCall {
     bool mirrored = false;               // the posed vertices were turned inside out by a negative scale
 
     std::span<const FlatVertex> vertices;
-    std::span<const uint32_t> indices;  // when empty, every four vertices are a quad (0 1 2, 0 2 3)
+    // When empty, every four vertices are a quad (0 1 2, 0 2 3). With a mesh that is not packed: the triangles of it to
+    // draw, in place of its sub-mesh's.
+    std::span<const uint32_t> indices;
 
     std::optional<Rect> scissor;  // pixels from the target's lower left corner
 };

@@ -49,6 +49,22 @@ class GreenEffect : public ImageEffect {
 };
 REGISTER(GreenEffect) {}
 
+/// Draws only the triangles of its mesh that `shown` names.
+class PartOfAMesh : public MeshRenderer {
+public:
+    void Submit(DrawList& list) override {
+        list.Add({.material = &ShownMaterial(),
+                  .toWorld = GetTransform()->LocalToWorld(),
+                  .mesh = SharedMesh().Get(),
+                  .indices = shown});
+    }
+
+    std::vector<uint32_t> shown;
+
+    REGISTERED(PartOfAMesh, MeshRenderer);
+};
+REGISTER(PartOfAMesh) {}
+
 /// A camera at the origin before a black background, on a small offscreen display.
 class Drawing : public testing::Test {
 protected:
@@ -126,6 +142,36 @@ TEST_F(Drawing, HidesBacksButNotMirroredFrontsAndSkipsWhatIsOutOfSight) {
     wall->SetPosition({500, 0, 5});
     Display::Draw();
     EXPECT_EQ(Display::Stats().drawCalls, 0);
+}
+
+// Two squares side by side, each filling half of the view: a draw that names the triangles of one leaves the other out.
+TEST_F(Drawing, AMeshDrawsTheTrianglesThatItsCallNamesInPlaceOfItsOwn) {
+    Open();
+    const Handle<PartOfAMesh> halves = GameObject::Create("Halves")->AddComponent<PartOfAMesh>();
+    MeshData& mesh = halves->OwnMesh()->Edit();
+    for (float middle : {-0.25f, 0.25f}) {
+        const auto first = static_cast<uint32_t>(mesh.positions.size());
+        for (Vector3 corner : Mesh::Quad()->Geometry().positions)
+            mesh.positions.push_back({corner.x / 2 + middle, corner.y, 0});
+        for (uint32_t corner : Mesh::Quad()->Geometry().indices) mesh.indices.push_back(first + corner);
+    }
+    halves->SetSharedMaterial(Material::Default("Unlit/Color"));
+    halves->OwnMaterial()->SetMainColor(Color::kRed);
+    halves->GetTransform()->SetPosition({0, 0, 5});
+    halves->GetTransform()->SetLocalScale(Vector3(100));
+    const int left = kSize / 4;
+    const int right = kSize * 3 / 4;
+
+    halves->shown = {0, 1, 2, 0, 2, 3};
+    const Color firstLeft = Seen(left);
+    const Color firstRight = Seen(right);
+    EXPECT_NE(firstLeft == Color::kRed, firstRight == Color::kRed);
+    EXPECT_NE(firstLeft == Color::kBlack, firstRight == Color::kBlack);
+    EXPECT_EQ(Display::Stats().triangles, 2);
+
+    halves->shown = {4, 5, 6, 4, 6, 7};
+    EXPECT_EQ(Seen(left), firstRight);
+    EXPECT_EQ(Seen(right), firstLeft);
 }
 
 TEST_F(Drawing, CamerasDrawTheirLayersInOrderOfDepth) {

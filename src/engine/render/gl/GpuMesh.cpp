@@ -138,6 +138,12 @@ int DrawMesh(const DrawCall& call) {
         PointAt(kPosition, 3, GL_FLOAT, sizeof(PosedVertex), &call.posed.front().position);
         PointAt(kNormal, 3, GL_FLOAT, sizeof(PosedVertex), &call.posed.front().normal);
     }
+    if (!call.indices.empty()) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        glDrawRangeElements(GL_TRIANGLES, 0, mesh.VertexCount() - 1, call.indices.size(), GL_UNSIGNED_INT,
+                            call.indices.data());
+        return static_cast<int>(call.indices.size() / 3);
+    }
     const auto subMesh = static_cast<size_t>(call.subMesh);
     const auto& starts = mesh.SubMeshStarts();
     const size_t begin = subMesh == 0 ? 0 : starts[subMesh - 1];
