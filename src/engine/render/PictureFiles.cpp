@@ -124,6 +124,16 @@ Bitmap PaintSvgOrReadItBack(const PictureFile& file) {
     return picture;
 }
 
+/// A large drawing painted and packed a few strips at a time, or read back as an earlier process packed it; nothing
+/// when it is not one to paint in strips.
+std::optional<Bytes> PaintSvgPackedOrReadItBack(const PictureFile& file, Vector2Int size) {
+    const std::string key = WorkCache::Key("packed drawing", file.bytes);
+    if (std::optional<Bytes> kept = WorkCache::Find(key); kept && !kept->empty()) return kept;
+    std::optional<Bytes> packed = PaintSvgPackedInStrips(file.bytes, size);
+    if (packed && !key.empty()) WorkCache::Keep(key, *packed);
+    return packed;
+}
+
 Bitmap Decode(const PictureFile& file) {
     if (file.path.ends_with(".svg")) return PaintSvgOrReadItBack(file);
     return Bitmap::Decode({reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size()});
@@ -169,6 +179,20 @@ Ref<Texture> MakeTexture(const PictureFile& file) {
         };
         return Texture::CreatePacked(size, paint, /*ahead=*/false, /*anyThread=*/false, begin);
     }
+    const bool paintsAhead = Display::WillDraw() && longer >= kSmallestSidePaintedAhead;
+    if (file.path.ends_with(".svg")) {
+        const auto paintPacked = [file, size] {
+            try {
+                if (std::optional<Bytes> packed = PaintSvgPackedOrReadItBack(file, size)) return std::move(*packed);
+                PackedRows rows(size.x, size.y);
+                rows.Add(Decode(file));
+                return rows.Take();
+            } catch (const Error& error) {
+                file.Fail(error.what());
+            }
+        };
+        return Texture::CreatePackedFromRows(size, paintPacked, paintsAhead, /*anyThread=*/true);
+    }
     const auto paint = [file] {
         try {
             return Decode(file);
@@ -176,7 +200,6 @@ Ref<Texture> MakeTexture(const PictureFile& file) {
             file.Fail(error.what());
         }
     };
-    const bool paintsAhead = Display::WillDraw() && longer >= kSmallestSidePaintedAhead;
     return Texture::CreatePacked(size, paint, paintsAhead, /*anyThread=*/true);
 }
 

@@ -75,29 +75,67 @@ struct RootElement {
 
 }  // namespace
 
-std::optional<Bitmap> PaintSvgInStrips(std::string_view svg) {
-    const std::optional<RootElement> root = RootElement::Find(svg);
-    if (!root || root->width != std::floor(root->width) || root->height != std::floor(root->height))
-        return std::nullopt;
-    const int height = static_cast<int>(root->height);
-    const int painters = std::min<int>(Workers::Count(), height / kFewestRowsInAStrip);
-    if (painters < 2) return std::nullopt;
-    // Each strip is held twice over while it is painted. With many more strips than painters, only a few are alive at
-    // once beside the whole picture, rather than all of them.
-    const int strips = std::max(painters, height / kRowsInAStrip);
+namespace {
 
-    Bitmap whole(static_cast<int>(root->width), height);
-    const auto firstRow = [&](size_t strip) { return static_cast<int>(strip * height / strips); };
-    Workers::ForEach(strips, [&](size_t strip) {
-        const int first = firstRow(strip);
-        const int rows = firstRow(strip + 1) - first;
-        const std::string text = root->Strip(svg, first, rows);
-        const Bitmap part = Bitmap::Decode({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
-        if (part.width != whole.width || part.height != rows) throw FormatError("A strip of a drawing came out wrong");
+/// How a drawing is cut into strips of rows, one for a painter at a time.
+struct Strips {
+    RootElement root;
+    int height = 0;
+    int count = 0;
+    int painters = 0;
+
+    static std::optional<Strips> Of(std::string_view svg) {
+        const std::optional<RootElement> root = RootElement::Find(svg);
+        if (!root || root->width != std::floor(root->width) || root->height != std::floor(root->height))
+            return std::nullopt;
+        const int height = static_cast<int>(root->height);
+        const int painters = std::min<int>(Workers::Count(), height / kFewestRowsInAStrip);
+        if (painters < 2) return std::nullopt;
+        // Each strip is held twice over while it is painted. With many more strips than painters, only a few are alive
+        // at once, rather than all of them.
+        return Strips{*root, height, std::max(painters, height / kRowsInAStrip), painters};
+    }
+
+    int Width() const { return static_cast<int>(root.width); }
+    int FirstRow(size_t strip) const { return static_cast<int>(strip * height / count); }
+
+    Bitmap Paint(std::string_view svg, size_t strip) const {
+        const int first = FirstRow(strip);
+        const int rows = FirstRow(strip + 1) - first;
+        const std::string text = root.Strip(svg, first, rows);
+        Bitmap part = Bitmap::Decode({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+        if (part.width != Width() || part.height != rows) throw FormatError("A strip of a drawing came out wrong");
+        return part;
+    }
+};
+
+}  // namespace
+
+std::optional<Bitmap> PaintSvgInStrips(std::string_view svg) {
+    const std::optional<Strips> strips = Strips::Of(svg);
+    if (!strips) return std::nullopt;
+    Bitmap whole(strips->Width(), strips->height);
+    Workers::ForEach(strips->count, [&](size_t strip) {
         // Bitmaps run bottom up, so the drawing's top rows are the whole's last.
-        whole.Paste(part, 0, height - first - rows);
+        whole.Paste(strips->Paint(svg, strip), 0, strips->height - strips->FirstRow(strip + 1));
     });
     return whole;
+}
+
+// The drawing's last strips are the picture's first rows: they are painted from the last back, as many at once as
+// there are painters, and packed as they come.
+std::optional<std::string> PaintSvgPackedInStrips(std::string_view svg, Vector2Int size) {
+    const std::optional<Strips> strips = Strips::Of(svg);
+    if (!strips) return std::nullopt;
+    if (Vector2Int(strips->Width(), strips->height) != size) throw FormatError("A picture is not of its stated size");
+    PackedRows packed(strips->Width(), strips->height);
+    for (int end = strips->count; end > 0; end -= strips->painters) {
+        const int begin = std::max(0, end - strips->painters);
+        std::vector<Bitmap> parts(static_cast<size_t>(end - begin));
+        Workers::ForEach(parts.size(), [&](size_t at) { parts[at] = strips->Paint(svg, begin + at); });
+        for (size_t at = parts.size(); at-- > 0;) packed.Add(parts[at]);
+    }
+    return packed.Take();
 }
 
 }  // namespace engine

@@ -211,6 +211,33 @@ std::unordered_set<Texture*>& LargePacked() {
 
 REGISTER(Texture) {}
 
+PackedRows::PackedRows(int width, int height) : m_width(width), m_height(height), m_waiting(width, 0) {}
+
+// Each whole band is packed as Pack packs it, so that the bytes are those of the whole picture packed.
+void PackedRows::Add(const Bitmap& rows) {
+    if (rows.width != m_width || rows.format != PixelFormat::Rgba || m_added + rows.height > m_height) {
+        throw FormatError("Rows that do not belong to the picture");
+    }
+    m_added += rows.height;
+    m_waiting.bytes.insert(m_waiting.bytes.end(), rows.bytes.begin(), rows.bytes.end());
+    m_waiting.height += rows.height;
+    const int whole = m_added == m_height ? m_waiting.height : m_waiting.height / kRowsABand * kRowsABand;
+    if (whole == 0) return;
+    const size_t bytes = static_cast<size_t>(whole) * m_width * 4;
+    Bitmap bands(m_width, 0);
+    bands.height = whole;
+    bands.bytes.assign(m_waiting.bytes.begin(), m_waiting.bytes.begin() + static_cast<std::ptrdiff_t>(bytes));
+    m_packed += Pack(bands);
+    m_waiting.bytes.erase(m_waiting.bytes.begin(), m_waiting.bytes.begin() + static_cast<std::ptrdiff_t>(bytes));
+    m_waiting.height -= whole;
+}
+
+std::string PackedRows::Take() {
+    if (m_added != m_height) throw FormatError("A picture is not of its stated size");
+    m_packed.shrink_to_fit();
+    return std::move(m_packed);
+}
+
 /// A copy at a lower density averaged ahead on the background thread, packed, for its first upload to unpack.
 struct Texture::ShrunkAhead {
     std::atomic<bool> done = false;
@@ -241,28 +268,41 @@ Ref<Texture> Texture::White() {
     return white;
 }
 
+Ref<Texture> Texture::CreatePackedFromRows(Vector2Int size, std::function<std::string()> paintPacked, bool ahead,
+                                           bool anyThread) {
+    return CreatePacked(size, {}, ahead, anyThread, {}, std::move(paintPacked));
+}
+
 Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> paint, bool ahead, bool anyThread,
                                    std::function<bool()> begin) {
+    return CreatePacked(size, std::move(paint), ahead, anyThread, std::move(begin), {});
+}
+
+Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> paint, bool ahead, bool anyThread,
+                                   std::function<bool()> begin, std::function<std::string()> paintPacked) {
     const std::launch when = ahead ? std::launch::async : std::launch::deferred;
     const auto painted = std::make_shared<std::atomic<bool>>(false);
     if (ahead) PaintingsAhead::Them().Begin();
-    const std::shared_future<Bytes> packed = std::async(when, [size, ahead, painted, paint = std::move(paint)] {
-        struct Ended {
-            bool ahead;
-            ~Ended() {
-                if (ahead) PaintingsAhead::Them().End();
-            }
-        } const ended{ahead};
-        const PainterAhead turn(ahead);
-        // One that fails is done with too: each later reader is told of its fault without painting it again.
-        struct Done {
-            std::atomic<bool>& done;
-            ~Done() { done = true; }
-        } const done{*painted};
-        const Bitmap picture = paint();
-        if (Vector2Int(picture.width, picture.height) != size) throw FormatError("A picture is not of its stated size");
-        return Pack(picture);
-    });
+    const std::shared_future<Bytes> packed =
+        std::async(when, [size, ahead, painted, paint = std::move(paint), paintPacked = std::move(paintPacked)] {
+            struct Ended {
+                bool ahead;
+                ~Ended() {
+                    if (ahead) PaintingsAhead::Them().End();
+                }
+            } const ended{ahead};
+            const PainterAhead turn(ahead);
+            // One that fails is done with too: each later reader is told of its fault without painting it again.
+            struct Done {
+                std::atomic<bool>& done;
+                ~Done() { done = true; }
+            } const done{*painted};
+            if (paintPacked) return paintPacked();
+            const Bitmap picture = paint();
+            if (Vector2Int(picture.width, picture.height) != size)
+                throw FormatError("A picture is not of its stated size");
+            return Pack(picture);
+        });
     Ref<Texture> texture = FromPacked(size, [packed]() -> const Bytes& { return packed.get(); });
     if (anyThread && !ahead && size.x * size.y < kLeastPixelsLetGoOfUnseen) {
         texture->m_waitsForPainting = [painted] { return !*painted; };

@@ -50,6 +50,24 @@ struct Bitmap {
     void Paste(const Bitmap& source, int x, int y);
 };
 
+/// Packs a picture's rows as they come, from its bottom row up, into the form that a packed texture keeps, so that a
+/// large picture painted a few rows at a time is never held whole.
+class PackedRows {
+public:
+    PackedRows(int width, int height);
+    /// The next rows up, as many as `rows` holds, of the picture's width and four bytes a pixel.
+    void Add(const Bitmap& rows);
+    /// The packed picture, once every row has come.
+    std::string Take();
+
+private:
+    int m_width;
+    int m_height;
+    int m_added = 0;
+    Bitmap m_waiting;  // rows short of a whole band
+    std::string m_packed;
+};
+
 /// A picture that materials sample. Resources loads one from an .svg or .png file; an SVG is drawn at the width and
 /// height that it declares, and tiles when its root element has data-wrap="repeat". It goes to the graphics driver when
 /// it is first drawn, so it needs no display.
@@ -74,6 +92,9 @@ public:
     static void FinishPaintingAhead();
     /// The same for a picture already painted, which is compressed at once.
     static Ref<Texture> CreatePacked(const Bitmap& picture);
+    /// As the first, for a painting that packs its rows as it paints them (see PackedRows).
+    static Ref<Texture> CreatePackedFromRows(Vector2Int size, std::function<std::string()> paintPacked, bool ahead,
+                                             bool anyThread);
     /// A transparent picture that is put together with Paste, such as an atlas. Once it is in the driver, only the
     /// driver keeps it; should the driver lose it, it comes back transparent and IsLost says so.
     static Ref<Texture> CreateCanvas(Vector2Int size);
@@ -149,6 +170,8 @@ private:
     struct ShrunkAhead;
 
     static Ref<Texture> FromPacked(Vector2Int size, std::function<const std::string&()> packed);
+    static Ref<Texture> CreatePacked(Vector2Int size, std::function<Bitmap()> paint, bool ahead, bool anyThread,
+                                     std::function<bool()> begin, std::function<std::string()> paintPacked);
     /// Rows of a picture smaller than its packed one, averaged from it.
     void ShrinkInto(Bitmap& band, int firstRow) const;
     /// For a copy at a lower density: the job that averages it whole, which its first upload then unpacks.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "engine/core/Errors.h"
 #include "engine/render/SvgStrips.h"
 
 using namespace engine;
@@ -55,4 +58,45 @@ TEST(SvgStrips, ADrawingThatStripsWouldChangeIsLeftToTheWholePainter) {
         SCOPED_TRACE(root);
         EXPECT_FALSE(PaintSvgInStrips(std::string(root) + "<rect width=\"10\" height=\"10\"/></svg>"));
     }
+}
+
+// Packed a few strips at a time, a drawing packs to the same bytes as the same strips painted whole and then packed,
+// and a texture made from them shows the picture.
+TEST(SvgStrips, ADrawingPackedAsItsStripsArePaintedIsTheDrawingPaintedInStripsAndPacked) {
+    const std::optional<Bitmap> strips = PaintSvgInStrips(kDrawing);
+    ASSERT_TRUE(strips);
+    PackedRows whole(strips->width, strips->height);
+    whole.Add(*strips);
+    const std::optional<std::string> packed = PaintSvgPackedInStrips(kDrawing, {400, 300});
+    ASSERT_TRUE(packed);
+    EXPECT_EQ(*packed, whole.Take());
+    const Ref<Texture> texture =
+        Texture::CreatePackedFromRows({400, 300}, [&] { return *packed; }, /*ahead=*/false, /*anyThread=*/true);
+    EXPECT_EQ(texture->ReadBack().bytes, strips->bytes);
+    EXPECT_THROW(PaintSvgPackedInStrips(kDrawing, {400, 299}), FormatError);
+}
+
+// Rows that come a few at a time, in pieces that do not fill whole bands, pack as the whole picture at once; rows that
+// do not belong to the picture, and a picture left short, are refused.
+TEST(SvgStrips, RowsPackedAsTheyComePackAsTheWholePicture) {
+    const Bitmap picture = DecodeWhole(kDrawing);
+    PackedRows atOnce(picture.width, picture.height);
+    atOnce.Add(picture);
+    PackedRows inPieces(picture.width, picture.height);
+    const size_t rowBytes = static_cast<size_t>(picture.width) * 4;
+    for (int first = 0, piece = 0; first < picture.height; ++piece) {
+        const int rows = std::min(picture.height - first, std::array{7, 20, 1, 33}[piece % 4]);
+        Bitmap part(picture.width, rows);
+        std::copy_n(picture.bytes.begin() + static_cast<std::ptrdiff_t>(first * rowBytes), rows * rowBytes,
+                    part.bytes.begin());
+        inPieces.Add(part);
+        first += rows;
+    }
+    EXPECT_EQ(inPieces.Take(), atOnce.Take());
+
+    PackedRows leftShort(picture.width, 40);
+    EXPECT_THROW(leftShort.Add(Bitmap(picture.width + 1, 10)), FormatError);
+    EXPECT_THROW(leftShort.Add(Bitmap(picture.width, 41)), FormatError);
+    leftShort.Add(Bitmap(picture.width, 39));
+    EXPECT_THROW(leftShort.Take(), FormatError);
 }
