@@ -396,6 +396,14 @@ void WarmUp(const Material& material, const Texture* picture) {
     }
 }
 
+void WarmUp(const Material& material, const Texture* picture, unsigned variant) {
+    if (!display) return;
+    ShowWaitingPicture();
+    for (DrawTarget target : {DrawTarget::Screen, DrawTarget::Texture}) {
+        display->pipeline->WarmUp(UsualTarget(), material, picture, target, variant);
+    }
+}
+
 void ShowWaitingPicture() {
     if (!display || !std::exchange(display->pictureWaiting, false)) return;
     SwapWindow();

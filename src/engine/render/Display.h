@@ -79,6 +79,8 @@ void WarmUp(Shader& shader, DrawTarget target = DrawTarget::Screen);
 /// that a draw reads; what the helpers leave in its cache for stand-ins of the same kind was not found for the real
 /// pictures in play, while code made in this process for the real ones serves their later draws.
 void WarmUp(const Material& material, const Texture* picture = nullptr);
+/// The same with one variant of its shader alone, such as one that no draw has met yet.
+void WarmUp(const Material& material, const Texture* picture, unsigned variant);
 /// Null when offscreen or closed.
 SDL_Window* Window();
 /// Screen pixels for each of the window's own units, which mouse events use.

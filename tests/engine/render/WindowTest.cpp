@@ -20,6 +20,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gl/NativeWindow.h"
 #include "engine/resources/Preparation.h"
+#include "engine/ui/draw/CanvasBatcher.h"
 #include "support/Testing.h"
 
 // Last, for the X headers define words such as None and Bool.
@@ -135,6 +136,17 @@ TEST(Window, TheSoftwareDriversThreadsYieldToTheGamesThread) {
     Display::Close();
 }
 
+namespace {
+
+/// Notes each shader that is made, by name and variant, until the watch is cleared.
+void WatchTheShadersMade(std::vector<std::string>& made) {
+    Preparation::Watch([&made](Preparation::Work work, std::string_view what) {
+        if (work == Preparation::Work::CompilingShader) made.emplace_back(what);
+    });
+}
+
+}  // namespace
+
 // A window makes a shader's other variants, most of them combinations that nothing draws with, only as they are first
 // drawn with; a warm-up then makes the plain variant and those that have been drawn with, also once forgotten.
 TEST(Window, MakesAVariantWhenFirstDrawnWithAndWarmsUpOnlyThoseDrawnWith) {
@@ -142,9 +154,7 @@ TEST(Window, MakesAVariantWhenFirstDrawnWithAndWarmsUpOnlyThoseDrawnWith) {
     if (!Display::HasDesktop()) GTEST_SKIP() << "There is no desktop to open a window on";
     Display::Open({.title = "", .width = 64, .height = 64});
     std::vector<std::string> made;
-    Preparation::Watch([&](Preparation::Work work, std::string_view what) {
-        if (work == Preparation::Work::CompilingShader) made.emplace_back(what);
-    });
+    WatchTheShadersMade(made);
     Display::CompileShaders();
     EXPECT_THAT(made, testing::Contains("Unlit/Color 0"));
     EXPECT_THAT(made, testing::Contains("Standard 0"));
@@ -169,6 +179,21 @@ TEST(Window, MakesAVariantWhenFirstDrawnWithAndWarmsUpOnlyThoseDrawnWith) {
     made.clear();
     Display::Draw();
     EXPECT_THAT(made, testing::IsEmpty()) << "made ahead";
+    Preparation::Watch({});
+    Display::Close();
+}
+
+// A masked list's rows, such as the main menu's sharks, draw with the screens' plain look clipped: the screens' warm-up
+// makes that variant too, so that the first screen with a list makes none.
+TEST(Window, TheScreensWarmUpMakesThePlainLookClippedAsAListsRowsDrawWithIt) {
+    namespace Display = engine::Display;
+    if (!Display::HasDesktop()) GTEST_SKIP() << "There is no desktop to open a window on";
+    Display::Open({.title = "", .width = 64, .height = 64});
+    std::vector<std::string> made;
+    WatchTheShadersMade(made);
+    CanvasBatcher::WarmUp({});
+    EXPECT_THAT(made, testing::Contains("UI/Default 0"));
+    EXPECT_THAT(made, testing::Contains("UI/Default 1")) << "clipped";
     Preparation::Watch({});
     Display::Close();
 }

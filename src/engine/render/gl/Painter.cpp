@@ -291,10 +291,10 @@ void Painter::WarmUp(const Ref<Shader>& shader, const Material& material, const 
     }
 }
 
-void Painter::WarmUp(const Material& material, const Texture* picture) {
+void Painter::WarmUp(const Material& material, const Texture* picture, std::optional<unsigned> variant) {
     const Ref<Shader>& shader = material.GetShader();
     for (const RenderState& state : StatesMet(*shader, material.EffectiveState())) {
-        WarmUp(shader, material, state, picture, std::nullopt, false);
+        WarmUp(shader, material, state, picture, variant, false);
     }
 }
 

@@ -59,8 +59,9 @@ public:
     void WarmUp(const Ref<Shader>& shader, const Texture* picture = nullptr,
                 std::optional<unsigned> variant = std::nullopt, bool everyLayout = false, bool everyKind = false);
     /// Draws once with `material` in every state that its draws come in, with `picture` as its main texture when there
-    /// is one, as a flat draw: with its own pictures, the driver's code for them is made now rather than in play.
-    void WarmUp(const Material& material, const Texture* picture);
+    /// is one, as a flat draw: with its own pictures, the driver's code for them is made now rather than in play. The
+    /// variants are those of the shader's `WarmUp`.
+    void WarmUp(const Material& material, const Texture* picture, std::optional<unsigned> variant = std::nullopt);
 
     /// Comes at the end of each frame's drawing. Once a while has passed with no program made, the driver may let go
     /// of what its compiler keeps for the next one; it makes that again, once, for a later program.

@@ -191,9 +191,10 @@ void Pipeline::WarmUp(const Texture* screen, const std::vector<Ref<Shader>>& sha
     }
 }
 
-void Pipeline::WarmUp(const Texture* screen, const Material& material, const Texture* picture, DrawTarget target) {
+void Pipeline::WarmUp(const Texture* screen, const Material& material, const Texture* picture, DrawTarget target,
+                      std::optional<unsigned> variant) {
     BeginWarmUp(screen, target);
-    m_painter.WarmUp(material, picture);
+    m_painter.WarmUp(material, picture, variant);
 }
 
 void Pipeline::BeginWarmUp(const Texture* screen, DrawTarget target) {

@@ -29,7 +29,8 @@ public:
     void WarmUp(const Texture* screen, const std::vector<Ref<Shader>>& shaders, DrawTarget target,
                 std::optional<unsigned> variant = std::nullopt, bool everyLayout = false, bool everyKind = false);
     /// The same for the draws of one material, with its own pictures, in every state that they come in.
-    void WarmUp(const Texture* screen, const Material& material, const Texture* picture, DrawTarget target);
+    void WarmUp(const Texture* screen, const Material& material, const Texture* picture, DrawTarget target,
+                std::optional<unsigned> variant = std::nullopt);
     /// Draws every enabled camera and then the overlays into `screen`, which is null for the window, and
     /// leaves it bound.
     void DrawFrame(const Texture* screen);

@@ -24,6 +24,7 @@ constexpr size_t kCallsLookedBack = 8;
 constexpr size_t kMostCovers = 16;  // the latest opaque rectangles, which the graphics before them are tested against
 constexpr float kOverhang = 200;    // how far a label may write beyond its rectangle
 const PropertyId kUntextured = "UNTEXTURED";
+const PropertyId kClipped = "CLIP_ON";
 
 Vector4 Edges(const Rect& rect) { return {rect.Min(), rect.Max()}; }
 
@@ -165,8 +166,13 @@ Ref<Material> CanvasBatcher::CoveringMaterial() {
 void CanvasBatcher::WarmUp(std::span<const Ref<Material>> looks) {
     if (!Display::IsOpen()) return;
     const Texture* page = UIAtlas::Shared().White().texture.Get();
-    Display::WarmUp(*Material::Default("UI/Default"), page);
+    const Ref<Material> plain = Material::Default("UI/Default");
+    Display::WarmUp(*plain, page);
     Display::WarmUp(*CoveringMaterial(), page);
+    const std::vector<PropertyId>& variants = plain->GetShader()->variants;
+    if (const auto clipped = std::ranges::find(variants, kClipped); clipped != variants.end()) {
+        Display::WarmUp(*plain, page, 1u << (clipped - variants.begin()));
+    }
     for (const Ref<Material>& look : looks) {
         if (look) Display::WarmUp(*look, page);
     }

@@ -16,7 +16,8 @@ namespace engine {
 class CanvasBatcher {
 public:
     /// Draws once ahead, into the window and into a texture, in the ways that a screen's canvases draw: the plain look
-    /// reading the atlas's page, the same written over what it covers wholly, and each of `looks` reading the page.
+    /// reading the atlas's page, the same written over what it covers wholly and inside a mask, as a list's rows are,
+    /// and each of `looks` reading the page.
     /// The software driver makes its code for a look and the pictures that it reads in the first draw that meets them,
     /// which for a screen's first frame took some tens of milliseconds. Without a display it does nothing.
     static void WarmUp(std::span<const Ref<Material>> looks);
