@@ -16,6 +16,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/draw/UIAtlas.h"
 #include "foundation/build/BuildPlatform.h"
 #include "foundation/tasks/TaskExtensions.h"
@@ -30,6 +31,7 @@
 #include "offers/news/NewsOfferManager.h"
 #include "offers/prompts/GameInterstitialManager.h"
 #include "regional/shell/QRVOnMainMenuOpenManager.h"
+#include "regional/shell/keys/TemplatePath.h"
 #include "regional/shell/onetimepacks/FirstchargeUIManager.h"
 #include "run/effects/Poolers.h"
 #include "run/kills/BonusMultiplier.h"
@@ -111,33 +113,54 @@ void QueuePrompts() {
     prompts->TryAddInterstitial_NotificationsActivationQuery();
 }
 
-/// While the results show, the pictures that the main menu's first frame and its first popups would paint, each
-/// painted from its model or drawing: the popups' large pictures and the navigator's shark icons. One is begun a frame,
-/// since each makes its model's mesh on the main thread; none once the results have gone, when it would take from the
-/// menu's own frames.
+/// Whether the main menu is still to come after the run: while the results show, and under the loading spinner until
+/// the menu is made.
+bool TheMainMenuIsOnItsWay(const FlowManager& flow) {
+    using enum FlowManager::EState;
+    return flow.State == ResultsScreen || flow.State == UnloadingGame ||
+           (flow.State == InFrontEnd && MenuManager::Instance()->CurrentMenuType != EMenuType::Main);
+}
+
+/// From a second into the results, the pictures that the main menu's first frame and its first popups would paint,
+/// each painted from its model or drawing: the popups' large pictures and the navigator's shark icons. One is begun a
+/// frame, since each makes its model's mesh on the main thread, while the results show and then under the loading
+/// spinner; none once the menu is made, whose first frame paints those left.
 Task<> PaintTheMenusPicturesAhead(Ref<FlowManager> flow) {
-    const auto resultsShow = [&flow] { return flow->State == FlowManager::EState::ResultsScreen; };
-    co_await AwaitUntil({kNoOwner, [until = Time::UnscaledNow() + kSecondsBeforePaintingAhead] {
-                             return Time::UnscaledNow() >= until;
+    co_await AwaitUntil({kNoOwner, [flow, until = Time::UnscaledNow() + kSecondsBeforePaintingAhead] {
+                             return Time::UnscaledNow() >= until || flow->State != FlowManager::EState::ResultsScreen;
                          }});
-    if (!resultsShow()) co_return;
+    if (!TheMainMenuIsOnItsWay(*flow)) co_return;
     std::vector<Ref<Texture>> pictures = QRVOnMainMenuOpenManager::Instance()->PicturesToPaintAhead();
     for (int number = 0; number < SharkStats::numPlayerSharkTypes; ++number) {
         if (const Ref<Sprite> icon = MENUS::LoadInGameSharkIcon(SharkType{number}); icon && icon->texture) {
             pictures.push_back(icon->texture);
         }
     }
-    for (int frame = 0; !pictures.empty() && frame < kMostFramesPaintingAhead && resultsShow(); ++frame) {
+    for (int frame = 0; !pictures.empty() && frame < kMostFramesPaintingAhead && TheMainMenuIsOnItsWay(*flow);
+         ++frame) {
         pictures = Texture::PaintAhead(pictures, kPicturesBegunAFrame);
         co_await Yield();
     }
 }
 
-/// Under the loading spinner, the main menu's pictures, painted on a worker so that its first frame finds them painted.
-/// Its glyphs are left to that frame, which packs them into the screens' atlas in its own order.
-void PaintTheMainMenusPicturesAhead() {
-    const Handle<GameObject> menu = MenuManager::Instance()->GetMenuTemplate(EMenuType::Main);
-    if (menu) Texture::PaintAhead(ShownAhead::Pictures(*menu));
+/// Under the loading spinner, the main menu's pictures, painted on a worker so that its first frame finds them painted,
+/// and, a frame later, the template of the regional studio's menu over it. Its glyphs are left to that frame, which
+/// packs them into the screens' atlas in its own order.
+Task<> PaintTheMainMenusPicturesAhead(Ref<FlowManager> flow) {
+    std::vector<Ref<Texture>> pictures;
+    if (const Handle<GameObject> menu = MenuManager::Instance()->GetMenuTemplate(EMenuType::Main)) {
+        pictures = Texture::PaintAhead(ShownAhead::Pictures(*menu));
+    }
+    co_await Yield();
+    // The regional studio's menu over it is read here too, but its pictures are left to their first frame: painted
+    // ahead, they would show in that frame rather than in later ones, and go into the screens' atlas in another order.
+    Resources::Load<GameObject>(QRV::TemplatePath::mainMenu);
+    // Those painted from models made elsewhere, as their models come.
+    for (int frame = 0; !pictures.empty() && frame < kMostFramesPaintingAhead && TheMainMenuIsOnItsWay(*flow);
+         ++frame) {
+        co_await Yield();
+        pictures = Texture::PaintAhead(pictures, kPicturesBegunAFrame);
+    }
 }
 
 /// Each block has a frame to itself.
@@ -209,7 +232,7 @@ Task<> UnloadRun(Ref<FlowManager> flow) {
     FireAndForget(MENUS::MenuSharkTemplatesLoader::Instance()->LoadAsync());
     co_await TwoFrames();
     // Which may read its template for the first time: not in the frame that lets go of the run.
-    PaintTheMainMenusPicturesAhead();
+    FireAndForget(PaintTheMainMenusPicturesAhead(flow));
 
     BonusMultiplier::Instance()->Reset();
     co_await ShowEndOfRunAdIfDue();
