@@ -46,6 +46,13 @@ private:
     bool m_ahead;
 };
 
+/// What PaintAhead was given paints one picture at a time, whichever call it came from: pictures asked for in later
+/// frames would otherwise paint beside those still painting, each on a core of its own.
+std::mutex& PaintingInTurn() {
+    static auto* turn = new std::mutex;
+    return *turn;
+}
+
 /// The pictures painted ahead, each on a thread of its own, which the game waits for as it quits.
 class PaintingsAhead {
 public:
@@ -292,6 +299,10 @@ Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> pain
                 }
             } const ended{ahead};
             const PainterAhead turn(ahead);
+            // Work ahead of a need: a sky or a popup's backdrop painted while the frames are drawn would otherwise take
+            // the cores from the driver's threads that fill the frames in, with the workers among which it splits its
+            // rows.
+            if (ahead) Workers::YieldToOthers();
             // One that fails is done with too: each later reader is told of its fault without painting it again.
             struct Done {
                 std::atomic<bool>& done;
@@ -315,9 +326,10 @@ Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> pain
 
 void Texture::FinishPaintingAhead() { PaintingsAhead::Them().WaitForAll(); }
 
-// Each picture is painted by a job of its own, which holds its painting, not the picture. A picture that its first
-// draw is painting meanwhile is painted once: the job waits for that painting. A painting that splits its rows among
-// the workers does them all on the job's thread: the driver fills the frames' pictures on the other cores.
+// Each picture is painted by a job of its own, which holds its painting, not the picture, and waits for the painting
+// before it, from this call or an earlier one. A picture that its first draw is painting meanwhile is painted once: the
+// job waits for that painting. A painting that splits its rows among the workers does them all on the job's thread: the
+// driver fills the frames' pictures on the other cores.
 std::vector<Ref<Texture>> Texture::PaintAhead(const std::vector<Ref<Texture>>& pictures, size_t mostBegun) {
     std::vector<const Texture*> asked;
     std::vector<Ref<Texture>> later;
@@ -352,6 +364,7 @@ std::vector<Ref<Texture>> Texture::PaintAhead(const std::vector<Ref<Texture>>& p
         }
         jobs.push_back([packed = picture->m_packed] {
             const Workers::OnThisThreadOnly alone;
+            const std::scoped_lock inTurn(PaintingInTurn());
             try {
                 packed();
             } catch (...) {

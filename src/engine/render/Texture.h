@@ -81,10 +81,11 @@ public:
     static Ref<Texture> CreateRenderTarget(int width, int height, bool antialiased = true);
     static Ref<Texture> White();
     /// For a large picture that never changes, which is kept compressed. `paint` runs when the pixels are first needed,
-    /// or at once on another thread if `ahead`. One that `anyThread` may paint may be painted along with others by
-    /// PaintTogether. `begin`, for one that only the main thread may begin to paint, as a picture of a model, which
-    /// needs the model, lets the rest of its painting run on any thread once it has run and said yes; it says no
-    /// while what it needs is still being made elsewhere, and is asked again later: see PaintAhead.
+    /// or at once on another thread of low priority if `ahead`, as do the workers that it splits among. One that
+    /// `anyThread` may paint may be painted along with others by PaintTogether. `begin`, for one that only the main
+    /// thread may begin to paint, as a picture of a model, which needs the model, lets the rest of its painting run on
+    /// any thread once it has run and said yes; it says no while what it needs is still being made elsewhere, and is
+    /// asked again later: see PaintAhead.
     static Ref<Texture> CreatePacked(Vector2Int size, std::function<Bitmap()> paint, bool ahead, bool anyThread = false,
                                      std::function<bool()> begin = {});
     /// Waits until no picture is painted ahead any longer, as the game quits: their paintings read what ends with the

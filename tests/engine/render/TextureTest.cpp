@@ -1,6 +1,9 @@
 #include "engine/render/Texture.h"
 
+#include <sys/resource.h>
+
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Application.h"
@@ -180,6 +183,55 @@ TEST(Texture, PicturesPaintedAheadArePaintedElsewhereOnceEach) {
     EXPECT_EQ(paintings[0], 1);
     EXPECT_EQ(pictures[2]->ReadBack().Pixel(0, 0), Color::kRed);
     EXPECT_FALSE(elsewhere[2]);
+}
+
+// Painting ahead is work ahead of a need, which yields the cores to the frames: a picture painted ahead as it is made
+// paints at a lower priority than the thread that made it, and so do the workers among which it splits its rows.
+TEST(Texture, PicturesPaintedAheadAsTheyAreMadeYieldToTheFrames) {
+    const int own = getpriority(PRIO_PROCESS, 0);
+    std::mutex reading;
+    std::vector<int> priorities;
+    const auto paint = [&] {
+        Workers::ForEach(4, [&](size_t) {
+            const std::scoped_lock lock(reading);
+            priorities.push_back(getpriority(PRIO_PROCESS, 0));
+        });
+        return RedAndBlue({8, 8});
+    };
+    const Ref<Texture> picture = Texture::CreatePacked({8, 8}, paint, /*ahead=*/true);
+    Texture::FinishPaintingAhead();
+    EXPECT_FALSE(picture->IsUnpainted());
+    ASSERT_EQ(priorities.size(), 4u);
+    for (const int priority : priorities) EXPECT_GT(priority, own);
+}
+
+// What PaintAhead is given paints one picture at a time, also across calls: a picture asked for in a later frame waits
+// for the one still painting rather than taking a core of its own beside it.
+TEST(Texture, PicturesPaintedAheadInLaterCallsWaitForThoseBefore) {
+    std::atomic<int> painting = 0;
+    std::atomic<int> most = 0;
+    std::atomic<bool> secondAsked = false;
+    const auto paint = [&](bool first) {
+        return [&, first] {
+            const int now = ++painting;
+            most = std::max(most.load(), now);
+            if (first) {
+                while (!secondAsked) std::this_thread::yield();
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));  // for the second to begin beside it
+            }
+            --painting;
+            return RedAndBlue({8, 8});
+        };
+    };
+    const Ref<Texture> first = Texture::CreatePacked({8, 8}, paint(true), false, true);
+    const Ref<Texture> second = Texture::CreatePacked({8, 8}, paint(false), false, true);
+    EXPECT_TRUE(Texture::PaintAhead({first}).empty());
+    EXPECT_TRUE(Texture::PaintAhead({second}).empty());
+    secondAsked = true;
+    Workers::FinishBackground();
+    EXPECT_FALSE(first->IsUnpainted());
+    EXPECT_FALSE(second->IsUnpainted());
+    EXPECT_EQ(most, 1);
 }
 
 // A picture painted ahead reads what ends with the process, as the work cache's folder, so the game waits for every
