@@ -20,7 +20,12 @@
 namespace engine::Workers {
 namespace {
 
-constexpr int kLowPriority = 10;  // in steps of niceness: such a thread gets a tenth of a core that others want
+// In steps of niceness: a thread that yields to the game gets a tenth of a core that the game's threads want. One that
+// yields to all is also of the system's idle class, which any other thread that wakes on its core takes over from at
+// once: niceness alone shares each core by turns of some milliseconds, and a thread that fills in a frame's picture
+// waits out such a turn each time it wakes.
+constexpr int kBelowTheGame = 10;
+constexpr int kBelowAll = 19;
 
 thread_local bool onThisThreadOnly = false;
 
@@ -135,8 +140,12 @@ void ForEach(std::size_t count, const std::function<void(std::size_t)>& work) {
 OnThisThreadOnly::OnThisThreadOnly() : m_before(std::exchange(onThisThreadOnly, true)) {}
 OnThisThreadOnly::~OnThisThreadOnly() { onThisThreadOnly = m_before; }
 
-void YieldToOthers() { YieldToOthers(gettid()); }
-void YieldToOthers(int thread) { setpriority(PRIO_PROCESS, static_cast<id_t>(thread), kLowPriority); }
+void YieldToOthers(Yield how) { YieldToOthers(gettid(), how); }
+void YieldToOthers(int thread, Yield how) {
+    setpriority(PRIO_PROCESS, static_cast<id_t>(thread), how == Yield::ToAll ? kBelowAll : kBelowTheGame);
+    const sched_param none{};
+    if (how == Yield::ToAll) sched_setscheduler(thread, SCHED_IDLE, &none);
+}
 
 }  // namespace engine::Workers
 

@@ -16,10 +16,15 @@ unsigned Count();
 /// first exception thrown is thrown again here, after the rest have finished.
 void ForEach(std::size_t count, const std::function<void(std::size_t)>& work);
 
-/// Lowers the calling thread's priority, so that it takes little from threads that want the same core.
-void YieldToOthers();
+/// How far a thread yields: work of the game's in the background runs only on cores that no other thread wants, the
+/// driver's threads that fill in pictures among them, since a frame waits for those; they and the helpers that fill
+/// the driver's cache yield to the game's own threads only. The threads that a thread starts keep its priority.
+enum class Yield { ToAll, ToTheGame };
+
+/// Lowers the calling thread's priority, so that it takes little or nothing from threads that want the same core.
+void YieldToOthers(Yield how = Yield::ToAll);
 /// The same for another thread of this process, by the system's id of it.
-void YieldToOthers(int thread);
+void YieldToOthers(int thread, Yield how = Yield::ToAll);
 
 /// While it lives, `ForEach` on the thread that made it does all the work on that thread: for work in the background
 /// that is to take no more than one core from the frames, however it splits.

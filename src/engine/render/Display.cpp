@@ -92,14 +92,15 @@ void SwapWindow() {
 
 /// The software driver fills pixels on threads of its own, one for each core that the game may use. The game's thread,
 /// which lays out each frame and hands it to them, would lose its core to them for a scheduler's turn at a time in the
-/// middle of a frame: they yield to it, as the game's own threads in the background do, and still have every core
-/// that it leaves them, as it waits for them.
+/// middle of a frame: they yield to it, and still have every core that it leaves them, as it waits for them. The game's
+/// own work in the background yields to them in turn, since the frame waits for them.
 void LetTheFillThreadsYield() {
     std::error_code error;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
         std::string name;
         std::getline(std::ifstream(task.path() / "comm"), name);
-        if (name.starts_with(kFillThreads)) Workers::YieldToOthers(std::atoi(task.path().filename().c_str()));
+        if (name.starts_with(kFillThreads))
+            Workers::YieldToOthers(std::atoi(task.path().filename().c_str()), Workers::Yield::ToTheGame);
     }
 }
 
@@ -293,7 +294,7 @@ std::vector<WarmUpDraw> WarmUpDraws() {
 /// the helpers reach the title's shaders together and soon, and ends.
 [[noreturn]] void WarmUpAndEnd(DisplayOptions options, size_t first, size_t count) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    Workers::YieldToOthers();
+    Workers::YieldToOthers(Workers::Yield::ToTheGame);
     try {
         options.hidden = true;
         Open(options);
