@@ -20,10 +20,10 @@
 namespace engine::Workers {
 namespace {
 
-// In steps of niceness: a thread that yields to the game gets a tenth of a core that the game's threads want. One that
-// yields to all is also of the system's idle class, which any other thread that wakes on its core takes over from at
-// once: niceness alone shares each core by turns of some milliseconds, and a thread that fills in a frame's picture
-// waits out such a turn each time it wakes.
+// In steps of niceness: a thread that yields to the game gets a tenth of a core that the game's threads want, and one
+// that yields to all about a tenth of what those want. Level with the threads that fill in a frame's picture, work in
+// the background took a core from them by turns of some milliseconds. The system's idle class, below all, would starve
+// it on a machine that is busy otherwise, as the game's loads wait for some of it.
 constexpr int kBelowTheGame = 10;
 constexpr int kBelowAll = 19;
 
@@ -143,8 +143,6 @@ OnThisThreadOnly::~OnThisThreadOnly() { onThisThreadOnly = m_before; }
 void YieldToOthers(Yield how) { YieldToOthers(gettid(), how); }
 void YieldToOthers(int thread, Yield how) {
     setpriority(PRIO_PROCESS, static_cast<id_t>(thread), how == Yield::ToAll ? kBelowAll : kBelowTheGame);
-    const sched_param none{};
-    if (how == Yield::ToAll) sched_setscheduler(thread, SCHED_IDLE, &none);
 }
 
 }  // namespace engine::Workers

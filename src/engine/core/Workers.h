@@ -16,12 +16,12 @@ unsigned Count();
 /// first exception thrown is thrown again here, after the rest have finished.
 void ForEach(std::size_t count, const std::function<void(std::size_t)>& work);
 
-/// How far a thread yields: work of the game's in the background runs only on cores that no other thread wants, the
-/// driver's threads that fill in pictures among them, since a frame waits for those; they and the helpers that fill
-/// the driver's cache yield to the game's own threads only. The threads that a thread starts keep its priority.
+/// How far a thread yields: work of the game's in the background yields to every other thread, the driver's threads
+/// that fill in pictures among them, since a frame waits for those; they and the helpers that fill the driver's cache
+/// yield to the game's own threads only. The threads that a thread starts keep its priority.
 enum class Yield { ToAll, ToTheGame };
 
-/// Lowers the calling thread's priority, so that it takes little or nothing from threads that want the same core.
+/// Lowers the calling thread's priority, so that it takes little from threads that want the same core.
 void YieldToOthers(Yield how = Yield::ToAll);
 /// The same for another thread of this process, by the system's id of it.
 void YieldToOthers(int thread, Yield how = Yield::ToAll);

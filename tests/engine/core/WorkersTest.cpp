@@ -98,28 +98,30 @@ TEST(Workers, BackgroundThreadsThatHaveEndedLetGoOfTheirStacks) {
     Workers::FinishBackground();
 }
 
-// Work ahead of a need runs only on cores that no other thread wants: of the system's idle class, which a thread that
-// wakes takes the core from at once, and the least nice, as are the threads that it starts.
+// Work ahead of a need gives way to other threads, and further than the software driver's threads that fill in the
+// frames, which yield to the game's own threads only; the threads that it starts keep its priority.
 TEST(Workers, OnlyWorkAheadOfANeedGivesWayToOtherThreads) {
     const int mine = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
     if (mine > 9) GTEST_SKIP() << "a thread this nice has no room to give way";
-    ASSERT_EQ(sched_getscheduler(0), SCHED_OTHER);
+    std::atomic<int> fillThread = -100;
+    std::thread([&] {
+        Workers::YieldToOthers(Workers::Yield::ToTheGame);
+        fillThread = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    }).join();
     for (const auto [priority, nicer] : {std::pair{Workers::Priority::Low, true}, {Workers::Priority::Normal, false}}) {
         std::atomic<int> seen = -100;
-        std::atomic<int> policy = -1;
-        std::atomic<int> startedPolicy = -1;
+        std::atomic<int> started = -100;
         std::atomic<bool> done = false;
         const auto job = [&] {
             seen = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
-            policy = sched_getscheduler(0);
-            std::thread([&] { startedPolicy = sched_getscheduler(0); }).join();
+            std::thread([&] { started = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); }).join();
         };
         Workers::InBackground({job}, [&] { done = true; }, priority);
         for (int wait = 0; wait < 1000 && !done; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ASSERT_TRUE(done);
         EXPECT_EQ(seen > mine, nicer) << "the job ran at " << seen << ", the test at " << mine;
-        EXPECT_EQ(policy, nicer ? SCHED_IDLE : SCHED_OTHER);
-        EXPECT_EQ(startedPolicy, policy.load());
+        EXPECT_EQ(seen > fillThread, nicer) << "the job ran at " << seen << ", a fill thread at " << fillThread;
+        EXPECT_EQ(started, seen.load());
     }
 }
 
