@@ -34,6 +34,7 @@ struct DrawStats {
     int depthClears = 0;       // that reached the driver, with the colour's or alone
     int areasLeftOut = 0;      // rectangles that a later pass painted over, where the passes before drew nothing
     int renderersLeftOut = 0;  // in the world, that would have drawn only there
+    int cellsLeftOut = 0;      // of a pass's grid into the screen, that a later pass paints over
 };
 
 }  // namespace engine

@@ -37,11 +37,11 @@ std::string ColorAt(float x, float y) {
 
 /// An orthographic camera on `models`, and a canvas drawn after it by another camera with an opaque box at 10 units a
 /// pixel: it covers x 16 to 96 and y 9 to 59 from the lower left.
-std::string WorldUnderABox(const std::string& models) {
+std::string WorldUnderABox(const std::string& models, const std::string& worldsEffects = "") {
     return R"(
 children:
-  World: {Camera: {orthographic: true, useAtmosphere: false, backgroundColor: "#102030"}}
-)" + models +
+  World: {Camera: {orthographic: true, useAtmosphere: false, backgroundColor: "#102030"})" +
+           worldsEffects + "}\n" + models +
            R"(
   Eye:
     Transform: {position: [0, 0, -1000]}
@@ -393,6 +393,38 @@ TEST(Canvas, TheWorldUnderAnOpaqueBoxOfALaterCameraIsLeftOut) {
     box->GetTransform()->SetLocalRotation(Quaternion(Vector3(0, 0, 0.3f)));
     picture(true);
     EXPECT_EQ(Display::Stats().areasLeftOut, 0);
+}
+
+// A pass through a twirl into the screen leaves out the cells of its grid that lie wholly under an opaque box of a
+// later canvas, and every pixel stays as it was: those that differ from the picture without the box are the box's own,
+// and they are all of it. A box that lets anything through leaves nothing out.
+TEST(Canvas, APassIntoTheScreenLeavesOutWhatAnOpaqueBoxOfALaterCameraCovers) {
+    OpenSmallDisplay();
+    const Tree tree(WorldUnderABox("  Model: {model: rocks/boulder, Transform: {position: [0, 0, 10], scale: 12}}\n",
+                                   ", Twirl: {angle: 40, radius: [0.5, 0.5]}"));
+    const Handle<GameObject> box = tree.Get("Box")->GetGameObject();
+    const auto picture = [&](bool boxShown) {
+        box->SetActive(boxShown);
+        RunFrames();
+        return Display::Capture();
+    };
+    const Bitmap world = picture(false);
+    EXPECT_EQ(Display::Stats().cellsLeftOut, 0);
+    const Bitmap covered = picture(true);
+    EXPECT_GT(Display::Stats().cellsLeftOut, 0);
+    int boxPixels = 0;
+    for (int y = 0; y < world.height; ++y) {
+        for (int x = 0; x < world.width; ++x) {
+            if (world.Pixel(x, y) == covered.Pixel(x, y)) continue;
+            ++boxPixels;
+            EXPECT_EQ(covered.Pixel(x, y).ToHex(), "FF00FF") << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(boxPixels, 80 * 50);
+
+    tree.Get<Image>("Box")->SetAlpha(0.99f);
+    picture(true);
+    EXPECT_EQ(Display::Stats().cellsLeftOut, 0);
 }
 
 // A model wholly under an opaque box of a later canvas is not drawn at all, and every pixel outside the box stays as

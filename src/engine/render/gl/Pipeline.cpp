@@ -27,6 +27,7 @@ constexpr int kWarmUpSize = 4;
 constexpr int kOddWarmUpSize = 3;  // not a power of two, as few screens are
 constexpr const char* kCopyShader = "Screen/Copy";
 constexpr size_t kGridBands = 4;       // of rows, each its own draw
+constexpr size_t kIndicesInACell = 6;  // two triangles
 constexpr float kNearestSeen = 1e-4f;  // of a point's clip w, in front of the eye
 // In pixels, and as a share of the picture's height: more than the widest ink outline about a model drawn.
 constexpr Vector2 kOutlineMargin{2, 0.01f};
@@ -234,6 +235,7 @@ void Pipeline::DrawFrame(const Texture* screen) {
         const auto layOutScreens = [&] {
             const Timeline::Span layout(Timeline::Kind::Layout, "screens");
             paintedOver = PaintedOverAfterEach(cameras, place);
+            return (*paintedOver)[place];
         };
         if (!paintedOver && LeavesTheScreensToItsPasses(**camera)) {
             DrawCamera(**camera, screen, {}, layOutScreens);
@@ -247,24 +249,29 @@ void Pipeline::DrawFrame(const Texture* screen) {
 }
 
 void Pipeline::DrawCamera(Camera& camera, const Texture* screen, const std::vector<Rect>& paintedOver,
-                          const std::function<void()>& whileFilledIn) {
+                          const std::function<std::vector<Rect>()>& whileFilledIn) {
     const Texture* ownTarget = camera.TargetTexture().Get();
     const Surface destination{ownTarget ? ownTarget : screen, camera.PixelRect()};
     const std::vector<EffectPass> passes = PassesOf(camera);
     const float scale = RenderScaleOf(camera);
     const Vector2Int size = glm::max(Vector2Int(destination.pixels.Size() * scale), 1);
     const auto stage = [&](size_t pass) { return pass < passes.size() ? WholeOf(&Scratch(pass, size)) : destination; };
-    DrawWorld(camera, stage(0), passes.empty() && !ownTarget ? paintedOver : std::vector<Rect>{});
+    const bool intoTheScreen = !ownTarget;
+    DrawWorld(camera, stage(0), passes.empty() && intoTheScreen ? paintedOver : std::vector<Rect>{});
+    std::vector<Rect> lastPassLeavesOut = intoTheScreen ? paintedOver : std::vector<Rect>{};
     if (whileFilledIn) {
         HandOver();
-        whileFilledIn();
+        std::vector<Rect> laidOut = whileFilledIn();
+        if (intoTheScreen) lastPassLeavesOut = std::move(laidOut);
     }
     for (size_t pass = 0; pass < passes.size(); ++pass) {
         const Texture& picture = Scratch(pass, size);
         picture.Gpu().Resolve();
         const Surface next = stage(pass + 1);
         const Handle<ImageEffect>& effect = passes[pass].effect;
-        DrawThrough(*passes[pass].material, picture, next, effect ? effect->Grid(next.pixels.Size()) : EffectGrid());
+        const bool last = pass + 1 == passes.size();
+        DrawThrough(*passes[pass].material, picture, next, effect ? effect->Grid(next.pixels.Size()) : EffectGrid(),
+                    last ? lastPassLeavesOut : std::vector<Rect>{});
     }
     if (ownTarget) ownTarget->Gpu().Resolve();
 }
@@ -351,7 +358,7 @@ void Pipeline::DrawLayer(const Texture* screen, const std::function<void(DrawLis
 }
 
 void Pipeline::DrawThrough(const Material& material, const Texture& picture, const Surface& surface,
-                           const EffectGrid& grid) {
+                           const EffectGrid& grid, const std::vector<Rect>& paintedOver) {
     const Timeline::Span draw(Timeline::Kind::Draw, "through a picture");
     static const std::array<FlatVertex, 4> kCorners{
         {{{-1, -1, 0}, {0, 0}}, {{-1, 1, 0}, {0, 1}}, {{1, 1, 0}, {1, 1}}, {{1, -1, 0}, {1, 0}}}};
@@ -388,15 +395,48 @@ void Pipeline::DrawThrough(const Material& material, const Texture& picture, con
     // A software driver's threads can fill in the first rows of the picture while the rest are laid out.
     const size_t rows = lines.rows.size() - 1;
     const size_t indicesInARow = m_gridIndices.size() / rows;
+    m_gridIndicesShown.clear();
+    m_gridIndicesShown.reserve(m_gridIndices.size());  // the bands' spans into it stay valid
     for (size_t band = 0; band < kGridBands; ++band) {
         const size_t first = rows * band / kGridBands;
         const size_t end = rows * (band + 1) / kGridBands;
         if (first == end) continue;
         const std::span<const uint32_t> indices =
-            std::span(m_gridIndices).subspan(first * indicesInARow, (end - first) * indicesInARow);
+            paintedOver.empty() ? std::span(m_gridIndices).subspan(first * indicesInARow, (end - first) * indicesInARow)
+                                : CellsShown(surface, paintedOver, first, end);
+        if (indices.empty()) continue;
         m_painter.Draw({.material = &material, .texture = &picture, .vertices = m_grid, .indices = indices},
                        material.state);
     }
+}
+
+// A cell's pixels are those whose centres lie in it: one wholly inside an area that a later pass paints over would be
+// painted over to the last pixel. The cells kept are drawn as they would be among the others, with the same triangles.
+std::span<const uint32_t> Pipeline::CellsShown(const Surface& surface, const std::vector<Rect>& paintedOver,
+                                               size_t firstRow, size_t endRow) {
+    const size_t start = m_gridIndicesShown.size();
+    const size_t columns = m_gridLines.columns.size() - 1;
+    const Vector2 origin = surface.pixels.Min();
+    const Vector2 size = surface.pixels.Size();
+    for (size_t row = firstRow; row < endRow; ++row) {
+        const float low = origin.y + m_gridLines.rows[row] * size.y;
+        const float high = origin.y + m_gridLines.rows[row + 1] * size.y;
+        for (size_t column = 0; column < columns; ++column) {
+            const float left = origin.x + m_gridLines.columns[column] * size.x;
+            const float right = origin.x + m_gridLines.columns[column + 1] * size.x;
+            const bool hidden = std::ranges::any_of(paintedOver, [&](const Rect& area) {
+                return left >= area.XMin() && right <= area.XMax() && low >= area.YMin() && high <= area.YMax();
+            });
+            if (hidden) {
+                ++m_painter.stats.cellsLeftOut;
+                continue;
+            }
+            const auto cell = static_cast<std::ptrdiff_t>((row * columns + column) * kIndicesInACell);
+            m_gridIndicesShown.insert(m_gridIndicesShown.end(), m_gridIndices.begin() + cell,
+                                      m_gridIndices.begin() + cell + kIndicesInACell);
+        }
+    }
+    return std::span(m_gridIndicesShown).subspan(start);
 }
 
 void Pipeline::BeginPass(const Surface& surface, const Viewpoint& view, bool useAtmosphere) {

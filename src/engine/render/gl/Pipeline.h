@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -36,9 +37,10 @@ public:
     void DrawFrame(const Texture* screen);
     /// Draws into the camera's own target if it has one, else into `screen`. What it would draw in `paintedOver`,
     /// rectangles of screen pixels that later passes paint over, may be left out. `whileFilledIn` runs once its world
-    /// has gone to the driver, before anything waits for that to be filled in.
+    /// has gone to the driver, before anything waits for that to be filled in, and gives those rectangles for the
+    /// passes through a picture that come after it.
     void DrawCamera(Camera& camera, const Texture* screen, const std::vector<Rect>& paintedOver = {},
-                    const std::function<void()>& whileFilledIn = {});
+                    const std::function<std::vector<Rect>()>& whileFilledIn = {});
     /// Draws over `screen` what `submit` adds, in screen pixels and in the order added, with no depth test.
     void DrawLayer(const Texture* screen, const std::function<void(DrawList&)>& submit);
     void CopyToWindow(const Texture& picture);
@@ -61,9 +63,13 @@ private:
 
     void DrawWorld(const Camera& camera, const Surface& surface, const std::vector<Rect>& paintedOver = {});
     void DrawOverlays(const Surface& surface);
-    /// Over a grid (none: one quad), at whose corners the material's vertex program may move the picture.
+    /// Over a grid (none: one quad), at whose corners the material's vertex program may move the picture. The cells
+    /// of a grid that lie wholly in `paintedOver` are left out.
     void DrawThrough(const Material& material, const Texture& picture, const Surface& surface,
-                     const EffectGrid& grid = {});
+                     const EffectGrid& grid = {}, const std::vector<Rect>& paintedOver = {});
+    /// The indices of the cells of the grid's rows from `firstRow` to `endRow` that do not lie wholly in `paintedOver`.
+    std::span<const uint32_t> CellsShown(const Surface& surface, const std::vector<Rect>& paintedOver, size_t firstRow,
+                                         size_t endRow);
     void BeginPass(const Surface& surface, const Viewpoint& view, bool useAtmosphere);
     /// A pass into a corner of `screen`, or into a small texture, which the next frame paints over.
     void BeginWarmUp(const Texture* screen, DrawTarget target);
@@ -81,6 +87,7 @@ private:
     EffectGrid m_gridLines;  // in shares of the picture's width and height
     std::vector<FlatVertex> m_grid;
     std::vector<uint32_t> m_gridIndices;
+    std::vector<uint32_t> m_gridIndicesShown;  // this frame's, band after band
 };
 
 }  // namespace engine
