@@ -270,7 +270,7 @@ const CanvasBatcher& Canvas::Batches() {
     if (Timeline::IsRecording()) part.emplace(Timeline::Kind::Layout, NameInTheTimeline(*this), kLongBuild);
     const CanvasContents& contents = Contents();
     m_batchesRevision = g_revision;
-    m_batcher->Build(contents, ScaleFactor());
+    m_batcher->Build(contents, ScaleFactor(), OnTheScreen());
     return *m_batcher;
 }
 

@@ -427,6 +427,46 @@ TEST(Canvas, APassIntoTheScreenLeavesOutWhatAnOpaqueBoxOfALaterCameraCovers) {
     EXPECT_EQ(Display::Stats().cellsLeftOut, 0);
 }
 
+// A plain shade over the whole screen is cut round an opaque box drawn after it, into four pieces that leave out what
+// the box paints over, less a pixel all round, and every pixel stays as it was: those that differ from the picture
+// without the box are the box's own, and they are all of it. Under a box that lets anything through it stays whole.
+TEST(Canvas, APlainShadeIsCutRoundAnOpaqueBoxOverIt) {
+    OpenSmallDisplay();
+    const Tree tree(R"(
+children:
+  World: {Camera: {orthographic: true, useAtmosphere: false, backgroundColor: "#40a0e0"}}
+  Eye:
+    Transform: {position: [0, 0, -1000]}
+    Camera: {orthographic: true, orthographicSize: 540, depth: 1, clearFlags: Depth, useAtmosphere: false}
+  Screen:
+    Canvas: {mode: Camera, camera: Eye, smallestSize: [1920, 1080]}
+    children:
+      Shade: {RectTransform: {anchor: Fill}, Image: {color: "#031229a8"}}
+      Box: {RectTransform: {size: [800, 500], position: [-400, -200]}, Image: {color: "#ff00ff"}}
+)");
+    const Handle<GameObject> box = tree.Get("Box")->GetGameObject();
+    const auto picture = [&](bool boxShown) {
+        box->SetActive(boxShown);
+        RunFrames();
+        return std::pair(Display::Capture(), Display::Stats().triangles);
+    };
+    const auto [shaded, whole] = picture(false);
+    const auto [covered, cut] = picture(true);
+    EXPECT_EQ(cut - whole, 4 * 2 + 2 - 2);
+    int boxPixels = 0;
+    for (int y = 0; y < shaded.height; ++y) {
+        for (int x = 0; x < shaded.width; ++x) {
+            if (shaded.Pixel(x, y) == covered.Pixel(x, y)) continue;
+            ++boxPixels;
+            EXPECT_EQ(covered.Pixel(x, y).ToHex(), "FF00FF") << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(boxPixels, 80 * 50);
+
+    tree.Get<Image>("Box")->SetAlpha(0.99f);
+    EXPECT_EQ(picture(true).second - whole, 2);
+}
+
 // A model wholly under an opaque box of a later canvas is not drawn at all, and every pixel outside the box stays as
 // it is without the box: one that reaches out of the box is drawn, and so is one under a box that lets anything
 // through.

@@ -22,7 +22,12 @@ constexpr float kFaintest = 0.5f / 255;
 constexpr float kLongStep = 0.5f;  // milliseconds: a step of a build that the timeline names on its own
 constexpr size_t kCallsLookedBack = 8;
 constexpr size_t kMostCovers = 16;  // the latest opaque rectangles, which the graphics before them are tested against
-constexpr float kOverhang = 200;    // how far a label may write beyond its rectangle
+// A plain quad is cut round the largest few opaque rectangles over it, of a good many pixels each, into no more pieces
+// than this.
+constexpr size_t kMostHoles = 4;
+constexpr float kLeastHoleSide = 32;  // pixels
+constexpr size_t kMostPieces = 16;
+constexpr float kOverhang = 200;  // how far a label may write beyond its rectangle
 const PropertyId kUntextured = "UNTEXTURED";
 const PropertyId kClipped = "CLIP_ON";
 
@@ -109,6 +114,76 @@ Rect DrawnBox(const GraphicMesh& mesh, const Matrix4& toCanvas) {
     return Rect::FromMinMax(low, high);
 }
 
+/// A rectangle by its corners, which keeps each edge as exact as it was given.
+struct Corners {
+    Vector2 min;
+    Vector2 max;
+};
+
+/// The corners of a quad, nearest to the canvas's origin and furthest.
+Corners CornersOf(const std::array<FlatVertex, 4>& quad) {
+    Corners box{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
+    for (const FlatVertex& vertex : quad) {
+        box.min = glm::min(box.min, ToVector2(vertex.position));
+        box.max = glm::max(box.max, ToVector2(vertex.position));
+    }
+    return box;
+}
+
+/// Whether a quad is of one colour, with its four corners those of a rectangle along the canvas's axes.
+bool IsPlainUprightQuad(const std::array<FlatVertex, 4>& quad) {
+    const Corners box = CornersOf(quad);
+    if (!(box.min.x < box.max.x && box.min.y < box.max.y)) return false;
+    int cornersSeen = 0;
+    for (const FlatVertex& vertex : quad) {
+        const Vector3& at = vertex.position;
+        if ((at.x != box.min.x && at.x != box.max.x) || (at.y != box.min.y && at.y != box.max.y)) return false;
+        if (at.z != quad[0].position.z || !(vertex.color == quad[0].color)) return false;
+        cornersSeen |= 1 << ((at.x == box.max.x ? 1 : 0) + (at.y == box.max.y ? 2 : 0));
+    }
+    return cornersSeen == 0b1111;
+}
+
+/// Of a plain upright quad, the pieces that lie outside the rectangles less `margin` all round; none when they leave
+/// all of it, or when it would take too many.
+std::vector<Corners> PiecesOutside(const std::array<FlatVertex, 4>& quad, std::span<const Rect> covers, float margin) {
+    std::vector<Corners> pieces{CornersOf(quad)};
+    std::vector<std::pair<float, Corners>> holes;  // by the area that each takes out of the quad
+    for (const Rect& cover : covers) {
+        const Corners hole{cover.Min() + margin, cover.Max() - margin};
+        const Vector2 inside = glm::min(pieces[0].max, hole.max) - glm::max(pieces[0].min, hole.min);
+        if (inside.x >= kLeastHoleSide * margin && inside.y >= kLeastHoleSide * margin) {
+            holes.emplace_back(inside.x * inside.y, hole);
+        }
+    }
+    std::ranges::sort(holes, std::greater{}, &std::pair<float, Corners>::first);
+    if (holes.size() > kMostHoles) holes.resize(kMostHoles);
+    bool cut = false;
+    for (const auto& [area, hole] : holes) {
+        std::vector<Corners> outside;
+        for (const Corners& piece : pieces) {
+            const Vector2 low = glm::max(piece.min, hole.min);
+            const Vector2 high = glm::min(piece.max, hole.max);
+            if (!(low.x < high.x && low.y < high.y)) {
+                outside.push_back(piece);
+                continue;
+            }
+            cut = true;
+            const auto keep = [&](Vector2 min, Vector2 max) {
+                if (min.x < max.x && min.y < max.y) outside.push_back({min, max});
+            };
+            keep(piece.min, {piece.max.x, low.y});
+            keep({piece.min.x, high.y}, piece.max);
+            keep({piece.min.x, low.y}, {low.x, high.y});
+            keep({high.x, low.y}, {piece.max.x, high.y});
+        }
+        if (outside.size() > kMostPieces) return {};
+        pieces = std::move(outside);
+    }
+    if (!cut) return {};
+    return pieces;
+}
+
 }  // namespace
 
 // From the last graphic back: one that lies wholly within an opaque rectangle of a graphic drawn after it would be
@@ -118,7 +193,9 @@ std::vector<bool> CanvasBatcher::HiddenItems(std::span<const CanvasContents::Ite
                                              const CanvasContents& contents, float pixelsPerUnit) {
     std::vector<bool> hidden(items.size());
     std::vector<Rect> covers;
+    m_coversAfter.assign(items.size(), 0);
     for (size_t index = items.size(); index-- > 0;) {
+        m_coversAfter[index] = m_opaqueAreas.size();
         const CanvasContents::Item& item = items[index];
         if (!item.graphic) continue;
         Graphic& graphic = *item.graphic;
@@ -178,7 +255,8 @@ void CanvasBatcher::WarmUp(std::span<const Ref<Material>> looks) {
     }
 }
 
-void CanvasBatcher::Build(const CanvasContents& contents, float pixelsPerUnit) {
+void CanvasBatcher::Build(const CanvasContents& contents, float pixelsPerUnit, bool upright) {
+    m_upright = upright;
     if (!m_plainMaterial) {
         m_plainMaterial = Material::Default("UI/Default");
         m_coveringMaterial = CoveringMaterial();
@@ -220,12 +298,14 @@ void CanvasBatcher::Build(const CanvasContents& contents, float pixelsPerUnit) {
     }();
     const Timeline::Span part(Timeline::Kind::Layout, "graphics placed", kLongStep);
     for (size_t index = 0; index < shown.size(); ++index) {
-        if (shown[index].graphic && !hidden[index]) AddItem(contents, shown[index], pixelsPerUnit);
+        if (!shown[index].graphic || hidden[index]) continue;
+        AddItem(contents, shown[index], pixelsPerUnit, std::span(m_opaqueAreas).first(m_coversAfter[index]));
     }
     GatherBatches();
 }
 
-void CanvasBatcher::AddItem(const CanvasContents& contents, const CanvasContents::Item& item, float pixelsPerUnit) {
+void CanvasBatcher::AddItem(const CanvasContents& contents, const CanvasContents::Item& item, float pixelsPerUnit,
+                            std::span<const Rect> coveredLater) {
     Graphic& graphic = *item.graphic;
     const Color tint = TintOf(graphic, item);
     if (tint.a < kFaintest) return;
@@ -258,13 +338,54 @@ void CanvasBatcher::AddItem(const CanvasContents& contents, const CanvasContents
         const bool covers = untextured && (item.clip == CanvasContents::kUnclipped || whole) &&
                             std::ranges::all_of(std::span(m_arrived).subspan(runFirst, count),
                                                 [](const FlatVertex& vertex) { return vertex.color.a == 1; });
+        const bool cut = untextured && m_upright && (item.clip == CanvasContents::kUnclipped || whole) &&
+                         !coveredLater.empty() && !LetsItsCanvasBeDrawn(graphic);
+        const auto [placedFirst, placedCount] =
+            cut ? CutAround(coveredLater, runFirst, count, pixelsPerUnit) : std::pair(runFirst, count);
         Place({.texture = run.texture,
                .material = covers ? m_coveringMaterial : material,
                .clip = item.clip,
                .untextured = untextured},
-              whole, runFirst, count, pixelsPerUnit);
+              whole, placedFirst, placedCount, pixelsPerUnit);
         runFirst += count;
     }
+}
+
+// A plain quad of one colour lies under the opaque rectangles of graphics drawn after it, as a screen's shade lies
+// under its panel: the part of it that they paint over to the last pixel only costs the driver its pixels. Cut along
+// its sides and theirs, less a pixel all round them, it leaves that part out, and every other pixel is drawn once, by
+// one piece, as it was: the colour is the same all over, and the pieces' sides lie on the screen's rows and columns.
+std::pair<size_t, size_t> CanvasBatcher::CutAround(std::span<const Rect> coveredLater, size_t first, size_t count,
+                                                   float pixelsPerUnit) {
+    if (count % kQuadCorners.size() != 0) return {first, count};
+    const float pixel = 1 / pixelsPerUnit;
+    const size_t cutFirst = m_arrived.size();
+    bool anyCut = false;
+    for (size_t quad = first; quad < first + count; quad += kQuadCorners.size()) {
+        const std::array<FlatVertex, 4> corners{m_arrived[quad], m_arrived[quad + 1], m_arrived[quad + 2],
+                                                m_arrived[quad + 3]};
+        const std::vector<Corners> pieces =
+            IsPlainUprightQuad(corners) ? PiecesOutside(corners, coveredLater, pixel) : std::vector<Corners>{};
+        if (pieces.empty()) {
+            m_arrived.insert(m_arrived.end(), corners.begin(), corners.end());
+            continue;
+        }
+        anyCut = true;
+        const Corners whole = CornersOf(corners);
+        for (const Corners& piece : pieces) {
+            for (FlatVertex vertex : corners) {
+                const Vector3& at = vertex.position;
+                vertex.position = Vector3(at.x == whole.min.x ? piece.min.x : piece.max.x,
+                                          at.y == whole.min.y ? piece.min.y : piece.max.y, at.z);
+                m_arrived.push_back(vertex);
+            }
+        }
+    }
+    if (!anyCut) {
+        m_arrived.resize(cutFirst);
+        return {first, count};
+    }
+    return {cutFirst, m_arrived.size() - cutFirst};
 }
 
 // The atlas keeps a border of the same white round its white pixel, so that every filtered read inside it is exactly 1;

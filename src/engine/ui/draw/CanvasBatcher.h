@@ -22,7 +22,8 @@ public:
     /// which for a screen's first frame took some tens of milliseconds. Without a display it does nothing.
     static void WarmUp(std::span<const Ref<Material>> looks);
 
-    void Build(const CanvasContents& contents, float pixelsPerUnit);
+    /// `upright`: the canvas is drawn on the screen with its axes along the screen's rows and columns.
+    void Build(const CanvasContents& contents, float pixelsPerUnit, bool upright = false);
     void Submit(DrawList& list, const Matrix4& canvasToWorld) const;
     /// Of the last build, the rectangles in the canvas's space where its graphics leave no pixel less than wholly
     /// opaque, whatever lay there before the canvas was drawn.
@@ -50,7 +51,13 @@ private:
     static Ref<Material> CoveringMaterial();
     std::vector<bool> HiddenItems(std::span<const CanvasContents::Item> items, const CanvasContents& contents,
                                   float pixelsPerUnit);
-    void AddItem(const CanvasContents& contents, const CanvasContents::Item& item, float pixelsPerUnit);
+    /// `coveredLater`: the opaque rectangles of the graphics drawn after it.
+    void AddItem(const CanvasContents& contents, const CanvasContents::Item& item, float pixelsPerUnit,
+                 std::span<const Rect> coveredLater);
+    /// The vertices that stand for `count` from `first` of the arrived ones: those, or their plain quads cut round
+    /// `coveredLater`, added after them.
+    std::pair<size_t, size_t> CutAround(std::span<const Rect> coveredLater, size_t first, size_t count,
+                                        float pixelsPerUnit);
     void Place(Batch key, bool wholeInClip, size_t first, size_t count, float pixelsPerUnit);
     bool ShowsOnlyWhite(const Ref<Texture>& texture, const Ref<Material>& material, size_t first, size_t count) const;
     void GatherBatches();
@@ -59,7 +66,9 @@ private:
     std::vector<FlatVertex> m_arrived;  // in the graphics' order, before they are gathered by call
     std::vector<Piece> m_pieces;
     std::vector<Batch> m_batches;
-    std::vector<Rect> m_opaqueAreas;
+    std::vector<Rect> m_opaqueAreas;    // from the last graphic back
+    std::vector<size_t> m_coversAfter;  // for each item shown, how many of those its later graphics gave
+    bool m_upright = false;
     std::vector<ShaderValues> m_clipValues;
     std::vector<ShaderValues> m_untexturedClipValues;
     ShaderValues m_untexturedValues;
