@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -33,6 +34,9 @@ public:
     /// The cells that the material is drawn over a picture of these pixels with: a smooth warp worked out at the
     /// cells' corners costs the driver far less than one worked out at every pixel. None draws the picture as one quad.
     virtual EffectGrid Grid(Vector2 /*pixels*/) const { return {}; }
+    /// How far, in pixels of a picture of this size, from where a pixel is drawn the material may read the picture
+    /// for it; none: anywhere.
+    virtual std::optional<float> Reach(Vector2 /*pixels*/) const { return std::nullopt; }
 
     REGISTERED(ImageEffect, Component);
 };

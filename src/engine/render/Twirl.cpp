@@ -73,6 +73,10 @@ float Twirl::LargestShift(Vector2 pixels) const {
     return turn * kMostShare * std::max(axes.x, axes.y);
 }
 
+// The grid strays from the turn by a tenth of a pixel at most, and the driver reads the pixels on either side of a
+// point.
+std::optional<float> Twirl::Reach(Vector2 pixels) const { return LargestShift(pixels) + kMostError + 1; }
+
 Ref<Material> Twirl::OnRenderImage() {
     if (angle == 0 || radius.x <= 0 || radius.y <= 0) return nullptr;
     const Handle<Camera> camera = GetComponent<Camera>();

@@ -17,6 +17,7 @@ class Twirl : public ImageEffect {
 public:
     Ref<Material> OnRenderImage() override;
     EffectGrid Grid(Vector2 pixels) const override;
+    std::optional<float> Reach(Vector2 pixels) const override;
 
     float angle = 50;            // degrees, at the centre
     Vector2 center{0.5f, 0.5f};  // of the picture, from 0 to 1

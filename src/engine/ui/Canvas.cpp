@@ -98,6 +98,12 @@ void Canvas::ForceUpdate() {
 
 void Canvas::MarkChanged() { ++g_revision; }
 
+bool Canvas::AllBuilt() {
+    return std::ranges::all_of(EnabledCanvases(), [](const Handle<Canvas>& canvas) {
+        return !canvas || !canvas->OnTheScreen() || canvas->m_batchesRevision == g_revision;
+    });
+}
+
 bool Canvas::AnyDrawnBy(const Camera& camera) {
     return std::ranges::any_of(EnabledCanvases(), [&](const Handle<Canvas>& canvas) {
         return canvas && canvas->DrawsItself() &&

@@ -44,6 +44,9 @@ public:
     static void ForceUpdate();
     /// Notes that something on some canvas looks different. Until then, the last picture's geometry is used again.
     static void MarkChanged();
+    /// Whether every canvas drawn on the screen has built its graphics since anything on a canvas last changed, so that
+    /// laying out the screens would cost next to nothing.
+    static bool AllBuilt();
     /// Whether `camera` may draw some canvas: one in the world, or one on the screen that it draws.
     static bool AnyDrawnBy(const Camera& camera);
 

@@ -901,18 +901,26 @@ std::pair<int, int> ScreensLaidOutAfter() {
 }  // namespace
 
 // The pass through a twirl waits for the driver to fill in the world that it reads: the screens are laid out while it
-// fills, unless a canvas in the world is drawn with it, which lays itself out as it is drawn, before the screens.
+// fills when a canvas has changed, unless a canvas in the world is drawn with it, which lays itself out as it is drawn,
+// before the screens. With nothing changed, they are laid out before the world, which can then leave out what they
+// cover.
 TEST_F(Drawing, TheScreensAreLaidOutWhileTheDriverFillsInTheWorldThatATwirlReads) {
     Open();
     AddWall("Unlit/Color", Color::kRed, 10);
     const Handle<Twirl> twirl = m_camera->GetGameObject()->AddComponent<Twirl>();
     twirl->radius = {0.5f, 0.5f};
     twirl->angle = 0;
+    const auto screen = GameObject::Create<RectTransform>("Screen");
+    screen->AddComponent<Canvas>();
+    Canvas::MarkChanged();
     EXPECT_EQ(ScreensLaidOutAfter(), std::pair(0, 0)) << "without a pass, before the world, which they may hide";
     twirl->angle = 180;
+    Canvas::MarkChanged();
     EXPECT_EQ(ScreensLaidOutAfter(), std::pair(1, 0));
+    EXPECT_EQ(ScreensLaidOutAfter(), std::pair(0, 0)) << "with nothing changed";
     const auto label = GameObject::Create<RectTransform>("Label");
     label->AddComponent<Canvas>()->SetMode(Canvas::Mode::World);
+    Canvas::MarkChanged();
     EXPECT_EQ(ScreensLaidOutAfter(), std::pair(0, 0));
 }
 

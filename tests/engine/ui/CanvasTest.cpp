@@ -396,12 +396,14 @@ TEST(Canvas, TheWorldUnderAnOpaqueBoxOfALaterCameraIsLeftOut) {
 }
 
 // A pass through a twirl into the screen leaves out the cells of its grid that lie wholly under an opaque box of a
-// later canvas, and every pixel stays as it was: those that differ from the picture without the box are the box's own,
-// and they are all of it. A box that lets anything through leaves nothing out.
-TEST(Canvas, APassIntoTheScreenLeavesOutWhatAnOpaqueBoxOfALaterCameraCovers) {
+// later canvas, and the world that it reads leaves out what lies under the box further in than the twirl moves a
+// pixel. Every pixel stays as it was: those that differ from the picture without the box are the box's own, and they
+// are all of it. A box that lets anything through leaves nothing out.
+TEST(Canvas, APassIntoTheScreenAndTheWorldThatItReadsLeaveOutWhatAnOpaqueBoxOfALaterCameraCovers) {
     OpenSmallDisplay();
+    // At the centre of a radius of 96 pixels, 12 degrees move a pixel by 3 at most.
     const Tree tree(WorldUnderABox("  Model: {model: rocks/boulder, Transform: {position: [0, 0, 10], scale: 12}}\n",
-                                   ", Twirl: {angle: 40, radius: [0.5, 0.5]}"));
+                                   ", Twirl: {angle: 12, radius: [0.5, 0.5]}"));
     const Handle<GameObject> box = tree.Get("Box")->GetGameObject();
     const auto picture = [&](bool boxShown) {
         box->SetActive(boxShown);
@@ -412,6 +414,7 @@ TEST(Canvas, APassIntoTheScreenLeavesOutWhatAnOpaqueBoxOfALaterCameraCovers) {
     EXPECT_EQ(Display::Stats().cellsLeftOut, 0);
     const Bitmap covered = picture(true);
     EXPECT_GT(Display::Stats().cellsLeftOut, 0);
+    EXPECT_EQ(Display::Stats().areasLeftOut, 1);
     int boxPixels = 0;
     for (int y = 0; y < world.height; ++y) {
         for (int x = 0; x < world.width; ++x) {
@@ -425,6 +428,7 @@ TEST(Canvas, APassIntoTheScreenLeavesOutWhatAnOpaqueBoxOfALaterCameraCovers) {
     tree.Get<Image>("Box")->SetAlpha(0.99f);
     picture(true);
     EXPECT_EQ(Display::Stats().cellsLeftOut, 0);
+    EXPECT_EQ(Display::Stats().areasLeftOut, 0);
 }
 
 // A plain shade over the whole screen is cut round an opaque box drawn after it, into four pieces that leave out what

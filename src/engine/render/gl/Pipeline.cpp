@@ -26,9 +26,12 @@ constexpr float kOverlayDepth = 10000;
 constexpr int kWarmUpSize = 4;
 constexpr int kOddWarmUpSize = 3;  // not a power of two, as few screens are
 constexpr const char* kCopyShader = "Screen/Copy";
-constexpr size_t kGridBands = 4;       // of rows, each its own draw
-constexpr size_t kIndicesInACell = 6;  // two triangles
-constexpr float kNearestSeen = 1e-4f;  // of a point's clip w, in front of the eye
+constexpr size_t kGridBands = 4;        // of rows, each its own draw
+constexpr size_t kIndicesInACell = 6;   // two triangles
+constexpr float kNearestSeen = 1e-4f;   // of a point's clip w, in front of the eye
+constexpr float kCopysReach = 1;        // pixels: a copy reads the pixels on either side of a point
+constexpr float kTruncatedPixel = 1;    // of a picture whose size was rounded down from the screen's
+constexpr float kLeastUnreadSide = 32;  // pixels: a smaller area left out of the world spares less than it costs
 // In pixels, and as a share of the picture's height: more than the widest ink outline about a model drawn.
 constexpr Vector2 kOutlineMargin{2, 0.01f};
 
@@ -79,6 +82,31 @@ std::vector<EffectPass> PassesOf(Camera& camera) {
 /// as it is drawn, before the screens' canvases where it would otherwise come after them.
 bool LeavesTheScreensToItsPasses(Camera& camera) {
     return !camera.TargetTexture() && !PassesOf(camera).empty() && !Canvas::AnyDrawnBy(camera);
+}
+
+/// Of the rectangles of screen pixels `paintedOver`, what the passes never read of the picture that the first of them
+/// reads, of `size` pixels for the camera's `pixels` on the screen: each pixel is drawn from those within the passes'
+/// reach of it, and none of those under the rectangles shows. Nothing when a pass may read the picture anywhere.
+std::vector<Rect> UnreadThrough(const std::vector<EffectPass>& passes, const std::vector<Rect>& paintedOver,
+                                const Rect& pixels, Vector2Int size) {
+    if (paintedOver.empty()) return {};
+    const Vector2 picture(size);
+    float reach = kTruncatedPixel;
+    for (const EffectPass& pass : passes) {
+        const std::optional<float> own = pass.effect ? pass.effect->Reach(picture) : kCopysReach;
+        if (!own) return {};
+        reach += *own;
+    }
+    const Vector2 scale = picture / glm::max(pixels.Size(), kOne2);
+    std::vector<Rect> unread;
+    for (const Rect& area : paintedOver) {
+        const Vector2 low = (area.Min() - pixels.Min()) * scale + reach;
+        const Vector2 high = (area.Max() - pixels.Min()) * scale - reach;
+        if (high.x - low.x >= kLeastUnreadSide && high.y - low.y >= kLeastUnreadSide) {
+            unread.push_back(Rect::FromMinMax(low, high));
+        }
+    }
+    return unread;
 }
 
 /// A renderer that throws is switched off, or it would fill the log sixty times a second.
@@ -238,8 +266,14 @@ void Pipeline::DrawFrame(const Texture* screen) {
             return (*paintedOver)[place];
         };
         if (!paintedOver && LeavesTheScreensToItsPasses(**camera)) {
-            DrawCamera(**camera, screen, {}, layOutScreens);
-            continue;
+            // Laid out while the driver fills in the world, unless that would cost next to nothing, when the world can
+            // leave out what they cover.
+            Canvas::ForceUpdate();
+            if (!Canvas::AllBuilt()) {
+                DrawCamera(**camera, screen, {}, layOutScreens);
+                continue;
+            }
+            layOutScreens();
         }
         if (!paintedOver) layOutScreens();
         DrawCamera(**camera, screen, (*paintedOver)[place]);
@@ -257,10 +291,12 @@ void Pipeline::DrawCamera(Camera& camera, const Texture* screen, const std::vect
     const Vector2Int size = glm::max(Vector2Int(destination.pixels.Size() * scale), 1);
     const auto stage = [&](size_t pass) { return pass < passes.size() ? WholeOf(&Scratch(pass, size)) : destination; };
     const bool intoTheScreen = !ownTarget;
-    DrawWorld(camera, stage(0), passes.empty() && intoTheScreen ? paintedOver : std::vector<Rect>{});
-    std::vector<Rect> lastPassLeavesOut = intoTheScreen ? paintedOver : std::vector<Rect>{};
+    const std::vector<Rect> none;
+    const std::vector<Rect>& leftOut = intoTheScreen ? paintedOver : none;
+    DrawWorld(camera, stage(0), passes.empty() ? leftOut : UnreadThrough(passes, leftOut, destination.pixels, size));
+    std::vector<Rect> lastPassLeavesOut = leftOut;
+    if (whileFilledIn || !passes.empty()) HandOver();
     if (whileFilledIn) {
-        HandOver();
         std::vector<Rect> laidOut = whileFilledIn();
         if (intoTheScreen) lastPassLeavesOut = std::move(laidOut);
     }
