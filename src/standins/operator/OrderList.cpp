@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/async/Worker.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Bridge.h"
@@ -38,10 +39,8 @@ OrderListing Take() {
 
 DateTime LocalTime(int64_t unixSeconds) { return DateTime::FromUnixSeconds(unixSeconds).ToLocalTime(); }
 
-std::string Answered(const JavaArguments& arguments) {
-    const std::string answer =
-        OrderList::Answer(State().account(), arguments.at(0).ToString(), arguments.at(1).ToString());
-    switch (Take()) {
+std::string Answered(const std::string& answer, OrderListing listing) {
+    switch (listing) {
         case OrderListing::List: return answer;
         case OrderListing::False: return kFailed;
         case OrderListing::Nonsense: return kNonsense;
@@ -51,14 +50,22 @@ std::string Answered(const JavaArguments& arguments) {
     return {};
 }
 
+/// The operator reads its book away from the game's thread, as its own server would: the first read of a launch opens
+/// the book, and the first of a new player's makes it, which waits for the disk.
+Task<> AnswerFromTheBook(std::string account, std::string firstDay, std::string lastDay, OrderListing listing) {
+    const std::string answer =
+        co_await RunOnWorker([account = std::move(account), firstDay = std::move(firstDay),
+                              lastDay = std::move(lastDay)] { return OrderList::Answer(account, firstDay, lastDay); });
+    if (listing != OrderListing::Never)
+        Bridge::SendMessage(kReceiver, "GetOrderInfoCallback", Answered(answer, listing));
+}
+
 }  // namespace
 
 void OrderList::Install(std::function<std::string()> account) {
     State().account = std::move(account);
     Bridge::CurrentActivity().Define("getOrderInfo", [](const JavaArguments& arguments) -> JavaValue {
-        const bool answers = State().next.empty() || State().next.front().first != OrderListing::Never;
-        const std::string text = Answered(arguments);
-        if (answers) Bridge::SendMessage(kReceiver, "GetOrderInfoCallback", text);
+        AnswerFromTheBook(State().account(), arguments.at(0).ToString(), arguments.at(1).ToString(), Take());
         return {};
     });
 }

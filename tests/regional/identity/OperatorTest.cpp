@@ -98,7 +98,11 @@ TEST_F(Operator, TheStandInDeclinesPaymentsCodesAndVideosWithoutFill) {
     EXPECT_EQ(Events(), Lines());
     RunFrames();
     EXPECT_EQ(Events(), (Lines{"PurchaseFailed gems1 -1", "GiftExchangeFailed 21187", "ShowVideoADEnd SaveMe Failed",
-                               "UpdatePlayerUserName 0 鲨鱼", "UpdateTotalRechargeCount 0"}));
+                               "UpdatePlayerUserName 0 鲨鱼"}));
+    // The order list is read from the operator's book away from the game's thread, and comes a frame later: the first
+    // read of a new player's makes the book, which waits for the disk.
+    RunFrames();
+    EXPECT_EQ(Events(), Lines{"UpdateTotalRechargeCount 0"});
     EXPECT_EQ(sdk.GetPurchaseProductID(), "");
 }
 
