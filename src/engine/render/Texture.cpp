@@ -289,9 +289,11 @@ Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> pain
                                    std::function<bool()> begin, std::function<std::string()> paintPacked) {
     const std::launch when = ahead ? std::launch::async : std::launch::deferred;
     const auto painted = std::make_shared<std::atomic<bool>>(false);
+    const auto begun = std::make_shared<std::atomic<bool>>(false);
     if (ahead) PaintingsAhead::Them().Begin();
     const std::shared_future<Bytes> packed =
-        std::async(when, [size, ahead, painted, paint = std::move(paint), paintPacked = std::move(paintPacked)] {
+        std::async(when, [size, ahead, painted, begun, paint = std::move(paint), paintPacked = std::move(paintPacked)] {
+            *begun = true;
             struct Ended {
                 bool ahead;
                 ~Ended() {
@@ -314,7 +316,11 @@ Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> pain
                 throw FormatError("A picture is not of its stated size");
             return Pack(picture);
         });
-    Ref<Texture> texture = FromPacked(size, [packed]() -> const Bytes& { return packed.get(); });
+    Ref<Texture> texture = FromPacked(size, [packed, painted, begun]() -> const Bytes& {
+        if (!*begun || *painted) return packed.get();
+        const Timeline::Span waited(Timeline::Kind::Tasks, "a picture painted elsewhere waited for");
+        return packed.get();
+    });
     if (anyThread && !ahead && size.x * size.y < kLeastPixelsLetGoOfUnseen) {
         texture->m_waitsForPainting = [painted] { return !*painted; };
     }
