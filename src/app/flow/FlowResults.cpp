@@ -18,6 +18,7 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/draw/UIAtlas.h"
+#include "engine/ui/text/Font.h"
 #include "foundation/build/BuildPlatform.h"
 #include "foundation/tasks/TaskExtensions.h"
 #include "frontend/loaders/MenuSharkTemplatesLoader.h"
@@ -143,24 +144,36 @@ Task<> PaintTheMenusPicturesAhead(Ref<FlowManager> flow) {
     }
 }
 
-/// Under the loading spinner, the main menu's pictures, painted on a worker so that its first frame finds them painted,
-/// and, a frame later, the template of the regional studio's menu over it. Its glyphs are left to that frame, which
-/// packs them into the screens' atlas in its own order.
-Task<> PaintTheMainMenusPicturesAhead(Ref<FlowManager> flow) {
-    std::vector<Ref<Texture>> pictures;
-    if (const Handle<GameObject> menu = MenuManager::Instance()->GetMenuTemplate(EMenuType::Main)) {
-        pictures = Texture::PaintAhead(ShownAhead::Pictures(*menu));
-    }
-    co_await Yield();
-    // The regional studio's menu over it is read here too, but its pictures are left to their first frame: painted
-    // ahead, they would show in that frame rather than in later ones, and go into the screens' atlas in another order.
-    Resources::Load<GameObject>(QRV::TemplatePath::mainMenu);
-    // Those painted from models made elsewhere, as their models come.
+/// Those of the main menu's pictures that are painted from models made elsewhere, as their models come, while the menu
+/// is on its way.
+Task<> PaintTheMainMenusPicturesAsTheirModelsCome(Ref<FlowManager> flow, std::vector<Ref<Texture>> pictures) {
     for (int frame = 0; !pictures.empty() && frame < kMostFramesPaintingAhead && TheMainMenuIsOnItsWay(*flow);
          ++frame) {
         co_await Yield();
         pictures = Texture::PaintAhead(pictures, kPicturesBegunAFrame);
     }
+}
+
+/// Under the loading spinner, the main menu's pictures, painted on a worker so that its first frame finds them painted,
+/// and, a frame later, the template of the regional studio's menu over it; a frame after that, the glyphs of both
+/// menus' texts are rendered, though left off the screens' atlas, which the menu's first frame puts them on in its
+/// own order.
+Task<> PaintTheMainMenusPicturesAhead(Ref<FlowManager> flow) {
+    std::vector<Ref<Texture>> pictures;
+    const Handle<GameObject> menu = MenuManager::Instance()->GetMenuTemplate(EMenuType::Main);
+    if (menu) pictures = Texture::PaintAhead(ShownAhead::Pictures(*menu));
+    co_await Yield();
+    // The regional studio's menu over it is read here too, but its pictures are left to their first frame: painted
+    // ahead, they would show in that frame rather than in later ones, and go into the screens' atlas in another order.
+    const Handle<GameObject> studio = Resources::Load<GameObject>(QRV::TemplatePath::mainMenu);
+    FireAndForget(PaintTheMainMenusPicturesAsTheirModelsCome(flow, std::move(pictures)));
+    co_await Yield();
+    if (!TheMainMenuIsOnItsWay(*flow)) co_return;
+    std::vector<Glyph> glyphs;
+    for (const Handle<GameObject>& shown : {menu, studio}) {
+        if (shown) ShownAhead::ListGlyphs(*shown, glyphs);
+    }
+    UIAtlas::Shared().RenderGlyphsAhead(glyphs);
 }
 
 /// Each block has a frame to itself.

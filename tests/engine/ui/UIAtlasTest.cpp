@@ -263,6 +263,50 @@ TEST(UIAtlas, GlyphsPackedAgainAreAsTheFontRendersThem) {
     expectAsRendered("packed again");
 }
 
+// Glyphs rendered ahead for a screen to come go on no page until a screen needs them, and then where they would have
+// gone had they been rendered then, whether asked for together or one by one: the pages come out the same to the byte.
+TEST(UIAtlas, GlyphsRenderedAheadGoOnThePagesWhereTheyWouldHaveGone) {
+    const Ref<Font> font = Font::Default();
+    const auto glyphsOf = [&](std::u32string_view text) {
+        std::vector<Glyph> glyphs;
+        for (const char32_t character : text) glyphs.push_back(font->GlyphFor(character));
+        return glyphs;
+    };
+    const std::vector<Glyph> earlier = glyphsOf(U"鲨鱼");   // on a page before, as a screen before would leave them
+    const std::vector<Glyph> ahead = glyphsOf(U"海g8|鲸");  // rendered ahead, the last never asked for
+    const std::vector<Glyph> asked = glyphsOf(U"8鱼豚g 海");
+    const Glyph alone = font->GlyphFor(U'|');
+    const auto fill = [&](UIAtlas& atlas, bool renderAhead) {
+        PackPictureOfOneColor(atlas, {30, 50}, 1);
+        atlas.PrepareGlyphs(earlier);
+        if (renderAhead) {
+            atlas.RenderGlyphsAhead(ahead);
+            for (const Glyph& glyph : ahead) EXPECT_FALSE(atlas.HasGlyph(glyph));
+        }
+        PackPictureOfOneColor(atlas, {20, 10}, 2);
+        atlas.PrepareGlyphs(asked);
+        atlas.GlyphRegion(alone);
+    };
+    UIAtlas now;
+    UIAtlas before;
+    fill(now, false);
+    fill(before, true);
+    for (const Glyph& glyph : ahead) EXPECT_EQ(before.HasGlyph(glyph), glyph.index != font->GlyphFor(U'鲸').index);
+    std::vector<Glyph> shown = asked;
+    shown.push_back(alone);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(i);
+        const UIAtlas::GlyphImage& rendered = now.GlyphRegion(shown[i]);
+        const UIAtlas::GlyphImage& renderedAhead = before.GlyphRegion(shown[i]);
+        EXPECT_EQ(renderedAhead.box, rendered.box);
+        EXPECT_EQ(renderedAhead.region.uv, rendered.region.uv);
+        ASSERT_EQ(!renderedAhead.region.texture, !rendered.region.texture);
+        if (rendered.region.texture) {
+            EXPECT_EQ(renderedAhead.region.texture->ReadBack().bytes, rendered.region.texture->ReadBack().bytes);
+        }
+    }
+}
+
 // A sprite is packed without the clear margin round its picture, but for the one pixel beside it that filtering
 // reads, and says which part of its rectangle that is; a picture with no such margin is packed whole.
 TEST(UIAtlas, TrimsTheClearMarginOfASpriteButThePixelThatFilteringReads) {

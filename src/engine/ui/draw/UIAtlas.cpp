@@ -115,6 +115,10 @@ const UIAtlas::GlyphImage& UIAtlas::GlyphRegion(const Glyph& glyph) {
     const Timeline::Span timed(Timeline::Kind::Layout, "a glyph packed", kLongPart);
     if (const auto kept = m_fields.find(key); kept != m_fields.end()) {
         Paste(entry->second, kept->second);
+    } else if (const auto ahead = m_fieldsAhead.find(key); ahead != m_fieldsAhead.end()) {
+        Paste(entry->second, ahead->second);
+        m_fields[key] = std::move(ahead->second);
+        m_fieldsAhead.erase(ahead);
     } else {
         FontFace::DistanceField field = glyph.face->Render(glyph.index);
         Paste(entry->second, field.picture, field.box);
@@ -123,29 +127,68 @@ const UIAtlas::GlyphImage& UIAtlas::GlyphRegion(const Glyph& glyph) {
     return entry->second;
 }
 
+std::map<const FontFace*, std::vector<uint32_t>> UIAtlas::ByFace(const std::vector<Glyph>& glyphs,
+                                                                 const std::function<bool(const GlyphKey&)>& wanted) {
+    std::map<const FontFace*, std::vector<uint32_t>> byFace;
+    for (const Glyph& glyph : glyphs) {
+        if (wanted(GlyphKey(glyph.face, glyph.index))) byFace[glyph.face].push_back(glyph.index);
+    }
+    for (auto& [face, indices] : byFace) {
+        std::ranges::sort(indices);
+        indices.erase(std::ranges::unique(indices).begin(), indices.end());
+    }
+    return byFace;
+}
+
+std::vector<UIAtlas::Field> UIAtlas::PackAll(std::vector<FontFace::DistanceField>& fields) {
+    std::vector<Field> packed(fields.size());
+    Workers::ForEach(fields.size(), [&](size_t i) { packed[i] = Pack(std::move(fields[i].picture), fields[i].box); });
+    return packed;
+}
+
 void UIAtlas::PrepareGlyphs(const std::vector<Glyph>& glyphs) {
     const Timeline::Span timed(Timeline::Kind::Layout, "glyphs made ahead", kLongPart);
-    std::map<const FontFace*, std::vector<uint32_t>> missing;
+    std::vector<Glyph> fresh;
     for (const Glyph& glyph : glyphs) {
         const GlyphKey key(glyph.face, glyph.index);
         if (m_glyphs.contains(key)) continue;
         if (const auto kept = m_fields.find(key); kept != m_fields.end()) {
             Paste(m_glyphs[key], kept->second);
         } else {
-            missing[glyph.face].push_back(glyph.index);
+            fresh.push_back(glyph);
         }
     }
-    for (auto& [face, indices] : missing) {
-        std::ranges::sort(indices);
-        indices.erase(std::ranges::unique(indices).begin(), indices.end());
-        std::vector<FontFace::DistanceField> fields = face->RenderAll(indices);
-        for (size_t i = 0; i < indices.size(); ++i) {
-            Paste(m_glyphs[GlyphKey(face, indices[i])], fields[i].picture, fields[i].box);
+    // Those rendered ahead go onto the page in the order of those rendered now, so that the pages come out the same.
+    for (const auto& [face, indices] : ByFace(fresh, [](const GlyphKey&) { return true; })) {
+        std::vector<uint32_t> unrendered;
+        for (const uint32_t index : indices) {
+            if (!m_fieldsAhead.contains(GlyphKey(face, index))) unrendered.push_back(index);
         }
-        std::vector<Field> packed(fields.size());
-        Workers::ForEach(fields.size(),
-                         [&](size_t i) { packed[i] = Pack(std::move(fields[i].picture), fields[i].box); });
-        for (size_t i = 0; i < indices.size(); ++i) m_fields[GlyphKey(face, indices[i])] = std::move(packed[i]);
+        std::vector<FontFace::DistanceField> fields = face->RenderAll(unrendered);
+        for (size_t i = 0, rendered = 0; i < indices.size(); ++i) {
+            const GlyphKey key(face, indices[i]);
+            if (const auto ahead = m_fieldsAhead.find(key); ahead != m_fieldsAhead.end()) {
+                Paste(m_glyphs[key], ahead->second);
+                m_fields[key] = std::move(ahead->second);
+                m_fieldsAhead.erase(ahead);
+            } else {
+                Paste(m_glyphs[key], fields[rendered].picture, fields[rendered].box);
+                ++rendered;
+            }
+        }
+        std::vector<Field> packed = PackAll(fields);
+        for (size_t i = 0; i < unrendered.size(); ++i) m_fields[GlyphKey(face, unrendered[i])] = std::move(packed[i]);
+    }
+}
+
+void UIAtlas::RenderGlyphsAhead(const std::vector<Glyph>& glyphs) {
+    const auto wanted = [this](const GlyphKey& key) {
+        return !m_glyphs.contains(key) && !m_fields.contains(key) && !m_fieldsAhead.contains(key);
+    };
+    for (const auto& [face, indices] : ByFace(glyphs, wanted)) {
+        std::vector<FontFace::DistanceField> fields = face->RenderAll(indices);
+        std::vector<Field> packed = PackAll(fields);
+        for (size_t i = 0; i < indices.size(); ++i) m_fieldsAhead[GlyphKey(face, indices[i])] = std::move(packed[i]);
     }
 }
 
@@ -214,8 +257,10 @@ void UIAtlas::Compact() {
     // each is built again for the new generation before it is drawn. Their pixels go now, before the new pages come.
     for (const Ref<Texture>& page : m_pages) page->LetGoOfCanvas();
     std::map<GlyphKey, Field> fields = std::move(m_fields);
+    std::map<GlyphKey, Field> fieldsAhead = std::move(m_fieldsAhead);
     *this = UIAtlas();
     m_fields = std::move(fields);
+    m_fieldsAhead = std::move(fieldsAhead);
     m_generation = generation;
     m_pageHeight = pageHeight;
 }

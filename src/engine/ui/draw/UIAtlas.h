@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/text/FontFace.h"
 
 namespace engine {
 
@@ -57,6 +59,10 @@ public:
     const GlyphImage& GlyphRegion(const Glyph& glyph);
     /// Makes the glyphs that the atlas lacks, all at once on the worker threads.
     void PrepareGlyphs(const std::vector<Glyph>& glyphs);
+    /// Renders ahead, on the worker threads, the distance fields of the glyphs that the atlas lacks, for a screen to
+    /// come, but puts none on a page: each goes there when a screen first needs it, where it would have gone had it
+    /// been rendered then, so that what the screens show is the same.
+    void RenderGlyphsAhead(const std::vector<Glyph>& glyphs);
     /// Whether the glyph is made, so that a text that shows it makes nothing.
     bool HasGlyph(const Glyph& glyph) const;
     const AtlasRegion& White();
@@ -97,6 +103,10 @@ private:
     static int Halvings(float shrink);
     static SpriteKey KeyOf(const Sprite& sprite, int halvings);
     static Field Pack(Bitmap&& alpha, const Rect& box);
+    static std::vector<Field> PackAll(std::vector<FontFace::DistanceField>& fields);
+    /// The indices of those glyphs that `wanted` says yes to, by face, each once and in order.
+    static std::map<const FontFace*, std::vector<uint32_t>> ByFace(const std::vector<Glyph>& glyphs,
+                                                                   const std::function<bool(const GlyphKey&)>& wanted);
     /// Adds the glyph to the page, from its field's alpha.
     void Paste(GlyphImage& entry, const Bitmap& alpha, const Rect& box);
     void Paste(GlyphImage& entry, const Field& field);
@@ -110,7 +120,8 @@ private:
     std::map<SpriteKey, AtlasRegion> m_sprites;
     std::map<SpriteKey, TrimmedRegion> m_trimmedSprites;
     std::map<GlyphKey, GlyphImage> m_glyphs;
-    std::map<GlyphKey, Field> m_fields;  // outlives a packing again
+    std::map<GlyphKey, Field> m_fields;       // outlives a packing again
+    std::map<GlyphKey, Field> m_fieldsAhead;  // rendered ahead, on no page yet; outlives a packing again
     AtlasRegion m_white;
     int m_generation = 0;
     static constexpr int kFirstPageHeight = 1024;  // pixels; a page is 2048 wide
