@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Timeline.h"
@@ -146,38 +147,70 @@ std::vector<UIAtlas::Field> UIAtlas::PackAll(std::vector<FontFace::DistanceField
     return packed;
 }
 
+// A glyph's picture is made ready for its page on the workers, and goes onto the page here, each in its turn: first
+// those whose fields are kept, as they are listed, then the others by face and index, those rendered ahead among those
+// rendered now, so that the pages come out the same whichever way a field came.
 void UIAtlas::PrepareGlyphs(const std::vector<Glyph>& glyphs) {
     const Timeline::Span timed(Timeline::Kind::Layout, "glyphs made ahead", kLongPart);
+    struct Pasting {
+        GlyphKey key;
+        const Field* field = nullptr;                       // kept or rendered ahead
+        const FontFace::DistanceField* rendered = nullptr;  // or rendered now
+        Bitmap onThePage;                                   // empty for a glyph that draws nothing
+    };
+    std::vector<Pasting> pastings;
+    std::set<GlyphKey> listed;
     std::vector<Glyph> fresh;
     for (const Glyph& glyph : glyphs) {
         const GlyphKey key(glyph.face, glyph.index);
-        if (m_glyphs.contains(key)) continue;
+        if (m_glyphs.contains(key) || listed.contains(key)) continue;
         if (const auto kept = m_fields.find(key); kept != m_fields.end()) {
-            Paste(m_glyphs[key], kept->second);
+            pastings.push_back({key, &kept->second});
+            listed.insert(key);
         } else {
             fresh.push_back(glyph);
         }
     }
-    // Those rendered ahead go onto the page in the order of those rendered now, so that the pages come out the same.
-    for (const auto& [face, indices] : ByFace(fresh, [](const GlyphKey&) { return true; })) {
-        std::vector<uint32_t> unrendered;
+    const std::map<const FontFace*, std::vector<uint32_t>> byFace = ByFace(fresh, [](const GlyphKey&) { return true; });
+    std::vector<std::vector<uint32_t>> unrendered(byFace.size());
+    std::vector<std::vector<FontFace::DistanceField>> fields(byFace.size());
+    for (size_t faceNumber = 0; const auto& [face, indices] : byFace) {
         for (const uint32_t index : indices) {
-            if (!m_fieldsAhead.contains(GlyphKey(face, index))) unrendered.push_back(index);
+            if (!m_fieldsAhead.contains(GlyphKey(face, index))) unrendered[faceNumber].push_back(index);
         }
-        std::vector<FontFace::DistanceField> fields = face->RenderAll(unrendered);
+        fields[faceNumber] = face->RenderAll(unrendered[faceNumber]);
         for (size_t i = 0, rendered = 0; i < indices.size(); ++i) {
             const GlyphKey key(face, indices[i]);
-            if (const auto ahead = m_fieldsAhead.find(key); ahead != m_fieldsAhead.end()) {
-                Paste(m_glyphs[key], ahead->second);
-                m_fields[key] = std::move(ahead->second);
-                m_fieldsAhead.erase(ahead);
+            const auto ahead = m_fieldsAhead.find(key);
+            if (ahead != m_fieldsAhead.end()) {
+                pastings.push_back({key, &ahead->second});
             } else {
-                Paste(m_glyphs[key], fields[rendered].picture, fields[rendered].box);
-                ++rendered;
+                pastings.push_back({key, nullptr, &fields[faceNumber][rendered++]});
             }
         }
-        std::vector<Field> packed = PackAll(fields);
-        for (size_t i = 0; i < unrendered.size(); ++i) m_fields[GlyphKey(face, unrendered[i])] = std::move(packed[i]);
+        ++faceNumber;
+    }
+    Workers::ForEach(pastings.size(), [&](size_t i) {
+        Pasting& pasting = pastings[i];
+        pasting.onThePage = OnAPage(pasting.field ? Unpacked(*pasting.field) : pasting.rendered->picture);
+    });
+    for (const Pasting& pasting : pastings) {
+        GlyphImage& entry = m_glyphs[pasting.key];
+        if (pasting.onThePage.bytes.empty()) continue;  // a space
+        entry = {Place(pasting.onThePage), pasting.field ? pasting.field->box : pasting.rendered->box};
+    }
+    for (size_t faceNumber = 0; const auto& [face, indices] : byFace) {
+        for (const uint32_t index : indices) {
+            if (const auto ahead = m_fieldsAhead.find(GlyphKey(face, index)); ahead != m_fieldsAhead.end()) {
+                m_fields[ahead->first] = std::move(ahead->second);
+                m_fieldsAhead.erase(ahead);
+            }
+        }
+        std::vector<Field> packed = PackAll(fields[faceNumber]);
+        for (size_t i = 0; i < packed.size(); ++i) {
+            m_fields[GlyphKey(face, unrendered[faceNumber][i])] = std::move(packed[i]);
+        }
+        ++faceNumber;
     }
 }
 
@@ -205,24 +238,31 @@ UIAtlas::Field UIAtlas::Pack(Bitmap&& alpha, const Rect& box) {
     return field;
 }
 
-void UIAtlas::Paste(GlyphImage& entry, const Bitmap& alpha, const Rect& box) {
-    if (alpha.bytes.empty()) return;  // a space: it draws nothing
+Bitmap UIAtlas::OnAPage(const Bitmap& alpha) {
+    if (alpha.bytes.empty()) return {};  // a space: it draws nothing
     Bitmap picture(alpha.width, alpha.height);
     for (size_t pixel = 0; pixel < alpha.bytes.size(); ++pixel) {
         std::fill_n(picture.bytes.begin() + static_cast<std::ptrdiff_t>(pixel * 4), 3, UINT8_MAX);
         picture.bytes[pixel * 4 + 3] = alpha.bytes[pixel];
     }
-    entry = {Add(picture), box};
+    return AtlasPictures::Extrude(picture);
 }
 
-void UIAtlas::Paste(GlyphImage& entry, const Field& field) {
-    if (field.packed.empty()) return;
+Bitmap UIAtlas::Unpacked(const Field& field) {
+    if (field.packed.empty()) return {};
     Bitmap alpha(field.width, field.height, PixelFormat::Gray);
     Compression::LzfDecompressInto(field.packed, alpha.bytes);
     const size_t width = static_cast<size_t>(field.width);
     for (size_t at = width; at < alpha.bytes.size(); ++at) alpha.bytes[at] += alpha.bytes[at - width];
-    Paste(entry, alpha, field.box);
+    return alpha;
 }
+
+void UIAtlas::Paste(GlyphImage& entry, const Bitmap& alpha, const Rect& box) {
+    if (alpha.bytes.empty()) return;  // a space: it draws nothing
+    entry = {Place(OnAPage(alpha)), box};
+}
+
+void UIAtlas::Paste(GlyphImage& entry, const Field& field) { Paste(entry, Unpacked(field), field.box); }
 
 const AtlasRegion& UIAtlas::White() {
     if (!m_white.texture) {
@@ -265,12 +305,13 @@ void UIAtlas::Compact() {
     m_pageHeight = pageHeight;
 }
 
-AtlasRegion UIAtlas::Add(const Bitmap& picture) {
-    const Bitmap padded = AtlasPictures::Extrude(picture);
+AtlasRegion UIAtlas::Add(const Bitmap& picture) { return Place(AtlasPictures::Extrude(picture)); }
+
+AtlasRegion UIAtlas::Place(const Bitmap& padded) {
     const auto [page, corner] = Allocate({padded.width, padded.height});
     m_pages[page]->Paste(padded, corner.x, corner.y);
     const Vector2 pixel = 1.0f / Vector2(kPageWidth, m_pages[page]->Height());
-    return {m_pages[page], Rect(Vector2(corner + 1) * pixel, Vector2(picture.width, picture.height) * pixel)};
+    return {m_pages[page], Rect(Vector2(corner + 1) * pixel, Vector2(padded.width - 2, padded.height - 2) * pixel)};
 }
 
 /// Finds the lowest room on the first page that has room, after starting a new one if none has.

@@ -110,7 +110,13 @@ private:
     /// Adds the glyph to the page, from its field's alpha.
     void Paste(GlyphImage& entry, const Bitmap& alpha, const Rect& box);
     void Paste(GlyphImage& entry, const Field& field);
+    /// A glyph's picture as its page holds it, from its field's alpha: white, its edges extruded; empty for a space.
+    static Bitmap OnAPage(const Bitmap& alpha);
+    /// A kept field's alpha.
+    static Bitmap Unpacked(const Field& field);
     AtlasRegion Add(const Bitmap& picture);
+    /// Puts a picture whose edges are extruded onto a page.
+    AtlasRegion Place(const Bitmap& padded);
     /// The page and the corner.
     std::pair<size_t, Vector2Int> Allocate(Vector2Int size);
     int RowsOfPages() const;
