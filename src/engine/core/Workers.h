@@ -45,9 +45,10 @@ enum class Priority {
     Normal,  // work that the main thread will soon wait for
 };
 
-/// Starts `Count()` threads, or `mostThreads` if fewer, of low priority unless told otherwise, that take the jobs in
-/// turn, and runs `afterAll` on the last of them once the list is done. Each thread holds the memory of the job at
-/// work, so fewer threads hold less at once. A job must catch its own faults. Only the main thread may call it.
+/// Has `Count()` threads, or `mostThreads` if fewer, of low priority unless told otherwise, take the jobs in turn, and
+/// runs `afterAll` on the last of them once the list is done. Threads of low priority are kept from the calls before,
+/// and new ones started where those are not free. Each thread holds the memory of the job at work, so fewer
+/// threads hold less at once. A job must catch its own faults. Only the main thread may call it.
 void InBackground(std::vector<std::function<void()>> jobs, std::function<void()> afterAll = {},
                   Priority priority = Priority::Low, unsigned mostThreads = kMostThreads);
 /// Lets every background job run, and waits for their threads to end.

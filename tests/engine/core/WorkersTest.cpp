@@ -98,6 +98,22 @@ TEST(Workers, BackgroundThreadsThatHaveEndedLetGoOfTheirStacks) {
     Workers::FinishBackground();
 }
 
+// A thread new to a core takes it from the game's thread at the system's next tick and keeps it to the tick after,
+// so work that yields to all, asked for frame after frame, is done on the threads kept from the calls before.
+TEST(Workers, WorkThatYieldsToAllRunsOnTheThreadsOfTheCallsBefore) {
+    const auto threadOfACall = [] {
+        std::atomic<int> thread = 0;
+        std::atomic<bool> done = false;
+        Workers::InBackground({[&] { thread = gettid(); }}, [&] { done = true; }, Workers::Priority::Low, 1);
+        for (int wait = 0; wait < 1000 && !done; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(done);
+        Workers::FinishBackground();
+        return thread.load();
+    };
+    const int first = threadOfACall();
+    for (int call = 0; call < 3; ++call) EXPECT_EQ(threadOfACall(), first) << call;
+}
+
 // Work ahead of a need gives way to other threads, and further than the software driver's threads that fill in the
 // frames, which yield to the game's own threads only; the threads that it starts keep its priority.
 TEST(Workers, OnlyWorkAheadOfANeedGivesWayToOtherThreads) {
