@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Preparation.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/draw/UIAtlas.h"
@@ -21,6 +22,7 @@
 #include "run/input/IPlayerInputProvider.h"
 #include "run/state/GameStats.h"
 #include "services/device/DevicePerformanceManager.h"
+#include "shop/currency/CurrencyManager.h"
 #include "support/ProgressLines.h"
 #include "support/RunningGame.h"
 #include "ui/framework/PopupManager.h"
@@ -205,7 +207,9 @@ TEST_F(RunScenario, TheGlyphsOfTheRunsMessagesAreMadeWhileTheRunIsLoaded) {
 }
 
 // The results screen's pictures are painted under the run's loading screen, so that the frame that ends the run does
-// not paint them for the screen's first layout.
+// not paint them for the screen's first layout; and so are those that its first frames show besides: the grey of its
+// buttons while the results count up, the icon that its code gives its rivals, and the bar of coins and gems over it,
+// which a first run's results are the first to show.
 TEST_F(RunScenario, TheResultsScreensPicturesArePaintedWhileTheRunIsLoaded) {
     RunFrames(30);  // the loading screen's last frames, a few pictures a frame
     const Handle<GameObject> results = PopupManager::Instance()->GetPopupTemplate(EPopupType::ResultsScreen);
@@ -215,6 +219,15 @@ TEST_F(RunScenario, TheResultsScreensPicturesArePaintedWhileTheRunIsLoaded) {
         graphic->ListNewPictures(pictures);
     }
     ASSERT_FALSE(pictures.empty());
+    std::vector<Texture*> besides{Resources::Load<Sprite>("UI/Sprites/button_gray")->texture.Get(),
+                                  Resources::Load<Sprite>("Textures/IconSuperShark")->texture.Get()};
+    const Handle<CurrencyManager> currencies = CurrencyManager::Instance();
+    ASSERT_TRUE(currencies);
+    for (const Handle<Graphic>& graphic : currencies->GetComponentsInChildren<Graphic>(Inactive::Include)) {
+        graphic->ListNewPictures(besides);
+    }
+    ASSERT_GT(besides.size(), 2u);
+    std::ranges::copy(besides, std::back_inserter(pictures));
     for (const Texture* picture : pictures) EXPECT_FALSE(picture->WaitsForPainting()) << picture->Name();
     // The shark's progress panel shows the run's shark, in a picture painted from its model on a worker.
     Workers::FinishBackground();

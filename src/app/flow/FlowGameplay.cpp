@@ -61,10 +61,12 @@
 #include "services/device/PlatformUtils.h"
 #include "services/platform/FirebaseManager.h"
 #include "sharks/powerups/PowerUpsManager.h"
+#include "shop/currency/CurrencyManager.h"
 #include "shop/inventory/InventoryManager.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/ShownAhead.h"
+#include "ui/hud/Popup_ResultsScreen.h"
 #include "ui/hud/ScreenMessage.h"
 #include "ui/hud/UIHud.h"
 #include "ui/hud/UIHudManager.h"
@@ -295,6 +297,14 @@ Task<> PrepareRunsFirstFrame(Handle<LoadingScreenManager> screen) {
     if (const Handle<GameObject> results = PopupManager::Instance()->GetPopupTemplate(EPopupType::ResultsScreen)) {
         ShownAhead::ListGlyphs(*results, glyphs);
         pictures = ShownAhead::Pictures(*results);
+        // And what its first frames show besides: the pictures that its buttons show while the results count up, the
+        // icon that its code gives its rivals, and the bar of coins and gems over it, which a first run's results
+        // are the first to show.
+        std::ranges::copy(ShownAhead::UnavailablePictures(*results), std::back_inserter(pictures));
+        if (const Ref<Sprite> rivals = Popup_ResultsScreen::RivalsIcon()) pictures.push_back(rivals->texture);
+        if (const Handle<CurrencyManager> currencies = CurrencyManager::Instance()) {
+            std::ranges::copy(ShownAhead::Pictures(*currencies->GetGameObject()), std::back_inserter(pictures));
+        }
         // Its progress panel shows the run's shark, in a picture painted from the model: begun here, where the model
         // is, and painted on a worker.
         const Ref<Sprite> shark = MENUS::LoadInGameSharkIcon(SharkStats::OfRoot()->currentShark);

@@ -1,12 +1,14 @@
 #include "ui/framework/ShownAhead.h"
 
 #include "app/localization/Localization.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/controls/SelectableEffects.h"
 #include "engine/ui/layout/FitInParent.h"
 #include "engine/ui/text/Font.h"
 #include "ui/framework/GUIRoot.h"
@@ -30,6 +32,18 @@ std::vector<Ref<Texture>> Pictures(const SceneThing& root) {
     std::ranges::sort(pictures);
     pictures.erase(std::ranges::unique(pictures).begin(), pictures.end());
     return {pictures.begin(), pictures.end()};
+}
+
+std::vector<Ref<Texture>> UnavailablePictures(const SceneThing& root) {
+    std::vector<Ref<Texture>> pictures;
+    for (const Handle<SelectableEffects>& effects :
+         root.GetComponentsInChildren<SelectableEffects>(Inactive::Include)) {
+        const Ref<Sprite>& sprite = effects->UnavailableSprite();
+        if (sprite && sprite->texture && std::ranges::find(pictures, sprite->texture) == pictures.end()) {
+            pictures.push_back(sprite->texture);
+        }
+    }
+    return pictures;
 }
 
 // The scales that the growing in passes through are sampled finely enough that none of the density steps between them

@@ -17,6 +17,8 @@ namespace ShownAhead {
 void ListGlyphs(const SceneThing& root, std::vector<Glyph>& glyphs);
 /// The pictures that the graphics below `root` show, switched on or not.
 std::vector<Ref<Texture>> Pictures(const SceneThing& root);
+/// The pictures that the controls below `root` show in place of their own while they are unavailable.
+std::vector<Ref<Texture>> UnavailablePictures(const SceneThing& root);
 
 /// The copies of `picture` that a raw image of `size` units below `popup`, a popup's template, draws on the screens'
 /// canvas as the popup grows in from the scale that its tweens begin at, and at rest, drawn smaller where it does not

@@ -105,8 +105,10 @@ void Popup_ResultsScreen::Awake() {
     AwakeTarvo();
     ReportToDailyTasks();
     const Handle<GameObject> heading = m_superSharksKilled->GetTransform()->Parent()->GetGameObject();
-    Util::FindSubObject<Image>(heading, "IcShark")->SetSprite(Resources::Load<Sprite>("Textures/IconSuperShark"));
+    Util::FindSubObject<Image>(heading, "IcShark")->SetSprite(RivalsIcon());
 }
+
+Ref<Sprite> Popup_ResultsScreen::RivalsIcon() { return Resources::Load<Sprite>("Textures/IconSuperShark"); }
 
 void Popup_ResultsScreen::AwakeTarvo() {
     UIPopup::Awake();

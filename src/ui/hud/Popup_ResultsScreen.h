@@ -24,6 +24,8 @@ public:
     void ActivateButtonsTarvo(Action<> onActivated);
     /// Fades a label or an icon in while it shrinks to its size.
     static void ActivateTweens(const Handle<Graphic>& graphic, float duration);
+    /// The icon that its rivals' heading shows, which its code sets.
+    static Ref<Sprite> RivalsIcon();
 
     /// Skips the counting.
     void OnTab_Exit() { m_exit = true; }

@@ -11,6 +11,10 @@ class CanvasGroup;
 /// while its own interactable flag is off, but not for a group's, which a screen switches off whenever it slides or is
 /// covered.
 class SelectableEffects : public Component {
+public:
+    /// What the control's graphic shows in place of its own picture while it is unavailable; none: its own, greyed.
+    const Ref<Sprite>& UnavailableSprite() const { return m_unavailableSprite; }
+
 private:
     void OnEnable() override;
     void OnDisable() override;
