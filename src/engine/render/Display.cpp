@@ -54,6 +54,8 @@ struct OpenDisplay {
     std::optional<std::chrono::steady_clock::time_point> filledAt;  // when it was seen to be filled in
     PicturePacing pacing;
     std::optional<std::chrono::steady_clock::time_point> shownInThisFrame;  // the last picture, while this frame draws
+    bool shownAhead = false;  // the last picture, overdue, went to the window before this frame drew anything
+    std::chrono::steady_clock::time_point lastShown;  // when a picture last reached the window
 };
 
 OpenDisplay* display = nullptr;  // never torn down at exit, when the driver may already have gone
@@ -87,6 +89,7 @@ void SwapWindow() {
         const Timeline::Span part(Timeline::Kind::Driver, "to the window");
         SDL_GL_SwapWindow(Window());
     }
+    display->lastShown = std::chrono::steady_clock::now();
     Timeline::PictureShown();
 }
 
@@ -190,33 +193,73 @@ void PumpEvents() {
     if (Window()) FollowWindowSize();
 }
 
+/// Waits for the driver's threads to fill in whatever the driver was given.
+void WaitForTheDriver() {
+    const Timeline::Span filling(Timeline::Kind::Driver, "filling in");
+    const GLsync everything = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glClientWaitSync(everything, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    glDeleteSync(everything);
+}
+
 /// Shows the waiting picture at its paced moment, and notes how soon it was ready. Handing it to the window has the
 /// driver finish whatever it was given, such as the next frame's world drawn into a texture, which the next pass
 /// reads anyway: that is waited for first, so that the picture reaches the window at its moment. It is waited for
 /// also when the picture itself was seen filled in before the frame loop slept: the frame since has given the driver
-/// more, and a picture handed over at its moment would otherwise wait for that after it.
+/// more, and a picture handed over at its moment would otherwise wait for that after it. An overdue picture that went
+/// ahead of this frame's draws is noted here all the same, as if shown here, where it would otherwise have gone: the
+/// pace learns of the pictures that miss the frame loop's sleep as before.
 void ShowPacedPicture() {
-    if (!display || !display->pictureWaiting) return;
+    if (!display || !(display->pictureWaiting || display->shownAhead)) return;
     if (!Clock::IsVirtual()) {
-        {
-            const Timeline::Span filling(Timeline::Kind::Driver, "filling in");
-            const GLsync everything = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-            glClientWaitSync(everything, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
-            glDeleteSync(everything);
-        }
+        WaitForTheDriver();
         const auto now = std::chrono::steady_clock::now();
         display->pacing.SetPeriod(1000.0f / Application::TargetFrameRate());
         display->pacing.Ready(display->pictureBegun, display->filledAt ? *display->filledAt : now);
         SleepAsTheCap(display->pacing.ShowAt(display->pictureBegun));
     }
+    display->shownAhead = false;
     ShowWaitingPicture();
     display->shownInThisFrame = std::chrono::steady_clock::now();
 }
 
+bool IsPictureFilled() {
+    return !display->pictureFilled || glClientWaitSync(display->pictureFilled, 0, 0) != GL_TIMEOUT_EXPIRED;
+}
+
+/// Whether the waiting picture was to go to the window before this frame was due, while the frame loop slept, and a
+/// period has passed since the picture before it went. A picture whose moment comes later goes as this frame first
+/// draws into the window, after its world, at an even pace with the others, as all of them do once nearly all need that
+/// long. So does one that was to go before but would come less than a period after the picture before, as when the
+/// pace has just come down below a period and the picture before went in the last frame's first pass into the window:
+/// shown at once, it would be followed by a gap of a frame and a half. On the virtual clock, pictures have no moments.
+bool IsPictureOverdue() {
+    if (Clock::IsVirtual()) return true;
+    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Application::TargetFrameRate();
+    return display->pacing.ShowAt(display->pictureBegun) < NextFrameDue() &&
+           std::chrono::steady_clock::now() >= display->lastShown + period;
+}
+
+/// A picture that the frame loop could not show before this frame was due, as one that the driver had not filled in by
+/// then or whose frame ended later, goes to the window as soon as the driver has filled it in: once this frame has
+/// given the driver its world, handing the picture over would wait for the world to be filled in too. The driver is
+/// asked without a wait at points of the frame's play, and waited for before the frame's first draw.
+void ShowOverduePicture(bool waits) {
+    if (!display || !display->pictureWaiting || !IsPictureOverdue()) return;
+    if (!waits && !IsPictureFilled()) return;
+    if (!Clock::IsVirtual()) WaitForTheDriver();
+    ShowWaitingPicture();
+    display->shownAhead = true;
+}
+
+/// As the next frame begins, and as its play goes on.
+void ShowOverduePictureIfFilled() { ShowOverduePicture(false); }
+
 /// The picture goes to the window at its paced moment: while the frame loop waits for the next frame, when that moment
 /// comes before the next frame is due, or else as the next frame first draws into the window: in the meantime the
-/// driver's threads fill it in while the next frame's play is worked out and its world is drawn into a texture.
+/// driver's threads fill it in while the next frame's play is worked out and its world is drawn into a texture. A
+/// picture that was to go before the next frame was due, and could not, goes before anything of that frame.
 void Show() {
+    ShowOverduePicture(true);
     display->shownInThisFrame.reset();
     const Texture* target = UsualTarget();
     DrawInto(target);
@@ -233,10 +276,6 @@ void Show() {
     display->pictureWaiting = true;
     display->pictureBegun = NextFrameDue();
     display->filledAt.reset();
-}
-
-bool IsPictureFilled() {
-    return !display->pictureFilled || glClientWaitSync(display->pictureFilled, 0, 0) != GL_TIMEOUT_EXPIRED;
 }
 
 /// Before the frame loop sleeps: the picture goes to the window at its moment if that comes before the next frame is
@@ -257,7 +296,9 @@ void ShowFilledPicture() {
 }
 
 void ShowFrame() {
-    if (display && drawsEveryFrame && !display->minimised) Show();
+    if (!display) return;
+    if (drawsEveryFrame && !display->minimised) Show();
+    display->shownAhead = false;
 }
 
 /// One draw of a helper's: a shader's variant into the screen or into a texture.
@@ -326,6 +367,10 @@ void ReapHelpers() {
 }  // namespace
 
 FRAME_SYSTEM(Phase::Input, PumpEvents, kBeforeInput);
+// Once the desktop has been asked about the window, which would wait for a picture just handed to it.
+FRAME_SYSTEM(Phase::Input, ShowOverduePictureIfFilled, kBeforeInput + 1);
+FRAME_SYSTEM(Phase::UiEvents, ShowOverduePictureIfFilled);
+FRAME_SYSTEM(Phase::Tweens, ShowOverduePictureIfFilled);
 FRAME_SYSTEM(Phase::FrameEnd, ReapHelpers);
 FRAME_SYSTEM(Phase::Idle, ShowFilledPicture);
 FRAME_SYSTEM(Phase::Draw, ShowFrame);

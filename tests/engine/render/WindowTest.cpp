@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Frame.h"
+#include "engine/core/Timeline.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Material.h"
@@ -111,6 +112,38 @@ TEST(Window, ShowsEachFramesPictureOnceTheDriverHasItAndBeforeAnythingElseDrawsI
     EXPECT_EQ(heard, (std::vector<std::optional<uint32_t>>{0x00ff00u, 0x0000ffu}));
     EXPECT_FALSE(Display::IsPictureWaiting());
     Display::OnPictureShown({});
+    Display::Close();
+}
+
+// A picture whose moment has passed, as every picture's has on the virtual clock, goes to the window before the next
+// frame gives the driver a world drawn into a texture: handed over after it, the picture would wait for that world to
+// be filled in too.
+TEST(Window, ShowsAnOverduePictureBeforeTheNextFrameDrawsItsWorldIntoATexture) {
+    namespace Display = engine::Display;
+    if (!Display::HasDesktop()) GTEST_SKIP() << "There is no desktop to open a window on";
+    Display::Open({.title = "", .width = 200, .height = 100});
+    const Handle<Camera> world = GameObject::Create("World")->AddComponent<Camera>();
+    world->SetTargetTexture(Texture::CreateRenderTarget(200, 100));
+    GameObject::Create("Screen")->AddComponent<Camera>()->depth = 1;
+    RunFrame();
+    ASSERT_TRUE(Display::IsPictureWaiting());
+
+    std::vector<Timeline::Frame> frames;
+    Timeline::Record([&](const Timeline::Frame& frame) { frames.push_back(frame); });
+    RunFrame();
+    Timeline::Stop();
+    ASSERT_FALSE(frames.empty());
+    const std::vector<Timeline::Part>& parts = frames.back().parts;
+    const auto first = [&](Timeline::Kind kind, std::string_view name) {
+        return std::ranges::find_if(
+                   parts, [&](const Timeline::Part& part) { return part.kind == kind && part.name == name; }) -
+               parts.begin();
+    };
+    const auto shown = first(Timeline::Kind::Driver, "to the window");
+    const auto drawn = first(Timeline::Kind::Draw, "world");
+    ASSERT_LT(drawn, std::ssize(parts)) << Timeline::Describe(frames.back());
+    EXPECT_LT(shown, drawn) << Timeline::Describe(frames.back());
+    EXPECT_TRUE(Display::IsPictureWaiting()) << "its own";
     Display::Close();
 }
 
