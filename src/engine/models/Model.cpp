@@ -63,6 +63,7 @@ struct Shaped {
     bool hasTranslucent = false;
     bool closedOpaque = false;  // worked out only for a plant, the one kind drawn from both sides
     bool keptBefore = false;    // read back from the work cache: its keys were all known when it was shaped
+    std::optional<std::vector<Ref<AnimationClip>>> clips;  // read ahead with the shape, on a spare core
 };
 
 /// Opaque triangles make the first sub-mesh, and translucent ones, in the order of their parts, the last.
@@ -226,7 +227,7 @@ Ref<Model> Finish(Shaped shaped, const Data& source) {
     auto model = New<Model>();
     model->bones = shaped.blueprint.skeleton.Bones();
     model->points = shaped.blueprint.points;
-    model->clips = ReadClips(recipe["clips"], shaped.blueprint);
+    model->clips = shaped.clips ? std::move(*shaped.clips) : ReadClips(recipe["clips"], shaped.blueprint);
 
     const bool sways = shaped.compressed ? shaped.compressed->Sways() : !shaped.geometry.sways.empty();
     const Recipe shaderName = recipe["shader"];
@@ -245,9 +246,12 @@ Ref<Model> Generate(const Data& source) { return Finish(Shape(source), source); 
 
 /// What is made ahead may wait long for its load, and the mesh of what is loaded then for its first draw, or for ever,
 /// as the menus' roster of sharks does: the geometry waits compressed.
+// Its clips too, which a shark's 22 take some 0.7 ms to sample: a model shaped ahead is often loaded to paint its
+// picture, one a frame.
 Shaped ShapeToWait(const std::string& path) {
     Shaped shaped = Shape(Data::MakeScalar(path));
     shaped.compressed = CompressedMesh::Compress(std::move(shaped.geometry), path);
+    shaped.clips = ReadClips(shaped.recipe["clips"], shaped.blueprint);
     return shaped;
 }
 

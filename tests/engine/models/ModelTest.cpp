@@ -226,18 +226,25 @@ TEST(Model, FaultsGiveFileAndLine) {
 TEST(Model, ModelsMadeAheadOrSideBySideAreThoseMadeOnTheSpot) {
     Content::Provide("models/aheadWalker.yaml", kWalker);
     Content::Provide("models/aheadBroken.yaml", "parts: {a: {shape: ball}}");
-    Model::PrepareAhead({"aheadWalker", "aheadBroken", "aheadMissing"});
+    Content::Provide("models/aheadBadClip.yaml", "parts: {a: {shape: ball, size: 1}}\nclips: {a: {like: a}}");
+    Model::PrepareAhead({"aheadWalker", "aheadBroken", "aheadMissing", "aheadBadClip"});
 
     const Ref<Model> ahead = Model::Load("aheadWalker");
     EXPECT_EQ(Model::Load("AheadWalker"), ahead);
     const Ref<Model> onTheSpot = Model::From(Data::Parse("extends: aheadWalker", "inline.yaml"));
     EXPECT_EQ(ahead->mesh->Geometry().positions, onTheSpot->mesh->Geometry().positions);
     EXPECT_EQ(ahead->mesh->Geometry().indices, onTheSpot->mesh->Geometry().indices);
-    EXPECT_EQ(ahead->clips.size(), onTheSpot->clips.size());
+    ASSERT_EQ(ahead->clips.size(), onTheSpot->clips.size());
+    for (size_t i = 0; i < ahead->clips.size(); ++i) {
+        EXPECT_EQ(ahead->clips[i]->Name(), onTheSpot->clips[i]->Name());
+        EXPECT_EQ(ahead->clips[i]->length, onTheSpot->clips[i]->length);
+    }
     EXPECT_EQ(ahead->points.size(), onTheSpot->points.size());
     EXPECT_THAT([] { Model::Load("aheadBroken"); },
                 testing::ThrowsMessage<ContentError>(testing::HasSubstr("aheadBroken.yaml:1")));
     EXPECT_THROW(Model::Load("aheadMissing"), ContentError);
+    EXPECT_THAT([] { Model::Load("aheadBadClip"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("like another clip")));
 
     std::vector<Data> sources;
     for (int seed = 0; seed < 12; ++seed) {
