@@ -394,3 +394,12 @@ TEST(MainMenu, ACoinOnlyDiscountKeepsTheCatalogueGemPrice) {
     EXPECT_NE(text("BtnBuyGems", "Text"), "0");
     EXPECT_NE(text("BtnBuyCoins", "Text"), text("BtnBuyCoins", "OldPrice"));
 }
+
+TEST(MainMenu, AMenuWhoseWakingFailedIsDestroyedWithoutHarm) {
+    // With none of the game's managers made, the menu's waking stops before its regional widgets come.
+    AllowError("An empty or expired reference");
+    const Handle<GameObject> menu = Instantiate(Resources::Load<GameObject>("UIPrefabs/Menus/Menu_main"));
+    RunFrames(2);
+    DestroyImmediate(menu);
+    EXPECT_FALSE(menu);
+}

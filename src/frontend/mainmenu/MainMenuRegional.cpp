@@ -133,6 +133,7 @@ void UIMenu_Main::AddRegionalWidgets() {
 }
 
 void UIMenu_Main::RemoveRegionalListeners() {
+    if (!m_regional) return;  // its waking failed before the widgets came, so nothing listens
     QRVManager::Instance()->removeResolutionChanged(m_regional->resolutionListener);
     DailyRewardManager::Instance()->OnDailyRewardCom.RemoveAll(this);
     DailyRewardManager::Instance()->OnDailyRewardOpenTime.RemoveAll(this);
