@@ -24,7 +24,6 @@
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/GpuTexture.h"
 #include "engine/render/sea/SeaSky.h"
-#include "engine/render/sea/SeaSurface.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Preparation.h"
 #include "engine/resources/Resources.h"
@@ -951,42 +950,6 @@ TEST_F(Drawing, TheSeaLeavesNoGapAtAnyHeightAndDarkensWithDepth) {
         if (height < -10) EXPECT_LT(green, lastGreen);
         lastGreen = green;
     }
-}
-
-// Seen from below, the surface is opaque from some way behind the front of the sea on. Those rows come first in its
-// sheet, so they are drawn without blending, which spares reading every pixel that they cover, and the picture is the
-// one that blending them gives.
-TEST_F(Drawing, TheSurfaceFromBelowDrawsItsOpaqueFarRowsUnblendedAsTheyLookBlended) {
-    constexpr Vector2Int kWide{320, 180};
-    Display::Open({.width = kWide.x, .height = kWide.y, .offscreen = true});
-    m_camera = GameObject::Create("Camera")->AddComponent<Camera>();
-    m_camera->GetGameObject()->SetTag("MainCamera");
-    const Handle<SeaSurface> surface =
-        Instantiate(Resources::Load<GameObject>("Sea/Sea"))->GetComponentInChildren<SeaSurface>();
-    m_camera->GetTransform()->SetPosition({0, -4, -30});
-    RunFrame();
-
-    DrawList list(m_camera->GetViewpoint());
-    surface->Submit(list);
-    ASSERT_GE(list.Calls().size(), 2u);
-    const DrawCall& far = list.Calls()[0];
-    const DrawCall& near = list.Calls()[1];
-    EXPECT_EQ(far.material->EffectiveState().blend, BlendMode::Opaque);
-    EXPECT_NE(near.material->EffectiveState().blend, BlendMode::Opaque);
-    EXPECT_EQ(far.indices.data() + far.indices.size(), near.indices.data()) << "one sheet, in its order";
-    constexpr float kFrontAtTheNearest = -3;
-    constexpr float kOpaqueBehindIt = 18;  // sea.glsl
-    for (uint32_t index : far.indices) ASSERT_GE(far.vertices[index].position.z - kFrontAtTheNearest, kOpaqueBehindIt);
-
-    const Bitmap unblended = Display::Capture();
-    RenderState& state = Material::Default("Sea/UndersideFar")->state;
-    state.blend = BlendMode::Alpha;
-    const Bitmap blended = Display::Capture();
-    state.blend = BlendMode::Additive;
-    const Bitmap added = Display::Capture();
-    state.blend = BlendMode::Opaque;
-    EXPECT_TRUE(unblended.bytes == blended.bytes);
-    EXPECT_FALSE(unblended.bytes == added.bytes) << "the far rows are in sight";
 }
 
 // A run's loading puts the sky's pictures into the driver, the day's next one and the clouds too, where the run's

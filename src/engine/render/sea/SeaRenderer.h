@@ -15,14 +15,7 @@ struct FlatBatch {
     void Clear();
     void AddTo(DrawList& list, const Material& material, const Texture* texture = nullptr) const;
 
-    static constexpr size_t kIndicesInACell = 6;  // two triangles
-
-    /// How many indices the first `rows` rows of cells of a grid with `columns` columns of vertices take.
-    static constexpr size_t IndicesOfRows(int columns, int rows) {
-        return rows > 0 && columns > 1 ? static_cast<size_t>(rows) * static_cast<size_t>(columns - 1) * kIndicesInACell
-                                       : 0;
-    }
-    /// Adds a sheet of vertices, in rows of cells of two triangles each. `vertexAt` takes a column and a row.
+    /// Adds a sheet of vertices. `vertexAt` takes a column and a row.
     template <class VertexAt>
     void AddGrid(int columns, int rows, VertexAt vertexAt) {
         JoinGrid(columns, rows);

@@ -1,8 +1,5 @@
 #include "engine/render/sea/SeaSurface.h"
 
-#include <algorithm>
-#include <span>
-
 #include "engine/core/Register.h"
 #include "engine/render/Display.h"
 #include "engine/render/Material.h"
@@ -16,8 +13,6 @@ constexpr std::array<float, 20> kRows{0,  1.5f, 3,  5,   7.5f, 10.5f, 14,  18,  
                                       40, 55,   75, 110, 160,  260,   450, 900, 2500, 20000};
 /// From deeper than this, the fog alone hides what stands in the air far away.
 constexpr float kAirHiddenDepth = 12;
-/// From this far behind the front of the sea on, the surface is opaque (sea.glsl).
-constexpr float kOpaqueBehind = 18;
 
 struct Stripe {
     float offset;  // from the wave
@@ -37,8 +32,7 @@ REGISTER(SeaSurface) {}
 
 void SeaSurface::WarmUp() const {
     SeaRenderer::WarmUp();
-    for (const char* shader : {"Sea/UndersideFar", "Sea/Underside", "Sea/Waterline"})
-        Display::WarmUp(*Material::Default(shader));
+    for (const char* shader : {"Sea/Underside", "Sea/Waterline"}) Display::WarmUp(*Material::Default(shader));
 }
 
 void SeaSurface::Submit(DrawList& list) {
@@ -47,20 +41,14 @@ void SeaSurface::Submit(DrawList& list) {
     AddSheet(list.View());
     AddWaterline(list.View());
     const bool fromBelow = list.View().position.y < WaterHeight();
-    const std::span<const uint32_t> indices(m_sheet.indices);
-    const auto add = [&](const Material& material, std::span<const uint32_t> part) {
-        if (part.empty()) return;
-        list.Add({.material = &material, .overrides = &ShownMaterial(), .vertices = m_sheet.vertices, .indices = part});
-    };
-    // The far rows come first and hide nothing beneath them: blending them would only read what they cover.
-    const size_t opaque = fromBelow ? m_opaqueIndices : 0;
-    add(*Material::Default("Sea/UndersideFar"), indices.first(opaque));
-    add(fromBelow ? *Material::Default("Sea/Underside") : ShownMaterial(), indices.subspan(opaque));
+    list.Add({.material = fromBelow ? Material::Default("Sea/Underside").Get() : &ShownMaterial(),
+              .overrides = &ShownMaterial(),
+              .vertices = m_sheet.vertices,
+              .indices = m_sheet.indices});
     m_waterline.AddTo(list, *Material::Default("Sea/Waterline"));
 }
 
 void SeaSurface::AddSheet(const Viewpoint& view) {
-    m_opaqueIndices = 0;
     const float front = FrontOf(view);
     const auto isInSight = [&](float away) {
         const Rect visible = VisibleAt(view, front + away);
@@ -75,9 +63,6 @@ void SeaSurface::AddSheet(const Viewpoint& view) {
         end = std::ranges::upper_bound(kRows.begin(), kRows.end() - 1, fogEnd) + 1;
     }
     const std::span<const float> rows(first == kRows.begin() ? first : first - 1, end);
-    // The shader measures how far a point lies behind z = -3, the front's nearest place: no less than behind the front.
-    const auto opaqueRows = std::ranges::count_if(rows, [](float away) { return away >= kOpaqueBehind; });
-    m_opaqueIndices = FlatBatch::IndicesOfRows(kWaveColumns, static_cast<int>(opaqueRows) - 1);
 
     // From far to near, since nearer waves cover those behind.
     Rect visible;

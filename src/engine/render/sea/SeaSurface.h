@@ -16,7 +16,6 @@ private:
     void AddWaterline(const Viewpoint& view);
 
     FlatBatch m_sheet;
-    size_t m_opaqueIndices = 0;  // the sheet's first, which lie where the surface is opaque
     FlatBatch m_waterline;
 
     REGISTERED(SeaSurface, SeaRenderer);
