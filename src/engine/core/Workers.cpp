@@ -126,6 +126,24 @@ public:
         m_done.wait(lock, [this] { return m_unfinished == 0; });
     }
 
+    /// Waits until every call's jobs are done and lets the threads kept for later calls end; the next call starts
+    /// them anew. A process forked with them waiting would hold their records with no thread to own them, and would
+    /// hand its own calls to threads it does not have.
+    void EndThreads() {
+        std::vector<std::thread> threads;
+        {
+            std::unique_lock lock(m_mutex);
+            m_done.wait(lock, [this] { return m_unfinished == 0; });
+            m_quitting = true;
+            threads.swap(m_threads);
+        }
+        m_work.notify_all();
+        for (std::thread& thread : threads) thread.join();
+        const std::scoped_lock lock(m_mutex);
+        m_quitting = false;
+        m_idle = 0;
+    }
+
 private:
     void Serve() {
         YieldToOthers();
@@ -181,6 +199,11 @@ public:
     }
 
     void Finish() {
+        m_low.EndThreads();
+        m_normal.JoinAll();
+    }
+
+    void WaitForJobs() {
         m_low.Finish();
         m_normal.JoinAll();
     }
@@ -251,6 +274,8 @@ void InBackground(std::vector<std::function<void()>> jobs, std::function<void()>
 }
 
 void FinishBackground() { TheBackground().Finish(); }
+
+void WaitForBackground() { TheBackground().WaitForJobs(); }
 
 void StopBackground() { TheBackground().Stop(); }
 

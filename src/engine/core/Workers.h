@@ -53,6 +53,8 @@ void InBackground(std::vector<std::function<void()>> jobs, std::function<void()>
                   Priority priority = Priority::Low, unsigned mostThreads = kMostThreads);
 /// Lets every background job run, and waits for their threads to end.
 void FinishBackground();
+/// Lets every background job run and waits for them, keeping the threads that wait for later calls.
+void WaitForBackground();
 /// Lets the background jobs that have begun finish, drops the others, and waits. Done when the game quits, and when
 /// the program ends.
 void StopBackground();

@@ -107,11 +107,15 @@ TEST(Workers, WorkThatYieldsToAllRunsOnTheThreadsOfTheCallsBefore) {
         Workers::InBackground({[&] { thread = gettid(); }}, [&] { done = true; }, Workers::Priority::Low, 1);
         for (int wait = 0; wait < 1000 && !done; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         EXPECT_TRUE(done);
-        Workers::FinishBackground();
+        Workers::WaitForBackground();
         return thread.load();
     };
     const int first = threadOfACall();
     for (int call = 0; call < 3; ++call) EXPECT_EQ(threadOfACall(), first) << call;
+    // Once they are finished, none is left to run at a fork.
+    Workers::FinishBackground();
+    EXPECT_NE(threadOfACall(), first);
+    Workers::FinishBackground();
 }
 
 // Work ahead of a need gives way to other threads, and further than the software driver's threads that fill in the
