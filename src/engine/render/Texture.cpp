@@ -410,7 +410,8 @@ std::function<void()> Texture::ShrinkingAhead() {
 }
 
 // Each picture is painted by one worker, which the others do not wait for; one that fails stores its fault for the
-// next reader.
+// next reader. A list with a single picture still waiting is painted too, on this thread: left, it would be painted
+// by its first draw, which may come frames later, in a frame with less to spare.
 void Texture::PaintTogether(const std::vector<Texture*>& pictures) {
     std::vector<Texture*> waiting;
     for (Texture* picture : pictures) {
@@ -418,7 +419,7 @@ void Texture::PaintTogether(const std::vector<Texture*>& pictures) {
     }
     std::ranges::sort(waiting);
     waiting.erase(std::ranges::unique(waiting).begin(), waiting.end());
-    if (waiting.size() < 2) return;
+    if (waiting.empty()) return;
     Workers::ForEach(waiting.size(), [&](size_t index) {
         try {
             waiting[index]->m_packed();

@@ -128,6 +128,27 @@ TEST(Texture, PicturesPaintedTogetherArePaintedOnceAndOnlyThoseThatMayBe) {
     EXPECT_EQ(paintings[2], 1);
 }
 
+// A list in which a single picture still waits, as the last few of a screen's pictures painted ahead a few a frame may
+// leave, has that one painted too, not left to its first draw.
+TEST(Texture, ALoneWaitingPictureIsPaintedTogetherToo) {
+    std::atomic<int> paintings = 0;
+    const Vector2Int small(64, 32);
+    const Ref<Texture> painted = Texture::CreatePacked(small, [&] { return RedAndBlue(small); }, false, true);
+    const Ref<Texture> alone = Texture::CreatePacked(
+        small,
+        [&] {
+            ++paintings;
+            return RedAndBlue(small);
+        },
+        false, true);
+    painted->ReadBack();
+    Texture::PaintTogether({painted.Get(), alone.Get()});
+    EXPECT_EQ(paintings, 1);
+    EXPECT_FALSE(alone->WaitsForPainting());
+    EXPECT_EQ(alone->ReadBack().Pixel(63, 0), Color::kBlue);
+    EXPECT_EQ(paintings, 1);
+}
+
 // Pictures painted ahead are painted on a background thread, each once, large ones and those begun on the main thread
 // included: the part of a picture that only the main thread may do runs there, before the rest, for so many pictures
 // a call, and one whose beginning says that it is not ready is asked again. One that only the main thread may paint is
