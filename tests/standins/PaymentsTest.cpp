@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/Register.h"
+#include "engine/core/Workers.h"
 #include "engine/input/InjectInput.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Bridge.h"
@@ -10,6 +18,7 @@
 #include "engine/ui/events/ScreenSpace.h"
 #include "regional/identity/IAPCNManager.h"
 #include "regional/identity/OperatorRecords.h"
+#include "standins/operator/OperatorThread.h"
 #include "standins/operator/OrderBook.h"
 #include "standins/operator/PaymentSheet.h"
 #include "standins/operator/Payments.h"
@@ -28,6 +37,7 @@ public:
     void PurchaseSucceededCallback(std::string text) { heard.push_back("PurchaseSucceededCallback " + text); }
     void PurchaseFailedCallback(std::string text) { heard.push_back("PurchaseFailedCallback " + text); }
     void SpreadsInquireCallback(std::string text) { heard.push_back("SpreadsInquireCallback " + text); }
+    void GiftExchangeSucceededCallback(std::string text) { heard.push_back("GiftExchangeSucceededCallback " + text); }
 
     std::vector<std::string> heard;
 
@@ -38,7 +48,50 @@ REGISTER(OperatorEar) {
     MESSAGE(PurchaseSucceededCallback);
     MESSAGE(PurchaseFailedCallback);
     MESSAGE(SpreadsInquireCallback);
+    MESSAGE(GiftExchangeSucceededCallback);
 }
+
+/// Holds the operator's file, as a disk that stalls would, until released, or by itself a while later should the
+/// game's thread wait for it.
+class StalledFile {
+public:
+    StalledFile()
+        : m_holder([this] {
+              std::unique_lock lock(m_mutex);
+              const std::scoped_lock held(standins::OperatorThread::FileInUse());
+              m_held = true;
+              m_changed.notify_all();
+              m_letGoByItself = !m_changed.wait_for(lock, kPatience, [this] { return m_released; });
+          }) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_held; });
+    }
+    ~StalledFile() { Release(); }
+
+    /// Whether what was asked meanwhile waited for the file until it was let go of by itself.
+    bool WaitedFor() {
+        const std::scoped_lock lock(m_mutex);
+        return m_letGoByItself;
+    }
+    void Release() {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_released = true;
+        }
+        m_changed.notify_all();
+        if (m_holder.joinable()) m_holder.join();
+    }
+
+private:
+    static constexpr std::chrono::seconds kPatience{5};
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_held = false;
+    bool m_released = false;
+    bool m_letGoByItself = false;
+    std::thread m_holder;
+};
 
 /// The operator's side alone: what it sends the receiver, by message.
 class OperatorPayments : public testing::Test {
@@ -156,8 +209,81 @@ TEST_F(OperatorPayments, ListsTheOpenOrdersAndClosesThemAsReported) {
                                                   "\",\"propId\":\"1008\"}]"});
     Payments::LoseReports();
     sdk.reportOrderComplete(true);
+    RunFrames(1);
     EXPECT_EQ(Payments::Orders()[1].state, "paid");
     sdk.reportOrderComplete(true);
+    RunFrames(1);
+    for (const standins::Order& order : Payments::Orders()) EXPECT_EQ(order.state, "complete") << order.product;
+}
+
+// The operator keeps its file on a thread of its own, as its server would: listing the orders, completing them and
+// using a gift code, each a write that waits for the disk, leave the game's frame at once, and their answers and
+// changes come in a later frame.
+TEST_F(OperatorPayments, TheBooksWritesWaitForNoFrame) {
+    Payments::Next(Payment::Approve, 2);
+    Pay("a");
+    Pay("b");
+    Answers();
+    INativeImplementation& sdk = IAPCNManager::Instance();
+    const std::vector<standins::Order> orders = Payments::Orders();
+    const std::string listed = "SpreadsInquireCallback [{\"orderId\":\"" + orders[0].id +
+                               "\",\"propId\":\"1008\"},{\"orderId\":\"" + orders[1].id + "\",\"propId\":\"1008\"}]";
+    struct Case {
+        const char* what;
+        std::function<void()> ask;
+        std::vector<std::string> heard;
+        std::string states;  // of the two orders after it
+    };
+    const Case cases[] = {
+        {"list", [&] { sdk.SpreadsInquire(); }, {listed}, "paid paid"},
+        {"report", [&] { sdk.reportOrderComplete(true); }, {}, "complete complete"},
+        {"gift code",
+         [&] { sdk.GiftExchange("WELCOME8"); },
+         {"GiftExchangeSucceededCallback 9211"},
+         "complete complete"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        StalledFile stalled;
+        each.ask();
+        EXPECT_FALSE(stalled.WaitedFor());
+        EXPECT_TRUE(Answers().empty());
+        stalled.Release();
+        RunFrames(2);
+        EXPECT_EQ(Answers(), each.heard);
+        std::string states;
+        for (const standins::Order& order : Payments::Orders()) states += (states.empty() ? "" : " ") + order.state;
+        EXPECT_EQ(states, each.states);
+    }
+}
+
+// A game killed while the operator's thread waits for the disk to complete its listed orders loses nothing: the report
+// never reached the book, as one lost on its way, and the orders are listed again.
+TEST_F(OperatorPayments, AReportCutOffByAKillLeavesTheOrdersOpen) {
+    Payments::Next(Payment::Approve, 2);
+    Pay("a");
+    Pay("b");
+    Answers();
+    INativeImplementation& sdk = IAPCNManager::Instance();
+    sdk.SpreadsInquire();
+    RunFrames(2);
+    ASSERT_EQ(Answers().size(), 1u);
+    Workers::FinishBackground();  // no thread may run at a fork
+    if (const pid_t child = fork(); child == 0) {
+        StalledFile stalled;
+        sdk.reportOrderComplete(true);
+        _exit(stalled.WaitedFor() ? EXIT_FAILURE : EXIT_SUCCESS);  // killed, with the report still waiting
+    } else {
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0);
+    }
+    for (const standins::Order& order : Payments::Orders()) EXPECT_EQ(order.state, "paid") << order.product;
+    sdk.SpreadsInquire();
+    RunFrames(2);
+    EXPECT_EQ(Answers().size(), 1u);
+    sdk.reportOrderComplete(true);
+    RunFrames(1);
     for (const standins::Order& order : Payments::Orders()) EXPECT_EQ(order.state, "complete") << order.product;
 }
 

@@ -4,10 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Bridge.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Setting.h"
+#include "standins/operator/OperatorThread.h"
 #include "standins/servers/Database.h"
 
 namespace standins {
@@ -68,40 +70,43 @@ std::optional<std::string> PackageOf(const std::string& code) {
     return std::nullopt;
 }
 
-/// The book's answer: the package at an account's first use, refused after that.
-std::pair<std::string, std::string> FromBook(const std::string& code) {
-    const std::optional<std::string> package = PackageOf(code);
-    if (!package) return {kFailed, kCodeUnknown};
-    const std::string account = Controls().account();
-    const std::string key = Text::ToUpper(code);
-    if (!Uses().Run("SELECT 1 FROM gift_uses WHERE account = ? AND code = ?", {account, key}).empty()) {
-        return {kFailed, kCodeUsed};
-    }
+/// Whether this is the account's first use of the code, which the book then keeps: a write, which waits for the disk.
+bool FirstUse(const std::string& account, const std::string& key) {
+    const std::scoped_lock inUse(OperatorThread::FileInUse());
+    if (!Uses().Run("SELECT 1 FROM gift_uses WHERE account = ? AND code = ?", {account, key}).empty()) return false;
     Uses().Run("INSERT INTO gift_uses (account, code) VALUES (?, ?)", {account, key});
-    return {kSucceeded, *package};
+    return true;
+}
+
+/// The book's answer: the package at an account's first use, refused after that. The book is kept on the operator's
+/// thread, as its own server would keep it, and the answer comes in a later frame.
+Task<std::pair<std::string, std::string>> FromBook(std::string code) {
+    const std::optional<std::string> package = PackageOf(code);
+    if (!package) co_return std::pair<std::string, std::string>{kFailed, kCodeUnknown};
+    const bool first = co_await OperatorThread::InTurn(
+        [account = Controls().account(), key = Text::ToUpper(code)] { return FirstUse(account, key); });
+    co_return first ? std::pair<std::string, std::string>{kSucceeded, *package}
+                    : std::pair<std::string, std::string>{kFailed, kCodeUsed};
 }
 
 void Send(const std::pair<std::string, std::string>& answer) {
     Bridge::SendMessage(kGiftReceiver, answer.first, answer.second);
 }
 
+Task<> Answer(std::string code, GiftAnswer how, std::string text) {
+    if (how == GiftAnswer::Fail) co_return Send({kFailed, text});
+    if (how == GiftAnswer::Succeed) co_return Send({kSucceeded, text});
+    if (how == GiftAnswer::Never) co_return;
+    const std::pair<std::string, std::string> answer = co_await FromBook(std::move(code));
+    if (how == GiftAnswer::Late) co_return Controls().late.push_back(answer);
+    Send(answer);
+    if (how == GiftAnswer::Twice) Send(answer);
+}
+
 void OnGiftExchange(const JavaArguments& arguments) {
     GiftControls& controls = Controls();
     const GiftAnswer how = std::exchange(controls.next, GiftAnswer::Book);
-    const std::string text = std::exchange(controls.nextText, {});
-    const std::string code = Text::Trim(arguments.at(0).ToString());
-    switch (how) {
-        case GiftAnswer::Book: return Send(FromBook(code));
-        case GiftAnswer::Fail: return Send({kFailed, text});
-        case GiftAnswer::Succeed: return Send({kSucceeded, text});
-        case GiftAnswer::Late: controls.late.push_back(FromBook(code)); return;
-        case GiftAnswer::Twice: {
-            const auto answer = FromBook(code);
-            Send(answer);
-            return Send(answer);
-        }
-        case GiftAnswer::Never: return;
-    }
+    Answer(Text::Trim(arguments.at(0).ToString()), how, std::exchange(controls.nextText, {}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/platform/Paths.h"
+#include "standins/operator/OperatorThread.h"
 #include "standins/servers/Database.h"
 
 namespace standins {
@@ -31,12 +32,6 @@ constexpr const char* kOrderSchema = R"(
 )";
 
 constexpr const char* kColumns = "id, account, code, product, price, time, state, answered";
-
-/// The book is read on the operator's own threads as well as the game's.
-std::mutex& BookInUse() {
-    static auto* mutex = new std::mutex;
-    return *mutex;
-}
 
 Database& Book() {
     // Opened again for each data folder, since tests move it.
@@ -71,7 +66,7 @@ std::vector<Order> Orders(const std::vector<Database::Row>& rows) {
 
 Order OrderBook::AddPaid(const std::string& account, const std::string& code, const std::string& product, int64_t price,
                          bool answered) {
-    const std::scoped_lock inUse(BookInUse());
+    const std::scoped_lock inUse(OperatorThread::FileInUse());
     const int64_t serial = NextSerial();
     const int64_t time = DateTime::UtcNow().ToUnixSeconds();  // on the game's clock, which may be a test's
     Order order{std::to_string(serial), account, code, product, price, time, "paid", answered};
@@ -83,12 +78,12 @@ Order OrderBook::AddPaid(const std::string& account, const std::string& code, co
 }
 
 void OrderBook::MarkAnswered(const std::string& id) {
-    const std::scoped_lock inUse(BookInUse());
+    const std::scoped_lock inUse(OperatorThread::FileInUse());
     Book().Run("UPDATE orders SET answered = 1 WHERE id = ?", {id});
 }
 
 std::vector<Order> OrderBook::ListOpen(const std::string& account) {
-    const std::scoped_lock inUse(BookInUse());
+    const std::scoped_lock inUse(OperatorThread::FileInUse());
     Book().Run("UPDATE orders SET listed = (state = 'paid') WHERE account = ?", {account});
     return Orders(Book().Run(
         (std::string("SELECT ") + kColumns + " FROM orders WHERE account = ? AND listed = 1 ORDER BY serial").c_str(),
@@ -96,7 +91,7 @@ std::vector<Order> OrderBook::ListOpen(const std::string& account) {
 }
 
 void OrderBook::CompleteOldestAnswered(const std::string& account) {
-    const std::scoped_lock inUse(BookInUse());
+    const std::scoped_lock inUse(OperatorThread::FileInUse());
     Book().Run(
         "UPDATE orders SET state = 'complete' WHERE id = (SELECT id FROM orders WHERE account = ? AND "
         "state = 'paid' AND answered = 1 ORDER BY serial LIMIT 1)",
@@ -104,12 +99,12 @@ void OrderBook::CompleteOldestAnswered(const std::string& account) {
 }
 
 void OrderBook::CompleteListed(const std::string& account) {
-    const std::scoped_lock inUse(BookInUse());
+    const std::scoped_lock inUse(OperatorThread::FileInUse());
     Book().Run("UPDATE orders SET state = 'complete', listed = 0 WHERE account = ? AND listed = 1", {account});
 }
 
 std::vector<Order> OrderBook::All() {
-    const std::scoped_lock inUse(BookInUse());
+    const std::scoped_lock inUse(OperatorThread::FileInUse());
     return Orders(Book().Run((std::string("SELECT ") + kColumns + " FROM orders ORDER BY serial").c_str()));
 }
 

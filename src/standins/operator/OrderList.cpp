@@ -2,10 +2,10 @@
 
 #include <deque>
 
-#include "engine/async/Worker.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Bridge.h"
+#include "standins/operator/OperatorThread.h"
 #include "standins/operator/OrderBook.h"
 
 namespace standins {
@@ -50,12 +50,13 @@ std::string Answered(const std::string& answer, OrderListing listing) {
     return {};
 }
 
-/// The operator reads its book away from the game's thread, as its own server would: the first read of a launch opens
-/// the book, and the first of a new player's makes it, which waits for the disk.
+/// The operator reads its book on its own thread, as its own server would: the first read of a launch opens the book,
+/// and the first of a new player's makes it, which waits for the disk.
 Task<> AnswerFromTheBook(std::string account, std::string firstDay, std::string lastDay, OrderListing listing) {
-    const std::string answer =
-        co_await RunOnWorker([account = std::move(account), firstDay = std::move(firstDay),
-                              lastDay = std::move(lastDay)] { return OrderList::Answer(account, firstDay, lastDay); });
+    const std::string answer = co_await OperatorThread::InTurn(
+        [account = std::move(account), firstDay = std::move(firstDay), lastDay = std::move(lastDay)] {
+            return OrderList::Answer(account, firstDay, lastDay);
+        });
     if (listing != OrderListing::Never)
         Bridge::SendMessage(kReceiver, "GetOrderInfoCallback", Answered(answer, listing));
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/platform/Bridge.h"
+#include "standins/operator/OperatorThread.h"
 #include "standins/operator/OrderBook.h"
 #include "standins/operator/PaymentSheet.h"
 
@@ -61,11 +62,22 @@ void OnPay(const JavaArguments& arguments) {
     Payments::Settle(request, payment);
 }
 
-void OnListOrders() {
+// Listing marks the orders listed, which a report of the list then completes: a write, which waits for the disk.
+Task<> ListOrders(std::string account) {
+    const std::vector<Order> open =
+        co_await OperatorThread::InTurn([account = std::move(account)] { return OrderBook::ListOpen(account); });
     ValueList list;
-    for (const Order& order : OrderBook::ListOpen(Account()))
-        list.push_back(ValueMap{{"orderId", order.id}, {"propId", order.code}});
+    for (const Order& order : open) list.push_back(ValueMap{{"orderId", order.id}, {"propId", order.code}});
     Send("SpreadsInquireCallback", Json::Write(Value(std::move(list))));
+}
+
+// A report that the game is killed before the book has it is lost, as one lost on its way: its orders stay open, and
+// are listed again.
+Task<> CompleteReported(std::string account, bool listed) {
+    co_await OperatorThread::InTurn([account = std::move(account), listed] {
+        if (listed) return OrderBook::CompleteListed(account);
+        OrderBook::CompleteOldestAnswered(account);
+    });
 }
 
 void OnReportComplete(const JavaArguments& arguments) {
@@ -73,8 +85,7 @@ void OnReportComplete(const JavaArguments& arguments) {
         --State().lostReports;
         return;
     }
-    if (!arguments.empty() && arguments.front().ToBool()) return OrderBook::CompleteListed(Account());
-    OrderBook::CompleteOldestAnswered(Account());
+    CompleteReported(Account(), !arguments.empty() && arguments.front().ToBool());
 }
 
 }  // namespace
@@ -87,7 +98,7 @@ void Payments::Install(std::function<std::string()> account) {
         return {};
     });
     activity.Define("spreadsInquire", [](const JavaArguments&) -> JavaValue {
-        OnListOrders();
+        ListOrders(Account());
         return {};
     });
     activity.Define("reportOrderComplete", [](const JavaArguments& arguments) -> JavaValue {

@@ -96,6 +96,7 @@ TEST_F(StoreProvider, KeepsAPaidOrderOnceUntilItIsConsumedAndThenReportsItDone) 
 
     EXPECT_EQ(Consume(bought->transaction), "1:Success, SDK Error: \"\"");
     EXPECT_TRUE(provider->UnconsumedTransactions().empty());
+    RunFrames(1);  // the operator keeps its book on a thread of its own
     EXPECT_EQ(Payments::Orders().at(0).state, "complete");
     EXPECT_EQ(Consume(bought->transaction), "6:CustomError, SDK Error: \"no find\"");
 }
