@@ -1,3 +1,5 @@
+#include <fstream>
+#include <semaphore>
 #include <set>
 
 #include "analytics/facade/TarvoAnalytics.h"
@@ -16,7 +18,9 @@
 #include "engine/core/Workers.h"
 #include "engine/input/InjectInput.h"
 #include "engine/models/Model.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -572,4 +576,77 @@ TEST(FlowScenario, TheMainMenusPicturesArePaintedWhileTheFirstResultsShow) {
     ASSERT_NE(here, ahead);
     EXPECT_TRUE(here->IsUnpainted());
     EXPECT_EQ(here->ReadBack().bytes, ahead->ReadBack().bytes);
+}
+
+namespace {
+
+/// Keeps the picture that the frame which first shows the main menu drew. Until then, each frame can let the work in
+/// the background finish before the next, which the game's frames do not wait for.
+class FirstMainMenuPicture : public Component {
+public:
+    static inline std::optional<Bitmap> s_picture;
+    static inline bool s_finishEachFrame = false;
+
+private:
+    void OnEndOfFrame() override {
+        if (s_picture) return;
+        if (MenuManager::Instance()->CurrentMenuType == EMenuType::Main) {
+            s_picture = Display::LastPicture();
+        } else if (s_finishEachFrame) {
+            Workers::WaitForBackground();
+        }
+    }
+
+    REGISTERED(FirstMainMenuPicture, Component);
+};
+
+REGISTER(FirstMainMenuPicture) {}
+
+/// The main menu's first frame after a new player's first run, drawn at 1280 x 720 with every frame before it, in a
+/// session of its own with a data folder of its own, its pixels written to `name`: with the pictures painted ahead
+/// finished each frame from the results on, or all held back until the menu has shown.
+std::string FirstMainMenuPictureAfterARun(const std::string& name, bool paintedAhead) {
+    const std::filesystem::path file = TestFolder() / (name + ".rgba");
+    Game::Session([&] {
+        Paths::SetRoot(TestFolder() / name);
+        Preferences::Reload();
+        AllowTheFirstChargeQueue();
+        Game game;
+        Display::Open({.width = 1280, .height = 720, .offscreen = true});
+        Display::SetDrawsEveryFrame(true);
+        game.StartRun();
+        game.EndRun();
+        // Painting ahead paints one picture at a time: while this one waits, every other waits behind it, and the
+        // frames that read them paint them themselves.
+        std::binary_semaphore go(0);
+        const auto waitForTheMenu = [&] {
+            go.acquire();
+            return Bitmap(1, 1);
+        };
+        const Ref<Texture> holder =
+            Texture::CreatePacked(Vector2Int(1), waitForTheMenu, /*ahead=*/false, /*anyThread=*/true);
+        if (!paintedAhead) Texture::PaintAhead({holder});
+        FirstMainMenuPicture::s_finishEachFrame = paintedAhead;
+        KeepAcrossScenes(GameObject::Create("Watch")->AddComponent<FirstMainMenuPicture>());
+        game.GoToMainMenu();
+        go.release();
+        ASSERT_TRUE(FirstMainMenuPicture::s_picture);
+        const std::vector<uint8_t>& bytes = FirstMainMenuPicture::s_picture->bytes;
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    });
+    std::filesystem::remove(TestFolder() / "session-end");  // the next session is a new player's first too
+    std::ifstream read(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(read), {}};
+}
+
+}  // namespace
+
+// What the main menu's first frame after a run shows does not depend on how far the work ahead of it got: its pictures
+// painted ahead or by the frame itself, and its glyphs put onto the screens' atlas face by face in the same order.
+TEST(FlowScenario, TheMainMenusFirstFrameAfterARunIsTheSameWhateverWasPaintedAhead) {
+    const std::string ahead = FirstMainMenuPictureAfterARun("ahead", true);
+    const std::string held = FirstMainMenuPictureAfterARun("held", false);
+    ASSERT_EQ(ahead.size(), 1280u * 720 * 4);
+    EXPECT_TRUE(ahead == held) << "the pictures differ";
 }

@@ -490,13 +490,26 @@ void DrawCamera(Camera& camera) {
     if (display) display->pipeline->DrawCamera(camera, UsualTarget());
 }
 
+namespace {
+
+/// The offscreen picture read back, as a window would show it: with no transparency, whatever the cameras cleared to.
+Bitmap ReadBackFrame() {
+    Bitmap picture = Frame().ReadBack();
+    for (size_t alpha = 3; alpha < picture.bytes.size(); alpha += 4) picture.bytes[alpha] = UINT8_MAX;
+    return picture;
+}
+
+}  // namespace
+
 Bitmap Capture() {
     if (!display) throw StateError("A picture needs an open display");
     DrawInto(&Frame());
-    Bitmap picture = Frame().ReadBack();
-    // A window shows no transparency, whatever the cameras cleared to.
-    for (size_t alpha = 3; alpha < picture.bytes.size(); alpha += 4) picture.bytes[alpha] = UINT8_MAX;
-    return picture;
+    return ReadBackFrame();
+}
+
+Bitmap LastPicture() {
+    if (!display || Window()) throw StateError("Only a display drawn offscreen keeps its last picture");
+    return ReadBackFrame();
 }
 
 void SaveScreenshot(const std::filesystem::path& png) { Capture().SavePng(png); }

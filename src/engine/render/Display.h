@@ -112,6 +112,9 @@ void PresentPicture(const Texture& picture, const Rect& where);
 void DrawCamera(Camera& camera);
 /// Draws the present state and reads it back.
 Bitmap Capture();
+/// Reads back the picture that the last frame drew offscreen, as it drew it: a frame's picture can differ from the
+/// present state drawn again, as when a screen's pictures show a frame after it first comes.
+Bitmap LastPicture();
 void SaveScreenshot(const std::filesystem::path& png);
 /// Of the last picture.
 DrawStats Stats();

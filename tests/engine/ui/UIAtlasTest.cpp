@@ -307,6 +307,26 @@ TEST(UIAtlas, GlyphsRenderedAheadGoOnThePagesWhereTheyWouldHaveGone) {
     }
 }
 
+// Glyphs of several faces asked for together go onto the pages face by face in the order of the faces' files, whichever
+// face was opened first and wherever it lies in memory: in that order, the pages and every screen drawn from them come
+// out the same in every run.
+TEST(UIAtlas, GlyphsOfSeveralFacesGoOnThePagesInTheOrderOfTheFacesFiles) {
+    const FontFace& later = FontFace::Open("wqy/wqy-microhei.ttc");
+    const FontFace& earlier = FontFace::Open("comfortaa/Comfortaa-Bold.ttf");
+    ASSERT_LT(earlier.Path(), later.Path());
+    const Glyph fish{&later, later.IndexOf(U'鱼')};
+    const Glyph eight{&earlier, earlier.IndexOf(U'8')};
+    ASSERT_NE(fish.index, 0u);
+    ASSERT_NE(eight.index, 0u);
+    UIAtlas atlas;
+    atlas.PrepareGlyphs({fish, eight});
+    const AtlasRegion first = atlas.GlyphRegion(eight).region;
+    const AtlasRegion second = atlas.GlyphRegion(fish).region;
+    ASSERT_EQ(first.texture, second.texture);
+    EXPECT_EQ(first.uv.Min().y, second.uv.Min().y);
+    EXPECT_LT(first.uv.Min().x, second.uv.Min().x);
+}
+
 // A sprite is packed without the clear margin round its picture, but for the one pixel beside it that filtering
 // reads, and says which part of its rectangle that is; a picture with no such margin is packed whole.
 TEST(UIAtlas, TrimsTheClearMarginOfASpriteButThePixelThatFilteringReads) {

@@ -128,9 +128,9 @@ const UIAtlas::GlyphImage& UIAtlas::GlyphRegion(const Glyph& glyph) {
     return entry->second;
 }
 
-std::map<const FontFace*, std::vector<uint32_t>> UIAtlas::ByFace(const std::vector<Glyph>& glyphs,
-                                                                 const std::function<bool(const GlyphKey&)>& wanted) {
-    std::map<const FontFace*, std::vector<uint32_t>> byFace;
+UIAtlas::GlyphsByFace UIAtlas::ByFace(const std::vector<Glyph>& glyphs,
+                                      const std::function<bool(const GlyphKey&)>& wanted) {
+    GlyphsByFace byFace;
     for (const Glyph& glyph : glyphs) {
         if (wanted(GlyphKey(glyph.face, glyph.index))) byFace[glyph.face].push_back(glyph.index);
     }
@@ -171,7 +171,7 @@ void UIAtlas::PrepareGlyphs(const std::vector<Glyph>& glyphs) {
             fresh.push_back(glyph);
         }
     }
-    const std::map<const FontFace*, std::vector<uint32_t>> byFace = ByFace(fresh, [](const GlyphKey&) { return true; });
+    const GlyphsByFace byFace = ByFace(fresh, [](const GlyphKey&) { return true; });
     std::vector<std::vector<uint32_t>> unrendered(byFace.size());
     std::vector<std::vector<FontFace::DistanceField>> fields(byFace.size());
     for (size_t faceNumber = 0; const auto& [face, indices] : byFace) {

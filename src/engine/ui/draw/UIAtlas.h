@@ -104,9 +104,14 @@ private:
     static SpriteKey KeyOf(const Sprite& sprite, int halvings);
     static Field Pack(Bitmap&& alpha, const Rect& box);
     static std::vector<Field> PackAll(std::vector<FontFace::DistanceField>& fields);
+    /// Faces in the order of their files, not of where they lie in memory, which changes from run to run.
+    struct FaceOrder {
+        bool operator()(const FontFace* a, const FontFace* b) const { return a->Path() < b->Path(); }
+    };
+    using GlyphsByFace = std::map<const FontFace*, std::vector<uint32_t>, FaceOrder>;
+
     /// The indices of those glyphs that `wanted` says yes to, by face, each once and in order.
-    static std::map<const FontFace*, std::vector<uint32_t>> ByFace(const std::vector<Glyph>& glyphs,
-                                                                   const std::function<bool(const GlyphKey&)>& wanted);
+    static GlyphsByFace ByFace(const std::vector<Glyph>& glyphs, const std::function<bool(const GlyphKey&)>& wanted);
     /// Adds the glyph to the page, from its field's alpha.
     void Paste(GlyphImage& entry, const Bitmap& alpha, const Rect& box);
     void Paste(GlyphImage& entry, const Field& field);

@@ -151,7 +151,7 @@ private:
 };
 
 FontFace::FontFace(const std::string& path)
-    : m_face(OpenFace(path)), m_identity(IdentityOf(path)), m_copies(std::make_unique<Copies>(m_face)) {}
+    : m_face(OpenFace(path)), m_path(path), m_identity(IdentityOf(path)), m_copies(std::make_unique<Copies>(m_face)) {}
 
 FontFace::FontFace(FontFace&&) noexcept = default;
 FontFace::~FontFace() = default;

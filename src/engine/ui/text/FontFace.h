@@ -35,6 +35,8 @@ public:
     static const FontFace& Open(const std::string& file);
 
     /// 0 when the face lacks the character.
+    /// The file's path: what orders faces the same way in every run.
+    const std::string& Path() const { return m_path; }
     uint32_t IndexOf(char32_t character) const;
     float Advance(uint32_t index) const;
     DistanceField Render(uint32_t index) const;
@@ -50,6 +52,7 @@ private:
     DistanceField Kept(uint32_t index, const Rendering& render) const;
 
     FT_FaceRec_* m_face = nullptr;
+    std::string m_path;
     std::string m_identity;            // of the file, for the work cache: its path, size and time
     std::unique_ptr<Copies> m_copies;  // of the file, opened apart for the workers, since a face serves one thread
 };
