@@ -19,8 +19,11 @@
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderCollection.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GpuTexture.h"
 #include "engine/render/gl/NativeWindow.h"
+#include "engine/render/sea/SeaSky.h"
 #include "engine/resources/Preparation.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/draw/CanvasBatcher.h"
 #include "support/Testing.h"
 
@@ -227,6 +230,31 @@ TEST(Window, TheScreensWarmUpMakesThePlainLookClippedAsAListsRowsDrawWithIt) {
     CanvasBatcher::WarmUp({});
     EXPECT_THAT(made, testing::Contains("UI/Default 0"));
     EXPECT_THAT(made, testing::Contains("UI/Default 1")) << "clipped";
+    Preparation::Watch({});
+    Display::Close();
+}
+
+// As one period of the day gives way to the next, the sky blends two panoramas with a variant of its own: the run's
+// loading, which warms the sea up with its own pictures, makes that too, so that the first blend in play makes nothing.
+TEST(Window, TheSkysBlendOfTwoPeriodsIsMadeAsTheSeaIsWarmedUp) {
+    namespace Display = engine::Display;
+    if (!Display::HasDesktop()) GTEST_SKIP() << "There is no desktop to open a window on";
+    Display::Open({.title = "", .width = 64, .height = 64});
+    const Handle<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->GetGameObject()->SetTag("MainCamera");
+    camera->GetTransform()->SetPosition({0, -2, -30});  // the sky in sight
+    const Handle<SeaSky> sky = Instantiate(Resources::Load<GameObject>("Sea/Sea"))->GetComponentInChildren<SeaSky>();
+    SeaRenderer::PreparePictures();
+    std::vector<std::string> made;
+    WatchTheShadersMade(made);
+    Display::Draw();
+    EXPECT_THAT(made, testing::IsEmpty()) << "made as the sea was warmed up";
+    const Ref<Texture> next = Resources::Load<Texture>("Sea/SkyNight");
+    sky->OwnMaterial()->SetTexture("_NextTex", next);
+    sky->OwnMaterial()->SetFloat("_BlendValue", 0.5f);
+    Display::Draw();
+    EXPECT_TRUE(next->Gpu().WasDrawnWithin(0)) << "blended";
+    EXPECT_THAT(made, testing::IsEmpty());
     Preparation::Watch({});
     Display::Close();
 }

@@ -291,8 +291,11 @@ void Painter::WarmUp(const Ref<Shader>& shader, const Material& material, const 
     }
 }
 
+// A material warmed up ahead is drawn with in play: its own variant is made with the rest, now and at later warm-ups.
 void Painter::WarmUp(const Material& material, const Texture* picture, std::optional<unsigned> variant) {
     const Ref<Shader>& shader = material.GetShader();
+    const unsigned own = GpuProgram::VariantFor({.material = &material, .texture = picture});
+    if (!variant && own != 0) m_drawn.emplace(shader.Get(), own);
     for (const RenderState& state : StatesMet(*shader, material.EffectiveState())) {
         WarmUp(shader, material, state, picture, variant, false);
     }

@@ -60,7 +60,7 @@ public:
                 std::optional<unsigned> variant = std::nullopt, bool everyLayout = false, bool everyKind = false);
     /// Draws once with `material` in every state that its draws come in, with `picture` as its main texture when there
     /// is one, as a flat draw: with its own pictures, the driver's code for them is made now rather than in play. The
-    /// variants are those of the shader's `WarmUp`.
+    /// variants are those of the shader's `WarmUp` and the one that the material itself draws with, or `variant` alone.
     void WarmUp(const Material& material, const Texture* picture, std::optional<unsigned> variant = std::nullopt);
 
     /// Comes at the end of each frame's drawing. Once a while has passed with no program made, the driver may let go
@@ -80,9 +80,10 @@ private:
 
     std::map<std::string, std::unique_ptr<GpuProgram>> m_programs;  // by signature
     std::map<std::pair<const Shader*, unsigned>, GpuProgram*> m_variants;
-    // The variants other than the plain ones that draws have used, forgotten or not. Most of a shader's variants are
-    // combinations of keywords and textures that no material sets, and each program holds about a megabyte in the
-    // driver, so a warm-up makes no more than these and the plain one; any other is made when first drawn with.
+    // The variants other than the plain ones that draws or a material's warm-up have used, forgotten or not. Most of a
+    // shader's variants are combinations of keywords and textures that no material sets, and each program holds about a
+    // megabyte in the driver, so a warm-up makes no more than these and the plain one; any other is made when first
+    // drawn with.
     std::set<std::pair<const Shader*, unsigned>> m_drawn;
     std::map<std::tuple<int, int, bool>, Ref<Texture>> m_standIns;  // by width, height and whether it tiles
     Surface m_surface;

@@ -18,6 +18,8 @@ struct CloudLayer {
 constexpr CloudLayer kCloudLayers[] = {{900, 0.11f, 0.27f, 0.05f, 0.13f, 0.75f}, {450, 0.2f, 0.45f, 0.11f, 0.22f, 1}};
 constexpr float kWindSpeed = 2.5f;
 constexpr float kCloudAspect = 2;
+const PropertyId kBlendValue = "_BlendValue";  // how far the panorama has gone over to "_NextTex"
+constexpr float kHalfway = 0.5f;
 
 }  // namespace
 
@@ -57,8 +59,14 @@ void SeaSky::ListPictures(std::vector<const Texture*>& pictures) const {
     if (m_clouds) pictures.push_back(m_clouds.Get());
 }
 
+// As one period of the day gives way to the next, the sky blends their panoramas with a variant of its own, which
+// reads both: the run's first blend would otherwise make it, and the driver's code for reading the panoramas with it,
+// in the frame where the sky is first seen blending.
 void SeaSky::WarmUp() const {
     SeaRenderer::WarmUp();
+    const Ref<Material> blending = ShownMaterial().Copy();
+    blending->SetFloat(kBlendValue, kHalfway);
+    Display::WarmUp(*blending);
     Display::WarmUp(*Material::Default("Sea/Clouds"), m_clouds.Get());
 }
 
