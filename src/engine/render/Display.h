@@ -32,6 +32,7 @@ struct DrawStats {
     int triangles = 0;
     int depthTestsSpared = 0;  // calls that asked for a depth test against a depth that nothing had drawn into yet
     int depthClears = 0;       // that reached the driver, with the colour's or alone
+    int pixelsCleared = 0;     // of depth, by those clears
     int areasLeftOut = 0;      // rectangles that a later pass painted over, where the passes before drew nothing
     int renderersLeftOut = 0;  // in the world, that would have drawn only there
     int cellsLeftOut = 0;      // of a pass's grid into the screen, that a later pass paints over

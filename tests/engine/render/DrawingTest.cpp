@@ -214,6 +214,38 @@ TEST_F(Drawing, ACameraClearsDepthOnlyForWhatWritesIt) {
     }
 }
 
+// A camera that clears only depth, as one that draws a model over the screens, clears it only about what it draws; the
+// rest of the screen's depth is cleared once a later camera's draws test it there, and they look as if it had all been.
+TEST_F(Drawing, ACameraClearsDepthOnlyWhereItDraws) {
+    Open();
+    m_camera->cullingMask = 1;
+    AddWall("Unlit/Color", Color::kRed, 5);
+    const Handle<MeshRenderer> model = AddWall("Unlit/Color", Color::kGreen, 10);
+    model->GetTransform()->SetLocalScale(Vector3(2));  // some 6 pixels across, in the middle
+    model->GetGameObject()->SetLayer(5);
+    const Handle<Camera> over = GameObject::Create("Over")->AddComponent<Camera>();
+    over->cullingMask = 1 << 5;
+    over->clearFlags = CameraClear::Depth;
+    over->depth = 1;
+    EXPECT_THAT(Seen(), Looks(Color::kGreen));
+    EXPECT_THAT(Seen(1, 1), Looks(Color::kRed));
+    EXPECT_EQ(Display::Stats().depthClears, 2);  // the first camera's, with its colour, and the model's
+    const int whole = kSize * kSize;
+    EXPECT_GT(Display::Stats().pixelsCleared - whole, 0);
+    EXPECT_LT(Display::Stats().pixelsCleared - whole, whole / 4);
+
+    const Handle<MeshRenderer> behind = AddWall("Unlit/Color", Color::kBlue, 12);
+    behind->GetGameObject()->SetLayer(6);
+    const Handle<Camera> later = GameObject::Create("Later")->AddComponent<Camera>();
+    later->cullingMask = 1 << 6;
+    later->clearFlags = CameraClear::Nothing;
+    later->depth = 2;
+    EXPECT_THAT(Seen(), Looks(Color::kGreen));
+    EXPECT_THAT(Seen(1, 1), Looks(Color::kBlue));
+    EXPECT_THAT(Seen(kSize - 2, kSize - 2), Looks(Color::kBlue));
+    EXPECT_EQ(Display::Stats().pixelsCleared, 2 * whole);
+}
+
 TEST_F(Drawing, ACameraThatPaintsTheWholeScreenSparesTheDrawingOfThoseBeforeIt) {
     Open();
     m_camera->cullingMask = ~(1 << 5);

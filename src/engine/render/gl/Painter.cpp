@@ -48,6 +48,23 @@ glm::ivec4 WholePixels(const Rect& area) {
     return {min, glm::max(max - min, 0)};
 }
 
+Rect OutToWholePixels(const Rect& area) { return Rect::FromMinMax(glm::floor(area.Min()), glm::ceil(area.Max())); }
+
+/// Adds what lies in `whole` outside `part`, a rectangle within it, as up to four rectangles: below, above, left and
+/// right of it.
+void AddTheRest(const Rect& whole, const Rect& part, std::vector<Rect>& rest) {
+    if (!(part.width > 0 && part.height > 0)) return rest.push_back(whole);
+    const Rect pieces[] = {
+        Rect::FromMinMax(whole.Min(), {whole.XMax(), part.YMin()}),
+        Rect::FromMinMax({whole.XMin(), part.YMax()}, whole.Max()),
+        Rect::FromMinMax({whole.XMin(), part.YMin()}, {part.XMin(), part.YMax()}),
+        Rect::FromMinMax({part.XMax(), part.YMin()}, {whole.XMax(), part.YMax()}),
+    };
+    for (const Rect& piece : pieces) {
+        if (piece.width > 0 && piece.height > 0) rest.push_back(piece);
+    }
+}
+
 bool Covers(const Rect& outer, const Rect& inner) {
     return outer.XMin() <= inner.XMin() && outer.YMin() <= inner.YMin() && outer.XMax() >= inner.XMax() &&
            outer.YMax() >= inner.YMax();
@@ -153,6 +170,7 @@ void Painter::Begin(const Surface& surface, const Matrix4& worldToClip, ShaderVa
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
     m_depthUntouched = false;
+    m_drawnWithin.reset();
 }
 
 // A software driver fills every pixel of a cleared depth, as it does those of a colour: a camera that only clears
@@ -163,13 +181,14 @@ void Painter::BeginFrame(const Texture* screen) {
     m_screen = screen;
 }
 
-void Painter::Clear(std::optional<Color> color) {
+void Painter::Clear(std::optional<Color> color, std::optional<Rect> drawnWithin) {
     m_depthUntouched = true;
     if (m_surface.texture == m_screen) {
         std::erase_if(m_owedDepth, [&](const Rect& owed) { return Covers(m_surface.pixels, owed); });
         if (!color) {
             m_owedDepth.push_back(m_surface.pixels);
             if (m_owedDepth.size() > kMostOwedDepthClears) ClearOwedDepth();
+            if (drawnWithin) m_drawnWithin = OutToWholePixels(*drawnWithin);
             return;
         }
     }
@@ -177,18 +196,32 @@ void Painter::Clear(std::optional<Color> color) {
     glDepthMask(GL_TRUE);
     if (color) glClearColor(color->r, color->g, color->b, color->a);
     glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
-    ++stats.depthClears;
+    CountDepthCleared(m_surface.pixels);
 }
 
+// Within the pixels that the pass draws on, when it says so: what it never draws on stays owed to a later pass.
 void Painter::ClearOwedDepth() {
     if (m_surface.texture != m_screen) return;
+    std::vector<Rect> stillOwed;
     for (const Rect& owed : m_owedDepth) {
-        Scissor(owed);
+        Rect cleared = owed;
+        if (m_drawnWithin) {
+            cleared = owed.Intersection(*m_drawnWithin);
+            AddTheRest(owed, cleared, stillOwed);
+            if (!(cleared.width > 0 && cleared.height > 0)) continue;
+        }
+        Scissor(cleared);
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
-        ++stats.depthClears;
+        CountDepthCleared(cleared);
     }
-    m_owedDepth.clear();
+    m_owedDepth = std::move(stillOwed);
+}
+
+void Painter::CountDepthCleared(const Rect& pixels) {
+    const glm::ivec4 area = WholePixels(pixels);
+    ++stats.depthClears;
+    stats.pixelsCleared += area.z * area.w;
 }
 
 // A software driver tests depth before it shades a pixel, and skips the shading of a block of pixels that all fail.

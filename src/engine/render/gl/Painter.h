@@ -37,8 +37,9 @@ public:
     /// Says where this frame's picture is drawn: the window (null) or a render target.
     void BeginFrame(const Texture* screen);
     /// Clears the pass's depth, and its colour too when one is given. The screen's depth alone is cleared only once a
-    /// draw needs it, which a pass that draws nothing solid never does.
-    void Clear(std::optional<Color> color);
+    /// draw needs it, which a pass that draws nothing solid never does, and only within `drawnWithin` when the pass
+    /// draws nowhere else: the rest is cleared once a later pass needs it there.
+    void Clear(std::optional<Color> color, std::optional<Rect> drawnWithin = std::nullopt);
     void Draw(const DrawCall& call, const RenderState& state);
     /// Has the driver start on all that has been drawn so far, without waiting for it.
     void HandOver();
@@ -77,6 +78,7 @@ private:
     void Apply(const RenderState& state);
     void Scissor(const std::optional<Rect>& pixels) const;
     void ClearOwedDepth();
+    void CountDepthCleared(const Rect& pixels);
 
     std::map<std::string, std::unique_ptr<GpuProgram>> m_programs;  // by signature
     std::map<std::pair<const Shader*, unsigned>, GpuProgram*> m_variants;
@@ -91,8 +93,9 @@ private:
     ShaderValues* m_shared = nullptr;
     bool m_depthUntouched = false;  // the pass's depth holds only what it was cleared to
     const Texture* m_screen = nullptr;
-    std::vector<Rect> m_owedDepth;  // where the screen's depth is still to be cleared, before anything reads it
-    int m_framesSinceMaking = -1;   // since a program was last made; none while the compiler holds nothing
+    std::vector<Rect> m_owedDepth;      // where the screen's depth is still to be cleared, before anything reads it
+    std::optional<Rect> m_drawnWithin;  // the whole pixels that the pass draws on, when it draws on no others
+    int m_framesSinceMaking = -1;       // since a program was last made; none while the compiler holds nothing
     bool m_handsOverEarly;
     std::unique_ptr<HandedOver> m_handedOver;  // the last draws that the driver was given
 };

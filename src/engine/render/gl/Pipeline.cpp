@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Timeline.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -177,30 +178,66 @@ std::vector<std::vector<Rect>> PaintedOverAfterEach(const std::vector<Handle<Cam
     return paintedOver;
 }
 
-/// Whether all that a renderer draws lands inside one of the areas that canvases drawn later paint over with opaque
-/// graphics, as the main menu's sharks lie under a promotion's panel: its bounds are seen from the camera whole, in
-/// front of it, and with a margin for an outline drawn about them. Nothing of it would show, and leaving it out
-/// spares posing it, laying out its triangles and testing their pixels against the depth set there.
-bool LiesUnderPaintedOver(const Bounds& bounds, const Matrix4& worldToClip, const Rect& pixels,
-                          const std::vector<Rect>& paintedOver) {
+/// Where on the target all that a renderer draws lands: its bounds seen from the camera, with a margin for an outline
+/// drawn about them. None when they are not all in front of it.
+std::optional<Rect> PixelsDrawnOn(const Bounds& bounds, const Matrix4& worldToClip, const Rect& pixels) {
     Vector2 lowest(std::numeric_limits<float>::max());
     Vector2 highest(std::numeric_limits<float>::lowest());
     for (int corner = 0; corner < 8; ++corner) {
         const Vector3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
         const Vector4 clip = worldToClip * Vector4(bounds.center + bounds.extents * sign, 1);
-        if (!(clip.w > kNearestSeen)) return false;
+        if (!(clip.w > kNearestSeen)) return std::nullopt;
         const Vector2 pixel = pixels.Min() + (Vector2(clip) / clip.w * 0.5f + 0.5f) * pixels.Size();
         lowest = glm::min(lowest, pixel);
         highest = glm::max(highest, pixel);
     }
     const float margin = kOutlineMargin.x + kOutlineMargin.y * pixels.height;
-    lowest -= margin;
-    highest += margin;
-    return std::ranges::any_of(paintedOver, [&](const Rect& area) {
-        return lowest.x >= area.XMin() && lowest.y >= area.YMin() && highest.x <= area.XMax() &&
-               highest.y <= area.YMax();
-    });
+    return Rect::FromMinMax(lowest - margin, highest + margin);
 }
+
+/// Whether all that a renderer draws lands inside one of the areas that canvases drawn later paint over with opaque
+/// graphics, as the main menu's sharks lie under a promotion's panel. Nothing of it would show, and leaving it out
+/// spares posing it, laying out its triangles and testing their pixels against the depth set there.
+bool LiesUnderPaintedOver(const Bounds& bounds, const Matrix4& worldToClip, const Rect& pixels,
+                          const std::vector<Rect>& paintedOver) {
+    const std::optional<Rect> drawn = PixelsDrawnOn(bounds, worldToClip, pixels);
+    return drawn && std::ranges::any_of(paintedOver, [&](const Rect& area) {
+               return drawn->XMin() >= area.XMin() && drawn->YMin() >= area.YMin() && drawn->XMax() <= area.XMax() &&
+                      drawn->YMax() <= area.YMax();
+           });
+}
+
+/// The pixels that a camera's renderers draw on, as they are collected: none while nothing is, and the whole target
+/// once one's cannot be told, as one that reaches behind the eye, or one that is no mesh's, as a canvas or particles,
+/// whose bounds may not hold all that it draws.
+class DrawnOn {
+public:
+    DrawnOn(const Matrix4& worldToClip, const Rect& pixels) : m_worldToClip(worldToClip), m_pixels(pixels) {}
+
+    void Add(Renderer& renderer, const Bounds& bounds) {
+        if (m_whole) return;
+        const std::optional<Rect> drawn =
+            Cast<MeshRenderer>(&renderer) ? PixelsDrawnOn(bounds, m_worldToClip, m_pixels) : std::nullopt;
+        if (!drawn) {
+            m_whole = true;
+            return;
+        }
+        m_drawn = m_drawn
+                      ? Rect::FromMinMax(glm::min(m_drawn->Min(), drawn->Min()), glm::max(m_drawn->Max(), drawn->Max()))
+                      : *drawn;
+    }
+    /// None for the whole target.
+    std::optional<Rect> Pixels() const {
+        if (m_whole) return std::nullopt;
+        return m_drawn ? *m_drawn : Rect(m_pixels.Min(), kZero2);
+    }
+
+private:
+    Matrix4 m_worldToClip;
+    Rect m_pixels;
+    std::optional<Rect> m_drawn;
+    bool m_whole = false;
+};
 
 }  // namespace
 
@@ -342,6 +379,10 @@ void Pipeline::DrawWorld(const Camera& camera, const Surface& surface, const std
         return ((distant >> place) & 1) != 0;
     };
     const Matrix4 worldToClip = view.projection * view.view;
+    // A camera that only clears depth, as one that draws a model over the screens, has it cleared only where it draws,
+    // unless it leaves areas out, whose depth it sets.
+    const bool clearsDepthWhereItDraws = camera.clearFlags == CameraClear::Depth && paintedOver.empty();
+    DrawnOn drawnOn(worldToClip, surface.pixels);
     std::optional<Timeline::Span> layout(std::in_place, Timeline::Kind::Layout, "world");
     ForEachRenderer(isDistant, [&](Renderer& renderer) {
         if (renderer.IsOverlay() || !renderer.IsSeenBy(camera, frustum)) return;
@@ -352,13 +393,15 @@ void Pipeline::DrawWorld(const Camera& camera, const Surface& surface, const std
             ++m_painter.stats.renderersLeftOut;
             return;
         }
+        if (clearsDepthWhereItDraws) drawnOn.Add(renderer, bounds);
         Collect(renderer, list, Dot(bounds.center - view.position, view.forward));
     });
     layout.reset();
     const Timeline::Span draw(Timeline::Kind::Draw, "world");
     BeginPass(surface, view, camera.useAtmosphere);
     if (camera.clearFlags == CameraClear::SolidColor) m_painter.Clear(camera.backgroundColor);
-    if (camera.clearFlags == CameraClear::Depth) m_painter.Clear(std::nullopt);
+    if (camera.clearFlags == CameraClear::Depth)
+        m_painter.Clear(std::nullopt, clearsDepthWhereItDraws ? drawnOn.Pixels() : std::nullopt);
     m_painter.LeaveOut(paintedOver);
     DrawCollected(list);
 }
