@@ -216,8 +216,8 @@ TEST_F(OperatorPayments, ListsTheOpenOrdersAndClosesThemAsReported) {
     for (const standins::Order& order : Payments::Orders()) EXPECT_EQ(order.state, "complete") << order.product;
 }
 
-// The operator keeps its file on a thread of its own, as its server would: listing the orders, completing them and
-// using a gift code, each a write that waits for the disk, leave the game's frame at once, and their answers and
+// The operator keeps its file on a thread of its own, as its server would: listing the orders, completing them, using
+// a gift code and paying, each a write that waits for the disk, leave the game's frame at once, and their answers and
 // changes come in a later frame.
 TEST_F(OperatorPayments, TheBooksWritesWaitForNoFrame) {
     Payments::Next(Payment::Approve, 2);
@@ -232,7 +232,7 @@ TEST_F(OperatorPayments, TheBooksWritesWaitForNoFrame) {
         const char* what;
         std::function<void()> ask;
         std::vector<std::string> heard;
-        std::string states;  // of the two orders after it
+        std::string states;  // of the orders after it
     };
     const Case cases[] = {
         {"list", [&] { sdk.SpreadsInquire(); }, {listed}, "paid paid"},
@@ -241,6 +241,10 @@ TEST_F(OperatorPayments, TheBooksWritesWaitForNoFrame) {
          [&] { sdk.GiftExchange("WELCOME8"); },
          {"GiftExchangeSucceededCallback 9211"},
          "complete complete"},
+        {"payment",
+         [&] { Payments::Settle({"1008", "宝石", "一袋宝石", 600, "c"}, Payment::Nonsense); },
+         {"PurchaseSucceededCallback <html>502 Bad Gateway</html>"},
+         "complete complete paid"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -257,9 +261,10 @@ TEST_F(OperatorPayments, TheBooksWritesWaitForNoFrame) {
     }
 }
 
-// A game killed while the operator's thread waits for the disk to complete its listed orders loses nothing: the report
-// never reached the book, as one lost on its way, and the orders are listed again.
-TEST_F(OperatorPayments, AReportCutOffByAKillLeavesTheOrdersOpen) {
+// A game killed while the operator's thread waits for the disk loses nothing: a report that never reached the book is
+// as one lost on its way, and its orders are listed again; a payment approved then was never answered, and never
+// charged.
+TEST_F(OperatorPayments, AKillWhileTheBookWaitsLosesNothing) {
     Payments::Next(Payment::Approve, 2);
     Pay("a");
     Pay("b");
@@ -272,12 +277,14 @@ TEST_F(OperatorPayments, AReportCutOffByAKillLeavesTheOrdersOpen) {
     if (const pid_t child = fork(); child == 0) {
         StalledFile stalled;
         sdk.reportOrderComplete(true);
-        _exit(stalled.WaitedFor() ? EXIT_FAILURE : EXIT_SUCCESS);  // killed, with the report still waiting
+        Payments::Settle({"1008", "宝石", "一袋宝石", 600, "c"}, Payment::Approve);
+        _exit(stalled.WaitedFor() ? EXIT_FAILURE : EXIT_SUCCESS);  // killed, with both still waiting
     } else {
         int status = -1;
         waitpid(child, &status, 0);
         EXPECT_EQ(status, 0);
     }
+    ASSERT_EQ(Payments::Orders().size(), 2u);
     for (const standins::Order& order : Payments::Orders()) EXPECT_EQ(order.state, "paid") << order.product;
     sdk.SpreadsInquire();
     RunFrames(2);

@@ -62,6 +62,23 @@ void OnPay(const JavaArguments& arguments) {
     Payments::Settle(request, payment);
 }
 
+// The order goes into the book before the payment is answered, so that a grant never comes without it: a game killed
+// before the book has it never heard of the payment, and its player was charged nothing.
+Task<> Pay(std::string account, PaymentRequest request, Payment choice) {
+    const bool answered = choice == Payment::Sheet || choice == Payment::Approve || choice == Payment::AnswerTwice;
+    const Order order = co_await OperatorThread::InTurn([account = std::move(account), request, answered] {
+        return OrderBook::AddPaid(account, request.code, request.product, request.price, answered);
+    });
+    const std::string answer = Answer(kApproved, order.id, request.product);
+    switch (choice) {
+        case Payment::AnswerLate: State().lateAnswers.emplace_back("PurchaseSucceededCallback", answer); break;
+        case Payment::PaidUnanswered: break;
+        case Payment::Nonsense: Send("PurchaseSucceededCallback", kNonsense); break;
+        case Payment::AnswerTwice: Send("PurchaseSucceededCallback", answer); [[fallthrough]];
+        default: Send("PurchaseSucceededCallback", answer);
+    }
+}
+
 // Listing marks the orders listed, which a report of the list then completes: a write, which waits for the disk.
 Task<> ListOrders(std::string account) {
     const std::vector<Order> open =
@@ -109,27 +126,11 @@ void Payments::Install(std::function<std::string()> account) {
 
 void Payments::Settle(const PaymentRequest& request, Payment choice) {
     if (State().settled) State().settled(request, choice);
-    const auto paid = [&](bool answered) {
-        return OrderBook::AddPaid(Account(), request.code, request.product, request.price, answered);
-    };
     switch (choice) {
-        case Payment::Sheet:
-        case Payment::Approve:
-            return Send("PurchaseSucceededCallback", Answer(kApproved, paid(true).id, request.product));
-        case Payment::AnswerTwice: {
-            const std::string answer = Answer(kApproved, paid(true).id, request.product);
-            Send("PurchaseSucceededCallback", answer);
-            return Send("PurchaseSucceededCallback", answer);
-        }
-        case Payment::AnswerLate:
-            State().lateAnswers.emplace_back("PurchaseSucceededCallback",
-                                             Answer(kApproved, paid(false).id, request.product));
-            return;
         case Payment::Decline: return Send("PurchaseFailedCallback", Answer(kDeclined, "", request.product));
         case Payment::Cancel: return Send("PurchaseFailedCallback", Answer(kClosed, "", request.product));
         case Payment::NeverAnswer: return;
-        case Payment::PaidUnanswered: paid(false); return;
-        case Payment::Nonsense: paid(false); return Send("PurchaseSucceededCallback", kNonsense);
+        default: Pay(Account(), request, choice);
     }
 }
 
