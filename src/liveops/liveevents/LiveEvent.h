@@ -29,6 +29,11 @@ public:
     /// Nothing, with a line on the live-events log, when the record cannot be read; nothing without a line when the
     /// event is disabled or not for this player. The record becomes the event's own and is not copied.
     static Ref<LiveEvent> Parse(Value record);
+    /// Reads ahead the JSON text that each record carries, for the parse of that record to take rather than read it
+    /// again: the bulk of parsing a record, done in a frame with time for it.
+    static void ReadAhead(const std::vector<Value>& records);
+    /// Drops what was read ahead and not taken.
+    static void ForgetWhatWasReadAhead();
 
     /// The record with the four state keys written into it.
     Value Save();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "analytics/consent/AgeGateManager.h"
 #include "app/boot/Rozu.h"
@@ -37,6 +38,12 @@ E ParseNamed(const Value& value, std::string_view failure) {
 const Value* EitherForm(const Value& data, std::string_view lower, std::string_view upper) {
     if (const Value* found = data.Find(lower)) return found;
     return data.Find(upper);
+}
+
+/// The raw data of records read ahead, by its text; each is taken by the parse that needs it.
+std::map<std::string, Value, std::less<>>& RawDataReadAhead() {
+    static auto* ahead = new std::map<std::string, Value, std::less<>>;
+    return *ahead;
 }
 
 bool CountryIn(std::string_view list) {
@@ -89,7 +96,13 @@ private:
 
     static Value RawData(const Value& record) {
         if (!record["rawData"].IsString()) throw Rejected{"Failed to parse 'rawData' as string"};
-        std::optional<Value> raw = Json::TryParse(record["rawData"].AsString());
+        const std::string& text = record["rawData"].AsString();
+        if (const auto ahead = RawDataReadAhead().find(text); ahead != RawDataReadAhead().end()) {
+            Value raw = std::move(ahead->second);
+            RawDataReadAhead().erase(ahead);
+            return raw;
+        }
+        std::optional<Value> raw = Json::TryParse(text);
         if (!raw || !raw->IsMap()) throw Rejected{"Failed to parse 'rawData' JSON!"};
         return *raw;
     }
@@ -201,6 +214,20 @@ private:
     LiveEvent& m_event;
     Value m_raw;
 };
+
+// Only what parses as a map is kept: the record's own parse meets any fault again.
+void LiveEvent::ReadAhead(const std::vector<Value>& records) {
+    for (const Value& record : records) {
+        if (!record.IsMap() || !record["rawData"].IsString()) continue;
+        const std::string& text = record["rawData"].AsString();
+        if (RawDataReadAhead().contains(text)) continue;
+        if (std::optional<Value> raw = Json::TryParse(text); raw && raw->IsMap()) {
+            RawDataReadAhead().emplace(text, std::move(*raw));
+        }
+    }
+}
+
+void LiveEvent::ForgetWhatWasReadAhead() { RawDataReadAhead().clear(); }
 
 Ref<LiveEvent> LiveEvent::Parse(Value record) {
     if (!record.IsMap() || record.AsMap().empty()) {

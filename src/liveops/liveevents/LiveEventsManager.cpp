@@ -141,6 +141,12 @@ void LiveEventsManager::LogicUpdate() {
     }
 }
 
+void LiveEventsManager::ReadRecordsAhead() {
+    if (!mEnabled || mState != EState::Init || mEventsPopulated) return;
+    LiveEvent::ReadAhead(mCachedLiveEventsData);
+    LiveEvent::ReadAhead(mDownloadedLiveEventsData);
+}
+
 void LiveEventsManager::TickAwaittingEvent() {
     if (!mTryToFindEvent) return;
     mTryToFindEvent = false;
@@ -202,6 +208,7 @@ void LiveEventsManager::PopulateWithCachedOrDownloadedLiveEvents() {
         if (const Ref<LiveEvent> event = LiveEvent::Parse(record)) added.push_back(event);
     }
     mDownloadedLiveEventsData.clear();
+    LiveEvent::ForgetWhatWasReadAhead();
     if (!added.empty()) {
         m_liveEvents.insert(m_liveEvents.end(), added.begin(), added.end());
         Rozu::SaveGame();

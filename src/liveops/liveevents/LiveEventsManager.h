@@ -58,6 +58,9 @@ public:
 
     void Initialize();
     void LogicUpdate();
+    /// Ahead of the first update, which reads the events' records, the bulk of reading them: for a frame with time for
+    /// it before the one that brings what they configure.
+    void ReadRecordsAhead();
     void OnApplicationPause(bool paused, float secondsWithAppPaused);
     void RequestLiveEvents();
     void AddEventLocallyQRV(Value record);
