@@ -50,6 +50,7 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/ShownAhead.h"
+#include "ui/framework/UIMenu.h"
 
 namespace {
 
@@ -461,6 +462,54 @@ TEST(FlowScenario, TheMainMenusPicturesArePaintedUnderTheSpinnerAfterARun) {
     game.GoToMainMenu();
     ASSERT_TRUE(MainMenuOpeningWatch::s_unpainted);
     EXPECT_EQ(*MainMenuOpeningWatch::s_unpainted, std::vector<std::string>{});
+}
+
+/// Notes, in the frame in which the main menu opens, before its layout, the pictures of the player's head and of the
+/// sharks' discounts that it shows, and which of them were neither painted nor given to the background to paint.
+class MainMenuNamedPicturesWatch : public Component {
+public:
+    static inline std::vector<std::string> s_shown;
+    static inline std::optional<std::vector<std::string>> s_unpainted;
+
+private:
+    void LateUpdate() override {
+        if (s_unpainted || MenuManager::Instance()->CurrentMenuType != EMenuType::Main) return;
+        Workers::WaitForBackground();
+        s_unpainted.emplace();
+        const Handle<UIMenu> menu = MenuManager::Instance()->GetCurrentMenu();
+        for (const Handle<Image>& image : menu->GetComponentsInChildren<Image>()) {
+            const Ref<Sprite> sprite = image->ShownSprite();
+            if (!sprite || !sprite->texture) continue;
+            const std::string& name = sprite->texture->Name();
+            if (!name.starts_with("head") && !name.starts_with("SD_shark_")) continue;
+            s_shown.push_back(name);
+            if (sprite->texture->IsUnpainted()) s_unpainted->push_back(name);
+        }
+    }
+
+    REGISTERED(MainMenuNamedPicturesWatch, Component);
+};
+
+REGISTER(MainMenuNamedPicturesWatch) {}
+
+// The pictures that the live events' first update names as the main menu opens after a run, the player's head on its
+// home button and the discounted sharks' in its navigator, are painted on a worker before the menu's first layout, not
+// by it.
+TEST(FlowScenario, TheMainMenusPicturesNamedByTheLiveEventsArePaintedBeforeItsFirstLayout) {
+    AllowTheFirstChargeQueue();
+    Game game;
+    game.StartRun();
+    game.EndRun();
+    KeepAcrossScenes(GameObject::Create("Watch")->AddComponent<MainMenuNamedPicturesWatch>());
+    game.GoToMainMenu();
+    ASSERT_TRUE(MainMenuNamedPicturesWatch::s_unpainted);
+    EXPECT_TRUE(std::ranges::any_of(MainMenuNamedPicturesWatch::s_shown, [](const std::string& name) {
+        return name.starts_with("head");
+    })) << testing::PrintToString(MainMenuNamedPicturesWatch::s_shown);
+    EXPECT_TRUE(std::ranges::any_of(MainMenuNamedPicturesWatch::s_shown, [](const std::string& name) {
+        return name.starts_with("SD_shark_");
+    })) << testing::PrintToString(MainMenuNamedPicturesWatch::s_shown);
+    EXPECT_EQ(*MainMenuNamedPicturesWatch::s_unpainted, std::vector<std::string>{});
 }
 
 // The shark home's template is read, and the pictures that its screen shows painted, while the main menu shows, so that

@@ -11,6 +11,8 @@
 #include "app/progress/GameProgress.h"
 #include "app/sound/AudioSlots.h"
 #include "debug/panel/FrontEndDebugPanelInstaller.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/Selectable.h"
 #include "foundation/build/DeveloperTools.h"
@@ -23,11 +25,16 @@
 #include "liveops/invaders/ReduvIvudirodManager.h"
 #include "liveops/liveevents/LiveEventsManager.h"
 #include "offers/ads/MakoWithAdsFtueLogic.h"
+#include "offers/discounts/SharkDiscount.h"
+#include "offers/discounts/SharkDiscountsManager.h"
 #include "regional/duel/PVPUIManager.h"
+#include "regional/sharkhome/QRVSharkCameraManager.h"
+#include "regional/sharkhome/SharkCameraPictures.h"
 #include "regional/shell/sharkevo/DataSharkEvo.h"
 #include "run/map/MapManager.h"
 #include "services/platform/FirebaseManager.h"
 #include "shop/currency/CurrencyManager.h"
+#include "ui/framework/Atlas.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/MenuLoadingSpinner.h"
 #include "ui/framework/MenuManager.h"
@@ -108,6 +115,22 @@ void InstallFrontEndDebugPanel() {
     FrontEndDebugPanelInstaller::Instance()->Install();
 }
 
+/// The pictures that the main menu's first frame shows that the live events' first update names: the player's head on
+/// its home button, and those of the sharks with a discount, which its navigator shows.
+std::vector<Ref<Texture>> PicturesNamedByTheLiveEvents() {
+    std::vector<Ref<Texture>> pictures;
+    const std::string head = QRV::QRVSharkCameraManager::Instance()->userIcon();
+    if (const Ref<Sprite> picture = QRV::SharkCameraPictures::HeadNamed(head); picture && picture->texture) {
+        pictures.push_back(picture->texture);
+    }
+    for (const Ref<SharkDiscount>& discount : SharkDiscountsManager::Instance()->FindValidSharkDiscounts(false)) {
+        if (const Ref<Sprite> picture = Atlas::GetSharkDiscount(discount->sharkType); picture && picture->texture) {
+            pictures.push_back(picture->texture);
+        }
+    }
+    return pictures;
+}
+
 Task<> BuildFrontEndScreens(Ref<FlowManager> flow, bool fromGamePlay) {
     bool runToRecover = false;
     if (!fromGamePlay) runToRecover = co_await GameProgress::CheckGameRunRecoveryAsync(/*showPopup=*/false);
@@ -125,7 +148,8 @@ Task<> BuildFrontEndScreens(Ref<FlowManager> flow, bool fromGamePlay) {
 
     co_await LoadSharks(/*firstRun=*/false, /*show=*/true);
     // The last sharks are switched on in a frame of their own, under the spinner, and the menu is made and first laid
-    // out in the next.
+    // out in the next, which also brings what the live events' records configure: they are read here.
+    if (fromGamePlay) Tarvo::LiveEventsManager::Instance()->ReadRecordsAhead();
     co_await AwaitNextFrame();
     FireAndForget(LoadLoadingScreen());
     const Handle<UIMenu_Main> menu = MenuManager::Instance()->OpenMainMenu(SharkType::none);
@@ -137,6 +161,9 @@ Task<> BuildFrontEndScreens(Ref<FlowManager> flow, bool fromGamePlay) {
     Tarvo::LiveEventsManager::Instance()->LogicUpdate();
     BattlePassManager::Instance()->TryEnableBattlePass();
     if (WelcomesPopupsAfterRun(menu)) FlowPopups::TryAfterRun(flow->mWasGGJamRun);
+    // What the live events' update names for the menu to show, later in this frame, is painted on a worker while the
+    // frame's other work goes on, before its layout reads it.
+    Texture::PaintAhead(PicturesNamedByTheLiveEvents());
 }
 
 Task<> BuildFrontEnd(Ref<FlowManager> flow, bool fromGamePlay) {

@@ -163,9 +163,9 @@ Task<> PaintTheMainMenusPicturesAhead(Ref<FlowManager> flow) {
     const Handle<GameObject> menu = MenuManager::Instance()->GetMenuTemplate(EMenuType::Main);
     if (menu) pictures = Texture::PaintAhead(ShownAhead::Pictures(*menu));
     co_await Yield();
-    // The regional studio's menu over it is read here too, but its pictures are left to their first frame: painted
-    // ahead, they would show in that frame rather than in later ones, and go into the screens' atlas in another order.
+    // The regional studio's menu over it is read here too, and its pictures painted.
     const Handle<GameObject> studio = Resources::Load<GameObject>(QRV::TemplatePath::mainMenu);
+    if (studio) std::ranges::copy(Texture::PaintAhead(ShownAhead::Pictures(*studio)), std::back_inserter(pictures));
     FireAndForget(PaintTheMainMenusPicturesAsTheirModelsCome(flow, std::move(pictures)));
     co_await Yield();
     if (!TheMainMenuIsOnItsWay(*flow)) co_return;
