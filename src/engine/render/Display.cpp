@@ -20,7 +20,6 @@
 #include "engine/core/Timeline.h"
 #include "engine/core/Workers.h"
 #include "engine/input/SdlInput.h"
-#include "engine/platform/Memory.h"
 #include "engine/render/PicturePacing.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenLayers.h"
@@ -407,13 +406,6 @@ bool HasDesktop() {
 }
 
 void Open(const DisplayOptions& options) {
-    // Memory is released as a run goes, and as the menus go before one: the twirled ocean of the run's camera drew
-    // through the passes' pictures, which the menus never draw with and which stay in main memory with a software
-    // driver, 16 MB of colour and depth at 1920 x 1080.
-    static const bool letsGoOfPassesPictures = (Memory::Releasing() += [] {
-        if (display) display->pipeline->LetGoOfPassesPictures();
-    }, true);
-    (void)letsGoOfPassesPictures;
     Close();
     display = new OpenDisplay{options.offscreen ? GlContext::OpenOffscreen() : GlContext::OpenWindow(options)};
     try {

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -909,39 +908,6 @@ TEST_F(Drawing, ATwirlTooSmallToMoveAPixelDrawsNothingExtra) {
     twirl->angle = -2;
     Display::Capture();
     EXPECT_GT(Display::Stats().drawCalls, plain);
-}
-
-namespace {
-
-/// How many render targets a frame drawn now makes.
-int TargetsMadeInAFrame() {
-    std::vector<Timeline::Frame> frames;
-    Timeline::Record([&](const Timeline::Frame& frame) { frames.push_back(frame); });
-    Timeline::BeginFrame();
-    Display::Draw();
-    Timeline::Stop();
-    return static_cast<int>(std::ranges::count_if(frames.back().parts, [](const Timeline::Part& part) {
-        return part.kind == Timeline::Kind::Upload && part.name == "target";
-    }));
-}
-
-}  // namespace
-
-// The picture that a twirl's pass reads, with its depth as large as the view, is kept from frame to frame, and let go
-// of when memory is released, as a run goes and the menus, which draw no twirl, come: the next twirled frame makes it
-// again and looks the same.
-TEST_F(Drawing, ATwirlsPictureIsLetGoOfWhenMemoryIsReleasedAndMadeAgainTheSame) {
-    Open();
-    AddWall("Unlit/Color", Color::kRed, 10);
-    AddWall("Unlit/Color", Color::kBlue, 5)->GetTransform()->SetPosition({50, 0, 5});  // the right half
-    const Handle<Twirl> twirl = m_camera->GetGameObject()->AddComponent<Twirl>();
-    twirl->radius = {0.5f, 0.5f};
-    twirl->angle = 180;
-    const Bitmap twirled = Display::Capture();
-    EXPECT_EQ(TargetsMadeInAFrame(), 0);
-    Memory::ReleaseUnused();
-    EXPECT_EQ(TargetsMadeInAFrame(), 1);
-    EXPECT_EQ(Display::Capture().bytes, twirled.bytes);
 }
 
 namespace {

@@ -48,9 +48,6 @@ public:
     void ShowInWindow(const Texture& picture, const Rect& where);
 
     DrawStats Stats() const { return m_painter.stats; }
-    /// Lets go of the pictures that the passes through a picture draw into, each with its depth and as large as the
-    /// view that the pass shows: the next pass makes them again.
-    void LetGoOfPassesPictures() { m_scratch = {}; }
 
     /// Runs before each pass into the window: what the window still waits to show must be out of the way by then.
     std::function<void()> beforeWindowPass;
