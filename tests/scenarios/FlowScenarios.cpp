@@ -234,8 +234,8 @@ TEST(FlowScenario, TheMenusBuildTheRunsScenesAheadForPlayToWake) {
     const auto builtAhead = RunScenesBuiltAhead;
     Game game;
     game.GoToTitle();
-    // On the virtual clock no frame is late: they come once they have waited their longest for one.
-    RunSeconds(1 + Scenes::kLongestWaitForALateFrame);
+    // On the virtual clock no time passes while they are built: each comes in the frame that begins it.
+    RunSeconds(1);
     const std::vector<std::string> built = builtAhead();
     ASSERT_EQ(built.size(), 2u);
     EXPECT_EQ("Master_spawn_" + built[0].substr(std::string("Master_").size()), built[1]);
@@ -254,11 +254,11 @@ TEST(FlowScenario, TheMenusBuildTheRunsScenesOnlyOnceNoPopupStandsOverThem) {
     ASSERT_TRUE(RunScenesBuiltAhead().empty()) << "the title has not stood still yet";
     const Handle<StelwinUIPopup> popup = PopupManager::Instance()->StelwinOpenTop(EPopupType::ComPopupTip);
     ASSERT_TRUE(popup);
-    RunSeconds(1 + Scenes::kLongestWaitForALateFrame);
+    RunSeconds(3);
     ASSERT_TRUE(popup);
     EXPECT_TRUE(RunScenesBuiltAhead().empty());
     popup->ClosePopup();
-    RunSeconds(1 + Scenes::kLongestWaitForALateFrame);
+    RunSeconds(3);
     EXPECT_EQ(RunScenesBuiltAhead().size(), 2u);
 }
 
@@ -270,10 +270,10 @@ TEST(FlowScenario, TheMenusBuildTheRunsScenesOnlyOnceTheLoadingSpinnerHasGone) {
     ASSERT_TRUE(RunScenesBuiltAhead().empty()) << "the title has not stood still yet";
     const Handle<Tarvo::MenuLoadingSpinner> spinner = MenuManager::Instance()->OpenLoadingSpinner();
     ASSERT_TRUE(spinner);
-    RunSeconds(1 + Scenes::kLongestWaitForALateFrame);
+    RunSeconds(3);
     EXPECT_TRUE(RunScenesBuiltAhead().empty());
     FireAndForget(spinner->HideAndDestroyAsync());
-    RunSeconds(1 + Scenes::kLongestWaitForALateFrame);
+    RunSeconds(3);
     EXPECT_FALSE(spinner);
     EXPECT_EQ(RunScenesBuiltAhead().size(), 2u);
 }

@@ -239,10 +239,9 @@ void FlowManager::FlowTasksWhileUserIsInFrontEnd() {
         GUIRoot::Instance()->IsSpinnerEnabled())
         return;
     if (!FlowPopups::TryWhileIdle(mIsStartSession, firtIterationDone)) firtIterationDone = true;
-    // Once the title has stood still for a pass, so that it takes clicks first and Play only has to wake the scenes; in
-    // frames that the menus' own work has made late, such as those that show a popup, where they add no stutter.
+    // Once the title has stood still for a pass, so that it takes clicks first and Play only has to wake the scenes.
     const bool settled = IsTitleSettled();
-    if (settled && titleWasSettled) BuildRunScenesAhead(/*inLateFrames=*/true);
+    if (settled && titleWasSettled) BuildRunScenesAhead();
     titleWasSettled = settled;
 }
 

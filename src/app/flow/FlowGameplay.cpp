@@ -460,11 +460,10 @@ Task<> FlowManager::LoadLeaderboardNames() {
     return AwaitUntil({this, [done] { return *done; }});
 }
 
-void FlowManager::BuildRunScenesAhead(bool inLateFrames) {
+void FlowManager::BuildRunScenesAhead() {
     if (IsPlayingGameEvent()) return;
-    const Scenes::BuildPace pace = inLateFrames ? Scenes::BuildPace::InLateFrames : Scenes::BuildPace::Soon;
-    Scenes::BuildAhead("Master_" + DeviceQualityTag(), pace);
-    Scenes::BuildAhead("Master_spawn_" + DeviceQualityTag(), pace);
+    Scenes::BuildAhead("Master_" + DeviceQualityTag());
+    Scenes::BuildAhead("Master_spawn_" + DeviceQualityTag());
 }
 
 void FlowManager::LaunchGamePlay() {

@@ -56,9 +56,9 @@ public:
     Task<> LoadAllGamePlayScenesInSteps();
     Task<> LoadEventWorldInSteps(std::string sceneName);
     Task<> LoadLeaderboardNames();
-    /// Builds the scenes of the next run ahead, a frame each, so that its loading steps only have to wake them;
-    /// `inLateFrames`, as `Scenes::BuildPace::InLateFrames` has it.
-    static void BuildRunScenesAhead(bool inLateFrames = false);
+    /// Builds the scenes of the next run ahead, a little at the end of each frame, so that its loading steps only have
+    /// to wake them, or finish what is left.
+    static void BuildRunScenesAhead();
     void LaunchGamePlay();
     void ShowNeededPopupsBeforeGamePlayStarts(Action<> callback);
     void OpenPowerUpsPopup(Action<> callback);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,10 @@ std::vector<Loaded<T>> LoadAll(std::string_view folder) {
 /// Gives templates a lower-case key of its own, such as `model:`. `apply` runs while the object is built, before its
 /// components and children are read: it may add both, and the template can then override what it added.
 bool AddObjectKey(const char* key, void (*apply)(GameObject& object, const Data& value));
+/// From an object key's `apply`, or a step that it left: `step` comes after it as a step of its own, before the
+/// object's next key, in the order of the calls, so that a scene built ahead a step at a time spreads a large key's
+/// work over frames (`SceneBuild`); anywhere else it runs at once.
+void ThenAsAStep(std::function<void()> step);
 
 /// Builds an object from template data under `parent`. An object key's `apply` uses it to place other templates.
 Handle<GameObject> BuildChild(GameObject& parent, const std::string& name, const Data& data);

@@ -1,6 +1,7 @@
 #include "engine/resources/TemplateBuilder.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "engine/physics/Layers.h"
@@ -56,32 +57,98 @@ Handle<Transform> FindByChildKey(const Transform& from, std::string_view path) {
 
 bool AddObjectKey(const char* key, KeyHandler apply) { return ObjectKeys().emplace(key, apply).second; }
 
+namespace {
+
+/// Where an object key's handler, or a step that it left, leaves further steps; none outside them.
+std::vector<std::function<void()>>* g_later = nullptr;
+
+/// The steps that `step` left for later, in order.
+std::vector<std::function<void()>> RunLeavingSteps(const std::function<void()>& step) {
+    std::vector<std::function<void()>> later;
+    struct Scope {
+        std::vector<std::function<void()>>* outer;
+        ~Scope() { g_later = outer; }
+    } scope{std::exchange(g_later, &later)};
+    step();
+    return later;
+}
+
+}  // namespace
+
+void ThenAsAStep(std::function<void()> step) {
+    if (!g_later) return step();
+    g_later->push_back(std::move(step));
+}
+
 Ref<GameObject> TemplateBuilder::MakeObjects(std::string name, const Data& data, Transform* parent) {
+    const size_t outer = m_pending.size();
+    const Ref<GameObject> object = BeginObjects(std::move(name), data, parent);
+    while (m_pending.size() > outer) MakeNextObject();
+    return object;
+}
+
+Ref<GameObject> TemplateBuilder::BeginObjects(std::string name, const Data& data, Transform* parent) {
     const Ref<GameObject> object = Lifecycle::NewObject(std::move(name), TransformClassOf(data, parent));
     if (parent) Lifecycle::Link(*object, parent, nullptr);
     Apply(*object, data);
     return object;
 }
 
+void TemplateBuilder::MakeNextObject() {
+    const std::function<void()> next = std::move(m_pending.back());
+    m_pending.pop_back();
+    Queue(RunLeavingSteps(next));
+}
+
+void TemplateBuilder::Queue(std::vector<std::function<void()>> steps) {
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) m_pending.push_back(std::move(*step));
+}
+
 void TemplateBuilder::ReadFields() {
-    for (const auto& [component, fields] : std::exchange(m_unread, {})) {
-        ReadObject(*component, fields, {.object = component->GetGameObject().Get()});
-    }
+    while (HasFieldsToRead()) ReadNextFields();
+    m_unread.clear();
+    m_read = 0;
+}
+
+void TemplateBuilder::ReadNextFields() {
+    const auto& [component, fields] = m_unread[m_read++];
+    ReadObject(*component, fields, {.object = component->GetGameObject().Get()});
 }
 
 void TemplateBuilder::Apply(GameObject& object, const Data& data) {
     for (const Data::Member& entry : data.Members()) {
         if (!IsComponentKey(entry.key) && !ObjectKeys().contains(entry.key)) ApplyProperty(object, entry);
     }
-    for (const auto& [key, value] : data.Members()) {
+    ApplyFrom(object, data, 0);
+}
+
+/// From its `first` member on: the object keys, each followed by the steps that it left, then the components; its
+/// children are queued to come next, in order.
+void TemplateBuilder::ApplyFrom(GameObject& object, const Data& data, size_t first) {
+    const std::vector<Data::Member>& members = data.Members();
+    for (size_t index = first; index < members.size(); ++index) {
+        const auto& [key, value] = members[index];
         const auto handler = ObjectKeys().find(key);
-        if (handler != ObjectKeys().end() && value) value.Blame([&] { handler->second(object, value); });
+        if (handler == ObjectKeys().end() || !value) continue;
+        std::vector<std::function<void()>> later =
+            RunLeavingSteps([&] { value.Blame([&] { handler->second(object, value); }); });
+        if (later.empty()) continue;
+        const Ref<GameObject> held(&object);
+        m_pending.push_back([this, held, data, index] { ApplyFrom(*held, data, index + 1); });
+        for (std::function<void()>& step : later) step = [value, step = std::move(step)] { value.Blame(step); };
+        return Queue(std::move(later));
     }
-    for (const Data::Member& entry : data.Members()) {
+    for (const Data::Member& entry : members) {
         if (IsComponentKey(entry.key)) ApplyComponent(object, entry);
     }
-    const std::vector<Ref<GameObject>> generated = object.GetTransform()->ChildObjects();
-    for (const Data::Member& entry : data["children"].Members()) ApplyChild(object, entry, generated);
+    const std::vector<Data::Member>& children = data["children"].Members();
+    if (children.empty()) return;
+    const auto generated = std::make_shared<const std::vector<Ref<GameObject>>>(object.GetTransform()->ChildObjects());
+    const Ref<GameObject> parent(&object);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        m_pending.push_back(
+            [this, parent, entry = *child, generated] { Apply(ChildFor(*parent, entry, *generated), entry.value); });
+    }
 }
 
 void TemplateBuilder::ApplyProperty(GameObject& object, const Data::Member& property) {
@@ -115,18 +182,22 @@ void TemplateBuilder::ApplyComponent(GameObject& object, const Data::Member& ent
     m_unread.emplace_back(component, entry.value);
 }
 
-void TemplateBuilder::ApplyChild(GameObject& object, const Data::Member& entry,
-                                 const std::vector<Ref<GameObject>>& generated) {
-    Transform& transform = *object.GetTransform();
-    if (entry.key.find('/') != std::string::npos) {
-        const Handle<Transform> existing = FindByChildKey(transform, entry.key);
-        if (!existing) entry.value.Fail("there is no object '" + entry.key + "' to change");
-        return Apply(*existing->GetGameObject(), entry.value);
+GameObject& TemplateBuilder::ChildFor(GameObject& parent, const Data::Member& entry,
+                                      const std::vector<Ref<GameObject>>& generated) {
+    const auto& [key, value] = entry;
+    Transform& transform = *parent.GetTransform();
+    if (key.find('/') != std::string::npos) {
+        const Handle<Transform> existing = FindByChildKey(transform, key);
+        if (!existing) value.Fail("there is no object '" + key + "' to change");
+        return *existing->GetGameObject();
     }
-    for (const Ref<GameObject>& child : generated) {
-        if (child->Name() == entry.key) return Apply(*child, entry.value);
+    for (const Ref<GameObject>& made : generated) {
+        if (made->Name() == key) return *made;
     }
-    MakeObjects(std::string(SplitOrdinal(entry.key).first), entry.value, &transform);
+    const Ref<GameObject> object =
+        Lifecycle::NewObject(std::string(SplitOrdinal(key).first), TransformClassOf(value, &transform));
+    Lifecycle::Link(*object, &transform, nullptr);
+    return *object;
 }
 
 Handle<GameObject> BuildChild(GameObject& parent, const std::string& name, const Data& data) {
@@ -141,15 +212,27 @@ Handle<GameObject> BuildExtendedChild(GameObject& parent, const std::string& nam
     return child;
 }
 
-Ref<GameObject> BuildScene(std::string_view name) {
-    const std::string path = "scenes/" + std::string(name) + ".yaml";
-    if (!Content::Exists(path)) throw ContentError(path + ": no such scene");
-    const Data data = ExtendObject("scenes", Content::Load(path));
-    data.AllowOnly({"extends", "children"});
-    TemplateBuilder builder;
-    const Ref<GameObject> holder = builder.MakeObjects("", data);
-    builder.ReadFields();
-    return holder;
+Ref<GameObject> BuildScene(std::string_view name) { return SceneBuild(std::string(name)).Finish(); }
+
+bool SceneBuild::IsDone() const { return m_holder && !m_builder.HasObjectsToMake() && !m_builder.HasFieldsToRead(); }
+
+void SceneBuild::Step() {
+    if (!m_holder) {
+        const std::string path = "scenes/" + m_name + ".yaml";
+        if (!Content::Exists(path)) throw ContentError(path + ": no such scene");
+        const Data data = ExtendObject("scenes", Content::Load(path));
+        data.AllowOnly({"extends", "children"});
+        m_holder = m_builder.BeginObjects("", data);
+    } else if (m_builder.HasObjectsToMake()) {
+        m_builder.MakeNextObject();
+    } else if (m_builder.HasFieldsToRead()) {
+        m_builder.ReadNextFields();
+    }
+}
+
+Ref<GameObject> SceneBuild::Finish() {
+    while (!IsDone()) Step();
+    return m_holder;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <memory>
 
 #include "engine/core/Application.h"
 #include "engine/core/Frame.h"
@@ -32,17 +33,11 @@ struct QueuedLoad {
     Stopwatch waited = Stopwatch::StartNew();
 };
 
+/// A scene asked for ahead, and its build once begun.
 struct AheadBuild {
     std::string name;
-    Scenes::BuildPace pace;
-    Stopwatch waited = Stopwatch::StartNew();
-
-    bool IsDue() const {
-        return pace == Scenes::BuildPace::Soon || waited.ElapsedSeconds() >= Scenes::kLongestWaitForALateFrame;
-    }
+    std::unique_ptr<SceneBuild> build;
 };
-
-bool IsNamed(const AheadBuild& build, std::string_view name) { return build.name == name; }
 
 struct SceneList {
     std::vector<Ref<Scene>> loaded;
@@ -92,9 +87,15 @@ Task<> UnloadAtLoadPoint(Handle<Scene> scene) {
     Scenes::Unload(scene);
 }
 
-/// The objects of a scene built ahead, else newly built.
+/// The objects of a scene built ahead, else newly built: one begun ahead is finished.
 Ref<GameObject> TakeOrBuild(std::string_view name) {
-    std::erase_if(List().toBuildAhead, [&](const AheadBuild& build) { return IsNamed(build, name); });
+    std::deque<AheadBuild>& waiting = List().toBuildAhead;
+    const auto begun = std::ranges::find_if(waiting, [&](const AheadBuild& ahead) { return ahead.name == name; });
+    if (begun != waiting.end()) {
+        const std::unique_ptr<SceneBuild> build = std::move(begun->build);
+        waiting.erase(begun);
+        if (build) return build->Finish();
+    }
     const auto built = List().builtAhead.find(name);
     if (built == List().builtAhead.end()) return BuildScene(name);
     const Ref<GameObject> holder = built->second;
@@ -102,31 +103,30 @@ Ref<GameObject> TakeOrBuild(std::string_view name) {
     return holder;
 }
 
-void BuildOneAhead(std::string name) {
-    // Scenes built ahead come on top of all that is on show, at the program's busiest: before the first of them, what
-    // nothing has drawn or used since the last frame goes back, such as the pictures of popups closed meanwhile.
-    if (List().builtAhead.empty()) Memory::ReleaseUnused();
-    try {
-        List().builtAhead.emplace(name, BuildScene(name));
-    } catch (const std::exception&) {
-    }
-}
-
-/// Once the frame has been drawn: the first scene that is due, or every one waiting when the frame is late already,
-/// which a player sees as one stutter where each scene in a frame of its own would add another. A faulty one is left
-/// for its load to report.
+/// Once the frame has been drawn: the steps of the scenes asked for ahead, in the order asked, for a share of a frame,
+/// one step at least, so that a scene whose whole build takes two frames' time comes over many without a stutter. A
+/// faulty one is dropped, for its load to report.
 void BuildScenesAhead() {
     std::deque<AheadBuild>& waiting = List().toBuildAhead;
-    if (waiting.empty()) return;
-    if (FrameClock::SinceFrameStart() > 1.0 / Application::TargetFrameRate()) {
-        for (AheadBuild& build : std::exchange(waiting, {})) BuildOneAhead(std::move(build.name));
-        return;
+    const Stopwatch spent = Stopwatch::StartNew();
+    while (!waiting.empty()) {
+        AheadBuild& next = waiting.front();
+        if (!next.build) {
+            // Scenes built ahead come on top of all that is on show, at the program's busiest: before the first of
+            // them, what nothing has drawn or used since the last frame goes back, such as the pictures of popups
+            // closed meanwhile.
+            if (List().builtAhead.empty()) Memory::ReleaseUnused();
+            next.build = std::make_unique<SceneBuild>(next.name);
+        }
+        try {
+            next.build->Step();
+            if (next.build->IsDone()) List().builtAhead.emplace(next.name, next.build->Finish());
+        } catch (const std::exception&) {
+            next.build.reset();
+        }
+        if (!next.build || List().builtAhead.contains(next.name)) waiting.pop_front();
+        if (spent.ElapsedSeconds() >= Scenes::kSecondsBuildingAheadEachFrame) return;
     }
-    const auto due = std::ranges::find_if(waiting, &AheadBuild::IsDue);
-    if (due == waiting.end()) return;
-    std::string name = std::move(due->name);
-    waiting.erase(due);
-    BuildOneAhead(std::move(name));
 }
 
 }  // namespace
@@ -237,14 +237,10 @@ Task<Handle<Scene>> Scenes::LoadAsync(std::string_view name, LoadMode mode) {
     return List().queue.back().done.GetTask();
 }
 
-void Scenes::BuildAhead(std::string_view name, BuildPace pace) {
+void Scenes::BuildAhead(std::string_view name) {
     if (!Exists(name) || List().builtAhead.contains(name)) return;
-    const auto waiting =
-        std::ranges::find_if(List().toBuildAhead, [&](const AheadBuild& build) { return IsNamed(build, name); });
-    if (waiting == List().toBuildAhead.end()) {
-        List().toBuildAhead.push_back({std::string(name), pace});
-    } else if (pace == BuildPace::Soon) {
-        waiting->pace = pace;
+    if (std::ranges::none_of(List().toBuildAhead, [&](const AheadBuild& ahead) { return ahead.name == name; })) {
+        List().toBuildAhead.push_back({std::string(name), nullptr});
     }
 }
 

@@ -43,22 +43,17 @@ Handle<Scene> Load(std::string_view name, LoadMode mode = LoadMode::Single);
 /// task; for a faulty one it logs the error and completes with an empty handle.
 Task<Handle<Scene>> LoadAsync(std::string_view name, LoadMode mode = LoadMode::Single);
 
-/// How soon a scene asked for ahead is built.
-enum class BuildPace {
-    Soon,  // at the end of the next frame that builds none
-    // At the end of a frame that has already taken longer than the frame rate allows, together with every other scene
-    // waiting so, so that the menus on show stutter no more often for them; as `Soon` once asked for so, or once it
-    // has waited `kLongestWaitForALateFrame`.
-    InLateFrames,
-};
-constexpr double kLongestWaitForALateFrame = 2.0;  // seconds
+/// How long the end of a frame spends on building scenes ahead: after the frame's picture has gone to the driver, a
+/// share of what a frame at 60 frames a second leaves spare.
+constexpr double kSecondsBuildingAheadEachFrame = 0.002;
 
-/// Builds the scene's objects at the end of a later frame, running none of their hooks, so that its next load only has
-/// to wake them. One scene is built a frame, in the order of the calls, but in a late frame all that wait are; a scene
-/// built or asked for already, and a missing one, are left as they are. A faulty one is not built, and its load reports
-/// the fault. Before the first one that is built while none is held, memory that nothing uses goes back
+/// Builds the scene's objects a step at a time at the end of later frames (`SceneBuild`), for
+/// `kSecondsBuildingAheadEachFrame` a frame and one step at least, running none of their hooks, so that its next load
+/// only has to wake them; a load before the build is done finishes it. Scenes are built in the order of the calls; a
+/// scene built or asked for already, and a missing one, are left as they are. A faulty one is not built, and its load
+/// reports the fault. Before the first one that is begun while none is held, memory that nothing uses goes back
 /// (`Memory::ReleaseUnused`).
-void BuildAhead(std::string_view name, BuildPace pace = BuildPace::Soon);
+void BuildAhead(std::string_view name);
 /// Whether the scene has been built ahead and not loaded since.
 bool IsBuiltAhead(std::string_view name);
 

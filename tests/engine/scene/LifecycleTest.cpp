@@ -1,3 +1,8 @@
+#include <cmath>
+#include <numeric>
+
+#include <gmock/gmock.h>
+
 #include "engine/core/Application.h"
 #include "engine/core/Register.h"
 #include "engine/core/Time.h"
@@ -294,18 +299,140 @@ TEST(Scenes, MayBeReplacedFromACreationHookAndHoldsEndAfterASecond) {
     EXPECT_EQ(Scenes::Active()->Name(), "Two");
 }
 
-TEST(Scenes, BuiltAheadOneAFrameAndWokenOnlyByTheirNextLoad) {
-    Content::Provide("scenes/One.yaml", "children: {first: {Probe: }}");
-    Content::Provide("scenes/Two.yaml", "children: {two: {Probe: }}");
+/// Reading its fields takes a while, as a large model's or a spawner's may; `read` counts them.
+class Weighty : public Component {
+public:
+    static constexpr double kSecondsToRead = 0.0005;
+    static inline int read = 0;
+
+private:
+    void OnFieldsRead() override {
+        Clock::Advance(kSecondsToRead);
+        ++read;
+    }
+    REGISTERED(Weighty, Component);
+};
+REGISTER_AS(Weighty, "WeightyProbe") {}
+
+/// `sprouts: N` adds N children in steps of their own, each of which takes a while and then adds a child of its own
+/// in another, as the ground's key places its chunks and what is scattered on it.
+void ApplySprouts(GameObject& object, const Data& value) {
+    const Ref<GameObject> held(&object);
+    for (int index = 0; index < value.Int(); ++index) {
+        ThenAsAStep([held, index] {
+            Clock::Advance(Weighty::kSecondsToRead);
+            ++Weighty::read;
+            const Handle<GameObject> sprout =
+                GameObject::Create("sprout" + std::to_string(index), held->GetTransform());
+            ThenAsAStep([sprout] { GameObject::Create("leaf", sprout->GetTransform()); });
+        });
+    }
+}
+OBJECT_KEY("sprouts", ApplySprouts);
+
+/// Each object in pre-order with what the scene's file gives it, and where its probes' references point.
+std::string Describe(const Transform& root) {
+    std::string text;
+    const GameObject& object = *root.GetGameObject();
+    text += root.Path() + " " + object.Tag() + " " + std::to_string(object.Layer()) +
+            (object.ActiveSelf() ? " on" : " off");
+    const Vector3 at = root.LocalPosition();
+    text += " [" + std::to_string(at.x) + " " + std::to_string(at.y) + " " + std::to_string(at.z) + "]";
+    for (const Ref<Component>& component : object.Components()) {
+        text += " " + std::string(component->GetType().name);
+        if (const auto* probe = dynamic_cast<const Probe*>(component.Get())) {
+            text += "(" + std::to_string(probe->m_number) + " " +
+                    (probe->m_friend ? probe->m_friend->GetTransform()->Path() : "-");
+            for (const Handle<Transform>& target : probe->m_targets) text += " " + target->Path();
+            text += ")";
+        }
+    }
+    text += "\n";
+    for (int child = 0; child < root.ChildCount(); ++child) text += Describe(*root.GetChild(child));
+    return text;
+}
+
+std::string Describe(const std::vector<Handle<GameObject>>& roots) {
+    std::string text;
+    for (const Handle<GameObject>& root : roots) text += Describe(*root->GetTransform());
+    return text;
+}
+
+/// A scene with templates, parameters, changes to what they make, references ahead and behind, and objects that take
+/// a while to read, so that its build ahead takes several frames.
+void ProvideTree() {
+    Content::Provide("resources/Sample/Leaf.yaml",
+                     "params: {n: 1}\nProbe: {m_number: $n}\nWeightyProbe: {}\nchildren: {Tip: {tag: 'tip${n}'}}");
+    Content::Provide("resources/Sample/Base.yaml", R"(
+Probe: {m_number: 5, m_friend: Left}
+children:
+  Left: {extends: Sample/Leaf, with: {n: 2}}
+  Spare: {WeightyProbe: {}}
+  Right: {extends: Sample/Leaf}
+)");
+    Content::Provide("scenes/Tree.yaml", R"(
+children:
+  Trunk:
+    extends: Sample/Base
+    Probe: {m_targets: [Right/Tip, .]}
+    Probe#2: {m_friend: ".:Probe"}
+    children:
+      Spare: remove
+      Left/Tip: {position: [1, 2], active: false}
+      Right#2: {layer: 3}
+  Crown: {Probe: {m_friend: Twig}, children: {Bud: {WeightyProbe: {}}, Twig: {extends: Sample/Leaf, with: {n: 7}}}}
+  Root: {extends: Sample/Leaf, with: {n: 9}}
+  Bush: {sprouts: 3, Probe: {m_targets: [sprout1/leaf]}, children: {sprout2: {tag: changed}, sprout3: {}}}
+)");
+}
+
+// A scene built ahead in steps over several frames, with a load finishing one begun, is the scene built at once.
+TEST(Scenes, BuiltAheadInStepsAsAtOnce) {
+    ProvideTree();
+    const std::string expected = Describe(Scenes::Load("Tree")->RootObjects());  // built at once
+    ASSERT_NE(expected.find("Trunk/Left/Tip"), std::string::npos);
+    ASSERT_NE(expected.find("Bush/sprout2 changed"), std::string::npos);
+    ASSERT_NE(expected.find("Probe(0 - Bush/sprout1/leaf)"), std::string::npos);
+
+    Probe::Take();
+    Scenes::BuildAhead("Tree");
+    int frames = 0;
+    for (; frames < 100 && !Scenes::IsBuiltAhead("Tree"); ++frames) RunFrames();
+    EXPECT_GT(frames, 1);
+    EXPECT_EQ(Probe::Take().find("Awake"), std::string::npos) << "woken by its load only";
+    EXPECT_EQ(Describe(Scenes::Load("Tree")->RootObjects()), expected);
+
+    Scenes::BuildAhead("Tree");
+    RunFrames();
+    EXPECT_FALSE(Scenes::IsBuiltAhead("Tree"));  // begun only
+    EXPECT_EQ(Describe(Scenes::Load("Tree")->RootObjects()), expected);
+}
+
+// A frame's share of the building ahead holds no more objects, nor steps that keys left, than its time allows, one
+// scene after another, and what is built is woken only by its next load.
+TEST(Scenes, BuiltAheadAShareOfAFrameAtATimeAndWokenOnlyByTheirNextLoad) {
+    std::string many;
+    for (int index = 0; index < 20; ++index) many += "o" + std::to_string(index) + ": {WeightyProbe: {}}, ";
+    Content::Provide("scenes/One.yaml", "children: {" + many + "first: {Probe: }, bush: {sprouts: 4}}");
+    Content::Provide("scenes/Two.yaml", "children: {two: {Probe: }, heavy: {WeightyProbe: {}}}");
+    Content::Provide("scenes/Stage.yaml", "children: {stage: {}}");
     Scenes::BuildAhead("One");
+    Scenes::Load("Stage");
     Scenes::BuildAhead("Two");
     Scenes::BuildAhead("One");
-    EXPECT_FALSE(Scenes::IsBuiltAhead("One"));
-    RunFrames();
+    Probe::Take();
+    const int mostInAFrame =
+        static_cast<int>(std::ceil(Scenes::kSecondsBuildingAheadEachFrame / Weighty::kSecondsToRead));
+    std::vector<int> readInEachFrame;
+    while (!Scenes::IsBuiltAhead("Two") && readInEachFrame.size() < 100) {
+        const int before = Weighty::read;
+        RunFrames();
+        readInEachFrame.push_back(Weighty::read - before);
+        if (!Scenes::IsBuiltAhead("One")) EXPECT_FALSE(Scenes::IsBuiltAhead("Two"));
+    }
     EXPECT_TRUE(Scenes::IsBuiltAhead("One"));
-    EXPECT_FALSE(Scenes::IsBuiltAhead("Two"));
-    RunFrames();
-    EXPECT_TRUE(Scenes::IsBuiltAhead("Two"));
+    EXPECT_THAT(readInEachFrame, testing::Each(testing::AllOf(testing::Ge(1), testing::Le(mostInAFrame))));
+    EXPECT_EQ(std::accumulate(readInEachFrame.begin(), readInEachFrame.end(), 0), 25);
     EXPECT_FALSE(GameObject::Find("first"));
     EXPECT_EQ(Probe::Take(), "");
 
@@ -316,43 +443,7 @@ TEST(Scenes, BuiltAheadOneAFrameAndWokenOnlyByTheirNextLoad) {
     // The next load builds anew.
     Scenes::Load("One", LoadMode::Additive);
     EXPECT_EQ(Probe::Take(), "first.Awake first.OnEnable");
-    EXPECT_EQ(one->RootObjects().size(), 1u);
-}
-
-// Those asked for in late frames wait for a frame that has taken longer than the frame rate allows, and are all built
-// in it; asked for at the usual pace, or after waiting long, they come one a frame again.
-TEST(Scenes, BuiltAheadInLateFramesAllInTheFirstOrAtTheUsualPace) {
-    Content::Provide("scenes/Stage.yaml", "children: {ticker: {Probe: }}");
-    for (const char* name : {"One", "Two", "Three"}) {
-        Content::Provide("scenes/" + std::string(name) + ".yaml", "children: {built: {Probe: }}");
-    }
-    Scenes::Load("Stage");
-    Scenes::BuildAhead("One", Scenes::BuildPace::InLateFrames);
-    Scenes::BuildAhead("Two", Scenes::BuildPace::InLateFrames);
-    RunFrames(3);
-    EXPECT_FALSE(Scenes::IsBuiltAhead("One"));
-    Probe::On("ticker.Update", [](Probe&) { Clock::Advance(2.0 / Application::TargetFrameRate()); });  // a slow frame
-    RunFrames();
-    EXPECT_TRUE(Scenes::IsBuiltAhead("One"));
-    EXPECT_TRUE(Scenes::IsBuiltAhead("Two"));
-
-    Scenes::Load("One", LoadMode::Additive);
-    Scenes::Load("Two", LoadMode::Additive);
-    Scenes::BuildAhead("One", Scenes::BuildPace::InLateFrames);
-    Scenes::BuildAhead("Two", Scenes::BuildPace::InLateFrames);
-    Scenes::BuildAhead("Three", Scenes::BuildPace::InLateFrames);
-    Scenes::BuildAhead("Two");
-    RunFrames();
-    EXPECT_FALSE(Scenes::IsBuiltAhead("One"));
-    EXPECT_TRUE(Scenes::IsBuiltAhead("Two"));
-    const int framesToWait = static_cast<int>(Scenes::kLongestWaitForALateFrame * Application::TargetFrameRate());
-    RunFrames(framesToWait - 3);
-    EXPECT_FALSE(Scenes::IsBuiltAhead("One"));
-    for (int frame = 0; frame < 6 && !Scenes::IsBuiltAhead("One"); ++frame) RunFrames();
-    EXPECT_TRUE(Scenes::IsBuiltAhead("One"));
-    EXPECT_FALSE(Scenes::IsBuiltAhead("Three"));  // one a frame
-    RunFrames();
-    EXPECT_TRUE(Scenes::IsBuiltAhead("Three"));
+    EXPECT_EQ(one->RootObjects().size(), 22u);
 }
 
 TEST(Scenes, BuildingAheadFirstHandsBackWhatNothingUses) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "engine/core/Errors.h"
@@ -697,27 +698,54 @@ void MakeEngineObjects(KeptTerrain& kept) {
     }
 }
 
-/// `shaders`, when given, stand in for those of the file.
-void AddKeptLayer(GameObject& object, const KeptTerrain::Layer& layer, const Recipe* shaders) {
-    Restyling restyling(shaders ? *shaders : layer.shaders);
-    MarkAsScenery(*AddChunks(object, layer.chunks, restyling));
-    AddScatters(object, layer.scatter, restyling);
+/// The models of all the entries are made together, side by side, and then each entry is placed as a step of its own
+/// (`ThenAsAStep`). The entries are kept for good.
+void AddKeptScatters(const Ref<GameObject>& object, const std::vector<PlacedScatter>& entries,
+                     const std::shared_ptr<Restyling>& restyling) {
+    std::vector<Data> sources;
+    std::vector<size_t> firstVariants;
+    for (const PlacedScatter& entry : entries) {
+        firstVariants.push_back(sources.size());
+        std::ranges::move(ReadVariants(entry.recipe), std::back_inserter(sources));
+    }
+    const auto models = std::make_shared<const std::vector<Ref<Model>>>(Model::FromAll(sources));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const size_t end = i + 1 < entries.size() ? firstVariants[i + 1] : models->size();
+        ThenAsAStep([object, &entry = entries[i], models, first = firstVariants[i], end, restyling] {
+            AddScatter(*object, entry.name, entry.recipe, entry.places,
+                       {models->begin() + first, models->begin() + end}, *restyling);
+        });
+    }
 }
 
-void PlaceKept(GameObject& object, const KeptTerrain& kept, const Recipe* shaders) {
+/// `shaders`, when given, stand in for those of the file. The chunks, the scattered models and each entry come as
+/// steps of their own.
+void AddKeptLayer(const Ref<GameObject>& object, const KeptTerrain::Layer& layer,
+                  const std::optional<Recipe>& shaders) {
+    const auto restyling = std::make_shared<Restyling>(shaders ? *shaders : layer.shaders);
+    ThenAsAStep([object, &layer, restyling] { MarkAsScenery(*AddChunks(*object, layer.chunks, *restyling)); });
+    ThenAsAStep([object, &layer, restyling] { AddKeptScatters(object, layer.scatter, restyling); });
+}
+
+/// As steps of their own: each layer, the collider and the map. The kept terrain is never freed.
+void PlaceKept(GameObject& placed, const KeptTerrain& kept, const std::optional<Recipe>& shaders) {
+    const Ref<GameObject> object(&placed);
     const KeptTerrain::Layer& own = kept.layers.front();
     if (kept.isScatterOnly) {
-        Restyling restyling(shaders ? *shaders : own.shaders);
-        AddScatters(object, own.scatter, restyling);
+        const auto restyling = std::make_shared<Restyling>(shaders ? *shaders : own.shaders);
+        ThenAsAStep([object, &own, restyling] { AddKeptScatters(object, own.scatter, restyling); });
         return;
     }
 
     AddKeptLayer(object, own, shaders);
-    if (kept.collider) object.AddComponent<MeshCollider>()->SetSharedMesh(kept.collider);
-    object.AddComponent<Terrain>()->SetMap(kept.map);
+    ThenAsAStep([object, &kept] {
+        if (kept.collider) object->AddComponent<MeshCollider>()->SetSharedMesh(kept.collider);
+        object->AddComponent<Terrain>()->SetMap(kept.map);
+    });
     for (size_t index = 1; index < kept.layers.size(); ++index) {
-        const KeptTerrain::Layer& layer = kept.layers[index];
-        AddKeptLayer(*GameObject::Create(layer.name, object.GetTransform()), layer, shaders);
+        ThenAsAStep([object, &layer = kept.layers[index], shaders] {
+            AddKeptLayer(Ref<GameObject>(GameObject::Create(layer.name, object->GetTransform()).Get()), layer, shaders);
+        });
     }
 }
 
@@ -773,11 +801,10 @@ std::optional<std::string> RestyledFile(const Data& value) {
 
 void ApplyTerrainKey(GameObject& object, const Data& value) {
     if (value.IsScalar()) {
-        if (const KeptTerrain* kept = TakePrepared(value.Text())) return PlaceKept(object, *kept, nullptr);
+        if (const KeptTerrain* kept = TakePrepared(value.Text())) return PlaceKept(object, *kept, std::nullopt);
     } else if (const std::optional<std::string> file = RestyledFile(value)) {
         if (const KeptTerrain* kept = TakePrepared(*file)) {
-            const Recipe shaders = Recipe::Open(value, "terrain")["shaders"];
-            return PlaceKept(object, *kept, &shaders);
+            return PlaceKept(object, *kept, Recipe::Open(value, "terrain")["shaders"]);
         }
     }
     const Recipe terrain = Recipe::Open(value, "terrain");
