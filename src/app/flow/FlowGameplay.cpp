@@ -368,7 +368,6 @@ Task<> LoadAndEnterRun(Ref<FlowManager> flow) {
     flow->mLoadGamePlayTaskDuration = TarvoAnalytics::ReportLoadingTimeNow(ELoadingTimesAction::GameStart);
     co_await UIHudManager::ScreenMessage()->PrewarmPresetsAsync();
     MapManager::FinishPreparingChart();
-    co_await ShaderPrewarmer::AwaitTheHelpersAsync();  // last, while the rest of the loading has their spare cores
     // The loading let go of the driver's copies of the pictures, and the sky's are large.
     SeaRenderer::PreparePictures();
 

@@ -1,17 +1,12 @@
 #include "app/flow/ShaderPrewarmer.h"
 
 #include "engine/core/Register.h"
-#include "engine/render/Display.h"
 #include "foundation/slicing/TimeSlicing.h"
 
 REGISTER(ShaderPrewarmingConfiguration) {
     FIELD(FrontEndShadersCollections);
     FIELD(GameplayShadersCollections);
     FIELD(EventWorldShadersCollections);
-}
-
-Task<> ShaderPrewarmer::AwaitTheHelpersAsync() {
-    while (Display::IsWarmingShadersElsewhere()) co_await Yield();
 }
 
 Task<> ShaderPrewarmer::PrewarmAsync(std::vector<Ref<ShaderCollection>> shadersCollection) {

@@ -17,11 +17,6 @@ public:
 namespace ShaderPrewarmer {
 /// Lets a frame pass between two collections whenever they have taken long enough to stop a spinner.
 Task<> PrewarmAsync(std::vector<Ref<ShaderCollection>> shadersCollection);
-/// For the end of a run's loading: lets frames pass until the helpers behind the title have filled the driver's cache
-/// with every program, in every state and layout, that the run may draw with, so that none of its first draws makes
-/// one. They start with the game, and where the cache was empty they are still at work as a new player's first run
-/// loads.
-Task<> AwaitTheHelpersAsync();
 /// Begins warming the collections up in the frames' spare time, so that a later `PrewarmAsync` of them is quick.
 void PrewarmAhead(const std::vector<Ref<ShaderCollection>>& shadersCollection);
 /// As a run goes: keeps the programs of the menus' shaders and of those that every run draws with, made once for the

@@ -2,12 +2,10 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -36,7 +34,6 @@ constexpr int kBeforeInput = -100;
 constexpr const char* kCanvasShader = "UI/Default";  // what the canvases draw with when nothing else is asked for
 constexpr auto kWhileTheDriverFills = std::chrono::microseconds(250);  // between looks at a picture not yet filled in
 constexpr unsigned kCoresForEachHelper = 2;                            // the game itself loads on the rest meanwhile
-constexpr std::chrono::seconds kMostForTheHelpers{60};                 // an empty cache takes them 5 to 10 s
 constexpr std::string_view kFillThreads = "llvmpipe-";  // the start of the names of the software driver's threads
 // The desktop's answer is a round trip to the X server, which may still be busy with the picture shown last.
 constexpr int kFramesBetweenAskingTheDesktop = 15;
@@ -334,27 +331,16 @@ std::vector<WarmUpDraw> WarmUpDraws() {
     return draws;
 }
 
-/// What the helpers share with the game, in memory that stays shared across their fork: the next of the draws for one
-/// of them to take, so that each takes the next as soon as it has finished one, whatever their number and however long
-/// each draw takes, and how many are finished.
-struct WarmUpQueue {
-    std::atomic<size_t> next = 0;
-    std::atomic<size_t> finished = 0;
-};
-static_assert(std::atomic<size_t>::is_always_lock_free, "shared between processes");
-
-WarmUpQueue* queue = nullptr;
-
-/// In a helper, forked from the game: makes the draws that the queue hands it in a hidden window, in the queue's order,
-/// so that the helpers reach the title's shaders together and soon, and ends once the queue is empty.
-[[noreturn]] void WarmUpAndEnd(DisplayOptions options) {
+/// In a helper, forked from the game: makes every `count`th of the draws from the `first` in a hidden window, so that
+/// the helpers reach the title's shaders together and soon, and ends.
+[[noreturn]] void WarmUpAndEnd(DisplayOptions options, size_t first, size_t count) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     Workers::YieldToOthers(Workers::Yield::ToTheGame);
     try {
         options.hidden = true;
         Open(options);
         const std::vector<WarmUpDraw> draws = WarmUpDraws();
-        for (size_t index = queue->next++; index < draws.size(); index = queue->next++, ++queue->finished) {
+        for (size_t index = first; index < draws.size(); index += count) {
             const WarmUpDraw& draw = draws[index];
             // A layout's vertex code is the same for either target: it is made once, in the later draws. The game's
             // draws meet each state and kind of picture in either.
@@ -374,15 +360,7 @@ std::vector<pid_t>& Helpers() {
     return helpers;
 }
 
-std::chrono::steady_clock::time_point helpersStarted;
-
-/// A helper still at work long after an empty cache would have taken it is stuck in the driver: what it has not made,
-/// the game makes as it first draws with it, rather than wait on.
 void ReapHelpers() {
-    if (Helpers().empty()) return;
-    if (std::chrono::steady_clock::now() - helpersStarted > kMostForTheHelpers) {
-        for (pid_t helper : Helpers()) kill(helper, SIGKILL);
-    }
     std::erase_if(Helpers(), [](pid_t helper) { return waitpid(helper, nullptr, WNOHANG) != 0; });
 }
 
@@ -427,20 +405,12 @@ void Open(const DisplayOptions& options) {
 }
 
 void WarmShadersElsewhere(const DisplayOptions& options) {
-    if (!queue) {
-        void* shared = mmap(nullptr, sizeof(WarmUpQueue), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-        if (shared == MAP_FAILED) return;  // the game makes each program itself as it first draws with it
-        queue = new (shared) WarmUpQueue;
-    }
-    queue->next = 0;
-    queue->finished = 0;
     const size_t count = std::max(Workers::Count() / kCoresForEachHelper, 1u);
-    helpersStarted = std::chrono::steady_clock::now();
     std::fflush(nullptr);
-    for (size_t helper = 0; helper < count; ++helper) {
-        const pid_t forked = fork();
-        if (forked == 0) WarmUpAndEnd(options);
-        if (forked > 0) Helpers().push_back(forked);
+    for (size_t first = 0; first < count; ++first) {
+        const pid_t helper = fork();
+        if (helper == 0) WarmUpAndEnd(options, first, count);
+        if (helper > 0) Helpers().push_back(helper);
     }
 }
 

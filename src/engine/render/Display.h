@@ -64,9 +64,7 @@ void ForgetShaders(const std::function<bool(const Shader&)>& keeps);
 /// them. The plain variants, drawn into the screen, come first, since the title draws with those. Call it before
 /// `Open`, while this process has no other thread: the helpers are forked from it.
 void WarmShadersElsewhere(const DisplayOptions& options);
-/// Whether those helpers are still at work, and so the cache still short of what they will add. Each takes the next of
-/// their draws as soon as it has finished one, so that they finish together whatever their number; one still at work a
-/// minute after they started is stopped.
+/// Whether those helpers are still at work, and so the cache still short of what they will add.
 bool IsWarmingShadersElsewhere();
 void Close();
 bool IsOpen();

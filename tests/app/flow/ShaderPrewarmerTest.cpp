@@ -1,17 +1,12 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
-
 #include "app/flow/ShaderPrewarmer.h"
-#include "engine/core/Frame.h"
 #include "engine/render/Display.h"
 #include "engine/resources/Preparation.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr std::chrono::seconds kWhileTheHelpersMayWork{60};  // on the desktop's clock, as they are other processes
 
 Ref<ShaderCollection> CollectionOf(std::vector<std::string> shaders) {
     const Ref<ShaderCollection> collection = New<ShaderCollection>();
@@ -50,23 +45,5 @@ TEST(ShaderPrewarmer, MakesTheRunsProgramsOnceForTheProcessAndAnEventWorldsForEa
     EXPECT_THAT(run(true), testing::ElementsAre("Standard/Saturation 0"));
     EXPECT_THAT(run(true), testing::ElementsAre("Standard/Saturation 0")) << "gone with the event's run";
     Preparation::Watch({});
-    Display::Close();
-}
-
-// The helpers that fill the driver's cache start with the game and, where the cache was empty, are still at work as a
-// new player's first run loads: the loading waits for them, or the run's first draws would make what they had not
-// reached yet themselves.
-TEST(ShaderPrewarmer, ARunsLoadingWaitsForTheHelpersThatFillTheDriversCache) {
-    if (!Display::HasDesktop()) GTEST_SKIP() << "There is no desktop to open a window on";
-    const DisplayOptions options{.title = "", .width = 64, .height = 64};
-    Display::WarmShadersElsewhere(options);
-    Display::Open(options);
-    ASSERT_TRUE(Display::IsWarmingShadersElsewhere());
-    const Task<> loading = ShaderPrewarmer::AwaitTheHelpersAsync();
-    EXPECT_FALSE(loading.IsCompleted());
-    const auto begun = std::chrono::steady_clock::now();
-    while (!loading.IsCompleted() && std::chrono::steady_clock::now() - begun < kWhileTheHelpersMayWork) RunFrame();
-    ASSERT_TRUE(loading.IsCompleted());
-    EXPECT_FALSE(Display::IsWarmingShadersElsewhere());
     Display::Close();
 }
