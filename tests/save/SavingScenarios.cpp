@@ -14,6 +14,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
+#include "engine/core/Workers.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
@@ -256,6 +257,7 @@ TEST(Saving, BeingKilledAtAnyMomentLeavesTheOldProgressOrTheNew) {
         mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
 
     for (int moment = 0; moment < kMoments; ++moment) {
+        Workers::FinishBackground();  // no thread may run at a fork
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
@@ -273,6 +275,7 @@ TEST(Saving, BeingKilledAtAnyMomentLeavesTheOldProgressOrTheNew) {
     EXPECT_GT(*confirmed, 0);
 
     // The worst moment: the temporary copy is whole and the base file's draft is written, but not yet in its place.
+    Workers::FinishBackground();  // no thread may run at a fork
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {

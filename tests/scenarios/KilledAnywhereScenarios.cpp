@@ -17,6 +17,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Time.h"
+#include "engine/core/Workers.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/ui/controls/Button.h"
@@ -407,6 +408,7 @@ void KillALane(int lane, int moments, uint32_t seed) {
     const auto startAndCheck = [ledger, &reached](bool claimAfter) {
         const int startsBefore = ledger->starts;
         const int pairingsBefore = ledger->pairings;
+        Workers::FinishBackground();  // no thread may run at a fork
         const pid_t child = fork();
         if (child == 0) {
             GuardedKillChild([ledger, claimAfter] { StartCheckAnd(*ledger, claimAfter); });
@@ -437,6 +439,7 @@ void KillALane(int lane, int moments, uint32_t seed) {
     for (int moment = 0; moment < moments; ++moment) {
         const int startsBefore = ledger->starts;
         const int pairingsBefore = ledger->pairings;
+        Workers::FinishBackground();  // no thread may run at a fork
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
@@ -493,6 +496,7 @@ TEST(KilledAtAnyMoment, APaymentIsGrantedOnceADuelsWagerAndClaimArePaidOnceAndTh
     std::vector<pid_t> lanes;
     for (int lane = 0; lane < kLanes; ++lane) {
         std::fflush(nullptr);
+        Workers::FinishBackground();  // no thread may run at a fork
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
@@ -525,6 +529,7 @@ TEST(KilledAtAnyMoment, AStartKilledAsItReplacesThePreferencesLeavesNoDraftAfter
     };
 
     std::fflush(nullptr);
+    Workers::FinishBackground();  // no thread may run at a fork
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {

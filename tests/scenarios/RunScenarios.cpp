@@ -23,6 +23,7 @@
 #include "run/state/GameStats.h"
 #include "services/device/DevicePerformanceManager.h"
 #include "shop/currency/CurrencyManager.h"
+#include "support/NewThreads.h"
 #include "support/ProgressLines.h"
 #include "support/RunningGame.h"
 #include "ui/framework/PopupManager.h"
@@ -173,6 +174,27 @@ TEST_F(RunScenario, NoFrameOfARunMeshesGroundWhereverTheSharkSwims) {
     RunFrames(2);
     Preparation::Watch({});
     EXPECT_EQ(meshed, std::vector<std::string>{});
+}
+
+// A thread new to a core takes it from the game's thread at the system's next tick and may keep it to the tick after:
+// what a run does on other cores, the ground meshed ahead as the shark swims, the pictures painted ahead, the
+// preferences written, the pieces of work that split among the cores, goes to threads kept from before.
+TEST_F(RunScenario, NoFrameOfARunStartsAThread) {
+    const auto swimAcross = [] {
+        InjectInput::KeyDown(Key::RightArrow);
+        RunSeconds(6);
+        InjectInput::KeyUp(Key::RightArrow);
+        for (float x = -880; x <= 1300; x += 120) {
+            for (float y : {-20.0f, -150.0f}) {
+                PutSharkAt({x, y, 0});
+                RunFrames(4);
+            }
+        }
+    };
+    swimAcross();  // the threads that a run keeps are started by now
+    NewThreads started;
+    swimAcross();
+    EXPECT_EQ(started.Count(), 0u);
 }
 
 TEST_F(RunScenario, TheFirstLaserOfARunIsFiredWithoutMakingItsModel) {

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <future>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 /// Threads for work that splits into independent pieces.
@@ -13,7 +16,9 @@ constexpr unsigned kMostThreads = 8;
 unsigned Count();
 
 /// Calls `work` once for each index below `count`, on `Count()` threads at most, and returns when all are done. The
-/// first exception thrown is thrown again here, after the rest have finished.
+/// first exception thrown is thrown again here, after the rest have finished. The calling thread takes pieces too; the
+/// others are helpers kept from the calls before at the caller's priority, and those that are busy elsewhere leave
+/// their share to it.
 void ForEach(std::size_t count, const std::function<void(std::size_t)>& work);
 
 /// How far a thread yields: work of the game's in the background yields to every other thread, the driver's threads
@@ -46,17 +51,33 @@ enum class Priority {
 };
 
 /// Has `Count()` threads, or `mostThreads` if fewer, of low priority unless told otherwise, take the jobs in turn, and
-/// runs `afterAll` on the last of them once the list is done. Threads of low priority are kept from the calls before,
-/// and new ones started where those are not free. Each thread holds the memory of the job at work, so fewer
+/// runs `afterAll` on the last of them once the list is done. The threads are kept from the calls before, and new ones
+/// started where those are not free. Each thread holds the memory of the job at work, so fewer
 /// threads hold less at once. A job must catch its own faults. Only the main thread may call it.
 void InBackground(std::vector<std::function<void()>> jobs, std::function<void()> afterAll = {},
                   Priority priority = Priority::Low, unsigned mostThreads = kMostThreads);
-/// Lets every background job run, and waits for their threads to end.
+/// Runs `job` at once on a background thread kept from the calls before, of low priority unless told otherwise, and
+/// gives its result, or what it threw. A thread is started only where none kept is free, and takes the priority of the
+/// thread that calls until it lowers its own: `Priority::Normal` is for the main thread. The job runs even once the
+/// background stops, as its caller may wait for it. Safe on any thread.
+template <class Job>
+std::future<std::invoke_result_t<Job&>> Soon(Job job, Priority priority = Priority::Low);
+void RunSoon(std::function<void()> job, Priority priority);
+
+/// Lets every background job run, and waits for their threads, and those kept for `ForEach`, to end.
 void FinishBackground();
 /// Lets every background job run and waits for them, keeping the threads that wait for later calls.
 void WaitForBackground();
 /// Lets the background jobs that have begun finish, drops the others, and waits. Done when the game quits, and when
 /// the program ends.
 void StopBackground();
+
+template <class Job>
+std::future<std::invoke_result_t<Job&>> Soon(Job job, Priority priority) {
+    auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Job&>()>>(std::move(job));
+    std::future<std::invoke_result_t<Job&>> result = task->get_future();
+    RunSoon([task] { (*task)(); }, priority);
+    return result;
+}
 
 }  // namespace engine::Workers

@@ -13,6 +13,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Workers.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 
@@ -174,15 +175,16 @@ void SaveSoon() {
         return;
     }
     loadedStore->changed = false;
-    writing = std::async(std::launch::async,
-                         [path = FilePath(), text = Document(*loadedStore)]() -> std::optional<std::string> {
-                             try {
-                                 Files::Write(path, text);
-                                 return std::nullopt;
-                             } catch (const IoError& error) {
-                                 return error.what();
-                             }
-                         });
+    writing = Workers::Soon(
+        [path = FilePath(), text = Document(*loadedStore)]() -> std::optional<std::string> {
+            try {
+                Files::Write(path, text);
+                return std::nullopt;
+            } catch (const IoError& error) {
+                return error.what();
+            }
+        },
+        Workers::Priority::Normal);
 }
 
 void OnEachWrite(void (*listener)(bool written)) { writeListener = listener; }

@@ -287,35 +287,35 @@ Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> pain
 
 Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> paint, bool ahead, bool anyThread,
                                    std::function<bool()> begin, std::function<std::string()> paintPacked) {
-    const std::launch when = ahead ? std::launch::async : std::launch::deferred;
     const auto painted = std::make_shared<std::atomic<bool>>(false);
     const auto begun = std::make_shared<std::atomic<bool>>(false);
     if (ahead) PaintingsAhead::Them().Begin();
-    const std::shared_future<Bytes> packed =
-        std::async(when, [size, ahead, painted, begun, paint = std::move(paint), paintPacked = std::move(paintPacked)] {
-            *begun = true;
-            struct Ended {
-                bool ahead;
-                ~Ended() {
-                    if (ahead) PaintingsAhead::Them().End();
-                }
-            } const ended{ahead};
-            const PainterAhead turn(ahead);
-            // Work ahead of a need: a sky or a popup's backdrop painted while the frames are drawn would otherwise take
-            // the cores from the driver's threads that fill the frames in, with the workers among which it splits its
-            // rows.
-            if (ahead) Workers::YieldToOthers();
-            // One that fails is done with too: each later reader is told of its fault without painting it again.
-            struct Done {
-                std::atomic<bool>& done;
-                ~Done() { done = true; }
-            } const done{*painted};
-            if (paintPacked) return paintPacked();
-            const Bitmap picture = paint();
-            if (Vector2Int(picture.width, picture.height) != size)
-                throw FormatError("A picture is not of its stated size");
-            return Pack(picture);
-        });
+    auto painting = [size, ahead, painted, begun, paint = std::move(paint), paintPacked = std::move(paintPacked)] {
+        *begun = true;
+        struct Ended {
+            bool ahead;
+            ~Ended() {
+                if (ahead) PaintingsAhead::Them().End();
+            }
+        } const ended{ahead};
+        const PainterAhead turn(ahead);
+        // Work ahead of a need: a sky or a popup's backdrop painted while the frames are drawn would otherwise take
+        // the cores from the driver's threads that fill the frames in, with the workers among which it splits its
+        // rows.
+        if (ahead) Workers::YieldToOthers();
+        // One that fails is done with too: each later reader is told of its fault without painting it again.
+        struct Done {
+            std::atomic<bool>& done;
+            ~Done() { done = true; }
+        } const done{*painted};
+        if (paintPacked) return paintPacked();
+        const Bitmap picture = paint();
+        if (Vector2Int(picture.width, picture.height) != size) throw FormatError("A picture is not of its stated size");
+        return Pack(picture);
+    };
+    // Ahead, on a thread kept for the background; else by the first reader.
+    const std::shared_future<Bytes> packed = ahead ? Workers::Soon(std::move(painting)).share()
+                                                   : std::async(std::launch::deferred, std::move(painting)).share();
     Ref<Texture> texture = FromPacked(size, [packed, painted, begun]() -> const Bytes& {
         if (!*begun || *painted) return packed.get();
         const Timeline::Span waited(Timeline::Kind::Tasks, "a picture painted elsewhere waited for");

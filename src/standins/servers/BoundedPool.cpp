@@ -15,6 +15,11 @@ void BoundedPool::Enqueue(Work work) {
     }
 }
 
+void BoundedPool::StartThreads() {
+    const std::lock_guard lock(m_mutex);
+    while (m_threads.size() < kMostThreads) m_threads.emplace_back([this] { Serve(); });
+}
+
 std::list<BoundedPool::Work> BoundedPool::Stop() {
     std::list<Work> waiting;
     {

@@ -51,6 +51,7 @@ thread_local bool t_closing = false;  // the server stops, so connections that w
 /// thread is taken.
 class ConnectionQueue : public httplib::TaskQueue {
 public:
+    ConnectionQueue() { m_pool.StartThreads(); }
     void enqueue(std::function<void()> serve) override { m_pool.Enqueue(std::move(serve)); }
 
     void shutdown() override {

@@ -11,10 +11,14 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/NewThreads.h"
 
 namespace engine {
 namespace {
@@ -115,6 +119,39 @@ TEST(Workers, WorkThatYieldsToAllRunsOnTheThreadsOfTheCallsBefore) {
     // Once they are finished, none is left to run at a fork.
     Workers::FinishBackground();
     EXPECT_NE(threadOfACall(), first);
+    Workers::FinishBackground();
+}
+
+// The threads that help `ForEach` are kept from the calls before, at the priority of the thread that calls, and a call
+// nested in a piece of another, or made while every helper is busy, does its share itself.
+TEST(Workers, ForEachIsHelpedByThreadsKeptFromTheCallsBeforeAtItsCallersPriority) {
+    if (Workers::Count() < 2) GTEST_SKIP() << "a single core has no helpers";
+    const auto threadsOfACall = [] {
+        std::mutex mutex;
+        std::set<std::pair<int, int>> threads;  // and their niceness
+        Workers::ForEach(64, [&](size_t) {
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            const int thread = gettid();
+            const std::scoped_lock lock(mutex);
+            threads.insert({thread, getpriority(PRIO_PROCESS, static_cast<id_t>(thread))});
+        });
+        return threads;
+    };
+    EXPECT_GT(threadsOfACall().size(), 1u);
+    {
+        NewThreads started;
+        for (int call = 0; call < 3; ++call) EXPECT_GT(threadsOfACall().size(), 1u) << call;
+        EXPECT_EQ(started.Count(), 0u);
+    }
+    std::thread([&] {
+        Workers::YieldToOthers();
+        const int mine = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+        for (const auto& [thread, nice] : threadsOfACall()) EXPECT_EQ(nice, mine) << thread;
+    }).join();
+
+    std::atomic<int> pieces = 0;
+    Workers::ForEach(8, [&](size_t) { Workers::ForEach(8, [&](size_t) { ++pieces; }); });
+    EXPECT_EQ(pieces, 64);
     Workers::FinishBackground();
 }
 

@@ -26,6 +26,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "support/NewThreads.h"
 #include "support/Testing.h"
 
 namespace engine {
@@ -345,6 +346,14 @@ layers: {Behind: {z: 3, grow: 4}, Far: {z: 8, cell: 2}}
     lookAt(-550);  // a leap: what it sees is meshed by the frame that shows it
     expectNearOnly(-550);
     EXPECT_TRUE(std::ranges::all_of(built, &Mesh::HoldsPacked)) << "ground built in place keeps its meshes";
+
+    // The work ahead and the frames' own meshing go to threads kept from before: a thread new to a core may take it
+    // from the game's thread for a tick of the system's scheduler.
+    NewThreads started;
+    for (float x = -550; x <= 550; x += 10) lookAt(x);
+    EXPECT_EQ(started.Count(), 0u) << "threads started while swimming along";
+    waitForTheWorkAhead(550);
+    expectNearOnly(550);
 }
 
 TEST(Terrain, PackedDepthsReadTheSameToTheLastBit) {

@@ -327,7 +327,17 @@ std::vector<DepthField::Edge> AddLayer(
     const std::function<void(const std::vector<DepthField::Edge>&)>& onTheSide = {}) {
     Ground::Meshes meshes = ground.Build();
     std::future<void> sideWork;
-    if (onTheSide) sideWork = std::async(std::launch::async, onTheSide, std::cref(meshes.surface));
+    if (onTheSide) {
+        sideWork =
+            Workers::Soon([&onTheSide, &surface = meshes.surface] { onTheSide(surface); }, Workers::Priority::Normal);
+    }
+    // It reads the surface, which it is waited for however this ends.
+    const struct Waited {
+        std::future<void>& work;
+        ~Waited() {
+            if (work.valid()) work.wait();
+        }
+    } waited{sideWork};
     MarkAsScenery(*AddChunks(object, MakeMeshes(std::move(meshes.chunks)), restyling));
     AddScatters(object, scatter, ground, meshes.surface, regions, restyling);
     if (sideWork.valid()) sideWork.get();
@@ -380,10 +390,7 @@ public:
             })) {
             return;
         }
-        m_ahead = std::async(std::launch::async, [grounds = Grounds()] {
-            Workers::YieldToOthers();  // and the threads that it starts, which take its priority
-            return MeshAll(grounds);
-        });
+        m_ahead = Workers::Soon([grounds = Grounds()] { return MeshAll(grounds); });
     }
 
     void MakeAgain() override {
@@ -541,10 +548,7 @@ private:
             m_givingBack.get();
         }
         m_letGo = 0;
-        m_givingBack = std::async(std::launch::async, [] {
-            Workers::YieldToOthers();
-            Memory::GiveBackFreePages();
-        });
+        m_givingBack = Workers::Soon([] { Memory::GiveBackFreePages(); });
     }
 
     static Frustum Widened(Frustum view, float margin) {
@@ -568,8 +572,7 @@ private:
             m_chunks[index].isAhead = true;
             wanted.push_back({index, {m_chunks[index].layer, m_chunks[index].place}});
         }
-        m_ahead = std::async(std::launch::async, [grounds = m_grounds, wanted = std::move(wanted)] {
-            Workers::YieldToOthers();
+        m_ahead = Workers::Soon([grounds = m_grounds, wanted = std::move(wanted)] {
             Made made;
             for (const auto& [index, at] : wanted) made.emplace_back(index, (*grounds)[at.first].MeshChunk(at.second));
             return made;
