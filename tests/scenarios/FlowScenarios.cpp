@@ -1,4 +1,5 @@
 #include <fstream>
+#include <memory>
 #include <semaphore>
 #include <set>
 
@@ -667,9 +668,11 @@ std::string FirstMainMenuPictureAfterARun(const std::string& name, bool paintedA
         game.EndRun();
         // Painting ahead paints one picture at a time: while this one waits, every other waits behind it, and the
         // frames that read them paint them themselves.
-        std::binary_semaphore go(0);
-        const auto waitForTheMenu = [&] {
-            go.acquire();
+        // Shared with the thread that paints it, which may take it up after this session has ended.
+        const auto go = std::make_shared<std::binary_semaphore>(0);
+        const auto waitForTheMenu = [go] {
+            go->acquire();
+            go->release();
             return Bitmap(1, 1);
         };
         const Ref<Texture> holder =
@@ -678,7 +681,7 @@ std::string FirstMainMenuPictureAfterARun(const std::string& name, bool paintedA
         FirstMainMenuPicture::s_finishEachFrame = paintedAhead;
         KeepAcrossScenes(GameObject::Create("Watch")->AddComponent<FirstMainMenuPicture>());
         game.GoToMainMenu();
-        go.release();
+        go->release();
         ASSERT_TRUE(FirstMainMenuPicture::s_picture);
         const std::vector<uint8_t>& bytes = FirstMainMenuPicture::s_picture->bytes;
         std::ofstream(file, std::ios::binary)

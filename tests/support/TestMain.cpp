@@ -10,6 +10,7 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Workers.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/WorkCache.h"
 #include "standins/device/Device.h"
@@ -182,6 +183,9 @@ int main(int argc, char** argv) {
     UnitTest::GetInstance()->listeners().Append(g_watch);
     AcceptDeclines();
     const int result = RUN_ALL_TESTS();
+    // As the game does when it ends: a job still at work on a kept thread would go on using what the program's end
+    // destroys, such as a stand-in's open file.
+    engine::Workers::StopBackground();
     std::error_code ignored;
     std::filesystem::remove_all(TestFolder(), ignored);
     return result;
