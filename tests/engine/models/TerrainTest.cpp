@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <bit>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -319,14 +318,10 @@ layers: {Behind: {z: 3, grow: 4}, Far: {z: 8, cell: 2}}
         EXPECT_LT(held, chunks.size() / 3);
     };
     // A chunk that came into view while it was being meshed ahead is held until that work is handed over, which a
-    // spare core at low priority may take long over on a busy machine.
-    auto waitForTheWorkAhead = [&](float x) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        const auto holdsAFarOne = [&] {
-            return std::ranges::any_of(chunks,
-                                       [&](const Mesh* chunk) { return chunk->HoldsPacked() && isFar(*chunk, x); });
-        };
-        while (holdsAFarOne() && std::chrono::steady_clock::now() < until) lookAt(x);
+    // spare core at low priority may take long over on a busy machine: the frame after it is done hands it over.
+    auto handOverTheWorkAhead = [&](float x) {
+        Workers::WaitForBackground();
+        lookAt(x);
     };
     auto expectTheSame = [&] {
         for (size_t index = 0; index < chunks.size(); ++index) EXPECT_EQ(DrawnBits(*chunks[index]), bits[index]);
@@ -337,10 +332,10 @@ layers: {Behind: {z: 3, grow: 4}, Far: {z: 8, cell: 2}}
     // Swimming along meshes ahead what comes into view, so that no frame needs to.
     for (float x = -550; x <= 550; x += 10) lookAt(x);
     for (int frame = 0; frame < 20; ++frame) lookAt(550);
-    waitForTheWorkAhead(550);
+    handOverTheWorkAhead(550);
     expectNearOnly(550);
     expectTheSame();  // what was let go of is meshed again by the frame that draws it
-    lookAt(550);
+    handOverTheWorkAhead(550);
     expectNearOnly(550);
 
     lookAt(-550);  // a leap: what it sees is meshed by the frame that shows it
@@ -352,7 +347,7 @@ layers: {Behind: {z: 3, grow: 4}, Far: {z: 8, cell: 2}}
     NewThreads started;
     for (float x = -550; x <= 550; x += 10) lookAt(x);
     EXPECT_EQ(started.Count(), 0u) << "threads started while swimming along";
-    waitForTheWorkAhead(550);
+    handOverTheWorkAhead(550);
     expectNearOnly(550);
 }
 
