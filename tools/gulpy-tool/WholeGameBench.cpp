@@ -11,6 +11,7 @@
 #include "BenchSea.h"
 #include "PrivateServer.h"
 #include "Tool.h"
+#include "app/flow/FlowManager.h"
 #include "debug/panel/InitialDebugPanelInstaller.h"
 #include "debug/panel/MDebugPanel.h"
 #include "engine/core/Frame.h"
@@ -38,7 +39,8 @@ constexpr int kBabiesAlong = 1;
 constexpr int kFrontEndFrames = 300;
 constexpr int kCarouselTurns = 4;                    // each to a shark that the menu has not shown yet
 constexpr int kFramesToSettle = 2 * kFramesASecond;  // for what the main menu brings after its Play first takes clicks
-constexpr double kLateMilliseconds = 20;             // a gap between pictures that a player sees as a missed frame
+constexpr int kMostFramesToBuildTheNextRun = 30 * kFramesASecond;
+constexpr double kLateMilliseconds = 20;  // a gap between pictures that a player sees as a missed frame
 
 struct Play {
     std::vector<double> frameMilliseconds;
@@ -360,9 +362,24 @@ BENCH("game wide sea") {
     bench.Report("sim_ms_p50_10x_world", Percentile(play.frameMilliseconds, 50), "ms");
 }
 
+namespace {
+
+/// Until the main menu holds the next run's scenes, built ahead in its frames once its popups have gone: some 20 MB,
+/// which the first runs' menus, with more popups to show, come to later than the others.
+void WaitForTheNextRunsScenes() {
+    for (int frame = 0; frame < kMostFramesToBuildTheNextRun && !FlowManager::AreRunScenesBuiltAhead(); ++frame) {
+        tool::GoToPlayButton();
+        tool::RunFrames(1);
+    }
+    if (!FlowManager::AreRunScenesBuiltAhead()) throw StateError("The main menu did not build the next run's scenes");
+}
+
+}  // namespace
+
 // One picture a second is enough to send everything in sight to the driver. The memory after each run is read in the
-// main menu as a player leaves it for the next run: once what it loads behind its first frames has come and the popups
-// that it shows have been closed, since the moment that Play first takes clicks is not the same from run to run.
+// main menu as a player leaves it for the next run: once what it loads behind its first frames has come, the popups
+// that it shows have been closed and the next run's scenes have been built, since the moment that Play first takes
+// clicks is not the same from run to run.
 BENCH("game many runs") {
     Boot(/*drawn=*/true);
     std::vector<double> megabytesAfterRun;
@@ -374,6 +391,7 @@ BENCH("game many runs") {
         tool::EndRun();
         tool::GoToPlayButton();
         tool::RunFrames(kFramesToSettle);
+        WaitForTheNextRunsScenes();
         tool::GoToPlayButton();
         megabytesAfterRun.push_back(Megabytes("VmRSS:"));
     }

@@ -465,6 +465,11 @@ void FlowManager::BuildRunScenesAhead() {
     Scenes::BuildAhead("Master_spawn_" + DeviceQualityTag());
 }
 
+bool FlowManager::AreRunScenesBuiltAhead() {
+    return Scenes::IsBuiltAhead("Master_" + DeviceQualityTag()) &&
+           Scenes::IsBuiltAhead("Master_spawn_" + DeviceQualityTag());
+}
+
 void FlowManager::LaunchGamePlay() {
     mNewFLowStateIsReady = false;
     FirebaseManager::SetCustomKey("State", "StartGamePlay_" + EnumName(CurrentShark()));

@@ -59,6 +59,8 @@ public:
     /// Builds the scenes of the next run ahead, a little at the end of each frame, so that its loading steps only have
     /// to wake them, or finish what is left.
     static void BuildRunScenesAhead();
+    /// Whether the next run's scenes wait whole, built ahead.
+    static bool AreRunScenesBuiltAhead();
     void LaunchGamePlay();
     void ShowNeededPopupsBeforeGamePlayStarts(Action<> callback);
     void OpenPowerUpsPopup(Action<> callback);
