@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -171,6 +172,10 @@ int main(int argc, char** argv) {
     if (filter.find_first_of("*?:") != filter.npos) return RunEachApart(filter);
 
     engine::Clock::UseVirtual();
+    // The virtual clock's noon falls at the same local hour wherever the tests run, unless a test names a zone: the
+    // day's period, the events and the daily popups all go by the local date and hour.
+    setenv("TZ", "UTC", 1);
+    tzset();
     engine::Log::SetPrinting(false);
     engine::Paths::SetRoot(TestFolder());
     // Most tests shape the same models and build the same seas: what one test process made, the next ones read back
