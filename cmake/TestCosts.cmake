@@ -50,3 +50,13 @@ foreach(index RANGE 0 ${gulpySlowLast} 2)
         set_tests_properties("${name}" PROPERTIES COST ${cost})
     endif()
 endforeach()
+
+# The kills' test runs eight lanes of games side by side, each with a game of its own that it kills: it takes the cores
+# and the memory of eight tests (under the sanitizers some 11 GiB), so ctest counts it as eight, which keeps the whole
+# suite within the memory of a machine of 24 GiB. It spreads its kills over what a start takes, so it lasts longer the
+# busier the machine; its limit is only there to end a hang.
+set(gulpyKills KilledAtAnyMoment.APaymentIsGrantedOnceADuelsWagerAndClaimArePaidOnceAndTheSaveIsWholeAtTheNextStart)
+list(FIND gulpy-tests_TESTS ${gulpyKills} found)
+if(found GREATER -1)
+    set_tests_properties(${gulpyKills} PROPERTIES PROCESSORS 8 TIMEOUT 1500)
+endif()
