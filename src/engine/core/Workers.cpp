@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/platform/Memory.h"
 
 namespace engine::Workers {
 namespace {
@@ -126,6 +127,9 @@ private:
             --m_idle;
             lock.unlock();
             Work(*queue, m_stopping);
+            // Before the call counts as done: its deepest job, such as a packer's table of 256 KB, would otherwise
+            // leave those pages with this thread for as long as it is kept, and more threads come to hold them.
+            Memory::GiveBackStackBelow();
             lock.lock();
             ++m_idle;
             if (++queue->ended == queue->threads && --m_unfinished == 0) m_done.notify_all();
@@ -242,6 +246,7 @@ private:
             --m_idle;
             lock.unlock();
             pieces->Take();
+            Memory::GiveBackStackBelow();  // as a kept background thread does
             lock.lock();
             ++m_idle;
         }

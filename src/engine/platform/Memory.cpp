@@ -1,6 +1,11 @@
 #include "engine/platform/Memory.h"
 
 #include <malloc.h>
+#include <pthread.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define GULPY_CHECKED_HEAP 1
@@ -45,6 +50,26 @@ void PreferSmallHeap() {
 void GiveBackFreePages() { malloc_trim(0); }
 
 #endif
+
+// What is left below the caller's frame for this function's own and the system call's: pages that a job touches only
+// that deep come back with its next job at little cost, and so are never given back, nor their tables flushed.
+constexpr std::uintptr_t kStackKept = 64 * 1024;
+
+void GiveBackStackBelow() {
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0) return;
+    void* lowest = nullptr;
+    std::size_t size = 0;
+    const int found = pthread_attr_getstack(&attributes, &lowest, &size);
+    pthread_attr_destroy(&attributes);
+    if (found != 0) return;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(lowest) + page - 1) & ~(page - 1);
+    const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    if (here < from + kStackKept) return;
+    const std::uintptr_t to = (here - kStackKept) & ~(page - 1);
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
 
 Event<>& Low() {
     static Event<> event;

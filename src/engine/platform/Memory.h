@@ -18,6 +18,9 @@ void PreferSmallHeap();
 void ReleaseUnused();
 /// Only hands the free pages back. Safe on any thread.
 void GiveBackFreePages();
+/// Hands back the pages of the calling thread's stack that lie well below its caller's frame, where no call is at work
+/// any more. For a thread that waits between jobs: the pages that its deepest job touched stay with it otherwise.
+void GiveBackStackBelow();
 /// A cache listens to this to drop what nothing refers to.
 Event<>& Releasing();
 

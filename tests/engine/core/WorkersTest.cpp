@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -99,6 +100,39 @@ TEST(Workers, BackgroundThreadsThatHaveEndedLetGoOfTheirStacks) {
     const int before = MappingsOfThisProcess();
     for (int batch = 0; batch < kBatches; ++batch) runABatch();
     EXPECT_LT(MappingsOfThisProcess() - before, kBatches / 2);  // kept, they would be two for each thread
+    Workers::FinishBackground();
+}
+
+/// Fills `bytes` of this thread's stack, as a packer's table does, and gives where they began.
+[[gnu::noinline]] void TouchTheStack(std::size_t bytes, std::uintptr_t& lowest) {
+    char* const deep = static_cast<char*>(__builtin_alloca(bytes));
+    for (std::size_t at = 0; at < bytes; at += 1024) reinterpret_cast<volatile char*>(deep)[at] = 1;
+    lowest = reinterpret_cast<std::uintptr_t>(deep);
+}
+
+int ResidentPages(std::uintptr_t from, std::uintptr_t to) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    from = (from + page - 1) & ~(page - 1);
+    to &= ~(page - 1);
+    std::vector<unsigned char> resident((to - from) / page);
+    if (mincore(reinterpret_cast<void*>(from), to - from, resident.data()) != 0) return -1;
+    return static_cast<int>(std::ranges::count_if(resident, [](unsigned char flags) { return flags & 1; }));
+}
+
+// A thread kept for later calls gives back the stack that its deepest job touched as it goes back to wait: kept, the
+// pages would stay with it for the program's life, and more threads come to hold them as jobs fall to them by turns.
+TEST(Workers, AKeptThreadGivesBackTheStackThatItsDeepestJobTouched) {
+    constexpr std::size_t kDeep = 1024 * 1024;
+    constexpr std::uintptr_t kNearTheTop = 256 * 1024;  // the thread's own frames and those that it keeps
+    std::uintptr_t lowest = 0;
+    std::atomic<int> touched = 0;
+    Workers::InBackground({[&] {
+        TouchTheStack(kDeep, lowest);
+        touched = ResidentPages(lowest, lowest + kDeep - kNearTheTop);
+    }});
+    Workers::WaitForBackground();
+    ASSERT_GT(touched, 0) << "the job's own pages, while it was at work";
+    EXPECT_EQ(ResidentPages(lowest, lowest + kDeep - kNearTheTop), 0);
     Workers::FinishBackground();
 }
 
