@@ -22,7 +22,7 @@ PictureKind ReadPictureKind(const Data& data) {
 
 Ref<Shader> ReadShader(const std::string& name, const Data& data, const Library& earlier) {
     data.AllowOnly({"like", "source", "defines", "variants", "values", "blend", "cull", "depthTest", "depthWrite",
-                    "queue", "pictures"});
+                    "queue", "pictures", "posed"});
     Ref<Shader> shader = New<Shader>();
     if (const Data& like = data["like"]) {
         const auto base = earlier.find(like.Text());
@@ -39,6 +39,7 @@ Ref<Shader> ReadShader(const std::string& name, const Data& data, const Library&
     shader->defaults.SetFrom(data["values"]);
     if (data.Has("pictures")) shader->pictures.clear();
     for (const Data& picture : data["pictures"].Items()) shader->pictures.push_back(ReadPictureKind(picture));
+    shader->posed = ReadOr(data["posed"], !shader->variants.empty());
     return shader;
 }
 

@@ -66,6 +66,9 @@ public:
     RenderState state;
     ShaderValues defaults;
     std::vector<PictureKind> pictures;  // that its materials give it, beyond the warm-ups' own
+    /// Whether its draws come posed, as a skinned creature's do, for which the driver makes other vertex code: by
+    /// default those of a shader with variants, which are the effects of skinned creatures. Not taken on by `like`.
+    bool posed = false;
 
     /// Whether warm-ups draw with pictures of the kind of one of this size, that tiles or not, read from `texture`.
     bool WarmsUpWith(PropertyId texture, Vector2Int size, bool tiles) const;

@@ -313,14 +313,15 @@ void Painter::WarmUp(const Ref<Shader>& shader, const Material& material, const 
             DrawTriangles({.vertices = flat});
             continue;
         }
-        // The variants are the effects of skinned creatures, which are drawn posed.
-        const bool posed = VariantCount(*shader) > 1;
+        const bool posed = shader->posed;
         if (everyLayout) {
             DrawEveryLayout(variant == 0, posed);
             continue;
         }
         if (variant == 0) DrawTriangles({.mesh = Mesh::Quad().Get()});
-        if (posed) DrawTriangles({.mesh = Mesh::Quad().Get(), .posed = kPoses});
+        // Posed vertices come in a layout of their own with texture coordinates and without, which a first creature's
+        // draw in play would otherwise wait for when the helpers have not reached it yet.
+        if (posed) DrawEveryLayout(false, true);
     }
 }
 
