@@ -17,6 +17,7 @@
 #include "app/utilities/MyUtils.h"
 #include "debug/panel/FrontEndDebugPanelInstaller.h"
 #include "engine/core/Workers.h"
+#include "engine/particles/ParticlePicture.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Memory.h"
 #include "engine/render/Material.h"
@@ -370,6 +371,7 @@ Task<> LoadAndEnterRun(Ref<FlowManager> flow) {
     MapManager::FinishPreparingChart();
     // The loading let go of the driver's copies of the pictures, and the sky's are large.
     SeaRenderer::PreparePictures();
+    WarmUpParticleShaders();
 
     GameLogic::ms_player->GetGameObject()->SetActive(true);
     App::SetPaused(false);

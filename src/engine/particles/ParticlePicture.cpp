@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/render/Display.h"
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -152,6 +153,13 @@ PictureSource PictureFor(const Material& material, ParticlePicture picture) {
     const Vector2 corner =
         Vector2(index % kCellsAcross, index / kCellsAcross) * float{kCellPixels} + float{kMarginPixels};
     return {atlas, {corner / kAtlasPixels, Vector2(kPicturePixels / kAtlasPixels)}};
+}
+
+void WarmUpParticleShaders() {
+    for (const bool additive : {false, true}) {
+        const Ref<Material> material = Material::Default(ParticleShader(additive));
+        Display::WarmUp(*material, PictureFor(*material, ParticlePicture::Dot).texture);
+    }
 }
 
 }  // namespace engine

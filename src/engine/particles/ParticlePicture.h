@@ -23,4 +23,10 @@ PictureSource PictureFor(const Material& material, ParticlePicture picture);
 
 inline std::string_view ParticleShader(bool additive) { return additive ? "Particles/Additive" : "Particles/Alpha"; }
 
+/// Draws once ahead with each of the particles' shaders and the atlas of the built-in shapes, in every state that their
+/// draws come in, into the screen and into a texture: every particle draws with a picture, in a variant of the shader
+/// that nothing before a run draws with, and the driver makes that variant's code for this process as it first draws
+/// with it. For a run's loading screen, where that wait is not seen.
+void WarmUpParticleShaders();
+
 }  // namespace engine

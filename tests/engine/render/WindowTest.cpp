@@ -11,6 +11,9 @@
 
 #include "engine/core/Frame.h"
 #include "engine/core/Timeline.h"
+#include "engine/particles/ParticlePicture.h"
+#include "engine/particles/ParticleRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Material.h"
@@ -230,6 +233,34 @@ TEST(Window, TheScreensWarmUpMakesThePlainLookClippedAsAListsRowsDrawWithIt) {
     CanvasBatcher::WarmUp({});
     EXPECT_THAT(made, testing::Contains("UI/Default 0"));
     EXPECT_THAT(made, testing::Contains("UI/Default 1")) << "clipped";
+    Preparation::Watch({});
+    Display::Close();
+}
+
+// Every particle draws with a picture, in a variant of the particles' shaders that nothing before a run draws with: a
+// run's loading makes it with the atlas of the built-in shapes, so that the first particles in play make nothing.
+TEST(Window, TheParticlesVariantWithAPictureIsMadeAsARunLoads) {
+    namespace Display = engine::Display;
+    if (!Display::HasDesktop()) GTEST_SKIP() << "There is no desktop to open a window on";
+    Display::Open({.title = "", .width = 64, .height = 64});
+    GameObject::Create("Camera")->AddComponent<Camera>()->GetGameObject()->SetTag("MainCamera");
+    for (const bool additive : {false, true}) {
+        const Handle<ParticleSystem> effect = GameObject::Create("Effect")->AddComponent<ParticleSystem>();
+        effect->GetGameObject()->AddComponent<ParticleRenderer>();
+        effect->GetTransform()->SetPosition({0, 0, 5});
+        effect->additive = additive;
+        effect->startSize = 2.0f;
+        effect->startLifetime = 100.0f;
+        effect->Emit(1);
+    }
+    WarmUpParticleShaders();
+    std::vector<std::string> made;
+    WatchTheShadersMade(made);
+    Display::Draw();
+    EXPECT_THAT(made, testing::IsEmpty()) << "made as the run loaded";
+    ShaderCollection::ForgetAllBut({});
+    Display::Draw();
+    EXPECT_THAT(made, testing::UnorderedElementsAre("Particles/Alpha 1", "Particles/Additive 1")) << "drawn with";
     Preparation::Watch({});
     Display::Close();
 }
