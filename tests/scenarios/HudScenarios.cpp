@@ -9,9 +9,11 @@
 #include "app/localization/Localization.h"
 #include "app/progress/BizLogic.h"
 #include "app/sound/SoundPlayer.h"
+#include "engine/core/Workers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -29,6 +31,7 @@
 #include "support/Game.h"
 #include "support/ProgressLines.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/framework/ShownAhead.h"
 #include "ui/hud/Popup_Pause.h"
 #include "ui/hud/ScreenMessage.h"
 #include "ui/hud/SharkDeath.h"
@@ -252,6 +255,22 @@ TEST_F(Hud, TheRunsTextsGoWithTheHudBeforeTheResults) {
         EXPECT_FALSE(slot->GetGameObject()->ActiveInHierarchy())
             << slot->m_label->GetText() << " shows with the results";
     }
+}
+
+// What the HUD first shows well into a run, the offer of a second life as the shark dies and the icons beside the texts
+// that pop up, is painted on a worker as the run begins, rather than by the frame that first shows it.
+TEST_F(Hud, ThePicturesThatItShowsLaterArePaintedAsTheRunBegins) {
+    // The game's frames do not wait for the background's work.
+    Workers::FinishBackground();
+    const std::vector<Ref<Texture>> icons = messages->IconPictures();
+    EXPECT_GT(icons.size(), 30u);
+    std::vector<Ref<Texture>> pictures = ShownAhead::Pictures(*hud->SaveMePanel());
+    pictures.insert(pictures.end(), icons.begin(), icons.end());
+    std::vector<std::string> unpainted;
+    for (const Ref<Texture>& picture : pictures) {
+        if (picture->IsUnpainted()) unpainted.push_back(picture->Name());
+    }
+    EXPECT_EQ(unpainted, std::vector<std::string>{});
 }
 
 TEST(HudClock, ShowsHoursOnlyWhenWantedAndNeeded) {

@@ -86,7 +86,6 @@ constexpr float kTimeScaleWhileRevealing = 0.3f;
 constexpr float kLiveEventStartDelay = 1;
 constexpr int kRunsThatExplainControls = 2;
 constexpr size_t kGlyphsMadeAFrame = 16;
-constexpr size_t kPicturesPaintedAFrame = 8;
 
 SharkType CurrentShark() { return Rozu::_Instance->_SharkStats->currentShark; }
 
@@ -282,8 +281,8 @@ std::vector<Ref<Material>> LooksToShow(const SceneThing& root) {
 /// While the loading screen hides the run, the main thread waits on its tweens. It makes ahead what the run's first
 /// frame would: the controls popup's template, the glyphs of that popup and of the HUD, and the HUD's first draw,
 /// under the loading screen's backdrop, rather than as the backdrop fades; and the results screen's template, glyphs
-/// and pictures, which the frame that ends the run would otherwise read, make and paint, and its first draws, in which
-/// the driver would make its code for the screen's looks.
+/// and pictures, which the frame that ends the run would otherwise read, make and paint (the pictures on a spare
+/// core), and its first draws, in which the driver would make its code for the screen's looks.
 Task<> PrepareRunsFirstFrame(Handle<LoadingScreenManager> screen) {
     co_await Yield();
     std::vector<Glyph> glyphs;
@@ -311,6 +310,9 @@ Task<> PrepareRunsFirstFrame(Handle<LoadingScreenManager> screen) {
         const Ref<Sprite> shark = MENUS::LoadInGameSharkIcon(SharkStats::OfRoot()->currentShark);
         if (shark && shark->texture) Texture::PaintAhead({shark->texture});
         looks = LooksToShow(*results);
+        // On a spare core: these frames may come after the loading screen has gone, when the shark swims, and the run
+        // ends long after.
+        Texture::PaintAhead(pictures, /*mostBegun=*/0);
         co_await Yield();
     }
     if (const Handle<UIHudManager> hud = UIHudManager::Instance(); hud && hud->Hud())
@@ -333,20 +335,27 @@ Task<> PrepareRunsFirstFrame(Handle<LoadingScreenManager> screen) {
         UIAtlas::Shared().PrepareGlyphs({glyphs.begin() + static_cast<ptrdiff_t>(start), end});
         co_await Yield();
     }
-    for (size_t start = 0; start < pictures.size(); start += kPicturesPaintedAFrame) {
-        std::vector<Texture*> some;
-        for (size_t i = start; i < std::min(pictures.size(), start + kPicturesPaintedAFrame); ++i) {
-            some.push_back(pictures[i].Get());
-        }
-        Texture::PaintTogether(some);
-        co_await Yield();
-    }
     CanvasBatcher::WarmUp(looks);
     co_await Yield();
     if (!screen) co_return;
     if (const Handle<ScreenCover> backdrop = screen->GetComponentInChildren<ScreenCover>()) {
         backdrop->SetHidesItsCanvas(false);
     }
+}
+
+/// What the run's HUD first shows well into the run, the offer of a second life as the shark dies and the icons of the
+/// texts that pop up, is painted on a spare core once the run shows, rather than in the frame that first shows it.
+/// The rest of the HUD is left to its first frames, which paint what they show, so that nothing that a run may never
+/// show is held. A picture painted from a model is left to its first draw.
+void PaintTheHudsLaterPicturesAhead() {
+    std::vector<Ref<Texture>> pictures;
+    if (const Handle<UIHudManager> hud = UIHudManager::Instance(); hud && hud->SaveMePanel()) {
+        pictures = ShownAhead::Pictures(*hud->SaveMePanel());
+    }
+    if (const Handle<ScreenMessage> messages = UIHudManager::ScreenMessage()) {
+        std::ranges::copy(messages->IconPictures(), std::back_inserter(pictures));
+    }
+    Texture::PaintAhead(pictures, /*mostBegun=*/0);
 }
 
 Task<> LoadAndEnterRun(Ref<FlowManager> flow) {
@@ -378,6 +387,7 @@ Task<> LoadAndEnterRun(Ref<FlowManager> flow) {
     Time::SetScale(kTimeScaleWhileRevealing);
     FireAndForget(PrepareRunsFirstFrame(screen));
     co_await screen->HideAsync();
+    PaintTheHudsLaterPicturesAhead();
     // What the loading held for a while and has let go of since goes back to the system, on a spare core.
     Workers::InBackground({Memory::GiveBackFreePages});
     Time::SetScale(1);

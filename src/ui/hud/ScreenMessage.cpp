@@ -79,6 +79,20 @@ Ref<Sprite> ScreenMessage::IconFor(std::string_view message, const Ref<Material>
     return material == m_missionMaterial ? m_missionIcon : nullptr;
 }
 
+std::vector<Ref<Texture>> ScreenMessage::IconPictures() const {
+    std::vector<Ref<Texture>> pictures;
+    const auto add = [&](const Ref<Sprite>& icon) {
+        if (icon && icon->texture && std::ranges::find(pictures, icon->texture) == pictures.end()) {
+            pictures.push_back(icon->texture);
+        }
+    };
+    if (m_icons) {
+        for (const MessageIcons::Entry& entry : m_icons->m_entries) add(entry.icon);
+    }
+    add(m_missionIcon);
+    return pictures;
+}
+
 Handle<TextPreset> ScreenMessage::GetPreset(EPresetStyle style) {
     switch (style) {
         case EPresetStyle::Info: return m_presetInfo;

@@ -11,6 +11,7 @@ namespace engine {
 class Material;
 class RectTransform;
 class Sprite;
+class Texture;
 class TweenAnimation;
 }  // namespace engine
 class MessageIcons;
@@ -38,6 +39,8 @@ public:
     Color GetPointsColor(int64_t points) const;
     /// Fills the pools while the run loads, so that eating creates no objects.
     Task<> PrewarmPresetsAsync();
+    /// The pictures of every icon that a text may show beside it, for painting them ahead of the first text that does.
+    std::vector<Ref<Texture>> IconPictures() const;
     void DesactivateAllTexts();
     /// The texts that keep their places stand clear of this while it is active, such as the offer of a second life or
     /// the score, and of all that lies between it and the nearer of the top and the bottom of the screen. A label that

@@ -88,6 +88,8 @@ public:
     const Handle<UIHud>& Hud() const { return m_hud; }
     /// Offers to bring the shark back. When no more saves are allowed, the callback runs at once.
     void ShowSaveMe(float seconds, SaveMeCallback callback);
+    /// The panel of that offer, hidden until then.
+    const Handle<GameObject>& SaveMePanel() const { return m_saveMe; }
     void ShowPlayerKillsInvader(const Ref<Invader>& invader);
 
     // These do nothing, or give false or 0, for a shark without an ability.
