@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <future>
 #include <mutex>
 #include <semaphore>
@@ -46,12 +47,48 @@ private:
     bool m_ahead;
 };
 
-/// What PaintAhead was given paints one picture at a time, whichever call it came from: pictures asked for in later
-/// frames would otherwise paint beside those still painting, each on a core of its own.
-std::mutex& PaintingInTurn() {
-    static auto* turn = new std::mutex;
-    return *turn;
-}
+/// What PaintAhead was given, painted one picture at a time on one background thread, whichever call it came from:
+/// pictures asked for in later frames would otherwise paint beside those still painting, each on a core of its own.
+/// While that thread is at work, a later call only adds to its line: handed to the background as a call of its own,
+/// it would find the thread kept for it busy and start another, which may take the game's core for a tick as it
+/// starts, as in the frame that first shows the main menu.
+class PaintingLine {
+public:
+    static PaintingLine& Shared() {
+        static auto* line = new PaintingLine;  // never ends: its thread may end after the statics do
+        return *line;
+    }
+
+    void Add(std::vector<std::function<void()>> jobs) {
+        {
+            const std::scoped_lock lock(m_mutex);
+            std::ranges::move(jobs, std::back_inserter(m_jobs));
+            if (std::exchange(m_working, true)) return;
+        }
+        Workers::InBackground({[this] { Work(); }}, {}, Workers::Priority::Low, /*mostThreads=*/1);
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                const std::scoped_lock lock(m_mutex);
+                if (m_jobs.empty()) {
+                    m_working = false;
+                    return;
+                }
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::deque<std::function<void()>> m_jobs;
+    bool m_working = false;
+};
 
 /// The pictures painted ahead, each on a thread of its own, which the game waits for as it quits.
 class PaintingsAhead {
@@ -332,10 +369,10 @@ Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> pain
 
 void Texture::FinishPaintingAhead() { PaintingsAhead::Them().WaitForAll(); }
 
-// Each picture is painted by a job of its own, which holds its painting, not the picture, and waits for the painting
-// before it, from this call or an earlier one. A picture that its first draw is painting meanwhile is painted once: the
-// job waits for that painting. A painting that splits its rows among the workers does them all on the job's thread: the
-// driver fills the frames' pictures on the other cores.
+// Each picture is painted by a job of its own, which holds its painting, not the picture, and goes in line behind the
+// paintings from this call and the earlier ones (`PaintingLine`). A picture that its first draw is painting meanwhile
+// is painted once: the job waits for that painting. A painting that splits its rows among the workers does them all on
+// the job's thread: the driver fills the frames' pictures on the other cores.
 std::vector<Ref<Texture>> Texture::PaintAhead(const std::vector<Ref<Texture>>& pictures, size_t mostBegun) {
     std::vector<const Texture*> asked;
     std::vector<Ref<Texture>> later;
@@ -370,7 +407,6 @@ std::vector<Ref<Texture>> Texture::PaintAhead(const std::vector<Ref<Texture>>& p
         }
         jobs.push_back([packed = picture->m_packed] {
             const Workers::OnThisThreadOnly alone;
-            const std::scoped_lock inTurn(PaintingInTurn());
             try {
                 packed();
             } catch (...) {
@@ -378,7 +414,7 @@ std::vector<Ref<Texture>> Texture::PaintAhead(const std::vector<Ref<Texture>>& p
             }
         });
     }
-    if (!jobs.empty()) Workers::InBackground(std::move(jobs), {}, Workers::Priority::Low, /*mostThreads=*/1);
+    if (!jobs.empty()) PaintingLine::Shared().Add(std::move(jobs));
     return later;
 }
 

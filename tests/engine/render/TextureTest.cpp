@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Workers.h"
+#include "support/NewThreads.h"
 #include "support/Testing.h"
 
 using namespace engine;
@@ -227,7 +228,8 @@ TEST(Texture, PicturesPaintedAheadAsTheyAreMadeYieldToTheFrames) {
 }
 
 // What PaintAhead is given paints one picture at a time, also across calls: a picture asked for in a later frame waits
-// for the one still painting rather than taking a core of its own beside it.
+// for the one still painting rather than taking a core of its own beside it, and is handed to the thread already at
+// work, which starts none: a thread started may take the core of the game's thread for a while.
 TEST(Texture, PicturesPaintedAheadInLaterCallsWaitForThoseBefore) {
     std::atomic<int> painting = 0;
     std::atomic<int> most = 0;
@@ -247,7 +249,10 @@ TEST(Texture, PicturesPaintedAheadInLaterCallsWaitForThoseBefore) {
     const Ref<Texture> first = Texture::CreatePacked({8, 8}, paint(true), false, true);
     const Ref<Texture> second = Texture::CreatePacked({8, 8}, paint(false), false, true);
     EXPECT_TRUE(Texture::PaintAhead({first}).empty());
+    while (painting == 0) std::this_thread::yield();
+    NewThreads started;
     EXPECT_TRUE(Texture::PaintAhead({second}).empty());
+    EXPECT_EQ(started.Count(), 0u);
     secondAsked = true;
     Workers::FinishBackground();
     EXPECT_FALSE(first->IsUnpainted());
