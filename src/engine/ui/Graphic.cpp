@@ -49,13 +49,19 @@ bool Graphic::Covers(Vector2 screenPoint, const Handle<Camera>& camera) const {
     return local && m_hitInsets.Shrink(transform->LocalRect()).Contains(*local);
 }
 
+bool Graphic::MeshIsCurrent(const Rect& rect, float density, int atlasGeneration) const {
+    return m_mesh && !m_meshIsStale && m_mesh->rect == rect && m_mesh->pixelsPerUnit == density &&
+           m_mesh->atlasGeneration == atlasGeneration;
+}
+
 const GraphicMesh& Graphic::CurrentMesh(float pixelsPerUnit) {
-    if (!m_mesh) m_mesh = std::make_unique<GraphicMesh>();
-    GraphicMesh& mesh = *m_mesh;
     const Rect rect = GetRectTransform()->LocalRect();
     const float density = DensityBuiltFor(pixelsPerUnit);
     const int generation = UIAtlas::Shared().Generation();
-    if (m_meshIsStale || mesh.rect != rect || mesh.pixelsPerUnit != density || mesh.atlasGeneration != generation) {
+    const bool current = MeshIsCurrent(rect, density, generation);
+    if (!m_mesh) m_mesh = std::make_unique<GraphicMesh>();
+    GraphicMesh& mesh = *m_mesh;
+    if (!current) {
         m_meshIsStale = false;
         mesh.rect = rect;
         mesh.pixelsPerUnit = density;
@@ -66,6 +72,14 @@ const GraphicMesh& Graphic::CurrentMesh(float pixelsPerUnit) {
         BuildMesh(mesh);
     }
     return mesh;
+}
+
+void Graphic::AskForSpritesAhead(float pixelsPerUnit) {
+    GraphicMesh mesh;
+    mesh.rect = GetRectTransform()->LocalRect();
+    mesh.pixelsPerUnit = DensityBuiltFor(pixelsPerUnit);
+    mesh.atlasGeneration = UIAtlas::Shared().Generation();
+    if (!MeshIsCurrent(mesh.rect, mesh.pixelsPerUnit, mesh.atlasGeneration)) BuildMesh(mesh);
 }
 
 void Graphic::ListNewGlyphs(std::vector<Glyph>& glyphs) const {

@@ -47,6 +47,9 @@ public:
     void ListNewGlyphs(std::vector<Glyph>& glyphs) const;
     /// The same for the pictures that it draws, so that those still to be painted can be painted all together.
     void ListNewPictures(std::vector<Texture*>& pictures) const;
+    /// Builds the mesh that CurrentMesh would build anew and throws it away, for what it asks of the screens' atlas:
+    /// see UIAtlas::PrepareSprites.
+    void AskForSpritesAhead(float pixelsPerUnit);
 
     void OnFieldsRead() override;
 
@@ -69,6 +72,7 @@ protected:
 
 private:
     void OnTransformChanged() override;
+    bool MeshIsCurrent(const Rect& rect, float density, int atlasGeneration) const;
 
     Color m_color = Color::kWhite;
     Color m_tint = Color::kWhite;

@@ -1,5 +1,8 @@
 #include "engine/ui/draw/UIAtlas.h"
 
+#include <ranges>
+#include <thread>
+
 #include "engine/render/Sprite.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/FontFace.h"
@@ -410,4 +413,93 @@ TEST(UIAtlas, KnowsWhereASpriteIsWhollyOpaqueAboutItsCentre) {
                                                       : Rect();
         EXPECT_TRUE(Near(pixels, Rect(Vector2(test.low), Vector2(test.size))));
     }
+}
+
+// Sprites made ready together on the workers go onto the pages where and in the order they would have gone had each
+// been made ready as it was asked for, to the byte: whole or without their margin, halved, cut from a part of a
+// picture, packed, asked for twice, or too large to pack. While they are gathered, nothing goes on a page, and a
+// picture still to be painted is left to be painted where its painting allows, when it is asked for.
+TEST(UIAtlas, SpritesPreparedTogetherGoOnThePagesAsTheyWouldHaveGone) {
+    const auto picture = [](Vector2Int size, int margin, int seed) {
+        Bitmap pixels(size.x, size.y);
+        for (int y = margin; y < size.y - margin; ++y) {
+            for (int x = margin; x < size.x - margin; ++x) {
+                const int edge = std::min({x - margin, y - margin, size.x - 1 - margin - x, size.y - 1 - margin - y});
+                pixels.SetPixel(x, y,
+                                Color::FromBytes(uint8_t(x * 7 + seed), uint8_t(y * 5), uint8_t(seed * 3),
+                                                 uint8_t(edge < 2 ? 90 : 255)));
+            }
+        }
+        return pixels;
+    };
+    struct Ask {
+        Ref<Sprite> sprite;
+        float shrink;
+        bool trimmed;
+    };
+    struct Asks {
+        std::vector<Ask> list;
+        Ref<Texture> unpainted;
+        std::thread::id paintedOn;
+    };
+    const auto makeAsks = [&](Asks& asks) {
+        const auto whole = [](const Ref<Texture>& texture) { return New<Sprite>(texture); };
+        const Ref<Texture> sheet = New<Texture>(picture({120, 80}, 0, 1));
+        asks.unpainted = Texture::CreatePacked(
+            {40, 40},
+            [&] {
+                asks.paintedOn = std::this_thread::get_id();
+                return picture({40, 40}, 6, 9);
+            },
+            /*ahead=*/false);
+        asks.list = {
+            {whole(New<Texture>(picture({64, 48}, 0, 2))), 1, false},
+            {whole(New<Texture>(picture({64, 48}, 10, 3))), 1, true},
+            {whole(New<Texture>(picture({64, 48}, 0, 4))), 1, true},
+            {whole(Texture::CreatePacked(picture({200, 150}, 12, 5))), 2.5f, true},
+            {whole(Texture::CreatePacked(picture({90, 90}, 0, 6))), 4, false},
+            {New<Sprite>(sheet, Rect(30, 20, 50, 40)), 1, false},
+            {New<Sprite>(sheet, Rect(30, 20, 50, 40)), 1, true},
+            {whole(New<Texture>(picture({1300, 10}, 0, 7))), 1, false},
+            {whole(asks.unpainted), 1, true},
+        };
+    };
+    const auto askAll = [](UIAtlas& atlas, const std::vector<Ask>& asks) {
+        std::vector<TrimmedRegion> regions;
+        for (const Ask& ask : asks) {
+            regions.push_back(ask.trimmed ? atlas.TrimmedSpriteRegion(*ask.sprite, ask.shrink)
+                                          : TrimmedRegion{atlas.SpriteRegion(*ask.sprite, ask.shrink)});
+        }
+        regions.push_back({atlas.White()});
+        return regions;
+    };
+    Asks one;
+    makeAsks(one);
+    UIAtlas asked;
+    const std::vector<TrimmedRegion> expected = askAll(asked, one.list);
+
+    Asks other;
+    makeAsks(other);
+    UIAtlas prepared;
+    prepared.PrepareSprites([&] {
+        for (const Ask& ask : std::views::reverse(other.list)) {
+            ask.trimmed ? (void)prepared.TrimmedSpriteRegion(*ask.sprite, ask.shrink)
+                        : (void)prepared.SpriteRegion(*ask.sprite, ask.shrink);
+        }
+        prepared.SpriteRegion(*other.list.front().sprite, 1);
+        prepared.White();
+    });
+    EXPECT_TRUE(other.unpainted->IsUnpainted());
+    const std::vector<TrimmedRegion> shown = askAll(prepared, other.list);
+    EXPECT_EQ(other.paintedOn, std::this_thread::get_id());
+    const Ref<Texture>& page = expected.back().region.texture;
+    ASSERT_EQ(shown.size(), expected.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(shown[i].part, expected[i].part);
+        EXPECT_EQ(shown[i].region.uv, expected[i].region.uv);
+        EXPECT_EQ(shown[i].region.opaqueUv, expected[i].region.opaqueUv);
+        EXPECT_EQ(shown[i].region.texture == shown.back().region.texture, expected[i].region.texture == page);
+    }
+    EXPECT_EQ(shown.back().region.texture->ReadBack().bytes, page->ReadBack().bytes);
 }

@@ -283,15 +283,29 @@ void CanvasBatcher::Build(const CanvasContents& contents, float pixelsPerUnit, b
     // A screen that first shows many pictures has them painted together rather than one after another as each graphic
     // is shaped.
     std::vector<Texture*> pictures;
+    std::vector<std::pair<Graphic*, float>> picturing;  // the graphics that listed some, and the density they show at
     for (const CanvasContents::Item& item : shown) {
         if (!item.graphic || TintOf(*item.graphic, item).a < kFaintest) continue;
         const Placing placing = PlacingOf(contents, *item.graphic);
-        if (placing.scale > 0 && !ClippedOut(contents, item, placing.toCanvas)) item.graphic->ListNewPictures(pictures);
+        if (!(placing.scale > 0) || ClippedOut(contents, item, placing.toCanvas)) continue;
+        const size_t listed = pictures.size();
+        item.graphic->ListNewPictures(pictures);
+        if (pictures.size() > listed) picturing.emplace_back(item.graphic.Get(), pixelsPerUnit * placing.scale);
     }
     {
         const Timeline::Span part(Timeline::Kind::Layout, "pictures painted", kLongStep);
         Texture::PaintTogether(pictures);
     }
+    // Their parts of those pictures are cut, halved and readied for the atlas together too, on the workers.
+    UIAtlas::Shared().PrepareSprites([&] {
+        for (const auto& [graphic, density] : picturing) {
+            try {
+                graphic->AskForSpritesAhead(density);
+            } catch (const std::exception&) {
+                // its own build meets the fault again
+            }
+        }
+    });
     const std::vector<bool> hidden = [&] {
         const Timeline::Span part(Timeline::Kind::Layout, "graphics shaped", kLongStep);
         return HiddenItems(shown, contents, pixelsPerUnit);
@@ -301,6 +315,7 @@ void CanvasBatcher::Build(const CanvasContents& contents, float pixelsPerUnit, b
         if (!shown[index].graphic || hidden[index]) continue;
         AddItem(contents, shown[index], pixelsPerUnit, std::span(m_opaqueAreas).first(m_coversAfter[index]));
     }
+    UIAtlas::Shared().ForgetPrepared();
     GatherBatches();
 }
 

@@ -44,16 +44,15 @@ int UIAtlas::Halvings(float shrink) {
     return halvings;
 }
 
-UIAtlas::SpriteKey UIAtlas::KeyOf(const Sprite& sprite, int halvings) {
-    const Vector2Int corner(sprite.rect.Min());
-    const Vector2Int size(sprite.rect.Size());
-    return {sprite.texture->InstanceId(), corner.x, corner.y, size.x, size.y, halvings};
+UIAtlas::SpriteKey UIAtlas::KeyOf(const Texture& texture, const Rect& rect, int halvings) {
+    const Vector2Int corner(rect.Min());
+    const Vector2Int size(rect.Size());
+    return {texture.InstanceId(), corner.x, corner.y, size.x, size.y, halvings};
 }
 
-std::optional<Bitmap> UIAtlas::PackablePicture(const Sprite& sprite, int halvings) const {
-    const Texture& texture = *sprite.texture;
-    const Vector2Int corner(sprite.rect.Min());
-    const Vector2Int size(sprite.rect.Size());
+std::optional<Bitmap> UIAtlas::PackablePicture(const Texture& texture, const Rect& rect, int halvings) {
+    const Vector2Int corner(rect.Min());
+    const Vector2Int size(rect.Size());
     const bool packable = !texture.IsRenderTarget() && texture.Width() > 0 &&
                           texture.Pixels().format == PixelFormat::Rgba && size.x > 0 && size.y > 0;
     if (!packable || (std::max(size.x, size.y) >> halvings) > kLargestSide) return std::nullopt;
@@ -65,24 +64,101 @@ std::optional<Bitmap> UIAtlas::PackablePicture(const Sprite& sprite, int halving
     return picture;
 }
 
+UIAtlas::ReadyPicture UIAtlas::ReadyWhole(Bitmap picture) {
+    AtlasPictures::BleedColors(picture);
+    ReadyPicture ready{.wholeSize = {picture.width, picture.height}};
+    ready.opaque = AtlasPictures::OpaqueCenter(picture);
+    ready.picture = std::move(picture);
+    return ready;
+}
+
+std::optional<UIAtlas::ReadyPicture> UIAtlas::ReadyTrimmed(const Bitmap& picture) {
+    const std::optional<AtlasPictures::PixelBox> kept = AtlasPictures::VisibleBounds(picture, 1);
+    if (!kept || kept->size == Vector2Int(picture.width, picture.height)) return std::nullopt;
+    ReadyPicture ready{.picture = AtlasPictures::Crop(picture, kept->corner, kept->size),
+                       .kept = kept,
+                       .wholeSize = {picture.width, picture.height}};
+    AtlasPictures::BleedColors(ready.picture);
+    return ready;
+}
+
+bool UIAtlas::Gathers(const Sprite& sprite, int halvings, bool trimmed) {
+    if (!m_asks) return false;
+    const ReadyKey key(KeyOf(*sprite.texture, sprite.rect, halvings), trimmed);
+    const bool asked = std::ranges::any_of(*m_asks, [&](const Ask& ask) { return ask.key == key; });
+    // One still to be painted may only be painted where its painting allows, when it is asked for again.
+    if (!asked && !m_ready.contains(key) && !sprite.texture->IsUnpainted()) {
+        m_asks->push_back({key, sprite.texture, sprite.rect, halvings});
+    }
+    return true;
+}
+
+void UIAtlas::PrepareSprites(const std::function<void()>& asking) {
+    std::vector<Ask> asks;
+    m_asks = &asks;
+    try {
+        asking();
+    } catch (...) {
+        m_asks = nullptr;
+        throw;
+    }
+    m_asks = nullptr;
+    if (asks.empty()) return;
+    const Timeline::Span timed(Timeline::Kind::Layout, "pictures made ready", kLongPart);
+    std::vector<std::optional<ReadyPicture>> ready(asks.size());
+    std::vector<bool> failed(asks.size());
+    Workers::ForEach(asks.size(), [&](size_t i) {
+        const Ask& ask = asks[i];
+        try {
+            const std::optional<Bitmap> picture = PackablePicture(*ask.texture, ask.rect, ask.halvings);
+            if (!picture) return;
+            if (ask.key.second) {
+                ready[i] = ReadyTrimmed(*picture);
+                if (ready[i]) return;
+            }
+            ready[i] = ReadyWhole(*picture);
+        } catch (...) {
+            failed[i] = true;  // met again when it is asked for
+        }
+    });
+    for (size_t i = 0; i < asks.size(); ++i) {
+        if (!failed[i]) m_ready[asks[i].key] = std::move(ready[i]);
+    }
+}
+
+void UIAtlas::ForgetPrepared() { m_ready.clear(); }
+
+std::optional<UIAtlas::ReadyPicture> UIAtlas::TakeReady(const ReadyKey& key, const Sprite& sprite, int halvings) {
+    if (const auto ahead = m_ready.find(key); ahead != m_ready.end()) {
+        std::optional<ReadyPicture> ready = std::move(ahead->second);
+        m_ready.erase(ahead);
+        return ready;
+    }
+    const std::optional<Bitmap> picture = PackablePicture(*sprite.texture, sprite.rect, halvings);
+    if (!picture) return std::nullopt;
+    if (key.second) {
+        if (std::optional<ReadyPicture> trimmed = ReadyTrimmed(*picture)) return trimmed;
+    }
+    return ReadyWhole(*picture);
+}
+
 AtlasRegion UIAtlas::SpriteRegion(const Sprite& sprite, float shrink) {
     if (!sprite.texture) return White();
     const int halvings = Halvings(shrink);
-    const SpriteKey key = KeyOf(sprite, halvings);
+    const SpriteKey key = KeyOf(*sprite.texture, sprite.rect, halvings);
     if (const auto known = m_sprites.find(key); known != m_sprites.end()) return known->second;
+    if (Gathers(sprite, halvings, /*trimmed=*/false)) return {sprite.texture, sprite.UvRect()};
     const Timeline::Span timed(Timeline::Kind::Layout, "a picture packed", kLongPart);
-    std::optional<Bitmap> picture = PackablePicture(sprite, halvings);
-    if (!picture) return {sprite.texture->AtDensity(1 / shrink), sprite.UvRect()};
-    return m_sprites[key] = AddSprite(*picture);
+    const std::optional<ReadyPicture> ready = TakeReady({key, false}, sprite, halvings);
+    if (!ready) return {sprite.texture->AtDensity(1 / shrink), sprite.UvRect()};
+    return m_sprites[key] = AddSprite(*ready);
 }
 
-AtlasRegion UIAtlas::AddSprite(Bitmap& picture) {
-    AtlasPictures::BleedColors(picture);
-    AtlasRegion region = Add(picture);
+AtlasRegion UIAtlas::AddSprite(const ReadyPicture& ready) {
+    AtlasRegion region = Add(ready.picture);
     // A pixel in from its edges, which filtering blends with the pixels beyond them.
-    if (const auto opaque = AtlasPictures::OpaqueCenter(picture);
-        opaque && glm::all(glm::greaterThan(opaque->size, Vector2Int(2)))) {
-        const Vector2 uvPerPixel = region.uv.Size() / Vector2(picture.width, picture.height);
+    if (const auto& opaque = ready.opaque; opaque && glm::all(glm::greaterThan(opaque->size, Vector2Int(2)))) {
+        const Vector2 uvPerPixel = region.uv.Size() / Vector2(ready.picture.width, ready.picture.height);
         region.opaqueUv =
             Rect(region.uv.Min() + Vector2(opaque->corner + 1) * uvPerPixel, Vector2(opaque->size - 2) * uvPerPixel);
     }
@@ -92,25 +168,28 @@ AtlasRegion UIAtlas::AddSprite(Bitmap& picture) {
 TrimmedRegion UIAtlas::TrimmedSpriteRegion(const Sprite& sprite, float shrink) {
     if (!sprite.texture) return {White()};
     const int halvings = Halvings(shrink);
-    const SpriteKey key = KeyOf(sprite, halvings);
+    const SpriteKey key = KeyOf(*sprite.texture, sprite.rect, halvings);
     if (const auto known = m_trimmedSprites.find(key); known != m_trimmedSprites.end()) return known->second;
+    if (Gathers(sprite, halvings, /*trimmed=*/true)) return {{sprite.texture, sprite.UvRect()}};
     const Timeline::Span timed(Timeline::Kind::Layout, "a picture packed", kLongPart);
-    std::optional<Bitmap> picture = PackablePicture(sprite, halvings);
-    if (!picture) return {{sprite.texture->AtDensity(1 / shrink), sprite.UvRect()}};
-    const std::optional<AtlasPictures::PixelBox> kept = AtlasPictures::VisibleBounds(*picture, 1);
-    if (!kept || kept->size == Vector2Int(picture->width, picture->height)) {
+    const std::optional<ReadyPicture> ready = TakeReady({key, true}, sprite, halvings);
+    if (!ready) return {{sprite.texture->AtDensity(1 / shrink), sprite.UvRect()}};
+    if (!ready->kept) {
         const auto whole = m_sprites.find(key);
-        const AtlasRegion region = whole != m_sprites.end() ? whole->second : (m_sprites[key] = AddSprite(*picture));
+        const AtlasRegion region = whole != m_sprites.end() ? whole->second : (m_sprites[key] = AddSprite(*ready));
         return m_trimmedSprites[key] = {region};
     }
-    Bitmap part = AtlasPictures::Crop(*picture, kept->corner, kept->size);
-    AtlasPictures::BleedColors(part);
-    const Vector2 whole(picture->width, picture->height);
-    return m_trimmedSprites[key] = {Add(part), Rect(Vector2(kept->corner) / whole, Vector2(kept->size) / whole)};
+    const Vector2 whole(ready->wholeSize);
+    return m_trimmedSprites[key] = {Add(ready->picture),
+                                    Rect(Vector2(ready->kept->corner) / whole, Vector2(ready->kept->size) / whole)};
 }
 
 const UIAtlas::GlyphImage& UIAtlas::GlyphRegion(const Glyph& glyph) {
     const GlyphKey key(glyph.face, glyph.index);
+    if (m_asks && !m_glyphs.contains(key)) {
+        static const GlyphImage standIn;  // placed when it is asked for outside a gathering
+        return standIn;
+    }
     const auto [entry, isNew] = m_glyphs.try_emplace(key);
     if (!isNew) return entry->second;
     const Timeline::Span timed(Timeline::Kind::Layout, "a glyph packed", kLongPart);
@@ -265,6 +344,11 @@ void UIAtlas::Paste(GlyphImage& entry, const Bitmap& alpha, const Rect& box) {
 void UIAtlas::Paste(GlyphImage& entry, const Field& field) { Paste(entry, Unpacked(field), field.box); }
 
 const AtlasRegion& UIAtlas::White() {
+    if (!m_white.texture && m_asks) {
+        // Placed only once asked for outside a gathering, where it would have gone.
+        static const AtlasRegion standIn{Texture::White(), Rect(0, 0, 1, 1)};
+        return standIn;
+    }
     if (!m_white.texture) {
         Bitmap pixel(1, 1);
         pixel.SetPixel(0, 0, Color::kWhite);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/draw/AtlasPictures.h"
 #include "engine/ui/text/FontFace.h"
 
 namespace engine {
@@ -57,6 +58,14 @@ public:
     /// filtering reads: drawn over the matching part of the sprite's rectangle, it looks the same.
     TrimmedRegion TrimmedSpriteRegion(const Sprite& sprite, float shrink);
     const GlyphImage& GlyphRegion(const Glyph& glyph);
+    /// Makes ready on the workers, all at once, the pictures of the sprites that `asking` asks for and that the atlas
+    /// lacks, as a screen that first shows many of them needs them together: each is cut from its texture, halved and
+    /// given its neighbours' colours there. Each still goes onto a page only when it is asked for again, where and in
+    /// the order it would have gone, so that the pages come out the same. While `asking` runs, the atlas places
+    /// nothing: what it gives back only stands in for a region. A sprite whose texture still waits for its painting
+    /// is left to be made ready when it is asked for. What is not asked for again goes at ForgetPrepared.
+    void PrepareSprites(const std::function<void()>& asking);
+    void ForgetPrepared();
     /// Makes the glyphs that the atlas lacks, all at once on the worker threads.
     void PrepareGlyphs(const std::vector<Glyph>& glyphs);
     /// Renders ahead, on the worker threads, the distance fields of the glyphs that the atlas lacks, for a screen to
@@ -96,12 +105,35 @@ private:
         Rect box;
     };
 
+    /// A sprite's picture made ready for a page: its clear pixels given the colours of their neighbours, and where it
+    /// is opaque, for a region of the whole picture; for one without its clear margin, the part kept.
+    struct ReadyPicture {
+        Bitmap picture;
+        std::optional<AtlasPictures::PixelBox> opaque;  // of a whole one
+        std::optional<AtlasPictures::PixelBox> kept;    // of a trimmed one, in the whole; none for all of it
+        Vector2Int wholeSize{0, 0};
+    };
+    /// A sprite asked for while the atlas gathers what to prepare.
+    using ReadyKey = std::pair<SpriteKey, bool>;  // trimmed or whole
+    struct Ask {
+        ReadyKey key;
+        Ref<Texture> texture;
+        Rect rect;
+        int halvings = 0;
+    };
+
     /// The sprite's picture at so many halvings, or nothing when the atlas does not keep it.
-    std::optional<Bitmap> PackablePicture(const Sprite& sprite, int halvings) const;
-    /// Adds a sprite's picture, its clear pixels given the colours of their neighbours, with where it is opaque.
-    AtlasRegion AddSprite(Bitmap& picture);
+    static std::optional<Bitmap> PackablePicture(const Texture& texture, const Rect& rect, int halvings);
+    static ReadyPicture ReadyWhole(Bitmap picture);
+    /// Nothing when every pixel is clear or none of its margin is, which leaves the whole picture's region.
+    static std::optional<ReadyPicture> ReadyTrimmed(const Bitmap& picture);
+    /// Whether the atlas only notes what is asked of it, and the placeholder that it gives back meanwhile.
+    bool Gathers(const Sprite& sprite, int halvings, bool trimmed);
+    /// The picture made ready ahead for this key, taken out of those waiting, or made ready now.
+    std::optional<ReadyPicture> TakeReady(const ReadyKey& key, const Sprite& sprite, int halvings);
+    AtlasRegion AddSprite(const ReadyPicture& ready);
     static int Halvings(float shrink);
-    static SpriteKey KeyOf(const Sprite& sprite, int halvings);
+    static SpriteKey KeyOf(const Texture& texture, const Rect& rect, int halvings);
     static Field Pack(Bitmap&& alpha, const Rect& box);
     static std::vector<Field> PackAll(std::vector<FontFace::DistanceField>& fields);
     /// Faces in the order of their files, not of where they lie in memory, which changes from run to run.
@@ -133,6 +165,8 @@ private:
     std::map<GlyphKey, GlyphImage> m_glyphs;
     std::map<GlyphKey, Field> m_fields;       // outlives a packing again
     std::map<GlyphKey, Field> m_fieldsAhead;  // rendered ahead, on no page yet; outlives a packing again
+    std::map<ReadyKey, std::optional<ReadyPicture>> m_ready;  // made ready ahead; none for one not packable
+    std::vector<Ask>* m_asks = nullptr;                       // while PrepareSprites gathers
     AtlasRegion m_white;
     int m_generation = 0;
     static constexpr int kFirstPageHeight = 1024;  // pixels; a page is 2048 wide
