@@ -20,6 +20,7 @@ public:
     }
 
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+    int Port() const { return m_port; }
 
 private:
     std::thread m_thread;

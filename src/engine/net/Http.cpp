@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -26,6 +27,9 @@ constexpr int kLongestPollMilliseconds = 1000;  // libcurl wakes sooner when one
 // A frame's end waits no longer for answers from this machine, in real time. A stand-in answers within milliseconds;
 // any other server here that takes longer is taken to stall.
 constexpr auto kLongestLoopbackWait = std::chrono::seconds(5);
+// A stand-in says when it stalls, so its answer is waited for as long as a busy machine takes over it: this long only
+// guards against one that hangs.
+constexpr auto kLongestStandInWait = std::chrono::minutes(1);
 // Nor does it wait for an answer from this machine whose body grows past this, twice the largest that a stand-in
 // takes: a body on its way to the cap would hold up each frame that asks again.
 constexpr std::size_t kLongestAwaitedBody = 16 << 20;
@@ -33,17 +37,34 @@ constexpr std::size_t kLongestAwaitedBody = 16 << 20;
 std::mutex stallMutex;
 std::uint64_t sentSoFar = 0;  // the main thread's
 std::set<int> stalledPorts;
+std::set<int> standInPorts;  // of the servers that say when they stall
 
 bool TakeStall(int clientPort) {
     const std::lock_guard lock(stallMutex);
     return stalledPorts.erase(clientPort) > 0;
 }
 
+bool IsStandInUrl(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    char* port = nullptr;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) != CURLUE_OK) {
+        return false;
+    }
+    const int number = std::atoi(port);
+    curl_free(port);
+    const std::lock_guard lock(stallMutex);
+    return standInPorts.contains(number);
+}
+
 /// One request from its sending to the frame that hands its answer over. The main thread makes and drops it; the
 /// network thread fills in what happened. Both touch the shared fields only under the client's lock.
 struct Request {
     Request(WebRequest web, std::function<Bytes()> body)
-        : request(std::move(web)), makeBody(std::move(body)), isLoopback(Transfer::IsLoopbackUrl(request.url)) {}
+        : request(std::move(web)),
+          makeBody(std::move(body)),
+          isLoopback(Transfer::IsLoopbackUrl(request.url)),
+          isToAStandIn(isLoopback && IsStandInUrl(request.url)) {}
 
     bool IsAwaited() const { return isLoopback && !stalled; }
     bool IsAwaitedAmongFirst(std::uint64_t count) const { return IsAwaited() && number < count; }
@@ -53,6 +74,7 @@ struct Request {
     WebRequest request;  // the network thread's once it has taken it
     std::function<Bytes()> makeBody;
     const bool isLoopback;
+    const bool isToAStandIn;
     const std::uint64_t number = sentSoFar++;  // in the order of sending
     double deadline = 0;                       // on the game's clock; libcurl keeps the real one
     CompletionSource<WebResponse> answer;      // the main thread's
@@ -126,11 +148,19 @@ public:
 
     void WaitForLoopback() {
         std::unique_lock lock(m_mutex);
-        if (m_changed.wait_for(lock, kLongestLoopbackWait, [this] { return IsSettled(); })) return;
-        // Nothing waits for them any more, and they time out on the game's clock, as a stalled stand-in's do.
-        for (Request& request : m_requests) {
-            if (request.IsHeldFor() && request.IsAwaited()) request.stalled = true;
-        }
+        const auto settled = [this] { return IsSettled(); };
+        if (m_changed.wait_for(lock, kLongestLoopbackWait, settled)) return;
+        // Nothing waits for them any more, and they time out on the game's clock, as a stalled stand-in's do. A
+        // stand-in's own answer is still waited for, however long a busy machine keeps it from answering.
+        const auto giveUp = [this](bool evenAStandIns) {
+            for (Request& request : m_requests) {
+                if (request.IsHeldFor() && request.IsAwaited() && (evenAStandIns || !request.isToAStandIn)) {
+                    request.stalled = true;
+                }
+            }
+        };
+        giveUp(false);
+        if (!m_changed.wait_for(lock, kLongestStandInWait - kLongestLoopbackWait, settled)) giveUp(true);
     }
 
     void Deliver() {
@@ -305,6 +335,15 @@ bool AwaitsLoopbackAmongFirst(std::uint64_t count) {
 void MarkStalled(int clientPort) {
     const std::lock_guard lock(stallMutex);
     stalledPorts.insert(clientPort);
+}
+
+void SaysWhenItStalls(int serverPort, bool says) {
+    const std::lock_guard lock(stallMutex);
+    if (says) {
+        standInPorts.insert(serverPort);
+    } else {
+        standInPorts.erase(serverPort);
+    }
 }
 
 }  // namespace engine::Http

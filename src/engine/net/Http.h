@@ -31,5 +31,9 @@ bool AwaitsLoopbackAmongFirst(std::uint64_t count);
 /// For a stand-in that was told to stall, from any thread: nothing waits for the request that came from `clientPort`
 /// any more, and it times out on the game's clock.
 void MarkStalled(int clientPort);
+/// For a stand-in's server, from any thread: from its start (`says`) to its stop it answers each request or says that
+/// it stalls, so a frame's end on the virtual clock waits for its answers however long a busy machine takes over them,
+/// not only the few seconds that it gives any other server on this machine.
+void SaysWhenItStalls(int serverPort, bool says);
 
 }  // namespace engine::Http

@@ -206,6 +206,7 @@ public:
     }
 
     ~Listener() override {
+        Http::SaysWhenItStalls(m_port, false);
         m_stop.set_value();
         if (!m_listening.valid()) return;
         // The server ignores a stop that comes before its loop has begun.
@@ -216,11 +217,12 @@ public:
     }
 
     int Start() {
-        const int port = bind_to_any_port(kHost);
-        if (port < 0) throw IoError("The local " + m_name + " server cannot listen on " + kHost);
+        m_port = bind_to_any_port(kHost);
+        if (m_port < 0) throw IoError("The local " + m_name + " server cannot listen on " + kHost);
         ::listen(svr_sock_, SOMAXCONN);  // the library's queue is shorter than one frame's requests can be
+        Http::SaysWhenItStalls(m_port, true);
         m_listening = std::async(std::launch::async, [this] { listen_after_bind(); });
-        return port;
+        return m_port;
     }
 
 private:
@@ -292,6 +294,7 @@ private:
 
     const std::string m_name;
     const std::vector<Route> m_routes;
+    int m_port = -1;
     std::promise<void> m_stop;
     const std::shared_future<void> m_stopped = m_stop.get_future();
     std::future<void> m_listening;

@@ -90,6 +90,24 @@ TEST(Http, AStalledRequestTimesOutOnTheGamesClock) {
     }
 }
 
+// A stand-in that a busy machine keeps from answering for longer than a frame's end waits for any other server here is
+// still waited for: its answer comes in the next frame, as on a quiet machine.
+TEST(Http, AStandInsSlowAnswerStillComesInTheNextFrame) {
+    LoopbackServer server;
+    server.Get("/", [](const Request&, Response& reply) {
+        std::this_thread::sleep_for(std::chrono::seconds(6));
+        reply.set_content("late", "text/plain");
+    });
+    server.Start();
+    Http::SaysWhenItStalls(server.Port(), true);
+
+    const Task<WebResponse> answer = Http::Send({.url = server.Url("/")});
+    RunFrames(2);
+    Http::SaysWhenItStalls(server.Port(), false);
+    ASSERT_TRUE(answer.IsFinished());
+    EXPECT_EQ(answer.Result().body, "late");
+}
+
 TEST(Http, ABodyAnnouncedAsTooLargeIsRefusedBeforeItComes) {
     constexpr std::size_t kAnnounced = 200 << 20;
     std::promise<void> release;
