@@ -282,7 +282,7 @@ std::vector<Ref<Material>> LooksToShow(const SceneThing& root) {
 /// frame would: the controls popup's template, the glyphs of that popup and of the HUD, and the HUD's first draw,
 /// under the loading screen's backdrop, rather than as the backdrop fades; and the results screen's template, glyphs
 /// and pictures, which the frame that ends the run would otherwise read, make and paint (the pictures on a spare
-/// core), and its first draws, in which the driver would make its code for the screen's looks.
+/// core), and its first draws, in which the driver would make its code for the screen's looks, one a frame.
 Task<> PrepareRunsFirstFrame(Handle<LoadingScreenManager> screen) {
     co_await Yield();
     std::vector<Glyph> glyphs;
@@ -315,6 +315,12 @@ Task<> PrepareRunsFirstFrame(Handle<LoadingScreenManager> screen) {
         Texture::PaintAhead(pictures, /*mostBegun=*/0);
         co_await Yield();
     }
+    // First, while the bar fills: with an empty driver cache each draw takes the software driver some tens of
+    // milliseconds, a third of a second together, so one a frame, done before the loading screen fades.
+    for (const std::function<void()>& draw : CanvasBatcher::WarmUpDraws(looks)) {
+        draw();
+        co_await Yield();
+    }
     if (const Handle<UIHudManager> hud = UIHudManager::Instance(); hud && hud->Hud())
         ShownAhead::ListGlyphs(*hud->Hud(), glyphs);
     // The run's messages and the results screen's filled-in texts, in the fonts that their labels draw with.
@@ -335,8 +341,6 @@ Task<> PrepareRunsFirstFrame(Handle<LoadingScreenManager> screen) {
         UIAtlas::Shared().PrepareGlyphs({glyphs.begin() + static_cast<ptrdiff_t>(start), end});
         co_await Yield();
     }
-    CanvasBatcher::WarmUp(looks);
-    co_await Yield();
     if (!screen) co_return;
     if (const Handle<ScreenCover> backdrop = screen->GetComponentInChildren<ScreenCover>()) {
         backdrop->SetHidesItsCanvas(false);

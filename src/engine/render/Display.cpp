@@ -435,19 +435,17 @@ void WarmUp(Shader& shader, DrawTarget target) {
 }
 
 void WarmUp(const Material& material, const Texture* picture) {
-    if (!display) return;
-    ShowWaitingPicture();
-    for (DrawTarget target : {DrawTarget::Screen, DrawTarget::Texture}) {
-        display->pipeline->WarmUp(UsualTarget(), material, picture, target);
-    }
+    for (DrawTarget target : {DrawTarget::Screen, DrawTarget::Texture}) WarmUp(material, picture, std::nullopt, target);
 }
 
 void WarmUp(const Material& material, const Texture* picture, unsigned variant) {
+    for (DrawTarget target : {DrawTarget::Screen, DrawTarget::Texture}) WarmUp(material, picture, variant, target);
+}
+
+void WarmUp(const Material& material, const Texture* picture, std::optional<unsigned> variant, DrawTarget target) {
     if (!display) return;
     ShowWaitingPicture();
-    for (DrawTarget target : {DrawTarget::Screen, DrawTarget::Texture}) {
-        display->pipeline->WarmUp(UsualTarget(), material, picture, target, variant);
-    }
+    display->pipeline->WarmUp(UsualTarget(), material, picture, target, variant);
 }
 
 void ShowWaitingPicture() {

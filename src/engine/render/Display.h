@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -83,6 +84,9 @@ void WarmUp(Shader& shader, DrawTarget target = DrawTarget::Screen);
 void WarmUp(const Material& material, const Texture* picture = nullptr);
 /// The same with one variant of its shader alone, such as one that no draw has met yet.
 void WarmUp(const Material& material, const Texture* picture, unsigned variant);
+/// One of the two above into one kind of target alone, with `variant` alone when given: with an empty cache the
+/// software driver takes some tens of milliseconds over each, which a caller with frames to spare spreads over them.
+void WarmUp(const Material& material, const Texture* picture, std::optional<unsigned> variant, DrawTarget target);
 /// Null when offscreen or closed.
 SDL_Window* Window();
 /// Screen pixels for each of the window's own units, which mouse events use.

@@ -5,7 +5,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <ranges>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -233,6 +236,27 @@ TEST(Window, TheScreensWarmUpMakesThePlainLookClippedAsAListsRowsDrawWithIt) {
     CanvasBatcher::WarmUp({});
     EXPECT_THAT(made, testing::Contains("UI/Default 0"));
     EXPECT_THAT(made, testing::Contains("UI/Default 1")) << "clipped";
+    Preparation::Watch({});
+    Display::Close();
+}
+
+// With an empty driver cache the screens' warm-up takes the software driver a third of a second, too long for one
+// frame: it comes a draw at a time too, each of one look into one kind of target, for a run's loading to spread over
+// frames. The first makes the plain look alone; the rest make what the warm-up at once makes besides.
+TEST(Window, TheScreensWarmUpComesADrawAtATime) {
+    namespace Display = engine::Display;
+    if (!Display::HasDesktop()) GTEST_SKIP() << "There is no desktop to open a window on";
+    Display::Open({.title = "", .width = 64, .height = 64});
+    std::vector<std::string> made;
+    WatchTheShadersMade(made);
+    const std::vector<Ref<Material>> looks{Material::Default("UI/ColorEffect")};
+    const std::vector<std::function<void()>> draws = CanvasBatcher::WarmUpDraws(looks);
+    ASSERT_EQ(draws.size(), 8u) << "the plain look, covering, clipped and the one given, into the screen and a texture";
+    draws.front()();
+    EXPECT_THAT(made, testing::ElementsAre("UI/Default 0"));
+    for (const std::function<void()>& draw : draws | std::views::drop(1)) draw();
+    EXPECT_THAT(made, testing::Contains("UI/Default 1")) << "clipped";
+    EXPECT_THAT(made, testing::Contains("UI/ColorEffect 0"));
     Preparation::Watch({});
     Display::Close();
 }

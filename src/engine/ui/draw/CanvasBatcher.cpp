@@ -242,17 +242,28 @@ Ref<Material> CanvasBatcher::CoveringMaterial() {
 
 void CanvasBatcher::WarmUp(std::span<const Ref<Material>> looks) {
     if (!Display::IsOpen()) return;
-    const Texture* page = UIAtlas::Shared().White().texture.Get();
+    for (const std::function<void()>& draw : WarmUpDraws(looks)) draw();
+}
+
+std::vector<std::function<void()>> CanvasBatcher::WarmUpDraws(std::span<const Ref<Material>> looks) {
+    const Ref<Texture> page = UIAtlas::Shared().White().texture;
     const Ref<Material> plain = Material::Default("UI/Default");
-    Display::WarmUp(*plain, page);
-    Display::WarmUp(*CoveringMaterial(), page);
+    std::vector<std::pair<Ref<Material>, std::optional<unsigned>>> ways{{plain, std::nullopt},
+                                                                        {CoveringMaterial(), std::nullopt}};
     const std::vector<PropertyId>& variants = plain->GetShader()->variants;
     if (const auto clipped = std::ranges::find(variants, kClipped); clipped != variants.end()) {
-        Display::WarmUp(*plain, page, 1u << (clipped - variants.begin()));
+        ways.emplace_back(plain, 1u << (clipped - variants.begin()));
     }
     for (const Ref<Material>& look : looks) {
-        if (look) Display::WarmUp(*look, page);
+        if (look) ways.emplace_back(look, std::nullopt);
     }
+    std::vector<std::function<void()>> draws;
+    for (const auto& [material, variant] : ways) {
+        for (DrawTarget target : {DrawTarget::Screen, DrawTarget::Texture}) {
+            draws.emplace_back([=] { Display::WarmUp(*material, page.Get(), variant, target); });
+        }
+    }
+    return draws;
 }
 
 void CanvasBatcher::Build(const CanvasContents& contents, float pixelsPerUnit, bool upright) {

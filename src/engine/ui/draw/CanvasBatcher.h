@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,10 @@ public:
     /// The software driver makes its code for a look and the pictures that it reads in the first draw that meets them,
     /// which for a screen's first frame took some tens of milliseconds. Without a display it does nothing.
     static void WarmUp(std::span<const Ref<Material>> looks);
+    /// The same, a draw at a time into one kind of target, for a caller with frames to spare to make one a frame: with
+    /// an empty driver cache each takes the software driver some tens of milliseconds. Without a display each does
+    /// nothing.
+    static std::vector<std::function<void()>> WarmUpDraws(std::span<const Ref<Material>> looks);
 
     /// `upright`: the canvas is drawn on the screen with its axes along the screen's rows and columns.
     void Build(const CanvasContents& contents, float pixelsPerUnit, bool upright = false);
