@@ -131,7 +131,12 @@ Task<> PaintTheMenusPicturesAhead(Ref<FlowManager> flow) {
                              return Time::UnscaledNow() >= until || flow->State != FlowManager::EState::ResultsScreen;
                          }});
     if (!TheMainMenuIsOnItsWay(*flow)) co_return;
-    std::vector<Ref<Texture>> pictures = QRVOnMainMenuOpenManager::Instance()->PicturesToPaintAhead();
+    std::vector<Ref<Texture>> pictures;
+    {
+        // Its drawings are painted as they are read, while the results' frames are drawn.
+        const Texture::PaintedInTurn inTurn;
+        pictures = QRVOnMainMenuOpenManager::Instance()->PicturesToPaintAhead();
+    }
     for (int number = 0; number < SharkStats::numPlayerSharkTypes; ++number) {
         if (const Ref<Sprite> icon = MENUS::LoadInGameSharkIcon(SharkType{number}); icon && icon->texture) {
             pictures.push_back(icon->texture);

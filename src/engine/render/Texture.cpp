@@ -90,6 +90,12 @@ private:
     bool m_working = false;
 };
 
+/// Set on this thread while a `Texture::PaintedInTurn` lives.
+thread_local bool paintedInTurn = false;
+/// Set on the line's thread while it paints a picture that waited its turn there: a reader that paints one instead
+/// does it at once, as a picture not painted ahead.
+thread_local bool paintingItsTurn = false;
+
 /// The pictures painted ahead, each on a thread of its own, which the game waits for as it quits.
 class PaintingsAhead {
 public:
@@ -327,7 +333,9 @@ Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> pain
     const auto painted = std::make_shared<std::atomic<bool>>(false);
     const auto begun = std::make_shared<std::atomic<bool>>(false);
     if (ahead) PaintingsAhead::Them().Begin();
-    auto painting = [size, ahead, painted, begun, paint = std::move(paint), paintPacked = std::move(paintPacked)] {
+    const bool inTurn = ahead && paintedInTurn;
+    auto painting = [size, ahead, inTurn, painted, begun, paint = std::move(paint),
+                     paintPacked = std::move(paintPacked)] {
         *begun = true;
         struct Ended {
             bool ahead;
@@ -335,11 +343,13 @@ Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> pain
                 if (ahead) PaintingsAhead::Them().End();
             }
         } const ended{ahead};
-        const PainterAhead turn(ahead);
+        // One that waits its turn and that a reader needs first is painted by that reader at once.
+        const bool byItsReader = inTurn && !paintingItsTurn;
+        const PainterAhead turn(ahead && !byItsReader);
         // Work ahead of a need: a sky or a popup's backdrop painted while the frames are drawn would otherwise take
         // the cores from the driver's threads that fill the frames in, with the workers among which it splits its
         // rows.
-        if (ahead) Workers::YieldToOthers();
+        if (ahead && !byItsReader) Workers::YieldToOthers();
         // One that fails is done with too: each later reader is told of its fault without painting it again.
         struct Done {
             std::atomic<bool>& done;
@@ -350,9 +360,23 @@ Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> pain
         if (Vector2Int(picture.width, picture.height) != size) throw FormatError("A picture is not of its stated size");
         return Pack(picture);
     };
-    // Ahead, on a thread kept for the background; else by the first reader.
-    const std::shared_future<Bytes> packed = ahead ? Workers::Soon(std::move(painting)).share()
-                                                   : std::async(std::launch::deferred, std::move(painting)).share();
+    // Ahead, on a thread kept for the background; else, or in turn on the line of those painted ahead, by the first
+    // reader: the line's job then finds it painted, or waits for its reader's painting.
+    const std::shared_future<Bytes> packed = ahead && !inTurn
+                                                 ? Workers::Soon(std::move(painting)).share()
+                                                 : std::async(std::launch::deferred, std::move(painting)).share();
+    if (inTurn) {
+        PaintingLine::Shared().Add({[packed] {
+            const Workers::OnThisThreadOnly alone;
+            paintingItsTurn = true;
+            try {
+                packed.get();
+            } catch (...) {
+                // thrown again to whoever reads the picture next
+            }
+            paintingItsTurn = false;
+        }});
+    }
     Ref<Texture> texture = FromPacked(size, [packed, painted, begun]() -> const Bytes& {
         if (!*begun || *painted) return packed.get();
         const Timeline::Span waited(Timeline::Kind::Tasks, "a picture painted elsewhere waited for");
@@ -368,6 +392,9 @@ Ref<Texture> Texture::CreatePacked(Vector2Int size, std::function<Bitmap()> pain
 }
 
 void Texture::FinishPaintingAhead() { PaintingsAhead::Them().WaitForAll(); }
+
+Texture::PaintedInTurn::PaintedInTurn() : m_before(std::exchange(paintedInTurn, true)) {}
+Texture::PaintedInTurn::~PaintedInTurn() { paintedInTurn = m_before; }
 
 // Each picture is painted by a job of its own, which holds its painting, not the picture, and goes in line behind the
 // paintings from this call and the earlier ones (`PaintingLine`). A picture that its first draw is painting meanwhile

@@ -140,6 +140,22 @@ public:
     /// the pictures to ask for again in a later frame: those not begun, and those whose `begin` waits for something
     /// made elsewhere. Only the main thread may call it.
     static std::vector<Ref<Texture>> PaintAhead(const std::vector<Ref<Texture>>& pictures, size_t mostBegun = SIZE_MAX);
+    /// While it lives, a large picture that this thread loads and that is painted ahead as it is loaded (see
+    /// CreatePacked) is painted as those given to PaintAhead are: in turn with them, its rows all on its painting's
+    /// thread. For the pictures of a screen to come, loaded while another's frames are drawn: split among the workers,
+    /// a drawing's rows would take a core from every one of the driver's threads that fill the frame in, and the frame
+    /// waits for the last of them. A reader that needs one still waiting for its turn paints it itself at once, and its
+    /// turn then finds it painted. Only the main thread may hold one.
+    class PaintedInTurn {
+    public:
+        PaintedInTurn();
+        ~PaintedInTurn();
+        PaintedInTurn(const PaintedInTurn&) = delete;
+        PaintedInTurn& operator=(const PaintedInTurn&) = delete;
+
+    private:
+        bool m_before;
+    };
     /// Whether it was made to be painted when first needed and has not been yet.
     bool IsUnpainted() const { return m_painted && !*m_painted; }
     /// Whether it is a copy at a lower density that PaintAhead has averaged, which its first upload unpacks.

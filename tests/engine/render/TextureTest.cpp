@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "engine/core/Application.h"
@@ -275,4 +276,96 @@ TEST(Texture, TheGameQuitsOnceThePicturesPaintedAheadArePainted) {
     Application::Quitting()();
     EXPECT_EQ(painted, 3);
     for (const Ref<Texture>& picture : pictures) EXPECT_FALSE(picture->IsUnpainted());
+}
+
+// A picture that a screen to come needs, loaded while another screen's frames are drawn, is painted as those given to
+// PaintAhead are: in turn with them, not beside them, and its rows all on its painting's thread, where a drawing split
+// among the workers would take a core from each of the driver's threads that fill the frame in.
+TEST(Texture, APictureLoadedToBePaintedInTurnWaitsForThoseAheadAndPaintsOnItsThreadAlone) {
+    std::atomic<int> painting = 0;
+    std::atomic<int> most = 0;
+    std::atomic<bool> drawingMade = false;
+    const auto counted = [&] { most = std::max(most.load(), ++painting); };
+    const Ref<Texture> first = Texture::CreatePacked(
+        {8, 8},
+        [&] {
+            counted();
+            while (!drawingMade) std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));  // for the drawing to begin beside it
+            --painting;
+            return RedAndBlue({8, 8});
+        },
+        false, true);
+    EXPECT_TRUE(Texture::PaintAhead({first}).empty());
+
+    std::mutex reading;
+    std::set<std::thread::id> threads;
+    const auto drawing = [&] {
+        counted();
+        Workers::ForEach(32, [&](size_t) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const std::scoped_lock lock(reading);
+            threads.insert(std::this_thread::get_id());
+        });
+        --painting;
+        return RedAndBlue({8, 8});
+    };
+    Ref<Texture> drawn;
+    {
+        const Texture::PaintedInTurn inTurn;
+        drawn = Texture::CreatePacked({8, 8}, drawing, /*ahead=*/true);
+    }
+    drawingMade = true;
+    Texture::FinishPaintingAhead();
+    Workers::WaitForBackground();
+    EXPECT_FALSE(first->IsUnpainted());
+    EXPECT_FALSE(drawn->IsUnpainted());
+    EXPECT_EQ(most, 1);
+    EXPECT_EQ(threads.size(), 1u);
+}
+
+// A reader that needs a picture still waiting for its turn is not held behind those ahead of it, which may wait for
+// that very reader: it paints the picture itself at once, and the turn then finds it painted and paints it no more.
+TEST(Texture, APictureWaitingForItsTurnIsPaintedAtOnceByAReaderThatNeedsIt) {
+    std::atomic<bool> gateBegun = false;
+    std::atomic<bool> gateOpen = false;
+    const Ref<Texture> gate = Texture::CreatePacked(
+        {8, 8},
+        [&] {
+            gateBegun = true;
+            gateBegun.notify_all();
+            gateOpen.wait(false);
+            return RedAndBlue({8, 8});
+        },
+        false, true);
+    EXPECT_TRUE(Texture::PaintAhead({gate}).empty());
+    gateBegun.wait(false);
+
+    std::atomic<int> paintings = 0;
+    std::thread::id paintedOn;
+    Ref<Texture> drawn;
+    {
+        const Texture::PaintedInTurn inTurn;
+        drawn = Texture::CreatePacked(
+            {8, 8},
+            [&] {
+                ++paintings;
+                paintedOn = std::this_thread::get_id();
+                return RedAndBlue({8, 8});
+            },
+            /*ahead=*/true);
+    }
+    const Bitmap read = drawn->ReadBack();
+    EXPECT_EQ(read.Pixel(0, 0), Color::kRed);
+    EXPECT_EQ(read.Pixel(7, 0), Color::kBlue);
+    EXPECT_EQ(paintedOn, std::this_thread::get_id());
+    EXPECT_TRUE(gate->IsUnpainted());
+
+    gateOpen = true;
+    gateOpen.notify_all();
+    Texture::FinishPaintingAhead();
+    Workers::WaitForBackground();
+    EXPECT_FALSE(gate->IsUnpainted());
+    EXPECT_FALSE(drawn->IsUnpainted());
+    EXPECT_EQ(paintings, 1);
 }
