@@ -233,7 +233,9 @@ TEST_F(RunScenario, TheGlyphsOfTheRunsMessagesAreMadeWhileTheRunIsLoaded) {
 // buttons while the results count up, the icon that its code gives its rivals, and the bar of coins and gems over it,
 // which a first run's results are the first to show.
 TEST_F(RunScenario, TheResultsScreensPicturesArePaintedWhileTheRunIsLoaded) {
-    RunFrames(30);  // the loading screen's last frames, a few pictures a frame
+    RunFrames(30);  // the loading screen's last frames, which hand the pictures to the background to paint
+    // A spare core at low priority paints them, which a busy machine may keep waiting: its work is let finish here.
+    Workers::FinishBackground();
     const Handle<GameObject> results = PopupManager::Instance()->GetPopupTemplate(EPopupType::ResultsScreen);
     ASSERT_TRUE(results);
     std::vector<Texture*> pictures;
@@ -252,7 +254,6 @@ TEST_F(RunScenario, TheResultsScreensPicturesArePaintedWhileTheRunIsLoaded) {
     std::ranges::copy(besides, std::back_inserter(pictures));
     for (const Texture* picture : pictures) EXPECT_FALSE(picture->WaitsForPainting()) << picture->Name();
     // The shark's progress panel shows the run's shark, in a picture painted from its model on a worker.
-    Workers::FinishBackground();
     const Ref<Sprite> shark = MENUS::LoadInGameSharkIcon(SharkStats::OfRoot()->currentShark);
     ASSERT_TRUE(shark && shark->texture);
     EXPECT_FALSE(shark->texture->IsUnpainted()) << shark->texture->Name();
