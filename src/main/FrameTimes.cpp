@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ constexpr float kLateMilliseconds = 20;
 
 int descriptor = -1;
 float late = kLateMilliseconds;
+std::optional<std::chrono::steady_clock::time_point> lastShown;
 
 void Write(const std::string& text) {
     if (write(descriptor, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
@@ -34,22 +36,32 @@ std::vector<engine::Timeline::Frame>& FramesOfTheGap() {
     return frames;
 }
 
+std::string Described(const std::vector<engine::Timeline::Frame>& frames) {
+    std::string text;
+    for (const engine::Timeline::Frame& frame : frames) {
+        const std::string parts = engine::Timeline::Describe(frame);
+        for (size_t start = 0, end; start < parts.size(); start = end + 1) {
+            end = parts.find('\n', start);
+            if (end == std::string::npos) end = parts.size();
+            text += "| " + parts.substr(start, end - start) + '\n';
+        }
+    }
+    return text;
+}
+
+/// A line for each picture of the frame, and the parts after the first that came late.
 void Tell(const engine::Timeline::Frame& frame) {
     if (descriptor < 0) return;
     std::vector<engine::Timeline::Frame>& frames = FramesOfTheGap();
     frames.push_back(frame);
-    if (!frame.shown) return;
-    std::string text =
-        fmt::format("shown {:.6f}\n", std::chrono::duration<double>(frame.shown->time_since_epoch()).count());
-    if (frame.sinceShown > late) {
-        for (const engine::Timeline::Frame& part : frames) {
-            const std::string parts = engine::Timeline::Describe(part);
-            for (size_t start = 0, end; start < parts.size(); start = end + 1) {
-                end = parts.find('\n', start);
-                if (end == std::string::npos) end = parts.size();
-                text += "| " + parts.substr(start, end - start) + '\n';
-            }
-        }
+    if (frame.pictures.empty()) return;
+    std::string text;
+    bool told = false;
+    for (const std::chrono::steady_clock::time_point shown : frame.pictures) {
+        text += fmt::format("shown {:.6f}\n", std::chrono::duration<double>(shown.time_since_epoch()).count());
+        const bool isLate = lastShown && std::chrono::duration<float, std::milli>(shown - *lastShown).count() > late;
+        if (isLate && !std::exchange(told, true)) text += Described(frames);
+        lastShown = shown;
     }
     frames.erase(frames.begin(), frames.end() - 1);
     Write(text);

@@ -2,7 +2,8 @@
 
 /// Tells a measurer outside the process when each frame's picture reached the window, and what the late ones were
 /// spent on, from the engine's timeline. When the environment names an open file in GULPY_TIMELINE (its descriptor's
-/// number), the game records its timeline and writes to the file, for each frame that showed a picture:
+/// number), the game records its timeline and writes to the file, for each picture that reached the window, in order (a
+/// frame may show two):
 ///
 ///     shown SECONDS         SECONDS on the system's monotonic clock, which the measurer shares
 ///

@@ -131,10 +131,14 @@ ScreenFrames Recorded(const std::function<void(ScreenFrames&)>& play, bool timed
         if (timedByTheTimeline) frames.work.push_back(WorkOf(frame));
         const std::string described = engine::Timeline::Describe(frame);
         sinceShown += described;
-        if (!frame.shown) return;
-        if (shown) frames.gaps.push_back(std::chrono::duration<double, std::milli>(*frame.shown - *shown).count());
-        if (shown && frames.gaps.back() > kLateMilliseconds) frames.late += sinceShown + '\n';
-        shown = frame.shown;
+        if (frame.pictures.empty()) return;
+        bool told = false;
+        for (const std::chrono::steady_clock::time_point picture : frame.pictures) {
+            if (shown) frames.gaps.push_back(std::chrono::duration<double, std::milli>(picture - *shown).count());
+            if (shown && frames.gaps.back() > kLateMilliseconds && !std::exchange(told, true))
+                frames.late += sinceShown + '\n';
+            shown = picture;
+        }
         sinceShown = described;
     });
     play(frames);

@@ -36,6 +36,7 @@ void StartFrame(Recorder& recorder, Clock::time_point now) {
     recorder.frame.length = 0;
     recorder.frame.shown.reset();
     recorder.frame.sinceShown = 0;
+    recorder.frame.pictures.clear();
     recorder.frame.parts.clear();
     recorder.depth = 0;
 }
@@ -80,6 +81,7 @@ void PictureShown() {
     Recorder& recorder = TheRecorder();
     const Clock::time_point now = Clock::now();
     recorder.frame.shown = now;
+    recorder.frame.pictures.push_back(now);
     recorder.frame.sinceShown = recorder.lastShown ? MillisecondsBetween(*recorder.lastShown, now) : 0;
     recorder.lastShown = now;
 }

@@ -42,8 +42,12 @@ struct Frame {
     float length = 0;  // milliseconds
     /// When a picture reached the window in the frame, the last if several did.
     std::optional<std::chrono::steady_clock::time_point> shown;
-    /// Milliseconds from the picture shown before, in an earlier frame, to this one's; 0 without either.
+    /// Milliseconds from the picture shown before to the frame's last; 0 without either.
     float sinceShown = 0;
+    /// Every picture that reached the window in the frame, in order: a frame whose picture goes while the frame loop
+    /// sleeps may also hand over the one before as it begins, and a gap counted from frame to frame would then join
+    /// two of them.
+    std::vector<std::chrono::steady_clock::time_point> pictures;
     std::vector<Part> parts;
 };
 

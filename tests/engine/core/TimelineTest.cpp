@@ -58,6 +58,23 @@ TEST(Timeline, GivesEachFrameItsPartsNestedInOrderAndNothingOnceStopped) {
     EXPECT_NE(Timeline::Describe(frames[0]).find("draw    inner"), std::string::npos) << Timeline::Describe(frames[0]);
 }
 
+TEST(Timeline, KeepsEveryPictureThatAFrameShowed) {
+    std::vector<Timeline::Frame> frames;
+    Timeline::Record([&](const Timeline::Frame& frame) { frames.push_back(frame); });
+    Timeline::PictureShown();
+    std::this_thread::sleep_for(kWhile);
+    Timeline::PictureShown();
+    Timeline::BeginFrame();
+    Timeline::Stop();
+
+    ASSERT_EQ(frames.size(), 2u);
+    ASSERT_EQ(frames[0].pictures.size(), 2u);
+    EXPECT_GE(frames[0].pictures[1] - frames[0].pictures[0], kWhile);
+    EXPECT_EQ(frames[0].shown, frames[0].pictures[1]);
+    EXPECT_GE(frames[0].sinceShown, 2);
+    EXPECT_TRUE(frames[1].pictures.empty());
+}
+
 /// Takes long over the step of a routine that it started, after a frame's wait.
 class SlowRoutine : public Component {
 public:
