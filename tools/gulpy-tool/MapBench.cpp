@@ -32,7 +32,7 @@ double MillisecondsIn(const std::function<void()>& work) {
 }
 
 /// One of the kernel's memory figures for this process, such as "VmRSS:".
-double Megabytes(std::string_view figure) {
+double Mebibytes(std::string_view figure) {
     std::ifstream status("/proc/self/status");
     for (std::string word; status >> word;) {
         if (double kilobytes = 0; word == figure && status >> kilobytes) return kilobytes / 1024;
@@ -97,12 +97,12 @@ BENCH("map") {
 
     int made = 0;
     Preparation::Watch([&](Preparation::Work, std::string_view) { ++made; });
-    bench.Report("peak memory before it opens", Megabytes("VmHWM:"), "MB");
-    const double residentBefore = Megabytes("VmRSS:");
+    bench.Report("peak memory before it opens", Mebibytes("VmHWM:"), "MiB");
+    const double residentBefore = Mebibytes("VmRSS:");
     bench.Report("first opening", OpenMap(map), "ms");
     bench.Report("things made for it", made, "");
     bench.Report("a frame of the map", MedianFrameMilliseconds(), "ms");
-    bench.Report("memory that it added", Megabytes("VmRSS:") - residentBefore, "MB");
+    bench.Report("memory that it added", Mebibytes("VmRSS:") - residentBefore, "MiB");
     CloseMap(map);
 
     made = 0;
@@ -110,5 +110,5 @@ BENCH("map") {
     bench.Report("things made for it", made, "");
     CloseMap(map);
     Preparation::Watch({});
-    bench.Report("peak memory", Megabytes("VmHWM:"), "MB");
+    bench.Report("peak memory", Mebibytes("VmHWM:"), "MiB");
 }

@@ -61,7 +61,7 @@ double Percentile(std::vector<double> values, int percent) {
 double Mean(const std::vector<double>& values) { return std::reduce(values.begin(), values.end()) / values.size(); }
 
 /// One of the kernel's memory figures for this process, such as "VmRSS:".
-double Megabytes(std::string_view figure) {
+double Mebibytes(std::string_view figure) {
     std::ifstream status("/proc/self/status");
     for (std::string word; status >> word;) {
         if (double kilobytes = 0; word == figure && status >> kilobytes) return kilobytes / 1024;
@@ -256,7 +256,7 @@ BENCH("game drawn offscreen") {
     bench.Report("run_load_s", loadSeconds, "s");
     bench.Report("offscreen_frame_ms_p50", Percentile(play.frameMilliseconds, 50), "ms");
     bench.Report("offscreen_frame_ms_p99", Percentile(play.frameMilliseconds, 99), "ms");
-    bench.Report("rss_mb", Megabytes("VmHWM:"), "MB");
+    bench.Report("rss_mb", Mebibytes("VmHWM:"), "MiB");
 }
 
 // A player's frame: the event's run with a baby shark and a power, in a real window, timed without the frame cap's
@@ -340,7 +340,7 @@ BENCH("game jam drawn") {
     bench.Report("jam_frame_ms_p50", Percentile(play.frameMilliseconds, 50), "ms");
     bench.Report("jam_frame_ms_p99", Percentile(play.frameMilliseconds, 99), "ms");
     bench.Report("jam_live_creatures_mean", Mean(play.liveCreatures), "");
-    bench.Report("jam_rss_mb", Megabytes("VmHWM:"), "MB");
+    bench.Report("jam_rss_mb", Mebibytes("VmHWM:"), "MiB");
 }
 
 // The event's run with a baby shark and a power, and each run of the bot's after it with its own.
@@ -386,7 +386,7 @@ void WaitForTheNextRunsScenes() {
 // clicks is not the same from run to run.
 BENCH("game many runs") {
     Boot(/*drawn=*/true);
-    std::vector<double> megabytesAfterRun;
+    std::vector<double> mebibytesAfterRun;
     for (int run = 0; run < kShortRuns; ++run) {
         for (int frame = 0; frame < kSecondsOfAShortRun * kFramesASecond; ++frame) {
             tool::KeepBotPlaying();
@@ -397,7 +397,7 @@ BENCH("game many runs") {
         tool::RunFrames(kFramesToSettle);
         WaitForTheNextRunsScenes();
         tool::GoToPlayButton();
-        megabytesAfterRun.push_back(Megabytes("VmRSS:"));
+        mebibytesAfterRun.push_back(Mebibytes("VmRSS:"));
     }
-    bench.Report("rss_growth_mb", megabytesAfterRun.back() - megabytesAfterRun[1], "MB");
+    bench.Report("rss_growth_mb", mebibytesAfterRun.back() - mebibytesAfterRun[1], "MiB");
 }

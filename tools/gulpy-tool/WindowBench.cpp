@@ -68,7 +68,7 @@ struct Start {
     double firstPicture = 0;
     double title = 0;
     double playToControl = 0;
-    double peakMegabytes = 0;
+    double peakMebibytes = 0;
     Swimming swimming;
 };
 
@@ -119,7 +119,7 @@ public:
         } else {
             Wait(secondsAfterTitle);
         }
-        start.peakMegabytes = PeakMegabytes();
+        start.peakMebibytes = PeakMebibytes();
         m_game->Stop();
         ReadFrames();
         start.swimming = SwimmingFrames();
@@ -344,7 +344,7 @@ private:
     }
 
     /// The most memory that the game's process has held, from the kernel.
-    double PeakMegabytes() const {
+    double PeakMebibytes() const {
         std::ifstream status(fmt::format("/proc/{}/status", m_game->Pid()));
         for (std::string word; status >> word;) {
             if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
@@ -422,8 +422,8 @@ BENCH("game window") {
     bench.Report("title_s", large.title, "s");
     bench.Report("title_cold_s", cold.title, "s");
     bench.Report("play_to_control_s", large.playToControl, "s");
-    bench.Report("window_rss_mb", std::max(cold.peakMegabytes, small.peakMegabytes), "MB");
-    bench.Report("window_1080_rss_mb", large.peakMegabytes, "MB");
+    bench.Report("window_rss_mb", std::max(cold.peakMebibytes, small.peakMebibytes), "MiB");
+    bench.Report("window_1080_rss_mb", large.peakMebibytes, "MiB");
     ReportSwimming(bench, large, "1080");
     ReportSwimming(bench, small, "720");
 }
