@@ -465,6 +465,33 @@ TEST(FlowScenario, TheMainMenusPicturesArePaintedUnderTheSpinnerAfterARun) {
     EXPECT_EQ(*MainMenuOpeningWatch::s_unpainted, std::vector<std::string>{});
 }
 
+/// Notes whether the main menu's scene was ever held built ahead at the end of a frame.
+class MainMenuBuiltAheadWatch : public Component {
+public:
+    static inline bool s_seen = false;
+
+private:
+    void OnEndOfFrame() override { s_seen = s_seen || Scenes::IsBuiltAhead("MainMenu"); }
+
+    REGISTERED(MainMenuBuiltAheadWatch, Component);
+};
+
+REGISTER(MainMenuBuiltAheadWatch) {}
+
+// The main menu's scene is built a step at a time under the loading spinner that follows the results, and its load
+// takes what was built.
+TEST(FlowScenario, TheMainMenusSceneIsBuiltAheadUnderTheSpinnerAfterARun) {
+    AllowTheFirstChargeQueue();
+    Game game;
+    game.StartRun();
+    game.EndRun();
+    KeepAcrossScenes(GameObject::Create("Watch")->AddComponent<MainMenuBuiltAheadWatch>());
+    game.GoToMainMenu();
+    EXPECT_TRUE(MainMenuBuiltAheadWatch::s_seen);
+    EXPECT_FALSE(Scenes::IsBuiltAhead("MainMenu")) << "its load took it";
+    EXPECT_EQ(MenuManager::Instance()->CurrentMenuType, EMenuType::Main);
+}
+
 /// Notes, in the frame in which the main menu opens, before its layout, the pictures of the player's head and of the
 /// sharks' discounts that it shows, and which of them were neither painted nor given to the background to paint.
 class MainMenuNamedPicturesWatch : public Component {

@@ -17,6 +17,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/draw/UIAtlas.h"
 #include "engine/ui/text/Font.h"
 #include "foundation/build/BuildPlatform.h"
@@ -58,7 +59,9 @@ namespace {
 constexpr size_t kPicturesBegunAFrame = 1;
 // The results' first frames, which draw the screen and the sea behind it for the first time, have no time to spare.
 constexpr float kSecondsBeforePaintingAhead = 1;
-constexpr int kMostFramesPaintingAhead = 600;  // for a model made elsewhere that never comes
+constexpr int kMostFramesPaintingAhead = 600;    // for a model made elsewhere that never comes
+constexpr int kMostFramesReadyingTheMenu = 120;  // for a machine too busy to give the steps their time
+constexpr const char* kMainMenuScene = "MainMenu";
 
 void ReportEndOfRun() {
     TarvoAnalytics::m_GameLoopDone = TarvoAnalytics::m_GameLoopCount;
@@ -212,6 +215,16 @@ Task<> CloseRunAndShowResults(Ref<FlowManager> flow) {
     FireAndForget(PaintTheMenusPicturesAhead(flow));
 }
 
+/// The main menu's scene, built a step at a time at the end of each frame under the spinner once the templates of its
+/// screens have been read and their pictures handed over to be painted, each of which takes a frame of its own, so
+/// that its load only wakes it: built in the frame that loads it, beside the studio's template, it took 5 to 14 ms.
+Task<> TheMainMenuBuiltAhead(Task<> painting) {
+    int frame = 0;
+    for (; frame < kMostFramesReadyingTheMenu && !painting.IsFinished(); ++frame) co_await Yield();
+    Scenes::BuildAhead(kMainMenuScene);
+    for (; frame < kMostFramesReadyingTheMenu && Scenes::IsBeingBuiltAhead(kMainMenuScene); ++frame) co_await Yield();
+}
+
 Task<> TwoFrames() {
     co_await Yield();
     co_await Yield();
@@ -245,19 +258,23 @@ Task<> UnloadRun(Ref<FlowManager> flow) {
     // The run is gone: the driver lets go of the pictures that only it showed, such as its skies and the loading
     // screen's backdrop, before the menus' own come beside them, and the screens' atlas of the run's.
     Memory::ReleaseUnused();
+    // The frame that destroyed the run has no time to spare for the spinner's glyphs, which go onto the atlas again.
+    co_await Yield();
     UIAtlas::Shared().PackAnew();
     // The menus' sharks, which the run let go of: their models are made on the workers while the menus come.
     FireAndForget(MENUS::MenuSharkTemplatesLoader::Instance()->LoadAsync());
-    co_await TwoFrames();
+    co_await Yield();
     // Which may read its template for the first time: not in the frame that lets go of the run.
-    FireAndForget(PaintTheMainMenusPicturesAhead(flow));
+    const Task<> painting = PaintTheMainMenusPicturesAhead(flow);
+    FireAndForget(painting);
+    co_await TheMainMenuBuiltAhead(painting);
 
     BonusMultiplier::Instance()->Reset();
     co_await ShowEndOfRunAdIfDue();
     VideoAdsManager::Instance()->StartSession(false);
     flow->State = FlowManager::EState::InFrontEnd;
     Shader::Globals().SetFloat("_Saturation", 0);
-    co_await LoadRequiredSceneAsync("MainMenu", LoadMode::Single, /*setAsActive=*/true);
+    co_await LoadRequiredSceneAsync(kMainMenuScene, LoadMode::Single, /*setAsActive=*/true);
 
     TarvoAnalytics::ReportLoadingTimeNow(ELoadingTimesAction::GameEnd);
     gui->SetSpinner(false);

@@ -246,6 +246,10 @@ void Scenes::BuildAhead(std::string_view name) {
 
 bool Scenes::IsBuiltAhead(std::string_view name) { return List().builtAhead.contains(name); }
 
+bool Scenes::IsBeingBuiltAhead(std::string_view name) {
+    return std::ranges::any_of(List().toBuildAhead, [&](const AheadBuild& ahead) { return ahead.name == name; });
+}
+
 void Scenes::Unload(const Handle<Scene>& handle) {
     const Ref<Scene> scene = handle.Lock();
     if (std::ranges::count(List().loaded, scene) == 0) return;

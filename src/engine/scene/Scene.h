@@ -56,6 +56,8 @@ constexpr double kSecondsBuildingAheadEachFrame = 0.002;
 void BuildAhead(std::string_view name);
 /// Whether the scene has been built ahead and not loaded since.
 bool IsBuiltAhead(std::string_view name);
+/// Whether the scene has been asked for ahead and its build is neither done nor dropped as faulty.
+bool IsBeingBuiltAhead(std::string_view name);
 
 void Unload(const Handle<Scene>& scene);
 /// Returns no task when no such scene is loaded.

@@ -396,16 +396,20 @@ TEST(Scenes, BuiltAheadInStepsAsAtOnce) {
 
     Probe::Take();
     Scenes::BuildAhead("Tree");
+    EXPECT_TRUE(Scenes::IsBeingBuiltAhead("Tree"));
     int frames = 0;
     for (; frames < 100 && !Scenes::IsBuiltAhead("Tree"); ++frames) RunFrames();
     EXPECT_GT(frames, 1);
+    EXPECT_FALSE(Scenes::IsBeingBuiltAhead("Tree"));
     EXPECT_EQ(Probe::Take().find("Awake"), std::string::npos) << "woken by its load only";
     EXPECT_EQ(Describe(Scenes::Load("Tree")->RootObjects()), expected);
 
     Scenes::BuildAhead("Tree");
     RunFrames();
     EXPECT_FALSE(Scenes::IsBuiltAhead("Tree"));  // begun only
+    EXPECT_TRUE(Scenes::IsBeingBuiltAhead("Tree"));
     EXPECT_EQ(Describe(Scenes::Load("Tree")->RootObjects()), expected);
+    EXPECT_FALSE(Scenes::IsBeingBuiltAhead("Tree"));
 }
 
 // A frame's share of the building ahead holds no more objects, nor steps that keys left, than its time allows, one
@@ -480,6 +484,8 @@ TEST(Scenes, ALoadBeforeItsBuildAheadTakesItsPlaceAndAFaultWaitsForTheLoad) {
     RunFrames(3);
     EXPECT_FALSE(Scenes::IsBuiltAhead("One"));
     EXPECT_FALSE(Scenes::IsBuiltAhead("Faulty"));
+    EXPECT_FALSE(Scenes::IsBeingBuiltAhead("Faulty")) << "dropped";
+    EXPECT_FALSE(Scenes::IsBeingBuiltAhead("Missing"));
     EXPECT_THROW(Scenes::Load("Faulty"), ContentError);
 }
 
