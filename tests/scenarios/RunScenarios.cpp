@@ -258,3 +258,17 @@ TEST_F(RunScenario, TheResultsScreensPicturesArePaintedWhileTheRunIsLoaded) {
     ASSERT_TRUE(shark && shark->texture);
     EXPECT_FALSE(shark->texture->IsUnpainted()) << shark->texture->Name();
 }
+
+// The sprites in the sea, such as the portals' whirls, which the shark may meet in its first seconds, are painted while
+// the run loads, rather than by the draw that first shows them.
+TEST_F(RunScenario, TheSeasSpritesArePaintedWhileTheRunIsLoaded) {
+    RunFrames(30);  // the loading screen's last frames, which hand the pictures to the background to paint
+    Workers::FinishBackground();
+    std::vector<std::string> unpainted;
+    for (const char* path : {"World/Pictures/Whirl", "World/Pictures/Wormhole"}) {
+        const Ref<Sprite> sprite = Resources::Load<Sprite>(path);
+        ASSERT_TRUE(sprite && sprite->texture) << path;
+        if (sprite->texture->IsUnpainted()) unpainted.emplace_back(path);
+    }
+    EXPECT_EQ(unpainted, std::vector<std::string>{});
+}

@@ -20,8 +20,10 @@
 #include "engine/particles/ParticlePicture.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Memory.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/sea/SeaRenderer.h"
 #include "engine/resources/Resources.h"
@@ -362,6 +364,24 @@ void PaintTheHudsLaterPicturesAhead() {
     Texture::PaintAhead(pictures, /*mostBegun=*/0);
 }
 
+/// The pictures of the sprites in the sea, such as the portals' whirls, which the shark may meet in its first seconds:
+/// painted on a spare core while the loading's bar fills, rather than by the draw that first shows them (up to 6 ms
+/// each). The map's, which no camera of the run sees, are left to the map.
+void PaintTheSeasSpritesAhead() {
+    const std::vector<Handle<Camera>> cameras = Camera::All();
+    std::vector<Ref<Texture>> pictures;
+    for (const Renderer* renderer : Renderer::AllEnabled()) {
+        const auto* shown = dynamic_cast<const SpriteRenderer*>(renderer);
+        if (!shown || !shown->sprite || !shown->sprite->texture) continue;
+        const int layer = shown->GetGameObject()->Layer();
+        if (std::ranges::none_of(cameras, [&](const Handle<Camera>& camera) { return camera->SeesLayer(layer); })) {
+            continue;
+        }
+        pictures.push_back(shown->sprite->texture);
+    }
+    Texture::PaintAhead(pictures, /*mostBegun=*/0);
+}
+
 Task<> LoadAndEnterRun(Ref<FlowManager> flow) {
     const Handle<LoadingScreenManager> screen = PlaceLoadingScreen();
     FlowManager::BuildRunScenesAhead();  // while the loading screen comes in, unless built at the menus already
@@ -385,6 +405,7 @@ Task<> LoadAndEnterRun(Ref<FlowManager> flow) {
     // The loading let go of the driver's copies of the pictures, and the sky's are large.
     SeaRenderer::PreparePictures();
     WarmUpParticleShaders();
+    PaintTheSeasSpritesAhead();
 
     GameLogic::ms_player->GetGameObject()->SetActive(true);
     App::SetPaused(false);
