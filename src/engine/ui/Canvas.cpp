@@ -104,6 +104,12 @@ bool Canvas::AllBuilt() {
     });
 }
 
+bool Canvas::AllBuiltBefore() {
+    return std::ranges::all_of(EnabledCanvases(), [](const Handle<Canvas>& canvas) {
+        return !canvas || !canvas->OnTheScreen() || canvas->m_batchesRevision != 0;
+    });
+}
+
 bool Canvas::AnyDrawnBy(const Camera& camera) {
     return std::ranges::any_of(EnabledCanvases(), [&](const Handle<Canvas>& canvas) {
         return canvas && canvas->DrawsItself() &&

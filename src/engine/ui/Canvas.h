@@ -47,6 +47,9 @@ public:
     /// Whether every canvas drawn on the screen has built its graphics since anything on a canvas last changed, so that
     /// laying out the screens would cost next to nothing.
     static bool AllBuilt();
+    /// Whether every canvas drawn on the screen has built its graphics at least once: a first build packs its pictures
+    /// and glyphs into the atlas, which takes long.
+    static bool AllBuiltBefore();
     /// Whether `camera` may draw some canvas: one in the world, or one on the screen that it draws.
     static bool AnyDrawnBy(const Camera& camera);
 

@@ -397,8 +397,9 @@ TEST(Canvas, TheWorldUnderAnOpaqueBoxOfALaterCameraIsLeftOut) {
 
 // A pass through a twirl into the screen leaves out the cells of its grid that lie wholly under an opaque box of a
 // later canvas, and the world that it reads leaves out what lies under the box further in than the twirl moves a
-// pixel. Every pixel stays as it was: those that differ from the picture without the box are the box's own, and they
-// are all of it. A box that lets anything through leaves nothing out.
+// pixel, also while something on the screen changes from frame to frame, as a count going up. Every pixel stays as it
+// was: those that differ from the picture without the box are the box's own, and they are all of it. A box that lets
+// anything through leaves nothing out.
 TEST(Canvas, APassIntoTheScreenAndTheWorldThatItReadsLeaveOutWhatAnOpaqueBoxOfALaterCameraCovers) {
     OpenSmallDisplay();
     // At the centre of a radius of 96 pixels, 12 degrees move a pixel by 3 at most.
@@ -424,6 +425,9 @@ TEST(Canvas, APassIntoTheScreenAndTheWorldThatItReadsLeaveOutWhatAnOpaqueBoxOfAL
         }
     }
     EXPECT_EQ(boxPixels, 80 * 50);
+    Canvas::MarkChanged();
+    EXPECT_EQ(Display::Capture().bytes, covered.bytes);
+    EXPECT_EQ(Display::Stats().areasLeftOut, 1) << "with the screen changed";
 
     tree.Get<Image>("Box")->SetAlpha(0.99f);
     picture(true);
@@ -466,6 +470,9 @@ children:
         }
     }
     EXPECT_EQ(boxPixels, 80 * 50);
+    Canvas::MarkChanged();
+    EXPECT_EQ(Display::Capture().bytes, covered.bytes);
+    EXPECT_EQ(Display::Stats().areasLeftOut, 1) << "with the screen changed";
 
     tree.Get<Image>("Box")->SetAlpha(0.99f);
     EXPECT_EQ(picture(true).second - whole, 2);

@@ -33,6 +33,9 @@ constexpr float kNearestSeen = 1e-4f;   // of a point's clip w, in front of the 
 constexpr float kCopysReach = 1;        // pixels: a copy reads the pixels on either side of a point
 constexpr float kTruncatedPixel = 1;    // of a picture whose size was rounded down from the screen's
 constexpr float kLeastUnreadSide = 32;  // pixels: a smaller area left out of the world spares less than it costs
+// Screens whose changes take less to lay out than this are laid out before a world that they cover in part, which
+// then leaves that part out, rather than while the driver fills it in.
+constexpr double kQuickLayoutSeconds = 0.0005;
 // In pixels, and as a share of the picture's height: more than the widest ink outline about a model drawn.
 constexpr Vector2 kOutlineMargin{2, 0.01f};
 
@@ -76,6 +79,11 @@ std::vector<EffectPass> PassesOf(Camera& camera) {
     std::vector<EffectPass> passes = EffectPasses(camera);
     if (RenderScaleOf(camera) < 1 && passes.empty()) passes.push_back({Material::Default(kCopyShader), {}});
     return passes;
+}
+
+/// The size of the picture that a camera draws its world into for its passes, for `pixels` of its target.
+Vector2Int PassPictureSize(const Camera& camera, const Rect& pixels) {
+    return glm::max(Vector2Int(pixels.Size() * RenderScaleOf(camera)), 1);
 }
 
 /// Whether the screens can be laid out while the driver fills in the world that `camera` draws into a texture, before
@@ -304,13 +312,27 @@ void Pipeline::DrawFrame(const Texture* screen) {
         };
         if (!paintedOver && LeavesTheScreensToItsPasses(**camera)) {
             // Laid out while the driver fills in the world, unless that would cost next to nothing, when the world can
-            // leave out what they cover.
+            // leave out what they cover: nothing on them has changed, or what changes on them, as a count going up,
+            // took next to nothing to lay out the last time and let the world leave something out.
             Canvas::ForceUpdate();
-            if (!Canvas::AllBuilt()) {
-                DrawCamera(**camera, screen, {}, layOutScreens);
-                continue;
+            if (Canvas::AllBuilt()) {
+                layOutScreens();
+            } else {
+                const auto layOutChanged = [&] {
+                    const Stopwatch spent = Stopwatch::StartNew();
+                    std::vector<Rect> covered = layOutScreens();
+                    const Rect pixels = (*camera)->PixelRect();
+                    m_changedScreensGoFirst =
+                        spent.ElapsedSeconds() < kQuickLayoutSeconds &&
+                        !UnreadThrough(PassesOf(**camera), covered, pixels, PassPictureSize(**camera, pixels)).empty();
+                    return covered;
+                };
+                if (!m_changedScreensGoFirst || !Canvas::AllBuiltBefore()) {
+                    DrawCamera(**camera, screen, {}, layOutChanged);
+                    continue;
+                }
+                layOutChanged();
             }
-            layOutScreens();
         }
         if (!paintedOver) layOutScreens();
         DrawCamera(**camera, screen, (*paintedOver)[place]);
@@ -324,8 +346,7 @@ void Pipeline::DrawCamera(Camera& camera, const Texture* screen, const std::vect
     const Texture* ownTarget = camera.TargetTexture().Get();
     const Surface destination{ownTarget ? ownTarget : screen, camera.PixelRect()};
     const std::vector<EffectPass> passes = PassesOf(camera);
-    const float scale = RenderScaleOf(camera);
-    const Vector2Int size = glm::max(Vector2Int(destination.pixels.Size() * scale), 1);
+    const Vector2Int size = PassPictureSize(camera, destination.pixels);
     const auto stage = [&](size_t pass) { return pass < passes.size() ? WholeOf(&Scratch(pass, size)) : destination; };
     const bool intoTheScreen = !ownTarget;
     const std::vector<Rect> none;

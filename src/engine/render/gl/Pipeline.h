@@ -88,6 +88,9 @@ private:
     std::vector<FlatVertex> m_grid;
     std::vector<uint32_t> m_gridIndices;
     std::vector<uint32_t> m_gridIndicesShown;  // this frame's, band after band
+    /// Whether screens that have changed are laid out before the world that a camera's passes read, as they are when
+    /// they have not: the last that had took next to nothing to lay out, and let that world leave something out.
+    bool m_changedScreensGoFirst = false;
 };
 
 }  // namespace engine
