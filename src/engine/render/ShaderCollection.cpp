@@ -63,9 +63,18 @@ void ShaderCollection::OnFieldsRead() {
     }
 }
 
+// What is warmed up here is done with ahead: warmed up again in a later frame, as when a run's loading comes before the
+// frames ahead have reached it, it would take a frame of play some 15 ms at 1920 x 1080.
 void ShaderCollection::WarmUp() {
     for (DrawTarget target : targets) {
-        for (const std::string& name : shaders) Display::WarmUp(*Shader::Find(name), target);
+        for (const std::string& name : shaders) {
+            const Ref<Shader> shader = Shader::Find(name);
+            Display::WarmUp(*shader, target);
+            if (QueuedAhead().emplace(shader.Get(), target).second) continue;
+            std::erase_if(ShadersAhead(), [&](const ShaderAhead& ahead) {
+                return ahead.shader.Get() == shader.Get() && ahead.target == target;
+            });
+        }
     }
 }
 
@@ -78,6 +87,8 @@ void ShaderCollection::WarmUpAhead() {
         }
     }
 }
+
+size_t ShaderCollection::WarmUpsAhead() { return ShadersAhead().size(); }
 
 void ShaderCollection::ForgetAllBut(const std::vector<Ref<ShaderCollection>>& kept) {
     std::set<const Shader*> keep;

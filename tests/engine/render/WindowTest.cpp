@@ -225,6 +225,30 @@ TEST(Window, MakesAVariantWhenFirstDrawnWithAndWarmsUpOnlyThoseDrawnWith) {
     Display::Close();
 }
 
+// A collection that a run's loading warms up whole before the frames ahead have reached it is done with: warmed up
+// again ahead, in a frame of play, it would stall that frame.
+TEST(Window, ACollectionWarmedUpWholeIsLeftOutOfTheWarmUpsAhead) {
+    namespace Display = engine::Display;
+    if (!Display::HasDesktop()) GTEST_SKIP() << "There is no desktop to open a window on";
+    Display::Open({.title = "", .width = 64, .height = 64});
+    const Ref<ShaderCollection> warmed = New<ShaderCollection>();
+    warmed->shaders = {"Unlit/Color", "Standard"};
+    warmed->targets = {DrawTarget::Screen, DrawTarget::Texture};
+    const Ref<ShaderCollection> ahead = New<ShaderCollection>();
+    ahead->shaders = {"Standard", "Terrain"};
+    ahead->targets = {DrawTarget::Texture};
+    warmed->WarmUpAhead();
+    ahead->WarmUpAhead();
+    EXPECT_EQ(ShaderCollection::WarmUpsAhead(), 5u) << "the standard look into a texture queued once";
+    warmed->WarmUp();
+    EXPECT_EQ(ShaderCollection::WarmUpsAhead(), 1u) << "the terrain's into a texture is left";
+    warmed->WarmUpAhead();
+    EXPECT_EQ(ShaderCollection::WarmUpsAhead(), 1u) << "done with, until forgotten";
+    ShaderCollection::ForgetAllBut({});
+    EXPECT_EQ(ShaderCollection::WarmUpsAhead(), 0u);
+    Display::Close();
+}
+
 // A masked list's rows, such as the main menu's sharks, draw with the screens' plain look clipped: the screens' warm-up
 // makes that variant too, so that the first screen with a list makes none.
 TEST(Window, TheScreensWarmUpMakesThePlainLookClippedAsAListsRowsDrawWithIt) {
