@@ -1,5 +1,6 @@
 #include "engine/render/ShaderCollection.h"
 
+#include <chrono>
 #include <deque>
 #include <set>
 
@@ -14,6 +15,7 @@ namespace engine {
 namespace {
 
 constexpr double kSecondsWarmingAheadEachFrame = 0.003;  // a cached shader takes about a millisecond
+constexpr std::chrono::milliseconds kLeftForAWarmUp{1};  // before the next frame is due
 constexpr int kAfterShowingThePicture = 1;               // the idle time's `ShowWaitingPicture` comes first
 
 struct ShaderAhead {
@@ -35,13 +37,15 @@ std::set<std::pair<const Shader*, DrawTarget>>& QueuedAhead() {
 /// At least one, since the driver's slowest work cannot be cut short. Not before the helpers that fill the driver's
 /// cache are done: what they have not made yet would be made here, in frames that stall for it. Only in the time that a
 /// frame leaves before the next is due, once its picture is shown: a warm-up draws into the window, which would show
-/// the picture before its moment; a picture whose moment comes in the next frame leaves the warm-ups for a quicker one.
+/// the picture before its moment; a picture whose moment comes in the next frame leaves the warm-ups for a quicker one,
+/// and so does one shown too late to leave a cached shader's warm-up the time before the next frame is due, whose
+/// start it would put off.
 void WarmSomeShadersAhead() {
     if (!Display::Window()) return ShadersAhead().clear();
     if (Display::IsWarmingShadersElsewhere() || Display::IsPictureWaiting()) return;
     const Stopwatch spent = Stopwatch::StartNew();
     do {
-        if (ShadersAhead().empty()) return;
+        if (ShadersAhead().empty() || std::chrono::steady_clock::now() + kLeftForAWarmUp > NextFrameDue()) return;
         const ShaderAhead next = ShadersAhead().front();
         ShadersAhead().pop_front();
         Display::WarmUp(*next.shader, next.target);
