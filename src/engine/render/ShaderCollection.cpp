@@ -74,7 +74,7 @@ void ShaderCollection::WarmUp() {
         for (const std::string& name : shaders) {
             const Ref<Shader> shader = Shader::Find(name);
             Display::WarmUp(*shader, target);
-            if (QueuedAhead().emplace(shader.Get(), target).second) continue;
+            if (!Display::Window() || QueuedAhead().emplace(shader.Get(), target).second) continue;
             std::erase_if(ShadersAhead(), [&](const ShaderAhead& ahead) {
                 return ahead.shader.Get() == shader.Get() && ahead.target == target;
             });

@@ -230,10 +230,11 @@ TEST(Window, MakesAVariantWhenFirstDrawnWithAndWarmsUpOnlyThoseDrawnWith) {
 TEST(Window, ACollectionWarmedUpWholeIsLeftOutOfTheWarmUpsAhead) {
     namespace Display = engine::Display;
     if (!Display::HasDesktop()) GTEST_SKIP() << "There is no desktop to open a window on";
-    Display::Open({.title = "", .width = 64, .height = 64});
     const Ref<ShaderCollection> warmed = New<ShaderCollection>();
     warmed->shaders = {"Unlit/Color", "Standard"};
     warmed->targets = {DrawTarget::Screen, DrawTarget::Texture};
+    warmed->WarmUp();  // with no window, which does nothing
+    Display::Open({.title = "", .width = 64, .height = 64});
     const Ref<ShaderCollection> ahead = New<ShaderCollection>();
     ahead->shaders = {"Standard", "Terrain"};
     ahead->targets = {DrawTarget::Texture};
