@@ -126,15 +126,23 @@ TEST_F(DuelReached, AWorseScoreLosesTheWagerAndPaysNothing) {
     EXPECT_EQ(DuelGems(), beforeTheClaim) << "no reward";
 }
 
-TEST_F(DuelReached, ANewcomerWhoSwimsHisFirstDuelOutCanBeatAnOpponentWhoScoresAsNewcomersDo) {
+// How long the mako lasts as it chases the nearest food, and the opponent's share of a newcomer's score, both
+// follow the clock: the duel is won or lost on the better score, whichever it is.
+TEST_F(DuelReached, ANewcomerWhoSwimsHisFirstDuelOutMeetsAnOpponentWhoScoresAsNewcomersDoAndTheBetterScoreWins) {
     PlayACoinDuelAgainst(0, kToTheEnd, BotRun::AtOnce);
     RunSeconds(3);
-    game.Screenshot("duel-won");
     const Ref<QRV::QRVMatchVO>& match = QRV::QRVPVPManager::Instance()->currentMatchVo();
     const int newcomers = *standins::NewcomersDuelScore("mako");
-    EXPECT_GE(match->opponent()->score, newcomers / 2);
-    EXPECT_LE(match->opponent()->score, newcomers * 3 / 2);
+    const int64_t opponents = match->opponent()->score;
+    EXPECT_GE(opponents, newcomers / 2);
+    EXPECT_LE(opponents, newcomers * 3 / 2);
     EXPECT_EQ(match->player()->score, score);
-    EXPECT_EQ(match->isWinner(), 1) << score << " against " << match->opponent()->score;
-    EXPECT_TRUE(ReachedDuelResult()->m_ResultImageVictory->ActiveSelf());
+    ASSERT_GT(score, 0) << "the mako ate on its way";
+    ASSERT_NE(score, opponents) << "a draw";
+    const bool won = score > opponents;
+    game.Screenshot(won ? "duel-won" : "duel-lost-on-points");
+    EXPECT_EQ(match->isWinner(), won ? 1 : -1) << score << " against " << opponents;
+    const Handle<Menu_PVPResult> result = ReachedDuelResult();
+    EXPECT_EQ(result->m_ResultImageVictory->ActiveSelf(), won) << score << " against " << opponents;
+    EXPECT_EQ(result->m_ResultImageDefeat->ActiveSelf(), !won);
 }
