@@ -34,6 +34,8 @@ constexpr int kBeforeInput = -100;
 constexpr const char* kCanvasShader = "UI/Default";  // what the canvases draw with when nothing else is asked for
 constexpr auto kWhileTheDriverFills = std::chrono::microseconds(250);  // between looks at a picture not yet filled in
 constexpr unsigned kCoresForEachHelper = 2;                            // the game itself loads on the rest meanwhile
+// How soon the moment of a picture filled in already may come for it to be slept out before the frame draws anything.
+constexpr auto kMomentSoonEnough = std::chrono::microseconds(1500);
 constexpr std::string_view kFillThreads = "llvmpipe-";  // the start of the names of the software driver's threads
 // The desktop's answer is a round trip to the X server, which may still be busy with the picture shown last.
 constexpr int kFramesBetweenAskingTheDesktop = 15;
@@ -254,12 +256,28 @@ void ShowOverduePicture(bool waits) {
 /// As the next frame begins, and as its play goes on.
 void ShowOverduePictureIfFilled() { ShowOverduePicture(false); }
 
+/// A picture that the driver has filled in, whose moment comes within a moment of this frame's first draw, goes to the
+/// window at that moment, before the frame draws anything. Its frame's first pass into the window may come only after
+/// a world drawn into a texture and filled in, some milliseconds on: as the shark dives, the world goes through the
+/// twirl's texture, and pictures paced for frames that drew into the window first thing, above the water, would come
+/// that late, once. Not sooner than a period after the picture before.
+void ShowPictureDueSoon() {
+    if (!display || !display->pictureWaiting || Clock::IsVirtual() || !IsPictureFilled()) return;
+    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Application::TargetFrameRate();
+    const auto moment = std::max(display->pacing.ShowAt(display->pictureBegun), display->lastShown + period);
+    if (moment > std::chrono::steady_clock::now() + kMomentSoonEnough) return;
+    SleepAsTheCap(moment);
+    ShowWaitingPicture();
+    display->shownAhead = true;
+}
+
 /// The picture goes to the window at its paced moment: while the frame loop waits for the next frame, when that moment
 /// comes before the next frame is due, or else as the next frame first draws into the window: in the meantime the
 /// driver's threads fill it in while the next frame's play is worked out and its world is drawn into a texture. A
 /// picture that was to go before the next frame was due, and could not, goes before anything of that frame.
 void Show() {
     ShowOverduePicture(true);
+    ShowPictureDueSoon();
     display->shownInThisFrame.reset();
     const Texture* target = UsualTarget();
     DrawInto(target);
