@@ -344,6 +344,13 @@ TEST(BrokenInstall, TheBootStopsWithoutTheMainScene) {
     game.Screenshot("failure");
 }
 
+/// Goes from the results back to the main menu with a `Watch` kept across the scenes on the way.
+template <class Watch>
+void GoToMainMenuWatchedBy(Game& game) {
+    KeepAcrossScenes(GameObject::Create("Watch")->AddComponent<Watch>());
+    game.GoToMainMenu();
+}
+
 /// Notes, as each of the main menu's queued popups first shows, which of its large pictures were not painted yet,
 /// letting the background's work finish each frame, which the game's frames do not wait for; and the sizes of the
 /// copies that it draws its background at, averaged ahead or not, as it grows in.
@@ -404,8 +411,7 @@ TEST(FlowScenario, TheMainMenusQueuedPopupsPicturesArePaintedBeforeTheyShow) {
     game.StartRun();
     game.EndRun();
     Screen::Resize(1280, 720);
-    KeepAcrossScenes(GameObject::Create("Watch")->AddComponent<QueuedPopupsWatch>());
-    game.GoToMainMenu();
+    GoToMainMenuWatchedBy<QueuedPopupsWatch>(game);
     using Unpainted = std::map<std::string, std::vector<std::string>>;
     EXPECT_EQ(QueuedPopupsWatch::s_unpainted, (Unpainted{{"mermaids", {}}, {"summer celebration", {}}}));
     // Their common background, 2692 x 1242, at the steps of density that the celebration passes through as it grows in
@@ -459,8 +465,7 @@ TEST(FlowScenario, TheMainMenusPicturesArePaintedUnderTheSpinnerAfterARun) {
     const Handle<GameObject> menu = MenuManager::Instance()->GetMenuTemplate(EMenuType::Main);
     ASSERT_TRUE(menu);
     EXPECT_GT(std::ranges::count_if(ShownAhead::Pictures(*menu), &Texture::IsUnpainted), 10);  // never shown yet
-    KeepAcrossScenes(GameObject::Create("Watch")->AddComponent<MainMenuOpeningWatch>());
-    game.GoToMainMenu();
+    GoToMainMenuWatchedBy<MainMenuOpeningWatch>(game);
     ASSERT_TRUE(MainMenuOpeningWatch::s_unpainted);
     EXPECT_EQ(*MainMenuOpeningWatch::s_unpainted, std::vector<std::string>{});
 }
@@ -485,8 +490,7 @@ TEST(FlowScenario, TheMainMenusSceneIsBuiltAheadUnderTheSpinnerAfterARun) {
     Game game;
     game.StartRun();
     game.EndRun();
-    KeepAcrossScenes(GameObject::Create("Watch")->AddComponent<MainMenuBuiltAheadWatch>());
-    game.GoToMainMenu();
+    GoToMainMenuWatchedBy<MainMenuBuiltAheadWatch>(game);
     EXPECT_TRUE(MainMenuBuiltAheadWatch::s_seen);
     EXPECT_FALSE(Scenes::IsBuiltAhead("MainMenu")) << "its load took it";
     EXPECT_EQ(MenuManager::Instance()->CurrentMenuType, EMenuType::Main);
@@ -528,8 +532,7 @@ TEST(FlowScenario, TheMainMenusPicturesNamedByTheLiveEventsArePaintedBeforeItsFi
     Game game;
     game.StartRun();
     game.EndRun();
-    KeepAcrossScenes(GameObject::Create("Watch")->AddComponent<MainMenuNamedPicturesWatch>());
-    game.GoToMainMenu();
+    GoToMainMenuWatchedBy<MainMenuNamedPicturesWatch>(game);
     ASSERT_TRUE(MainMenuNamedPicturesWatch::s_unpainted);
     EXPECT_TRUE(std::ranges::any_of(MainMenuNamedPicturesWatch::s_shown, [](const std::string& name) {
         return name.starts_with("head");
@@ -706,8 +709,7 @@ std::string FirstMainMenuPictureAfterARun(const std::string& name, bool paintedA
             Texture::CreatePacked(Vector2Int(1), waitForTheMenu, /*ahead=*/false, /*anyThread=*/true);
         if (!paintedAhead) Texture::PaintAhead({holder});
         FirstMainMenuPicture::s_finishEachFrame = paintedAhead;
-        KeepAcrossScenes(GameObject::Create("Watch")->AddComponent<FirstMainMenuPicture>());
-        game.GoToMainMenu();
+        GoToMainMenuWatchedBy<FirstMainMenuPicture>(game);
         go->release();
         ASSERT_TRUE(FirstMainMenuPicture::s_picture);
         const std::vector<uint8_t>& bytes = FirstMainMenuPicture::s_picture->bytes;
