@@ -295,6 +295,13 @@ struct Texture::ShrunkAhead {
     std::vector<size_t> bands;  // where each band of `packed` begins
 };
 
+/// A driver's copy that is filled in a band at a time, from the bottom, as `Gpu` fills one at once.
+struct Texture::InDriverAhead {
+    std::unique_ptr<GpuTexture> gpu;
+    Unpacker unpacker;
+    int nextRow = 0;
+};
+
 Texture::Texture() = default;
 Texture::Texture(Bitmap pixels) { SetPixels(std::move(pixels)); }
 Texture::~Texture() {
@@ -503,7 +510,10 @@ Ref<Texture> Texture::FromPacked(Vector2Int size, std::function<const Bytes&()> 
     texture->m_packed = std::move(packed);
     // One on show keeps its copy, which it would otherwise make again at once.
     Memory::Releasing() += {texture.Get(), [raw = texture.Get()] {
-                                if (!(raw->m_gpu && raw->m_gpu->WasDrawnWithin(1))) raw->m_gpu.reset();
+                                if (!(raw->m_gpu && raw->m_gpu->WasKeptWithin(1))) raw->m_gpu.reset();
+                                if (!(raw->m_inDriverAhead && raw->m_inDriverAhead->gpu->WasKeptWithin(1))) {
+                                    raw->m_inDriverAhead.reset();
+                                }
                             }};
     if (size.x * size.y >= kLeastPixelsLetGoOfUnseen) {
         texture->m_watchedUnseen = true;
@@ -539,6 +549,9 @@ void Texture::ShrinkInto(Bitmap& band, int firstRow) const {
 
 void Texture::LetGoOfPicturesUnseen() {
     for (Texture* picture : LargePacked()) {
+        if (picture->m_inDriverAhead && picture->m_inDriverAhead->gpu->FramesUnused() > kFramesUnseenBeforeLettingGo) {
+            picture->m_inDriverAhead.reset();
+        }
         if (!picture->m_packed || !picture->m_gpu) continue;
         const bool onScreens = picture->m_onScreens && picture->m_gpu->WasEverDrawn();
         const int framesKept = onScreens ? kFramesUnseenOnScreensBeforeLettingGo : kFramesUnseenBeforeLettingGo;
@@ -570,6 +583,7 @@ void Texture::SetPixels(Bitmap pixels) {
     m_size = {m_pixels.width, m_pixels.height};
     m_isRenderTarget = false;
     m_gpu.reset();
+    m_inDriverAhead.reset();
 }
 
 void Texture::Paste(const Bitmap& source, int x, int y) {
@@ -624,12 +638,47 @@ bool Texture::IsShrunkAhead() const { return m_shrunkAhead && m_shrunkAhead->don
 bool Texture::IsInDriver() const { return m_gpu && m_gpu->IsAlive(); }
 
 void Texture::LetGoOfDriverCopy() const {
-    if (m_packed) m_gpu.reset();
+    if (!m_packed) return;
+    m_gpu.reset();
+    m_inDriverAhead.reset();
+}
+
+// In the same bands as `Gpu`, so that the driver's copy is the same.
+bool Texture::PutBandInDriverAhead() const {
+    if (IsInDriver() || !m_packed || m_packedSize != Vector2Int(0) || IsUnpainted()) return false;
+    const Timeline::Span part(Timeline::Kind::Upload, "rows ahead");
+    if (!m_inDriverAhead || !m_inDriverAhead->gpu->IsAlive()) {
+        m_inDriverAhead.reset(new InDriverAhead{GpuTexture::ToBeFilled(m_size), Unpacker(m_packed())});
+    }
+    FillBandAhead();
+    return true;
+}
+
+bool Texture::FillBandAhead() const {
+    InDriverAhead& ahead = *m_inDriverAhead;
+    Bitmap band(m_size.x, std::min(kRowsABand, m_size.y - ahead.nextRow));
+    ahead.unpacker.Next(band.bytes);
+    ahead.gpu->FillRows(band, ahead.nextRow);
+    ahead.nextRow += band.height;
+    if (ahead.nextRow < m_size.y) return false;
+    m_gpu = std::move(ahead.gpu);
+    m_inDriverAhead.reset();
+    return true;
+}
+
+void Texture::KeepInDriver() const {
+    if (m_gpu) m_gpu->KeepThisFrame();
+    if (m_inDriverAhead) m_inDriverAhead->gpu->KeepThisFrame();
 }
 
 GpuTexture& Texture::Gpu() const {
     if (m_gpu && m_gpu->IsAlive()) return *m_gpu;
     const Timeline::Span part(Timeline::Kind::Upload, m_isRenderTarget ? "target" : "picture");
+    if (m_inDriverAhead && m_inDriverAhead->gpu->IsAlive()) {
+        while (!FillBandAhead()) {
+        }
+        return *m_gpu;
+    }
     const bool wasInDriver = m_isCanvas && m_pixels.bytes.empty();
     m_gpu = m_isRenderTarget                            ? std::make_unique<GpuTexture>(m_size, m_antialiased)
             : m_packed && m_packedSize != Vector2Int(0) ? ShrunkInDriver()
@@ -638,6 +687,7 @@ GpuTexture& Texture::Gpu() const {
                                                           Bitmap& band, int) { unpacker->Next(band.bytes); })
             : wasInDriver                               ? std::make_unique<GpuTexture>(m_size)
                                                         : std::make_unique<GpuTexture>(m_pixels);
+    m_inDriverAhead.reset();  // begun for a display that has closed since
     m_isLost = m_isLost || wasInDriver;
     if (m_isCanvas) std::vector<uint8_t>().swap(m_pixels.bytes);
     return *m_gpu;

@@ -167,6 +167,13 @@ public:
     /// Lets go of the driver's copy of a packed picture now, which is unpacked again when next drawn; the code that
     /// the driver made for reading it stays. Any other keeps its copy.
     void LetGoOfDriverCopy() const;
+    /// Puts the next band of rows of a packed picture that is painted already into the driver, ahead of its first
+    /// draw, which then puts in only what is left: for a frame's spare time, a little at a time, as for a picture
+    /// that will soon come into view. It tells whether it put one: not for a picture that the driver holds whole, nor
+    /// for one of another kind. A copy of which the driver holds only some rows is let go of as an unseen one is.
+    bool PutBandInDriverAhead() const;
+    /// Keeps the driver's copy, whole or in part, from being let go of for being unseen in this frame.
+    void KeepInDriver() const;
 
     /// The driver lets go of its copy of a large packed picture once no draw has read it for this many frames, as of
     /// the world's out of view for a while; it is unpacked again when next drawn. A second is longer than a loading
@@ -185,6 +192,7 @@ public:
 
 private:
     struct ShrunkAhead;
+    struct InDriverAhead;
 
     static Ref<Texture> FromPacked(Vector2Int size, std::function<const std::string&()> packed);
     static Ref<Texture> CreatePacked(Vector2Int size, std::function<Bitmap()> paint, bool ahead, bool anyThread,
@@ -194,6 +202,8 @@ private:
     /// For a copy at a lower density: the job that averages it whole, which its first upload then unpacks.
     std::function<void()> ShrinkingAhead();
     std::unique_ptr<GpuTexture> ShrunkInDriver() const;
+    /// The next band of the copy begun by PutBandInDriverAhead; whether it was the last.
+    bool FillBandAhead() const;
 
     Vector2Int m_size{0, 0};
     bool m_isRenderTarget = false;
@@ -212,6 +222,7 @@ private:
     std::map<int, Ref<Texture>> m_atDensity;             // by steps below the picture's own density
     mutable std::shared_ptr<ShrunkAhead> m_shrunkAhead;  // until its first upload
     mutable std::unique_ptr<GpuTexture> m_gpu;
+    mutable std::unique_ptr<InDriverAhead> m_inDriverAhead;  // some of its rows, till the rest have come
 
     REGISTERED(Texture, Asset);
 };

@@ -472,6 +472,23 @@ TEST_F(Drawing, APackedPictureReachesTheDriverWholeBandByBand) {
     EXPECT_EQ(texture->Gpu().Read().bytes, picture.bytes);
 }
 
+// Put into the driver ahead a band at a time, the copy is the same, whether the bands ahead come to the last one or a
+// draw puts in the rest; one that is in the driver whole takes no band more.
+TEST_F(Drawing, APackedPicturePutInTheDriverAheadIsTheSame) {
+    Open();
+    Bitmap picture(37, 150);  // ten bands, the last a short one
+    for (size_t i = 0; i < picture.bytes.size(); ++i) picture.bytes[i] = static_cast<uint8_t>(i * 7 % 251);
+    for (const int bandsAhead : {1, 4, 10}) {
+        SCOPED_TRACE(bandsAhead);
+        const Ref<Texture> texture = Texture::CreatePacked(picture);
+        for (int band = 0; band < bandsAhead; ++band) ASSERT_TRUE(texture->PutBandInDriverAhead());
+        EXPECT_EQ(texture->IsInDriver(), bandsAhead == 10);
+        EXPECT_FALSE(texture->IsInDriver() && texture->PutBandInDriverAhead());
+        EXPECT_EQ(texture->Gpu().Read().bytes, picture.bytes);
+    }
+    EXPECT_FALSE(Texture::CreateRenderTarget(8, 8)->PutBandInDriverAhead()) << "not a packed picture";
+}
+
 // Released memory takes the driver's copies of the packed pictures that are not on show, but not of one that is,
 // which would only be unpacked and uploaded again at once; one let go of comes back the same when it is next drawn.
 TEST_F(Drawing, ReleasingMemoryKeepsOnlyTheDriversCopiesOfPicturesOnShow) {
@@ -1017,6 +1034,41 @@ TEST_F(Drawing, TheSeasPicturesGoToTheDriverAndAreDrawnWithBeforeTheSkyIsSeen) {
             EXPECT_TRUE(pictures[2]->Gpu().WasDrawnWithin(0)) << "the clouds";
         }
     }
+}
+
+// As a camera rises from a dive towards the surface, the sky's pictures go to the driver ahead, in the time that the
+// frames leave, and stay there while it is that near: the first frame that shows the sky again puts none of them into
+// the driver. Through the dive, the driver let go of them, as of any picture unseen for a second.
+TEST_F(Drawing, TheSkysPicturesAreInTheDriverBeforeTheSkyIsSeenAfterADive) {
+    Open();
+    const Handle<SeaSky> sky = Instantiate(Resources::Load<GameObject>("Sea/Sea"))->GetComponentInChildren<SeaSky>();
+    const std::vector<const Texture*> pictures = {sky->ShownMaterial().MainTexture().Get(),
+                                                  Resources::Load<Texture>("Sea/Clouds").Get()};
+    const auto frame = [] {
+        RunFrame();
+        SeaSky::PutPicturesInDriverAsItNears(std::chrono::steady_clock::time_point::max());
+    };
+    const auto inDriver = [&] { return std::ranges::all_of(pictures, &Texture::IsInDriver); };
+    const auto noneInDriver = [&] { return std::ranges::none_of(pictures, &Texture::IsInDriver); };
+    m_camera->GetTransform()->SetPosition({0, -2, -30});
+    frame();
+    ASSERT_TRUE(inDriver()) << "seen at the surface";
+    constexpr float kDeep = -300;
+    m_camera->GetTransform()->SetPosition({0, kDeep, -30});
+    for (int frames = 0; frames <= Texture::kFramesUnseenBeforeLettingGo; ++frames) frame();
+    EXPECT_TRUE(noneInDriver()) << "let go of through the dive";
+    constexpr float kRiseEachFrame = 1;  // 60 units a second, quicker than any shark
+    for (float height = kDeep; height < 0; height += kRiseEachFrame) {
+        SCOPED_TRACE(height);
+        m_camera->GetTransform()->SetPosition({0, height, -30});
+        const bool readyBefore = inDriver();
+        frame();
+        // The frame count moves on as a frame ends or begins: no frame before this one drew the sky.
+        if (!pictures[0]->IsInDriver() || !pictures[0]->Gpu().WasDrawnWithin(1)) continue;
+        EXPECT_TRUE(readyBefore) << "in the driver before the frame that first showed the sky";
+        return;
+    }
+    ADD_FAILURE() << "the sky never came into sight";
 }
 
 // The driver makes its code for a shader anew for a picture that tiles or whose sides are not powers of two, so the

@@ -76,19 +76,33 @@ GpuTexture::GpuTexture(const Bitmap& pixels) : m_size(pixels.width, pixels.heigh
 // Cleared a band at a time, so that main memory never holds a picture of the whole size beside the driver's.
 GpuTexture::GpuTexture(Vector2Int size) : GpuTexture(size, kRowsClearedAtOnce, nullptr) {}
 
-GpuTexture::GpuTexture(Vector2Int size, int rowsABand, const std::function<void(Bitmap&, int)>& fill)
-    : m_size(size), m_madeFrame(Time::FrameCount()) {
+GpuTexture::GpuTexture(Vector2Int size, Unfilled) : m_size(size), m_madeFrame(Time::FrameCount()) {
     glBindTexture(GL_TEXTURE_2D, m_texture.Id());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_size.x, m_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+GpuTexture::GpuTexture(Vector2Int size, int rowsABand, const std::function<void(Bitmap&, int)>& fill)
+    : GpuTexture(size, Unfilled{}) {
     Bitmap band(m_size.x, std::min(m_size.y, rowsABand));
     for (int row = 0; row < m_size.y; row += rowsABand) {
         band.height = std::min(rowsABand, m_size.y - row);
         band.bytes.resize(static_cast<size_t>(band.width) * band.height * band.BytesPerPixel());
         if (fill) fill(band, row);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        band.bytes.data());
+        FillRows(band, row);
     }
+}
+
+std::unique_ptr<GpuTexture> GpuTexture::ToBeFilled(Vector2Int size) {
+    return std::unique_ptr<GpuTexture>(new GpuTexture(size, Unfilled{}));
+}
+
+void GpuTexture::FillRows(const Bitmap& band, int firstRow) {
+    if (band.height <= 0) return;
+    glBindTexture(GL_TEXTURE_2D, m_texture.Id());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    band.bytes.data());
+    m_mipmapsFresh = false;
 }
 
 // A target may be first sampled in the middle of a pass, so this leaves the bound framebuffer as it was.
@@ -138,7 +152,15 @@ bool GpuTexture::WasDrawnWithin(int frames) const {
     return m_drawnFrame && Time::FrameCount() - *m_drawnFrame <= frames;
 }
 
-int GpuTexture::FramesUnused() const { return Time::FrameCount() - m_drawnFrame.value_or(m_madeFrame); }
+int GpuTexture::FramesUnused() const {
+    return Time::FrameCount() - std::max(m_drawnFrame.value_or(m_madeFrame), m_keptFrame);
+}
+
+void GpuTexture::KeepThisFrame() { m_keptFrame = Time::FrameCount(); }
+
+bool GpuTexture::WasKeptWithin(int frames) const {
+    return WasDrawnWithin(frames) || (m_keptFrame > 0 && Time::FrameCount() - m_keptFrame <= frames);
+}
 
 void GpuTexture::UpdateRows(const Bitmap& pixels, int firstRow, int rowCount) {
     HandOverPasted();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
     /// Rows `rowsABand` at a time, from the bottom: `fill` is given each band of a picture in turn.
     GpuTexture(Vector2Int size, int rowsABand, const std::function<void(Bitmap& band, int firstRow)>& fill);
     GpuTexture(Vector2Int size, bool antialiased);
+    /// Of this size, four bytes a pixel, its pixels left for `FillRows` to put in.
+    static std::unique_ptr<GpuTexture> ToBeFilled(Vector2Int size);
 
     bool IsAlive() const { return m_texture.IsAlive(); }
     /// Binds it to the active texture unit, for a draw that reads it.
@@ -27,6 +30,12 @@ public:
     bool WasEverDrawn() const { return m_drawnFrame.has_value(); }
     /// The frames since a draw last read it, or since it was made when none has.
     int FramesUnused() const;
+    /// Counts as read this frame for `FramesUnused`, though no draw has read it: as a picture that will soon be seen.
+    void KeepThisFrame();
+    /// Whether a draw has read it or it was kept in the last `frames` frames.
+    bool WasKeptWithin(int frames) const;
+    /// Puts a band of rows, of the whole width and four bytes a pixel, from `firstRow` up.
+    void FillRows(const Bitmap& band, int firstRow);
     void UpdateRows(const Bitmap& pixels, int firstRow, int rowCount);
     /// Puts a picture of the same format with its lower left corner at (x, y). What overhangs is left out. The picture
     /// goes to the driver as the texture is next bound or read: a texture that a picture still being filled in reads,
@@ -42,6 +51,9 @@ public:
     Bitmap Read() const;
 
 private:
+    struct Unfilled {};
+    GpuTexture(Vector2Int size, Unfilled);
+
     struct Pasted {
         Bitmap picture;
         Vector2Int corner;
@@ -59,6 +71,7 @@ private:
     bool m_mipmapsFresh = false;
     std::optional<int> m_drawnFrame;
     int m_madeFrame = 0;
+    int m_keptFrame = 0;
 
     GlName m_framebuffer;
     GlName m_depth;

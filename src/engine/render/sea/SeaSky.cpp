@@ -1,7 +1,11 @@
 #include "engine/render/sea/SeaSky.h"
 
+#include <algorithm>
+
+#include "engine/core/Frame.h"
 #include "engine/core/Register.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Material.h"
 #include "engine/render/sea/Scatter.h"
@@ -20,8 +24,22 @@ constexpr float kWindSpeed = 2.5f;
 constexpr float kCloudAspect = 2;
 const PropertyId kBlendValue = "_BlendValue";  // how far the panorama has gone over to "_NextTex"
 constexpr float kHalfway = 0.5f;
+/// Of the height that a camera sees. From this near, a shark that rises to the surface takes longer to bring the sky
+/// into sight than the frames' spare time takes to put its pictures into the driver, a few milliseconds a frame.
+constexpr float kNearSight = 0.5f;
+constexpr std::chrono::microseconds kLeftForABand{500};  // before the next frame is due: a band takes under 0.1 ms
+constexpr int kAfterTheWarmUps = 2;
+
+std::vector<SeaSky*>& Skies() {
+    static std::vector<SeaSky*> skies;
+    return skies;
+}
+
+void PutTheSkysPicturesInDriverAhead() { SeaSky::PutPicturesInDriverAsItNears(NextFrameDue() - kLeftForABand); }
 
 }  // namespace
+
+FRAME_SYSTEM(Phase::Idle, PutTheSkysPicturesInDriverAhead, kAfterTheWarmUps);
 
 REGISTER(SeaSky) {
     FIELD(m_panoramaSize);
@@ -50,8 +68,48 @@ void SeaSky::Submit(DrawList& list) {
 // From below, the true horizon is hidden behind the water; standing on the water line keeps the islands in sight.
 float SeaSky::Horizon(const Viewpoint& view) { return std::max(WaterHeight() - kWaveReach, view.position.y); }
 
-bool SeaSky::IsInSight(const Viewpoint& view) const {
-    return Horizon(view) - kWaveReach <= VisibleAt(view, FrontOf(view)).YMax();
+bool SeaSky::IsInSight(const Viewpoint& view) const { return DepthBelowSight(view) <= 0; }
+
+float SeaSky::DepthBelowSight(const Viewpoint& view) const {
+    return Horizon(view) - kWaveReach - VisibleAt(view, FrontOf(view)).YMax();
+}
+
+bool SeaSky::IsNearSight(const Viewpoint& view) const {
+    const float depth = DepthBelowSight(view);
+    return depth > 0 && depth <= kNearSight * VisibleAt(view, FrontOf(view)).height;
+}
+
+void SeaSky::OnEnable() {
+    SeaRenderer::OnEnable();
+    Skies().push_back(this);
+}
+
+void SeaSky::OnDisable() {
+    std::erase(Skies(), this);
+    SeaRenderer::OnDisable();
+}
+
+// One picture at a time, so that what is put in ahead is whole soonest. One whose painting failed is left to its first
+// draw, which meets the fault there.
+void SeaSky::PutPicturesInDriverAsItNears(std::chrono::steady_clock::time_point until) {
+    if (!Display::IsOpen()) return;
+    std::vector<const Texture*> pictures;
+    for (const SeaSky* sky : Skies()) {
+        const auto nears = [&](const Handle<Camera>& camera) {
+            return sky->IsSeenBy(*camera, camera->CalculateFrustum()) && sky->IsNearSight(camera->GetViewpoint());
+        };
+        const std::vector<Handle<Camera>> cameras = Camera::All();
+        if (std::ranges::any_of(cameras, nears)) sky->ListPictures(pictures);
+    }
+    for (const Texture* picture : pictures) {
+        picture->KeepInDriver();
+        try {
+            while (std::chrono::steady_clock::now() < until && picture->PutBandInDriverAhead()) {
+            }
+        } catch (...) {
+            // left to its first draw
+        }
+    }
 }
 
 void SeaSky::ListPictures(std::vector<const Texture*>& pictures) const {
