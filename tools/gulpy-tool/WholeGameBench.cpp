@@ -37,6 +37,7 @@ constexpr int kSeasSideBySide = 10;
 constexpr double kMostSecondsToBoot = 60;
 constexpr int kBabiesAlong = 1;
 constexpr int kFrontEndFrames = 300;
+constexpr int kFramesSettlingThePace = 3;
 constexpr int kCarouselTurns = 4;                    // each to a shark that the menu has not shown yet
 constexpr int kFramesToSettle = 2 * kFramesASecond;  // for what the main menu brings after its Play first takes clicks
 constexpr int kMostFramesToBuildTheNextRun = 30 * kFramesASecond;
@@ -157,6 +158,13 @@ ScreenFrames WindowFrames(int count) {
 /// The frames of the tools' steps, at the frame cap's pace.
 ScreenFrames PacedFrames(const std::function<void()>& steps) {
     tool::PaceFrames(true);
+    // The first frames at the cap's pace after frames run flat out: the last of those showed its picture at once,
+    // and the next one on its paced moment, 25 ms after it, a switch of the bench's loop that a player's game, paced
+    // throughout, never makes.
+    for (int frame = 0; frame < kFramesSettlingThePace; ++frame) {
+        RunFrame();
+        WaitForNextFrame();
+    }
     ScreenFrames frames = Recorded([&](ScreenFrames&) { steps(); }, /*timedByTheTimeline=*/true);
     tool::PaceFrames(false);
     return frames;
