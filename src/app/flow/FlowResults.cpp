@@ -125,15 +125,18 @@ bool TheMainMenuIsOnItsWay(const FlowManager& flow) {
            (flow.State == InFrontEnd && MenuManager::Instance()->CurrentMenuType != EMenuType::Main);
 }
 
-/// From a second into the results, the pictures that the main menu's first frame and its first popups would paint,
-/// each painted from its model or drawing: the popups' large pictures and the navigator's shark icons. One is begun a
-/// frame, since each makes its model's mesh on the main thread, while the results show and then under the loading
-/// spinner; none once the menu is made, whose first frame paints those left.
+/// From a second into the results, the templates of the main menu and of the regional studio's menu over it, read on a
+/// worker as far as their data goes, and the pictures that the main menu's first frame and its first popups would
+/// paint, each painted from its model or drawing: the popups' large pictures and the navigator's shark icons. One is
+/// begun a frame, since each makes its model's mesh on the main thread, while the results show and then under the
+/// loading spinner; none once the menu is made, whose first frame paints those left.
 Task<> PaintTheMenusPicturesAhead(Ref<FlowManager> flow) {
     co_await AwaitUntil({kNoOwner, [flow, until = Time::UnscaledNow() + kSecondsBeforePaintingAhead] {
                              return Time::UnscaledNow() >= until || flow->State != FlowManager::EState::ResultsScreen;
                          }});
     if (!TheMainMenuIsOnItsWay(*flow)) co_return;
+    // Parsing and merging their files took nearly two thirds of the frames that read them under the spinner.
+    Resources::ReadAhead({MenuManager::GetMenuTemplateName(EMenuType::Main), QRV::TemplatePath::mainMenu});
     std::vector<Ref<Texture>> pictures;
     {
         // Its drawings are painted as they are read, while the results' frames are drawn.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 
 #include "engine/resources/Content.h"
 #include "engine/resources/References.h"
@@ -98,6 +99,9 @@ Data MergeObjects(const Data& base, const Data& overrides) {
 
 Data Flatten(std::string_view folder, Shape shape, Data data, const Data& arguments, int depth);
 
+/// Templates are resolved ahead on workers too (`Resources::ReadAhead`).
+std::mutex g_plainResults;
+
 Data FlattenFile(std::string_view folder, Shape shape, const Data& name, const Data& arguments, int depth) {
     static auto* plainResults = new std::map<std::pair<std::string, Shape>, Data>;
     const std::string path = std::string(folder) + "/" + name.Text() + ".yaml";
@@ -109,8 +113,14 @@ Data FlattenFile(std::string_view folder, Shape shape, const Data& name, const D
     const auto flatten = [&] { return Flatten(folder, shape, Content::Load(path), arguments, depth + 1); };
     if (!arguments.Members().empty()) return flatten();
     const std::pair key(FoldedPath(path), shape);
-    if (!plainResults->contains(key)) plainResults->emplace(key, flatten());
-    return plainResults->at(key);
+    {
+        const std::scoped_lock lock(g_plainResults);
+        if (const auto known = plainResults->find(key); known != plainResults->end()) return known->second;
+    }
+    // Outside the lock, since what it extends comes here again; where two threads resolved it, the first one kept.
+    Data flat = flatten();
+    const std::scoped_lock lock(g_plainResults);
+    return plainResults->try_emplace(key, std::move(flat)).first->second;
 }
 
 /// Arguments that `data` does not declare go on to the file that it extends.

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <set>
 
 #include "engine/core/Register.h"
+#include "engine/core/Workers.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Extending.h"
 #include "engine/resources/References.h"
@@ -22,6 +26,32 @@ struct Library {
 Library& TheLibrary() {
     static auto* library = new Library;
     return *library;
+}
+
+/// Templates read ahead on a worker: their files, with what they extend and hold resolved (`ExtendObject`), which
+/// their first load takes, once, in place of resolving them itself. A load that comes before the worker is done
+/// resolves its own, and the worker's is dropped.
+struct TemplatesReadAhead {
+    std::mutex guard;
+    std::set<std::string> wanted;
+    std::map<std::string, Data> resolved;
+};
+
+TemplatesReadAhead& TheReadAhead() {
+    static auto* ahead = new TemplatesReadAhead;
+    return *ahead;
+}
+
+/// The template's data resolved ahead, if it was, and no longer wanted from then on.
+std::optional<Data> TakeResolvedAhead(const std::string& folded) {
+    TemplatesReadAhead& ahead = TheReadAhead();
+    const std::scoped_lock lock(ahead.guard);
+    ahead.wanted.erase(folded);
+    const auto found = ahead.resolved.find(folded);
+    if (found == ahead.resolved.end()) return std::nullopt;
+    Data data = std::move(found->second);
+    ahead.resolved.erase(found);
+    return data;
 }
 
 Resources::Loader LoaderOf(const TypeInfo* type) {
@@ -82,16 +112,34 @@ Object* LoadAssetFile(std::string_view path) {
 
 Object* LoadFile(std::string_view path) {
     auto& loaded = TheLibrary().loaded;
-    if (const auto known = loaded.find({nullptr, FoldedPath(path)}); known != loaded.end()) return known->second.Get();
+    const std::string folded = FoldedPath(path);
+    if (const auto known = loaded.find({nullptr, folded}); known != loaded.end()) return known->second.Get();
+    const std::optional<Data> resolved = TakeResolvedAhead(folded);
     const Data file = Content::Load(FileOf(path));
     if (!file) return nullptr;
     if (DescribesAsset(file)) return LoadAssetFile(path);
 
     const std::string where = file.Where();
     TemplateBuilder builder;
-    const Ref<GameObject> root =
-        builder.MakeObjects(LastPiece(where.substr(0, where.rfind(".yaml"))), ExtendObject("resources", file));
+    const Ref<GameObject> root = builder.MakeObjects(LastPiece(where.substr(0, where.rfind(".yaml"))),
+                                                     resolved ? *resolved : ExtendObject("resources", file));
     return Publish(path, root, [&] { builder.ReadFields(); });
+}
+
+/// On a worker: the template's file and what it extends and holds, parsed and resolved, kept for its first load if
+/// that has not come meanwhile. A fault is left for the load to report.
+void ResolveAhead(const std::string& path) {
+    std::optional<Data> resolved;
+    try {
+        const Data file = Content::Load(FileOf(path));
+        if (file && !DescribesAsset(file)) resolved = ExtendObject("resources", file);
+    } catch (...) {
+    }
+    const std::string folded = FoldedPath(path);
+    TemplatesReadAhead& ahead = TheReadAhead();
+    const std::scoped_lock lock(ahead.guard);
+    if (resolved && ahead.wanted.contains(folded)) ahead.resolved.insert_or_assign(folded, std::move(*resolved));
+    ahead.wanted.erase(folded);
 }
 
 Ref<Asset> LoadText(const std::string& path) {
@@ -130,6 +178,20 @@ Object* Resources::Find(std::string_view path, const detail::Wanted& wanted) {
         }
     }
     return nullptr;
+}
+
+void Resources::ReadAhead(std::vector<std::string> paths) {
+    std::vector<std::function<void()>> jobs;
+    for (std::string& path : paths) {
+        if (TheLibrary().loaded.contains({nullptr, FoldedPath(path)})) continue;
+        {
+            TemplatesReadAhead& ahead = TheReadAhead();
+            const std::scoped_lock lock(ahead.guard);
+            if (!ahead.wanted.insert(FoldedPath(path)).second || ahead.resolved.contains(FoldedPath(path))) continue;
+        }
+        jobs.push_back([path = std::move(path)] { ResolveAhead(path); });
+    }
+    if (!jobs.empty()) Workers::InBackground(std::move(jobs), {}, Workers::Priority::Low, /*mostThreads=*/1);
 }
 
 std::vector<Ref<Object>> Resources::LoadedObjects() {

@@ -42,6 +42,12 @@ Loaded<T> Load(std::string_view path) {
     return Cast<T>(Find(path, detail::Want<T>()));
 }
 
+/// Reads these templates' files, and resolves what they extend and hold, on a core that nothing else wants, one after
+/// another, so that their first `Load` only makes their objects: the files of a screen's template, parsed and merged,
+/// take several milliseconds of the frame that first loads it. Templates loaded already, and asset files, are left.
+/// A fault shows when the template is loaded.
+void ReadAhead(std::vector<std::string> paths);
+
 /// Completes at the start of the next frame.
 Task<> NextLoadPoint();
 /// Completes at the start of a later frame, in the order of the calls: the next one, unless the turns taken before it

@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Records.h"
 #include "engine/core/Register.h"
+#include "engine/core/Workers.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
 #include "support/Probe.h"
@@ -85,6 +86,27 @@ TEST(Templates, AreSharedAndLaterCopiesCarryTheirChanges) {
     EXPECT_FALSE(Resources::Load<SampleTable>("Sample/Chest"));
     EXPECT_FALSE(Resources::Load<GameObject>("Sample/Nothing"));
     EXPECT_FALSE(Resources::Load<TextAsset>("../../CMakeLists"));
+}
+
+TEST(Templates, ReadAheadAreLoadedAsReadThenAndLeaveTheirFaultsToTheLoad) {
+    Content::Provide("resources/Sample/Fin.yaml", "Probe: {m_number: 4}\nchildren: {Tip: {tag: tip}}");
+    Content::Provide("resources/Sample/Fish.yaml", "extends: Sample/Fin\nchildren: {Tail: {extends: Sample/Fin}}");
+    Content::Provide("resources/Sample/Eel.yaml", "extends: Sample/Nothing");
+    Resources::ReadAhead({"Sample/Fish", "Sample/Eel"});
+    Workers::WaitForBackground();
+    // What the load makes is what the files said when they were read ahead.
+    Content::Provide("resources/Sample/Fish.yaml", "tag: changed");
+    const Handle<GameObject> fish = Resources::Load<GameObject>("Sample/Fish");
+    ASSERT_TRUE(fish);
+    EXPECT_EQ(fish->GetComponent<Probe>()->m_number, 4);
+    EXPECT_TRUE(fish->GetTransform()->Find("Tail/Tip")->CompareTag("tip"));
+    EXPECT_TRUE(fish->GetTransform()->Find("Tip"));
+    try {
+        Resources::Load<GameObject>("Sample/Eel");
+        ADD_FAILURE() << "a template extending a missing file was loaded";
+    } catch (const ContentError& caught) {
+        EXPECT_TRUE(std::string(caught.what()).starts_with("resources/Sample/Eel.yaml:1: ")) << caught.what();
+    }
 }
 
 TEST(Templates, MistakesNameTheirLineAndTheNearestName) {
