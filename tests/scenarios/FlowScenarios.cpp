@@ -32,6 +32,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/controls/Button.h"
 #include "foundation/tasks/TaskExtensions.h"
 #include "frontend/loaders/SharkIconsLoader.h"
 #include "frontend/sharks/SharksCarouselManager.h"
@@ -293,6 +294,41 @@ TEST(FlowScenario, PlayHeldDownBuildsTheRunsScenesBeforeItIsLetGo) {
     InjectInput::MouseUp();
     game.WaitFor(State::InGame);
     EXPECT_TRUE(RunScenesBuiltAhead().empty()) << "the run woke them";
+}
+
+// A main menu after a run holds more than the title does, such as its pictures painted ahead and the popups' templates:
+// its Play, pressed at once, builds the run's scenes only once the loading screen has let go of the menu.
+TEST(FlowScenario, PlayInAMenuAfterARunBuildsTheRunsScenesOnceTheMenuHasGone) {
+    AllowTheFirstChargeQueue();
+    Game game;
+    game.StartRun();
+    game.EndRun();
+    // Back from the results with their popups answered at once, to a menu that has not stood still yet.
+    game.WaitUntil("Play", [] {
+        if (UiInput::CanReach("BtnPlay")) return true;
+        if (UiInput::CanReach("BtnNext")) {
+            UiInput::Tap("BtnNext");
+        } else if (const Handle<UIPopup> popup = PopupManager::Instance()->GetCurrentPopup();
+                   popup && popup->mPopupType != EPopupType::ResultsScreen) {
+            popup->Close(ECloseAction::PopupXButton);
+        } else if (const Handle<StelwinUIPopup> regional = Game::OpenRegionalPopup()) {
+            Game::CloseButtonOf(*regional)->Click();
+        }
+        return false;
+    });
+    ASSERT_TRUE(RunScenesBuiltAhead().empty()) << "the menu has not stood still yet";
+    InjectInput::MouseMove(UiInput::CenterOf("BtnPlay"));
+    InjectInput::MouseDown();
+    RunFrames(2);
+    EXPECT_TRUE(RunScenesBuiltAhead().empty());
+    InjectInput::MouseUp();
+    bool builtBesideTheMenu = false;
+    game.WaitUntil("the run", [&] {
+        builtBesideTheMenu = builtBesideTheMenu || (Scenes::Find("MainMenu") && !RunScenesBuiltAhead().empty());
+        return Rozu::_FlowManager->State == State::InGame && Rozu::_FlowManager->mNewFLowStateIsReady;
+    });
+    EXPECT_FALSE(builtBesideTheMenu);
+    EXPECT_TRUE(GameLogic::ms_player->GetGameObject()->ActiveInHierarchy());
 }
 
 /// The templates of the menus' sharks that loads hold.

@@ -225,8 +225,9 @@ void FlowManager::LogicUpdate() {
         firtIterationDone = false;
         return;
     }
-    // While Play is held down, before it is let go, so that the click only has to wake the run's scenes.
-    if (State == EState::InFrontEnd && IsPlayHeld()) BuildRunScenesAhead();
+    // While the title's Play is held down, before it is let go, so that the click only has to wake the run's scenes. A
+    // main menu after a run holds more, which its loading screen lets go of: its Play builds them once it has gone.
+    if (State == EState::InFrontEnd && mIsStartSession && IsPlayHeld()) BuildRunScenesAhead();
     mFlowStateDeltaTime -= Time::Delta();
     if (mFlowStateDeltaTime > 0) return;
     mFlowStateDeltaTime = kFrontEndTaskInterval;

@@ -110,6 +110,7 @@ Task<> LoadEmptyScene() {
     // built beside them, rather than after, and the screens' atlas of the pages that they grew.
     Memory::ReleaseUnused();
     UIAtlas::Shared().PackAnew();
+    FlowManager::BuildRunScenesAhead();  // unless built at the menus already
 }
 
 Task<> LoadHud() {
@@ -384,7 +385,8 @@ void PaintTheSeasSpritesAhead() {
 
 Task<> LoadAndEnterRun(Ref<FlowManager> flow) {
     const Handle<LoadingScreenManager> screen = PlaceLoadingScreen();
-    FlowManager::BuildRunScenesAhead();  // while the loading screen comes in, unless built at the menus already
+    // At the title, while the loading screen comes in, unless built already; after a run, once the menu has gone.
+    if (flow->mIsStartSession) FlowManager::BuildRunScenesAhead();
     co_await screen->ShowAsync();
     LeaveFrontEnd(*flow);
     co_await Yield();
