@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/input/InjectInput.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScatterRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
@@ -61,18 +62,27 @@ bool EatRubbish() {
     return false;
 }
 
-bool ReadsSaturation(const Renderer& renderer) {
-    return std::ranges::any_of(renderer.SharedMaterials(), [](const Ref<Material>& material) {
+bool ReadSaturation(const std::vector<Ref<Material>>& materials) {
+    return std::ranges::any_of(materials, [](const Ref<Material>& material) {
         return std::ranges::count(material->GetShader()->defines, "SATURATION") > 0;
     });
 }
 
+bool ReadsSaturation(const Renderer& renderer) { return ReadSaturation(renderer.SharedMaterials()); }
+
 /// Of the world's ground and what grows on it, how many renderers draw with a shader that reads the global
-/// saturation, and how many there are.
+/// saturation, and how many there are; each copy of a scattered model counts as a renderer.
 std::pair<int, int> SceneryReadingSaturation() {
     std::pair<int, int> counts;
     for (const Handle<Renderer>& renderer : FindComponents<Renderer>()) {
         if (!renderer->isScenery) continue;
+        if (const auto* scatter = Cast<ScatterRenderer>(renderer.Get())) {
+            for (size_t place = 0; place < scatter->PlaceCount(); ++place) {
+                ++counts.second;
+                if (ReadSaturation(scatter->VariantAt(place).materials)) ++counts.first;
+            }
+            continue;
+        }
         ++counts.second;
         if (ReadsSaturation(*renderer)) ++counts.first;
     }

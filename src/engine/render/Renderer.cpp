@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr float kRoomToSway = 1.25f;
-
 std::vector<Renderer*>& EnabledRenderers() {
     static std::vector<Renderer*> renderers;
     return renderers;
@@ -50,7 +48,7 @@ const std::optional<Bounds>& RoomAt(size_t index) {
     std::optional<Bounds>& room = SceneryRooms()[index];
     if (!room && EnabledRenderers()[index]->isScenery) {
         room = EnabledRenderers()[index]->WorldBounds();
-        room->extents *= kRoomToSway;
+        room->extents *= Renderer::kRoomToSway;
         MarkStale(index);
     }
     return room;

@@ -70,6 +70,8 @@ public:
     /// whole block is out of sight.
     static uint64_t DistantSceneryInBlock(size_t block, const Frustum& frustum);
     static constexpr size_t kSceneryBlock = 64;
+    /// How much larger than its bounds the room is that scenery stays in, swaying.
+    static constexpr float kRoomToSway = 1.25f;
 
     int sortingOrder = 0;
     /// A promise to stay where it is first drawn, give or take some swaying, for as long as it is enabled.

@@ -16,10 +16,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/WorkCache.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PackedMesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScatterRenderer.h"
 #include "engine/resources/Content.h"
 #include "engine/resources/Preparation.h"
 #include "engine/resources/Resources.h"
@@ -53,9 +55,25 @@ Handle<GameObject> Build(const std::string& more = "") {
     return Instantiate(Resources::Load<GameObject>(name));
 }
 
+/// Where each copy of a scattered entry stands, and which way is up there: the children of its object, or the places of
+/// its renderer when it is made of models.
+std::vector<std::pair<Vector3, Vector3>> Poses(const Handle<GameObject>& ground, std::string_view group) {
+    const Handle<Transform> found = ground->GetTransform()->Find(group);
+    std::vector<std::pair<Vector3, Vector3>> poses;
+    if (const Handle<ScatterRenderer> scatter = found->GetGameObject()->GetComponent<ScatterRenderer>()) {
+        for (size_t place = 0; place < scatter->PlaceCount(); ++place) {
+            const Matrix4 toWorld = scatter->PlaceToWorld(place);
+            poses.emplace_back(Vector3(toWorld[3]), glm::normalize(Vector3(toWorld[1])));
+        }
+        return poses;
+    }
+    for (const auto& child : found->Children()) poses.emplace_back(child->Position(), child->Up());
+    return poses;
+}
+
 std::vector<Vector3> Places(const Handle<GameObject>& ground, std::string_view group) {
     std::vector<Vector3> places;
-    for (const auto& child : ground->GetTransform()->Find(group)->Children()) places.push_back(child->Position());
+    for (const auto& [place, up] : Poses(ground, group)) places.push_back(place);
     return places;
 }
 
@@ -143,9 +161,9 @@ TEST(Terrain, ScattersRepeatablyWhereItIsTold) {
         EXPECT_TRUE(place.x >= 0 && place.x <= 40 && place.z == 0);
     }
     EXPECT_EQ(Places(ground, "hanging").size(), 6u);
-    for (const auto& weed : ground->GetTransform()->Find("hanging")->Children()) {
-        EXPECT_NEAR(weed->Position().y, -30, 0.01f);
-        EXPECT_LT(weed->Up().y, -0.8f);
+    for (const auto& [place, up] : Poses(ground, "hanging")) {
+        EXPECT_NEAR(place.y, -30, 0.01f);
+        EXPECT_LT(up.y, -0.8f);
     }
     for (const Vector3& place : Places(ground, "swimming")) {
         EXPECT_TRUE(std::abs(place.x) < 17.2f && std::abs(place.y + 35) < 2.2f);
@@ -393,12 +411,26 @@ TEST(Terrain, AFaultInOneKeptAheadIsThrownWhereItIsNeeded) {
     }
 }
 
-/// The names of the shaders that an object's renderers draw with, one for each renderer, in order.
+/// The materials that each renderer of an object and its children draws with, in order; those of each place of a
+/// renderer of scattered models.
+std::vector<std::vector<Ref<Material>>> MaterialsOf(const Handle<GameObject>& object) {
+    std::vector<std::vector<Ref<Material>>> materials;
+    for (const Handle<Renderer>& renderer : object->GetComponentsInChildren<Renderer>()) {
+        const auto* scatter = Cast<ScatterRenderer>(renderer.Get());
+        if (!scatter) materials.push_back(renderer->SharedMaterials());
+        for (size_t place = 0; scatter && place < scatter->PlaceCount(); ++place) {
+            materials.push_back(scatter->VariantAt(place).materials);
+        }
+    }
+    return materials;
+}
+
+/// The names of the shaders that an object's renderers draw with, one for each renderer or place, in order.
 std::vector<std::string> ShadersOf(const Handle<GameObject>& object) {
     std::vector<std::string> names;
-    for (const Handle<Renderer>& renderer : object->GetComponentsInChildren<Renderer>()) {
+    for (const std::vector<Ref<Material>>& materials : MaterialsOf(object)) {
         std::string name;
-        for (const Ref<Material>& material : renderer->SharedMaterials()) name += material->GetShader()->Name();
+        for (const Ref<Material>& material : materials) name += material->GetShader()->Name();
         names.push_back(name);
     }
     return names;
@@ -441,10 +473,60 @@ terrain: {extends: restyled, shaders: {Terrain: Terrain/Saturation, Plant: Plant
         EXPECT_THAT(ShadersOf(plain->GetTransform()->Find("weeds")->GetGameObject()), testing::Each("Plant"));
 
         // The copies of a model share one material, and the model keeps its own.
-        const auto weeds = greyed->GetTransform()->Find("weeds")->GetGameObject()->GetComponentsInChildren<Renderer>();
-        EXPECT_EQ(weeds[0]->SharedMaterial(), weeds[2]->SharedMaterial());
+        const auto weeds = MaterialsOf(greyed->GetTransform()->Find("weeds")->GetGameObject());
+        EXPECT_EQ(weeds[0], weeds[2]);
         EXPECT_EQ(Model::Load("plants/weed")->materials.front()->GetShader()->Name(), "Plant");
     }
+}
+
+// The copies of a plain model are drawn by one renderer that holds their places, and copies that are objects of their
+// own, as a template makes, are drawn each by its own: both are seen, left out and sorted alike, the glass blended from
+// far to near, and look the same to the bit, close up where some of the copies are out of sight and from afar where
+// all are in it.
+TEST(Terrain, ModelsScatteredByOneRendererLookAsCopiesOnObjectsOfTheirOwn) {
+    Display::Open({.width = 96, .height = 64, .offscreen = true});
+    const Handle<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->GetGameObject()->SetTag("MainCamera");
+    Content::Provide("resources/Kelp.yaml", "model: plants/kelp");
+    // Glass rings, which are blended from far to near.
+    Content::Provide("models/test/glassRing.yaml",
+                     R"(parts: {ring: {shape: ring, radius: 2, thickness: 0.5, sides: 12, color: "#40ff80a0"}})");
+    Content::Provide("resources/GlassRing.yaml", "model: test/glassRing");
+    // What a model's copies are given by default, for a template's to stand in the same places.
+    const std::string placing = "region: top, count: 40, spacing: 0, lean: 0.4, lift: -0.1, spin: 40, z: [0, 8]}";
+    const Handle<GameObject> models =
+        Build("scatter: {kelp: {model: plants/kelp, " + placing + ", rings: {model: test/glassRing, " + placing + "}");
+    const Handle<GameObject> objects =
+        Build("scatter: {kelp: {template: Kelp, " + placing + ", rings: {template: GlassRing, " + placing + "}");
+    ASSERT_TRUE(models->GetTransform()->Find("kelp")->GetGameObject()->GetComponent<ScatterRenderer>());
+    ASSERT_EQ(objects->GetTransform()->Find("kelp")->Children().size(), 40u);
+    ASSERT_EQ(Places(models, "kelp"), Places(objects, "kelp"));
+    ASSERT_EQ(Places(models, "rings"), Places(objects, "rings"));
+
+    struct Seen {
+        std::vector<uint8_t> bytes;
+        int drawCalls;
+    };
+    const auto see = [&](const Handle<GameObject>& shown) {
+        models->SetActive(shown == models);
+        objects->SetActive(shown == objects);
+        const Bitmap picture = Display::Capture();
+        return Seen{picture.bytes, Display::Stats().drawCalls};
+    };
+    for (const Vector3& at : {Vector3(20, -6, -8), Vector3(20, -10, -70)}) {
+        SCOPED_TRACE(at.z);
+        camera->GetTransform()->SetPosition(at);
+        const Seen byOne = see(models), byEach = see(objects);
+        EXPECT_EQ(byOne.drawCalls, byEach.drawCalls);
+        EXPECT_TRUE(byOne.bytes == byEach.bytes) << "the pictures differ";
+        EXPECT_NE(byOne.bytes, see({}).bytes) << "the copies are seen";
+    }
+    // Close up, some of the copies are out of sight and not drawn.
+    camera->GetTransform()->SetPosition({20, -6, -8});
+    const int close = see(models).drawCalls;
+    camera->GetTransform()->SetPosition({20, -10, -70});
+    EXPECT_LT(close, see(models).drawCalls);
+    Display::Close();
 }
 
 TEST(Terrain, FaultsGiveFileAndLine) {

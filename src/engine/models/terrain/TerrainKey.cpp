@@ -19,6 +19,7 @@
 #include "engine/platform/Memory.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ScatterRenderer.h"
 #include "engine/resources/Extending.h"
 #include "engine/resources/Preparation.h"
 #include "engine/resources/Resources.h"
@@ -210,6 +211,12 @@ public:
         return copy;
     }
 
+    void Apply(ScatteredCopies& copies) {
+        for (ScatteredCopies::Variant& variant : copies.variants) {
+            for (Ref<Material>& material : variant.materials) material = Of(material);
+        }
+    }
+
     void Apply(GameObject& object) {
         if (m_swaps.empty()) return;
         for (const auto& renderer : object.GetComponentsInChildren<Renderer>(Inactive::Include)) {
@@ -230,6 +237,28 @@ private:
     std::map<const Material*, std::pair<Ref<Material>, Ref<Material>>> m_copies;  // the original, and its copy
 };
 
+/// A model with no joints, points or clips: all that its copy on an object would be is a `MeshRenderer`.
+bool IsPlain(const Model& model) { return model.bones.empty() && model.points.empty() && model.clips.empty(); }
+
+/// Plain models, drawn by one renderer on the entry's object that holds a place for each copy, as the copies on
+/// objects of their own would stand and look.
+void AddScatteredModels(GameObject& group, const std::vector<ScatteredPlace>& places,
+                        const std::vector<Ref<Model>>& variants, Restyling& restyling) {
+    const Ref<ScatteredCopies> copies = New<ScatteredCopies>();
+    std::vector<ScatteredCopies::Variant> shown;
+    for (const Ref<Model>& model : variants) shown.push_back({model->mesh, model->materials});
+    copies->SetVariants(std::move(shown));
+    restyling.Apply(*copies);
+    const Quaternion kUnturned{1, 0, 0, 0};  // a new transform's
+    for (size_t i = 0; i < places.size(); ++i) {
+        copies->AddPlace(places[i].position, places[i].rotation * kUnturned, kOne3 * places[i].scale,
+                         static_cast<uint32_t>(i % variants.size()));
+    }
+    const Handle<ScatterRenderer> renderer = group.AddComponent<ScatterRenderer>();
+    renderer->SetCopies(copies);
+    renderer->isScenery = true;
+}
+
 void AddScatter(GameObject& parent, const std::string& name, const Recipe& entry,
                 const std::vector<ScatteredPlace>& places, const std::vector<Ref<Model>>& variants,
                 Restyling& restyling) {
@@ -238,6 +267,9 @@ void AddScatter(GameObject& parent, const std::string& name, const Recipe& entry
     entry.RejectUnknownKeys();
 
     const Handle<GameObject> group = GameObject::Create(name, parent.GetTransform());
+    if (!object && std::ranges::all_of(variants, [](const Ref<Model>& model) { return IsPlain(*model); })) {
+        return AddScatteredModels(*group, places, variants, restyling);
+    }
     std::optional<Data> extended;  // the template, resolved at its first place
     for (size_t i = 0; i < places.size(); ++i) {
         const std::string childName = fmt::format("{}{}", name, i);

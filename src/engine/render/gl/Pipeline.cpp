@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScatterRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GpuTexture.h"
 #include "engine/render/sea/Ripples.h"
@@ -222,10 +223,10 @@ class DrawnOn {
 public:
     DrawnOn(const Matrix4& worldToClip, const Rect& pixels) : m_worldToClip(worldToClip), m_pixels(pixels) {}
 
-    void Add(Renderer& renderer, const Bounds& bounds) {
+    /// `isMesh` for what draws a mesh within its bounds.
+    void Add(bool isMesh, const Bounds& bounds) {
         if (m_whole) return;
-        const std::optional<Rect> drawn =
-            Cast<MeshRenderer>(&renderer) ? PixelsDrawnOn(bounds, m_worldToClip, m_pixels) : std::nullopt;
+        const std::optional<Rect> drawn = isMesh ? PixelsDrawnOn(bounds, m_worldToClip, m_pixels) : std::nullopt;
         if (!drawn) {
             m_whole = true;
             return;
@@ -405,17 +406,38 @@ void Pipeline::DrawWorld(const Camera& camera, const Surface& surface, const std
     const bool clearsDepthWhereItDraws = camera.clearFlags == CameraClear::Depth && paintedOver.empty();
     DrawnOn drawnOn(worldToClip, surface.pixels);
     std::optional<Timeline::Span> layout(std::in_place, Timeline::Kind::Layout, "world");
+    // Whether what lies in these bounds is left out, under what is painted over it.
+    const auto isLeftOut = [&](const Bounds& bounds) {
+        if (!LiesUnderPaintedOver(bounds, worldToClip, surface.pixels, paintedOver)) return false;
+        ++m_painter.stats.renderersLeftOut;
+        return true;
+    };
+    const auto distanceTo = [&](const Bounds& bounds) { return Dot(bounds.center - view.position, view.forward); };
     ForEachRenderer(isDistant, [&](Renderer& renderer) {
         if (renderer.IsOverlay() || !renderer.IsSeenBy(camera, frustum)) return;
-        const Bounds bounds = renderer.WorldBounds();
-        // A canvas lays itself out as it is drawn, which the order of the atlas's pictures follows.
-        if (!paintedOver.empty() && !Cast<Canvas>(&renderer) &&
-            LiesUnderPaintedOver(bounds, worldToClip, surface.pixels, paintedOver)) {
-            ++m_painter.stats.renderersLeftOut;
+        // Each place as a renderer of its own.
+        if (const auto* scatter = Cast<ScatterRenderer>(&renderer)) {
+            const std::vector<Bounds>& boxes = scatter->PlaceBounds();
+            for (size_t block = 0; block * Renderer::kSceneryBlock < scatter->PlaceCount(); ++block) {
+                const uint64_t distantPlaces = scatter->DistantPlacesInBlock(block, frustum);
+                const size_t end = std::min((block + 1) * Renderer::kSceneryBlock, scatter->PlaceCount());
+                for (size_t place = block * Renderer::kSceneryBlock; place < end; ++place) {
+                    if ((distantPlaces >> (place % Renderer::kSceneryBlock)) & 1) continue;
+                    const Bounds& bounds = boxes[place];
+                    if (!frustum.Intersects(bounds) || (!paintedOver.empty() && isLeftOut(bounds))) continue;
+                    if (clearsDepthWhereItDraws) drawnOn.Add(true, bounds);
+                    const size_t first = list.Calls().size();
+                    scatter->SubmitPlace(list, place);
+                    Sort(renderer, list, first, distanceTo(bounds));
+                }
+            }
             return;
         }
-        if (clearsDepthWhereItDraws) drawnOn.Add(renderer, bounds);
-        Collect(renderer, list, Dot(bounds.center - view.position, view.forward));
+        const Bounds bounds = renderer.WorldBounds();
+        // A canvas lays itself out as it is drawn, which the order of the atlas's pictures follows.
+        if (!paintedOver.empty() && !Cast<Canvas>(&renderer) && isLeftOut(bounds)) return;
+        if (clearsDepthWhereItDraws) drawnOn.Add(Cast<MeshRenderer>(&renderer) != nullptr, bounds);
+        Collect(renderer, list, distanceTo(bounds));
     });
     layout.reset();
     const Timeline::Span draw(Timeline::Kind::Draw, "world");
@@ -556,6 +578,10 @@ void Pipeline::BeginPass(const Surface& surface, const Viewpoint& view, bool use
 void Pipeline::Collect(Renderer& renderer, DrawList& list, float distance) {
     const size_t first = list.Calls().size();
     renderer.Submit(list);
+    Sort(renderer, list, first, distance);
+}
+
+void Pipeline::Sort(const Renderer& renderer, const DrawList& list, size_t first, float distance) {
     if (std::isnan(distance)) distance = 0;
     for (size_t index = first; index < list.Calls().size(); ++index) {
         const RenderState state = list.Calls()[index].material->EffectiveState();

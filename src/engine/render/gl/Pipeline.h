@@ -74,6 +74,8 @@ private:
     /// A pass into a corner of `screen`, or into a small texture, which the next frame paints over.
     void BeginWarmUp(const Texture* screen, DrawTarget target);
     void Collect(Renderer& renderer, DrawList& list, float distance);
+    /// Takes the calls of the list from `first` on, which the renderer added, in order to be sorted.
+    void Sort(const Renderer& renderer, const DrawList& list, size_t first, float distance);
     void DrawCollected(const DrawList& list);
     const Texture& Scratch(size_t index, Vector2Int size);
 
