@@ -13,7 +13,10 @@ void PicturePacing::Ready(Clock::time_point begun, Clock::time_point ready) {
     m_ready[m_readyCount++ % kFramesLookedAt] = std::max(after, 0.0f);
     const float wanted = NearlyAll(m_ready, m_readyCount) + kMarginMilliseconds;
     const float latest = 2 * m_period - (m_drawnAfterCount ? NearlyAll(m_drawnAfter, m_drawnAfterCount) : 0);
-    m_delay = std::min(std::max(wanted, m_delay - kFallEachFrame), std::max(latest, 0.0f));
+    const bool heldToTheNextFrame = m_delay > m_period;
+    const float fallen =
+        heldToTheNextFrame && wanted < m_period - kWellWithinAPeriod ? wanted : m_delay - kFallEachFrame;
+    m_delay = std::min(std::max(wanted, fallen), std::max(latest, 0.0f));
 }
 
 void PicturePacing::DrawnAfter(float milliseconds) {

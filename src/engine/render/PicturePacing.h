@@ -15,6 +15,11 @@ namespace engine {
 /// and down again slowly, so that the gaps between pictures change little when it moves. A picture shown during the
 /// next frame holds up that frame's drawing after it, so the delay leaves that frame the time that this drawing took
 /// lately: a frame that waited beyond would end late, and every picture after it with it.
+///
+/// A delay of more than a period holds each picture to the next frame's first pass into the window, wherever in that
+/// frame it comes, and later than its moment where the frame's world is drawn into a texture first: falling slowly
+/// there moves no picture, and only leaves them late, each as that frame's world takes the driver. So once nearly all
+/// pictures were ready well within a period, such a delay comes down at once to what they needed.
 class PicturePacing {
 public:
     using Clock = std::chrono::steady_clock;
@@ -23,6 +28,7 @@ public:
     static constexpr size_t kLateOnesLetPast = 6;       // of those: when each such picture is ready only later
     static constexpr float kMarginMilliseconds = 0.3f;  // beyond when the pictures were ready
     static constexpr float kFallEachFrame = 0.02f;      // milliseconds
+    static constexpr float kWellWithinAPeriod = 1.0f;   // milliseconds before it ends, lest the delay come back up soon
 
     PicturePacing(float periodMilliseconds = 1000.0f / 60) : m_period(periodMilliseconds) {}
     void SetPeriod(float milliseconds) { m_period = milliseconds; }
