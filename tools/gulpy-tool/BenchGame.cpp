@@ -95,6 +95,8 @@ Handle<StelwinUIPopup> ShownRegionalPopup() {
 
 void PaceFrames(bool on) { paced = on; }
 
+bool ArePacingFrames() { return paced; }
+
 void ClosePopup() {
     const std::optional<Vector2> button = startup::Milestones::ButtonInTheWay();
     if (!button) return;

@@ -8,6 +8,7 @@ void RunFrames(int count);
 /// Whether the frames that these functions play wait for the frame cap, as a player's game does in a window. Off at
 /// first: they run as fast as they can.
 void PaceFrames(bool on);
+bool ArePacingFrames();
 /// Clicks the button that takes away the popup or the menu in the way of the next run, as a player does, once it
 /// stands still, and runs the frames of the click.
 void ClosePopup();

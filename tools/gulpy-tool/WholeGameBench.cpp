@@ -157,13 +157,15 @@ ScreenFrames WindowFrames(int count) {
 
 /// The frames of the tools' steps, at the frame cap's pace.
 ScreenFrames PacedFrames(const std::function<void()>& steps) {
-    tool::PaceFrames(true);
     // The first frames at the cap's pace after frames run flat out: the last of those showed its picture at once,
     // and the next one on its paced moment, 25 ms after it, a switch of the bench's loop that a player's game, paced
-    // throughout, never makes.
-    for (int frame = 0; frame < kFramesSettlingThePace; ++frame) {
-        RunFrame();
-        WaitForNextFrame();
+    // throughout, never makes. Steps that the player sees on screen before these are paced already.
+    if (!tool::ArePacingFrames()) {
+        tool::PaceFrames(true);
+        for (int frame = 0; frame < kFramesSettlingThePace; ++frame) {
+            RunFrame();
+            WaitForNextFrame();
+        }
     }
     ScreenFrames frames = Recorded([&](ScreenFrames&) { steps(); }, /*timedByTheTimeline=*/true);
     tool::PaceFrames(false);
@@ -290,11 +292,14 @@ BENCH("game drawn 1080") {
 BENCH("game front end") {
     BootInAWindow(1280, 720);
     tool::EnterRun();
+    // The run's end at the cap's pace, so that the results' first frames are counted as a player sees them.
+    tool::PaceFrames(true);
     tool::EndRun();
     const ScreenFrames back = PacedFrames(tool::GoToPlayButton);
     const ScreenFrames menu = WindowFrames(kFrontEndFrames);
     const ScreenFrames opening = PacedFrames(tool::OpenTheSharkHome);
     const ScreenFrames home = WindowFrames(kFrontEndFrames);
+    tool::PaceFrames(true);
     tool::LeaveTheSharkHome();
     const ScreenFrames turns = PacedFrames([] { tool::TurnTheCarousel(kCarouselTurns); });
     std::vector<double> frames = menu.work;
