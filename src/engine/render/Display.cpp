@@ -34,6 +34,9 @@ constexpr int kBeforeInput = -100;
 constexpr const char* kCanvasShader = "UI/Default";  // what the canvases draw with when nothing else is asked for
 constexpr auto kWhileTheDriverFills = std::chrono::microseconds(250);  // between looks at a picture not yet filled in
 constexpr unsigned kCoresForEachHelper = 2;                            // the game itself loads on the rest meanwhile
+// How long the game waits for the helpers that link the programs that it compiles first; it links what is left itself.
+constexpr auto kMostWaitForTheLinkers = std::chrono::seconds(2);
+constexpr auto kBetweenLooksAtTheLinkers = std::chrono::milliseconds(1);
 // How soon the moment of a picture filled in already may come for it to be slept out before the frame draws anything.
 constexpr auto kMomentSoonEnough = std::chrono::microseconds(1500);
 constexpr std::string_view kFillThreads = "llvmpipe-";  // the start of the names of the software driver's threads
@@ -373,13 +376,50 @@ std::vector<WarmUpDraw> WarmUpDraws() {
     _exit(EXIT_SUCCESS);
 }
 
+/// In a helper, forked from the game: links a share of the programs that `CompileShaders` makes, every `count`th of
+/// the shaders from the `first`, and ends, which has the driver finish writing them to its cache. The driver's
+/// compiler, run in the game's own process, leaves it holding some 7 MB more for good; the game waits for these and
+/// takes the programs from the cache.
+[[noreturn]] void LinkAndEnd(DisplayOptions options, size_t first, size_t count) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    Workers::YieldToOthers(Workers::Yield::ToTheGame);
+    try {
+        options.hidden = true;
+        Open(options);
+        display->pipeline->CompileShaders(false, first, count);
+        Close();
+    } catch (...) {
+        // The game links whatever is missing itself.
+    }
+    _exit(EXIT_SUCCESS);
+}
+
+std::vector<pid_t>& Linkers() {
+    static std::vector<pid_t> linkers;
+    return linkers;
+}
+
 std::vector<pid_t>& Helpers() {
     static std::vector<pid_t> helpers;
     return helpers;
 }
 
+void Reap(std::vector<pid_t>& processes) {
+    std::erase_if(processes, [](pid_t process) { return waitpid(process, nullptr, WNOHANG) != 0; });
+}
+
 void ReapHelpers() {
-    std::erase_if(Helpers(), [](pid_t helper) { return waitpid(helper, nullptr, WNOHANG) != 0; });
+    Reap(Linkers());
+    Reap(Helpers());
+}
+
+/// Until the linkers have ended, or for as long as the game may wait for them.
+void WaitForTheLinkers() {
+    const Timeline::Span waiting(Timeline::Kind::Driver, "the helpers' programs");
+    const auto until = std::chrono::steady_clock::now() + kMostWaitForTheLinkers;
+    for (Reap(Linkers()); !Linkers().empty() && std::chrono::steady_clock::now() < until; Reap(Linkers())) {
+        std::this_thread::sleep_for(kBetweenLooksAtTheLinkers);
+    }
 }
 
 }  // namespace
@@ -426,6 +466,11 @@ void WarmShadersElsewhere(const DisplayOptions& options) {
     const size_t count = std::max(Workers::Count() / kCoresForEachHelper, 1u);
     std::fflush(nullptr);
     for (size_t first = 0; first < count; ++first) {
+        const pid_t linker = fork();
+        if (linker == 0) LinkAndEnd(options, first, count);
+        if (linker > 0) Linkers().push_back(linker);
+    }
+    for (size_t first = 0; first < count; ++first) {
         const pid_t helper = fork();
         if (helper == 0) WarmUpAndEnd(options, first, count);
         if (helper > 0) Helpers().push_back(helper);
@@ -435,6 +480,7 @@ void WarmShadersElsewhere(const DisplayOptions& options) {
 bool IsWarmingShadersElsewhere() { return !Helpers().empty(); }
 
 void CompileShaders() {
+    WaitForTheLinkers();
     if (display) display->pipeline->CompileShaders(false);
 }
 
