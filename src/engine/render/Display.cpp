@@ -378,7 +378,7 @@ std::vector<WarmUpDraw> WarmUpDraws() {
 
 /// In a helper, forked from the game: links a share of the programs that `CompileShaders` makes, every `count`th of
 /// the shaders from the `first`, and ends, which has the driver finish writing them to its cache. The driver's
-/// compiler, run in the game's own process, leaves it holding some 7 MB more for good; the game waits for these and
+/// compiler, run in the game's own process, leaves it holding some 7 MiB more for good; the game waits for these and
 /// takes the programs from the cache.
 [[noreturn]] void LinkAndEnd(DisplayOptions options, size_t first, size_t count) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
