@@ -34,9 +34,9 @@ constexpr int kBeforeInput = -100;
 constexpr const char* kCanvasShader = "UI/Default";  // what the canvases draw with when nothing else is asked for
 constexpr auto kWhileTheDriverFills = std::chrono::microseconds(250);  // between looks at a picture not yet filled in
 constexpr unsigned kCoresForEachHelper = 2;                            // the game itself loads on the rest meanwhile
-// How long the game waits for the helpers that link the programs that it compiles first; it links what is left itself.
-constexpr auto kMostWaitForTheLinkers = std::chrono::seconds(2);
-constexpr auto kBetweenLooksAtTheLinkers = std::chrono::milliseconds(1);
+// How long the game waits for the helper that links the programs that it compiles first; it links what is left itself.
+constexpr auto kMostWaitForTheLinker = std::chrono::seconds(2);
+constexpr auto kBetweenLooksAtTheLinker = std::chrono::milliseconds(1);
 // How soon the moment of a picture filled in already may come for it to be slept out before the frame draws anything.
 constexpr auto kMomentSoonEnough = std::chrono::microseconds(1500);
 constexpr std::string_view kFillThreads = "llvmpipe-";  // the start of the names of the software driver's threads
@@ -376,17 +376,17 @@ std::vector<WarmUpDraw> WarmUpDraws() {
     _exit(EXIT_SUCCESS);
 }
 
-/// In a helper, forked from the game: links a share of the programs that `CompileShaders` makes, every `count`th of
-/// the shaders from the `first`, and ends, which has the driver finish writing them to its cache. The driver's
-/// compiler, run in the game's own process, leaves it holding some 7 MiB more for good; the game waits for these and
-/// takes the programs from the cache.
-[[noreturn]] void LinkAndEnd(DisplayOptions options, size_t first, size_t count) {
+/// In a helper, forked from the game: links the programs that `CompileShaders` makes and ends, which has the driver
+/// finish writing them to its cache. The driver's compiler, run in the game's own process, leaves it holding some 7 MiB
+/// more for good; the game waits for this helper and takes the programs from the cache. One is enough: more would take
+/// the cores that the game's own start needs, and the title would come later.
+[[noreturn]] void LinkAndEnd(DisplayOptions options) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     Workers::YieldToOthers(Workers::Yield::ToTheGame);
     try {
         options.hidden = true;
         Open(options);
-        display->pipeline->CompileShaders(false, first, count);
+        display->pipeline->CompileShaders(false);
         Close();
     } catch (...) {
         // The game links whatever is missing itself.
@@ -413,12 +413,12 @@ void ReapHelpers() {
     Reap(Helpers());
 }
 
-/// Until the linkers have ended, or for as long as the game may wait for them.
-void WaitForTheLinkers() {
+/// Until the linker has ended, or for as long as the game may wait for it.
+void WaitForTheLinker() {
     const Timeline::Span waiting(Timeline::Kind::Driver, "the helpers' programs");
-    const auto until = std::chrono::steady_clock::now() + kMostWaitForTheLinkers;
+    const auto until = std::chrono::steady_clock::now() + kMostWaitForTheLinker;
     for (Reap(Linkers()); !Linkers().empty() && std::chrono::steady_clock::now() < until; Reap(Linkers())) {
-        std::this_thread::sleep_for(kBetweenLooksAtTheLinkers);
+        std::this_thread::sleep_for(kBetweenLooksAtTheLinker);
     }
 }
 
@@ -465,10 +465,10 @@ void Open(const DisplayOptions& options) {
 void WarmShadersElsewhere(const DisplayOptions& options) {
     const size_t count = std::max(Workers::Count() / kCoresForEachHelper, 1u);
     std::fflush(nullptr);
-    for (size_t first = 0; first < count; ++first) {
-        const pid_t linker = fork();
-        if (linker == 0) LinkAndEnd(options, first, count);
-        if (linker > 0) Linkers().push_back(linker);
+    if (const pid_t linker = fork(); linker == 0) {
+        LinkAndEnd(options);
+    } else if (linker > 0) {
+        Linkers().push_back(linker);
     }
     for (size_t first = 0; first < count; ++first) {
         const pid_t helper = fork();
@@ -480,7 +480,7 @@ void WarmShadersElsewhere(const DisplayOptions& options) {
 bool IsWarmingShadersElsewhere() { return !Helpers().empty(); }
 
 void CompileShaders() {
-    WaitForTheLinkers();
+    WaitForTheLinker();
     if (display) display->pipeline->CompileShaders(false);
 }
 

@@ -55,7 +55,7 @@ void Open(const DisplayOptions& options);
 /// early: compiled before the rest of the game has filled memory, they leave it less scattered, and the peak lower.
 /// The others, most of them combinations of keywords and textures that no material sets, are compiled as they are
 /// first drawn with, from the driver's cache that the helpers fill. The plain variants are taken from that cache too,
-/// once the helpers that link them have ended.
+/// once the helper that links them has ended.
 void CompileShaders();
 /// Deletes the compiled programs of every shader but those that `keeps` names, which frees what the driver holds for
 /// each (about a megabyte); one drawn with again is compiled again, from the driver's cache on disk. For the shaders
@@ -63,9 +63,9 @@ void CompileShaders();
 void ForgetShaders(const std::function<bool(const Shader&)>& keeps);
 /// Starts helper processes that each open a hidden window like the one of `options` and draw once with a share of
 /// every shader's variants, so that the driver's shader cache on disk holds them by the time this process draws with
-/// them. The plain variants, drawn into the screen, come first, since the title draws with those. Others, as many,
-/// each link a share of the plain variants' programs alone and end, for `CompileShaders`. Call it before `Open`,
-/// while this process has no other thread: the helpers are forked from it.
+/// them. The plain variants, drawn into the screen, come first, since the title draws with those. One more links the
+/// plain variants' programs alone and ends, for `CompileShaders`. Call it before `Open`, while this process has no
+/// other thread: the helpers are forked from it.
 void WarmShadersElsewhere(const DisplayOptions& options);
 /// Whether those helpers are still at work, and so the cache still short of what they will add.
 bool IsWarmingShadersElsewhere();

@@ -250,9 +250,8 @@ private:
 
 }  // namespace
 
-void Pipeline::CompileShaders(bool everyVariant, size_t first, size_t count) {
-    const std::vector<Ref<Shader>> shaders = Shader::All();
-    for (size_t index = first; index < shaders.size(); index += count) m_painter.Compile(shaders[index], everyVariant);
+void Pipeline::CompileShaders(bool everyVariant) {
+    for (const Ref<Shader>& shader : Shader::All()) m_painter.Compile(shader, everyVariant);
 }
 
 // The driver also makes other code for reading a picture whose sides are not powers of two, as a pass over the screen

@@ -19,9 +19,8 @@ public:
     /// `handsOverEarly` as `Painter` has it.
     Pipeline(bool antialiased, bool handsOverEarly) : m_antialiased(antialiased), m_painter(handsOverEarly) {}
 
-    /// Compiles every shader, with every variant or with its plain one alone; or a share of them, every `count`th
-    /// shader from the `first`.
-    void CompileShaders(bool everyVariant, size_t first = 0, size_t count = 1);
+    /// Compiles every shader, with every variant or with its plain one alone.
+    void CompileShaders(bool everyVariant);
     void ForgetShaders(const std::function<bool(const Shader&)>& keeps) { m_painter.Forget(keeps); }
     /// Has the driver start on all that has been drawn so far, without waiting for it.
     void HandOver() { m_painter.HandOver(); }
