@@ -58,7 +58,8 @@ struct OpenDisplay {
     std::chrono::steady_clock::time_point pictureBegun;             // when the frame that drew it was due to begin
     std::optional<std::chrono::steady_clock::time_point> filledAt;  // when it was seen to be filled in
     PicturePacing pacing;
-    std::optional<std::chrono::steady_clock::time_point> shownInThisFrame;  // the last picture, while this frame draws
+    // When this frame's drawing went on after its first pass into the window, where a picture held to it goes.
+    std::optional<std::chrono::steady_clock::time_point> windowPassBegun;
     bool shownAhead = false;  // the last picture, overdue, went to the window before this frame drew anything
     std::chrono::steady_clock::time_point lastShown;  // when a picture last reached the window
 };
@@ -224,7 +225,16 @@ void ShowPacedPicture() {
     }
     display->shownAhead = false;
     ShowWaitingPicture();
-    display->shownInThisFrame = std::chrono::steady_clock::now();
+}
+
+/// Before each of the frame's passes into the window: the first is where a picture held to this frame goes. How long
+/// the frame's drawing goes on after it is noted for the pace in every frame, whether a picture went there or not:
+/// noted only where one did, a long drawing of the game's first frames stayed the latest known for as long as the
+/// pictures went while the frame loop slept, and held the delay at nothing, each picture going as soon as it was filled
+/// in and the gaps between them as uneven as the frames.
+void BeforeAWindowPass() {
+    ShowPacedPicture();
+    if (display && !display->windowPassBegun) display->windowPassBegun = std::chrono::steady_clock::now();
 }
 
 bool IsPictureFilled() {
@@ -281,14 +291,14 @@ void ShowPictureDueSoon() {
 void Show() {
     ShowOverduePicture(true);
     ShowPictureDueSoon();
-    display->shownInThisFrame.reset();
+    display->windowPassBegun.reset();
     const Texture* target = UsualTarget();
     DrawInto(target);
     if (!Window()) return glFlush();
     if (target) display->pipeline->CopyToWindow(*target);
-    if (display->shownInThisFrame) {
+    if (display->windowPassBegun) {
         display->pacing.DrawnAfter(
-            std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - *display->shownInThisFrame)
+            std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - *display->windowPassBegun)
                 .count());
     }
     if (display->pictureFilled) glDeleteSync(display->pictureFilled);
@@ -449,7 +459,7 @@ void Open(const DisplayOptions& options) {
         if (display->softwareDriver && Window() && !options.hidden) LetTheFillThreadsYield();
         display->antialiased = options.alwaysAntialias || !display->softwareDriver;
         display->pipeline = std::make_unique<Pipeline>(display->antialiased, display->softwareDriver);
-        display->pipeline->beforeWindowPass = ShowPacedPicture;
+        display->pipeline->beforeWindowPass = BeforeAWindowPass;
         Ripples::Prepare();
         Screen::Resize(options.width, options.height);
         Input::SetViewport(Screen::Size(), Screen::Size());

@@ -37,7 +37,8 @@ public:
     Clock::time_point ShowAt(Clock::time_point begun) const;
     /// That picture could have been handed over at `ready` at the earliest.
     void Ready(Clock::time_point begun, Clock::time_point ready);
-    /// A picture handed over during the frame after its own left that frame `milliseconds` of drawing to do.
+    /// A frame's drawing went on for `milliseconds` after its first pass into the window, where a picture held to that
+    /// frame is handed over.
     void DrawnAfter(float milliseconds);
     float DelayMilliseconds() const { return m_delay; }
 
