@@ -1,0 +1,114 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <algorithm>
+
+#include "app/catalog/SharkStats.h"
+#include "app/localization/Localization.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Text.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/draw/CanvasContents.h"
+#include "engine/ui/events/ScreenSpace.h"
+#include "engine/ui/text/TextLayout.h"
+#include "foundation/extensions/RectExtensions.h"
+#include "frontend/equip/MenuEdit_ItemView.h"
+#include "regional/duel/PVPEquip.h"
+#include "regional/duel/QRVUIHud.h"
+#include "regional/duel/SharkLoader.h"
+#include "run/player/Player.h"
+#include "run/state/GameCamera.h"
+#include "run/state/GameLogic.h"
+#include "sharks/SharkType.h"
+#include "shop/catalog/ShopItem.h"
+#include "shop/currency/CurrencyManager.h"
+#include "shop/currency/ECurrencyType.h"
+#include "support/Duel.h"
+#include "support/Game.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/hud/ScreenMessage.h"
+#include "ui/hud/TextPreset.h"
+#include "ui/hud/UIHudManager.h"
+#include "ui/widgets/UICurrency.h"
+
+namespace {
+
+struct Shape {
+    int width, height;
+};
+
+/// The shapes that the README promises: a small window, a squarish one, an upright one, the usual one and two wide
+/// ones.
+constexpr Shape kShapes[] = {{640, 480}, {900, 700}, {500, 700}, {1280, 720}, {2560, 1080}, {3840, 1080}};
+constexpr Shape kUsual{1280, 720};
+constexpr float kSlack = 2;  // pixels that two edges may share
+
+std::string Where(const Shape& shape) { return fmt::format("{} x {}", shape.width, shape.height); }
+
+/// The first box of `boxes` that `rect` overlaps by more than the slack each way.
+std::optional<Rect> Overlapping(const Rect& rect, const std::vector<Rect>& boxes) {
+    for (const Rect& box : boxes) {
+        const Rect shared = rect.Intersection(box);
+        if (shared.width > kSlack && shared.height > kSlack) return shared;
+    }
+    return std::nullopt;
+}
+
+/// Whether a rectangle of screen pixels lies wholly in the window.
+bool InTheWindow(const Rect& rect, const Shape& shape) {
+    return rect.x >= -kSlack && rect.y >= -kSlack && rect.XMax() <= shape.width + kSlack &&
+           rect.YMax() <= shape.height + kSlack;
+}
+
+/// The minute before a duel run, for sharks with two items to buy, one and none: the button that sets off and the
+/// countdown keep clear of the shark, and they, the title, its tip and the item strip of each other.
+TEST(DuelEquipShapes, ThePlayButtonAndTheTextsStayClearOfTheSharkAndOfEachOther) {
+    Game game;
+    game.GoToMainMenu();
+    for (const SharkType shark : {SharkType::mako, SharkType::megalodon, SharkType::mosasaur}) {
+        SCOPED_TRACE(EnumName(shark));
+        SharkProgress& progress = SharkStats::OfRoot()->GetStats(shark)->m_progress;
+        progress.buyLocked = progress.playLocked = false;
+        const Handle<PVPEquip> before = FindComponent<PVPEquip>();
+        MenuManager::Instance()->openPVPEquip(shark);
+        const auto equip = [] { return FindComponent<PVPEquip>(); };
+        game.WaitUntil("the equip screen's shark", [&] { return !before && equip() && equip()->sharkLoader->shown(); });
+        const Handle<Transform> screen = equip()->GetTransform();
+        const std::pair<const char*, Handle<Transform>> parts[] = {{"the play button", screen->Find("BtnPlay")},
+                                                                   {"the countdown", screen->Find("Countdown")},
+                                                                   {"the title", screen->Find("Title")},
+                                                                   {"the tip", screen->Find("Tip")},
+                                                                   {"the item strip", screen->Find("Items")}};
+        constexpr int kClearOfTheShark = 2;  // the first ones; a large shark's fin may rise behind the title
+        for (const Shape& shape : kShapes) {
+            SCOPED_TRACE(Where(shape));
+            Screen::Resize(shape.width, shape.height);
+            RunSeconds(1);
+            const std::vector<Rect> sharkBoxes = equip()->sharkLoader->OutlineOnScreen();
+            ASSERT_FALSE(sharkBoxes.empty());
+            for (auto one = std::begin(parts); one != std::end(parts); ++one) {
+                const Rect rect = ScreenRectOf(*one->second);
+                EXPECT_TRUE(InTheWindow(rect, shape)) << one->first;
+                if (one < std::begin(parts) + kClearOfTheShark) {
+                    const std::optional<Rect> shared = Overlapping(rect, sharkBoxes);
+                    EXPECT_FALSE(shared) << one->first << " lies over the shark by " << shared->width << " x "
+                                         << shared->height;
+                }
+                for (auto other = one + 1; other != std::end(parts); ++other) {
+                    EXPECT_FALSE(Overlapping(rect, {ScreenRectOf(*other->second)}))
+                        << one->first << " lies over " << other->first;
+                }
+            }
+            game.Screenshot(fmt::format("duel-equip-{}-{}x{}", EnumName(shark), shape.width, shape.height));
+        }
+        Screen::Resize(kUsual.width, kUsual.height);
+    }
+}
+
+}  // namespace
