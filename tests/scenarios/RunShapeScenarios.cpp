@@ -111,4 +111,46 @@ TEST(DuelEquipShapes, ThePlayButtonAndTheTextsStayClearOfTheSharkAndOfEachOther)
     }
 }
 
+/// A text that floats through the world, as a gate's message for a shark too small for it, passes over the HUD: over
+/// the score's bar and the counters, which it may cross near the top of the window, rather than under them.
+TEST(RunShapes, AFloatingMessageIsDrawnOverTheHud) {
+    Game game;
+    game.StartRun();
+    RunSeconds(1);
+    const Handle<ScreenMessage> messages = UIHudManager::ScreenMessage();
+    messages->ShowMessage(ScreenMessage::EPresetStyle::Floating, Localization::instance()->Get("IG_PORTAL_LOCKED"),
+                          messages->m_defaultColor, messages->m_defaultMaterial, Vector3(0, 0.001f, 0),
+                          GameLogic::player()->position());
+    RunFrames(2);
+    const Handle<TextPreset> shown = [&] {
+        for (const Handle<TextPreset>& slot : messages->GetComponentsInChildren<TextPreset>()) {
+            if (slot->IsActive() && slot->m_velocity != Vector3(0)) return slot;
+        }
+        return Handle<TextPreset>();
+    }();
+    ASSERT_TRUE(shown);
+    CanvasContents contents;
+    contents.Gather(*Canvas::RootOf(*shown));
+    const std::vector<CanvasContents::Item>& items = contents.Items();
+    const auto index = [&](const Handle<Transform>& graphic) {
+        return std::ranges::find(items, graphic, [](const auto& item) { return item.graphic->GetTransform(); }) -
+               items.begin();
+    };
+    const std::ptrdiff_t message = index(shown->m_label->GetTransform());
+    ASSERT_LT(message, std::ssize(items));
+    int seen = 0;
+    for (const char* under : {"Hud/Score", "Hud/GoldRush", "HUD_ingame(Clone)/Currency"}) {
+        const Handle<GameObject> panel = GameObject::Find(under);
+        ASSERT_TRUE(panel) << under;
+        for (const Handle<Graphic>& graphic : panel->GetComponentsInChildren<Graphic>()) {
+            const std::ptrdiff_t at = index(graphic->GetTransform());
+            if (at == std::ssize(items)) continue;
+            ++seen;
+            EXPECT_LT(at, message) << graphic->GetGameObject()->Name() << " of " << under
+                                   << " is drawn over the message";
+        }
+    }
+    EXPECT_GT(seen, 3);
+}
+
 }  // namespace
