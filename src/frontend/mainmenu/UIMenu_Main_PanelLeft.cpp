@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "ui/framework/GUIRoot.h"
@@ -57,7 +58,10 @@ float UIMenu_Main_PanelLeft::RoomHeight() const {
     return room ? room->Height() : std::numeric_limits<float>::max();
 }
 
+// A column that stops scrolling starts again from its top: a switched-off view would hold its content where the wheel
+// or a drag left it, with its first buttons above the panel and no way to bring them back.
 void UIMenu_Main_PanelLeft::SetScrolling(bool scrolling) {
+    if (!scrolling) m_scrollRect->SetVerticalNormalizedPosition(1);
     m_scrollVertical->SetEnabled(scrolling);
     m_scrollRect->SetEnabled(scrolling);
 }
@@ -111,6 +115,9 @@ void UIMenu_Main_PanelLeft::CalculateBoxHeight() {
     const bool overflows = needed >= AvailableHeight();
     m_arrow->SetActive(overflows);
     m_bgImage->SetEnabled(overflows);
+    // Above the arrow's room the window of a column that fits would cut off its last button's foot, with the arrow
+    // hidden: it shows whole.
+    if (const Handle<Mask> window = m_scrollRect->Viewport()->GetComponent<Mask>()) window->SetEnabled(overflows);
     SetScrolling(overflows);
     SetOpened(true);
     mRectTransform->SetSize(kVertical, overflows ? OpenedHeight() : needed);
