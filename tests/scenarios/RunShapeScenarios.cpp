@@ -111,6 +111,50 @@ TEST(DuelEquipShapes, ThePlayButtonAndTheTextsStayClearOfTheSharkAndOfEachOther)
     }
 }
 
+/// Whether a label shows the whole of its text, with nothing cut off its end.
+bool ShowsItWhole(const Label& label) {
+    const std::u32string text = Text::Decode(label.GetText());
+    const std::vector<PlacedCharacter>& shown = label.Shaped().characters;
+    return shown.size() == text.size() && std::ranges::equal(shown, text, {}, &PlacedCharacter::code, {});
+}
+
+/// Every card of every tab of the equipment panel shows its item's whole name beside the badge that marks a new item,
+/// in every shape.
+TEST(EquipmentShapes, EveryCardShowsItsItemsWholeNameBesideTheNewBadge) {
+    Game game;
+    game.GoToMainMenu();
+    game.Tap("BtnEquip");
+    RunSeconds(1);
+    int tabs = 0;
+    for (const char* tab : {"TabPacks", "TabItemsSet", "TabSkins", "TabBabies", "TabHat", "TabFace", "TabNeck",
+                            "TabFin", "TabBody", "TabBelly", "TabMisc"}) {
+        SCOPED_TRACE(tab);
+        const Handle<GameObject> button = GameObject::Find(tab);
+        if (!button || !button->ActiveInHierarchy()) continue;
+        game.Tap(tab);
+        RunSeconds(1);
+        const std::vector<Handle<MenuEdit_ItemView>> cards = FindComponents<MenuEdit_ItemView>();
+        tabs += !cards.empty();
+        for (const Handle<MenuEdit_ItemView>& card : cards) {
+            card->GetTransform()->FindDescendant("New")->GetGameObject()->SetActive(true);
+        }
+        for (const Shape& shape : kShapes) {
+            SCOPED_TRACE(Where(shape));
+            Screen::Resize(shape.width, shape.height);
+            RunSeconds(0.5);
+            for (const Handle<MenuEdit_ItemView>& card : cards) {
+                const Handle<Label> name = card->GetTransform()->FindDescendant("ItemName")->GetComponent<Label>();
+                if (!name->GetGameObject()->ActiveInHierarchy()) continue;
+                EXPECT_EQ(name->GetText(), card->m_shopItem->LocalisedName());
+                EXPECT_TRUE(ShowsItWhole(*name)) << name->GetText();
+            }
+            game.Screenshot(fmt::format("equipment-{}-{}x{}", tab, shape.width, shape.height));
+        }
+    }
+    EXPECT_GE(tabs, 8);
+    Screen::Resize(kUsual.width, kUsual.height);
+}
+
 /// A text that floats through the world, as a gate's message for a shark too small for it, passes over the HUD: over
 /// the score's bar and the counters, which it may cross near the top of the window, rather than under them.
 TEST(RunShapes, AFloatingMessageIsDrawnOverTheHud) {
