@@ -155,6 +155,54 @@ TEST(EquipmentShapes, EveryCardShowsItsItemsWholeNameBesideTheNewBadge) {
     Screen::Resize(kUsual.width, kUsual.height);
 }
 
+/// The box round the glyphs that a label draws, in screen pixels.
+Rect GlyphsOnScreen(const Label& label) {
+    const TextLayout& shaped = label.Shaped();
+    const Rect rect = ScreenRectOf(label);
+    const Rect local = label.GetRectTransform()->LocalRect();
+    const float scale = rect.width / local.width;  // the counters stand upright and unrotated
+    std::optional<Rect> box;
+    for (size_t index = 0; index < shaped.characters.size(); ++index) {
+        if (shaped.characters[index].code <= U' ') continue;
+        const Rect glyph = shaped.CharacterBox(static_cast<int>(index));
+        const Rect onScreen{rect.x + (glyph.x - local.x) * scale, rect.y + (glyph.y - local.y) * scale,
+                            glyph.width * scale, glyph.height * scale};
+        box = box ? Tarvo::RectExtensions::CombineRect(*box, onScreen) : onScreen;
+    }
+    return box.value_or(Rect{});
+}
+
+/// The widest balances that the menus' counters show stay clear of their plus buttons and of the glow round a plus
+/// that a key or a gamepad has chosen.
+TEST(CurrencyShapes, TheWidestBalancesStayClearOfTheirPlusButtons) {
+    Game game;
+    game.GoToMainMenu();
+    const Handle<UICurrency> bar = FindComponent<UICurrency>();
+    ASSERT_TRUE(bar && bar->GetGameObject()->ActiveInHierarchy());
+    struct Case {
+        int coins, gems;
+    };
+    for (const auto [coins, gems] : {Case{897'500, 90'000}, {999'999, 99'999}}) {
+        CurrencyManager::Instance()->SetCurrency(coins, ECurrencyType::Coins);
+        CurrencyManager::Instance()->SetCurrency(gems, ECurrencyType::Gems);
+        RunSeconds(2);  // the counters count up to it
+        for (const Shape& shape : kShapes) {
+            SCOPED_TRACE(fmt::format("{} and {} at {}", coins, gems, Where(shape)));
+            Screen::Resize(shape.width, shape.height);
+            RunSeconds(0.5);
+            for (const auto& [label, plus] :
+                 {std::pair{bar->m_goldLabel, bar->m_goldButton}, {bar->m_gemsLabel, bar->m_gemsButton}}) {
+                const Rect glyphs = GlyphsOnScreen(*label);
+                const Rect glow = ScreenRectOf(*plus->GetTransform()->FindDescendant("Focus"));
+                EXPECT_LT(glyphs.XMax(), glow.x) << label->GetText() << " reaches under its plus";
+                EXPECT_GE(glyphs.x, ScreenRectOf(*label->GetTransform()->Parent()).x) << label->GetText();
+            }
+            game.Screenshot(fmt::format("currency-{}-{}x{}", gems, shape.width, shape.height));
+        }
+    }
+    Screen::Resize(kUsual.width, kUsual.height);
+}
+
 /// A text that floats through the world, as a gate's message for a shark too small for it, passes over the HUD: over
 /// the score's bar and the counters, which it may cross near the top of the window, rather than under them.
 TEST(RunShapes, AFloatingMessageIsDrawnOverTheHud) {
