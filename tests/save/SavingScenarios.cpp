@@ -291,7 +291,7 @@ TEST(Saving, BeingKilledAtAnyMomentLeavesTheOldProgressOrTheNew) {
     EXPECT_EQ(Sharks().Currency, *confirmed + 1);
     EXPECT_TRUE(Files::Read(SavePath()) == Files::Read(SavePath(".temp"))) << "The stopped save was not finished";
     for (const Files::Path& file : Files::List(Files::Path(SavePath()).parent_path())) {
-        EXPECT_EQ(file.filename().string().find(".part-"), std::string::npos) << file;
+        EXPECT_EQ(file.filename().string().find(".gulpy-draft-"), std::string::npos) << file;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <random>
 #include <thread>
 #include <utility>
@@ -515,13 +516,22 @@ TEST(KilledAtAnyMoment, APaymentIsGrantedOnceADuelsWagerAndClaimArePaidOnceAndTh
 
 TEST(KilledAtAnyMoment, AStartKilledAsItReplacesThePreferencesLeavesNoDraftAfterTheNextStart) {
     const Files::Path preferences = Paths::Data() / "preferences.json";
+    // Drafts as earlier versions named them, beside the files that they were to replace.
     const std::vector<Files::Path> drafts = {Paths::Settings() / "settings.yaml.part-Ab12Cd",
                                              Paths::Cache() / "remote.json.part-000000"};
     const std::vector<Files::Path> lookalikes = {Paths::Data() / "preferences.json.part-12345",
                                                  Paths::Data() / "preferences.json.part-123456.old",
                                                  Paths::Settings() / "notes.part-1", Paths::Cache() / ".part-abcdef"};
-    for (const Files::Path& file : drafts) Files::Write(file, "draft");
+    for (const Files::Path& file : drafts) {
+        Files::Write(file.parent_path() / file.stem(), "{}");  // as good as empty, as YAML and as JSON
+        Files::Write(file, "draft");
+    }
     for (const Files::Path& file : lookalikes) Files::Write(file, "kept");
+    const Files::Path playersFile = Paths::Data() / "holiday.jpg.part-ABCDEF";  // another program's, as it made it
+    std::ofstream(playersFile) << "kept";
+    std::filesystem::permissions(playersFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                                  std::filesystem::perms::group_read |
+                                                  std::filesystem::perms::others_read);
     const auto draftsOfThePreferences = [&preferences] {
         return std::ranges::count_if(Files::List(Paths::Data()), [&](const Files::Path& file) {
             return Files::IsDraftOf(file.filename().string(), preferences.filename().string());
@@ -550,4 +560,5 @@ TEST(KilledAtAnyMoment, AStartKilledAsItReplacesThePreferencesLeavesNoDraftAfter
     EXPECT_TRUE(Files::Exists(preferences));
     for (const Files::Path& file : drafts) EXPECT_FALSE(Files::Exists(file)) << file;
     for (const Files::Path& file : lookalikes) EXPECT_EQ(Files::Read(file), "kept") << file;
+    EXPECT_EQ(Files::Read(playersFile), "kept");
 }

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include "engine/core/Errors.h"
 
@@ -19,8 +21,9 @@ namespace fs = std::filesystem;
 constexpr mode_t kFileMode = S_IRUSR | S_IWUSR;
 constexpr mode_t kFolderMode = S_IRWXU;
 constexpr std::size_t kReadChunk = 1 << 16;
-constexpr std::string_view kDraftMark = ".part-";
-constexpr std::string_view kDraftLetters = "XXXXXX";  // which mkostemp replaces with letters and digits
+constexpr std::string_view kDraftMark = ".gulpy-draft-";
+constexpr std::string_view kEarlierDraftMark = ".part-";  // how drafts were marked before, which others mark theirs
+constexpr std::string_view kDraftLetters = "XXXXXX";      // which mkostemp replaces with letters and digits
 
 std::mutex injectionMutex;
 std::function<bool(Step, const Path&)> injectedFailures;
@@ -71,6 +74,39 @@ void Rename(const Path& from, const Path& to) {
     if (IsInjectedFailure(Step::Rename, to) || rename(from.c_str(), to.c_str()) != 0) Fail("replace", to);
     const Descriptor folder(open(fs::absolute(to).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.IsOpen()) fsync(folder.Number());
+}
+
+bool IsMarkedDraftOf(std::string_view name, std::string_view file, std::string_view mark) {
+    if (file.empty() || !name.starts_with(file)) return false;
+    name.remove_prefix(file.size());
+    if (!name.starts_with(mark)) return false;
+    name.remove_prefix(mark.size());
+    const auto isLetterOrDigit = [](char letter) {
+        return ('0' <= letter && letter <= '9') || ('a' <= letter && letter <= 'z') || ('A' <= letter && letter <= 'Z');
+    };
+    return name.size() == kDraftLetters.size() && std::ranges::all_of(name, isLetterOrDigit);
+}
+
+/// A regular file, not a link, that no one but its owner may read or write, as every file that Write makes.
+bool IsOwnerOnlyFile(const Path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
+    return !error && status.type() == fs::file_type::regular && (status.permissions() & kOthers) == fs::perms::none;
+}
+
+/// The name of the file that `name` is a draft of with `mark`, or nothing.
+std::optional<std::string> DraftedFile(std::string_view name, std::string_view mark) {
+    const std::size_t at = name.rfind(mark);
+    if (at == std::string_view::npos || !IsMarkedDraftOf(name, name.substr(0, at), mark)) return std::nullopt;
+    return std::string(name.substr(0, at));
+}
+
+bool IsDraftLeftByWrite(const Path& path) {
+    const std::string name = path.filename().string();
+    if (DraftedFile(name, kDraftMark)) return IsOwnerOnlyFile(path);
+    const std::optional<std::string> earlier = DraftedFile(name, kEarlierDraftMark);
+    return earlier && IsOwnerOnlyFile(path) && IsOwnerOnlyFile(path.parent_path() / *earlier);
 }
 
 }  // namespace
@@ -170,16 +206,7 @@ bool Claim(const Path& folder) {
     return false;
 }
 
-bool IsDraftOf(std::string_view name, std::string_view file) {
-    if (file.empty() || !name.starts_with(file)) return false;
-    name.remove_prefix(file.size());
-    if (!name.starts_with(kDraftMark)) return false;
-    name.remove_prefix(kDraftMark.size());
-    const auto isLetterOrDigit = [](char letter) {
-        return ('0' <= letter && letter <= '9') || ('a' <= letter && letter <= 'z') || ('A' <= letter && letter <= 'Z');
-    };
-    return name.size() == kDraftLetters.size() && std::ranges::all_of(name, isLetterOrDigit);
-}
+bool IsDraftOf(std::string_view name, std::string_view file) { return IsMarkedDraftOf(name, file, kDraftMark); }
 
 std::vector<Path> ClearDrafts(const Path& folder) {
     std::vector<Path> cleared;
@@ -188,11 +215,8 @@ std::vector<Path> ClearDrafts(const Path& folder) {
     const auto options = fs::directory_options::skip_permission_denied;
     for (fs::recursive_directory_iterator entry(folder, options, error), end; !error && entry != end;
          entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        const std::size_t mark = name.rfind(kDraftMark);
-        if (mark == std::string::npos || !IsDraftOf(name, std::string_view(name).substr(0, mark))) continue;
+        if (!IsDraftLeftByWrite(entry->path())) continue;
         std::error_code ignored;
-        if (entry->symlink_status(ignored).type() != fs::file_type::regular) continue;
         if (fs::remove(entry->path(), ignored)) cleared.push_back(entry->path());
     }
     return cleared;

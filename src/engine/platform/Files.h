@@ -38,11 +38,14 @@ std::vector<Path> List(const Path& folder);
 std::uint64_t FreeSpace(const Path& path);
 
 /// Whether `name` is that of a draft that Write leaves beside `file` (a file name) when it is stopped before its
-/// rename: the file's name, ".part-" and six letters or digits.
+/// rename: the file's name, ".gulpy-draft-" and six letters or digits. The mark is the game's own, so that no other
+/// program's file is taken for one.
 bool IsDraftOf(std::string_view name, std::string_view file);
 /// Deletes every draft that Write left in `folder` and the folders within it, and returns those it deleted. Only for a
-/// start, before anything writes there: any draft found then was left by a kill or a power cut. What it cannot delete
-/// stays, and so does every other file.
+/// start, before anything writes there: any draft found then was left by a kill or a power cut. A draft is a regular
+/// file for its owner only, as Write makes them. Earlier versions marked theirs ".part-" and six letters or digits, a
+/// name that other programs give their files too: such a file is taken for a draft only where the file it was to
+/// replace lies beside it, for its owner only as well. What it cannot delete stays, and so does every other file.
 std::vector<Path> ClearDrafts(const Path& folder);
 
 /// Whether `name` stays inside a folder that it is appended to: not empty, "." or "..", no separator, no control code.

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/Errors.h"
 #include "engine/platform/Paths.h"
@@ -46,37 +52,73 @@ TEST(Files, RefuseWhatTheyCannotRead) {
     EXPECT_NO_THROW(Files::Delete(Paths::Data() / "missing"));
 }
 
+/// Leaves the draft of a write of `file` that a kill stopped before its rename, as a power cut would.
+Files::Path DraftOfAStoppedWrite(const Files::Path& file) {
+    const std::vector<Files::Path> before = Files::List(file.parent_path());
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        Files::InjectFailures([](Files::Step step, const Files::Path&) {
+            if (step == Files::Step::Rename) raise(SIGKILL);
+            return false;
+        });
+        Files::Write(file, "draft");
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    std::vector<Files::Path> drafts;
+    std::ranges::set_difference(Files::List(file.parent_path()), before, std::back_inserter(drafts));
+    EXPECT_EQ(drafts.size(), 1u) << file;
+    return drafts.empty() ? Files::Path() : drafts.front();
+}
+
+/// A file of the player's own, as other programs make them: others may read it.
+void WritePlayersFile(const Files::Path& path) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << "kept";
+    std::filesystem::permissions(path, perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+}
+
 TEST(Files, OnlyTheDraftsOfStoppedWritesAreCleared) {
     const Files::Path folder = Paths::Data();
+    Files::Write(folder / "saves/玩家.sav", "old");
+    Files::Write(folder / "news/offer_1.png", "old");
+    std::vector<Files::Path> drafts = {
+        DraftOfAStoppedWrite(folder / "preferences.json"), DraftOfAStoppedWrite(folder / "saves/玩家.sav"),
+        folder / "news/offer_1.png.part-Q9q9Q9"};  // as earlier versions left them, beside the file they replace
+    Files::Write(drafts.back(), "draft");
+    std::ranges::sort(drafts);
+
     Files::Write(folder / "outside", "kept");
-    std::filesystem::create_symlink(folder / "outside", folder / "outside.part-Link01");
-    const std::vector<std::string> drafts = {"preferences.json.part-a1B2c3", "saves/玩家.sav.temp.part-000000",
-                                             "news/pictures/offer_1.png.part-Q9q9Q9"};
-    const std::vector<std::string> lookalikes = {"preferences.json",
-                                                 "preferences.json.part-a1B2c",
-                                                 "preferences.json.part-a1B2c3d",
-                                                 "preferences.json.part-a1B2-3",
-                                                 "preferences.json.part-a1B2c3.bak",
-                                                 "preferences.json.parts-a1B2c3",
-                                                 ".part-a1B2c3",
-                                                 "saves/玩家.sav.part-玩家",
-                                                 "saves/key.part-4242-0"};
-    for (const std::string& name : drafts) Files::Write(folder / name, "draft");
+    std::filesystem::create_symlink(folder / "outside", folder / "outside.gulpy-draft-Link01");
+    const std::vector<std::string> lookalikes = {"preferences.json.gulpy-draft-a1B2c",
+                                                 "preferences.json.gulpy-draft-a1B2c3d",
+                                                 "preferences.json.gulpy-draft-a1B2-3",
+                                                 "preferences.json.gulpy-draft-a1B2c3.bak",
+                                                 ".gulpy-draft-a1B2c3",
+                                                 "saves/玩家.sav.gulpy-draft-玩家",
+                                                 "saves/key.part-4242-0",
+                                                 "notes.txt.part-ABCDEF"};  // no notes.txt beside it
     for (const std::string& name : lookalikes) Files::Write(folder / name, "kept");
+    const std::vector<std::string> playersFiles = {"holiday.jpg", "holiday.jpg.part-ABCDEF",
+                                                   "saves/玩家.sav.part-ABCDEF", "news/offer_2.png.gulpy-draft-ABCDEF"};
+    for (const std::string& name : playersFiles) WritePlayersFile(folder / name);
+    Files::Write(folder / "photo.png.part-ABCDEF", "kept");  // beside a file of the player's
+    WritePlayersFile(folder / "photo.png");
 
     std::vector<Files::Path> cleared = Files::ClearDrafts(folder);
     std::ranges::sort(cleared);
-    std::vector<Files::Path> expected;
-    for (const std::string& name : drafts) expected.push_back(folder / name);
-    std::ranges::sort(expected);
-    EXPECT_EQ(cleared, expected);
-    for (const std::string& name : drafts) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    EXPECT_EQ(cleared, drafts);
+    for (const Files::Path& draft : drafts) EXPECT_FALSE(std::filesystem::exists(draft)) << draft;
     for (const std::string& name : lookalikes) EXPECT_EQ(Files::Read(folder / name), "kept") << name;
-    EXPECT_TRUE(std::filesystem::is_symlink(folder / "outside.part-Link01")) << "a link is no draft";
+    for (const std::string& name : playersFiles) EXPECT_EQ(Files::Read(folder / name), "kept") << name;
+    EXPECT_EQ(Files::Read(folder / "photo.png.part-ABCDEF"), "kept");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "outside.gulpy-draft-Link01")) << "a link is no draft";
     EXPECT_EQ(Files::Read(folder / "outside"), "kept");
+    EXPECT_EQ(Files::Read(folder / "saves/玩家.sav"), "old");
 
-    EXPECT_TRUE(Files::IsDraftOf("a.sav.part-Ab0123", "a.sav"));
-    EXPECT_FALSE(Files::IsDraftOf("a.sav.temp.part-Ab0123", "a.sav")) << "that of another file";
+    EXPECT_TRUE(Files::IsDraftOf("a.sav.gulpy-draft-Ab0123", "a.sav"));
+    EXPECT_FALSE(Files::IsDraftOf("a.sav.temp.gulpy-draft-Ab0123", "a.sav")) << "that of another file";
 }
 
 TEST(Files, APlainNameCannotLeaveItsFolder) {
