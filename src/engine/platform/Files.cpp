@@ -165,6 +165,16 @@ void Delete(const Path& path) {
     if (failed && errno != ENOENT) Fail("delete", path);
 }
 
+Path SetAside(const Path& path) {
+    Path target;
+    std::error_code ignored;
+    for (int number = 1; target.empty() || fs::exists(fs::symlink_status(target, ignored)); ++number) {
+        target = fmt::format("{}.damaged-{}", path.string(), number);
+    }
+    Move(path, target);
+    return target;
+}
+
 void MakeFolder(const Path& folder) {
     std::error_code ignored;
     if (folder.empty() || fs::is_directory(folder, ignored)) return;

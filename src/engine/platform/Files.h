@@ -28,6 +28,9 @@ void Copy(const Path& from, const Path& to);
 void Move(const Path& from, const Path& to);
 /// A missing file is no failure.
 void Delete(const Path& path);
+/// Renames a file that cannot be used beside itself, to its name, ".damaged-" and the first number from 1 up that
+/// names no file yet, so that no copy set aside earlier is replaced. Returns the new path.
+Path SetAside(const Path& path);
 
 void MakeFolder(const Path& folder);
 /// Reserves a folder for this process until it ends, however it ends. False only when another process holds it.

@@ -56,13 +56,8 @@ Entry FromJson(const std::string& key, const Value& json) {
     throw FormatError(fmt::format("\"{}\" holds no int, float or text", key));
 }
 
-/// Never replaces a file that was set aside earlier.
 void SetFileAside(Store& store) {
-    std::filesystem::path target;
-    for (int number = 1; target.empty() || Files::Exists(target); ++number) {
-        target = fmt::format("{}.damaged-{}", FilePath().string(), number);
-    }
-    if (Files::Exists(FilePath())) Files::Move(FilePath(), target);
+    if (Files::Exists(FilePath())) Files::SetAside(FilePath());
     store.fileIsUnread = false;
 }
 

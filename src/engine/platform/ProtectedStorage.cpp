@@ -28,7 +28,7 @@ Entries ReadFile() {
         // The reason could quote a secret, so only the fact is told.
         Log::Warning("The protected storage could not be read; it starts empty");
         try {
-            Files::Move(FilePath(), FilePath().string() + ".damaged");
+            Files::SetAside(FilePath());
         } catch (const std::exception&) {
         }
         entries.clear();
