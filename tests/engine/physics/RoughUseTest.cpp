@@ -1,3 +1,8 @@
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
+
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/physics/dynamics/Convex.h"
@@ -5,6 +10,16 @@
 
 namespace physics_scene {
 namespace {
+
+/// Seeds the draws afresh for each run, so that every run tries other cases, or with the number in
+/// GULPY_ROUGH_USE_SEED, to replay a run that failed: its seed is in the failure's trace.
+std::string SeedTheDraws() {
+    const char* given = std::getenv("GULPY_ROUGH_USE_SEED");
+    std::random_device fresh;
+    const std::uint64_t seed = given ? std::stoull(given) : (std::uint64_t{fresh()} << 32) | fresh();
+    Random::Seed(seed);
+    return "GULPY_ROUGH_USE_SEED=" + std::to_string(seed);
+}
 
 float CragHeight(float x) { return 8 * std::sin(x * 0.13f) + 3 * std::sin(x * 0.9f) - 300; }
 
@@ -24,6 +39,8 @@ void AddCrags() {
 }  // namespace
 
 TEST(Contact, BodiesThatAreDrivenAndSpunIntoCragsNeverEndUpInside) {
+    const std::string seed = SeedTheDraws();
+    SCOPED_TRACE(seed);
     AddCrags();
     std::vector<Handle<RigidBody>> bodies;
     for (int i = 0; i < 20; ++i) {
@@ -49,6 +66,8 @@ TEST(Contact, BodiesThatAreDrivenAndSpunIntoCragsNeverEndUpInside) {
 }
 
 TEST(Contact, ASmallShapeIsMeasuredExactlyAgainstAHugeWallOrTriangle) {
+    const std::string seed = SeedTheDraws();
+    SCOPED_TRACE(seed);
     using dynamics::Convex;
     const Convex wall = Convex::Box({1305, 0, 0}, {5, 600, 50}, kIdentity);
     const dynamics::Triangle face{{1300, -900, -60}, {1300, 0, 90}, {1300, 900, -60}, kLeft};
