@@ -60,10 +60,57 @@ std::optional<Rect> Overlapping(const Rect& rect, const std::vector<Rect>& boxes
     return std::nullopt;
 }
 
+/// The run's shark as the run's camera shows it, in boxes of screen pixels round its bones.
+std::vector<Rect> RunSharkOnScreen() {
+    const Handle<Camera> camera = GameLogic::gameCamera()->VantorCamera();
+    std::vector<Rect> boxes;
+    for (const Handle<SkinnedMeshRenderer>& part :
+         GameLogic::player()->GetGameObject()->GetComponentsInChildren<SkinnedMeshRenderer>()) {
+        if (!part->IsActiveAndEnabled() || !camera->SeesLayer(part->GetGameObject()->Layer())) continue;
+        std::ranges::copy(part->ScreenBoxesOfBones(*camera), std::back_inserter(boxes));
+    }
+    return boxes;
+}
+
 /// Whether a rectangle of screen pixels lies wholly in the window.
 bool InTheWindow(const Rect& rect, const Shape& shape) {
     return rect.x >= -kSlack && rect.y >= -kSlack && rect.XMax() <= shape.width + kSlack &&
            rect.YMax() <= shape.height + kSlack;
+}
+
+/// A duel's run with a shark as small as the mako and one as large as the mosasaur: the opponent's card stays in the
+/// window, out of the water round the shark, which the camera keeps in the middle, as the shark swims on.
+class DuelRunShapes : public testing::TestWithParam<SharkType> {};
+
+INSTANTIATE_TEST_SUITE_P(, DuelRunShapes, testing::Values(SharkType::mako, SharkType::mosasaur),
+                         [](const auto& test) { return std::string(EnumName(test.param)); });
+
+TEST_P(DuelRunShapes, TheOpponentsCardStaysInTheWindowAndClearOfTheShark) {
+    Game game;
+    PrepareDuel(game);
+    game.ChooseShark(GetParam());
+    QRV::PVPUIManager::isPVP = true;
+    game.StartRun();
+    game.WaitUntil("the duel's display", [] { return static_cast<bool>(FindComponent<QRVUIHud>()); });
+    game.AnswerPopups();
+    GameLogic::player()->IsGodMode = true;
+    const Handle<GameObject> card = FindComponent<QRVUIHud>()->m_PvpRoot;
+    ASSERT_TRUE(card && card->ActiveInHierarchy());
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(Where(shape));
+        Screen::Resize(shape.width, shape.height);
+        RunSeconds(1);
+        for (int look = 0; look < 4; ++look, RunSeconds(0.5)) {
+            const Rect rect = ScreenRectOf(*card);
+            EXPECT_TRUE(InTheWindow(rect, shape));
+            const std::vector<Rect> shark = RunSharkOnScreen();
+            ASSERT_FALSE(shark.empty());
+            const std::optional<Rect> shared = Overlapping(rect, shark);
+            EXPECT_FALSE(shared) << "the card lies over the shark by " << shared->width << " x " << shared->height;
+        }
+        game.Screenshot(fmt::format("duel-run-card-{}-{}x{}", EnumName(GetParam()), shape.width, shape.height));
+    }
+    Screen::Resize(kUsual.width, kUsual.height);
 }
 
 /// The minute before a duel run, for sharks with two items to buy, one and none: the button that sets off and the
