@@ -256,11 +256,16 @@ TEST(RunShapes, AFloatingMessageIsDrawnOverTheHud) {
     Game game;
     game.StartRun();
     RunSeconds(1);
+    // Where a gate near the top of the window puts it: in the world behind the score's bar.
+    const Handle<Camera> camera = GameLogic::gameCamera()->VantorCamera();
+    const Rect bar = ScreenRectOf(*GameObject::Find("Hud/GoldRush"));
+    const float depth = camera->WorldToScreenPoint(GameLogic::player()->position()).z;
+    const Vector3 gate = camera->ScreenToWorldPoint(Vector3(bar.x + bar.width / 2, bar.y + bar.height / 2, depth));
     const Handle<ScreenMessage> messages = UIHudManager::ScreenMessage();
     messages->ShowMessage(ScreenMessage::EPresetStyle::Floating, Localization::instance()->Get("IG_PORTAL_LOCKED"),
-                          messages->m_defaultColor, messages->m_defaultMaterial, Vector3(0, 0.001f, 0),
-                          GameLogic::player()->position());
+                          messages->m_defaultColor, messages->m_defaultMaterial, Vector3(0, 0.001f, 0), gate);
     RunFrames(2);
+    game.Screenshot("gate-message-over-the-bar");
     const Handle<TextPreset> shown = [&] {
         for (const Handle<TextPreset>& slot : messages->GetComponentsInChildren<TextPreset>()) {
             if (slot->IsActive() && slot->m_velocity != Vector3(0)) return slot;
