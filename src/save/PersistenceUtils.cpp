@@ -60,7 +60,8 @@ int UnixSecondsNow() {
 }
 
 Bytes SerializeVersion(int version) { return LittleEndian(version); }
-Task<int> DeserializeVersionAsync(BytesView* stream) { return CompletedTask(TakeInt(*stream)); }
+int DeserializeVersion(BytesView& stream) { return TakeInt(stream); }
+Task<int> DeserializeVersionAsync(BytesView* stream) { return CompletedTask(DeserializeVersion(*stream)); }
 
 Bytes SerializeHeader(const Header& header) {
     const std::string name = CutToFit(header.deviceName);
@@ -84,10 +85,22 @@ bool DeserializeHeader(BytesView& stream, Header& header) {
 
 std::string CalculateMD5Hash(BytesView bytes) { return Text::ToUpper(Encoding::ToHex(Crypto::Md5(bytes))); }
 
+namespace {
+
+CryptCache KeysFor(const std::string& userID) {
+    const Bytes derived = Crypto::Pbkdf2(userID, SaltFor(userID), kKeyIterations, 2 * kKeyBytes);
+    return {userID, derived.substr(0, kKeyBytes), derived.substr(kKeyBytes)};
+}
+
+Bytes Unpacked(const CryptCache& keys, BytesView payload) {
+    return Compression::LzfDecompress(Crypto::AesDecrypt(keys.mCryptoKey, keys.mCryptoIV, payload), Json::kMaxBytes);
+}
+
+}  // namespace
+
 void GenerateEncryptionKey(const std::string& userID) {
     if (!mCryptCache.mKey.empty() && mCryptCache.mKey == userID) return;
-    const Bytes derived = Crypto::Pbkdf2(userID, SaltFor(userID), kKeyIterations, 2 * kKeyBytes);
-    mCryptCache = {userID, derived.substr(0, kKeyBytes), derived.substr(kKeyBytes)};
+    mCryptCache = KeysFor(userID);
 }
 
 Bytes CompressAndEncrypt(const std::string& userID, BytesView bytes) {
@@ -98,9 +111,10 @@ Bytes CompressAndEncrypt(const std::string& userID, BytesView bytes) {
 // The largest file that is accepted takes less than one time slice, so this needs none.
 Task<Bytes> DecryptAndDecompressAsync(std::string userID, Bytes payload) {
     GenerateEncryptionKey(userID);
-    co_return Compression::LzfDecompress(Crypto::AesDecrypt(mCryptCache.mCryptoKey, mCryptCache.mCryptoIV, payload),
-                                         Json::kMaxBytes);
+    co_return Unpacked(mCryptCache, payload);
 }
+
+Bytes DecryptAndDecompress(const std::string& userID, BytesView payload) { return Unpacked(KeysFor(userID), payload); }
 
 Task<bool> TestWriteFileAsync(int size) {
     const std::string folder = TarvoNativeBinding::PersistentDataPath();

@@ -32,6 +32,7 @@ std::string GetSavePath(std::string_view userID);
 int UnixSecondsNow();
 
 Bytes SerializeVersion(int version);
+int DeserializeVersion(BytesView& stream);
 Task<int> DeserializeVersionAsync(BytesView* stream);
 /// An overlong device name is cut so that it can be read again.
 Bytes SerializeHeader(const Header& header);
@@ -42,6 +43,8 @@ std::string CalculateMD5Hash(BytesView bytes);
 void GenerateEncryptionKey(const std::string& userID);
 Bytes CompressAndEncrypt(const std::string& userID, BytesView bytes);
 Task<Bytes> DecryptAndDecompressAsync(std::string userID, Bytes payload);
+/// The same without the shared key cache, so safe on any thread.
+Bytes DecryptAndDecompress(const std::string& userID, BytesView payload);
 
 /// Whether a file of this size can be written beside the save.
 Task<bool> TestWriteFileAsync(int size);
