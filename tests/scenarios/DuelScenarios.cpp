@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "analytics/facade/AnalyticsContext.h"
+#include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
+#include "engine/core/Random.h"
 #include "engine/core/Value.h"
 #include "engine/physics/Layers.h"
 #include "engine/platform/Files.h"
@@ -42,7 +44,9 @@
 #include "sharks/powerups/PowerUpsManager.h"
 #include "shop/currency/CurrencyManager.h"
 #include "shop/currency/ECurrencyType.h"
+#include "standins/servers/Database.h"
 #include "standins/servers/DuelServer.h"
+#include "standins/servers/DuelTables.h"
 #include "standins/servers/Servers.h"
 #include "support/Duel.h"
 #include "support/Game.h"
@@ -641,6 +645,74 @@ TEST(DuelOpponent, APlayerWhoScoresTheMedianOfHisLastRunsWinsTenToTwentyOfThirty
     }
     EXPECT_GE(wins, 10);
     EXPECT_LE(wins, 20);
+}
+
+// The newcomers' table scores the mosasaur nearly nine times the mako. A player who has just bought it, and swum a
+// few runs with it that make what his mako runs make, meets an opponent of his runs and not of the table.
+TEST(DuelFirstWithAShark, APlayerNewToTheMosasaurWhoScoresWhatHisMakoRunsMakeWinsTenToTwentyOfThirty) {
+    const standins::DuelClass& openWater = *standins::DuelClassOf("mosasaur");
+    constexpr int kRuns = 43;
+    {
+        // Forty mako runs, then three with the mosasaur, of some 70 seconds and 3,000 points each.
+        const std::vector<SwumWith> swum = {{SharkType::mako, 40 * 70, 40 * 3000},
+                                            {SharkType::mosasaur, 3 * 71, 3 * 3050}};
+        Game game;
+        PrepareDuel(game);
+        game.ChooseShark(SharkType::mosasaur);
+        using namespace TarvoAnalytics;
+        m_GameLoopCount = m_GameLoopDone = kRuns;
+        m_TimeShark = {};
+        m_ScoreShark = {};
+        m_TimeSpentInGame = 0;
+        for (const SwumWith& shark : swum) {
+            m_TimeShark.at(static_cast<size_t>(shark.shark)) = shark.seconds;
+            m_ScoreShark.at(static_cast<size_t>(shark.shark)) = shark.score;
+            m_TimeSpentInGame += shark.seconds;
+        }
+        RunSeconds(1);
+        const int uploads = Servers::CountOf("cloudSave/4");
+        Rozu::SaveGame();
+        for (int second = 0; second < 90 && Servers::CountOf("cloudSave/4") == uploads; ++second) {
+            Clock::Advance(1);
+            RunFrames();
+        }
+        ASSERT_GT(Servers::CountOf("cloudSave/4"), uploads) << "the save went up to the regional cloud";
+
+        PlayDuelAgainstTheBot(game, false, 3000, standins::DuelServer::BotRun::AtOnce, 0, SharkType::mosasaur);
+        const Ref<QRV::QRVMatchVO>& match = QRVPVPManager::Instance()->currentMatchVo();
+        standins::Database told{TestFolder() / "told.db"};
+        const std::string player = QRVPVPManager::Instance()->UserID();
+        standins::NoteSavedRuns(told, SaveOfRuns(player, kRuns, swum));
+        const int typical = standins::TypicalDuelScore(told, player, "mosasaur");
+        EXPECT_NEAR(typical, 3000, 100);
+        EXPECT_EQ(match->opponent()->score, standins::MakeDuelBot(openWater, match->matchId, 0, typical).score)
+            << "the game's own save told the server of his runs";
+    }
+
+    // Thirty such players at their first mosasaur duel, each with runs and a duel of his own, as the server pairs them.
+    standins::Database server{TestFolder() / "first-duels.db"};
+    int wins = 0, winsOnTheTable = 0;
+    for (int player = 0; player < 30; ++player) {
+        RandomGenerator chance(static_cast<uint64_t>(1000 + player));
+        const int makoRun = chance.Range(2000, 5000);
+        const auto mosasaurRun = [&] {
+            return static_cast<int>(static_cast<float>(makoRun) * chance.Range(0.7f, 1.3f));
+        };
+        const std::string id = Format("first-duel-{0}", player);
+        const int threeRuns = mosasaurRun() + mosasaurRun() + mosasaurRun();
+        standins::NoteSavedRuns(
+            server, SaveOfRuns(id, kRuns,
+                               {{SharkType::mako, 40 * 70, 40 * makoRun}, {SharkType::mosasaur, 3 * 70, threeRuns}}));
+        const int64_t matchId = 1'767'225'600'000 + int64_t{player} * 240'000;  // a duel every four minutes
+        const int score = mosasaurRun();
+        const int typical = standins::TypicalDuelScore(server, id, "mosasaur");
+        wins += score > standins::MakeDuelBot(openWater, matchId, 0, typical).score;
+        const int newcomers = *standins::NewcomersDuelScore("mosasaur");
+        winsOnTheTable += score > standins::MakeDuelBot(openWater, matchId, 0, newcomers).score;
+    }
+    EXPECT_GE(wins, 10);
+    EXPECT_LE(wins, 20);
+    EXPECT_EQ(winsOnTheTable, 0) << "against the newcomers' table, as before his save told";
 }
 
 TEST(DuelRunHud, TheOpponentLeavesThePauseMapAndMissionsButtonsClearInEveryShape) {

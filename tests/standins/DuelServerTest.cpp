@@ -2,14 +2,18 @@
 #include <httplib.h>
 
 #include "engine/core/Json.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Encoding.h"
 #include "engine/platform/Setting.h"
 #include "regional/identity/QRVConnectionManager.h"
+#include "regional/store/AppConfig.h"
 #include "sharks/SharkType.h"
 #include "standins/servers/Database.h"
 #include "standins/servers/DuelServer.h"
 #include "standins/servers/DuelTables.h"
 #include "standins/servers/Servers.h"
+#include "support/Duel.h"
 #include "support/Testing.h"
 
 namespace {
@@ -28,6 +32,17 @@ Value DuelAsk(const std::string& method, const std::string& path, const Value& b
                                         : client.Post("/" + path, headers, Json::Write(body), "application/json");
     if (!result || result->status != 200) return Value();
     return Json::TryParse(result->body).value_or(Value());
+}
+
+/// Hands a save to the regional cloud save, as moving the device's save there does.
+void UploadSave(const std::string& token, const Bytes& save) {
+    httplib::Client client(Text::Replace(AppConfig::Instance().androidDataSaveServer_Prod(), "/upload", ""));
+    const std::string body = Json::Write(
+        ValueMap{{"OrderType", 1}, {"Token", token}, {"PassWord", "secret"}, {"GameData", Encoding::ToBase64(save)}});
+    const auto result =
+        client.Post("/upload", {{"MD5", Text::ToUpper(RESP_verify::CreateMD5(body))}}, body, "application/json");
+    ASSERT_TRUE(result);
+    ASSERT_EQ(Json::Parse(result->body)["recode"], 200);
 }
 
 std::string DuelSigned(const std::string& path) {
@@ -341,12 +356,80 @@ TEST_F(DuelForm, ThePlayersLatestFiveScoresWithTheSharkGiveTheMedian) {
     EXPECT_EQ(Typical("mako", "p2"), 1);
 }
 
-TEST_F(DuelForm, WithoutScoresOfTheSharkThoseOfItsClassCountAsFarAsTheSharksDiffer) {
+TEST_F(DuelForm, WithoutScoresOfTheSharkThoseWithAnyCountAsFarAsTheSharksDiffer) {
     for (const int score : {200, 100, 400}) Sent("p1", "mako", score);
     Sent("p2", "tiger", 600);
     EXPECT_NEAR(Typical("tiger"), 200.0 * Newcomers("tiger") / Newcomers("mako"), 1);
     EXPECT_NEAR(Typical("hammerhead", "p2"), 600.0 * Newcomers("hammerhead") / Newcomers("tiger"), 1);
-    EXPECT_EQ(Typical("greatWhite"), Newcomers("greatWhite")) << "another class";
+    EXPECT_NEAR(Typical("mosasaur"), 200.0 * Newcomers("mosasaur") / Newcomers("mako"), 1) << "another class";
+}
+
+TEST_F(DuelForm, WithoutDuelScoresTheSavedRunsWithTheSharkTellWhatItMakesInADuelsTime) {
+    struct Case {
+        const char* user;
+        int runs;
+        std::vector<SwumWith> swum;
+        int expected;
+    };
+    const Case cases[] = {
+        // 740 seconds in 10 runs: 74 seconds a run, at 50 points a second with the mosasaur.
+        {"short", 10, {{SharkType::mako, 600, 30000}, {SharkType::mosasaur, 140, 7000}}, 3700},
+        // 500 seconds a run, of which a duel lasts 180.
+        {"long", 2, {{SharkType::mosasaur, 1000, 100000}}, 18000},
+        {"never swum", 10, {{SharkType::mako, 600, 30000}}, Newcomers("mosasaur")},
+        {"no runs counted", 0, {{SharkType::mosasaur, 140, 7000}}, 7000},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.user);
+        standins::NoteSavedRuns(database, SaveOfRuns(tried.user, tried.runs, tried.swum));
+        EXPECT_EQ(Typical("mosasaur", tried.user), tried.expected);
+        EXPECT_EQ(Typical("MOSASAUR", tried.user), tried.expected);
+    }
+}
+
+TEST_F(DuelForm, DuelScoresWithAnySharkComeBeforeTheSaveAndALaterSaveReplacesAnEarlier) {
+    standins::NoteSavedRuns(database, SaveOfRuns("p1", 1, {{SharkType::mosasaur, 100, 5000}}));
+    EXPECT_EQ(Typical("mosasaur"), 5000);
+    standins::NoteSavedRuns(database, SaveOfRuns("p1", 2, {{SharkType::mosasaur, 100, 8000}}));
+    EXPECT_EQ(Typical("mosasaur"), 4000);
+    standins::NoteSavedRuns(database, SaveOfRuns("p1", 2, {{SharkType::mako, 100, 8000}}));
+    EXPECT_EQ(Typical("mosasaur"), Newcomers("mosasaur")) << "the newer save has no runs with it";
+
+    standins::NoteSavedRuns(database, SaveOfRuns("p1", 2, {{SharkType::mosasaur, 100, 8000}}));
+    Sent("p1", "mako", 300);
+    EXPECT_NEAR(Typical("mosasaur"), 300.0 * Newcomers("mosasaur") / Newcomers("mako"), 1);
+    Sent("p1", "mosasaur", 2500);
+    EXPECT_EQ(Typical("mosasaur"), 2500);
+}
+
+TEST_F(DuelForm, ASaveThatCannotBeReadChangesNothing) {
+    const Bytes sound = SaveOfRuns("p1", 1, {{SharkType::mosasaur, 100, 5000}});
+    standins::NoteSavedRuns(database, sound);
+    Bytes damaged = sound;
+    damaged[damaged.size() - 3] ^= 0x40;
+    const Bytes unreadable[] = {damaged,
+                                sound.substr(0, sound.size() - 1),
+                                SaveOfRuns("p1", 1, {{SharkType::mosasaur, 100, 100}}, "someone else"),
+                                SaveOfRuns("", 1, {{SharkType::mosasaur, 100, 100}}),
+                                "save",
+                                ""};
+    for (int index = 0; const Bytes& save : unreadable) {
+        standins::NoteSavedRuns(database, save);
+        EXPECT_EQ(Typical("mosasaur"), 5000) << index++;
+    }
+}
+
+TEST_F(DuelServerTest, TheSaveThatTheGameUploadsTellsTheBotWhatThePlayersRunsWithTheSharkMake) {
+    // Far below what a new player scores with the mosasaur: only the save can tell it.
+    UploadSave("openid-1", SaveOfRuns("p1", 4, {{SharkType::mosasaur, 280, 12000}}));
+    const int64_t queue = Queue("openwater", "mosasaur");
+    Clock::Advance(5.1);
+    const int64_t match = Poll(queue);
+    Clock::Advance(181);
+    const Value record = Info(match)["data"];
+    const int bot = record["score" + std::string(record["user_index"] == 1 ? "2" : "1")].ToInt();
+    EXPECT_GE(bot, 12000 / 4 / 2);
+    EXPECT_LE(bot, 12000 / 4 * 3 / 2);
 }
 
 TEST_F(DuelServerTest, TheBotScoresAboutWhatThePlayerHasScoredWithTheShark) {

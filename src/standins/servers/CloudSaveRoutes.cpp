@@ -7,6 +7,7 @@
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Encoding.h"
 #include "standins/servers/Database.h"
+#include "standins/servers/DuelTables.h"
 #include "standins/servers/Routes.h"
 
 namespace standins {
@@ -53,8 +54,10 @@ std::optional<Account> Authenticate(Database& database, const Value& order) {
 }
 
 void StoreSave(Database& database, const Value& order) {
-    Encoding::FromBase64(order["GameData"].AsString());  // what is stored must decode at the next login
+    // What is stored must decode at the next login.
+    const Bytes save = Encoding::FromBase64(order["GameData"].AsString());
     database.Run("UPDATE cloud_saves SET game_data = ? WHERE token = ?", {order["GameData"], order["Token"]});
+    NoteSavedRuns(database, save);  // the duel opponents score by the runs that it tells
 }
 
 Value Check(Database& database, const Value& order) {

@@ -144,6 +144,12 @@ constexpr const char* kSchema = R"(
         withdraw INTEGER NOT NULL DEFAULT 0
     );
     CREATE INDEX IF NOT EXISTS duel_matches_by_user ON duel_matches (user_id, match_id);
+    CREATE TABLE IF NOT EXISTS duel_saved_runs (
+        user_id TEXT NOT NULL,
+        shark TEXT NOT NULL,
+        score INTEGER NOT NULL,
+        PRIMARY KEY (user_id, shark)
+    );
     CREATE TABLE IF NOT EXISTS duel_purchases (
         user_id TEXT NOT NULL,
         offer_key TEXT NOT NULL,

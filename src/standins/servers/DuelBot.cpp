@@ -6,6 +6,10 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
+#include "regional/duel/QRVPVPManager.h"
+#include "save/PersistenceData.h"
+#include "save/PersistenceManager.h"
+#include "sharks/SharkType.h"
 #include "standins/servers/Database.h"
 #include "standins/servers/DuelServer.h"
 #include "standins/servers/DuelTables.h"
@@ -88,16 +92,35 @@ struct SentScore {
     std::string shark;
 };
 
-/// The scores of the user's latest matches that match `where`, newest first.
-std::vector<SentScore> LatestScores(Database& database, const char* where, const std::string& user,
-                                    const std::string& of) {
-    const auto rows = database.Run(Concat("SELECT player_score, player_shark FROM duel_matches WHERE user_id = ? AND ",
-                                          where, " AND player_score IS NOT NULL ORDER BY match_id DESC LIMIT ?")
-                                       .c_str(),
-                                   {user, of, kRememberedScores});
+/// The scores of the user's latest matches, with that shark or with any, newest first.
+std::vector<SentScore> LatestScores(Database& database, const std::string& user,
+                                    const std::optional<std::string>& shark) {
+    const auto rows =
+        shark ? database.Run(
+                    "SELECT player_score, player_shark FROM duel_matches WHERE user_id = ? AND player_shark = ? "
+                    "COLLATE NOCASE AND player_score IS NOT NULL ORDER BY match_id DESC LIMIT ?",
+                    {user, *shark, kRememberedScores})
+              : database.Run(
+                    "SELECT player_score, player_shark FROM duel_matches WHERE user_id = ? AND player_score IS "
+                    "NOT NULL ORDER BY match_id DESC LIMIT ?",
+                    {user, kRememberedScores});
     std::vector<SentScore> scores;
     for (const Database::Row& row : rows) scores.push_back({static_cast<int>(row[0].AsInt64()), row[1].ToString()});
     return scores;
+}
+
+/// A number of the save, which writes those of 64 bits as decimal text; 0 where it has none.
+double SavedNumber(const Value& map, std::string_view key) {
+    const Value& number = map[key];
+    if (number.IsString()) return static_cast<double>(TryParseInt64(number.AsString()).value_or(0));
+    return number.IsNumber() ? number.ToDouble() : 0;
+}
+
+std::optional<int> SavedRunsScore(Database& database, const std::string& user, const std::string& shark) {
+    const auto rows =
+        database.Run("SELECT score FROM duel_saved_runs WHERE user_id = ? AND shark = ? COLLATE NOCASE", {user, shark});
+    if (rows.empty()) return std::nullopt;
+    return static_cast<int>(rows[0][0].AsInt64());
 }
 
 struct BotOrders {
@@ -125,17 +148,38 @@ std::optional<int> NewcomersDuelScore(const std::string& shark) {
 int TypicalDuelScore(Database& database, const std::string& user, const std::string& shark) {
     const int newcomers = NewcomersDuelScore(shark).value_or(kNewcomersScores[0].score);
     std::vector<int> scores;
-    for (const SentScore& sent : LatestScores(database, "player_shark = ? COLLATE NOCASE", user, shark))
-        scores.push_back(sent.score);
-    // With another shark of the class, a player scores as much more or less than a new player with it.
-    const DuelClass* duelClass = DuelClassOf(shark);
-    if (scores.empty() && duelClass) {
-        for (const SentScore& sent : LatestScores(database, "class = ?", user, duelClass->name)) {
+    for (const SentScore& sent : LatestScores(database, user, shark)) scores.push_back(sent.score);
+    // With other sharks, a player scores as much more or less than a new player with this one.
+    if (scores.empty()) {
+        for (const SentScore& sent : LatestScores(database, user, std::nullopt)) {
             const double theirs = NewcomersDuelScore(sent.shark).value_or(newcomers);
             scores.push_back(static_cast<int>(std::lround(sent.score * (newcomers / theirs))));
         }
     }
-    return scores.empty() ? newcomers : Median(scores);
+    if (!scores.empty()) return Median(scores);
+    return SavedRunsScore(database, user, shark).value_or(newcomers);
+}
+
+void NoteSavedRuns(Database& database, BytesView save) {
+    // The game keys every save that it uploads for its local user.
+    const std::optional<Value> document = PersistenceData::ReadDocument(PersistenceManager::LOCAL_USER_ID, save);
+    if (!document) return;
+    const Value& user = (*document)[QRV::QRVPVPManager::pvpLocalSavedIDStr];
+    if (!user.IsString() || user.AsString().empty()) return;
+    const Value& figures = (*document)["TarvoAnalytics"];
+    const double runs = SavedNumber(figures, "GameLoopCount");
+    const double runSeconds = std::min(SavedNumber(figures, "TimeTotal") / std::max(runs, 1.0), kLongestRunMs / 1000.0);
+
+    database.Run("DELETE FROM duel_saved_runs WHERE user_id = ?", {user});
+    for (const SharkType shark : EnumValues<SharkType>()) {
+        if (shark == SharkType::none) continue;
+        const Value& sharks = figures[Format("Shark[{0}]", static_cast<int>(shark))];
+        const double seconds = SavedNumber(sharks, "Time");
+        const double score = SavedNumber(sharks, "Score");
+        if (seconds <= 0 || score <= 0 || runSeconds <= 0) continue;
+        database.Run("INSERT INTO duel_saved_runs (user_id, shark, score) VALUES (?, ?, ?)",
+                     {user, EnumName(shark), static_cast<int64_t>(std::lround(score / seconds * runSeconds))});
+    }
 }
 
 void ResetDuelBot() { DuelServer::SetBotRun(DuelServer::BotRun::Usual); }

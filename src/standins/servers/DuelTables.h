@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Value.h"
+#include "engine/platform/Bytes.h"
 
 namespace standins {
 
@@ -37,8 +38,14 @@ int64_t NewDuelId(Database& database);
 /// What a new player scores in a duel's 180 seconds with the shark, named as the game names it, case ignored.
 std::optional<int> NewcomersDuelScore(const std::string& shark);
 /// What the user scores in a duel with the shark, as far as the server can tell: the median of the latest scores that
-/// the user sent with it, else with the other sharks of its class, else what a new player scores with it.
+/// the user sent with it; else of his latest with any shark, each as much more or less than a new player scores with
+/// that shark; else what his runs with it make in a duel's time, as his save tells; else what a new player scores with
+/// it.
 int TypicalDuelScore(Database& database, const std::string& user, const std::string& shark);
+/// Takes in a save that the game uploads: what the runs of the duel id that it holds make with each shark in a duel's
+/// time, their score a second over as long as his runs last on average, 180 seconds at most. It replaces what an
+/// earlier save told; a save that cannot be read tells nothing and changes nothing.
+void NoteSavedRuns(Database& database, engine::BytesView save);
 
 /// The bot's side of a match paired now: a shark of the class wearing nothing, a name of its own, a head of 1 to 14 at
 /// level 0 to 3 without property, and half to one and a half times the player's typical score, once its run is over.

@@ -31,7 +31,8 @@ std::vector<Route> ActivityRoutes(Database& database);
 std::vector<Route> CelebrationRoutes(Database& database);
 /// Whether the switch table has that switch on.
 bool SwitchIsOn(std::string_view name);
-/// The accounts with their saves, and the purchase log.
+/// The accounts with their saves, which tell the duel server of each player's runs (DuelTables.h), and the purchase
+/// log.
 std::vector<Route> CloudSaveRoutes(Database& database);
 std::vector<Route> LogRoutes();
 /// The developer's users server: the automatic accounts, their sessions and profiles. A session's storage keys are
