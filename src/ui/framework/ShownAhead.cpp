@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/controls/SelectableEffects.h"
+#include "engine/ui/layout/CoverParent.h"
 #include "engine/ui/layout/FitInParent.h"
 #include "engine/ui/text/Font.h"
 #include "ui/framework/GUIRoot.h"
@@ -48,7 +49,8 @@ std::vector<Ref<Texture>> UnavailablePictures(const SceneThing& root) {
 
 // The scales that the growing in passes through are sampled finely enough that none of the density steps between them
 // is missed: a step is a fourth of a doubling.
-std::vector<Ref<Texture>> CopiesShown(const Ref<Texture>& picture, Vector2 size, const SceneThing& popup) {
+std::vector<Ref<Texture>> CopiesShown(const Ref<Texture>& picture, Vector2 size, const SceneThing& popup,
+                                      bool backdrop) {
     constexpr int kScalesSampled = 16;
     const Handle<GUIRoot> root = GUIRoot::Instance();
     const Handle<Canvas> screens = root ? root->GetComponentInChildren<Canvas>() : nullptr;
@@ -57,6 +59,7 @@ std::vector<Ref<Texture>> CopiesShown(const Ref<Texture>& picture, Vector2 size,
     for (const Handle<FitInParent>& fit : popup.GetComponentsInChildren<FitInParent>(Inactive::Include)) {
         fitted *= fit->ScaleWithin(screens->GetRectTransform()->Size());
     }
+    const float covering = backdrop ? CoverParent::ScaleToCover(size, screens->GetRectTransform()->Size() / fitted) : 1;
     float least = 1;
     for (const Handle<TweenAnimation>& tween : popup.GetComponentsInChildren<TweenAnimation>(Inactive::Include)) {
         if (const std::optional<Vector3> from = tween->ScaleFrom()) least = std::min({least, from->x, from->y});
@@ -64,7 +67,8 @@ std::vector<Ref<Texture>> CopiesShown(const Ref<Texture>& picture, Vector2 size,
     std::vector<Ref<Texture>> copies;
     for (int sample = 0; sample <= kScalesSampled; ++sample) {
         const float scale = least + (1 - least) * float(sample) / kScalesSampled;
-        const Ref<Texture> copy = RawImage::PictureShown(picture, size, screens->ScaleFactor() * fitted * scale);
+        const Ref<Texture> copy =
+            RawImage::PictureShown(picture, size, screens->ScaleFactor() * fitted * covering * scale);
         if (copy != picture && std::ranges::find(copies, copy) == copies.end()) copies.push_back(copy);
     }
     return copies;

@@ -22,8 +22,10 @@ std::vector<Ref<Texture>> UnavailablePictures(const SceneThing& root);
 
 /// The copies of `picture` that a raw image of `size` units below `popup`, a popup's template, draws on the screens'
 /// canvas as the popup grows in from the scale that its tweens begin at, and at rest, drawn smaller where it does not
-/// fit the window (see RawImage::PictureShown and FitInParent).
-std::vector<Ref<Texture>> CopiesShown(const Ref<Texture>& picture, Vector2 size, const SceneThing& popup);
+/// fit the window (see RawImage::PictureShown and FitInParent), and drawn larger where it is the popup's backdrop and
+/// the window is of another shape than the picture (see CoverParent).
+std::vector<Ref<Texture>> CopiesShown(const Ref<Texture>& picture, Vector2 size, const SceneThing& popup,
+                                      bool backdrop = false);
 
 /// Makes ahead what the first frames of the templates' copies would: reads each template, a frame each, then paints
 /// their pictures, `pictures` and what `onceRead` gives once they are read, such as the copies that the templates

@@ -7,6 +7,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/layout/CoverParent.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/NarrowPlacement.h"
 #include "support/Testing.h"
@@ -168,5 +169,38 @@ children:
         const int rebuilds = Layout::RebuildCount();
         RunFrames(3);
         EXPECT_EQ(Layout::RebuildCount(), rebuilds) << "the column is laid out again every frame";
+    }
+}
+
+TEST(CoverParent, DrawsAPictureLargerUntilItCoversItsParentWhateverItsShape) {
+    const Tree tree(R"(
+Canvas: {}
+children:
+  Room:
+    RectTransform: {size: [1920, 1080]}
+    children:
+      Picture: {RectTransform: {size: [2692, 1242]}, CoverParent: {}}
+)");
+    const Handle<RectTransform> room = tree.Get("Room"), picture = tree.Get("Picture");
+    struct Case {
+        Vector2 room, picture;
+        float scale;
+    };
+    for (const auto& [roomSize, pictureSize, scale] : {Case{{1920, 1080}, {2692, 1242}, 1},
+                                                       {{1000, 1400}, {2692, 1242}, 1400.0f / 1242},
+                                                       {{3840, 1080}, {2692, 1242}, 3840.0f / 2692},
+                                                       {{1920, 1080}, {1000, 500}, 2.16f},  // resized by code
+                                                       {{1920, 1080}, {2692, 1242}, 1}}) {
+        SCOPED_TRACE(fmt::format("{} x {} in {} x {}", pictureSize.x, pictureSize.y, roomSize.x, roomSize.y));
+        room->SetSize(roomSize);
+        picture->SetSizeDelta(pictureSize);
+        RunFrames();
+        EXPECT_NEAR(tree.Get<CoverParent>("Picture")->Scale(), scale, 1e-4f);
+        EXPECT_TRUE(Near(picture->Size(), pictureSize)) << "its own size is the picture's shape";
+        const auto corners = picture->WorldCorners(), roomCorners = room->WorldCorners();
+        EXPECT_LE(corners[0].x, roomCorners[0].x + 1e-2f);
+        EXPECT_LE(corners[0].y, roomCorners[0].y + 1e-2f);
+        EXPECT_GE(corners[2].x, roomCorners[2].x - 1e-2f);
+        EXPECT_GE(corners[2].y, roomCorners[2].y - 1e-2f);
     }
 }

@@ -121,7 +121,7 @@ std::vector<Ref<Texture>> MidautumnUIView::PicturesToPaintAhead() {
 
 std::vector<Ref<Texture>> MidautumnUIView::CopiesShown(const SceneThing& popup) {
     return ShownAhead::CopiesShown(Resources::Load<Texture>(kBackground), Vector2(kBackgroundWidth, kBackgroundHeight),
-                                   popup);
+                                   popup, true);
 }
 
 void MidautumnUIView::Awake() {
