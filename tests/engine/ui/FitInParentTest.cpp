@@ -7,6 +7,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/layout/CoverParent.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/NarrowPlacement.h"
@@ -169,6 +170,35 @@ children:
         const int rebuilds = Layout::RebuildCount();
         RunFrames(3);
         EXPECT_EQ(Layout::RebuildCount(), rebuilds) << "the column is laid out again every frame";
+    }
+}
+
+// The content of a scroll view, as a small or upright window places it, is put there once and then scrolls.
+TEST(NarrowPlacement, LetsAScrollViewMoveTheContentThatItPlaces) {
+    const Tree tree(R"(
+Canvas: {}
+children:
+  View:
+    RectTransform: {size: [400, 300]}
+    ScrollView: {content: Column, horizontal: false, movementType: Clamped}
+    children:
+      Column:
+        RectTransform: {anchor: Fill}
+        NarrowPlacement: {below: 1200, anchor: Top, size: [400, 1000]}
+)");
+    const Handle<ScrollView> view = tree.Get<ScrollView>("View");
+    const Handle<RectTransform> column = tree.Get("Column");
+    for (const auto& [width, height, size, scrolls] : {std::tuple{1280, 720, Vector2(400, 300), false},
+                                                       {500, 700, {400, 1000}, true},
+                                                       {1280, 720, {400, 300}, false}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Screen::Resize(width, height);
+        RunFrames(2);
+        EXPECT_TRUE(Near(column->Size(), size));
+        EXPECT_NEAR(column->AnchoredPosition().y, 0, 1e-3f) << "it starts at the top";
+        view->SetVerticalNormalizedPosition(0);
+        RunFrames(3);
+        EXPECT_NEAR(column->AnchoredPosition().y, scrolls ? 700 : 0, 1e-3f) << "scrolled to its foot";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Register.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/layout/LayoutGroup.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ bool NarrowPlacement::Applies() const {
 
 void NarrowPlacement::OnEnable() {
     UIComponent::OnEnable();
+    m_scrolled.reset();
     const Handle<RectTransform> rect = GetRectTransform();
     const Placement own{rect->AnchorMin(),        rect->AnchorMax(), rect->Pivot(),
                         rect->AnchoredPosition(), rect->Size(),      rect->LocalScale()};
@@ -69,9 +71,23 @@ bool NarrowPlacement::Wins() const {
     });
 }
 
+/// Whether a scroll view above the rectangle has it as its content.
+bool NarrowPlacement::ScrolledByAView() const {
+    if (m_scrolled) return *m_scrolled;
+    const Handle<RectTransform> rect = GetRectTransform();
+    m_scrolled = false;
+    for (Handle<Transform> level = GetTransform()->Parent(); level && !*m_scrolled; level = level->Parent()) {
+        for (const Handle<ScrollView>& view : level->GetGameObject()->GetComponents<ScrollView>()) {
+            *m_scrolled |= view->content == rect;
+        }
+    }
+    return *m_scrolled;
+}
+
 void NarrowPlacement::Place(const Placement& placement) const {
     const Handle<RectTransform> rect = GetRectTransform();
     const std::vector<Handle<NarrowPlacement>> all = GetComponents<NarrowPlacement>();
+    const bool changed = std::exchange(all.front()->m_placed, &placement) != &placement;
     const bool sizes = std::ranges::any_of(all, [](const auto& each) { return each->m_size.x > 0; });
     const bool scales = std::ranges::any_of(all, [](const auto& each) { return each->m_scale > 0; });
     const Vector2 size = sizes ? placement.size : rect->Size();
@@ -84,7 +100,8 @@ void NarrowPlacement::Place(const Placement& placement) const {
         }
         if (rect->Size() != size) rect->SetSize(size);
         if (rect->Pivot() != placement.pivot) rect->SetPivot(placement.pivot);
-        if (rect->AnchoredPosition() != placement.position) rect->SetAnchoredPosition(placement.position);
+        const bool moved = !changed && ScrolledByAView();
+        if (!moved && rect->AnchoredPosition() != placement.position) rect->SetAnchoredPosition(placement.position);
     }
     if (scales && rect->LocalScale() != placement.scale) rect->SetLocalScale(placement.scale);
 }
