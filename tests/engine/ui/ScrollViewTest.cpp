@@ -110,4 +110,23 @@ TEST_F(ScrollViewTest, ItCanFollowTheSelection) {
     EXPECT_NEAR(X(), -616, 0.01f);
 }
 
+// The content's item that holds the selection comes whole into view where the view has room for it, as a card does
+// with its caption; where it has none, the selected control alone.
+TEST_F(ScrollViewTest, ItShowsTheWholeItemThatHoldsTheSelectionWhereItFits) {
+    view->followSelection = true;
+    Add<Button>("Near", {0, 0, 100, 200}, view->content)->Select();
+    for (const auto [width, x] : {std::pair{300.0f, -816.0f}, {600, -616}}) {
+        SCOPED_TRACE(width);
+        const Handle<GameObject> card = Box("Card", {900, 0, width, 200}, view->content);
+        Add<Button>("Far", {0, 0, 100, 200}, card);
+        Press(Key::RightArrow);
+        RunFrames(60);
+        EXPECT_NEAR(X(), x, 0.01f);
+        Press(Key::LeftArrow);
+        RunFrames(60);
+        DestroyImmediate(card);
+        RunFrames();
+    }
+}
+
 }  // namespace engine

@@ -52,7 +52,8 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f;  // the share of the speed that is left after a second
     float scrollSensitivity = 120;    // units for each notch of the wheel
-    /// Keeps the object that keys or gamepad select in view.
+    /// Keeps the object that keys or gamepad select in view, with the whole of the content's item that holds it, such
+    /// as a card with its caption, wherever that fits.
     bool followSelection = false;
     Vector2 velocity{};  // units per second
     /// The normalised position; raised whenever the content has moved, also when code has moved it directly.

@@ -153,7 +153,15 @@ void ScrollView::FollowSelection() {
     // What a pointer has just pressed must stay under it.
     if (Input::TouchCount() > 0) return;
     const Handle<RectTransform> item = RectTransform::Of(*selected);
-    if (item && item->IsChildOf(content)) ScrollTo(item);
+    if (!item || !item->IsChildOf(content)) return;
+    Handle<Transform> holder = item->GetTransform();
+    while (holder->Parent() && holder->Parent() != content->GetTransform()) holder = holder->Parent();
+    if (!holder->Parent()) return ScrollTo(item);  // the content itself
+    const Handle<RectTransform> whole = RectTransform::Of(*holder);
+    const Vector2 room = InContentParent(*Viewport()).Size();
+    const Vector2 size = whole ? InContentParent(*whole).Size() : room + kOne2;
+    const bool fits = (!horizontal || size.x <= room.x) && (!vertical || size.y <= room.y);
+    ScrollTo(fits ? whole : item);
 }
 
 void ScrollView::LateUpdate() {
