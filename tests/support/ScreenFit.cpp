@@ -7,12 +7,15 @@
 #include <map>
 #include <ranges>
 
+#include "engine/core/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/draw/CanvasContents.h"
@@ -26,7 +29,9 @@
 #include "regional/duel/Menu_PVPResult.h"
 #include "regional/duel/SharkLoader.h"
 #include "regional/shell/menus/QRVMenu.h"
+#include "regional/shell/popups/StelwinUIPopup.h"
 #include "regional/store/PackButtons.h"
+#include "ui/framework/UIPopup.h"
 #include "ui/hud/TextPreset.h"
 
 using namespace engine;
@@ -40,8 +45,9 @@ constexpr float kSizeSlack = 0.05f;  // pixels
 constexpr float kInkSlack = 2;       // pixels that a glyph's ink may reach past its box, for antialiasing
 constexpr float kOverlapSlack = 3;   // pixels that two texts may share, for their outlines
 constexpr float kOpaqueAlpha = 0.95f;
-constexpr float kMostlyShown = 0.5f;  // of a control, which then looks whole enough to be missing its text
-constexpr float kBadgeGraze = 0.25f;  // of a character or a control, which a badge over it may cover unseen
+constexpr float kMostlyShown = 0.5f;   // of a control, which then looks whole enough to be missing its text
+constexpr float kBadgeGraze = 0.25f;   // of a character or a control, which a badge over it may cover unseen
+constexpr float kWrittenOnHeight = 2;  // characters' heights, the least of a picture that a text is written on
 
 /// A text, a control or an opaque picture as drawn, in the order of drawing.
 struct Drawn {
@@ -146,6 +152,109 @@ float ShownShare(const CanvasView& view, const CanvasContents::Item& item, const
     return shown->width * shown->height / (whole.width * whole.height);
 }
 
+Rect BoxIn(const RectTransform& object, const Transform& space);
+std::optional<Rect> InkOnCanvas(const Label& label, const Matrix4& toCanvas);
+
+/// The scroll view whose content holds a graphic, if one does.
+Handle<ScrollView> ScrollingContentOf(const Graphic& graphic) {
+    for (Handle<ScrollView> scroll = graphic.GetComponentInParent<ScrollView>(); scroll;) {
+        if (scroll->content && scroll->Viewport() && graphic.GetTransform()->IsChildOf(scroll->content)) return scroll;
+        const Handle<Transform> above = scroll->GetTransform()->Parent();
+        scroll = above ? above->GetComponentInParent<ScrollView>() : Handle<ScrollView>();
+    }
+    return {};
+}
+
+/// Whether the scroll view can bring a box of its content whole into the window that the masks over it leave, as the
+/// wheel, a drag or the keys would: on an axis that scrolls, the content moves as far as it covers the view, or, where
+/// it is smaller, stands where the view puts it; on the others, it stays where it is. `box` and `window` are in the
+/// space of the content's parent.
+bool ScrollsIntoView(const ScrollView& scroll, const Rect& box, const Rect& window, float slack) {
+    const Transform& space = *scroll.content->Parent();
+    const Rect view = BoxIn(*scroll.Viewport(), space);
+    const Rect body = BoxIn(*scroll.content, space);
+    for (const int axis : {0, 1}) {
+        float least = 0, most = 0;
+        if (axis == 0 ? scroll.horizontal : scroll.vertical) {
+            const float hidden = std::max(body.Size()[axis] - view.Size()[axis], 0.0f);
+            const float spare = std::max(view.Size()[axis] - body.Size()[axis], 0.0f);
+            most = view.Min()[axis] - body.Min()[axis] + spare * scroll.content->Pivot()[axis];
+            least = most - hidden;
+        }
+        // The moves that show the box whole on this axis.
+        const float from = window.Min()[axis] - box.Min()[axis] - slack;
+        const float to = window.Max()[axis] - box.Max()[axis] + slack;
+        if (std::max(from, least) > std::min(to, most)) return false;
+    }
+    return true;
+}
+
+/// The window that the masks over a scroll view leave of its view, in the space of its content's parent: its viewport,
+/// and every mask that holds the scroll view.
+Rect WindowOf(const ScrollView& scroll) {
+    const Transform& space = *scroll.content->Parent();
+    Rect window = BoxIn(*scroll.Viewport(), space);
+    for (Handle<Transform> step = scroll.Viewport(); step; step = step->Parent()) {
+        const Handle<Mask> mask = step->GetComponent<Mask>();
+        if (!mask || !mask->IsActiveAndEnabled()) continue;
+        const Matrix4 toSpace = space.WorldToLocal() * step->LocalToWorld();
+        window = window.Intersection(CanvasContents::BoxAround(mask->ClipRect(), toSpace));
+    }
+    return window;
+}
+
+/// Each text and each control that a scroll view's content holds lies where the view can bring it whole into the window
+/// that its masks leave: none is left where the wheel, a drag or the keys do not reach it, as the lower half of a
+/// column that the view does not scroll far enough for, or the end of a row wider than the content that it lies in.
+void CheckScrollViewsReachTheirContent(std::vector<std::string>& faults) {
+    for (const Handle<ScrollView>& scroll : FindComponents<ScrollView>()) {
+        if (!scroll->IsActiveAndEnabled() || !scroll->content || !scroll->Viewport()) continue;
+        const Handle<Canvas> canvas = scroll->GetComponentInParent<Canvas>();
+        if (!canvas || !canvas->IsActiveAndEnabled()) continue;
+        const Transform& space = *scroll->content->Parent();
+        const Rect window = WindowOf(*scroll);
+        // As many of the space's units as the pixels that an outline may spill over.
+        const CanvasView view(*canvas);
+        const float pixelsPerUnit = view.PixelsPerUnit(space);
+        const float slack = pixelsPerUnit > 0 ? kOverlapSlack / pixelsPerUnit : 0;
+        for (const Handle<Graphic>& graphic : scroll->content->GetComponentsInChildren<Graphic>()) {
+            if (!graphic->IsActiveAndEnabled() || graphic->GetColor().a < kUnseenAlpha) continue;
+            if (ScrollingContentOf(*graphic) != scroll) continue;  // a nested view's own
+            const Matrix4 toSpace = space.WorldToLocal() * graphic->GetTransform()->LocalToWorld();
+            std::optional<Rect> box;
+            if (const auto* label = dynamic_cast<const Label*>(graphic.Get())) {
+                box = InkOnCanvas(*label, toSpace);
+            } else if (const Handle<Selectable> control = graphic->GetComponent<Selectable>();
+                       control && control->IsInteractable()) {
+                box = CanvasContents::BoxAround(graphic->GetRectTransform()->LocalRect(), toSpace);
+            }
+            if (!box || ScrollsIntoView(*scroll, *box, window, slack)) continue;
+            faults.push_back(fmt::format(
+                "{} lies at {} where its scroll view {} cannot bring it into the window {} that its masks leave, "
+                "with its content at {} in its view {}",
+                Describe(*graphic), DescribeBox(*box), scroll->GetTransform()->Path(), DescribeBox(window),
+                DescribeBox(BoxIn(*scroll->content, space)), DescribeBox(BoxIn(*scroll->Viewport(), space))));
+        }
+    }
+}
+
+/// What a text draws, as it draws it.
+std::string DrawnText(const TextLayout& layout) {
+    std::u32string characters;
+    for (const PlacedCharacter& character : layout.characters) characters.push_back(character.code);
+    return Text::Encode(characters);
+}
+
+/// Whether a text is drawn cut short to fit its box, with or without a mark at its end: a name or a caption is shown
+/// whole or laid out anew, never cut to "…".
+bool CutShort(const Label& label) {
+    const std::vector<PlacedCharacter>& characters = label.Shaped().characters;
+    if (label.Overflow() == TextOverflow::Show || label.GetText().empty()) return false;
+    const std::string& text = label.GetText();
+    if (!characters.empty() && characters.back().code == U'\u2026' && !text.ends_with("\u2026")) return true;
+    return !label.IsRichText() && characters.size() < static_cast<size_t>(Text::Length(text));
+}
+
 /// Reads a text's characters as drawn. Besides its size and the window's edges, the ink of its glyphs must stay in
 /// the label's own rectangle, which is what the layout of the screen made room for, and a mask may hide the whole
 /// text or none of it, but never cut it, unless it scrolls there, nor hide the caption of a control that it shows.
@@ -192,7 +301,10 @@ Drawn CheckLabel(const CanvasView& view, const CanvasContents::Item& item, const
         faults.push_back(fmt::format("{} draws {} out of its own box {}", Describe(label), DescribeBox(*leaves),
                                      DescribeBox(view.OnScreen(CanvasContents::BoxAround(own, toCanvas)))));
     }
-    if ((cut > 0 || (shown > 0 && hidden > 0)) && !label.GetComponentInParent<ScrollView>()) {
+    if (CutShort(label)) {
+        faults.push_back(fmt::format("{} is cut short to \"{}\"", Describe(label), DrawnText(layout)));
+    }
+    if ((cut > 0 || (shown > 0 && hidden > 0)) && !ScrollingContentOf(label)) {
         faults.push_back(fmt::format("{} is cut by its mask", Describe(label)));
     } else if (shown == 0 && hidden > 0) {
         const Handle<Selectable> control = ControlHolding(label);
@@ -497,6 +609,25 @@ void CheckCovered(const std::vector<Drawn>& drawn, std::vector<std::string>& fau
     }
 }
 
+/// Where a text that is written on an opaque picture of its own, starting on it, leaves it: the box of its first
+/// character whose middle lies off the picture. A text starts on a picture where its first character lies wholly on it
+/// and the picture is well taller than the character, as a card or a panel is; a caption laid across the edge of an
+/// icon by design, or a price beside a small mark, does not.
+std::optional<Rect> RunsOffItsPicture(SpritePixels& sprites, const Drawn& text, const Drawn& picture) {
+    if (text.kind != Drawn::kText || picture.kind != Drawn::kPicture || !picture.opaque || text.boxes.empty())
+        return std::nullopt;
+    const Rect& base = picture.boxes.front();
+    const Rect& first = text.boxes.front();
+    if (base.height < kWrittenOnHeight * first.height || !Inside(first, base) || !ShowsIn(sprites, picture, first))
+        return std::nullopt;
+    const auto off = std::ranges::find_if(text.boxes, [&](const Rect& character) {
+        const Vector2 middle = character.Center();
+        return middle.x < base.x || middle.x > base.XMax() || middle.y < base.y || middle.y > base.YMax();
+    });
+    if (off == text.boxes.end()) return std::nullopt;
+    return *off;
+}
+
 /// Whether a text or a control lies in part over an opaque picture drawn before it that is not its own background,
 /// as a column's button over the shark's panel beside it. Behind a backdrop lies the screen under a popup, and behind
 /// a panel that a text or a control lies on wholly lies what that panel covers.
@@ -510,6 +641,12 @@ void CheckOverPictures(const std::vector<Drawn>& drawn, std::vector<std::string>
             if (IsOwnBackground(*over, *picture)) {
                 // On a panel or a face of its own, it is seen against that, whatever lies under it.
                 if (LiesWhollyOn(*over, *picture)) break;
+                if (const std::optional<Rect> off = RunsOffItsPicture(sprites, *over, *picture)) {
+                    faults.push_back(fmt::format("{} is written on {} and runs off its edge at {}",
+                                                 Describe(*over->graphic), Describe(*picture->graphic),
+                                                 DescribeBox(*off)));
+                    break;
+                }
                 continue;
             }
             if (picture->kind != Drawn::kPicture || !picture->opaque) continue;
@@ -558,11 +695,40 @@ bool IsBand(const Rect& box) {
            (box.y < -kSlack && box.YMax() > Screen::Height() + kSlack);
 }
 
+constexpr float kBackdropShare = 0.5f;  // of the window, which a popup's picture covers as its backdrop
+
+/// Whether a graphic belongs to a popup, which lays its backdrop over the screen that it opens on.
+bool InAPopup(const Graphic& graphic) {
+    return graphic.GetComponentInParent<UIPopup>() || graphic.GetComponentInParent<StelwinUIPopup>();
+}
+
+/// A popup's backdrop, an opaque picture over half the window or more that reaches from one of its edges to the other,
+/// covers the whole window: where it stops short of the other two, the screen under the popup shows through a band.
+void CheckBackdropCoversTheWindow(const Graphic& picture, const Rect& box, float alpha,
+                                  std::vector<std::string>& faults) {
+    if (alpha < kOpaqueAlpha || !InAPopup(picture)) return;
+    const Rect shown = box.Intersection(Rect(kZero2, Screen::Size()));
+    if (shown.width * shown.height < Screen::Width() * Screen::Height() * kBackdropShare) return;
+    const Rect screen(kZero2, Screen::Size());
+    const bool across = box.x <= kSlack && box.XMax() >= screen.XMax() - kSlack;
+    const bool upright = box.y <= kSlack && box.YMax() >= screen.YMax() - kSlack;
+    if ((across || upright) && !Inside(screen, box)) {
+        faults.push_back(fmt::format("{} covers {} of the window {}, and leaves its edge uncovered", Describe(picture),
+                                     DescribeBox(box.Intersection(screen)), DescribeBox(screen)));
+    }
+}
+
 /// A picture or a control as drawn. A picture that carries a word of its own, as a ribbon carries a title or a badge
 /// its number, must lie whole in the window like the word, unless it is a band across it.
 std::optional<Drawn> CheckGraphic(const CanvasView& view, const CanvasContents::Item& item, const Graphic& graphic,
                                   float alpha, std::vector<std::string>& faults) {
     const bool picture = dynamic_cast<const Image*>(&graphic) != nullptr;
+    if (dynamic_cast<const RawImage*>(&graphic)) {
+        // A texture drawn whole, such as a popup's painted backdrop.
+        if (const std::optional<Rect> box = ScreenBoxOf(view, item, graphic)) {
+            CheckBackdropCoversTheWindow(graphic, *box, alpha, faults);
+        }
+    }
     std::optional<Drawn> shown = CheckControl(view, item, graphic, faults);
     if (!shown && picture) {
         const std::optional<Rect> box = ScreenBoxOf(view, item, graphic);
@@ -574,6 +740,8 @@ std::optional<Drawn> CheckGraphic(const CanvasView& view, const CanvasContents::
     }
     if (!shown) return std::nullopt;
     shown->opaque = picture && alpha >= kOpaqueAlpha;
+    if (picture && shown->kind == Drawn::kPicture)
+        CheckBackdropCoversTheWindow(graphic, shown->boxes.front(), alpha, faults);
     if (shown->kind == Drawn::kControl && CoversMostOfTheScreen(shown->boxes.front())) {
         shown->kind = Drawn::kPicture;  // a backdrop that takes taps, which everything lies over
     }
@@ -828,6 +996,7 @@ std::vector<std::string> Faults() {
     CheckMainMenuClearOfTheShark(drawn, faults);
     CheckDuelScreensClearOfTheirSharks(drawn, faults);
     CheckScrollingColumnsEndBetweenItems(columnPieces, faults);
+    CheckScrollViewsReachTheirContent(faults);
     return faults;
 }
 

@@ -14,9 +14,12 @@ inline constexpr float kSmallestTextPixels = 14;
 /// another with nothing opaque between them, for each text or control that an opaque picture or control or a
 /// translucent panel drawn after it covers in part or whole, for each text or control that lies in part over an opaque
 /// picture drawn before it that is not its own background, for each text or control of the main menu that lies over
-/// the shark that it shows, and for each button of a scrolling column of buttons that the column's end cuts across,
-/// with its name or its badge. All the canvases on the screen are read as one, in the order in which they are drawn.
-/// Texts and controls that a mask hides entirely, or that are transparent, are not seen.
+/// the shark that it shows, for each button of a scrolling column of buttons that the column's end cuts across, with
+/// its name or its badge, for each text cut short to fit its box, for each text that starts on a picture of its own
+/// and runs off its edge, for each popup's backdrop that stops short of the window's edges, and for each text or
+/// control that its scroll view cannot bring into the window that its masks leave. All the canvases on the screen are
+/// read as one, in the order in which they are drawn. Texts and controls that a mask hides entirely, but for those that
+/// a scroll view holds, or that are transparent, are not seen.
 std::vector<std::string> Faults();
 
 }  // namespace ScreenFit

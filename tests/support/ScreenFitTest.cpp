@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/ControlsFixture.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/layout/LineLayout.h"
+#include "ui/framework/UIPopup.h"
 
 namespace engine {
 namespace {
@@ -38,6 +40,17 @@ protected:
         const Handle<GameObject> picture = Box(name, place, parent);
         picture->GetComponent<Image>()->SetAlpha(alpha);
         return picture;
+    }
+
+    /// A line of text in its own box, placed from its parent's lower left corner.
+    Handle<Label> Text(const std::string& name, const std::string& text, Rect place,
+                       const Handle<SceneThing>& parent = nullptr) {
+        const Handle<RectTransform> box = Holder(name, place, parent);
+        const Handle<Label> label = box->GetGameObject()->AddComponent<Label>();
+        label->SetFontSize(30);
+        label->SetWrap(false);
+        label->SetText(text);
+        return label;
     }
 
     static std::vector<std::string> Faults() {
@@ -129,6 +142,61 @@ TEST_F(TheWindowWalk, FindsAButtonCutAcrossWhereAScrollingColumnOfButtonsEndsBut
     // Ended between the second and the third, which now begins 260 down.
     buttons->GetComponent<ScrollView>()->content->GetComponent<ColumnLayout>()->SetSpacing(30);
     EXPECT_THAT(Faults(), Each(Not(HasSubstr("shows in part"))));
+}
+
+TEST_F(TheWindowWalk, FindsAPopupsBackdropThatStopsShortOfTheWindowsEdges) {
+    const Handle<RectTransform> popup = Holder("Popup", {0, 0, 1920, 1080});
+    popup->GetGameObject()->AddComponent<UIPopup>();
+    // As wide as the window, but 100 short of its top and its foot.
+    const Handle<GameObject> backdrop = Picture("Backdrop", {-200, 100, 2320, 880}, 1, popup);
+    EXPECT_THAT(Faults(), Contains(AllOf(HasSubstr("Popup/Backdrop covers (0, 100) to (1920, 980)"),
+                                         HasSubstr("leaves its edge uncovered"))));
+
+    RectTransform::Of(*backdrop)->SetSizeDelta({2320, 1280});
+    RectTransform::Of(*backdrop)->SetAnchoredPosition({-200, -100});
+    EXPECT_THAT(Faults(), Each(Not(HasSubstr("uncovered"))));
+    // A band across the window, such as a banner behind a title, is no backdrop.
+    RectTransform::Of(*backdrop)->SetSizeDelta({2320, 300});
+    EXPECT_THAT(Faults(), Each(Not(HasSubstr("uncovered"))));
+}
+
+TEST_F(TheWindowWalk, FindsATextThatStartsOnItsPictureAndRunsOffItsEdge) {
+    const Handle<RectTransform> offer = Holder("Offer", {100, 100, 1000, 400});
+    Picture("Card", {0, 0, 400, 300}, 1, offer);
+    const Handle<Label> name = Text("Name", "Unlock the great white now", {300, 200, 400, 40}, offer);
+    EXPECT_THAT(
+        Faults(),
+        Contains(HasSubstr("Offer/Name \"Unlock the great white now\" is written on Screen/Offer/Card and runs off")));
+
+    RectTransform::Of(*name)->SetAnchoredPosition({420, 200});  // beside the card
+    EXPECT_THAT(Faults(), Each(Not(HasSubstr("runs off"))));
+    // Laid across the foot of a picture by design, no character of it lies wholly on the picture.
+    RectTransform::Of(*name)->SetAnchoredPosition({20, -20});
+    EXPECT_THAT(Faults(), Each(Not(HasSubstr("runs off"))));
+}
+
+TEST_F(TheWindowWalk, FindsANameCutShortToFitItsBox) {
+    const Handle<Label> name = Text("Name", "珍珠人鱼诺拉", {100, 100, 130, 40});
+    name->SetOverflow(TextOverflow::Ellipsis);
+    EXPECT_THAT(Faults(), Contains(HasSubstr("Screen/Name \"珍珠人鱼诺拉\" is cut short to \"珍珠人…\"")));
+
+    RectTransform::Of(*name)->SetSizeDelta({400, 40});
+    EXPECT_THAT(Faults(), Each(Not(HasSubstr("cut short"))));
+}
+
+TEST_F(TheWindowWalk, FindsContentThatItsScrollViewCannotBringIntoView) {
+    // A view 200 high over a column 400 high, whose second half holds a text.
+    const Handle<RectTransform> view = Holder("View", {100, 100, 400, 200});
+    view->GetGameObject()->AddComponent<ClipMask>();
+    const Handle<ScrollView> scroll = view->GetGameObject()->AddComponent<ScrollView>();
+    scroll->horizontal = false;
+    scroll->content = Holder("Column", {0, -200, 400, 400}, view);
+    const Handle<Label> last = Text("Last", "Coins spent", {0, 20, 380, 40}, scroll->content);
+    EXPECT_THAT(Faults(), Each(Not(HasSubstr("cannot bring it into"))));
+
+    // The same text below the column's end, where the view stops scrolling.
+    RectTransform::Of(*last)->SetAnchoredPosition({0, -100});
+    EXPECT_THAT(Faults(), Contains(HasSubstr("Column/Last \"Coins spent\" lies at")));
 }
 
 }  // namespace
