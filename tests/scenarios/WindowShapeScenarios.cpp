@@ -80,6 +80,7 @@
 #include "support/ScreenFit.h"
 #include "support/StoreCards.h"
 #include "support/UiInput.h"
+#include "support/WindowWalk.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
@@ -90,113 +91,6 @@
 #include "ui/hud/UIHudManager.h"
 
 namespace {
-
-struct Shape {
-    int width, height;
-};
-
-/// A small window, a squarish one, an upright one, the usual one and two wide ones.
-constexpr Shape kShapes[] = {{640, 480}, {900, 700}, {500, 700}, {1280, 720}, {2560, 1080}, {3840, 1080}};
-constexpr Shape kUsual{1280, 720};
-constexpr double kSettleSeconds = 0.4;
-
-/// A file name for a picture of a screen that is described by its path.
-std::string PictureName(std::string description) {
-    std::ranges::replace_if(description, [](char each) { return each == '/' || each == ' '; }, '-');
-    return description;
-}
-
-/// Who meets the screens: a new player, or one who has come back after weeks of play and has opened every feature.
-enum class Player { Newcomer, Veteran };
-
-constexpr int kVeteransCoins = 170'544;
-constexpr int kVeteransGems = 15'015;  // five digits, as wide as a balance of gems gets
-/// The veteran's sharks: the first ones, whose features open the duels, the event modes, the shark home and the
-/// expeditions, and the hammerhead's evolution, which the main menu offers a button for.
-constexpr SharkType kVeteransSharks[] = {SharkType::reef, SharkType::mako, SharkType::hammerhead,
-                                         SharkType::hammerheadEvolved, SharkType::tiger};
-
-/// In a session before this process's game: the veteran's sharks and balances, saved as a player's are. The veteran
-/// comes back to the main menu with the hammerhead.
-GameOptions Arrive(Player player) {
-    if (player == Player::Veteran) {
-        Game::Session([] {
-            Game game;
-            game.GoToMainMenu();
-            for (const SharkType shark : kVeteransSharks) {
-                SharkProgress& progress = SharkStats::OfRoot()->GetStats(shark)->m_progress;
-                progress.buyLocked = progress.playLocked = false;
-            }
-            game.ChooseShark(SharkType::hammerhead);
-            SharkStats::OfRoot()->SetCurrency(kVeteransCoins, ECurrencyType::Coins);
-            SharkStats::OfRoot()->SetCurrency(kVeteransGems, ECurrencyType::Gems);
-            Rozu::SaveGame();
-            RunSeconds(1);
-        });
-    }
-    return {};
-}
-
-/// Reshapes the window round the screen that is up, and looks at it in each shape.
-class WindowWalk : public testing::Test {
-protected:
-    explicit WindowWalk(Player player) : game(Arrive(player)), m_player(player) {}
-
-    void ExpectWholeAndReadable(const std::string& screen) {
-        for (const auto& [width, height] : kShapes) {
-            Screen::Resize(width, height);
-            RunSeconds(kSettleSeconds);
-            if (m_steady) game.WaitUntil("a steady screen", m_steady);
-            const std::string where =
-                fmt::format("{} at {} x {}", screen.empty() ? "the screen" : screen, width, height);
-            const std::vector<std::string> faults = ScreenFit::Faults();
-            for (const std::string& fault : faults) ADD_FAILURE() << where << ": " << fault;
-            if (!m_pictures.empty()) {
-                const char* who = m_player == Player::Veteran ? "-every-feature" : "";
-                game.Screenshot(fmt::format("{}{}-{}x{}", m_pictures, who, width, height));
-            }
-            if (!faults.empty()) game.Screenshot(PictureName("unfit-" + where));
-        }
-        m_pictures.clear();
-        m_steady = nullptr;
-        Screen::Resize(kUsual.width, kUsual.height);
-        RunSeconds(kSettleSeconds);
-    }
-
-    /// Looks at the screen and at every popup that its buttons open.
-    void ExploreInEveryShape() {
-        Explorer explorer;
-        explorer.onEachScreen = [this](const std::string& path) { ExpectWholeAndReadable(path); };
-        explorer.Explore();
-    }
-
-    /// Taps the main menu's button that opens a menu, and waits until that menu is up and done asking.
-    void OpenFromTheMainMenu(const char* button, EMenuType menu) {
-        game.Tap(button);
-        game.WaitUntil(EnumName(menu), [menu] {
-            return MenuManager::Instance()->CurrentMenuType == menu && !GUIRoot::Instance()->IsSpinnerEnabled();
-        });
-        RunSeconds(1);
-    }
-
-    /// The same for an offer button, bringing the offers' next page while it waits for its turn.
-    void OpenOfferFromTheMainMenu(const char* button, EMenuType menu) {
-        game.BringOffer(button);
-        OpenFromTheMainMenu(button, menu);
-    }
-
-    /// The next look also keeps its pictures, under that name, where the game's screenshots go.
-    void Photograph(std::string name) { m_pictures = std::move(name); }
-    /// The next look waits in each shape until this holds, for a screen that changes by itself.
-    void WaitEachTimeFor(std::function<bool()> steady) { m_steady = std::move(steady); }
-
-    Game game;
-
-private:
-    Player m_player;
-    std::string m_pictures;
-    std::function<bool()> m_steady;
-};
 
 /// Walks its screens twice: as a new player first meets them, and as the veteran.
 class AnyWindow : public WindowWalk, public testing::WithParamInterface<Player> {
