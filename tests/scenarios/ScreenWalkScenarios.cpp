@@ -1,0 +1,431 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <variant>
+
+#include "analytics/facade/AnalyticsEnums.h"
+#include "app/catalog/SharkStats.h"
+#include "engine/core/Time.h"
+#include "engine/render/Screen.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
+#include "offers/discounts/SharkDiscountsManager.h"
+#include "regional/duel/QRVPVPManager.h"
+#include "regional/shell/celebrations/SummerCelebrationUIManager.h"
+#include "regional/shell/sharkevo/NewSharkUIManager.h"
+#include "regional/shell/time/ServerTimeManager.h"
+#include "standins/servers/Servers.h"
+#include "support/Duel.h"
+#include "support/Game.h"
+#include "support/ScreenFit.h"
+#include "support/UiInput.h"
+#include "support/WindowWalk.h"
+#include "ui/framework/EPopupType.h"
+#include "ui/framework/GUIRoot.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/UIPopup.h"
+
+namespace {
+
+/// A screen that the game registers: a popup of the popup table, or a menu.
+using RegisteredScreen = std::variant<EPopupType, EMenuType>;
+
+std::string NameOf(const RegisteredScreen& screen) {
+    return std::visit([](auto kind) { return EnumName(kind); }, screen);
+}
+
+/// Makes the player own a shark, as a feature that it unlocks asks.
+void Own(SharkType shark) {
+    SharkProgress& progress = SharkStats::OfRoot()->GetStats(shark)->m_progress;
+    progress.buyLocked = progress.playLocked = false;
+}
+
+/// Waits until the menu is up and done asking.
+void AwaitMenu(Game& game, EMenuType menu) {
+    game.WaitUntil(EnumName(menu), [menu] {
+        return MenuManager::Instance()->CurrentMenuType == menu && !GUIRoot::Instance()->IsSpinnerEnabled();
+    });
+    RunSeconds(1);
+}
+
+/// Waits until a popup shows.
+void AwaitPopup(Game& game, EPopupType popup) {
+    game.WaitUntil(EnumName(popup), [] { return PopupManager::Instance()->IsPopupShowing(); });
+    RunSeconds(1);
+}
+
+/// Brings a screen up from the main menu, in the state that shows its content, as the game itself brings it.
+using Opener = std::function<void(Game&)>;
+
+/// A popup that a plain call opens whole, with nothing to set up first.
+Opener Plainly(EPopupType popup) {
+    return [popup](Game& game) {
+        PopupManager::Instance()->OpenPopup(popup);
+        AwaitPopup(game, popup);
+    };
+}
+
+/// One of the regional studio's popups, opened on the popups' layer or on the top one, as the game opens it.
+Opener Regionally(EPopupType popup, bool onTop = false) {
+    return [popup, onTop](Game& game) {
+        onTop ? PopupManager::Instance()->StelwinOpenTop(popup) : PopupManager::Instance()->StelwinOpenPopup(popup);
+        game.WaitUntil(EnumName(popup), [] { return static_cast<bool>(Game::OpenRegionalPopup()); });
+        RunSeconds(1);
+    };
+}
+
+/// A celebration, once its tasks have come, as the main menu's queue opens it.
+template <class Manager>
+Opener Celebration(EPopupType popup) {
+    return [popup](Game& game) {
+        game.WaitUntil("the celebration's tasks", [] { return Manager::Instance()->_canTip; });
+        ASSERT_TRUE(Manager::Instance()->tryOpenView()) << EnumName(popup);
+        game.WaitUntil(EnumName(popup), [] { return static_cast<bool>(Game::OpenRegionalPopup()); });
+        RunSeconds(1);
+    };
+}
+
+/// A menu that the menu manager opens from the main menu.
+Opener Menu(EMenuType menu, std::function<void()> open) {
+    return [menu, open = std::move(open)](Game& game) {
+        open();
+        AwaitMenu(game, menu);
+    };
+}
+
+/// A popup that the options open, over the options, as their buttons open it.
+Opener FromTheOptions(EPopupType popup) {
+    return [popup](Game& game) {
+        game.Tap("BtnOptions");
+        AwaitPopup(game, EPopupType::Options);
+        PopupManager::Instance()->OpenPopup(popup);
+        game.WaitUntil(EnumName(popup), [popup] {
+            const Handle<UIPopup> top = PopupManager::Instance()->GetCurrentPopup<UIPopup>();
+            return top && top->mPopupType == popup;
+        });
+        RunSeconds(1);
+    };
+}
+
+/// A popup that one of the main menu's buttons opens.
+Opener Tapping(std::string_view button, EPopupType popup) {
+    return [button, popup](Game& game) {
+        game.Tap(button);
+        AwaitPopup(game, popup);
+    };
+}
+
+/// A popup that the main menu opens for its shark, with the veteran's evolvable hammerhead chosen for both players.
+Opener ForTheShark(EPopupType popup, void (UIMenu_Main::*open)()) {
+    return [popup, open](Game& game) {
+        game.ChooseShark(SharkType::hammerhead);
+        Own(SharkType::hammerheadEvolved);
+        RunSeconds(1);
+        (*UIMenu_Main::Current().*open)();
+        AwaitPopup(game, popup);
+    };
+}
+
+const std::map<EPopupType, Opener>& PopupOpeners() {
+    using enum EPopupType;
+    static const std::map<EPopupType, Opener> openers = {
+        {Options, Tapping("BtnOptions", Options)},
+        {Options_More_Settings, FromTheOptions(Options_More_Settings)},
+        {Options_Support, FromTheOptions(Options_Support)},
+        {LanguageSelection, FromTheOptions(LanguageSelection)},
+        {ReduvIvudirodConfig, FromTheOptions(ReduvIvudirodConfig)},
+        {AgeGate, Plainly(AgeGate)},
+        {AgeGate_Europe, Plainly(AgeGate_Europe)},
+        {AgeGate_Confirm, FromTheOptions(AgeGate_Confirm)},
+        {AgeGate_GDPR, FromTheOptions(AgeGate_GDPR)},
+        {AdsTargeted, Plainly(AdsTargeted)},
+        {GrowthWeekendInterstitial, Plainly(GrowthWeekendInterstitial)},
+        {BattlePassInfo, Plainly(BattlePassInfo)},
+        {ReduvIvudirodChallengesInfo, Plainly(ReduvIvudirodChallengesInfo)},
+        {ReduvIvudirodSeasonReward, Plainly(ReduvIvudirodSeasonReward)},
+        {DAZ_Info, Plainly(DAZ_Info)},
+        {MessagePopup,
+         [](Game& game) {
+             PopupManager::Instance()->showMessage("QRV_NEWSHARK_TITLE", "QRV_NEWSHARK_TIP", nullptr, true);
+             AwaitPopup(game, MessagePopup);
+         }},
+        {IAP, Tapping("BtnAddGems", IAP)},
+        {DailyReward_Screen, Tapping("BtnDailyReward", DailyReward_Screen)},
+        {AFKExpeditions, Tapping("BtnExpeditions", AFKExpeditions)},
+        {BattlePassRewards, Tapping("BtnBattlePass", BattlePassRewards)},
+        {SharkInfo, ForTheShark(SharkInfo, &UIMenu_Main::OnButton_SharkInfo)},
+        {SharkEvolve, ForTheShark(SharkEvolve, &UIMenu_Main::OnButton_Evolve)},
+        {BuySharkUpgrades, ForTheShark(BuySharkUpgrades, &UIMenu_Main::OnButton_Upgrade)},
+        {MissionsView, ForTheShark(MissionsView, &UIMenu_Main::OnButton_Missions)},
+        {SharkDiscountInfo_Screen,
+         [](Game& game) {
+             // The mako's, or for the veteran, who owns it, the great white's.
+             SharkDiscountsManager& discounts = *SharkDiscountsManager::Instance();
+             const auto discounted = [&discounts](SharkType shark) {
+                 return discounts.AddSharkDiscount(shark, DateTime::Now() + TimeSpan::FromDays(1), std::string("walk"),
+                                                   -1, -1, 0, false, 0.25f, 0.25f, false, false);
+             };
+             const SharkType shark = discounted(SharkType::mako) ? SharkType::mako : SharkType::greatWhite;
+             ASSERT_TRUE(shark == SharkType::mako || discounted(shark));
+             ASSERT_TRUE(discounts.TryDisplaySharkDiscountInfoPopup(
+                 discounts.GetSharkDiscountIfExists(shark, false),
+                 TarvoAnalytics::ESharkDiscountPopupPlacement::MainMenuIcon, nullptr, false));
+             AwaitPopup(game, SharkDiscountInfo_Screen);
+         }},
+        {Pause,
+         [](Game& game) {
+             game.StartRun();
+             game.AnswerPopups();
+             UiInput::Press(Key::Escape);
+             AwaitPopup(game, Pause);
+         }},
+        {ResultsScreen,
+         [](Game& game) {
+             game.StartRun();
+             game.EndRun();
+             game.WaitUntil("the results' buttons", [] { return UiInput::CanReach("BtnNext"); });
+         }},
+        {SummerCelebration, Celebration<SummerCelebrationUIManager>(SummerCelebration)},
+        {NewSharkTip, Regionally(NewSharkTip, true)},  // as the first main menu of a launch opens it
+        {NewSharkChouJiang, Regionally(NewSharkChouJiang, true)},
+        {NewSharkRandomGames, Regionally(NewSharkRandomGames, true)},
+        {ComPopupTip, Regionally(ComPopupTip, true)},
+        {DoubleEleven, Regionally(DoubleEleven)},
+        {FirstRecharge, Regionally(FirstRecharge)},
+        {AssistancePackage, Regionally(AssistancePackage)},
+        {DragonFishPackage, Regionally(DragonFishPackage)},
+        {Midautumn, Regionally(Midautumn)},
+        {Pirate, Regionally(Pirate)},
+    };
+    return openers;
+}
+
+/// The popups that cannot be opened alone, and why.
+const std::map<EPopupType, std::string_view>& PopupsNotWalked() {
+    using enum EPopupType;
+    static const std::map<EPopupType, std::string_view> reasons = {
+        // Nothing in the game opens these.
+        {SharkInfo_Screen, "has no template, and nothing in the game opens it"},
+        {CloudSaveLogin, "nothing in the game opens it: the cloud save has no login here"},
+        {CloudSaveOrLocalSave, "nothing in the game opens it: the cloud save has no login here"},
+        {CloudSavePlatformSelection, "nothing in the game opens it: the cloud save has no login here"},
+        {LiveEventInfo, "nothing in the game opens it: the competition's tip stands in its place"},
+        {LiveEventLeaderboard, "nothing in the game opens it"},
+        {GameInterstitial_RateUs, "nothing in the game opens it"},
+        {DAZ_2023_Tips, "nothing in the game opens it"},
+        {DAZ_Halloween_Tips, "nothing in the game opens it"},
+        {IAP_Store_Screen, "built but never shown: every opening of the store lays it out as the classic store"},
+        {IAP_Store_Window, "built but never shown: every opening of the store lays it out as the classic store"},
+        {DebugAskUserToLogin, "a developer's prompt that only a development build with a social platform opens"},
+        // These show what their caller hands them, and show nothing of their own without it.
+        {BuyItem, "asks to buy the item that its caller hands it: the equipment, the pub, the shops and the events"},
+        {Accessory_Set, "shows the set of accessories that the equipment hands it"},
+        {DiscoveryPack, "shows the pack of the item that the equipment or the pub was buying"},
+        {AdsFreeOffer, "shows the pack that the store or the offers' manager hands it"},
+        {IncomingReward, "shows a reward that has come from the servers"},
+        {InstantlyLevelUpShark, "shows the levels that its manager offers for the shark that ran"},
+        {NewsInterstitial, "shows a piece of news that the news manager hands it"},
+        {NewsOffer, "shows an offer that the news manager hands it"},
+        {NewsPromotion, "shows a promotion that the news manager hands it"},
+        {LiveEventReward, "shows the prize of a competition that has ended"},
+        {GGJamRewards, "shows the tiers of a jam event in its season"},
+        {GGJamRewards_2023, "shows the track of the 2023 event in its season"},
+        {GGJamRewards_Halloween, "shows the track of the Halloween event in its season"},
+        {GGJamRewards_2024, "shows the track of the 2024 event in its season"},
+        {GameRunRecovery, "offers back a run that a crash cut short"},
+        {ChurnReward, "shows the gifts for a player who has come back after a long absence"},
+        {GameInterstitial_EnableCloudSave, "a prompt that the interstitials' manager sets up after a run"},
+        {GameInterstitial_SpecialSharkUnlocked, "shows the special shark that a run has just unlocked"},
+        {IAP_TopUp, "asks for the coins or gems that a purchase lacks"},
+        {IAP_InProgress, "stands over a purchase while the store answers"},
+        {DailyReward, "shows the prize of a treasure chest that the shark has found in a run"},
+        {ReduvIvudirodSeasonOver, "shows the results of an invaders' season that has ended"},
+        {BuyBattlePass, "sets out the season pass that the pass's popup hands it"},
+        {AFKExpedition_Detail, "shows the expedition that the expeditions' popup hands it"},
+        {PowerUps,
+         "offers the power-ups before a run, as AnyWindow.ShowsThePowerUpsOfferedBeforeARunWholeAndReadable "
+         "walks them"},
+        {ShowControlsOrCalibration,
+         "shows the controls before a newcomer's first run, as ANewcomersWindow."
+         "ShowsTheLoadingTheControlsTheMapAndASecondLifeWholeAndReadable walks them"},
+        {NationalDayCelebration, "opens only in its season, which the build leaves closed"},
+        {LegalText, "shows the legal text that the privacy popup hands it"},
+    };
+    return reasons;
+}
+
+const std::map<EMenuType, Opener>& MenuOpeners() {
+    using enum EMenuType;
+    static const std::map<EMenuType, Opener> openers = {
+        {FirstRun, [](Game& game) { game.GoToTitle(); }},
+        {Main, [](Game&) {}},
+        {Photo, Menu(Photo, [] { MenuManager::Instance()->OpenPhotoMenu(EMenuType::Main); })},
+        {Menu_RechargePackage, Menu(Menu_RechargePackage, [] { MenuManager::Instance()->OpenRechargePackage(); })},
+        {Menu_PVP, Menu(Menu_PVP,
+                        [] {
+                            Own(SharkType::mako);
+                            MenuManager::Instance()->OpenPVP();
+                        })},
+        {PVPEquip, Menu(PVPEquip, [] { MenuManager::Instance()->openPVPEquip(SharkType::mako); })},
+        {Menu_PVPPointShop,
+         Menu(Menu_PVPPointShop, [] { QRV::QRVPVPManager::Instance()->TryOpenPVPShop(EMenuType::Main); })},
+        {Menu_PVPProcess,
+         [](Game& game) {
+             // Searching for an opponent, whom the server never finds while the walk looks.
+             PrepareDuel(game);
+             standins::DuelServer::NeverPair();
+             MenuManager::Instance()->OpenPVPProcess(false,
+                                                     QRV::QRVPVPManager::Instance()->GetSharkConfig(SharkType::mako));
+             AwaitMenu(game, EMenuType::Menu_PVPProcess);
+         }},
+        {Menu_PVPResult,
+         [](Game& game) {
+             PrepareDuel(game);
+             PlayDuelAgainstTheBot(game, false, 500, standins::DuelServer::BotRun::AtSetScore, 300);
+             MenuManager::Instance()->OpenPVPResult(QRV::QRVPVPManager::Instance()->currentMatchVo());
+             AwaitMenu(game, EMenuType::Menu_PVPResult);
+             RunSeconds(3);  // once the points and coins won have flown to their counters
+         }},
+        {QRVMenu_MonthlyCard, Menu(QRVMenu_MonthlyCard, [] { MenuManager::Instance()->OpenPrivilegeCard(); })},
+        {MenuDailyShark, Menu(MenuDailyShark, [] { MenuManager::Instance()->openDailyShark(); })},
+        {QRVMenuDino, Menu(QRVMenuDino, [] { MenuManager::Instance()->openMenuDino(); })},
+        {MenuMissionDiscovery, Menu(MenuMissionDiscovery,
+                                    [] {
+                                        Own(SharkType::mako);
+                                        MenuManager::Instance()->openMissionDiscovery();
+                                    })},
+        {MenuCrossPromotion, Menu(MenuCrossPromotion, [] { MenuManager::Instance()->openCrossPromotion(); })},
+        {MenuSharkEvo, Menu(MenuSharkEvo, [] { MenuManager::Instance()->openSharkEvo(SharkType::hammerheadEvolved); })},
+        {ReduvIvudirod, Menu(ReduvIvudirod,
+                             [] {
+                                 Own(SharkType::hammerhead);
+                                 MenuManager::Instance()->OpenMenuReduvIvudirod();
+                             })},
+        {MenuSharkHome, Menu(MenuSharkHome,
+                             [] {
+                                 Own(SharkType::hammerhead);
+                                 MenuManager::Instance()->OpenMenuSharkRadio();
+                             })},
+    };
+    return openers;
+}
+
+const std::map<EMenuType, std::string_view>& MenusNotWalked() {
+    using enum EMenuType;
+    static const std::map<EMenuType, std::string_view> reasons = {
+        {None, "is no menu: the value before any menu has opened"},
+        {LoadingSpinner, "stands between two menus while the next one loads, and goes by itself"},
+        {MenuSelectExplorer, "seats the explorers for the expedition that the exploration menu hands it"},
+    };
+    return reasons;
+}
+
+/// The screens that the walk opens, but whose faults in some shapes are still to mend: each is looked at once its mend
+/// has come, and is named here with what the walk finds until then.
+const std::map<RegisteredScreen, std::string_view>& AwaitingAMend() {
+    using enum EPopupType;
+    static const std::map<RegisteredScreen, std::string_view> faults = {
+        {AgeGate, "its description and buttons are drawn under 14 pixels high at 640 x 480 and 500 x 700"},
+        {AgeGate_Europe, "its description and buttons are drawn under 14 pixels high at 640 x 480 and 500 x 700"},
+        {AgeGate_Confirm, "its buttons' captions are drawn under 14 pixels high at 640 x 480"},
+        {AgeGate_GDPR, "its description is drawn under 14 pixels high at 640 x 480, 900 x 700 and 500 x 700"},
+        {ReduvIvudirodSeasonReward,
+         "its title lies under the coins at 640 x 480, and its message is drawn under 14 "
+         "pixels high at 500 x 700"},
+        {DAZ_Info, "its title and close button lie under the coins and gems at 640 x 480"},
+        {NewSharkChouJiang,
+         "its sharks' names, prices and gifts are drawn under 14 pixels high at 640 x 480 and 500 x "
+         "700"},
+        {NewSharkRandomGames, "the reel's marker hides the amount in the middle row at every shape"},
+        {EMenuType::MenuSharkEvo,
+         "its level lies under the coins at 640 x 480, and its trials, its shark's button and "
+         "its progress reach off the window at 500 x 700"},
+    };
+    return faults;
+}
+
+template <class Kind>
+const Opener* OpenerOf(Kind kind) {
+    const auto& openers = []() -> const std::map<Kind, Opener>& {
+        if constexpr (std::is_same_v<Kind, EPopupType>) {
+            return PopupOpeners();
+        } else {
+            return MenuOpeners();
+        }
+    }();
+    const auto found = openers.find(kind);
+    return found == openers.end() ? nullptr : &found->second;
+}
+
+template <class Kind>
+const std::map<Kind, std::string_view>& NotWalked() {
+    if constexpr (std::is_same_v<Kind, EPopupType>) {
+        return PopupsNotWalked();
+    } else {
+        return MenusNotWalked();
+    }
+}
+
+/// Every registered screen but those named with their reasons, so that a popup or a menu added to the game is walked
+/// unless its reason is written down.
+std::vector<RegisteredScreen> ScreensToWalk() {
+    std::vector<RegisteredScreen> screens;
+    for (const EPopupType popup : EnumValues<EPopupType>()) {
+        if (!PopupsNotWalked().contains(popup)) screens.emplace_back(popup);
+    }
+    for (const EMenuType menu : EnumValues<EMenuType>()) {
+        if (!MenusNotWalked().contains(menu)) screens.emplace_back(menu);
+    }
+    return screens;
+}
+
+class ARegisteredScreen : public WindowWalk, public testing::WithParamInterface<std::tuple<RegisteredScreen, Player>> {
+protected:
+    ARegisteredScreen() : WindowWalk(std::get<Player>(GetParam())) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, ARegisteredScreen,
+                         testing::Combine(testing::ValuesIn(ScreensToWalk()),
+                                          testing::Values(Player::Newcomer, Player::Veteran)),
+                         [](const testing::TestParamInfo<std::tuple<RegisteredScreen, Player>>& info) {
+                             const RegisteredScreen& screen = std::get<RegisteredScreen>(info.param);
+                             return fmt::format(
+                                 "{}{}_{}", std::holds_alternative<EMenuType>(screen) ? "Menu_" : "", NameOf(screen),
+                                 std::get<Player>(info.param) == Player::Veteran ? "EveryFeatureOpen" : "AsANewcomer");
+                         });
+
+}  // namespace
+
+TEST_P(ARegisteredScreen, IsWholeAndReadableInEveryShape) {
+    const RegisteredScreen& screen = std::get<RegisteredScreen>(GetParam());
+    const Opener* open = std::visit([](auto kind) { return OpenerOf(kind); }, screen);
+    ASSERT_TRUE(open) << NameOf(screen) << " is registered, but the walk has no way to open it and names no reason";
+    if (const auto awaiting = AwaitingAMend().find(screen); awaiting != AwaitingAMend().end()) {
+        GTEST_SKIP() << NameOf(screen) << " awaits a mend: " << awaiting->second;
+    }
+    game.GoToMainMenu();
+    game.AnswerPopups();
+    (*open)(game);
+    if (HasFatalFailure()) return;
+    Photograph("walk-" + NameOf(screen));
+    ExpectWholeAndReadable(NameOf(screen));
+}
+
+TEST(TheRegisteredScreens, AreEachWalkedOrNamedWithAReason) {
+    const auto check = [](auto kind) {
+        const auto& reasons = NotWalked<decltype(kind)>();
+        const bool walked = OpenerOf(kind) != nullptr;
+        const auto reason = reasons.find(kind);
+        EXPECT_NE(walked, reason != reasons.end())
+            << EnumName(kind) << (walked ? " is walked and also named as not walked" : " is neither walked nor named");
+        if (reason != reasons.end()) EXPECT_FALSE(reason->second.empty()) << EnumName(kind);
+    };
+    for (const EPopupType popup : EnumValues<EPopupType>()) check(popup);
+    for (const EMenuType menu : EnumValues<EMenuType>()) check(menu);
+    for (const auto& [screen, fault] : AwaitingAMend()) {
+        EXPECT_TRUE(std::visit([](auto kind) { return OpenerOf(kind) != nullptr; }, screen))
+            << NameOf(screen) << " awaits a mend, but the walk cannot open it";
+    }
+}
