@@ -331,10 +331,6 @@ const std::map<RegisteredScreen, std::string_view>& AwaitingAMend() {
         {AgeGate_Europe, "its description and buttons are drawn under 14 pixels high at 640 x 480 and 500 x 700"},
         {AgeGate_Confirm, "its buttons' captions are drawn under 14 pixels high at 640 x 480"},
         {AgeGate_GDPR, "its description is drawn under 14 pixels high at 640 x 480, 900 x 700 and 500 x 700"},
-        {ReduvIvudirodSeasonReward,
-         "its title lies under the coins at 640 x 480, and its message is drawn under 14 "
-         "pixels high at 500 x 700"},
-        {DAZ_Info, "its title and close button lie under the coins and gems at 640 x 480"},
         {NewSharkChouJiang,
          "its sharks' names, prices and gifts are drawn under 14 pixels high at 640 x 480 and 500 x "
          "700"},
