@@ -165,7 +165,7 @@ void PersistenceManager::SavePrefs() {
     Preferences::SetString("UserID", mCloudUserID);
     Preferences::SetInt("SignOutDoneByUser", mSignOutDoneByUser ? 1 : 0);
     Preferences::SetString("cached_MaxSharkProgression", std::to_string(TarvoAnalytics::GetMaxSharkProgression()));
-    Preferences::SaveSoon();
+    Preferences::Save();
 }
 
 // On a worker: each write waits for the disk to keep it, which would hold a frame up for milliseconds.

@@ -10,6 +10,7 @@
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
+#include "app/progress/GameProgress.h"
 #include "engine/core/Application.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
@@ -293,6 +294,38 @@ TEST(Saving, BeingKilledAtAnyMomentLeavesTheOldProgressOrTheNew) {
     for (const Files::Path& file : Files::List(Files::Path(SavePath()).parent_path())) {
         EXPECT_EQ(file.filename().string().find(".gulpy-draft-"), std::string::npos) << file;
     }
+}
+
+// The run's backup is on the disk when it returns: a game killed right after it finds that backup at the next start,
+// not the one before.
+TEST(Saving, ARunsBackupIsFoundAtTheNextStartWhenTheGameIsKilledAsItReturns) {
+    constexpr int kCoins = 4321;
+    constexpr int kGems = 17;
+    std::fflush(nullptr);
+    Workers::FinishBackground();  // no thread may run at a fork
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        Game game;
+        game.StartRun();
+        GameProgress::BackupGameRunProgress(kCoins - 1, kGems - 1);
+        RunFrames(2);
+        GameProgress::BackupGameRunProgress(kCoins, kGems);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the run never began";
+
+    Game game;
+    LoadSave(game);
+    const Value record = Json::TryParse(Preferences::GetString("RunRecovery")).value_or(Value());
+    EXPECT_EQ(record["c"], Value(kCoins));
+    EXPECT_EQ(record["g"], Value(kGems));
+    EXPECT_EQ(record["r"], Value(1));
+    const Task<bool> check = GameProgress::CheckGameRunRecoveryAsync(false);
+    ASSERT_TRUE(RunUntil([&] { return check.IsFinished(); }));
+    EXPECT_TRUE(check.Result()) << "the lost run is not owed";
 }
 
 TEST(Saving, ASaveThatFailsIsToldOnceAndTheNextThatGetsThroughWritesWhatWasEarned) {

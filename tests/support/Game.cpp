@@ -136,6 +136,7 @@ Game::Game(const GameOptions& options) {
 
 void Game::Session(const std::function<void()>& play) {
     ASSERT_FALSE(Rozu::_Instance) << "A session must come before this process's own game";
+    Workers::FinishBackground();  // no thread may run at a fork, such as the one that flushes the preferences
     std::fflush(nullptr);
     const pid_t child = fork();
     ASSERT_NE(child, -1);

@@ -60,7 +60,7 @@ Value ReadRecord() { return Json::TryParse(Preferences::GetString(kRecordKey)).v
 
 void WriteRecord(const Value& record) {
     Preferences::SetString(kRecordKey, Json::Write(record));
-    Preferences::SaveSoon();
+    Preferences::Save();
 }
 
 Ref<BattlePassEvent> ActiveBattlePass() {

@@ -69,10 +69,9 @@ void WriteAll(const Descriptor& file, BytesView data, const Path& path) {
     if (failsHalfway) Fail("write", path, ENOSPC);
 }
 
-/// Renames, then flushes the folder so that the new name survives a power cut.
-void Rename(const Path& from, const Path& to) {
-    if (IsInjectedFailure(Step::Rename, to) || rename(from.c_str(), to.c_str()) != 0) Fail("replace", to);
-    const Descriptor folder(open(fs::absolute(to).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+/// Flushes the folder that holds `path`, so that its new name survives a power cut.
+void FlushFolderOf(const Path& path) {
+    const Descriptor folder(open(fs::absolute(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.IsOpen()) fsync(folder.Number());
 }
 
@@ -109,6 +108,27 @@ bool IsDraftLeftByWrite(const Path& path) {
     return earlier && IsOwnerOnlyFile(path) && IsOwnerOnlyFile(path.parent_path() / *earlier);
 }
 
+void Rename(const Path& from, const Path& to, bool flush) {
+    if (IsInjectedFailure(Step::Rename, to) || rename(from.c_str(), to.c_str()) != 0) Fail("replace", to);
+    if (flush) FlushFolderOf(to);
+}
+
+void WriteBeside(const Path& path, BytesView data, bool flush) {
+    MakeFolder(path.parent_path());
+    std::string draft = path.string();
+    draft.append(kDraftMark).append(kDraftLetters);
+    const Descriptor file(IsInjectedFailure(Step::Create, path) ? -1 : mkostemp(draft.data(), O_CLOEXEC));
+    if (!file.IsOpen()) Fail("create", path);
+    try {
+        WriteAll(file, data, path);
+        if (flush && (IsInjectedFailure(Step::Flush, path) || fsync(file.Number()) != 0)) Fail("flush", path);
+        Rename(draft, path, flush);
+    } catch (...) {
+        unlink(draft.c_str());
+        throw;
+    }
+}
+
 }  // namespace
 
 bool Exists(const Path& path) {
@@ -129,20 +149,14 @@ Bytes Read(const Path& path, std::size_t maxSize) {
     return data;
 }
 
-void Write(const Path& path, BytesView data) {
-    MakeFolder(path.parent_path());
-    std::string draft = path.string();
-    draft.append(kDraftMark).append(kDraftLetters);
-    const Descriptor file(IsInjectedFailure(Step::Create, path) ? -1 : mkostemp(draft.data(), O_CLOEXEC));
-    if (!file.IsOpen()) Fail("create", path);
-    try {
-        WriteAll(file, data, path);
-        if (IsInjectedFailure(Step::Flush, path) || fsync(file.Number()) != 0) Fail("flush", path);
-        Rename(draft, path);
-    } catch (...) {
-        unlink(draft.c_str());
-        throw;
-    }
+void Write(const Path& path, BytesView data) { WriteBeside(path, data, /*flush=*/true); }
+
+void WriteUnflushed(const Path& path, BytesView data) { WriteBeside(path, data, /*flush=*/false); }
+
+void Flush(const Path& path) {
+    const Descriptor file(IsInjectedFailure(Step::Flush, path) ? -1 : open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen() || fsync(file.Number()) != 0) Fail("flush", path);
+    FlushFolderOf(path);
 }
 
 void Append(const Path& path, BytesView data) {
@@ -157,7 +171,7 @@ void Copy(const Path& from, const Path& to) { Write(to, Read(from)); }
 
 void Move(const Path& from, const Path& to) {
     MakeFolder(to.parent_path());
-    Rename(from, to);
+    Rename(from, to, /*flush=*/true);
 }
 
 void Delete(const Path& path) {

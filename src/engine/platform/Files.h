@@ -21,6 +21,11 @@ Bytes Read(const Path& path, std::size_t maxSize = kMaxSize);
 
 /// Writes beside the file, flushes and renames: after a failure or a crash the file is all new or all as it was.
 void Write(const Path& path, BytesView data);
+/// As Write, without waiting for the disk: the new file is in place when it returns, also for a process killed at once,
+/// in a fraction of Write's time. Until `Flush` a power cut may lose it, or on some disks leave it damaged.
+void WriteUnflushed(const Path& path, BytesView data);
+/// Waits until the disk keeps the file and its name.
+void Flush(const Path& path);
 /// Makes the file when there is none.
 void Append(const Path& path, BytesView data);
 /// These two replace `to` as Write does.

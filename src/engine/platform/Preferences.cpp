@@ -31,8 +31,8 @@ struct Store {
 std::optional<Store> loadedStore;
 void (*writeListener)(bool written) = nullptr;
 
-/// A write of SaveSoon's under way: whether it got through, and why not.
-std::future<std::optional<std::string>> writing;
+/// The flush of the last write, under way on a worker: whether the disk kept it, and why not.
+std::future<std::optional<std::string>> flushing;
 
 /// Tells the listener, if there is one, how a write went.
 bool Written(bool written) {
@@ -98,11 +98,11 @@ std::string Document(const Store& store) {
     return Json::Write(document, Json::Layout::Indented);
 }
 
-/// Takes the outcome of a write under way, waiting for it if `wait`.
+/// Takes the outcome of the flush under way, waiting for it if `wait`.
 void TakeWrite(bool wait) {
-    if (!writing.valid()) return;
-    if (!wait && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    const std::optional<std::string> failure = writing.get();
+    if (!flushing.valid()) return;
+    if (!wait && flushing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    const std::optional<std::string> failure = flushing.get();
     if (failure) {
         Log::Error(fmt::format("The preferences were not saved. {}", *failure));
         if (loadedStore) loadedStore->changed = true;  // for the next save to try again
@@ -119,7 +119,10 @@ void SaveOnPause() {
     wasPaused = Application::IsPaused();
 }
 
-void SaveOnQuit() { Save(); }  // which waits for SaveSoon's write
+void SaveOnQuit() {
+    Save();
+    TakeWrite(/*wait=*/true);
+}
 
 FRAME_SYSTEM(Phase::FrameEnd, SaveOnPause);
 FRAME_SYSTEM(Phase::FrameEnd, TellWrites);
@@ -149,37 +152,27 @@ void DeleteAll() {
 }
 
 bool Save() {
-    TakeWrite(/*wait=*/true);  // an older picture of the store must not land over this one
+    TakeWrite(/*wait=*/true);  // the last write's outcome is told before this one's
     if (!loadedStore || !loadedStore->changed) return true;
     try {
         if (loadedStore->fileIsUnread) SetFileAside(*loadedStore);
-        Files::Write(FilePath(), Document(*loadedStore));
+        Files::WriteUnflushed(FilePath(), Document(*loadedStore));
     } catch (const IoError& error) {
         Log::Error(fmt::format("The preferences were not saved. {}", error.what()));
         return Written(false);
     }
     loadedStore->changed = false;
-    return Written(true);
-}
-
-void SaveSoon() {
-    TakeWrite(/*wait=*/true);
-    if (!loadedStore || !loadedStore->changed) return;
-    if (loadedStore->fileIsUnread) {
-        Save();
-        return;
-    }
-    loadedStore->changed = false;
-    writing = Workers::Soon(
-        [path = FilePath(), text = Document(*loadedStore)]() -> std::optional<std::string> {
+    flushing = Workers::Soon(
+        [path = FilePath()]() -> std::optional<std::string> {
             try {
-                Files::Write(path, text);
+                Files::Flush(path);
                 return std::nullopt;
             } catch (const IoError& error) {
                 return error.what();
             }
         },
         Workers::Priority::Normal);
+    return true;
 }
 
 void OnEachWrite(void (*listener)(bool written)) { writeListener = listener; }

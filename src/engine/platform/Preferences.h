@@ -19,12 +19,10 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Writes the changes now; pausing and quitting do so too. A failure is logged, and the next call tries again.
+/// Writes the changes now; pausing and quitting do so too. The file is in place when it returns, also for a process
+/// killed at once, and a worker then waits for the disk to keep it, which quitting waits for. A failure is logged and
+/// told, and the next call tries again; one of the disk's, which comes later, is told as a frame ends.
 bool Save();
-/// The same for changes that may wait a moment for the disk, which keeps each write for a few milliseconds: the file is
-/// written on a thread of its own, and the listener told as a frame ends. A later save, a reload, pausing and quitting
-/// wait for it first. On the virtual clock the frame's end waits for it.
-void SaveSoon();
 /// Told after each attempt to write the file whether it got through; one listener, or none for nullptr.
 void OnEachWrite(void (*listener)(bool written));
 /// Forgets unsaved changes, as a new process would.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Json.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "support/Testing.h"
@@ -67,43 +68,53 @@ TEST(Preferences, AFailedSaveIsReportedAndTriedAgain) {
     EXPECT_EQ(Preferences::GetInt("count"), 3);
 }
 
-// A save that may wait for the disk writes on a thread of its own and is told as the frame ends; a save after it lands
-// over it, and one that failed is tried again by the next save.
-TEST(Preferences, ASaveThatMayWaitWritesElsewhereAndAnyLaterSaveLandsOverIt) {
+// A save leaves the file in place before it returns, written on the caller's thread, and waits for the disk on another,
+// told as the frame ends; a later save lands over it, and one whose wait for the disk failed is written again.
+TEST(Preferences, ASaveIsInPlaceWhenItReturnsAndTheDiskIsWaitedForElsewhere) {
     ExpectError("The preferences were not saved");
     static std::vector<bool> told;
     Preferences::OnEachWrite([](bool written) { told.push_back(written); });
-    std::atomic<bool> writtenHere = false;
+    std::atomic<int> writes = 0;
+    std::atomic<bool> flushedHere = false;
     const std::thread::id here = std::this_thread::get_id();
-    const auto watch = [&](bool fail) {
-        Files::InjectFailures([&, here, fail](Files::Step step, const Files::Path&) {
-            if (std::this_thread::get_id() == here) writtenHere = true;
-            return fail && step == Files::Step::Write;
+    const auto watch = [&](bool failTheFlush) {
+        Files::InjectFailures([&, here, failTheFlush](Files::Step step, const Files::Path&) {
+            if (step == Files::Step::Write) ++writes;
+            if (step == Files::Step::Flush && std::this_thread::get_id() == here) flushedHere = true;
+            return failTheFlush && step == Files::Step::Flush;
         });
     };
+    const auto onTheDisk = [] { return Json::Parse(Files::Read(Paths::Data() / "preferences.json"))["count"]["int"]; };
     watch(false);
     Preferences::SetInt("count", 1);
-    Preferences::SaveSoon();
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(onTheDisk(), Value(1));
     EXPECT_TRUE(told.empty());
     RunFrames();
     EXPECT_EQ(told, std::vector<bool>{true});
-    EXPECT_FALSE(writtenHere) << "the file was written on the main thread";
+    EXPECT_FALSE(flushedHere) << "the main thread waited for the disk";
 
     Preferences::SetInt("count", 2);
-    Preferences::SaveSoon();
+    EXPECT_TRUE(Preferences::Save());
     Preferences::SetInt("count", 3);
     EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(onTheDisk(), Value(3));
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("count"), 3);
     EXPECT_EQ(told, (std::vector<bool>{true, true, true}));
 
     watch(true);
     Preferences::SetInt("count", 4);
-    Preferences::SaveSoon();
+    EXPECT_TRUE(Preferences::Save());
     RunFrames();
     EXPECT_EQ(told.back(), false);
+    watch(false);
+    const int writesBefore = writes;
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(writes, writesBefore + 1) << "the write whose flush failed is made again";
+    RunFrames();
+    EXPECT_EQ(told.back(), true);
     Files::InjectFailures({});
-    EXPECT_TRUE(Preferences::Save()) << "the failed write is tried again";
     Preferences::OnEachWrite(nullptr);
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("count"), 4);
