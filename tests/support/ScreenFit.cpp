@@ -400,7 +400,7 @@ public:
     /// Whether a picture shows its colour at this point of the screen, rather than letting what lies under it through.
     /// A sprite drawn in nine slices counts as opaque between its borders only, whose corners are often round; but a
     /// badge, which carries a word of its own and is mostly border, is read through its slices, whose borders keep
-    /// their size while the middle stretches.
+    /// their size while the middle stretches, and so is the middle of a frame, which is empty.
     bool ShowsAt(const Drawn& picture, Vector2 point) {
         const auto* image = dynamic_cast<const Image*>(picture.graphic);
         const Ref<Sprite> sprite = image ? image->ShownSprite() : Ref<Sprite>();
@@ -411,8 +411,9 @@ public:
         if (image->ImageType() != Image::Type::Simple && sprite->HasBorder()) {
             const Insets borders = image->BordersFor(size);
             if (IsBadge(*image)) return Opaque(*sprite, SlicedPoint(*sprite, borders, size, local));
-            return local.x >= borders.left && local.x <= size.x - borders.right && local.y >= borders.bottom &&
-                   local.y <= size.y - borders.top;
+            const bool between = local.x >= borders.left && local.x <= size.x - borders.right &&
+                                 local.y >= borders.bottom && local.y <= size.y - borders.top;
+            return between && (!IsHollow(*sprite) || Opaque(*sprite, SlicedPoint(*sprite, borders, size, local)));
         }
         Vector2 drawn = size;
         if (image->PreservesAspect()) {
@@ -437,6 +438,9 @@ public:
 
 private:
     static constexpr float kShownAlpha = 0.5f;
+
+    /// Whether a sprite drawn in nine slices is a frame, with nothing in its middle, as a marker round a reel's row.
+    bool IsHollow(const Sprite& sprite) { return !Opaque(sprite, sprite.Size() * 0.5f); }
     static constexpr float kBadgeHeightPerWord = 2.5f;
 
     /// The point of the sprite, in its own units, that a point of a picture drawn in nine slices shows.
