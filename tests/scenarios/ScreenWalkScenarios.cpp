@@ -334,9 +334,6 @@ const std::map<RegisteredScreen, std::string_view>& AwaitingAMend() {
         {NewSharkChouJiang,
          "its sharks' names, prices and gifts are drawn under 14 pixels high at 640 x 480 and 500 x "
          "700"},
-        {EMenuType::MenuSharkEvo,
-         "its level lies under the coins at 640 x 480, and its trials, its shark's button and "
-         "its progress reach off the window at 500 x 700"},
     };
     return faults;
 }
