@@ -70,6 +70,8 @@ TEST(Label, BreaksLinesWhereAReaderExpects) {
         {"一二三，四", "一二|三，四"},
         {"一二（三）", "一二|（三）"},
         {"一二100", "一二|100"},
+        {"一二16时", "一二|16时"},  // a number keeps its unit
+        {"6天 16时 45秒", "6天 |16时 |45秒"},
         {"eat fish now", "eat |fish |now"},
         {"一\n\n二\n", "一\n|\n|二\n|"},
         {"，，，，", "，，，|，"},

@@ -14,6 +14,8 @@ constexpr char32_t kFirstIdeographic = 0x2e80;
 
 bool IsAmong(std::u32string_view set, char32_t character) { return set.find(character) != set.npos; }
 
+bool IsDigit(char32_t character) { return character >= U'0' && character <= U'9'; }
+
 }  // namespace
 
 bool IsBlankCharacter(char32_t character) { return IsAmong(kBlanks, character); }
@@ -24,6 +26,7 @@ bool EndsClause(char32_t character) { return IsAmong(kClauseEnds, character); }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (IsBlankCharacter(after) || IsAmong(kNeverFirst, after) || IsAmong(kNeverLast, before)) return false;
+    if (IsDigit(before) && IsIdeographic(after)) return false;  // a number keeps its unit: 16时, 3个
     return IsBlankCharacter(before) || IsIdeographic(before) || IsIdeographic(after);
 }
 

@@ -38,7 +38,8 @@ struct TextLine {
 };
 
 /// A text broken into lines and placed in a box, with y up. Lines break at blanks and between Chinese characters, but
-/// never before closing or after opening punctuation; a word wider than the box breaks anywhere. Unless the text is
+/// never before closing or after opening punctuation, nor between a number and the unit after it; a word wider than
+/// the box breaks anywhere. Unless the text is
 /// cut to fit, a line ends after a comma or full stop rather than just past it where that takes no more lines, and a
 /// text of two lines is split where they read best.
 struct TextLayout {
