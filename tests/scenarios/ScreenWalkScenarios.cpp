@@ -327,8 +327,6 @@ const std::map<EMenuType, std::string_view>& MenusNotWalked() {
 const std::map<RegisteredScreen, std::string_view>& AwaitingAMend() {
     using enum EPopupType;
     static const std::map<RegisteredScreen, std::string_view> faults = {
-        {AgeGate, "its description and buttons are drawn under 14 pixels high at 640 x 480 and 500 x 700"},
-        {AgeGate_Europe, "its description and buttons are drawn under 14 pixels high at 640 x 480 and 500 x 700"},
         {AgeGate_Confirm, "its buttons' captions are drawn under 14 pixels high at 640 x 480"},
         {AgeGate_GDPR, "its description is drawn under 14 pixels high at 640 x 480, 900 x 700 and 500 x 700"},
         {NewSharkChouJiang,
