@@ -8,12 +8,13 @@
 #include "analytics/facade/AnalyticsEnums.h"
 #include "analytics/facade/AnalyticsSubjects.h"
 #include "engine/core/DateTime.h"
+#include "sharks/SharkType.h"
 
 /// What the facade knows about the player besides the arguments of a report. The save keeps the totals; the values of
 /// a run start afresh with each run. Times are in seconds.
 namespace TarvoAnalytics {
 
-inline constexpr int NUM_SHARKS = 37;
+inline constexpr int NUM_SHARKS = kSharkTypeCount;
 inline constexpr int NUM_LEVELS = 21;
 template <class T>
 using PerShark = std::array<T, NUM_SHARKS>;
@@ -58,6 +59,7 @@ inline constexpr PerShark<const char*> SHARK_NAME = {"Reef",
                                                      "VevararaEvolved",
                                                      "Tylosaur",
                                                      "Hyppocampus"};
+static_assert(SHARK_NAME.back() != nullptr, "every shark needs its name in the reports");
 inline constexpr const char* BTN_ORIGIN_MAINMENU = "main_menu";
 inline constexpr const char* BTN_ORIGIN_POPUP_TAB = "popup_tab";
 inline constexpr const char* BANK_RESULT_SUCCESS = "Success";

@@ -5,6 +5,7 @@
 #include "app/boot/Rozu.h"
 #include "app/catalog/SharkStats.h"
 #include "app/localization/Localization.h"
+#include "app/utilities/UtilLoading.h"
 #include "engine/resources/Resources.h"
 #include "foundation/logging/ZQ.h"
 #include "run/state/GameStats.h"
@@ -40,7 +41,7 @@ std::string SharkRecord::LocalisedDescription() const { return Localization::ins
 std::string SharkRecord::LocalisedPanelDescription() const { return Localization::instance()->Get(panelDescription()); }
 
 Handle<GameObject> SharkRecord::modelPrefab() const {
-    const std::string path = "Prefabs/Sharks/PF_PlayerShark" + EnumName(sharkType());
+    const std::string path = Util::GetPlayerSharkResourcePath(sharkType());
     const Handle<GameObject> model = Resources::Load<GameObject>(path);
     if (!model) ZQ::Player.Error("Got a null shark prefab for: " + path);
     return model;

@@ -23,7 +23,7 @@ public:
     static constexpr int numBasicSharkTypes = 18;
     static constexpr int numNoveltySharkTypes = 11;
     static constexpr int numBasicSharksEvolvedTypes = 8;
-    static constexpr int numPlayerSharkTypes = SharkStatsContent::kSharkCount;
+    static constexpr int numPlayerSharkTypes = kSharkTypeCount;
     static constexpr float secondarySharkSizeInherit = 0.08f;
 
     explicit SharkStats(Ref<SharkStatsContent> content);
@@ -40,7 +40,7 @@ public:
     static const std::vector<SharkType>& basicTypes();
     static const std::vector<SharkType>& noveltyTypes();
     static const std::vector<SharkType>& GetSpecialSharksOrder();
-    /// Whether the value is one of the 37 sharks.
+    /// Whether the value is one of the playable sharks.
     static bool IsPlayable(SharkType type);
     static bool IsNoveltyShark(SharkType type);
     static bool IsBasicShark(SharkType type) { return !IsNoveltyShark(type); }

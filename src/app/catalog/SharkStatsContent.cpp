@@ -92,7 +92,7 @@ void ReadChange(const NestedDictionary& content, const char* key, SharkType shar
 
 const char* FieldNameOf(SharkType type) {
     static const auto names = [] {
-        std::array<std::string, SharkStatsContent::kSharkCount> list;
+        std::array<std::string, kSharkTypeCount> list;
         for (size_t i = 0; i < list.size(); ++i) list[i] = "m_" + EnumName(static_cast<SharkType>(i));
         list[static_cast<size_t>(SharkType::sharkjira)] = "m_sharkzilla";
         return list;
@@ -184,14 +184,14 @@ REGISTER(SharkStatsContent) {
     FIELD(m_goldRushStartMeterAdd);
     FIELD(m_goldRushStartMeterCap);
     FIELD(m_firstSecretShark);
-    for (int shark = 0; shark < kSharkCount; ++shark) {
+    for (int shark = 0; shark < kSharkTypeCount; ++shark) {
         const size_t offset = offsetof(Self, m_sharks) + shark * sizeof(Ref<Stats>);
         type.fields.push_back({FieldNameOf(static_cast<SharkType>(shark)), offset, &kFieldOps<Ref<Stats>>, false});
     }
 }
 
 SharkStatsContent::SharkStatsContent() {
-    for (int shark = 0; shark < kSharkCount; ++shark) {
+    for (int shark = 0; shark < kSharkTypeCount; ++shark) {
         m_sharks[shark] = New<Stats>();
         m_sharks[shark]->sharkType = static_cast<SharkType>(shark);
     }

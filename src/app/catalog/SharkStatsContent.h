@@ -12,8 +12,6 @@ class RemoteConfigManager;
 /// process ends. See docs/content/sharks.md.
 class SharkStatsContent : public Object {
 public:
-    static constexpr int kSharkCount = 37;
-
     /// The designers' numbers for one shark. A pair `...Min`, `...Max` spans either growth or an upgrade's levels.
     class Stats : public Asset {
     public:
@@ -88,7 +86,7 @@ public:
 
     SharkStatsContent();
 
-    /// The record of a type from 0 to 36.
+    /// The record of a type from 0 to the last shark.
     const Ref<Stats>& Of(SharkType type) const { return m_sharks.at(static_cast<size_t>(type)); }
 
     std::vector<SharkType> m_basicSharksOrder;  // as shown and unlocked, evolved forms included
@@ -109,7 +107,7 @@ public:
     SharkType m_firstSecretShark = SharkType::megalodon;
 
 private:
-    std::array<Ref<Stats>, kSharkCount> m_sharks;  // content names them m_reef, m_mako, ...
+    std::array<Ref<Stats>, kSharkTypeCount> m_sharks;  // content names them m_reef, m_mako, ...
 
     REGISTERED(SharkStatsContent, Object);
 };

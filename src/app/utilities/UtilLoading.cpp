@@ -32,6 +32,10 @@ std::string GetSharkResourcePath(SharkType sharkType) {
     return fmt::format("Prefabs/MenuSharks/PF_MenuShark{0}", EnumName(sharkType));
 }
 
+std::string GetPlayerSharkResourcePath(SharkType sharkType) {
+    return "Prefabs/Sharks/PF_PlayerShark" + EnumName(sharkType);
+}
+
 Handle<Menu_Shark> LoadMenuShark(const Ref<SharkRecord>& stats, const Handle<Transform>& container) {
     const Handle<Menu_Shark> source = Resources::Load<Menu_Shark>(GetSharkResourcePath(stats->sharkType()));
     return source ? Instantiate(source, container) : nullptr;

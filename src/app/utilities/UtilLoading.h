@@ -15,6 +15,8 @@ class SharkRecord;
 namespace Util {
 
 std::string GetSharkResourcePath(SharkType sharkType);
+/// The template of the shark that the player steers in a run.
+std::string GetPlayerSharkResourcePath(SharkType sharkType);
 /// A new child of `container`; nothing when the shark has no template.
 Handle<Menu_Shark> LoadMenuShark(const Ref<SharkRecord>& stats, const Handle<Transform>& container);
 Task<Handle<Menu_Shark>> LoadMenuSharkAsync(Ref<SharkRecord> stats, Handle<Transform> container);

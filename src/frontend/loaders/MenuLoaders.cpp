@@ -96,9 +96,17 @@ Task<> MenuSharkTemplatesLoader::UnloadModelsOnceFree() {
     }
 }
 
-Ref<Sprite> LoadInGameSharkIcon(SharkType sharkType) {
-    return Resources::Load<Sprite>("Textures/SharkIcons/IC_ingame_shark_" + EnumName(sharkType));
+std::string InGameSharkIconPath(SharkType sharkType) {
+    return "Textures/SharkIcons/IC_ingame_shark_" + EnumName(sharkType);
 }
+
+Ref<Sprite> LoadInGameSharkIcon(SharkType sharkType) { return Resources::Load<Sprite>(InGameSharkIconPath(sharkType)); }
+
+std::string DiscountSharkIconPath(SharkType sharkType) {
+    return "Textures/SharkIcons/SharkDiscount/SD_shark_" + EnumName(sharkType);
+}
+
+std::string MuseumIconPath(std::string_view name) { return kMuseumFolder + std::string(name); }
 
 Task<> SharkIconsLoader::LoadAsync() {
     if (std::exchange(_loaded, true)) co_return;
@@ -107,8 +115,8 @@ Task<> SharkIconsLoader::LoadAsync() {
     try {
         for (int number = 0; number < SharkStats::numPlayerSharkTypes; ++number) {
             const SharkType type{number};
-            const std::string path = "Textures/SharkIcons/SharkDiscount/SD_shark_" + EnumName(type);
-            if (const Ref<Sprite> icon = co_await Resources::LoadAsync<Sprite>(path)) _iconsBySharkType[type] = icon;
+            const Ref<Sprite> icon = co_await Resources::LoadAsync<Sprite>(DiscountSharkIconPath(type));
+            if (icon) _iconsBySharkType[type] = icon;
         }
     } catch (...) {
         _loading = false;  // or whoever waits for an icon would wait for ever
@@ -143,11 +151,11 @@ Task<> SharkMuseumIconsLoader::LoadAsync() {
     const auto profiler = BeginProfiling("SharkMuseumIconsLoader.LoadAsync");
     const std::vector<Ref<SharkRecord>> sharks = SharkStats::OfRoot()->AllStats();
     for (const Ref<SharkRecord>& shark : sharks) {
-        Keep(shark->sharkType(), co_await Resources::LoadAsync<Sprite>(kMuseumFolder + shark->spriteName()));
+        Keep(shark->sharkType(), co_await Resources::LoadAsync<Sprite>(MuseumIconPath(shark->spriteName())));
     }
     for (const Ref<SharkRecord>& shark : sharks) {
         const std::string name = shark->spriteName() + "enemy";
-        if (const Ref<Sprite> icon = co_await Resources::LoadAsync<Sprite>(kMuseumFolder + name)) {
+        if (const Ref<Sprite> icon = co_await Resources::LoadAsync<Sprite>(MuseumIconPath(name))) {
             _iconsByName[name] = icon;
         }
     }
@@ -156,14 +164,14 @@ Task<> SharkMuseumIconsLoader::LoadAsync() {
 
 Ref<Sprite> SharkMuseumIconsLoader::GetBySharkType(SharkType sharkType) {
     if (const auto cached = _iconsBySharkType.find(sharkType); cached != _iconsBySharkType.end()) return cached->second;
-    const auto icon = Resources::Load<Sprite>(kMuseumFolder + SharkStats::OfRoot()->GetStats(sharkType)->spriteName());
+    const auto icon = Resources::Load<Sprite>(MuseumIconPath(SharkStats::OfRoot()->GetStats(sharkType)->spriteName()));
     Keep(sharkType, icon);
     return icon;
 }
 
 Ref<Sprite> SharkMuseumIconsLoader::GetByIconName(const std::string& name) {
     if (const auto cached = _iconsByName.find(name); cached != _iconsByName.end()) return cached->second;
-    const auto icon = Resources::Load<Sprite>(kMuseumFolder + name);
+    const auto icon = Resources::Load<Sprite>(MuseumIconPath(name));
     if (icon) _iconsByName[name] = icon;
     return icon;
 }

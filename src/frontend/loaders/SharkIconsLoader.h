@@ -38,5 +38,8 @@ private:
 
 /// The small picture of a shark, as the navigator and the progress panel show it.
 Ref<Sprite> LoadInGameSharkIcon(SharkType sharkType);
+std::string InGameSharkIconPath(SharkType sharkType);
+/// The picture of a shark that SharkIconsLoader keeps, as the discount offers show it.
+std::string DiscountSharkIconPath(SharkType sharkType);
 
 }  // namespace MENUS

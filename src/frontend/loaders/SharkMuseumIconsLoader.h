@@ -28,4 +28,7 @@ private:
     std::map<std::string, Ref<Sprite>> _iconsByName;
 };
 
+/// The museum portrait of that name: a shark's `spriteName`, or that and "enemy" for its enemy variant.
+std::string MuseumIconPath(std::string_view name);
+
 }  // namespace MENUS

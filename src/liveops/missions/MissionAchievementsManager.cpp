@@ -72,7 +72,7 @@ REGISTER(MissionAchievementsManager) {
 
 void MissionAchievementsManager::Awake() {
     GatherMissions();
-    for (int shark = 0; shark < kNumSharks; ++shark) {
+    for (int shark = 0; shark < kSharkTypeCount; ++shark) {
         const Missions& missions = newMissions[shark];
         for (size_t i = 0; i < missions.size(); ++i) {
             if (missions[i]) {
@@ -131,7 +131,7 @@ void MissionAchievementsManager::GatherMissions() {
 
 void MissionAchievementsManager::ValidateMissions() const {
     Tarvo::ValidationBuilder builder;
-    for (int shark = 0; shark < kNumSharks; ++shark) {
+    for (int shark = 0; shark < kSharkTypeCount; ++shark) {
         for (const Handle<NewMission>& mission : newMissions[shark]) {
             if (!mission) {
                 builder.Error(Format("Null mission for {0}", static_cast<SharkType>(shark)));

@@ -15,7 +15,6 @@ public:
 
     static constexpr int maxMissionsAtATime = 8;
     static constexpr int maxMissionsPerShark = 9;
-    static constexpr int kNumSharks = static_cast<int>(SharkType::hyppocampus) + 1;
     static constexpr const char* kTemplatePath = "Managers/MissionAchievementsManager";
 
     SharkType currentShark() const;
@@ -34,7 +33,7 @@ public:
     /// The missions' section of the debug panel.
     void DebugOnGui();
 
-    std::array<Missions, kNumSharks> newMissions;  // by shark type
+    std::array<Missions, kSharkTypeCount> newMissions;  // by shark type
     Missions currentSharkActiveMissionsList;
     Missions currentSharkUnlockedMissionsList;
 

@@ -4,14 +4,13 @@
 
 #include "engine/core/OrderedMap.h"
 #include "foundation/Prelude.h"
+#include "sharks/SharkType.h"
 #include "shop/catalog/ShopItem.h"
 
 /// One kind of thing that the player owns; also `Inventory::Item`.
 class InventoryItem : public Object {
 public:
     using ItemType = ShopItem::ItemType;
-
-    static constexpr int kSharkCount = 37;
 
     /// Whether each shark has an equipped flag of its own; other items use the first.
     bool IsEquipablePerShark() const {
@@ -24,8 +23,8 @@ public:
     Ref<ShopItem> m_shopItem;
     ItemType m_ItemType = ItemType::eInvalid;
     bool m_isEnabled = false;
-    std::array<bool, kSharkCount> m_isEquipped{};
-    bool m_isOnTrial = false;  // a skin that is being tried on: never saved
+    std::array<bool, kSharkTypeCount> m_isEquipped{};  // by shark type
+    bool m_isOnTrial = false;                          // a skin that is being tried on: never saved
 };
 
 /// The owned items, by name in any case.

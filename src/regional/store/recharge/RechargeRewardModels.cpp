@@ -1,5 +1,6 @@
 #include "regional/store/recharge/RechargeRewardModels.h"
 
+#include "app/utilities/UtilLoading.h"
 #include "creatures/effects/Splasher.h"
 #include "creatures/props/EelPartFollow.h"
 #include "engine/core/Random.h"
@@ -70,7 +71,7 @@ std::string AccessoryPath(std::string_view key) { return "Prefabs/Accessories/PF
 
 Handle<GameObject> CreatePlayerShark(SharkType shark, const RechargeRewardInfo& reward,
                                      const Handle<Transform>& parent) {
-    const Handle<GameObject> copy = Copy("Prefabs/Sharks/PF_PlayerShark" + EnumName(shark), parent);
+    const Handle<GameObject> copy = Copy(Util::GetPlayerSharkResourcePath(shark), parent);
     if (!copy) return nullptr;
     StillSharkBehaviour(copy);
     Place(copy, reward, 1);
@@ -84,7 +85,7 @@ Handle<GameObject> CreatePlayerShark(SharkType shark, const RechargeRewardInfo& 
 
 Handle<GameObject> CreateMenuShark(SharkType shark, const RechargeRewardInfo& reward, float scale,
                                    const Handle<Transform>& parent) {
-    const Handle<GameObject> copy = Copy("Prefabs/MenuSharks/PF_MenuShark" + EnumName(shark), parent);
+    const Handle<GameObject> copy = Copy(Util::GetSharkResourcePath(shark), parent);
     if (!copy) return nullptr;
     SwitchOff(copy->GetComponent<Menu_Shark>());
     Place(copy, reward, scale);
