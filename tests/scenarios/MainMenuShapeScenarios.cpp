@@ -10,8 +10,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/events/ScreenSpace.h"
+#include "frontend/mainmenu/UIMenu_Main.h"
 #include "sharks/SharkType.h"
 #include "support/Game.h"
+#include "support/ScreenFit.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
 
@@ -198,5 +200,27 @@ TEST_P(MainMenuRoundPlay, TheButtonsKeepTheirNamesTipsAndBadgesApartInEveryShape
         }
         game.Screenshot(
             fmt::format("main-menu-round-play-{}-{}x{}", NameOf({GetParam(), 0}), shape.width, shape.height));
+    }
+}
+
+/// A shark that is neither owned nor bought with a pack offers its pack beside the buy buttons: clear of the shark,
+/// which hangs low over them in a wide window, and of every other control. Only the smallest window has no room beside
+/// the shark, where the offers stand over it too.
+TEST(MainMenuShape, TheSharkPackOfferKeepsClearOfTheSharkAndTheOtherButtons) {
+    Game game;
+    game.GoToMainMenu();
+    game.AnswerPopups();
+    const Task<> scroll = UIMenu_Main::Current()->TryScrollToSharkAsync(SharkType::hammerhead);
+    game.WaitUntil("the carousel", [&] { return scroll.IsFinished(); });
+    for (const Shape shape : kShapes) {
+        Reshape(shape);
+        ASSERT_TRUE(UiInput::CanReach("BtnGiftShark"));
+        const bool smallest = shape.width == kSmall.width && shape.height == kSmall.height;
+        for (const std::string& fault : ScreenFit::Faults()) {
+            if (fault.find("BtnGiftShark") == std::string::npos) continue;
+            if (smallest && fault.find("over the shark") != std::string::npos) continue;
+            ADD_FAILURE() << shape.width << " x " << shape.height << ": " << fault;
+        }
+        game.Screenshot(fmt::format("main-menu-shark-pack-{}x{}", shape.width, shape.height));
     }
 }
