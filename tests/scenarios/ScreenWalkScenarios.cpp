@@ -328,7 +328,6 @@ const std::map<RegisteredScreen, std::string_view>& AwaitingAMend() {
     using enum EPopupType;
     static const std::map<RegisteredScreen, std::string_view> faults = {
         {AgeGate_Confirm, "its buttons' captions are drawn under 14 pixels high at 640 x 480"},
-        {AgeGate_GDPR, "its description is drawn under 14 pixels high at 640 x 480, 900 x 700 and 500 x 700"},
         {NewSharkChouJiang,
          "its sharks' names, prices and gifts are drawn under 14 pixels high at 640 x 480 and 500 x "
          "700"},
