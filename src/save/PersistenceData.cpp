@@ -114,24 +114,6 @@ Task<PersistenceData::EState> PersistenceData::ImportFromBinayAsync(Bytes bytes)
     co_return State;
 }
 
-std::optional<Value> PersistenceData::ReadDocument(const std::string& userID, BytesView file) {
-    using namespace PersistenceUtils;
-    try {
-        BytesView stream = file;
-        Header header;
-        if (DeserializeVersion(stream) != FormatVersion || !DeserializeHeader(stream, header) ||
-            header.payloadLength < 0 || std::ssize(stream) < header.payloadLength) {
-            return std::nullopt;
-        }
-        const BytesView payload = stream.substr(0, header.payloadLength);
-        if (CalculateMD5Hash(payload) != header.digest) return std::nullopt;
-        Value document = SaveJson::Read(DecryptAndDecompress(userID, payload));
-        if (document.IsMap()) return document;
-    } catch (const Error&) {  // a damaged header, a key of another user, a packing that does not unpack
-    }
-    return std::nullopt;
-}
-
 bool PersistenceData::IsValidFile(BytesView& stream, Bytes& payload) {
     PersistenceUtils::Header header;
     const bool headerIsValid = PersistenceUtils::DeserializeHeader(stream, header);

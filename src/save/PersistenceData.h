@@ -53,9 +53,6 @@ public:
     /// Never fails: every error becomes a state.
     Task<EState> ImportFromBinayAsync(Bytes bytes);
     Task<> DecryptBytesAsync(Bytes bytes);
-    /// The document of a whole save file keyed for `userID`, read at once on any thread, logging nothing: none for a
-    /// file that is damaged, of another layout or keyed for another user.
-    static std::optional<Value> ReadDocument(const std::string& userID, BytesView file);
     /// Checks what follows the format version in `stream`.
     bool IsValidFile(BytesView& stream, Bytes& payload);
 

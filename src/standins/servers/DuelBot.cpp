@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <optional>
 
+#include "engine/core/Errors.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "regional/duel/QRVPVPManager.h"
 #include "save/PersistenceData.h"
 #include "save/PersistenceManager.h"
+#include "save/PersistenceUtils.h"
+#include "save/SaveJson.h"
 #include "sharks/SharkType.h"
 #include "standins/servers/Database.h"
 #include "standins/servers/DuelServer.h"
@@ -123,6 +127,26 @@ std::optional<int> SavedRunsScore(Database& database, const std::string& user, c
     return static_cast<int>(rows[0][0].AsInt64());
 }
 
+/// The document of a whole save file keyed for `userID`, read at once on this thread, logging nothing: none for a
+/// file that is damaged, of another layout or keyed for another user.
+std::optional<Value> ReadSaveDocument(const std::string& userID, BytesView file) {
+    using namespace PersistenceUtils;
+    try {
+        BytesView stream = file;
+        Header header;
+        if (DeserializeVersion(stream) != PersistenceData::FormatVersion || !DeserializeHeader(stream, header) ||
+            header.payloadLength < 0 || std::ssize(stream) < header.payloadLength) {
+            return std::nullopt;
+        }
+        const BytesView payload = stream.substr(0, header.payloadLength);
+        if (CalculateMD5Hash(payload) != header.digest) return std::nullopt;
+        Value document = SaveJson::Read(DecryptAndDecompress(userID, payload));
+        if (document.IsMap()) return document;
+    } catch (const Error&) {  // a damaged header, a key of another user, a packing that does not unpack
+    }
+    return std::nullopt;
+}
+
 struct BotOrders {
     DuelServer::BotRun run = DuelServer::BotRun::Usual;
     int score = 0;
@@ -162,7 +186,7 @@ int TypicalDuelScore(Database& database, const std::string& user, const std::str
 
 void NoteSavedRuns(Database& database, BytesView save) {
     // The game keys every save that it uploads for its local user.
-    const std::optional<Value> document = PersistenceData::ReadDocument(PersistenceManager::LOCAL_USER_ID, save);
+    const std::optional<Value> document = ReadSaveDocument(PersistenceManager::LOCAL_USER_ID, save);
     if (!document) return;
     const Value& user = (*document)[QRV::QRVPVPManager::pvpLocalSavedIDStr];
     if (!user.IsString() || user.AsString().empty()) return;
