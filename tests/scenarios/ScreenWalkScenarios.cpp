@@ -327,7 +327,6 @@ const std::map<EMenuType, std::string_view>& MenusNotWalked() {
 const std::map<RegisteredScreen, std::string_view>& AwaitingAMend() {
     using enum EPopupType;
     static const std::map<RegisteredScreen, std::string_view> faults = {
-        {AgeGate_Confirm, "its buttons' captions are drawn under 14 pixels high at 640 x 480"},
         {NewSharkChouJiang,
          "its sharks' names, prices and gifts are drawn under 14 pixels high at 640 x 480 and 500 x "
          "700"},
