@@ -250,7 +250,9 @@ const std::map<EPopupType, std::string_view>& PopupsNotWalked() {
         {ShowControlsOrCalibration,
          "shows the controls before a newcomer's first run, as ANewcomersWindow."
          "ShowsTheLoadingTheControlsTheMapAndASecondLifeWholeAndReadable walks them"},
-        {NationalDayCelebration, "opens only in its season, which the build leaves closed"},
+        {NationalDayCelebration,
+         "opens only once the servers send its week's and month's tasks in their time, which "
+         "they never do by default: the walk waits for them in vain"},
         {LegalText, "shows the legal text that the privacy popup hands it"},
     };
     return reasons;
