@@ -7,17 +7,23 @@
 
 #include "analytics/facade/AnalyticsEnums.h"
 #include "app/catalog/SharkStats.h"
+#include "engine/core/Json.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Setting.h"
 #include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "liveops/gameevents/GameEventsManagersController.h"
 #include "offers/discounts/SharkDiscountsManager.h"
 #include "regional/duel/QRVPVPManager.h"
 #include "regional/shell/celebrations/SummerCelebrationUIManager.h"
+#include "regional/shell/celebrations/ZhongqiuCelebrationUIManager.h"
 #include "regional/shell/sharkevo/NewSharkUIManager.h"
 #include "regional/shell/time/ServerTimeManager.h"
 #include "standins/servers/Servers.h"
 #include "support/Duel.h"
 #include "support/Game.h"
+#include "support/GameEventRecords.h"
 #include "support/ScreenFit.h"
 #include "support/UiInput.h"
 #include "support/WindowWalk.h"
@@ -85,6 +91,33 @@ Opener Celebration(EPopupType popup) {
         game.WaitUntil(EnumName(popup), [] { return static_cast<bool>(Game::OpenRegionalPopup()); });
         RunSeconds(1);
     };
+}
+
+/// The season of a yearly event, from the configuration that its live event carries, with its track opened as the
+/// event controller opens it from the main menu's button. With no configuration, the jam that every player has.
+Opener InSeason(EPopupType popup, std::optional<Value> config = std::nullopt) {
+    return [popup, config = std::move(config)](Game& game) {
+        GameEventsManagersController& events = *GameEventsManagersController::Instance();
+        if (config) events.InitGameEventManager(*config, RunningGameEventRecord(EnumName(popup).c_str()));
+        game.WaitUntil("the event's manager", [&events] { return static_cast<bool>(events.GameEventManager); });
+        events.OpenPopupGreenGameJam();
+        AwaitPopup(game, popup);
+    };
+}
+
+/// The events of 2023: the story of the mantas' bay, or the one of Halloween.
+Value StoryOf(std::string_view mode, std::string_view title) {
+    return Json::Parse(fmt::format(R"({{
+        "GameEventClass": "GameEventsManager2023", "GameMode": "{}", "TidTitle": "{}",
+        "GameEventHUD": "HUD_DAZ2023_FillBar", "TotalEventPointsToCollect": 400, "EventPointsSegmentGoals": 4,
+        "Rewards": ["Coins:100", "Gems:5", "Coins:300", "Gems:20"]}})",
+                                   mode, title));
+}
+
+/// The warming sea's event, as the packaged record of the anniversary configures it.
+Value WarmingSea() {
+    const Value record = Json::Parse(Resources::Load<TextAsset>("JsonConfig/AnniversaryConfig")->text);
+    return Json::Parse(record["rawData"].AsString())["remoteConfig"]["GameEvents"];
 }
 
 /// A menu that the menu manager opens from the main menu.
@@ -188,6 +221,11 @@ const std::map<EPopupType, Opener>& PopupOpeners() {
              game.WaitUntil("the results' buttons", [] { return UiInput::CanReach("BtnNext"); });
          }},
         {SummerCelebration, Celebration<SummerCelebrationUIManager>(SummerCelebration)},
+        {NationalDayCelebration, Celebration<ZhongqiuCelebrationUIManager>(NationalDayCelebration)},
+        {GGJamRewards, InSeason(GGJamRewards)},
+        {GGJamRewards_2023, InSeason(GGJamRewards_2023, StoryOf("daz23_mode", "GGJ23_INFO_TITLE"))},
+        {GGJamRewards_Halloween, InSeason(GGJamRewards_Halloween, StoryOf("halloween", "GGJ23_HALLOWEEN_INFO_TITLE"))},
+        {GGJamRewards_2024, InSeason(GGJamRewards_2024, WarmingSea())},
         {NewSharkTip, Regionally(NewSharkTip, true)},  // as the first main menu of a launch opens it
         {NewSharkChouJiang, Regionally(NewSharkChouJiang, true)},
         {NewSharkRandomGames, Regionally(NewSharkRandomGames, true)},
@@ -230,10 +268,6 @@ const std::map<EPopupType, std::string_view>& PopupsNotWalked() {
         {NewsOffer, "shows an offer that the news manager hands it"},
         {NewsPromotion, "shows a promotion that the news manager hands it"},
         {LiveEventReward, "shows the prize of a competition that has ended"},
-        {GGJamRewards, "shows the tiers of a jam event in its season"},
-        {GGJamRewards_2023, "shows the track of the 2023 event in its season"},
-        {GGJamRewards_Halloween, "shows the track of the Halloween event in its season"},
-        {GGJamRewards_2024, "shows the track of the 2024 event in its season"},
         {GameRunRecovery, "offers back a run that a crash cut short"},
         {ChurnReward, "shows the gifts for a player who has come back after a long absence"},
         {GameInterstitial_EnableCloudSave, "a prompt that the interstitials' manager sets up after a run"},
@@ -250,9 +284,6 @@ const std::map<EPopupType, std::string_view>& PopupsNotWalked() {
         {ShowControlsOrCalibration,
          "shows the controls before a newcomer's first run, as ANewcomersWindow."
          "ShowsTheLoadingTheControlsTheMapAndASecondLifeWholeAndReadable walks them"},
-        {NationalDayCelebration,
-         "opens only once the servers send its week's and month's tasks in their time, which "
-         "they never do by default: the walk waits for them in vain"},
         {LegalText, "shows the legal text that the privacy popup hands it"},
     };
     return reasons;
@@ -329,6 +360,9 @@ const std::map<EMenuType, std::string_view>& MenusNotWalked() {
 const std::map<RegisteredScreen, std::string_view>& AwaitingAMend() {
     using enum EPopupType;
     static const std::map<RegisteredScreen, std::string_view> faults = {
+        {GGJamRewards_2023, "its goals' texts and reward tiles reach off the screen at 640 x 480 and 500 x 700"},
+        {GGJamRewards_Halloween, "its goals' texts and reward tiles reach off the screen at 640 x 480 and 500 x 700"},
+        {GGJamRewards_2024, "its years reach off the screen and its prize lies under Play at 640 x 480 and 500 x 700"},
         {NewSharkChouJiang,
          "its sharks' names, prices and gifts are drawn under 14 pixels high at 640 x 480 and 500 x "
          "700"},
@@ -371,9 +405,23 @@ std::vector<RegisteredScreen> ScreensToWalk() {
     return screens;
 }
 
+/// The servers' switches of every player's default.
+constexpr const char* kSwitches =
+    "generativepersonswitch hyppocampusswitch summercelebrationandroid "
+    "newfirstchargeandroid assistancegifandroid dragonfishgiftandroid mermaidpackageandroid";
+
+/// The player who meets the screen, with the servers switching on the national day's celebration for its walk, as
+/// they do in its season: only then do they send its week's and month's tasks.
+Player SwitchedFor(const std::tuple<RegisteredScreen, Player>& walk) {
+    if (std::get<RegisteredScreen>(walk) == RegisteredScreen(EPopupType::NationalDayCelebration))
+        engine::Setting::Override("servers.switches", fmt::format("{} nationaldaycelebrationandroid", kSwitches));
+    return std::get<Player>(walk);
+}
+
 class ARegisteredScreen : public WindowWalk, public testing::WithParamInterface<std::tuple<RegisteredScreen, Player>> {
 protected:
-    ARegisteredScreen() : WindowWalk(std::get<Player>(GetParam())) {}
+    ARegisteredScreen() : WindowWalk(SwitchedFor(GetParam())) {}
+    ~ARegisteredScreen() override { engine::Setting::Override("servers.switches", kSwitches); }
 };
 
 INSTANTIATE_TEST_SUITE_P(, ARegisteredScreen,
