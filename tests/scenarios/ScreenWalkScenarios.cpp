@@ -7,14 +7,29 @@
 
 #include "analytics/facade/AnalyticsEnums.h"
 #include "app/catalog/SharkStats.h"
+#include "app/config/NestedDictionary.h"
+#include "app/progress/GameProgress.h"
 #include "engine/core/Json.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Setting.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
+#include "frontend/churn/ChurnRewardsManager.h"
+#include "frontend/levelup/InstantlyLevelUpSharkManager.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
+#include "liveops/invaders/ReduvIvudirodManager.h"
+#include "liveops/liveevents/LiveEvent.h"
+#include "liveops/liveevents/LiveEventsManager.h"
+#include "liveops/liveevents/PrizeTier.h"
+#include "liveops/rewards/DailyRewardManager.h"
+#include "liveops/rewards/Popup_DailyReward.h"
 #include "offers/discounts/SharkDiscountsManager.h"
+#include "offers/news/NewsOfferManager.h"
+#include "offers/news/NewsPromoManager.h"
+#include "offers/prompts/GameInterstitialManager.h"
+#include "offers/rewards/IncomingRewardsManager.h"
 #include "regional/duel/QRVPVPManager.h"
 #include "regional/shell/celebrations/SummerCelebrationUIManager.h"
 #include "regional/shell/celebrations/ZhongqiuCelebrationUIManager.h"
@@ -161,6 +176,17 @@ Opener ForTheShark(EPopupType popup, void (UIMenu_Main::*open)()) {
     };
 }
 
+/// One of the prompts that the interstitials' queue shows after a run, as the queue shows it.
+Opener Interstitial(EPopupType popup, std::string typeId, std::optional<Value> data = std::nullopt) {
+    return [popup, typeId = std::move(typeId), data = std::move(data)](Game& game) {
+        ASSERT_TRUE(GameInterstitialManager::Instance()->GetQueue()->TryDisplayInterstitial(
+            GameInterstitialQueue::GameInterstitial(typeId, "walk", 0, false, false, false, data), /*force=*/true,
+            [](const std::string&) {}))
+            << EnumName(popup);
+        AwaitPopup(game, popup);
+    };
+}
+
 const std::map<EPopupType, Opener>& PopupOpeners() {
     using enum EPopupType;
     static const std::map<EPopupType, Opener> openers = {
@@ -235,6 +261,89 @@ const std::map<EPopupType, Opener>& PopupOpeners() {
         {AssistancePackage, Regionally(AssistancePackage)},
         {DragonFishPackage, Regionally(DragonFishPackage)},
         {Midautumn, Regionally(Midautumn)},
+        {IncomingReward,
+         [](Game& game) {
+             // A code that the remote settings define and a link has brought.
+             IncomingRewardsManager& rewards = *IncomingRewardsManager::Instance();
+             rewards.mEnabled = true;
+             rewards.mAllRewardsDef.emplace("walk", IncomingRewardsManager::RewardDef{"walk", "Gems", 50});
+             rewards.OnDeepLinkReceived(ValueMap{{"task", "reward"}, {"code", "walk"}});
+             ASSERT_TRUE(rewards.TryDisplayIncomingRewardPopup());
+             AwaitPopup(game, IncomingReward);
+         }},
+        {InstantlyLevelUpShark,
+         [](Game& game) {
+             MENUS::InstantlyLevelUpSharkManager::Instance()->DisplayPopup(SharkType::reef);
+             AwaitPopup(game, InstantlyLevelUpShark);
+         }},
+        {NewsOffer,
+         [](Game& game) {
+             // A feed's offer of the store's 320 gems, with 100 gems besides.
+             NewsOfferManager& offers = *NewsOfferManager::Instance();
+             offers.ParseJson(NestedDictionary(Json::Parse(R"({"publicationDate": "2026-01-01 00:00",
+                 "expirationDate": "2099-01-01 00:00", "obj": {"Offer": {"Sku": "walkGems", "AndroidPCReady": true,
+                 "IAPPackID": "com.tarvo.Gulpy.gems30", "UIPosition": 1, "Display": {"Zone": "start_session"},
+                 "Rewards": [{"ItemKey": "Gems", "Quantity": 100, "Type": "Gems", "UIPosition": 2}]}}})")));
+             ASSERT_TRUE(offers.TryDisplayPopup(NewsOfferManager::Zones::start_session,
+                                                TarvoAnalytics::EOfferOrigin::AppBootInterstitial, false));
+             AwaitPopup(game, NewsOffer);
+         }},
+        {NewsPromotion,
+         [](Game& game) {
+             NewsPromoManager& promos = *NewsPromoManager::Instance();
+             promos.ParseJson(
+                 R"({"walk": [{"PromotionKey": "walk", "AndroidPCReady": true, "IAPPackID": "com.tarvo.Gulpy.gems30",
+                 "Display": {"Zone": "start_session"},
+                 "Rewards": [{"ItemKey": "Gems", "Quantity": 100, "Type": "Gems", "UIPosition": 2}]}]})",
+                 DateTime::Now() - TimeSpan::FromMinutes(1), DateTime::Now() + TimeSpan::FromDays(1));
+             ASSERT_TRUE(promos.TryDisplayPopup(NewsPromoManager::Zones::start_session,
+                                                TarvoAnalytics::EOfferOrigin::AppBootInterstitial, false));
+             AwaitPopup(game, NewsPromotion);
+         }},
+        {LiveEventReward,
+         [](Game& game) {
+             // The top tier of the week's competition, once it has ended.
+             auto& events = *Tarvo::LiveEventsManager::Instance();
+             game.WaitUntil("the competition",
+                            [&events] { return events.IsEventReady() && events.CurrentLiveEvent(); });
+             const Ref<Tarvo::LiveEvent> competition = events.CurrentLiveEvent();
+             events.mOutstandingRewards.emplace_back(competition->EventId(), competition->PrizeTiers()[0], 9000, 1, 200,
+                                                     0);
+             ASSERT_TRUE(events.TryDisplayLiveEventRewardPopup());
+             AwaitPopup(game, LiveEventReward);
+         }},
+        {GameRunRecovery,
+         [](Game& game) {
+             // The backup of a run that a crash cut short.
+             Preferences::SetString("RunRecovery",
+                                    R"({"r": 7, "h": "reef", "c": 40, "g": 2, "s": 900, "gr": 25000, "lu": ["x"]})");
+             const Task<bool> check = GameProgress::CheckGameRunRecoveryAsync(/*showPopup=*/true);
+             AwaitPopup(game, GameRunRecovery);
+             ASSERT_TRUE(check.IsCompleted() && check.Result());
+         }},
+        {ChurnReward,
+         [](Game& game) {
+             // A player whom the recommendations name as leaving, with the welcome back switched on.
+             ChurnRewardsManager& churn = *ChurnRewardsManager::Instance();
+             churn.ChurnState = ChurnRewardState::IsChurner;
+             churn.PopupEnabled = true;
+             ASSERT_TRUE(churn.TryDisplayPopup());
+             AwaitPopup(game, ChurnReward);
+         }},
+        {GameInterstitial_SpecialSharkUnlocked,
+         Interstitial(GameInterstitial_SpecialSharkUnlocked, "NewSecretSharkUnlocked",
+                      ValueMap{{"sharkType", "horror"}})},
+        {DailyReward,
+         [](Game& game) {
+             // The prize of the day that a treasure chest pays, as the chest shows it once it has opened.
+             DailyRewardManager& rewards = *DailyRewardManager::Instance();
+             rewards.GiveRewardAndIncreaseCycle(rewards.CalculateDayToReward(), EDailyRewardOrigin::IngameChest);
+             const auto popup = PopupManager::Instance()->GetPopup<Popup_DailyReward>(DailyReward);
+             ASSERT_TRUE(popup);
+             popup->Setup();
+             popup->ShowPopup();
+             AwaitPopup(game, DailyReward);
+         }},
         {Pirate, Regionally(Pirate)},
     };
     return openers;
@@ -262,19 +371,12 @@ const std::map<EPopupType, std::string_view>& PopupsNotWalked() {
         {Accessory_Set, "shows the set of accessories that the equipment hands it"},
         {DiscoveryPack, "shows the pack of the item that the equipment or the pub was buying"},
         {AdsFreeOffer, "shows the pack that the store or the offers' manager hands it"},
-        {IncomingReward, "shows a reward that has come from the servers"},
-        {InstantlyLevelUpShark, "shows the levels that its manager offers for the shark that ran"},
         {NewsInterstitial, "shows a piece of news that the news manager hands it"},
-        {NewsOffer, "shows an offer that the news manager hands it"},
-        {NewsPromotion, "shows a promotion that the news manager hands it"},
-        {LiveEventReward, "shows the prize of a competition that has ended"},
-        {GameRunRecovery, "offers back a run that a crash cut short"},
-        {ChurnReward, "shows the gifts for a player who has come back after a long absence"},
-        {GameInterstitial_EnableCloudSave, "a prompt that the interstitials' manager sets up after a run"},
-        {GameInterstitial_SpecialSharkUnlocked, "shows the special shark that a run has just unlocked"},
+        {GameInterstitial_EnableCloudSave,
+         "the cloud save is not available on the desktop, so the interstitials' manager never registers its prompt "
+         "and never queues it"},
         {IAP_TopUp, "asks for the coins or gems that a purchase lacks"},
         {IAP_InProgress, "stands over a purchase while the store answers"},
-        {DailyReward, "shows the prize of a treasure chest that the shark has found in a run"},
         {ReduvIvudirodSeasonOver, "shows the results of an invaders' season that has ended"},
         {BuyBattlePass, "sets out the season pass that the pass's popup hands it"},
         {AFKExpedition_Detail, "shows the expedition that the expeditions' popup hands it"},
@@ -363,6 +465,19 @@ const std::map<RegisteredScreen, std::string_view>& AwaitingAMend() {
         {GGJamRewards_2023, "its goals' texts and reward tiles reach off the screen at 640 x 480 and 500 x 700"},
         {GGJamRewards_Halloween, "its goals' texts and reward tiles reach off the screen at 640 x 480 and 500 x 700"},
         {GGJamRewards_2024, "its years reach off the screen and its prize lies under Play at 640 x 480 and 500 x 700"},
+        {IncomingReward,
+         "at 640 x 480 its ribbon's title \"礼物\" is hidden under the coins' icon of the currency bar"},
+        {InstantlyLevelUpShark, "at 500 x 700 its names, levels, description and price are drawn under 14 pixels high"},
+        {ChurnReward, "at 500 x 700 its currency's name \"宝石\" is drawn 12.6 pixels high"},
+        {DailyReward, "at 500 x 700 its days' titles and amounts and its description are drawn under 13 pixels high"},
+        {NewsOffer,
+         "at 640 x 480 its rewards' quantities and names, discount, badge and countdown are drawn under 14 pixels high"},
+        {LiveEventReward,
+         "its results, its ended line, its band and its reward are drawn under 14 pixels high at 640 x 480 and 500 x "
+         "700"},
+        {GameRunRecovery,
+         "its ribbon's title and close button are hidden under the coins and gems at 640 x 480, its close button "
+         "under the coins' icon at 1280 x 720"},
         {NewSharkChouJiang,
          "its sharks' names, prices and gifts are drawn under 14 pixels high at 640 x 480 and 500 x "
          "700"},
