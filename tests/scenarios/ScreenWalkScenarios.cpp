@@ -5,6 +5,7 @@
 #include <map>
 #include <variant>
 
+#include "analytics/consent/AgeGateManager.h"
 #include "analytics/facade/AnalyticsEnums.h"
 #include "app/catalog/SharkStats.h"
 #include "app/config/NestedDictionary.h"
@@ -18,12 +19,15 @@
 #include "frontend/churn/ChurnRewardsManager.h"
 #include "frontend/levelup/InstantlyLevelUpSharkManager.h"
 #include "frontend/mainmenu/UIMenu_Main.h"
+#include "frontend/popups/Popup_AgeGate_GDPR.h"
+#include "liveops/battlepass/Popup_BattlePassRewards.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
 #include "liveops/invaders/ReduvIvudirodManager.h"
 #include "liveops/liveevents/LiveEvent.h"
 #include "liveops/liveevents/LiveEventsManager.h"
 #include "liveops/liveevents/PrizeTier.h"
 #include "liveops/rewards/DailyRewardManager.h"
+#include "liveops/rewards/Popup_AFKExpeditions.h"
 #include "liveops/rewards/Popup_DailyReward.h"
 #include "offers/discounts/SharkDiscountsManager.h"
 #include "offers/news/NewsOfferManager.h"
@@ -31,15 +35,23 @@
 #include "offers/prompts/GameInterstitialManager.h"
 #include "offers/rewards/IncomingRewardsManager.h"
 #include "regional/duel/QRVPVPManager.h"
+#include "regional/shell/QRVManager.h"
 #include "regional/shell/celebrations/SummerCelebrationUIManager.h"
 #include "regional/shell/celebrations/ZhongqiuCelebrationUIManager.h"
+#include "regional/shell/exploration/ZQEMissionDiscovery.h"
 #include "regional/shell/sharkevo/NewSharkUIManager.h"
 #include "regional/shell/time/ServerTimeManager.h"
+#include "services/device/PlatformUtils.h"
+#include "shop/popups/Popup_IAP_Store.h"
+#include "shop/popups/UIIAPInfoView.h"
+#include "standins/operator/Payments.h"
 #include "standins/servers/Servers.h"
 #include "support/Duel.h"
+#include "support/EquipCards.h"
 #include "support/Game.h"
 #include "support/GameEventRecords.h"
 #include "support/ScreenFit.h"
+#include "support/StoreCards.h"
 #include "support/UiInput.h"
 #include "support/WindowWalk.h"
 #include "ui/framework/EPopupType.h"
@@ -184,6 +196,27 @@ Opener Interstitial(EPopupType popup, std::string typeId, std::optional<Value> d
             [](const std::string&) {}))
             << EnumName(popup);
         AwaitPopup(game, popup);
+    };
+}
+
+/// A popup that comes over another one, once it is the one in front.
+void AwaitPopupOnTop(Game& game, EPopupType popup) {
+    game.WaitUntil(EnumName(popup), [popup] {
+        const Handle<UIPopup> top = PopupManager::Instance()->GetCurrentPopup<UIPopup>();
+        return top && top->mPopupType == popup && !GUIRoot::Instance()->IsSpinnerEnabled();
+    });
+    RunSeconds(1);
+}
+
+/// A popup that a card of the equipment's strip opens, as its buy button opens it.
+Opener FromTheEquipment(std::string_view item, EPopupType popup) {
+    return [item, popup](Game& game) {
+        game.Tap("BtnEquip");
+        RunSeconds(1);
+        const Handle<GameObject> buy = EquipCards::ButtonOf(item, "BtnBuy");
+        ASSERT_TRUE(buy) << item;
+        UiInput::Tap(buy);
+        AwaitPopupOnTop(game, popup);
     };
 }
 
@@ -345,6 +378,60 @@ const std::map<EPopupType, Opener>& PopupOpeners() {
              AwaitPopup(game, DailyReward);
          }},
         {Pirate, Regionally(Pirate)},
+        {BuyItem, FromTheEquipment("Straw Hat", BuyItem)},
+        {Accessory_Set, FromTheEquipment("Beach Set", Accessory_Set)},
+        {IAP_TopUp,
+         [](Game& game) {
+             // A purchase a hundred gems short, once the servers' settings turn the top-up on.
+             PopupManager::Instance()->mPopupTopUpEnabled = true;
+             PopupManager::Instance()->OpenIAPTopUp(true, SharkStats::OfRoot()->PremiumCurrency + 100,
+                                                    TarvoAnalytics::EIAPStoreOrigin::TopUpButton,
+                                                    TarvoAnalytics::ETopUpOrigin::BuySaveMe, nullptr);
+             AwaitPopupOnTop(game, IAP_TopUp);
+         }},
+        {IAP_InProgress,
+         [](Game& game) {
+             // Buying the first gems, with a payment that the operator never answers while the walk looks.
+             game.Tap("BtnAddGems");
+             AwaitPopup(game, IAP);
+             const Handle<UIIAPInfoView> card = StoreCards::CardOf("com.tarvo.Gulpy.gems6");
+             ASSERT_TRUE(card);
+             standins::Payments::Next(standins::Payment::NeverAnswer);
+             UiInput::Tap(card->m_price);
+             AwaitPopupOnTop(game, IAP_InProgress);
+         }},
+        {BuyBattlePass,
+         [](Game& game) {
+             game.Tap("BtnBattlePass");
+             AwaitPopup(game, BattlePassRewards);
+             const Handle<Popup_BattlePassRewards> pass = FindComponent<Popup_BattlePassRewards>();
+             ASSERT_TRUE(pass);
+             pass->OnButton_Upgrade();
+             AwaitPopupOnTop(game, BuyBattlePass);
+         }},
+        {AFKExpedition_Detail,
+         [](Game& game) {
+             game.Tap("BtnExpeditions");
+             AwaitPopup(game, AFKExpeditions);
+             const Handle<AFKExpeditionsMissionView> expedition = FindComponent<AFKExpeditionsMissionView>();
+             ASSERT_TRUE(expedition);
+             expedition->OnButton_Dispatch();
+             AwaitPopupOnTop(game, AFKExpedition_Detail);
+         }},
+        {LegalText,
+         [](Game& game) {
+             // The privacy choices open the terms in the game itself on a television, and in the browser elsewhere.
+             game.Tap("BtnOptions");
+             AwaitPopup(game, Options);
+             PopupManager::Instance()->OpenPopup(AgeGate_GDPR);
+             AwaitPopupOnTop(game, AgeGate_GDPR);
+             bool& television = PlatformUtils::Instance().IsConsole;
+             const bool wasTelevision = std::exchange(television, true);
+             Popup_AgeGate_GDPR::ShowLegalText(AgeGateManager::URL_TERMS(), "FE_AGE_GATE_BUTTON_TERMS",
+                                               AgeGateManager::Instance()->GetLegalText_TermsOfUse());
+             television = wasTelevision;
+             AwaitPopupOnTop(game, LegalText);
+         }},
     };
     return openers;
 }
@@ -366,27 +453,24 @@ const std::map<EPopupType, std::string_view>& PopupsNotWalked() {
         {IAP_Store_Screen, "built but never shown: every opening of the store lays it out as the classic store"},
         {IAP_Store_Window, "built but never shown: every opening of the store lays it out as the classic store"},
         {DebugAskUserToLogin, "a developer's prompt that only a development build with a social platform opens"},
+        {DiscoveryPack,
+         "this edition sells no discovery pack, so neither the equipment, the pub nor the interstitials "
+         "after a run have one to show"},
+        {AdsFreeOffer,
+         "the content sells no ads-free pack, so the store shows no button for it and its manager never "
+         "offers it"},
         // These show what their caller hands them, and show nothing of their own without it.
-        {BuyItem, "asks to buy the item that its caller hands it: the equipment, the pub, the shops and the events"},
-        {Accessory_Set, "shows the set of accessories that the equipment hands it"},
-        {DiscoveryPack, "shows the pack of the item that the equipment or the pub was buying"},
-        {AdsFreeOffer, "shows the pack that the store or the offers' manager hands it"},
         {NewsInterstitial, "shows a piece of news that the news manager hands it"},
         {GameInterstitial_EnableCloudSave,
          "the cloud save is not available on the desktop, so the interstitials' manager never registers its prompt "
          "and never queues it"},
-        {IAP_TopUp, "asks for the coins or gems that a purchase lacks"},
-        {IAP_InProgress, "stands over a purchase while the store answers"},
         {ReduvIvudirodSeasonOver, "shows the results of an invaders' season that has ended"},
-        {BuyBattlePass, "sets out the season pass that the pass's popup hands it"},
-        {AFKExpedition_Detail, "shows the expedition that the expeditions' popup hands it"},
         {PowerUps,
          "offers the power-ups before a run, as AnyWindow.ShowsThePowerUpsOfferedBeforeARunWholeAndReadable "
          "walks them"},
         {ShowControlsOrCalibration,
          "shows the controls before a newcomer's first run, as ANewcomersWindow."
          "ShowsTheLoadingTheControlsTheMapAndASecondLifeWholeAndReadable walks them"},
-        {LegalText, "shows the legal text that the privacy popup hands it"},
     };
     return reasons;
 }
@@ -431,6 +515,17 @@ const std::map<EMenuType, Opener>& MenuOpeners() {
                                         Own(SharkType::mako);
                                         MenuManager::Instance()->openMissionDiscovery();
                                     })},
+        {MenuSelectExplorer,
+         [](Game& game) {
+             // The first expedition of the exploration menu, as its button seats the explorers.
+             Own(SharkType::mako);
+             MenuManager::Instance()->openMissionDiscovery();
+             AwaitMenu(game, EMenuType::MenuMissionDiscovery);
+             QRV::ZQEMissionDiscovery& explorations = *QRV::QRVManager::Instance()->missionDiscovery;
+             ASSERT_FALSE(explorations.missions().empty());
+             MenuManager::Instance()->openSelectExplorer(explorations.missions().at(0), false);
+             AwaitMenu(game, EMenuType::MenuSelectExplorer);
+         }},
         {MenuCrossPromotion, Menu(MenuCrossPromotion, [] { MenuManager::Instance()->openCrossPromotion(); })},
         {MenuSharkEvo, Menu(MenuSharkEvo, [] { MenuManager::Instance()->openSharkEvo(SharkType::hammerheadEvolved); })},
         {ReduvIvudirod, Menu(ReduvIvudirod,
@@ -452,7 +547,6 @@ const std::map<EMenuType, std::string_view>& MenusNotWalked() {
     static const std::map<EMenuType, std::string_view> reasons = {
         {None, "is no menu: the value before any menu has opened"},
         {LoadingSpinner, "stands between two menus while the next one loads, and goes by itself"},
-        {MenuSelectExplorer, "seats the explorers for the expedition that the exploration menu hands it"},
     };
     return reasons;
 }
