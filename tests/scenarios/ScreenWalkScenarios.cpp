@@ -559,8 +559,6 @@ const std::map<RegisteredScreen, std::string_view>& AwaitingAMend() {
         {GGJamRewards_2023, "its goals' texts and reward tiles reach off the screen at 640 x 480 and 500 x 700"},
         {GGJamRewards_Halloween, "its goals' texts and reward tiles reach off the screen at 640 x 480 and 500 x 700"},
         {GGJamRewards_2024, "its years reach off the screen and its prize lies under Play at 640 x 480 and 500 x 700"},
-        {IncomingReward,
-         "at 640 x 480 its ribbon's title \"礼物\" is hidden under the coins' icon of the currency bar"},
         {InstantlyLevelUpShark, "at 500 x 700 its names, levels, description and price are drawn under 14 pixels high"},
         {ChurnReward, "at 500 x 700 its currency's name \"宝石\" is drawn 12.6 pixels high"},
         {DailyReward, "at 500 x 700 its days' titles and amounts and its description are drawn under 13 pixels high"},
@@ -569,9 +567,6 @@ const std::map<RegisteredScreen, std::string_view>& AwaitingAMend() {
         {LiveEventReward,
          "its results, its ended line, its band and its reward are drawn under 14 pixels high at 640 x 480 and 500 x "
          "700"},
-        {GameRunRecovery,
-         "its ribbon's title and close button are hidden under the coins and gems at 640 x 480, its close button "
-         "under the coins' icon at 1280 x 720"},
         {NewSharkChouJiang,
          "its sharks' names, prices and gifts are drawn under 14 pixels high at 640 x 480 and 500 x "
          "700"},
