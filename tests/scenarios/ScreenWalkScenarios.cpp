@@ -567,9 +567,6 @@ const std::map<RegisteredScreen, std::string_view>& AwaitingAMend() {
         {LiveEventReward,
          "its results, its ended line, its band and its reward are drawn under 14 pixels high at 640 x 480 and 500 x "
          "700"},
-        {NewSharkChouJiang,
-         "its sharks' names, prices and gifts are drawn under 14 pixels high at 640 x 480 and 500 x "
-         "700"},
     };
     return faults;
 }
