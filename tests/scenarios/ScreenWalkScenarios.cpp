@@ -559,8 +559,6 @@ const std::map<RegisteredScreen, std::string_view>& AwaitingAMend() {
         {GGJamRewards_2023, "its goals' texts and reward tiles reach off the screen at 640 x 480 and 500 x 700"},
         {GGJamRewards_Halloween, "its goals' texts and reward tiles reach off the screen at 640 x 480 and 500 x 700"},
         {GGJamRewards_2024, "its years reach off the screen and its prize lies under Play at 640 x 480 and 500 x 700"},
-        {InstantlyLevelUpShark, "at 500 x 700 its names, levels, description and price are drawn under 14 pixels high"},
-        {ChurnReward, "at 500 x 700 its currency's name \"宝石\" is drawn 12.6 pixels high"},
         {DailyReward, "at 500 x 700 its days' titles and amounts and its description are drawn under 13 pixels high"},
         {NewsOffer,
          "at 640 x 480 its rewards' quantities and names, discount, badge and countdown are drawn under 14 pixels high"},
