@@ -311,12 +311,15 @@ const std::map<EPopupType, Opener>& PopupOpeners() {
          }},
         {NewsOffer,
          [](Game& game) {
-             // A feed's offer of the store's 320 gems, with 100 gems besides.
+             // A feed's offer of the store's 320 gems, with 100 gems besides, for a week.
              NewsOfferManager& offers = *NewsOfferManager::Instance();
-             offers.ParseJson(NestedDictionary(Json::Parse(R"({"publicationDate": "2026-01-01 00:00",
-                 "expirationDate": "2099-01-01 00:00", "obj": {"Offer": {"Sku": "walkGems", "AndroidPCReady": true,
+             const std::string ends = (DateTime::Now() + TimeSpan::FromDays(7)).ToString("yyyy-MM-dd HH:mm");
+             offers.ParseJson(NestedDictionary(
+                 Json::Parse(Concat(R"({"publicationDate": "2026-01-01 00:00",
+                 "expirationDate": ")",
+                                    ends, R"(", "obj": {"Offer": {"Sku": "walkGems", "AndroidPCReady": true,
                  "IAPPackID": "com.tarvo.Gulpy.gems30", "UIPosition": 1, "Display": {"Zone": "start_session"},
-                 "Rewards": [{"ItemKey": "Gems", "Quantity": 100, "Type": "Gems", "UIPosition": 2}]}}})")));
+                 "Rewards": [{"ItemKey": "Gems", "Quantity": 100, "Type": "Gems", "UIPosition": 2}]}}})"))));
              ASSERT_TRUE(offers.TryDisplayPopup(NewsOfferManager::Zones::start_session,
                                                 TarvoAnalytics::EOfferOrigin::AppBootInterstitial, false));
              AwaitPopup(game, NewsOffer);
@@ -559,7 +562,8 @@ const std::map<RegisteredScreen, std::string_view>& AwaitingAMend() {
         {GGJamRewards_2024, "its years reach off the screen and its prize lies under Play at 640 x 480 and 500 x 700"},
         {DailyReward, "at 500 x 700 its days' titles and amounts and its description are drawn under 13 pixels high"},
         {NewsOffer,
-         "at 640 x 480 its rewards' quantities and names, discount, badge and countdown are drawn under 14 pixels high"},
+         "while an offer runs, the main menu's offer button lies over the caption of the beach event's button at "
+         "every shape, and its countdown under the parents' link at 640 x 480 and 900 x 700"},
         {LiveEventReward,
          "its results, its ended line, its band and its reward are drawn under 14 pixels high at 640 x 480 and 500 x "
          "700"},
