@@ -564,9 +564,6 @@ const std::map<RegisteredScreen, std::string_view>& AwaitingAMend() {
         {NewsOffer,
          "while an offer runs, the main menu's offer button lies over the caption of the beach event's button at "
          "every shape, and its countdown under the parents' link at 640 x 480 and 900 x 700"},
-        {LiveEventReward,
-         "its results, its ended line, its band and its reward are drawn under 14 pixels high at 640 x 480 and 500 x "
-         "700"},
     };
     return faults;
 }
