@@ -559,7 +559,6 @@ const std::map<EMenuType, std::string_view>& MenusNotWalked() {
 const std::map<RegisteredScreen, std::string_view>& AwaitingAMend() {
     using enum EPopupType;
     static const std::map<RegisteredScreen, std::string_view> faults = {
-        {GGJamRewards_2024, "its years reach off the screen and its prize lies under Play at 640 x 480 and 500 x 700"},
         {DailyReward, "at 500 x 700 its days' titles and amounts and its description are drawn under 13 pixels high"},
         {NewsOffer,
          "while an offer runs, the main menu's offer button lies over the caption of the beach event's button at "
