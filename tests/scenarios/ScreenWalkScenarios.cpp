@@ -22,7 +22,7 @@
 #include "frontend/popups/Popup_AgeGate_GDPR.h"
 #include "liveops/battlepass/Popup_BattlePassRewards.h"
 #include "liveops/gameevents/GameEventsManagersController.h"
-#include "liveops/invaders/ReduvIvudirodManager.h"
+#include "liveops/invaders/Popup_ReduvIvudirodSeasonOver.h"
 #include "liveops/liveevents/LiveEvent.h"
 #include "liveops/liveevents/LiveEventsManager.h"
 #include "liveops/liveevents/PrizeTier.h"
@@ -380,6 +380,16 @@ const std::map<EPopupType, Opener>& PopupOpeners() {
              popup->ShowPopup();
              AwaitPopup(game, DailyReward);
          }},
+        {ReduvIvudirodSeasonOver,
+         [](Game& game) {
+             // As the invaders' menu opens it once a season has ended, here with its second tier reached: 24 net
+             // kills of the 20 that pay 700 coins.
+             const auto over =
+                 PopupManager::Instance()->OpenPopup<Popup_ReduvIvudirodSeasonOver>(ReduvIvudirodSeasonOver, nullptr);
+             ASSERT_TRUE(over);
+             over->Setup(24, 20, 700, 2);
+             AwaitPopup(game, ReduvIvudirodSeasonOver);
+         }},
         {Pirate, Regionally(Pirate)},
         {BuyItem, FromTheEquipment("Straw Hat", BuyItem)},
         {Accessory_Set, FromTheEquipment("Beach Set", Accessory_Set)},
@@ -467,7 +477,6 @@ const std::map<EPopupType, std::string_view>& PopupsNotWalked() {
         {GameInterstitial_EnableCloudSave,
          "the cloud save is not available on the desktop, so the interstitials' manager never registers its prompt "
          "and never queues it"},
-        {ReduvIvudirodSeasonOver, "shows the results of an invaders' season that has ended"},
         {PowerUps,
          "offers the power-ups before a run, as AnyWindow.ShowsThePowerUpsOfferedBeforeARunWholeAndReadable "
          "walks them"},
