@@ -16,6 +16,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Register.h"
 #include "engine/core/Text.h"
+#include "engine/core/Time.h"
 #include "engine/core/Workers.h"
 #include "engine/input/InjectInput.h"
 #include "engine/models/Model.h"
@@ -46,13 +47,16 @@
 #include "regional/shell/randomshark/NewRandomSharkCell.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
+#include "save/PersistenceManager.h"
 #include "support/Game.h"
 #include "support/ProgressLines.h"
+#include "ui/framework/GUIRoot.h"
 #include "ui/framework/MenuLoadingSpinner.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/ShownAhead.h"
 #include "ui/framework/UIMenu.h"
+#include "ui/hud/Popup_ResultsScreen.h"
 
 namespace {
 
@@ -179,6 +183,114 @@ TEST(FlowScenario, WalksEveryTransition) {
     EXPECT_EQ(Rozu::_Instance, root);
     EXPECT_EQ(Rozu::_FlowManager, flow);
     EXPECT_EQ(FindComponents<Rozu>().size(), 1u);
+}
+
+/// What the way out of a run showed at the end of each frame.
+struct FlowFrame {
+    int64_t frame = 0;
+    State state{};
+    bool ready = false;
+    bool results = false;  // the results popup is up
+    bool saving = false;
+    bool spinner = false;
+    std::string scene;  // the active one
+};
+
+/// Notes each frame, and does what it is given in the next frame's update, as the game's own hooks would.
+class FlowFrames : public Component {
+public:
+    static std::vector<FlowFrame> Take() { return std::exchange(s_frames, {}); }
+    static void InTheNextUpdate(std::function<void()> act) { s_act = std::move(act); }
+
+private:
+    void Update() override {
+        if (s_act) std::exchange(s_act, nullptr)();
+    }
+
+    void OnEndOfFrame() override {
+        const Ref<FlowManager> flow = Rozu::_FlowManager;
+        const Handle<Scene> scene = Scenes::Active();
+        s_frames.push_back(
+            {.frame = Time::FrameCount(),
+             .state = flow->State,
+             .ready = flow->mNewFLowStateIsReady,
+             .results = static_cast<bool>(PopupManager::Instance()->GetCurrentPopup<Popup_ResultsScreen>()),
+             .saving = Rozu::PersistenceManager()->IsSaving(),
+             .spinner = GUIRoot::Instance()->IsSpinnerEnabled(),
+             .scene = scene ? scene->Name() : ""});
+    }
+
+    static inline std::vector<FlowFrame> s_frames;
+    static inline std::function<void()> s_act;
+
+    REGISTERED(FlowFrames, Component);
+};
+
+REGISTER(FlowFrames) {}
+
+/// The frame of the first note that `holds`, or -1.
+int64_t FirstFrame(const std::vector<FlowFrame>& frames, const std::function<bool(const FlowFrame&)>& holds) {
+    const auto found = std::ranges::find_if(frames, holds);
+    return found == frames.end() ? -1 : found->frame;
+}
+
+// The results come in the fourth frame of the run's end: three frames close its bookkeeping, and the fourth opens the
+// popup, saves and is ready. The way back gives two frames after the state changes, two after the UI is cleaned and
+// the spinner shown, and two after the empty scene, and is in the front end before the menu's scene is loaded.
+TEST(FlowScenario, TheResultsAndTheWayBackTakeTheirFrames) {
+    AllowTheFirstChargeQueue();
+    Game game;
+    game.StartRun();
+    RunSeconds(1);
+    KeepAcrossScenes(GameObject::Create("Frames")->AddComponent<FlowFrames>());
+    RunFrames(1);
+    FlowFrames::Take();
+    FlowFrames::InTheNextUpdate(GameLogic::OnPlayerDeath);
+    game.WaitFor(State::ResultsScreen);
+    RunFrames(2);
+    const std::vector<FlowFrame> ending = FlowFrames::Take();
+    const auto at = [](const std::vector<FlowFrame>& frames, int64_t frame) {
+        const auto found = std::ranges::find(frames, frame, &FlowFrame::frame);
+        if (found == frames.end()) throw StateError("No note of frame " + std::to_string(frame));
+        return *found;
+    };
+    const int64_t results = FirstFrame(ending, [](const FlowFrame& f) { return f.state == State::ResultsScreen; });
+    ASSERT_GE(results, 0);
+    for (int64_t frame = results; frame < results + 3; ++frame) {
+        SCOPED_TRACE(frame - results);
+        EXPECT_FALSE(at(ending, frame).ready);
+        EXPECT_FALSE(at(ending, frame).results);
+        EXPECT_FALSE(at(ending, frame).saving);
+    }
+    const FlowFrame shown = at(ending, results + 3);
+    EXPECT_TRUE(shown.results && shown.ready && shown.saving) << shown.results << shown.ready << shown.saving;
+    EXPECT_EQ(shown.state, State::ResultsScreen);
+
+    const Handle<Popup_ResultsScreen> popup = PopupManager::Instance()->GetCurrentPopup<Popup_ResultsScreen>();
+    ASSERT_TRUE(popup);
+    FlowFrames::InTheNextUpdate([popup] { popup->Close(ECloseAction::PopupXButton); });
+    game.WaitUntil("the main menu", [] {
+        return Rozu::_FlowManager->State == State::InFrontEnd && Rozu::_FlowManager->mNewFLowStateIsReady &&
+               MenuManager::Instance()->CurrentMenuType == EMenuType::Main;
+    });
+    const std::vector<FlowFrame> back = FlowFrames::Take();
+    const int64_t unloading = FirstFrame(back, [](const FlowFrame& f) { return f.state == State::UnloadingGame; });
+    ASSERT_GE(unloading, 0);
+    EXPECT_FALSE(at(back, unloading).ready);
+    EXPECT_FALSE(at(back, unloading + 1).spinner);
+    EXPECT_TRUE(at(back, unloading + 2).spinner) << "the UI is cleaned two frames after the state changes";
+    const int64_t empty = FirstFrame(back, [](const FlowFrame& f) { return f.scene == "Empty"; });
+    EXPECT_GE(empty, unloading + 4) << "the empty scene is loaded two frames after the UI is cleaned";
+    const int64_t inFrontEnd = FirstFrame(back, [](const FlowFrame& f) { return f.state == State::InFrontEnd; });
+    EXPECT_EQ(inFrontEnd, empty + 2) << "in the front end two frames after the empty scene";
+    EXPECT_EQ(at(back, inFrontEnd).scene, "Empty") << "before the menu's scene is loaded";
+    EXPECT_TRUE(at(back, inFrontEnd).spinner);
+    EXPECT_FALSE(at(back, inFrontEnd).ready);
+    const int64_t menuScene = FirstFrame(back, [](const FlowFrame& f) { return f.scene == "MainMenu"; });
+    EXPECT_GT(menuScene, inFrontEnd);
+    for (const FlowFrame& frame : back) {
+        if (frame.frame >= unloading && frame.frame < menuScene) EXPECT_FALSE(frame.ready) << frame.frame - unloading;
+    }
 }
 
 TEST(FlowScenario, AStarvedSharkComesBackForAnotherRun) {

@@ -86,6 +86,7 @@ void PlayASession(std::uint64_t seed, int mostInputs) {
 
 TEST(MonkeyScenario, RandomInputBringsNoErrorNoDebtAndNoTrap) {
     AllowTheFirstChargeQueue();
+    AllowTheDrawnGems();
     // What the game logs at error level by design: a purchase of the regional studio's packs, which the analytics do
     // not know; a regional pack bought or declined; a second roll of a random pack, whose first stands.
     AllowError("Unknown ILocalStoreProduct purchased, not reporting analytics events: ");

@@ -21,6 +21,7 @@
 #include "regional/shell/popups/StelwinUIPopup.h"
 #include "run/player/Player.h"
 #include "run/state/GameLogic.h"
+#include "support/ProgressLines.h"
 #include "ui/framework/GUIRoot.h"
 #include "ui/framework/MenuLoadingSpinner.h"
 #include "ui/framework/MenuManager.h"
@@ -209,6 +210,7 @@ void Game::GoToMainMenu() {
 
 void Game::LeavePromotedMenu() {
     if (MenuManager::Instance()->CurrentMenuType != EMenuType::Menu_RechargePackage) return;
+    AllowTheFirstChargeQueue();  // the main menu that comes back after a run runs it
     Tap("ButtonBack");
     WaitUntil("the main menu", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Main; });
     WaitForMenu();

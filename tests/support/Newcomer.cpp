@@ -1,6 +1,7 @@
 #include "support/Newcomer.h"
 
 #include "support/Game.h"
+#include "support/ProgressLines.h"
 #include "support/StoreCards.h"
 #include "support/Testing.h"
 #include "support/UiInput.h"
@@ -88,6 +89,7 @@ void Newcomer::DismissBy(const Hands& hands, const std::function<bool()>& keepOp
 
 void Newcomer::LeaveThePromotedMenu(const std::function<bool()>& keepOpen) const {
     if (MenuManager::Instance()->CurrentMenuType != EMenuType::Menu_RechargePackage) return;
+    AllowTheFirstChargeQueue();  // the main menu that comes back after a run runs it
     hands.MovesAFocus() ? hands.ClosePopup() : hands.Press("ButtonBack");
     m_game.WaitUntil("the main menu", [] { return MenuManager::Instance()->CurrentMenuType == EMenuType::Main; });
     Dismiss(keepOpen);

@@ -92,14 +92,11 @@ void OnResultsClosed(const Popup_ResultsScreen& popup) {
     FireAndForget(Rozu::_FlowManager->Launch_FrontEnd());
 }
 
-Handle<Popup_ResultsScreen> MakeResults() {
-    return PopupManager::Instance()->GetPopup<Popup_ResultsScreen>(EPopupType::ResultsScreen);
-}
-
-void ShowResults(Handle<Popup_ResultsScreen> popup) {
+void ShowResults() {
     UIHudManager::Instance()->ShowHUD(false);
     CurrencyManager::Instance()->InitializeUICurrency();
-    if (!popup) popup = MakeResults();
+    const Handle<Popup_ResultsScreen> popup =
+        PopupManager::Instance()->GetPopup<Popup_ResultsScreen>(EPopupType::ResultsScreen);
     popup->Setup();
     // A popup may be destroyed before its callback runs, and this one is still read then.
     static Ref<Popup_ResultsScreen> results;
@@ -187,15 +184,20 @@ Task<> PaintTheMainMenusPicturesAhead(Ref<FlowManager> flow) {
     UIAtlas::Shared().RenderGlyphsAhead(glyphs);
 }
 
-/// Each block has a frame to itself.
+/// Goes on in the frame `count` frames after this one. From an update hook, such as a button's, a plain yield would go
+/// on in this same frame.
+Task<> FramesLater(int count) {
+    return AwaitUntil({kNoOwner, [until = Time::FrameCount() + count] { return Time::FrameCount() >= until; }});
+}
+
+/// Each block has a frame to itself; the last opens the results and saves.
 Task<> CloseRunAndShowResults(Ref<FlowManager> flow) {
     flow->mNewFLowStateIsReady = false;
     flow->DisposeGameplay();
     flow->State = FlowManager::EState::ResultsScreen;
     FirebaseManager::SetCustomKey("State", "LaunchResultsScreen");
     App::SetPausedForResults(true);
-    // Started from an update hook, a plain yield would go on in this same frame.
-    co_await AwaitUntil({kNoOwner, [frame = Time::FrameCount()] { return Time::FrameCount() > frame; }});
+    co_await FramesLater(1);
 
     ReportEndOfRun();
     co_await Yield();
@@ -203,18 +205,10 @@ Task<> CloseRunAndShowResults(Ref<FlowManager> flow) {
     SettleAchievementsAndEvents();
     co_await Yield();
 
-    // Made a frame before it is shown, which lays it out and draws it.
-    const Handle<Popup_ResultsScreen> results = MakeResults();
-    co_await Yield();
-
-    ShowResults(results);
+    ShowResults();
     QueuePrompts();
-    co_await Yield();
-
     Rozu::SaveGame(/*uploadToCloudNOW=*/true);
     flow->mNewFLowStateIsReady = true;
-    co_await Yield();
-
     FireAndForget(PaintTheMenusPicturesAhead(flow));
 }
 
@@ -228,9 +222,13 @@ Task<> TheMainMenuBuiltAhead(Task<> painting) {
     for (; frame < kMostFramesReadyingTheMenu && Scenes::IsBeingBuiltAhead(kMainMenuScene); ++frame) co_await Yield();
 }
 
-Task<> TwoFrames() {
-    co_await Yield();
-    co_await Yield();
+/// Under the spinner: the menu's pictures painted and its scene built ahead, so that its load only wakes it.
+Task<> LoadTheMainMenu(Ref<FlowManager> flow) {
+    // Which may read its template for the first time: not in the frame that lets go of the run.
+    const Task<> painting = PaintTheMainMenusPicturesAhead(flow);
+    FireAndForget(painting);
+    co_await TheMainMenuBuiltAhead(painting);
+    co_await LoadRequiredSceneAsync(kMainMenuScene, LoadMode::Single, /*setAsActive=*/true);
 }
 
 Task<> ShowEndOfRunAdIfDue() {
@@ -247,14 +245,14 @@ Task<> UnloadRun(Ref<FlowManager> flow) {
     FirebaseManager::SetCustomKey("State", "LoadingFrontEnd");
     flow->mWasGGJamRun = std::exchange(GameEventsManagersController::Instance()->IsPlayingGameEvent, false);
     flow->State = FlowManager::EState::UnloadingGame;
-    co_await TwoFrames();
+    co_await FramesLater(2);
 
     TarvoAnalytics::ReportLoadingTimeStart(ELoadingTimesAction::GameEnd);
     const Handle<GUIRoot> gui = GUIRoot::Instance();
     gui->CleanMenuLayer();
     gui->CleanPopupLayer();
     gui->SetSpinner(true);
-    co_await TwoFrames();
+    co_await FramesLater(2);
     co_await LoadRequiredSceneAsync("Empty", LoadMode::Single, /*setAsActive=*/true);
     // The next run draws with the same shaders again, but an event's world may not come back.
     ShaderPrewarmer::ForgetTheRunsOwn(*Rozu::_Instance->ShaderPrewarmingConfiguration);
@@ -262,22 +260,18 @@ Task<> UnloadRun(Ref<FlowManager> flow) {
     // screen's backdrop, before the menus' own come beside them, and the screens' atlas of the run's.
     Memory::ReleaseUnused();
     // The frame that destroyed the run has no time to spare for the spinner's glyphs, which go onto the atlas again.
-    co_await Yield();
+    co_await FramesLater(1);
     UIAtlas::Shared().PackAnew();
     // The menus' sharks, which the run let go of: their models are made on the workers while the menus come.
     FireAndForget(MENUS::MenuSharkTemplatesLoader::Instance()->LoadAsync());
-    co_await Yield();
-    // Which may read its template for the first time: not in the frame that lets go of the run.
-    const Task<> painting = PaintTheMainMenusPicturesAhead(flow);
-    FireAndForget(painting);
-    co_await TheMainMenuBuiltAhead(painting);
+    co_await FramesLater(1);
 
     BonusMultiplier::Instance()->Reset();
     co_await ShowEndOfRunAdIfDue();
     VideoAdsManager::Instance()->StartSession(false);
     flow->State = FlowManager::EState::InFrontEnd;
     Shader::Globals().SetFloat("_Saturation", 0);
-    co_await LoadRequiredSceneAsync(kMainMenuScene, LoadMode::Single, /*setAsActive=*/true);
+    co_await LoadTheMainMenu(flow);
 
     TarvoAnalytics::ReportLoadingTimeNow(ELoadingTimesAction::GameEnd);
     gui->SetSpinner(false);
