@@ -473,7 +473,9 @@ const std::map<EPopupType, std::string_view>& PopupsNotWalked() {
          "the content sells no ads-free pack, so the store shows no button for it and its manager never "
          "offers it"},
         // These show what their caller hands them, and show nothing of their own without it.
-        {NewsInterstitial, "shows a piece of news that the news manager hands it"},
+        {NewsInterstitial,
+         "shows a piece of news with the picture that the news manager has downloaded for it, and this edition never "
+         "asks the news feed, so the manager has none to show"},
         {GameInterstitial_EnableCloudSave,
          "the cloud save is not available on the desktop, so the interstitials' manager never registers its prompt "
          "and never queues it"},
@@ -568,7 +570,6 @@ const std::map<EMenuType, std::string_view>& MenusNotWalked() {
 const std::map<RegisteredScreen, std::string_view>& AwaitingAMend() {
     using enum EPopupType;
     static const std::map<RegisteredScreen, std::string_view> faults = {
-        {DailyReward, "at 500 x 700 its days' titles and amounts and its description are drawn under 13 pixels high"},
         {NewsOffer,
          "while an offer runs, the main menu's offer button lies over the caption of the beach event's button at "
          "every shape, and its countdown under the parents' link at 640 x 480 and 900 x 700"},
