@@ -9,6 +9,7 @@
 #include "analytics/facade/AnalyticsEnums.h"
 #include "app/catalog/SharkStats.h"
 #include "app/config/NestedDictionary.h"
+#include "app/config/RemoteConfigManager.h"
 #include "app/progress/GameProgress.h"
 #include "engine/core/Json.h"
 #include "engine/core/Time.h"
@@ -359,10 +360,16 @@ const std::map<EPopupType, Opener>& PopupOpeners() {
          }},
         {ChurnReward,
          [](Game& game) {
-             // A player whom the recommendations name as leaving, with the welcome back switched on.
+             // A player whom the recommendations name as leaving, with the welcome back that the remote settings
+             // switch on: a shark not owned, some gems and coins.
+             RemoteConfigManager& config = RemoteConfigManager::Instance();
+             config.OverrideWithLiveEventsRemoteConfigs({NestedDictionary(Json::Parse(R"({"ChurnRewards": {
+                 "Enabled": true, "BigReward": {"RewardOptions": ["greatWhite"]},
+                 "SmallReward": {"RewardOptions": [], "CurrencyAlternative": {"Sku": "Gems", "Amount": 3}},
+                 "SmallRewardCurrency": {"Sku": "Coins", "Amount": 500}}})"))});
              ChurnRewardsManager& churn = *ChurnRewardsManager::Instance();
+             churn.ApplyRemoteConfiguration(config);
              churn.ChurnState = ChurnRewardState::IsChurner;
-             churn.PopupEnabled = true;
              ASSERT_TRUE(churn.TryDisplayPopup());
              AwaitPopup(game, ChurnReward);
          }},
