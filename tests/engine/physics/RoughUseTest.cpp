@@ -86,4 +86,30 @@ TEST(Contact, ASmallShapeIsMeasuredExactlyAgainstAHugeWallOrTriangle) {
     }
 }
 
+TEST(Contact, AShapeSweptAtTheLongEdgeOfATriangleMeetsIt) {
+    using dynamics::Convex;
+    // A spun box above the seam between the two triangles of a long, steep strip, as one met it in a crag's valley.
+    const Convex box = Convex::Box({1206.4352f, -302.5876f, 0}, {0.58f, 0.29f, 0.29f},
+                                   glm::normalize(Quaternion(0.8083f, -0.1528f, -0.4967f, 0.2768f)))
+                           .Shrunk(0.058f);  // as a sweep shrinks it
+    const Vector3 low{1206, -305.361f, 0}, high{1208, -299.695f, 0}, across{0, 0, 10};
+    const Vector3 normal = Normalized(Cross(high - low, kBack));
+    const std::array faces{dynamics::Triangle{low - across, low + across, high - across, normal},
+                           dynamics::Triangle{high - across, low + across, high + across, normal}};
+    float gap = kInfinity;  // from the strip's plane to the box's lowest corner
+    for (int bits = 0; bits < 8; ++bits) {
+        const Vector3 signs(bits & 1 ? 1 : -1, bits & 2 ? 1 : -1, bits & 4 ? 1 : -1);
+        gap = std::min(gap, Dot(box.center + box.rotation * (box.core * signs) - low, normal) - box.radius);
+    }
+    const Vector3 motion{0.084f, -1.8f, 0};
+    std::optional<float> met;
+    for (const dynamics::Triangle& face : faces) {
+        if (const auto impact = Sweep(box, Normalized(motion), Magnitude(motion), face)) {
+            met = std::min(met.value_or(kInfinity), impact->distance);
+        }
+    }
+    ASSERT_TRUE(met) << "it passes through the strip";
+    EXPECT_NEAR(*met, gap / -Dot(Normalized(motion), normal), 0.01f);
+}
+
 }  // namespace physics_scene

@@ -3,6 +3,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/physics/dynamics/BulletMath.inc"
 #include "engine/physics/dynamics/Convex.h"
@@ -74,12 +75,6 @@ std::optional<CorePoints> NearestCorePoints(const Convex& first, Convex second) 
     return SolveNearest(first, RoundedBoxShape(second), ToBullet(second.center, second.rotation));
 }
 
-std::optional<CorePoints> NearestCorePoints(const Convex& first, const Triangle& second) {
-    const btTriangleShape shape(ToBullet(second.a - first.center), ToBullet(second.b - first.center),
-                                ToBullet(second.c - first.center));
-    return SolveNearest(first, shape, btTransform::getIdentity());
-}
-
 /// From the centre to the corner of the core that lies farthest along `direction`.
 Vector3 FarthestCorner(const Convex& convex, Vector3 direction) {
     if (convex.IsSphere()) return kZero3;
@@ -90,6 +85,81 @@ Vector3 FarthestCorner(const Convex& convex, Vector3 direction) {
 bool LiesOver(Vector3 point, const Triangle& face) {
     const auto inside = [&](Vector3 from, Vector3 to) { return Dot(Cross(to - from, point - from), face.normal) >= 0; };
     return inside(face.a, face.b) && inside(face.b, face.c) && inside(face.c, face.a);
+}
+
+Vector3 NearestOnSegment(Vector3 point, Vector3 from, Vector3 to) {
+    const Vector3 along = to - from;
+    const float squared = Dot(along, along);
+    return squared > 0 ? from + along * Clamp01(Dot(point - from, along) / squared) : from;
+}
+
+Vector3 NearestOnTriangle(Vector3 point, const Triangle& face) {
+    if (LiesOver(point, face)) return point - face.normal * Dot(point - face.a, face.normal);
+    Vector3 nearest = face.a;
+    for (const auto& [from, to] : {std::pair(face.a, face.b), std::pair(face.b, face.c), std::pair(face.c, face.a)}) {
+        const Vector3 onEdge = NearestOnSegment(point, from, to);
+        if (Distance(point, onEdge) < Distance(point, nearest)) nearest = onEdge;
+    }
+    return nearest;
+}
+
+/// The nearest points of two segments, the first's first.
+CorePoints NearestOnSegments(Vector3 start, Vector3 end, Vector3 otherStart, Vector3 otherEnd) {
+    const Vector3 along = end - start, otherAlong = otherEnd - otherStart, between = start - otherStart;
+    const float length = Dot(along, along), otherLength = Dot(otherAlong, otherAlong);
+    const float towardsOther = Dot(along, between), otherTowards = Dot(otherAlong, between);
+    if (length <= 0 || otherLength <= 0) {
+        if (length > 0) return {start + along * Clamp01(-towardsOther / length), otherStart};
+        return {start, NearestOnSegment(start, otherStart, otherEnd)};
+    }
+    const float cosine = Dot(along, otherAlong), across = length * otherLength - cosine * cosine;
+    float share = across > 0 ? Clamp01((cosine * otherTowards - towardsOther * otherLength) / across) : 0;
+    float otherShare = (cosine * share + otherTowards) / otherLength;
+    if (otherShare < 0 || otherShare > 1) {
+        otherShare = Clamp01(otherShare);
+        share = Clamp01((cosine * otherShare - towardsOther) / length);
+    }
+    return {start + along * share, otherStart + otherAlong * otherShare};
+}
+
+/// The exact nearest points of a core and a triangle that it does not cross, both relative to the core's centre: a
+/// corner of one against the other, or an edge of each. The general solver drifts on a triangle much larger than the
+/// shape, and a sweep that trusts its gap passes through the triangle's edge.
+CorePoints NearestToTriangle(const Convex& first, const Triangle& face) {
+    std::array<Vector3, 8> corners;
+    for (int bits = 0; bits < 8; ++bits) {
+        const Vector3 signs(bits & 1 ? 1 : -1, bits & 2 ? 1 : -1, bits & 4 ? 1 : -1);
+        corners[bits] = first.rotation * (first.core * signs);
+    }
+    CorePoints best{corners[0], NearestOnTriangle(corners[0], face)};
+    const auto consider = [&](const CorePoints& points) {
+        if (points.Gap() < best.Gap()) best = points;
+    };
+    for (Vector3 corner : corners) consider({corner, NearestOnTriangle(corner, face)});
+    const Quaternion toLocal = glm::conjugate(first.rotation);
+    for (Vector3 corner : {face.a, face.b, face.c}) {
+        consider({first.rotation * glm::clamp(toLocal * corner, -first.core, first.core), corner});
+    }
+    const std::array<std::pair<Vector3, Vector3>, 3> faceEdges{{{face.a, face.b}, {face.b, face.c}, {face.c, face.a}}};
+    for (int axis = 0; axis < 3; ++axis) {
+        if (first.core[axis] <= 0) continue;
+        const int bit = 1 << axis;
+        for (int bits = 0; bits < 8; ++bits) {
+            if (bits & bit) continue;
+            for (const auto& [from, to] : faceEdges) {
+                consider(NearestOnSegments(corners[bits], corners[bits | bit], from, to));
+            }
+        }
+    }
+    return best;
+}
+
+std::optional<CorePoints> NearestCorePoints(const Convex& first, const Triangle& second) {
+    const Triangle face{second.a - first.center, second.b - first.center, second.c - first.center, second.normal};
+    const btTriangleShape shape(ToBullet(face.a), ToBullet(face.b), ToBullet(face.c));
+    // The solver tells whether they cross; where they do not, its points are replaced by exact ones.
+    if (!SolveNearest(first, shape, btTransform::getIdentity())) return std::nullopt;
+    return NearestToTriangle(first, face);
 }
 
 Separation Penetration(const Convex& first, const Convex& second) {
