@@ -120,9 +120,10 @@ float World::FreeShare(const Proxy& mover, const Proxy& obstacle, float step) co
 }
 
 /// A mesh has no inside to be pushed out of: once a collider's centre is through, it is lost. Sweeps leave out what a
-/// body already overlaps, so one that is wedged in or spinning against the ground needs this last guard.
+/// body already overlaps, so one that is wedged in or spinning against the ground needs this last guard, also on a step
+/// where it found no contact: a spin after a sweep that stopped it can sink it into a ridge where none is found.
 void World::KeepInFrontOfMeshes(Body& body) {
-    if (!body.IsTouching() || !body.Owner().IsContinuous()) return;
+    if (!body.Owner().IsContinuous()) return;
     for (const Proxy* mover : body.proxies) {
         if (mover->isTrigger || mover->shape.mesh || !mover->tree) continue;
         const Vector3 from = mover->shape.convex.center;
