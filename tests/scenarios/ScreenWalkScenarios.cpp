@@ -575,12 +575,7 @@ const std::map<EMenuType, std::string_view>& MenusNotWalked() {
 /// The screens that the walk opens, but whose faults in some shapes are still to mend: each is looked at once its mend
 /// has come, and is named here with what the walk finds until then.
 const std::map<RegisteredScreen, std::string_view>& AwaitingAMend() {
-    using enum EPopupType;
-    static const std::map<RegisteredScreen, std::string_view> faults = {
-        {NewsOffer,
-         "while an offer runs, the main menu's offer button lies over the caption of the beach event's button at "
-         "every shape, and its countdown under the parents' link at 640 x 480 and 900 x 700"},
-    };
+    static const std::map<RegisteredScreen, std::string_view> faults;
     return faults;
 }
 
