@@ -445,7 +445,7 @@ TEST_F(ANewcomersWindow, KeepsAFloatingQuipWholeAtTheEdgeOfTheScreen) {
     RunSeconds(1);
     const Camera& camera = *GameLogic::gameCamera()->VantorCamera();
     const float depth = camera.WorldToViewportPoint(GameLogic::player()->position()).z;
-    for (const auto& [width, height] : {Shape{1280, 720}, Shape{500, 700}}) {
+    for (const auto& [width, height] : {WindowShape{1280, 720}, WindowShape{500, 700}}) {
         Screen::Resize(width, height);
         RunFrames(2);
         for (const Vector2& edge : {Vector2(1, 0.5f), Vector2(0, 0.5f), Vector2(0.5f, 1), Vector2(1, 0)}) {
@@ -465,7 +465,7 @@ TEST_F(ANewcomersWindow, KeepsALongTipWholeInAnUprightWindow) {
     RunSeconds(1);
     const Handle<ScreenMessage> messages = UIHudManager::ScreenMessage();
     const std::string tip = Localization::instance()->Get("INGAME_FIRST_BOOST");  // the longest that a run shows
-    for (const auto& [width, height] : {Shape{500, 700}, Shape{640, 480}, Shape{1280, 720}}) {
+    for (const auto& [width, height] : {WindowShape{500, 700}, WindowShape{640, 480}, WindowShape{1280, 720}}) {
         SCOPED_TRACE(fmt::format("{} x {}", width, height));
         Screen::Resize(width, height);
         RunFrames(2);
@@ -877,7 +877,7 @@ TEST(AnyWindowInADevelopmentBuild, ShowsTheOverlayAndTheDeveloperPanelWholeAndRe
     Game game{{.development = true, .tools = true}};
     game.GoToMainMenu();
     game.WaitUntil("the cheats button", [] { return UiInput::CanReach("Cheats"); });
-    const auto expectWhole = [&](std::string_view what, std::string_view mark, Shape shape) {
+    const auto expectWhole = [&](std::string_view what, std::string_view mark, WindowShape shape) {
         Screen::Resize(shape.width, shape.height);
         RunSeconds(kSettleSeconds);
         for (const std::string& fault : ScreenFit::Faults()) {
@@ -885,7 +885,7 @@ TEST(AnyWindowInADevelopmentBuild, ShowsTheOverlayAndTheDeveloperPanelWholeAndRe
                 ADD_FAILURE() << what << " at " << shape.width << " x " << shape.height << ": " << fault;
         }
     };
-    for (const Shape& shape : kShapes) {
+    for (const WindowShape& shape : kShapes) {
         expectWhole("the overlay", "DebugLayer", shape);
         game.Screenshot(fmt::format("shape-developer-overlay-{}x{}", shape.width, shape.height));
     }
@@ -893,7 +893,7 @@ TEST(AnyWindowInADevelopmentBuild, ShowsTheOverlayAndTheDeveloperPanelWholeAndRe
     RunSeconds(kSettleSeconds);
     UiInput::Tap("Cheats");
     game.WaitUntil("the developer panel", [] { return MDebugPanel::IsVisible(); });
-    for (const Shape& shape : kShapes) {
+    for (const WindowShape& shape : kShapes) {
         expectWhole("the developer panel", "MorvaneDebugPanel", shape);
         game.Screenshot(fmt::format("shape-developer-panel-{}x{}", shape.width, shape.height));
     }

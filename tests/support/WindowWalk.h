@@ -10,13 +10,13 @@
 #include "support/Game.h"
 #include "ui/framework/EMenuType.h"
 
-struct Shape {
+struct WindowShape {
     int width, height;
 };
 
 /// A small window, a squarish one, an upright one, the usual one and two wide ones.
-inline constexpr Shape kShapes[] = {{640, 480}, {900, 700}, {500, 700}, {1280, 720}, {2560, 1080}, {3840, 1080}};
-inline constexpr Shape kUsual{1280, 720};
+inline constexpr WindowShape kShapes[] = {{640, 480}, {900, 700}, {500, 700}, {1280, 720}, {2560, 1080}, {3840, 1080}};
+inline constexpr WindowShape kUsual{1280, 720};
 inline constexpr double kSettleSeconds = 0.4;
 
 /// A file name for a picture of a screen that is described by its path.
